@@ -1,0 +1,42 @@
+# Helpers shared by every folder of the tree. Sources are taken from the folder itself, so adding a file needs no
+# edit here.
+
+# vib_library(<target> [QT] [DEPS <targets>...] [RECURSE]): a static library from the .cpp files of the current folder.
+function(vib_library target)
+    cmake_parse_arguments(ARG "QT;RECURSE" "" "DEPS" ${ARGN})
+    if(ARG_RECURSE)
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    else()
+        file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    endif()
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    if(ARG_QT)
+        target_link_libraries(${target} PUBLIC Qt6::Widgets Qt6::PrintSupport)
+        target_precompile_headers(${target} PRIVATE <QtWidgets> <QtGui>)
+    else()
+        set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+    endif()
+endfunction()
+
+# vib_program(<target> <file name> <library>): a program from main.cpp of the current folder and its library.
+function(vib_program target filename library)
+    add_executable(${target} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+    target_link_libraries(${target} PRIVATE ${library})
+    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${filename})
+endfunction()
+
+# vib_test(<target> DEPS <targets>...): one GoogleTest program from the .cpp files of the current folder. Window
+# tests run on the offscreen platform.
+function(vib_test target)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} vib_testmain GTest::gtest)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    include(GoogleTest)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+endfunction()
