@@ -48,7 +48,7 @@ TEST(DryModel, TurningAnglesFallByTwiceTheDeadZone) {
     };
     const Case cases[] = {{" 15.0", " 155.0", {-125, 95, -65, 35, -5}},
                           {" 40.0", " -300.0", {220, -140, 60, 20}},
-                          {" 1.0", " 3.5", {-1.5}}};
+                          {" 1.0", " 3.5", {-1.5, -0.5}}};
     for (const auto& c : cases) {
         Dry::Model m = Make(c.DeadZone, c.Angle, " 0.0", false);
         const std::vector<double> turns = RunToRest(m);
