@@ -53,7 +53,8 @@ TEST(DryModel, TurningAnglesFallByTwiceTheDeadZone) {
         Dry::Model m = Make(c.DeadZone, c.Angle, " 0.0", false);
         const std::vector<double> turns = RunToRest(m);
         ASSERT_EQ(turns.size(), c.Turns.size()) << c.Angle;
-        for (std::size_t i = 0; i < turns.size(); ++i) EXPECT_NEAR(turns[i], c.Turns[i], 1e-3) << c.Angle << " " << i;
+        for (std::size_t i = 0; i < turns.size(); ++i)
+            EXPECT_NEAR(turns[i], c.Turns[i], 1e-3 * std::fabs(c.Turns.front())) << c.Angle << " " << i;
         EXPECT_TRUE(m.Stopped);
     }
 }
