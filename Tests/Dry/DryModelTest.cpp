@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -54,7 +55,7 @@ TEST(DryModel, TurningAnglesFallByTwiceTheDeadZone) {
         const std::vector<double> turns = RunToRest(m);
         ASSERT_EQ(turns.size(), c.Turns.size()) << c.Angle;
         for (std::size_t i = 0; i < turns.size(); ++i)
-            EXPECT_NEAR(turns[i], c.Turns[i], 1e-3 * std::fabs(c.Turns.front())) << c.Angle << " " << i;
+            EXPECT_NEAR(turns[i], c.Turns[i], 1e-3 * std::fabs(std::atof(c.Angle))) << c.Angle << " " << i;
         EXPECT_TRUE(m.Stopped);
     }
 }
