@@ -44,10 +44,12 @@ void Odeint(benchmark::State& state, System system) {
 
 void TorsionOurs(benchmark::State& state) {
     Torsion::Model m = Defaults<Torsion::Model>();
-    m.SetViewTiming({.FramesPerPeriod = 1, .SubframesPerFrame = 1, .StepsPerSubframe = StepsPerIteration});
+    const auto k = Core::StepConstants::For(H);
+    double x = 1, v = 0;
+    [[maybe_unused]] double tau = 0;
     for (auto _ : state) {
-        m.AdvanceSubframe();
-        benchmark::DoNotOptimize(m.Angle);
+        for (int i = 0; i < StepsPerIteration; ++i) m.Step(x, v, k);
+        benchmark::DoNotOptimize(x);
     }
     state.SetItemsProcessed(state.iterations() * StepsPerIteration);
 }
@@ -58,11 +60,12 @@ void TorsionOdeint(benchmark::State& state) {
 
 void DryOurs(benchmark::State& state) {
     Dry::Model m = Defaults<Dry::Model>();
-    m.SetViewTiming({.FramesPerPeriod = 1, .SubframesPerFrame = 1, .StepsPerSubframe = StepsPerIteration});
+    const auto k = Core::StepConstants::For(H);
+    double x = 1, v = 0;
+    [[maybe_unused]] double tau = 0;
     for (auto _ : state) {
-        m.Restart(); // the rotor would otherwise come to rest
-        m.AdvanceSubframe();
-        benchmark::DoNotOptimize(m.Angle);
+        for (int i = 0; i < StepsPerIteration; ++i) m.Step(x, v, k);
+        benchmark::DoNotOptimize(x);
     }
     state.SetItemsProcessed(state.iterations() * StepsPerIteration);
 }
@@ -73,10 +76,12 @@ void DryOdeint(benchmark::State& state) {
 
 void ForceOurs(benchmark::State& state) {
     Force::Model m = Defaults<Force::Model>();
-    m.SetViewTiming({.FramesPerPeriod = 1, .SubframesPerFrame = 1, .StepsPerSubframe = StepsPerIteration});
+    const auto k = Core::StepConstants::For(H);
+    double x = 1, v = 0;
+    [[maybe_unused]] double tau = 0;
     for (auto _ : state) {
-        m.AdvanceSubframe();
-        benchmark::DoNotOptimize(m.Angle);
+        for (int i = 0; i < StepsPerIteration; ++i) m.Step(x, v, tau, k);
+        benchmark::DoNotOptimize(x);
     }
     state.SetItemsProcessed(state.iterations() * StepsPerIteration);
 }
@@ -89,10 +94,12 @@ void ForceOdeint(benchmark::State& state) {
 void SquareOurs(benchmark::State& state) {
     Square::Model m = Defaults<Square::Model>();
     m.PrepareGo();
-    m.SetViewTiming({.FramesPerPeriod = 2, .SubframesPerFrame = 1, .StepsPerSubframe = StepsPerIteration});
+    const auto k = Core::StepConstants::For(H);
+    double x = 1, v = 0;
+    [[maybe_unused]] double tau = 0;
     for (auto _ : state) {
-        m.AdvanceSubframe();
-        benchmark::DoNotOptimize(m.Angle);
+        for (int i = 0; i < StepsPerIteration; ++i) m.Step(x, v, k);
+        benchmark::DoNotOptimize(x);
     }
     state.SetItemsProcessed(state.iterations() * StepsPerIteration);
 }
@@ -104,11 +111,12 @@ void SquareOdeint(benchmark::State& state) {
 
 void GorvelOurs(benchmark::State& state) {
     Gorvel::Model m = Defaults<Gorvel::Model>();
-    m.SetViewTiming({.FramesPerPeriod = 1, .SubframesPerFrame = 1, .StepsPerSubframe = StepsPerIteration});
+    const auto k = Core::StepConstants::For(H);
+    double x = 1, v = 0;
+    [[maybe_unused]] double tau = 0;
     for (auto _ : state) {
-        m.AdvanceSubframe();
-        m.Angle *= 1e-3; // keep the resonant default from growing without bound
-        benchmark::DoNotOptimize(m.Angle);
+        for (int i = 0; i < StepsPerIteration; ++i) m.Step(x, v, k);
+        benchmark::DoNotOptimize(x);
     }
     state.SetItemsProcessed(state.iterations() * StepsPerIteration);
 }
@@ -120,10 +128,10 @@ void GorvelOdeint(benchmark::State& state) {
 
 void LintumOurs(benchmark::State& state) {
     Lintum::Model m = Defaults<Lintum::Model>();
-    m.SetViewTiming({.FramesPerPeriod = 1, .SubframesPerFrame = 1, .StepsPerSubframe = StepsPerIteration});
+    const Lintum::SubdividedStep step = m.Subdivide(H);
     for (auto _ : state) {
-        m.AdvanceSubframe();
-        m.Angle *= 1e-3;
+        for (int i = 0; i < StepsPerIteration; ++i) m.Step(step);
+        m.Angle *= 1e-3; // keep the resonant default from growing without bound
         m.AngMomentum *= 1e-3;
         benchmark::DoNotOptimize(m.Angle);
     }
@@ -141,10 +149,12 @@ void LintumOdeint(benchmark::State& state) {
 
 void PendulumOurs(benchmark::State& state) {
     Pendulum::Model m = Defaults<Pendulum::Model>();
-    m.SetViewTiming({.FramesPerPeriod = 1, .SubframesPerFrame = 1, .StepsPerSubframe = StepsPerIteration});
+    const auto k = Core::StepConstants::For(H);
+    double x = 1, v = 0;
+    [[maybe_unused]] double tau = 0;
     for (auto _ : state) {
-        m.AdvanceSubframe();
-        benchmark::DoNotOptimize(m.Angle);
+        for (int i = 0; i < StepsPerIteration; ++i) m.Step(x, v, k);
+        benchmark::DoNotOptimize(x);
     }
     state.SetItemsProcessed(state.iterations() * StepsPerIteration);
 }

@@ -105,20 +105,27 @@ SubdividedStep Model::Subdivide(double h) const {
 
 void Model::Step(const SubdividedStep& step) {
     const Core::StepConstants& k = step.Part;
+    double angle = Angle, momentum = AngMomentum, phase = ExcitationPhase, ratio = InertiaRatio, u = WeightsDistance;
+    const double stiffness = StiffnessCoef, damping = DampingCoef, depth = Depth;
     for (int i = 0; i < step.Count; ++i) {
         Core::RungeKuttaPairStep(
-            Angle, AngMomentum, k,
-            [this](double angle, double momentum) {
-                const double velocity = momentum / InertiaRatio;
-                return Core::Rate{velocity, -StiffnessCoef * angle - DampingCoef * velocity};
+            angle, momentum, k,
+            [&](double x, double l) {
+                const double velocity = l / ratio;
+                return Core::Rate{velocity, -stiffness * x - damping * velocity};
             },
             [&] {
-                ExcitationPhase += k.HalfStep;
-                WeightsDistance = 1 + Depth * std::sin(ExcitationPhase);
-                InertiaRatio = WeightsDistance * WeightsDistance;
+                phase += k.HalfStep;
+                u = 1 + depth * std::sin(phase);
+                ratio = u * u;
             });
-        AngVelocity = AngMomentum / InertiaRatio;
     }
+    Angle = angle;
+    AngMomentum = momentum;
+    ExcitationPhase = phase;
+    WeightsDistance = u;
+    InertiaRatio = ratio;
+    AngVelocity = momentum / ratio;
 }
 
 void Model::StartPeriodAt(double angle, double velocity) {
