@@ -1,0 +1,111 @@
+#pragma once
+
+#include "Common/Core/Rounding.h"
+
+#include <cstdint>
+
+// What every model keeps of its motion: the state, the checkpoint taken at the start of every period, the counters,
+// and the reversals of the velocity with the turning angles they mark. Counters are wide, so no run is ever long
+// enough to overflow them.
+
+namespace Core {
+
+// Follows the sign of the velocity. The sign kept is that of the last true reversal (or of the start), so a step that
+// ends with the velocity exactly 0 neither counts nor forgets the direction of motion.
+struct ReversalCounter {
+    int KeptSign = 0;
+
+    // At a start from rest the motion begins towards the equilibrium: the kept sign is that of -angle.
+    void Reset(double angle, double velocity) {
+        KeptSign = Sgn(velocity);
+        if (KeptSign == 0) KeptSign = Sgn(-angle);
+    }
+
+    // True when the velocity has truly changed sign since the last reversal.
+    bool Update(double velocity) {
+        const int s = Sgn(velocity);
+        if (s == 0) return false;
+        if (KeptSign == 0) {
+            KeptSign = s;
+            return false;
+        }
+        if (s == KeptSign) return false;
+        KeptSign = s;
+        return true;
+    }
+};
+
+// The last extreme deflection on each side, in radians, as the turning-angle labels show them.
+struct TurningAngles {
+    double Positive = 0;
+    double Negative = 0;
+    bool HavePositive = false;
+    bool HaveNegative = false;
+
+    void Clear() { *this = {}; }
+    void Note(double angle) {
+        if (angle > 0) {
+            Positive = angle;
+            HavePositive = true;
+        } else {
+            Negative = angle;
+            HaveNegative = true;
+        }
+    }
+};
+
+struct MotionState {
+    double Angle = 0;       // rad
+    double AngVelocity = 0; // in the model's integration unit
+
+    double SavedAngle = 0;
+    double SavedAngVelocity = 0;
+    std::int64_t SavedPeriodCount = 0;
+    double SavedOscCount = 0;
+    std::int64_t SavedRevolutionCount = 0;
+
+    std::int64_t FrameCount = 0;
+    std::int64_t PeriodCount = 0;
+    double OscCount = 0; // half an oscillation per reversal of the velocity
+    std::int64_t RevolutionCount = 0;
+
+    float GlideStartAngle = 0; // angle shown when a view was left; the next view glides from it
+
+    ReversalCounter Reversals;
+    TurningAngles Turning;
+
+    void SavePeriodStart() {
+        SavedAngle = Angle;
+        SavedAngVelocity = AngVelocity;
+        SavedPeriodCount = PeriodCount;
+        SavedOscCount = OscCount;
+        SavedRevolutionCount = RevolutionCount;
+    }
+
+    // Back to the start of the current period: the partial period is dropped.
+    void RestorePeriodStart() {
+        Angle = SavedAngle;
+        AngVelocity = SavedAngVelocity;
+        PeriodCount = SavedPeriodCount;
+        OscCount = SavedOscCount;
+        RevolutionCount = SavedRevolutionCount;
+        FrameCount = 0;
+        Reversals.Reset(Angle, AngVelocity);
+    }
+
+    void ZeroCounters() {
+        FrameCount = PeriodCount = SavedPeriodCount = 0;
+        OscCount = SavedOscCount = 0;
+        RevolutionCount = SavedRevolutionCount = 0;
+    }
+
+    // Counts a reversal (and notes its turning angle) when the velocity changed sign.
+    bool TestReversal(bool countIt = true) {
+        if (!Reversals.Update(AngVelocity)) return false;
+        if (countIt) OscCount += 0.5;
+        Turning.Note(Angle);
+        return true;
+    }
+};
+
+} // namespace Core

@@ -1,0 +1,307 @@
+#include "Force/VIRAR1.h"
+
+#include "Common/Core/NumberLocale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Force {
+
+using Core::Rgb;
+
+const Core::ColorScheme Model::Scheme = {
+    .Dark = {.DialBackColor = Rgb(0, 0, 0),
+             .RotorColor = Rgb(255, 255, 255),
+             .SpringColor = Rgb(192, 192, 192),
+             .RotorFillColor1 = Rgb(255, 255, 0),
+             .RotorFillColor2 = Rgb(0, 255, 255),
+             .HubColor = Rgb(0, 255, 0),
+             .MajorTickColor = Rgb(255, 255, 0),
+             .MinorTickColor = Rgb(0, 255, 255),
+             .InitMarkColor = Rgb(255, 0, 0),
+             .PlotBackColor = Rgb(0, 0, 15),
+             .AngleColor = Rgb(255, 255, 255),
+             .VelocityColor = Rgb(255, 255, 0),
+             .CursorColor = Rgb(255, 0, 0),
+             .PhaseColor = Rgb(0, 255, 255),
+             .AxisColor = Rgb(140, 140, 140),
+             .GridColor = Rgb(140, 140, 140),
+             .PotentialColor = Rgb(255, 255, 255),
+             .KineticColor = Rgb(192, 192, 192),
+             .TotalEnergyColor = Rgb(0, 255, 255),
+             .SteadyColor = Rgb(0, 255, 0),
+             .NaturalColor = Rgb(0, 255, 255),
+             .PoincareColor = Rgb(255, 255, 255),
+             .PoincareTraceColor = Rgb(255, 0, 255),
+             .TutorLabelColor = Rgb(192, 192, 192)},
+    .White = {.DialBackColor = Rgb(255, 255, 255),
+              .RotorColor = Rgb(0, 0, 0),
+              .SpringColor = Rgb(128, 128, 128),
+              .RotorFillColor1 = Rgb(128, 0, 0),
+              .RotorFillColor2 = Rgb(0, 0, 128),
+              .HubColor = Rgb(0, 0, 128),
+              .MajorTickColor = Rgb(0, 0, 128),
+              .MinorTickColor = Rgb(128, 0, 0),
+              .InitMarkColor = Rgb(255, 0, 0),
+              .PlotBackColor = Rgb(255, 255, 255),
+              .AngleColor = Rgb(0, 0, 0),
+              .VelocityColor = Rgb(0, 0, 128),
+              .CursorColor = Rgb(255, 0, 0),
+              .PhaseColor = Rgb(0, 0, 0),
+              .AxisColor = Rgb(128, 128, 128),
+              .GridColor = Rgb(160, 160, 160),
+              .PotentialColor = Rgb(0, 0, 0),
+              .KineticColor = Rgb(128, 128, 0),
+              .TotalEnergyColor = Rgb(0, 0, 255),
+              .SteadyColor = Rgb(128, 0, 0),
+              .NaturalColor = Rgb(0, 128, 0),
+              .PoincareColor = Rgb(0, 0, 0),
+              .PoincareTraceColor = Rgb(255, 0, 255),
+              .TutorLabelColor = Rgb(128, 128, 128)},
+};
+
+void Model::InitDefaults() {
+    DecimalComma = Core::DecimalComma();
+    FrictionOn = true;
+    UnboundedResonance = Broken = false;
+    ExcitationFrequencyText = Core::ParameterText(0.8, "0.0");
+    RodAmplitudeText = Core::ParameterText(25, "#0.0");
+    QualityText = Core::ParameterText(15, "#0.0");
+    InitAngleText = Core::ParameterText(0, "##0.0");
+    InitVelocityText = Core::ParameterText(0, "#0.0");
+    StartSteady = Decompose = false;
+    Options = {};
+    Options.SpeedValue = -5;
+    RecomputeModel();
+    Options.CustomMaxAngle = float(Core::RadPerDeg * Core::TextValue(Core::Format(90, "#0.0")));
+    Options.CustomMaxAngVelocity = float(Core::TextValue(Core::Format(1, "#0.0")));
+    Options.SkipText = " 10";
+    Options.SkipPeriods = 10;
+    const double r = ExcitationFrequency;
+    SetViewTiming({.FramesPerPeriod = std::min(250, Core::RoundToInt(40 * (1 + 1 / r))),
+                   .SubframesPerFrame = 4,
+                   .StepsPerSubframe = 270 + 90 * 5});
+}
+
+// Steps per drive period of the look-ahead and the skips: finer for slow drives, where the natural motion is fast
+// against the drive. No upper cap, so a skip at r = 0.1 still resolves the natural period.
+void Model::SetCoarseSteps() {
+    CoarseStepsPerPeriod = std::max(40, Core::RoundToInt(20 * (1 + 3 / ExcitationFrequency)));
+    Coarse = Core::StepConstants::For(Core::TwoPi / CoarseStepsPerPeriod);
+}
+
+void Model::RecomputeModel() {
+    RodAmplitudeDeg = Core::TextValue(RodAmplitudeText);
+    RodAmplitude = RodAmplitudeDeg * Core::RadPerDeg;
+    const double r = ExcitationFrequency = Core::TextValue(ExcitationFrequencyText);
+    StiffnessCoef = 1 / r / r;
+    InvQ = FrictionOn ? 1 / Core::TextValue(QualityText) : 0;
+    DampingCoef = InvQ / r;
+    if (RodAmplitudeDeg == 0) StartSteady = Decompose = false;
+
+    UnboundedResonance = false;
+    const double d = std::sqrt((1 - r * r) * (1 - r * r) + r * r * InvQ * InvQ);
+    if (d > 0) {
+        SteadyAmplitudeDeg = float(RodAmplitudeDeg / d);
+        SteadyAmplitude = SteadyVelAmplitude = RodAmplitudeDeg / d * Core::RadPerDeg;
+    } else {
+        UnboundedResonance = true;
+        StartSteady = Decompose = false;
+    }
+    if (r < 1)
+        SteadyPhase = std::atan(InvQ * r / (r * r - 1));
+    else if (r == 1)
+        SteadyPhase = -Core::Pi / 2;
+    else
+        SteadyPhase = std::atan(InvQ * r / (r * r - 1)) - Core::Pi;
+    // A steady start of more than a full turn would begin far beyond the break limit.
+    if (SteadyAmplitude > SteadyStartLimit) StartSteady = false;
+
+    SetCoarseSteps();
+    if (!UnboundedResonance) {
+        double x = SteadyAngleAt(0);
+        double v = SteadyVelocityAt(0);
+        double tau = 0;
+        RodAngle = 0;
+        SteadyMaxEnergy = 0;
+        for (int i = 0; i < CoarseStepsPerPeriod; ++i) {
+            Step(x, v, tau, Coarse);
+            const double stretch = x - RodAngle;
+            SteadyMaxEnergy = std::max(SteadyMaxEnergy, float(v * v + stretch * stretch * StiffnessCoef));
+        }
+    }
+
+    InitAngle = Core::RadPerDeg * Core::TextValue(InitAngleText);
+    InitAngVelocity = Core::TextValue(InitVelocityText) / r;
+    SavedAngle = BackupAngle = InitAngle;
+    SavedAngVelocity = BackupAngVelocity = InitAngVelocity;
+    if (!UnboundedResonance) ComputeMaxima();
+    ComputeNaturalMaxima();
+
+    ExcitationPhase = RodAngle = 0;
+    ZeroCounters();
+    Poincare.Clear();
+    Angle = StartSteady ? SteadyAngleAt(0) : InitAngle;
+    AngVelocity = StartSteady ? SteadyVelocityAt(0) : InitAngVelocity;
+    SavePeriodStart();
+    Reversals.Reset(Angle, AngVelocity);
+    GlideStartAngle = 0;
+    Poincare.Put(0, InitAngle);
+    Poincare.Put(1, InitAngVelocity);
+    Broken = false;
+}
+
+// Long enough to meet the largest swing: the decay time with friction (at most 20 periods), one natural period, and
+// one beat of the natural and the drive frequency (at most 100 periods).
+int Model::LookAheadPeriods() const {
+    const double r = ExcitationFrequency;
+    int periods = 0;
+    if (FrictionOn)
+        periods = std::min(20, Core::RoundToInt(2 / InvQ));
+    else
+        periods = std::fabs(r - 1) > 0.01 ? Core::RoundToInt(1 / std::fabs(r - 1)) : MaxLookAheadPeriods;
+    periods = std::max(periods, static_cast<int>(std::ceil(r)));
+    const double beat = std::fabs(r - 1) > 0 ? r / std::fabs(r - 1) : MaxLookAheadPeriods;
+    periods = std::max(periods, static_cast<int>(std::ceil(std::min<double>(beat, MaxLookAheadPeriods))));
+    return std::max(3, periods);
+}
+
+void Model::ComputeMaxima() {
+    PrecomputeMaxima(LookAheadPeriods());
+    MaxAngle = RunMaxAngle;
+    MaxAngVelocity = RunMaxAngVelocity;
+    MaxEnergy = RunMaxEnergy;
+    MaxAngle = std::max(MaxAngle, float(SteadyAmplitude));
+    MaxAngVelocity = std::max(MaxAngVelocity, float(SteadyVelAmplitude));
+    MaxAngle = std::max(MaxAngle, float(std::fabs(InitAngle)));
+    MaxAngVelocity = std::max(MaxAngVelocity, float(std::fabs(InitAngVelocity)));
+    MaxAngleDeg = float(MaxAngle * Core::DegPerRad);
+}
+
+void Model::PrecomputeMaxima(int periods) {
+    SetCoarseSteps();
+    Angle = SavedAngle;
+    AngVelocity = SavedAngVelocity;
+    double tau = 0;
+    RodAngle = 0;
+    RunMaxAngle = float(std::fabs(Angle));
+    RunMaxAngVelocity = float(std::fabs(AngVelocity));
+    RunMaxEnergy = float(AngVelocity * AngVelocity + Angle * Angle * StiffnessCoef);
+    for (int p = 0; p < periods; ++p) {
+        for (int i = 0; i < CoarseStepsPerPeriod; ++i) {
+            Step(Angle, AngVelocity, tau, Coarse);
+            const double stretch = Angle - RodAngle;
+            RunMaxAngle = std::max(RunMaxAngle, float(std::fabs(Angle)));
+            RunMaxAngVelocity = std::max(RunMaxAngVelocity, float(std::fabs(AngVelocity)));
+            RunMaxEnergy = std::max(RunMaxEnergy, float(AngVelocity * AngVelocity + stretch * stretch * StiffnessCoef));
+        }
+    }
+    AxisMaxAngleDeg = float(RunMaxAngle * Core::DegPerRad);
+}
+
+// The natural part is the difference between the motion and the steady state, a free damped oscillation.
+void Model::ComputeNaturalMaxima() {
+    double x = InitAngle - SteadyAngleAt(0);
+    double v = InitAngVelocity - SteadyVelocityAt(0);
+    NaturalMaxAngle = float(std::fabs(x));
+    NaturalMaxAngVelocity = float(std::fabs(v));
+    if (InvQ >= 4.5) return;
+    const auto k = Core::StepConstants::For(Core::TwoPi / 100);
+    for (int i = 0; i < 100; ++i) {
+        Core::RungeKuttaStep(x, v, k, [this](double a, double b) { return ComputeFreeAcceleration(a, b); });
+        NaturalMaxAngle = std::max(NaturalMaxAngle, float(std::fabs(x)));
+        NaturalMaxAngVelocity = std::max(NaturalMaxAngVelocity, float(std::fabs(v)));
+    }
+}
+
+void Model::SetStartSteady(bool on) {
+    StartSteady = on && !UnboundedResonance && RodAmplitudeDeg != 0 && SteadyAmplitude <= SteadyStartLimit;
+}
+
+void Model::SetViewTiming(const Core::ViewTiming& timing) {
+    Timing = timing;
+    View = Core::StepConstants::For(timing.Step());
+}
+
+void Model::AdvanceSubframe() {
+    for (int i = 0; i < Timing.StepsPerSubframe; ++i) {
+        Step(Angle, AngVelocity, ExcitationPhase, View);
+        TestReversal(!StartSteady);
+    }
+}
+
+void Model::RecordPeriod() {
+    Poincare.Index = static_cast<int>(PeriodCount);
+    Poincare.Advance();
+    PeriodCount = Poincare.Index;
+    Poincare.Put(0, Angle);
+    Poincare.Put(1, AngVelocity);
+}
+
+bool Model::EndFrame() {
+    if (++FrameCount < Timing.FramesPerPeriod) return false;
+    FrameCount = 0;
+    ExcitationPhase = 0; // a whole period: keep the phase exact
+    if (StartSteady) return false;
+    RecordPeriod();
+    SavePeriodStart();
+    return true;
+}
+
+void Model::Restart() {
+    GlideStartAngle = float(Angle);
+    ZeroCounters();
+    Turning.Clear();
+    Angle = StartSteady ? SteadyAngleAt(0) : InitAngle;
+    AngVelocity = StartSteady ? SteadyVelocityAt(0) : InitAngVelocity;
+    SavePeriodStart();
+    ExcitationPhase = RodAngle = 0;
+    Reversals.Reset(Angle, AngVelocity);
+    Broken = false;
+}
+
+void Model::Resume() {
+    ExcitationPhase = RodAngle = 0;
+    if (StartSteady) {
+        SavedAngle = SteadyAngleAt(0);
+        SavedAngVelocity = SteadyVelocityAt(0);
+    }
+    RestorePeriodStart();
+}
+
+void Model::AdvanceOnePeriod() {
+    double tau = 0;
+    RodAngle = 0;
+    for (int i = 0; i < CoarseStepsPerPeriod; ++i) {
+        Step(Angle, AngVelocity, tau, Coarse);
+        TestReversal();
+    }
+    RecordPeriod();
+}
+
+bool Model::SkipPeriods(int periods) {
+    SetCoarseSteps();
+    RestorePeriodStart();
+    for (int p = 0; p < periods; ++p) {
+        AdvanceOnePeriod();
+        if (std::fabs(float(Angle)) > float(BreakAngle)) {
+            RestorePeriodStart();
+            Broken = true;
+            return false;
+        }
+    }
+    SavePeriodStart();
+    ExcitationPhase = RodAngle = 0;
+    Reversals.Reset(Angle, AngVelocity);
+    return true;
+}
+
+void Model::AdvancePrintSteps() {
+    for (int i = 0; i < Timing.StepsPerSubframe; ++i) Step(Angle, AngVelocity, ExcitationPhase, View);
+}
+
+void Model::SetColorScheme() {
+    Colors = Scheme.Pick(Options.DarkBackground);
+}
+
+} // namespace Force

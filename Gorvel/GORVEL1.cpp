@@ -1,0 +1,243 @@
+#include "Gorvel/GORVEL1.h"
+
+#include "Common/Core/NumberLocale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Gorvel {
+
+using Core::Rgb;
+
+const Core::ColorScheme Model::Scheme = {
+    .Dark = {.DialBackColor = Rgb(0, 0, 0),
+             .RotorColor = Rgb(255, 255, 255),
+             .SpringColor = Rgb(192, 192, 192),
+             .RotorFillColor1 = Rgb(255, 255, 0),
+             .RotorFillColor2 = Rgb(0, 255, 255),
+             .HubColor = Rgb(0, 255, 0),
+             .MajorTickColor = Rgb(255, 255, 0),
+             .MinorTickColor = Rgb(0, 255, 255),
+             .InitMarkColor = Rgb(255, 0, 0),
+             .PlotBackColor = Rgb(0, 0, 0),
+             .AngleColor = Rgb(255, 255, 255),
+             .VelocityColor = Rgb(255, 255, 0),
+             .CursorColor = Rgb(255, 0, 0),
+             .PhaseColor = Rgb(255, 255, 0),
+             .AxisColor = Rgb(140, 140, 140),
+             .GridColor = Rgb(140, 140, 140),
+             .PotentialColor = Rgb(255, 255, 255),
+             .KineticColor = Rgb(192, 192, 192),
+             .TotalEnergyColor = Rgb(0, 255, 255),
+             .PoincareColor = Rgb(255, 255, 255),
+             .PhaseSectionColor = Rgb(0, 255, 255)},
+    .White = {.DialBackColor = Rgb(255, 255, 255),
+              .RotorColor = Rgb(0, 0, 0),
+              .SpringColor = Rgb(128, 128, 128),
+              .RotorFillColor1 = Rgb(128, 0, 0),
+              .RotorFillColor2 = Rgb(0, 0, 128),
+              .HubColor = Rgb(0, 0, 128),
+              .MajorTickColor = Rgb(0, 0, 128),
+              .MinorTickColor = Rgb(128, 0, 0),
+              .InitMarkColor = Rgb(255, 0, 0),
+              .PlotBackColor = Rgb(255, 255, 255),
+              .AngleColor = Rgb(0, 0, 0),
+              .VelocityColor = Rgb(0, 0, 128),
+              .CursorColor = Rgb(255, 0, 0),
+              .PhaseColor = Rgb(0, 0, 0),
+              .AxisColor = Rgb(128, 128, 128),
+              .GridColor = Rgb(140, 140, 140),
+              .PotentialColor = Rgb(0, 0, 0),
+              .KineticColor = Rgb(128, 128, 0),
+              .TotalEnergyColor = Rgb(255, 0, 255),
+              .PoincareColor = Rgb(0, 0, 0),
+              .PhaseSectionColor = Rgb(255, 0, 0)},
+};
+
+void Model::InitDefaults() {
+    DecimalComma = Core::DecimalComma();
+    FrictionOn = true;
+    ManualMode = Broken = false;
+    ExcitationPeriodText = Core::ParameterText(0.5, "#0.0#");
+    DepthText = Core::ParameterText(25, "##0.0#");
+    QualityText = Core::ParameterText(15, "##0.0#");
+    InitAngleText = Core::ParameterText(20, "##0.0#");
+    InitVelocityText = Core::ParameterText(0, "##0.0#");
+    Options = {};
+    Options.SpeedValue = -10;
+    RecomputeModel();
+    Options.CustomMaxAngle = float(Core::Pi * Core::TextValue(Core::Format(90, "##0.0")) / 180);
+    Options.CustomMaxAngVelocity = float(Core::TextValue(Core::Format(1, "##0.0#")));
+    Options.SkipText = " 10";
+    Options.SkipPeriods = 10;
+    SetViewTiming({.FramesPerPeriod = 30, .SubframesPerFrame = 4, .StepsPerSubframe = 540 + 240 * 10});
+}
+
+void Model::RecomputeModel() {
+    Broken = false;
+    const double m = Depth = Core::TextValue(DepthText) * 0.01;
+    const double t = ExcitationPeriod = Core::TextValue(ExcitationPeriodText);
+    InvOnePlusDepth = 1 / (1 + m);
+    InvOneMinusDepth = 1 / (1 - m);
+    const double a = std::sqrt(1 + m);
+    const double b = std::sqrt(1 - m);
+    WeightRadiusRatio = float(b / a);
+    NaturalFreqLarge = 1 / a;
+    NaturalFreqSmall = 1 / b;
+    NaturalFreqMean = (NaturalFreqLarge + NaturalFreqSmall) / 2;
+    NaturalFreqDiff = NaturalFreqSmall - NaturalFreqLarge;
+    SqrtMean = (a + b) / 2;
+    BoundaryCoef = (a - b) / (a + b);
+    ExcitationFrequency = 1 / t;
+    DampingCoef = FrictionOn ? (1 / Core::TextValue(QualityText)) / ExcitationFrequency : 0;
+    StiffnessCoef = 1 / ExcitationFrequency / ExcitationFrequency;
+    InitAngle = Core::TextValue(InitAngleText) * Core::RadPerDeg;
+    InitAngVelocity = Core::TextValue(InitVelocityText) / ExcitationFrequency;
+    Records.Clear();
+    ZeroCounters();
+    Angle = SavedAngle = InitAngle;
+    AngVelocity = SavedAngVelocity = InitAngVelocity;
+    InertiaState = Inertia::Large;
+    InverseInertia = InvOnePlusDepth;
+    Reversals.Reset(Angle, AngVelocity);
+    ManualMode = PeriodicFromStart = SteadyReached = false;
+}
+
+void Model::SetInertia(Inertia to) {
+    if (to == InertiaState) return;
+    InertiaState = to;
+    if (to == Inertia::Small) {
+        InverseInertia = InvOneMinusDepth;
+        AngVelocity = AngVelocity * InvOneMinusDepth / InvOnePlusDepth;
+    } else {
+        InverseInertia = InvOnePlusDepth;
+        AngVelocity = AngVelocity * InvOnePlusDepth / InvOneMinusDepth;
+    }
+}
+
+// A timed switch writes its record: the angle, the velocity before and the velocity after.
+void Model::SwitchRecorded(Inertia to, RecordChannel angleChannel) {
+    Records.Put(angleChannel, Angle);
+    Records.Put(angleChannel + 1, AngVelocity);
+    SetInertia(to);
+    Records.Put(angleChannel + 2, AngVelocity);
+}
+
+void Model::SetCoarseSteps() {
+    CoarseStepsPerHalf = Core::RoundToInt(20 * (1 + 3 / ExcitationFrequency));
+    Coarse = Core::StepConstants::For(Core::Pi / CoarseStepsPerHalf);
+}
+
+void Model::LookAhead(int periods, bool capped) {
+    SetCoarseSteps();
+    Angle = SavedAngle;
+    AngVelocity = SavedAngVelocity;
+    InertiaState = Inertia::Large;
+    InverseInertia = InvOnePlusDepth;
+    RunMaxAngle = float(std::fabs(SavedAngle));
+    RunMaxAngVelocity = float(std::fabs(SavedAngVelocity));
+    RunMaxEnergy = float(Energy(Angle, AngVelocity));
+    for (int p = 0; p < periods; ++p) {
+        for (int half = 0; half < 2; ++half) {
+            for (int i = 0; i < CoarseStepsPerHalf; ++i) {
+                Step(Angle, AngVelocity, Coarse);
+                RunMaxAngle = std::max(RunMaxAngle, float(std::fabs(Angle)));
+                RunMaxAngVelocity = std::max(RunMaxAngVelocity, float(std::fabs(AngVelocity)));
+                RunMaxEnergy = std::max(RunMaxEnergy, float(Energy(Angle, AngVelocity)));
+                if (capped && RunMaxAngle > BreakLimit) {
+                    RunMaxAngleDeg = float(Core::DegPerRad * RunMaxAngle);
+                    return;
+                }
+            }
+            ToggleInertia();
+        }
+    }
+    RunMaxAngleDeg = float(Core::DegPerRad * RunMaxAngle);
+}
+
+void Model::SetViewTiming(const Core::ViewTiming& timing) {
+    Timing = timing;
+    View = Core::StepConstants::For(timing.Step());
+}
+
+void Model::AdvanceSubframe() {
+    for (int i = 0; i < Timing.StepsPerSubframe; ++i) {
+        Step(Angle, AngVelocity, View);
+        TestReversal();
+    }
+}
+
+bool Model::EndFrame() {
+    ++FrameCount;
+    if (FrameCount == Timing.FramesPerPeriod / 2 && !ManualMode) SwitchRecorded(Inertia::Small, HalfPeriodAngles);
+    if (FrameCount < Timing.FramesPerPeriod) return false;
+    FrameCount = 0;
+    if (!ManualMode) {
+        SwitchRecorded(Inertia::Large, PoincareAngles);
+        Records.Advance();
+    }
+    ++PeriodCount;
+    SavePeriodStart();
+    return true;
+}
+
+void Model::Restart() {
+    GlideStartAngle = float(Angle);
+    ZeroCounters();
+    Turning.Clear();
+    Records.Index = 0;
+    Broken = false;
+    Angle = InitAngle;
+    AngVelocity = InitAngVelocity;
+    InertiaState = Inertia::Large;
+    InverseInertia = InvOnePlusDepth;
+    SavePeriodStart();
+    Reversals.Reset(Angle, AngVelocity);
+}
+
+void Model::Resume() {
+    RestorePeriodStart();
+    InertiaState = Inertia::Large;
+    InverseInertia = InvOnePlusDepth;
+}
+
+void Model::AdvanceOnePeriod() {
+    SetCoarseSteps();
+    InertiaState = Inertia::Large;
+    InverseInertia = InvOnePlusDepth;
+    for (int half = 0; half < 2; ++half) {
+        for (int i = 0; i < CoarseStepsPerHalf; ++i) {
+            Step(Angle, AngVelocity, Coarse);
+            TestReversal();
+        }
+        if (half == 0) SwitchRecorded(Inertia::Small, HalfPeriodAngles);
+    }
+    SwitchRecorded(Inertia::Large, PoincareAngles);
+    Records.Advance();
+    ++PeriodCount;
+}
+
+bool Model::SkipPeriods(int periods) {
+    Resume();
+    for (int p = 0; p < periods; ++p) {
+        AdvanceOnePeriod();
+        if (PastBreak()) {
+            Resume();
+            Broken = true;
+            return false;
+        }
+    }
+    SavePeriodStart();
+    Reversals.Reset(Angle, AngVelocity);
+    return true;
+}
+
+void Model::AdvancePrintSteps() {
+    for (int i = 0; i < Timing.StepsPerSubframe; ++i) Step(Angle, AngVelocity, View);
+}
+
+void Model::SetColorScheme() {
+    Colors = Scheme.Pick(Options.DarkBackground);
+}
+
+} // namespace Gorvel

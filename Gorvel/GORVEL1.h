@@ -1,0 +1,133 @@
+#pragma once
+
+// A torsion pendulum whose moment of inertia is switched by a square wave: two weights on the rotor's rod are out,
+// J = J0 (1 + m), in the first half of every modulation period and in, J = J0 (1 - m), in the second.
+//
+//     phi'' = (J0/J) (-T^2 phi - (T/Q) phi')
+//
+//   tau     modulation phase 2 pi t / T_mod: one modulation period is 2 pi
+//   T       modulation period in natural periods T0 of the pendulum with moment J0
+//   m       modulation depth, 0 <= m <= 0.8
+//   phi     deflection, rad; phi' = d phi / d tau (a velocity u in natural units is phi' = u T)
+//   Q       quality factor for J0 (no damping term without friction)
+//
+// At a switch the angle is continuous and the angular momentum J phi' is conserved, so the velocity jumps by the
+// ratio of the moments: by (1+m)/(1-m) when the weights move in, by (1-m)/(1+m) when they move out.
+// Energies are scaled without 1/2: E = (J/J0) phi'^2 + T^2 phi^2.
+
+#include "Common/Core/ColorScheme.h"
+#include "Common/Core/DisplayOptions.h"
+#include "Common/Core/ModelBasics.h"
+#include "Common/Core/MotionState.h"
+#include "Common/Core/RungeKutta.h"
+#include "Common/Core/SectionRing.h"
+
+#include <cmath>
+#include <string>
+
+namespace Gorvel {
+
+inline constexpr double BreakLimit = 6; // rad
+
+enum class Inertia { Small = -1, Large = 1 }; // weights in, weights out
+
+// The switch records, one entry per period for both switches.
+enum RecordChannel : std::size_t {
+    HalfPeriodAngles,
+    HalfPeriodVelocities,
+    HalfPeriodVelocitiesAfter,
+    PoincareAngles,
+    PoincareVelocities,
+    PoincareVelocitiesAfter,
+};
+
+struct Model : Core::MotionState {
+    std::string ExcitationPeriodText;
+    std::string DepthText;
+    std::string QualityText;
+    std::string InitAngleText;
+    std::string InitVelocityText;
+    bool FrictionOn = true;
+    bool ManualMode = false;
+    bool Broken = false;
+    bool PeriodicFromStart = false;
+    bool SteadyReached = false;
+
+    double Depth = 0;
+    double ExcitationPeriod = 0;
+    double ExcitationFrequency = 0;
+    double StiffnessCoef = 0; // T^2
+    double DampingCoef = 0;   // T/Q
+    double InvOnePlusDepth = 0;
+    double InvOneMinusDepth = 0;
+    float WeightRadiusRatio = 1;
+    double NaturalFreqLarge = 0;
+    double NaturalFreqSmall = 0;
+    double NaturalFreqMean = 0;
+    double NaturalFreqDiff = 0;
+    double SqrtMean = 0;
+    double BoundaryCoef = 0;
+    double InitAngle = 0;
+    double InitAngVelocity = 0;
+
+    Inertia InertiaState = Inertia::Large;
+    double InverseInertia = 1; // J0/J of the current half period
+
+    float RunMaxAngle = 0;
+    float RunMaxAngleDeg = 0;
+    float RunMaxAngVelocity = 0;
+    float RunMaxEnergy = 0;
+
+    Core::SectionRing<512, 6> Records;
+
+    Core::StepConstants View;
+    Core::StepConstants Coarse;
+    int CoarseStepsPerHalf = 0;
+    Core::ViewTiming Timing;
+
+    Core::DisplayOptions Options;
+    bool DecimalComma = false;
+    Core::FormCode LastFormCode = Core::FormCode::Tl;
+    int TutorSection = 0;
+    Core::Palette Colors;
+
+    void InitDefaults();
+    void RecomputeModel();
+
+    double ComputeAcceleration(double angle, double velocity) const {
+        return (-StiffnessCoef * angle - DampingCoef * velocity) * InverseInertia;
+    }
+    void Step(double& angle, double& velocity, const Core::StepConstants& k) const {
+        Core::RungeKuttaStep(angle, velocity, k, [this](double x, double v) { return ComputeAcceleration(x, v); });
+    }
+    double Energy(double angle, double velocity) const {
+        return double(float(velocity * velocity / InverseInertia)) + double(float(StiffnessCoef * angle * angle));
+    }
+
+    // The switching rule; the velocity jumps only when the inertia really changes.
+    void SetInertia(Inertia to);
+    void ToggleInertia() { SetInertia(InertiaState == Inertia::Large ? Inertia::Small : Inertia::Large); }
+
+    void PrecomputeMaxima(int periods) { LookAhead(periods, false); }
+    void PrecomputeMaximaCapped(int periods) { LookAhead(periods, true); }
+
+    void SetViewTiming(const Core::ViewTiming& timing);
+    void AdvanceSubframe();
+    bool EndFrame(); // the timed switches (unless manual), the period count and the checkpoint
+    bool PastBreak() const { return std::fabs(Angle) > BreakLimit; }
+    void Restart();
+    void Resume();
+    void AdvanceOnePeriod();
+    bool SkipPeriods(int periods);
+    void AdvancePrintSteps();
+
+    void SetColorScheme();
+    static const Core::ColorScheme Scheme;
+
+private:
+    void SetCoarseSteps();
+    void LookAhead(int periods, bool capped);
+    void SwitchRecorded(Inertia to, RecordChannel angleChannel);
+};
+
+} // namespace Gorvel

@@ -1,0 +1,119 @@
+#pragma once
+
+// A torsion pendulum whose moment of inertia is modulated sinusoidally: two weights slide symmetrically along the
+// rod, at the distance u = 1 + m sin tau relative to their mean, so that J = J0 u^2.
+//
+//     dphi/dtau = L / u^2
+//     dL/dtau   = -T^2 phi - (T/Q) L / u^2
+//
+//   tau     modulation phase omega t: one modulation period is 2 pi
+//   T       modulation period in natural periods T0 of the pendulum with its weights at the mean position
+//   m       modulation depth, 0 <= m <= 0.8
+//   phi     deflection, rad; L = u^2 dphi/dtau the angular momentum over J0 (a velocity v0 in natural units is
+//           dphi/dtau = v0 T)
+//   Q       quality factor (no damping term without friction)
+//
+// The pair (phi, L) is integrated, so no derivative of the inertia is needed. Where the weights come close in, the
+// motion is fastest (frequency T/(1-m)) and the damping strongest (rate T/(Q (1-m)^2)); every step is subdivided so
+// that these stay below 0.1 per step, which keeps strongly damped motions decaying.
+// Energies are scaled without 1/2: E = (dphi/dtau) L + T^2 phi^2.
+
+#include "Common/Core/ColorScheme.h"
+#include "Common/Core/DisplayOptions.h"
+#include "Common/Core/ModelBasics.h"
+#include "Common/Core/MotionState.h"
+#include "Common/Core/RungeKutta.h"
+#include "Common/Core/SectionRing.h"
+
+#include <cmath>
+#include <string>
+
+namespace Lintum {
+
+inline constexpr double BreakLimit = 6;        // rad
+inline constexpr double MaxPhasePerStep = 0.1; // largest rate times step of any subdivided step
+inline constexpr int SkipStepsPerPeriod = 960;
+
+// A step of h cut into Count equal parts.
+struct SubdividedStep {
+    Core::StepConstants Part;
+    int Count = 1;
+};
+
+struct Model : Core::MotionState {
+    std::string ExcitationPeriodText;
+    std::string DepthText;
+    std::string QualityText;
+    std::string InitAngleText;
+    std::string InitVelocityText;
+    bool FrictionOn = true;
+
+    double Depth = 0;
+    double ExcitationPeriod = 0;
+    double ExcitationFrequency = 0;
+    double InvQ = 0;
+    double DampingCoef = 0;   // T/Q
+    double StiffnessCoef = 0; // T^2
+    float WeightsScale = 0;
+    double InitAngle = 0;
+    double InitAngVelocity = 0;
+
+    double AngMomentum = 0;
+    double ExcitationPhase = 0;
+    double WeightsDistance = 1; // u
+    double InertiaRatio = 1;    // u^2
+    float WeightsPos = 0;
+
+    float RunMaxAngle = 0;
+    float RunMaxAngleDeg = 0;
+    float RunMaxAngVelocity = 0;
+    float RunMaxEnergy = 0;
+
+    bool Broken = false;
+    bool SteadyReached = false;
+
+    Core::SectionRing<512> Poincare;
+
+    SubdividedStep View;
+    SubdividedStep Coarse;
+    Core::ViewTiming Timing;
+
+    Core::DisplayOptions Options;
+    bool DecimalComma = false;
+    Core::FormCode LastFormCode = Core::FormCode::Tl;
+    int TutorSection = 0;
+    Core::Palette Colors;
+
+    void InitDefaults();
+    void RecomputeModel();
+
+    // One step of h (subdivided) of (Angle, AngMomentum) and the phase; AngVelocity follows.
+    void Step(const SubdividedStep& step);
+    SubdividedStep Subdivide(double h) const;
+    double Energy() const {
+        return double(float(AngVelocity * AngMomentum)) + double(float(StiffnessCoef * Angle * Angle));
+    }
+
+    void PrecomputeMaxima(int periods) { LookAhead(periods, false); }
+    void PrecomputeMaximaCapped(int periods) { LookAhead(periods, true); }
+
+    void SetViewTiming(const Core::ViewTiming& timing);
+    void AdvanceSubframe();
+    bool EndFrame();
+    bool PastBreak() const { return std::fabs(Angle) > BreakLimit; }
+    void Restart();
+    void Resume(); // the checkpoint, at the start of a period where u = 1
+    void AdvanceOnePeriod();
+    bool SkipPeriods(int periods);
+    void AdvancePrintSteps();
+
+    void SetColorScheme();
+    static const Core::ColorScheme Scheme;
+
+private:
+    void StartPeriodAt(double angle, double velocity);
+    void RecordPeriod();
+    void LookAhead(int periods, bool capped);
+};
+
+} // namespace Lintum

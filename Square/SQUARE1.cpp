@@ -1,0 +1,366 @@
+#include "Square/SQUARE1.h"
+
+#include "Common/Core/FreeOscillator.h"
+#include "Common/Core/NumberLocale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Square {
+
+using Core::Rgb;
+
+const Core::ColorScheme Model::Scheme = {
+    .Dark = {.DialBackColor = Rgb(0, 0, 0),
+             .RotorColor = Rgb(255, 255, 255),
+             .SpringColor = Rgb(200, 200, 200),
+             .RotorFillColor1 = Rgb(255, 255, 0),
+             .RotorFillColor2 = Rgb(0, 255, 255),
+             .HubColor = Rgb(0, 255, 0),
+             .MajorTickColor = Rgb(255, 255, 0),
+             .MinorTickColor = Rgb(0, 255, 255),
+             .InitMarkColor = Rgb(255, 0, 0),
+             .PlotBackColor = Rgb(0, 0, 15),
+             .AngleColor = Rgb(255, 255, 255),
+             .VelocityColor = Rgb(255, 255, 0),
+             .CursorColor = Rgb(255, 0, 0),
+             .PhaseColor = Rgb(255, 255, 0),
+             .AxisColor = Rgb(140, 140, 140),
+             .GridColor = Rgb(140, 140, 140),
+             .PotentialColor = Rgb(255, 255, 255),
+             .KineticColor = Rgb(192, 192, 192),
+             .TotalEnergyColor = Rgb(0, 255, 255),
+             .SteadyColor = Rgb(0, 255, 0),
+             .NaturalColor = Rgb(0, 255, 255),
+             .PoincareColor = Rgb(255, 255, 255),
+             .PhaseSectionColor = Rgb(0, 255, 255),
+             .CurveLabelColor = Rgb(192, 192, 192)},
+    .White = {.DialBackColor = Rgb(255, 255, 255),
+              .RotorColor = Rgb(0, 0, 0),
+              .SpringColor = Rgb(128, 128, 128),
+              .RotorFillColor1 = Rgb(128, 0, 0),
+              .RotorFillColor2 = Rgb(0, 0, 128),
+              .HubColor = Rgb(0, 0, 128),
+              .MajorTickColor = Rgb(0, 0, 128),
+              .MinorTickColor = Rgb(128, 0, 0),
+              .InitMarkColor = Rgb(255, 0, 0),
+              .PlotBackColor = Rgb(255, 255, 255),
+              .AngleColor = Rgb(0, 0, 0),
+              .VelocityColor = Rgb(0, 0, 128),
+              .CursorColor = Rgb(255, 0, 0),
+              .PhaseColor = Rgb(0, 0, 0),
+              .AxisColor = Rgb(128, 128, 128),
+              .GridColor = Rgb(140, 140, 140),
+              .PotentialColor = Rgb(0, 0, 0),
+              .KineticColor = Rgb(128, 128, 0),
+              .TotalEnergyColor = Rgb(255, 0, 255),
+              .SteadyColor = Rgb(128, 0, 0),
+              .NaturalColor = Rgb(0, 0, 0),
+              .PoincareColor = Rgb(0, 0, 0),
+              .PhaseSectionColor = Rgb(255, 0, 0),
+              .CurveLabelColor = Rgb(128, 128, 128)},
+};
+
+namespace {
+
+int EvenDown(std::int64_t n) {
+    return static_cast<int>(2 * (n / 2));
+}
+
+} // namespace
+
+void Model::InitDefaults() {
+    DecimalComma = Core::DecimalComma();
+    FrictionOn = true;
+    UnboundedResonance = Broken = false;
+    ExcitationPeriodText = Core::ParameterText(3, "0.0");
+    RodAmplitudeText = Core::ParameterText(25, "#0.0");
+    QualityText = Core::ParameterText(15, "#0.0");
+    InitAngleText = Core::ParameterText(0, "##0.0");
+    InitVelocityText = Core::ParameterText(0, "#0.0");
+    StartSteady = Decompose = false;
+    Options = {};
+    Options.SpeedValue = -5;
+    RecomputeModel();
+    Options.CustomMaxAngle = float(Core::Pi * Core::TextValue(Core::Format(90, "#0.0")) / 180);
+    Options.CustomMaxAngVelocity = float(Core::TextValue(Core::Format(1, "0.0")));
+    Options.SkipText = " 10";
+    Options.SkipPeriods = 10;
+    const double c = ExcitationPeriod;
+    SetViewTiming({.FramesPerPeriod = EvenDown(Core::RoundInt(180 * (1 + c))),
+                   .SubframesPerFrame = 2,
+                   .StepsPerSubframe = Core::RoundToInt(4 * (1 + 3 * c)) * (3 + 5)});
+}
+
+void Model::SetCoarseSteps(int stepsPerPeriod) {
+    CoarseStepsPerPeriod = stepsPerPeriod;
+    Coarse = Core::StepConstants::For(Core::TwoPi / stepsPerPeriod);
+}
+
+void Model::RecomputeModel() {
+    RodAmplitudeDeg = float(Core::TextValue(RodAmplitudeText));
+    if (RodAmplitudeDeg == 0) StartSteady = false;
+    RodAmplitude = RodAmplitudeDeg * Core::Pi / 180;
+    const double c = ExcitationPeriod = Core::TextValue(ExcitationPeriodText);
+    ExcitationFrequency = 1 / c;
+    StiffnessCoef = c * c;
+    UnboundedResonance = false;
+    if (FrictionOn) {
+        InvQ = 1 / Core::TextValue(QualityText);
+        DampingCoef = InvQ * c;
+    } else {
+        InvQ = DampingCoef = 0;
+        const bool oddResonance = c == 1 || c == 3 || c == 5 || c == 7 || c == 9;
+        UnboundedResonance = RodAmplitude > 0 && oddResonance;
+        if (UnboundedResonance) Decompose = false;
+    }
+    InitAngle = Core::Pi / 180 * Core::TextValue(InitAngleText);
+    InitAngVelocity = Core::TextValue(InitVelocityText) * c;
+    SavedAngle = BackupAngle = InitAngle;
+    SavedAngVelocity = BackupAngVelocity = InitAngVelocity;
+    Poincare.Clear();
+
+    RunTransientTest();
+    if (RodAmplitude == 0) {
+        SteadyAmplitude = SteadyVelAmplitude = SteadyStartAngle = SteadyStartVelocity = 0;
+        SteadyMaxEnergy = 0;
+    } else if (!UnboundedResonance) {
+        ComputeSteadyState();
+    }
+    if (!UnboundedResonance) SteadyAmplitudeDeg = float(SteadyAmplitude * 180 / Core::Pi);
+    if (!SteadyStartAllowed()) StartSteady = false;
+    BreakAngleDeg = float(BreakAngle * 180 / Core::Pi);
+    RunCrossedBreak = false;
+    LookAheadMaxDeg = 0;
+    UpdateMaxAngleDeg();
+    ComputeNaturalMaxima();
+
+    RodAngle = 0;
+    ZeroCounters();
+    Angle = StartSteady ? SteadyStartAngle : InitAngle;
+    AngVelocity = StartSteady ? SteadyStartVelocity : InitAngVelocity;
+    SavePeriodStart();
+    Reversals.Reset(Angle, AngVelocity);
+    Poincare.Put(0, InitAngle);
+    Poincare.Put(1, InitAngVelocity);
+    Broken = false;
+}
+
+// The first 20 periods by midpoint steps: quick maxima, and whether (and where) the rotor would break.
+void Model::RunTransientTest() {
+    const int n = EvenDown(Core::RoundInt(60 * ExcitationPeriod));
+    const double h = Core::TwoPi / n;
+    double x = InitAngle;
+    double v = InitAngVelocity;
+    double rod = RodAmplitude;
+    TransientMaxAngle = float(std::fabs(x));
+    TransientMaxVelocity = float(std::fabs(v));
+    TransientMaxEnergy = float(Energy(x, v, rod));
+    TestCrossedBreak = false;
+    double breakRod = 0;
+    for (int half = 0; half < 2 * TransientTestPeriods; ++half) {
+        for (int i = 0; i < n / 2; ++i) {
+            const double a1 = -StiffnessCoef * (x - rod) - v * DampingCoef;
+            const double xm = x + v * h / 2;
+            const double vm = v + a1 * h / 2;
+            const double a2 = -StiffnessCoef * (xm - rod) - vm * DampingCoef;
+            x += v * h + a2 * h * h / 2;
+            v += a2 * h;
+            TransientMaxAngle = std::max(TransientMaxAngle, float(std::fabs(x)));
+            TransientMaxVelocity = std::max(TransientMaxVelocity, float(std::fabs(v)));
+            if (!TestCrossedBreak && x > BreakLimit) {
+                TestCrossedBreak = true;
+                BreakAngle = float(x);
+                BreakVelocity = TransientMaxVelocity;
+                breakRod = rod;
+            }
+            TransientMaxEnergy = std::max(TransientMaxEnergy, float(Energy(x, v, rod)));
+        }
+        rod = -rod;
+    }
+    if (TestCrossedBreak) BreakEnergy = float((BreakAngle - breakRod) * (BreakAngle - breakRod) * StiffnessCoef);
+    TransientMaxAngle = std::max(TransientMaxAngle, float(std::fabs(InitAngle)));
+    TransientMaxVelocity = std::max(TransientMaxVelocity, float(std::fabs(InitAngVelocity)));
+}
+
+// Over a half period with the rod at +phi_s the state moves by the affine map x -> s + M (x - s), s = (phi_s, 0).
+// The steady start is the state that this map negates: (M + I) x = (M - I) s.
+void Model::ComputeSteadyState() {
+    const Core::Matrix2 m = Core::FreeOscillatorFlow(StiffnessCoef, DampingCoef, Core::Pi);
+    const double a = m.A11 + 1, b = m.A12, c = m.A21, d = m.A22 + 1;
+    const double det = a * d - b * c;
+    const double r1 = (m.A11 - 1) * RodAmplitude;
+    const double r2 = m.A21 * RodAmplitude;
+    SteadyStartAngle = (d * r1 - b * r2) / det;
+    SteadyStartVelocity = (a * r2 - c * r1) / det;
+
+    SetCoarseSteps(EvenDown(Core::RoundInt(30 * (1 + 3 * ExcitationPeriod))));
+    double x = SteadyStartAngle;
+    double v = SteadyStartVelocity;
+    SteadyAmplitude = SteadyVelAmplitude = 0;
+    SteadyMaxEnergy = 0;
+    RodAngle = RodAmplitude;
+    for (int half = 0; half < 2; ++half) {
+        for (int i = 0; i < CoarseStepsPerPeriod / 2; ++i) {
+            Step(x, v, Coarse);
+            SteadyAmplitude = std::max(SteadyAmplitude, std::fabs(x));
+            SteadyVelAmplitude = std::max(SteadyVelAmplitude, std::fabs(v));
+            SteadyMaxEnergy = std::max(SteadyMaxEnergy, float(Energy(x, v, RodAngle)));
+        }
+        RodAngle = -RodAngle;
+    }
+}
+
+// The natural part is the deviation from the steady state: a free damped oscillation, followed for half a period.
+void Model::ComputeNaturalMaxima() {
+    double x = InitAngle - SteadyStartAngle;
+    double v = InitAngVelocity - SteadyStartVelocity;
+    NaturalMaxAngle = float(std::fabs(x));
+    NaturalMaxAngVelocity = float(std::fabs(v));
+    const auto k = Core::StepConstants::For(Core::TwoPi / 200);
+    for (int i = 0; i < 100; ++i) {
+        Core::RungeKuttaStep(x, v, k, [this](double p, double q) { return ComputeFreeAcceleration(p, q); });
+        NaturalMaxAngle = std::max(NaturalMaxAngle, float(std::fabs(x)));
+        NaturalMaxAngVelocity = std::max(NaturalMaxAngVelocity, float(std::fabs(v)));
+    }
+}
+
+void Model::UpdateMaxAngleDeg() {
+    if (StartSteady) {
+        MaxAngleDeg = std::max(SteadyAmplitudeDeg, LookAheadMaxDeg);
+        return;
+    }
+    MaxAngleDeg = float(TransientMaxAngle * 180 / Core::Pi);
+    if (RodAmplitudeDeg > 0 && !UnboundedResonance) MaxAngleDeg = std::max(MaxAngleDeg, SteadyAmplitudeDeg);
+    MaxAngleDeg = std::max(MaxAngleDeg, LookAheadMaxDeg);
+}
+
+void Model::SetStartSteady(bool on) {
+    StartSteady = on && SteadyStartAllowed();
+    LookAheadMaxDeg = 0;
+    UpdateMaxAngleDeg();
+}
+
+void Model::PrecomputeMaxima(int periods) {
+    SetCoarseSteps(EvenDown(Core::RoundInt(30 * (1 + 3 * ExcitationPeriod))));
+    Angle = SavedAngle;
+    AngVelocity = SavedAngVelocity;
+    RodAngle = RodAmplitude;
+    RunMaxAngle = float(std::fabs(Angle));
+    RunMaxAngVelocity = float(std::fabs(AngVelocity));
+    RunMaxEnergy = float(Energy(Angle, AngVelocity, RodAngle));
+    RunCrossedBreak = false;
+    for (int p = 0; p < periods; ++p) {
+        for (int half = 0; half < 2; ++half) {
+            for (int i = 0; i < CoarseStepsPerPeriod / 2; ++i) {
+                Step(Angle, AngVelocity, Coarse);
+                RunMaxAngle = std::max(RunMaxAngle, float(std::fabs(Angle)));
+                RunMaxAngVelocity = std::max(RunMaxAngVelocity, float(std::fabs(AngVelocity)));
+                RunMaxEnergy = std::max(RunMaxEnergy, float(Energy(Angle, AngVelocity, RodAngle)));
+                if (!RunCrossedBreak && std::fabs(Angle) > BreakLimit) {
+                    RunCrossedBreak = true;
+                    BreakAngle = float(Angle);
+                    BreakAngleDeg = float(Angle * 180 / Core::Pi);
+                    BreakVelocity = RunMaxAngVelocity;
+                    BreakEnergy = float((Angle - RodAngle) * (Angle - RodAngle) * StiffnessCoef);
+                }
+            }
+            RodAngle = -RodAngle;
+        }
+    }
+    RunMaxAngleDeg = float(180 / Core::Pi * RunMaxAngle);
+    LookAheadMaxDeg = std::max(LookAheadMaxDeg, RunMaxAngleDeg);
+    UpdateMaxAngleDeg();
+}
+
+void Model::SetViewTiming(const Core::ViewTiming& timing) {
+    Timing = timing;
+    View = Core::StepConstants::For(timing.Step());
+}
+
+void Model::AdvanceSubframe() {
+    for (int i = 0; i < Timing.StepsPerSubframe; ++i) {
+        Step(Angle, AngVelocity, View);
+        TestReversal(!StartSteady);
+    }
+}
+
+void Model::RecordPeriod() {
+    Poincare.Index = static_cast<int>(PeriodCount);
+    Poincare.Advance();
+    PeriodCount = Poincare.Index;
+    Poincare.Put(0, Angle);
+    Poincare.Put(1, AngVelocity);
+}
+
+bool Model::EndFrame() {
+    ++FrameCount;
+    if (FrameCount == Timing.FramesPerPeriod / 2) RodAngle = -RodAngle;
+    if (FrameCount < Timing.FramesPerPeriod) return false;
+    RodAngle = -RodAngle;
+    FrameCount = 0;
+    if (StartSteady) return false;
+    RecordPeriod();
+    SavePeriodStart();
+    return true;
+}
+
+void Model::Restart() {
+    GlideStartAngle = float(Angle);
+    ZeroCounters();
+    Turning.Clear();
+    Poincare.Index = 0;
+    Angle = StartSteady ? SteadyStartAngle : InitAngle;
+    AngVelocity = StartSteady ? SteadyStartVelocity : InitAngVelocity;
+    SavePeriodStart();
+    Reversals.Reset(Angle, AngVelocity);
+    Broken = false;
+}
+
+void Model::Resume() {
+    if (StartSteady) {
+        SavedAngle = SteadyStartAngle;
+        SavedAngVelocity = SteadyStartVelocity;
+    }
+    RodAngle = RodAmplitude;
+    RestorePeriodStart();
+}
+
+void Model::AdvanceOnePeriod() {
+    SetCoarseSteps(EvenDown(Core::RoundInt(30 * (1 + 3 * ExcitationPeriod))));
+    RodAngle = RodAmplitude;
+    for (int half = 0; half < 2; ++half) {
+        for (int i = 0; i < CoarseStepsPerPeriod / 2; ++i) {
+            Step(Angle, AngVelocity, Coarse);
+            TestReversal();
+        }
+        RodAngle = -RodAngle;
+    }
+    RecordPeriod();
+}
+
+bool Model::SkipPeriods(int periods) {
+    RestorePeriodStart();
+    for (int p = 0; p < periods; ++p) {
+        AdvanceOnePeriod();
+        if (std::fabs(Angle) > BreakLimit) {
+            RestorePeriodStart();
+            Broken = true;
+            return false;
+        }
+    }
+    SavePeriodStart();
+    RodAngle = 0;
+    Reversals.Reset(Angle, AngVelocity);
+    return true;
+}
+
+void Model::AdvancePrintSteps() {
+    for (int i = 0; i < Timing.StepsPerSubframe; ++i) Step(Angle, AngVelocity, View);
+}
+
+void Model::SetColorScheme() {
+    Colors = Scheme.Pick(Options.DarkBackground);
+}
+
+} // namespace Square

@@ -1,0 +1,111 @@
+#include "Common/Core/FreeOscillator.h"
+#include "Common/Core/ModelBasics.h"
+#include "Gorvel/GORVEL1.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+Gorvel::Model Make(const char* t, const char* depth, const char* q, bool friction, const char* angle = " 20.0",
+                   const char* velocity = " 0.0") {
+    Gorvel::Model m;
+    m.InitDefaults();
+    m.ExcitationPeriodText = t;
+    m.DepthText = depth;
+    m.QualityText = q;
+    m.FrictionOn = friction;
+    m.InitAngleText = angle;
+    m.InitVelocityText = velocity;
+    m.RecomputeModel();
+    m.Restart();
+    return m;
+}
+
+// One period exactly: a free damped half period with each inertia, and the jumps of the velocity between them.
+Core::Matrix2 Monodromy(const Gorvel::Model& m) {
+    const double out = m.InvOnePlusDepth, in = m.InvOneMinusDepth;
+    const Core::Matrix2 large = Core::FreeOscillatorFlow(m.StiffnessCoef * out, m.DampingCoef * out, Core::Pi);
+    const Core::Matrix2 small = Core::FreeOscillatorFlow(m.StiffnessCoef * in, m.DampingCoef * in, Core::Pi);
+    const Core::Matrix2 goIn{1, 0, 0, in / out}, goOut{1, 0, 0, out / in};
+    return goOut * small * goIn * large;
+}
+
+struct Case {
+    const char* T;
+    const char* Depth;
+    const char* Q;
+    bool Friction;
+};
+
+constexpr Case Cases[] = {{" 0.5", " 25.0", " 15.0", true},  {" 0.01", " 80.0", " 0.2", true},
+                          {" 3.0", " 80.0", " 300", true},   {" 1.0", " 0.0", " 15.0", false},
+                          {" 0.5", " 40.0", " 15.0", false}, {" 3.0", " 10.0", " 0.2", true}};
+
+TEST(GorvelModel, AnimationFollowsTheExactMonodromy) {
+    for (const auto& c : Cases) {
+        Gorvel::Model m = Make(c.T, c.Depth, c.Q, c.Friction, " 20.0", " 0.3");
+        const Core::Matrix2 p = Monodromy(m);
+        double x = m.InitAngle, v = m.InitAngVelocity, peak = std::hypot(x, v);
+        for (int i = 0; i < 10; ++i) {
+            const double nx = p.A11 * x + p.A12 * v;
+            v = p.A21 * x + p.A22 * v;
+            x = nx;
+            peak = std::max(peak, std::hypot(x, v));
+        }
+        for (int f = 0; f < 10 * m.Timing.FramesPerPeriod; ++f) {
+            for (int s = 0; s < m.Timing.SubframesPerFrame; ++s) m.AdvanceSubframe();
+            m.EndFrame();
+        }
+        EXPECT_NEAR(m.Angle, x, 1e-5 * peak) << c.T << " " << c.Depth;
+        EXPECT_NEAR(m.AngVelocity, v, 1e-5 * peak) << c.T << " " << c.Depth;
+        EXPECT_EQ(m.Records.Index, 10);
+    }
+}
+
+TEST(GorvelModel, SkipFollowsTheMonodromyAndStopsAtTheBreak) {
+    Gorvel::Model m = Make(" 0.5", " 25.0", " 15.0", true);
+    const Core::Matrix2 p = Monodromy(m);
+    ASSERT_TRUE(m.SkipPeriods(1));
+    EXPECT_NEAR(m.Angle, p.A11 * m.InitAngle, 1e-4 * m.InitAngle);
+    EXPECT_EQ(m.InertiaState, Gorvel::Inertia::Large);
+    // Parametric resonance without friction: the first instability interval.
+    Gorvel::Model resonant = Make(" 0.5", " 40.0", " 15.0", false);
+    ASSERT_GT(std::fabs(Monodromy(resonant).Trace()), 2);
+    EXPECT_FALSE(resonant.SkipPeriods(200));
+    EXPECT_TRUE(resonant.Broken);
+    EXPECT_LE(std::fabs(resonant.Angle), 6);
+}
+
+TEST(GorvelModel, VelocityJumpsOnlyWhenTheInertiaChanges) {
+    Gorvel::Model m = Make(" 0.5", " 25.0", " 15.0", true, " 20.0", " 1.0");
+    m.ManualMode = true;
+    m.ToggleInertia(); // weights in by hand, early in the period
+    const double afterHand = m.AngVelocity;
+    EXPECT_NEAR(afterHand, m.InitAngVelocity * 1.25 / 0.75, 1e-12);
+    m.ManualMode = false;
+    for (int f = 0; f < m.Timing.FramesPerPeriod / 2; ++f) m.EndFrame(); // the timed mid-period switch
+    EXPECT_EQ(m.AngVelocity, afterHand);
+    EXPECT_EQ(m.InertiaState, Gorvel::Inertia::Small);
+}
+
+TEST(GorvelModel, CappedLookAheadStopsJustPastTheLimit) {
+    Gorvel::Model m = Make(" 0.5", " 40.0", " 15.0", false);
+    m.PrecomputeMaximaCapped(500);
+    EXPECT_GT(m.RunMaxAngle, 6);
+    EXPECT_LT(m.RunMaxAngle, 6.5);
+    EXPECT_GT(m.RunMaxAngleDeg, 343.7);
+}
+
+TEST(GorvelModel, RecomputeModelResetsTheCounters) {
+    Gorvel::Model m = Make(" 0.5", " 25.0", " 15.0", true);
+    m.SkipPeriods(5);
+    m.RecomputeModel();
+    EXPECT_EQ(m.PeriodCount, 0);
+    EXPECT_EQ(m.SavedPeriodCount, 0);
+    EXPECT_EQ(m.SavedOscCount, 0);
+    EXPECT_EQ(m.Records.Top, 0);
+}
+
+} // namespace

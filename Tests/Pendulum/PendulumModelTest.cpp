@@ -1,0 +1,104 @@
+#include "Common/Core/ModelBasics.h"
+#include "Pendulum/PENDL.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+Pendulum::Model Make(const char* q, const char* angle, const char* velocity, bool friction) {
+    Pendulum::Model m;
+    m.InitDefaults();
+    m.QualityText = q;
+    m.InitAngleText = angle;
+    m.InitVelocityText = velocity;
+    m.FrictionOn = friction;
+    m.RecomputeModel();
+    m.Restart();
+    return m;
+}
+
+// Complete elliptic integral of the first kind by the arithmetic-geometric mean.
+double EllipticK(double k) {
+    double a = 1, b = std::sqrt(1 - k * k);
+    for (int i = 0; i < 30; ++i) {
+        const double next = (a + b) / 2;
+        b = std::sqrt(a * b);
+        a = next;
+    }
+    return Core::Pi / (2 * a);
+}
+
+TEST(PendulumModel, PeriodIsTheEllipticIntegral) {
+    for (double amplitude : {1.0, 45.0, 90.0, 150.0, 179.0}) {
+        Pendulum::Model m = Make(" 18.12", (" " + std::to_string(amplitude)).c_str(), " 0.0", false);
+        // Half a period later the velocity reverses: time it by the view's steps.
+        double t = 0;
+        while (!m.Turning.HaveNegative && t < 200) {
+            m.AdvanceSubframe();
+            t += m.Timing.StepsPerSubframe * m.View.Step;
+        }
+        const double half = 2 * EllipticK(std::sin(amplitude * Core::RadPerDeg / 2));
+        EXPECT_NEAR(t, half, 2 * m.Timing.StepsPerSubframe * m.View.Step) << amplitude;
+        EXPECT_NEAR(m.Turning.Negative, -amplitude * Core::RadPerDeg, 1e-5 * amplitude * Core::RadPerDeg);
+    }
+}
+
+TEST(PendulumModel, EnergyIsConservedWithoutFriction) {
+    for (const char* velocity : {" 0.5", " 1.99", " 2.01", " 6.0", " 30.0"}) {
+        Pendulum::Model m = Make(" 18.12", " 0.0", velocity, false);
+        const double e0 = Pendulum::Model::EnergyMeasure(m.Angle, m.AngVelocity);
+        for (int f = 0; f < 10 * m.Timing.FramesPerPeriod; ++f) {
+            for (int s = 0; s < m.Timing.SubframesPerFrame; ++s) m.AdvanceSubframe();
+            m.EndFrame();
+        }
+        EXPECT_NEAR(Pendulum::Model::EnergyMeasure(m.Angle, m.AngVelocity), e0, 1e-5 * e0) << velocity;
+        EXPECT_LE(std::fabs(m.Angle), Core::Pi);
+    }
+}
+
+TEST(PendulumModel, FastRevolutionsAreAllCounted) {
+    // Without friction a revolution at speed 30 takes about 2 pi / 30: count them from the unwrapped angle.
+    Pendulum::Model m = Make(" 18.12", " 0.0", " 30.0", false);
+    double unwrapped = 0, x = 0, v = 30;
+    for (int p = 0; p < 10; ++p)
+        for (int i = 0; i < Pendulum::CoarseStepsPerPeriod; ++i) m.StepCoarse(unwrapped, v), (void)x;
+    m.SkipPeriods(10);
+    EXPECT_EQ(m.RevolutionCount, std::llround(std::floor((unwrapped + Core::Pi) / Core::TwoPi)));
+    double angle = 7 * Core::TwoPi + 0.5;
+    EXPECT_EQ(Pendulum::Model::Wrap(angle), 7);
+    EXPECT_NEAR(angle, 0.5, 1e-12);
+}
+
+TEST(PendulumModel, MaximaFromTheTrialAndNearTheSeparatrix) {
+    EXPECT_FLOAT_EQ(Make(" 18.12", " 0.0", " 2.5", true).MaxAngleDeg, 180);
+    const Pendulum::Model top = Make(" 18.12", " 180.0", " 0.0", true);
+    EXPECT_FALSE(top.MaxByTrial);
+    EXPECT_FLOAT_EQ(top.MaxAngVelocity, 2);
+    const Pendulum::Model separatrix = Make(" 40", " 0.0", " 2.0", true);
+    EXPECT_FALSE(separatrix.MaxByTrial);
+    EXPECT_FLOAT_EQ(separatrix.MaxAngleDeg, 180);
+    EXPECT_NEAR(separatrix.MaxDeflectionDeg, 155, 2);
+    EXPECT_NEAR(Make(" 18.12", " 171.0", " 0.0", false).MaxDeflectionDeg, 171, 0.01);
+    EXPECT_TRUE(Make(" 25", " 0.0", " 2.0", true).MaxByTrial);
+    EXPECT_LT(Make(" 18.12", " -150.0", " 0.0", true).MaxAngleDeg, -149.9);
+}
+
+TEST(PendulumModel, TrialWaitsForASlowStartNearTheTop) {
+    EXPECT_NEAR(std::fabs(Make(" 18.12", " 179.9", " 0.0", true).MaxAngVelocity), 1.89, 0.02);
+    EXPECT_NEAR(Make(" 0.5", " 179.9", " 0.0", true).MaxAngVelocity, -0.49, 0.02);
+}
+
+TEST(PendulumModel, RecomputeModelResetsTimeAndCounters) {
+    Pendulum::Model m = Make(" 18.12", " 0.0", " 2.5", true);
+    m.SkipPeriods(3);
+    EXPECT_EQ(m.PeriodCount, 3);
+    EXPECT_GT(m.RevolutionCount, 0);
+    m.RecomputeModel();
+    EXPECT_EQ(m.PeriodCount, 0);
+    EXPECT_EQ(m.SavedRevolutionCount, 0);
+    EXPECT_EQ(m.ElapsedTime, 0);
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "Common/Core/FreeOscillator.h"
+#include "Common/Core/ModelBasics.h"
+#include "Common/Core/NumberLocale.h"
+#include "Torsion/ZADAZOV1.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+Torsion::Model Make(const char* q, const char* angle, const char* velocity, bool friction = true) {
+    Torsion::Model m;
+    m.InitDefaults();
+    m.QualityText = q;
+    m.InitAngleText = angle;
+    m.InitVelocityText = velocity;
+    m.FrictionOn = friction;
+    m.RecomputeModel();
+    return m;
+}
+
+struct Case {
+    const char* Q;
+    const char* Angle;
+    const char* Velocity;
+    bool Friction;
+};
+
+// The corners of the settings: Q from 0.1 up, angles to 360 degrees, velocities to 6.
+constexpr Case Cases[] = {{" 18.12", " 155.0", " 0.0", true},
+                          {" 0.1", " 360.0", " -6.0", true},
+                          {" 0.5", " 0.0", " 6.0", true},
+                          {" 30000", " -360.0", " 6.0", true},
+                          {" 1", " 90.0", " 0.0", false}};
+
+TEST(TorsionModel, ViewStepsFollowTheClosedFormForTenPeriods) {
+    for (const auto& c : Cases) {
+        Torsion::Model m = Make(c.Q, c.Angle, c.Velocity, c.Friction);
+        m.Restart();
+        for (int frame = 0; frame < 10 * m.Timing.FramesPerPeriod; ++frame) {
+            for (int s = 0; s < m.Timing.SubframesPerFrame; ++s) m.AdvanceSubframe();
+            m.EndFrame();
+        }
+        const Core::Matrix2 flow = Core::FreeOscillatorFlow(1, m.DampingCoef, 10 * Core::TwoPi);
+        const double peak = std::hypot(m.InitAngle, m.InitAngVelocity);
+        EXPECT_NEAR(m.Angle, flow.A11 * m.InitAngle + flow.A12 * m.InitAngVelocity, 1e-5 * peak) << c.Q;
+        EXPECT_NEAR(m.AngVelocity, flow.A21 * m.InitAngle + flow.A22 * m.InitAngVelocity, 1e-5 * peak) << c.Q;
+        EXPECT_EQ(m.PeriodCount, 10);
+        EXPECT_EQ(m.SavedAngle, m.Angle);
+    }
+}
+
+TEST(TorsionModel, SkipAgreesWithTheClosedForm) {
+    for (const auto& c : Cases) {
+        Torsion::Model m = Make(c.Q, c.Angle, c.Velocity, c.Friction);
+        m.SkipPeriods(10);
+        const Core::Matrix2 flow = Core::FreeOscillatorFlow(1, m.DampingCoef, 10 * Core::TwoPi);
+        const double peak = std::hypot(m.InitAngle, m.InitAngVelocity);
+        EXPECT_NEAR(m.Angle, flow.A11 * m.InitAngle + flow.A12 * m.InitAngVelocity, 1e-4 * peak) << c.Q;
+        EXPECT_EQ(m.SavedPeriodCount, 10);
+    }
+}
+
+TEST(TorsionModel, MaximaKeepTheirSign) {
+    EXPECT_FLOAT_EQ(Make(" 18.12", " -155.0", " 0.0").MaxAngleDeg, -155);
+    const Torsion::Model rest = Make(" 18.12", " 0.0", " 0.0");
+    EXPECT_EQ(rest.MaxAngleDeg, 0);
+    EXPECT_EQ(rest.AxisMaxAngleDeg, 0);
+    const Torsion::Model free = Make(" 18.12", " 155.0", " 0.0", false);
+    EXPECT_EQ(free.InvQ, 0);
+    EXPECT_NEAR(free.MaxAngleDeg, 155, 1e-3);
+    EXPECT_TRUE(Make(" 30000", " 300.0", " 6.0").TooHard());
+}
+
+TEST(TorsionModel, DefaultTextsFollowTheLocale) {
+    Core::SetDecimalSign(',');
+    Torsion::Model m;
+    m.InitDefaults();
+    Core::SetDecimalSign('.');
+    EXPECT_EQ(m.QualityText, " 18,12");
+    EXPECT_EQ(m.InitAngleText, " 155,0");
+    EXPECT_EQ(m.InitVelocityText, " 0,0");
+    EXPECT_TRUE(m.DecimalComma);
+    EXPECT_NEAR(m.InvQ, 1 / 18.12, 1e-12);
+}
+
+TEST(TorsionModel, RestartShowsTheStartAtRestAsATurningAngle) {
+    Torsion::Model m = Make(" 18.12", " 155.0", " 0.0");
+    m.Restart();
+    ASSERT_TRUE(m.Turning.HavePositive);
+    EXPECT_NEAR(m.Turning.Positive * Core::DegPerRad, 155, 1e-9);
+    while (!m.Turning.HaveNegative) m.AdvanceSubframe();
+    EXPECT_NEAR(m.Turning.Negative * Core::DegPerRad, -142, 0.5);
+}
+
+} // namespace

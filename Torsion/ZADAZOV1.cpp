@@ -1,0 +1,162 @@
+#include "Torsion/ZADAZOV1.h"
+
+#include "Common/Core/NumberLocale.h"
+
+#include <cmath>
+
+namespace Torsion {
+
+using Core::Rgb;
+
+const Core::ColorScheme Model::Scheme = {
+    .Dark = {.DialBackColor = Rgb(0, 0, 0),
+             .RotorColor = Rgb(255, 255, 255),
+             .SpringColor = Rgb(200, 200, 200),
+             .RotorFillColor1 = Rgb(255, 255, 0),
+             .RotorFillColor2 = Rgb(0, 255, 255),
+             .HubColor = Rgb(0, 255, 0),
+             .MajorTickColor = Rgb(255, 255, 0),
+             .MinorTickColor = Rgb(0, 255, 255),
+             .InitMarkColor = Rgb(255, 0, 0),
+             .PlotBackColor = Rgb(0, 0, 15),
+             .AngleColor = Rgb(255, 255, 255),
+             .VelocityColor = Rgb(255, 255, 0),
+             .CursorColor = Rgb(255, 0, 0),
+             .PhaseColor = Rgb(0, 255, 255),
+             .AxisColor = Rgb(140, 140, 140),
+             .GridColor = Rgb(140, 140, 140),
+             .PotentialColor = Rgb(255, 255, 255),
+             .KineticColor = Rgb(0, 255, 0),
+             .TotalEnergyColor = Rgb(0, 255, 255)},
+    .White = {.DialBackColor = Rgb(255, 255, 255),
+              .RotorColor = Rgb(0, 0, 0),
+              .SpringColor = Rgb(128, 128, 128),
+              .RotorFillColor1 = Rgb(128, 0, 0),
+              .RotorFillColor2 = Rgb(0, 0, 128),
+              .HubColor = Rgb(0, 0, 128),
+              .MajorTickColor = Rgb(0, 0, 128),
+              .MinorTickColor = Rgb(128, 0, 0),
+              .InitMarkColor = Rgb(255, 0, 0),
+              .PlotBackColor = Rgb(255, 255, 255),
+              .AngleColor = Rgb(0, 0, 0),
+              .VelocityColor = Rgb(0, 0, 128),
+              .CursorColor = Rgb(255, 0, 0),
+              .PhaseColor = Rgb(0, 0, 0),
+              .AxisColor = Rgb(128, 128, 128),
+              .GridColor = Rgb(128, 128, 128),
+              .PotentialColor = Rgb(0, 0, 0),
+              .KineticColor = Rgb(128, 128, 0),
+              .TotalEnergyColor = Rgb(0, 128, 128)},
+};
+
+void Model::InitDefaults() {
+    DecimalComma = Core::DecimalComma();
+    Coarse = Core::StepConstants::For(Core::TwoPi / CoarseStepsPerPeriod);
+    FrictionOn = true;
+    QualityText = Core::ParameterText(18.12, "#0.0#");
+    InitAngleText = Core::ParameterText(155, "##0.0");
+    InitVelocityText = Core::ParameterText(0, "0.0");
+    Options = {};
+    Options.SpeedValue = -15;
+    Options.CustomMaxAngle = float(155 * Core::RadPerDeg);
+    Options.CustomMaxAngVelocity = 2.0F;
+    RecomputeModel();
+    Options.SkipText = " 10";
+    Options.SkipPeriods = 10;
+    SetViewTiming({.FramesPerPeriod = 30, .SubframesPerFrame = 8, .StepsPerSubframe = 600 + 120 * 15});
+}
+
+void Model::RecomputeModel() {
+    InvQ = FrictionOn ? 1 / Core::TextValue(QualityText) : 0;
+    DampingCoef = InvQ;
+    InitAngle = Core::RadPerDeg * Core::TextValue(InitAngleText);
+    InitAngVelocity = Core::TextValue(InitVelocityText);
+    SavedAngle = InitAngle;
+    SavedAngVelocity = InitAngVelocity;
+    ComputeMaxima();
+    FrameCount = 0;
+    Angle = SavedAngle = InitAngle;
+    AngVelocity = SavedAngVelocity = InitAngVelocity;
+    Reversals.Reset(Angle, AngVelocity);
+}
+
+void Model::PrecomputeMaxima(int periods) {
+    double x = SavedAngle;
+    double v = SavedAngVelocity;
+    RunMaxAngle = float(x);
+    RunMaxAngVelocity = float(v);
+    RunMaxEnergy = float(v * v) + float(x * x);
+    for (int p = 0; p < periods; ++p) {
+        for (int i = 0; i < CoarseStepsPerPeriod; ++i) {
+            StepCoarse(x, v);
+            if (std::fabs(float(x)) > std::fabs(RunMaxAngle)) RunMaxAngle = float(x);
+            if (std::fabs(float(v)) > std::fabs(RunMaxAngVelocity)) RunMaxAngVelocity = float(v);
+            RunMaxEnergy = std::fmax(RunMaxEnergy, float(v * v + x * x));
+        }
+    }
+    AxisMaxAngleDeg = float(std::fabs(Core::DegPerRad * RunMaxAngle));
+    Angle = SavedAngle;
+    AngVelocity = SavedAngVelocity;
+}
+
+void Model::ComputeMaxima() {
+    PrecomputeMaxima(1);
+    MaxAngle = RunMaxAngle;
+    MaxAngVelocity = RunMaxAngVelocity;
+    if (std::fabs(InitAngle) > std::fabs(MaxAngle)) MaxAngle = float(InitAngle);
+    if (std::fabs(InitAngVelocity) > std::fabs(MaxAngVelocity)) MaxAngVelocity = float(InitAngVelocity);
+    MaxAngleDeg = float(MaxAngle * Core::DegPerRad);
+}
+
+void Model::SetViewTiming(const Core::ViewTiming& timing) {
+    Timing = timing;
+    View = Core::StepConstants::For(timing.Step());
+}
+
+void Model::AdvanceSubframe() {
+    for (int i = 0; i < Timing.StepsPerSubframe; ++i) {
+        Step(Angle, AngVelocity, View);
+        TestReversal(false);
+    }
+}
+
+bool Model::EndFrame() {
+    if (++FrameCount < Timing.FramesPerPeriod) return false;
+    FrameCount = 0;
+    ++PeriodCount;
+    SavePeriodStart();
+    return true;
+}
+
+void Model::Restart() {
+    GlideStartAngle = float(Angle);
+    FrameCount = PeriodCount = 0;
+    Angle = InitAngle;
+    AngVelocity = InitAngVelocity;
+    SavePeriodStart();
+    Turning.Clear();
+    Reversals.Reset(Angle, AngVelocity);
+    if (AngVelocity == 0) Turning.Note(Angle);
+}
+
+void Model::AdvanceOnePeriod() {
+    for (int i = 0; i < CoarseStepsPerPeriod; ++i) StepCoarse(Angle, AngVelocity);
+    ++PeriodCount;
+}
+
+void Model::SkipPeriods(int periods) {
+    RestorePeriodStart();
+    for (int p = 0; p < periods; ++p) AdvanceOnePeriod();
+    SavePeriodStart();
+    Reversals.Reset(Angle, AngVelocity);
+}
+
+void Model::AdvancePrintSteps() {
+    for (int i = 0; i < Timing.StepsPerSubframe; ++i) Step(Angle, AngVelocity, View);
+}
+
+void Model::SetColorScheme() {
+    Colors = Scheme.Pick(Options.DarkBackground);
+}
+
+} // namespace Torsion
