@@ -40,7 +40,7 @@ struct ExampleRecord {
 
 struct ExampleSet {
     std::string Title;
-    std::vector<ExampleRecord> Records; // in list order; empty for an empty set
+    std::vector<ExampleRecord> Records = {}; // in list order; empty for an empty set
 
     bool operator==(const ExampleSet&) const = default;
 };
