@@ -5,11 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <cmath>
 #include <complex>
 #include <numbers>
 
 namespace {
+
+// A value that is no number, as a formatted text shows it.
+bool ShowsNoNumber(const std::string& text) {
+    return std::regex_search(text, std::regex("(^|[^A-Za-z])-?(inf|nan)([^A-Za-z]|$)", std::regex::icase));
+}
 
 using std::numbers::pi;
 
@@ -229,8 +236,7 @@ TEST(GorvelInstability, DegenerateDepthsGiveNoInfiniteThresholds) {
                                                          .AngleText = " 20.0",
                                                          .FrictionOn = friction});
         for (const std::string* text : {&tiny.Info1, &tiny.Info2, &tiny.Info3})
-            for (const char* none : {"inf", " nan", "-nan", "(nan"})
-                EXPECT_EQ(text->find(none), std::string::npos) << *text;
+            EXPECT_FALSE(ShowsNoNumber(*text)) << *text;
         EXPECT_NE(tiny.Info1.find("Res. at T = 1.0000 To\n"), std::string::npos) << tiny.Info1;
     }
 }
