@@ -1,7 +1,8 @@
 # Helpers shared by every folder of the tree. Sources are taken from the folder itself, so adding a file needs no
 # edit here.
 
-# vib_library(<target> [QT] [DEPS <targets>...] [RECURSE]): a static library from the .cpp files of the current folder.
+# vib_library(<target> [QT] [DEPS <targets>...] [RECURSE]): a static library from the .cpp files of the current folder;
+# main.cpp and the build-time generators make_*.cpp are left out.
 function(vib_library target)
     cmake_parse_arguments(ARG "QT;RECURSE" "" "DEPS" ${ARGN})
     if(ARG_RECURSE)
@@ -9,7 +10,7 @@ function(vib_library target)
     else()
         file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     endif()
-    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/(main|make_[A-Za-z_]+)\\.cpp$")
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
