@@ -37,7 +37,8 @@ LauncherAnimation::LauncherAnimation(Toolkit::Picture& picture)
     const QSize size = Pic.sizeHint();
     W2 = Near(size.width() / 2.0);
     H2 = Near(size.height() / 2.0);
-    Pic.SetScale(-W2, H2, W2, -H2);
+    // One unit per pixel, the origin on the pixel W2, H2 from the top-left corner.
+    Pic.SetScale(-W2, H2, size.width() - W2, H2 - size.height());
     R = Near(2 * H2 / 2.7);
     T1 = Near(1.1666666666666667 * R);
     T2 = Near(1.3333333333333333 * R);

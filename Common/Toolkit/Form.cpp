@@ -90,8 +90,6 @@ bool Form::event(QEvent* event) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    // The close box and the window menu close spontaneously; a close from code simply hides.
-    if (!event->spontaneous()) return QMainWindow::closeEvent(event);
     event->ignore();
     CloseBox();
 }

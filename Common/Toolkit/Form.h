@@ -6,8 +6,8 @@
 //   program. Returning from a menu, a box, a common dialog or another application is no Activate. Deactivate runs on
 //   the window that was active when another window of the program is activated.
 // - InFront tells when the program as a whole comes in front of other applications or goes behind them.
-// - A click on the close box runs CloseBox, which every window defines; the window stays unless CloseBox hides it
-//   or ends the program. Hiding the last window does not end the program.
+// - A click on the close box, and close(), run CloseBox, which every window defines; the window stays unless
+//   CloseBox hides it or ends the program. hide() just hides. Hiding the last window does not end the program.
 // - The window has a fixed size, the one its layout needs. Esc does not close it.
 #pragma once
 

@@ -25,28 +25,33 @@ bool Finite(std::initializer_list<double> values) {
     return true;
 }
 
-// Liang-Barsky: the part of the segment inside the rectangle; false when none is.
+// Cohen-Sutherland: the part of the segment inside the rectangle; false when none is. A clipped end is put exactly on
+// the edge it crosses, which keeps far points (1e300) from losing the visible part to rounding.
+int Outcode(QPointF p, const QRectF& area) {
+    return (p.x() < area.left() ? 1 : 0) | (p.x() > area.right() ? 2 : 0) | (p.y() < area.top() ? 4 : 0) |
+           (p.y() > area.bottom() ? 8 : 0);
+}
+
 bool ClipSegment(QPointF& a, QPointF& b, const QRectF& area) {
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
+    int codeA = Outcode(a, area), codeB = Outcode(b, area);
+    for (;;) {
+        if (!(codeA | codeB)) return true;
+        if (codeA & codeB) return false;
+        QPointF& p = codeA ? a : b;
+        const QPointF q = codeA ? b : a;
+        const int code = codeA ? codeA : codeB;
+        const auto along = [&](double edge, double from, double to) { return (edge - from) / (to - from); };
+        if (code & 1)
+            p = QPointF(area.left(), p.y() + (q.y() - p.y()) * along(area.left(), p.x(), q.x()));
+        else if (code & 2)
+            p = QPointF(area.right(), p.y() + (q.y() - p.y()) * along(area.right(), p.x(), q.x()));
+        else if (code & 4)
+            p = QPointF(p.x() + (q.x() - p.x()) * along(area.top(), p.y(), q.y()), area.top());
         else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
+            p = QPointF(p.x() + (q.x() - p.x()) * along(area.bottom(), p.y(), q.y()), area.bottom());
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return false;
+        (codeA ? codeA : codeB) = Outcode(p, area);
     }
-    const QPointF start = a;
-    a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
-    b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
-    return true;
 }
 
 // Pixel centres sit half a pixel in, so that one-pixel lines on whole coordinates stay sharp.

@@ -7,7 +7,9 @@
 //
 // Coordinates are doubles in the picture's scale, set from four values like a window's scale: SetScale(-W/2, H/2,
 // W/2, -H/2) puts the origin at the centre with y up. Without a scale, coordinates are pixels from the top-left
-// corner. Lines are clipped to the picture; anything with a coordinate that is not finite draws nothing.
+// corner. A coordinate that maps to the whole number n lies on the centre of the n-th pixel, so one-pixel lines on
+// whole coordinates are sharp. Lines are clipped to the picture; anything with a coordinate that is not finite draws
+// nothing.
 #pragma once
 
 #include <QColor>

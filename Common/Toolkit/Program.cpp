@@ -13,7 +13,8 @@ namespace Toolkit {
 
 namespace {
 int OpenModals = 0;
-}
+EndSeam* Ending = nullptr;
+} // namespace
 
 void SetUpProgram(QApplication& app, const QString& displayName) {
     QApplication::setApplicationDisplayName(displayName);
@@ -25,7 +26,19 @@ void SetUpProgram(QApplication& app, const QString& displayName) {
 }
 
 void EndProgram() {
-    QCoreApplication::exit(0);
+    if (Ending)
+        ++Ending->Calls;
+    else
+        QCoreApplication::exit(0);
+}
+
+EndSeam::EndSeam()
+    : Previous(Ending) {
+    Ending = this;
+}
+
+EndSeam::~EndSeam() {
+    Ending = Previous;
 }
 
 QString ProgramFolder() {

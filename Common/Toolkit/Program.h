@@ -14,8 +14,21 @@ namespace Toolkit {
 // what its close box does; the program ends through EndProgram).
 void SetUpProgram(QApplication& app, const QString& displayName);
 
-// Ends the program: the event loop returns and main returns from exec.
+// Ends the program: the event loop returns and main returns from exec. While an EndSeam exists the calls are only
+// counted, so that a test can see that a command would end the program.
 void EndProgram();
+
+class EndSeam {
+public:
+    EndSeam();
+    ~EndSeam();
+    EndSeam(const EndSeam&) = delete;
+    EndSeam& operator=(const EndSeam&) = delete;
+    int Calls = 0;
+
+private:
+    EndSeam* Previous;
+};
 
 // The folder of the program file, and a file name in it.
 QString ProgramFolder();
