@@ -7,6 +7,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Toolkit::SetUpProgram(app, "Oscillations");
+    QApplication::setOrganizationName("Vibrarium");
+    QApplication::setApplicationVersion("5.00");
     QApplication::setWindowIcon(Envel::EmblemIcon());
     Envel::Envelope envelope;
     envelope.show();

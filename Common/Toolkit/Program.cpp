@@ -16,8 +16,8 @@ int OpenModals = 0;
 EndSeam* Ending = nullptr;
 } // namespace
 
-void SetUpProgram(QApplication& app, const QString& displayName) {
-    QApplication::setApplicationDisplayName(displayName);
+void SetUpProgram(QApplication& app, const QString& name) {
+    QApplication::setApplicationName(name);
     app.setQuitOnLastWindowClosed(false);
     ApplyLook(app);
     const QString point = QLocale::system().decimalPoint();

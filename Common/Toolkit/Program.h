@@ -12,7 +12,7 @@ namespace Toolkit {
 // Prepares a program once its QApplication exists: the suite's look, the locale's decimal sign, the program's own
 // folder as the current folder, and a program that keeps running when its last window is hidden (each window says
 // what its close box does; the program ends through EndProgram).
-void SetUpProgram(QApplication& app, const QString& displayName);
+void SetUpProgram(QApplication& app, const QString& name);
 
 // Ends the program: the event loop returns and main returns from exec. While an EndSeam exists the calls are only
 // counted, so that a test can see that a command would end the program.
