@@ -48,6 +48,7 @@ LauncherAnimation::LauncherAnimation(Toolkit::Picture& picture)
     S1 = Near(R / 3.0);
     S2 = Near(R / 7.0);
     SpringStep = float(S1 - S2) / SpringSegments;
+    Pic.OnRedraw([this] { DrawLauncherDial(); });
 }
 
 void LauncherAnimation::SetLauncherColors() {

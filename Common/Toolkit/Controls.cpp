@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QShortcutEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -55,6 +56,15 @@ protected:
             break;
         case QEvent::KeyPress:
             if (KeyPress) return FilterKey(control, static_cast<QKeyEvent*>(event));
+            break;
+        case QEvent::Shortcut:
+            // An access key that a menu-bar entry shares would only move the focus; it presses the button.
+            if (auto* button = qobject_cast<QAbstractButton*>(control);
+                button && static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+                button->setFocus(Qt::ShortcutFocusReason);
+                button->click();
+                return true;
+            }
             break;
         default:
             break;
@@ -133,6 +143,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, s
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
+    HooksOf(button);
     if (onClick) QObject::connect(button, &QPushButton::clicked, button, [onClick] { onClick(); });
     return button;
 }

@@ -1,7 +1,8 @@
 // The controls of the windows, made with their object name and the suite's defaults, and the events a window
 // handles on them. The controls are plain Qt widgets; what Qt would do differently from the windows' rules is
 // settled here:
-// - a button never acts as a default button, so Enter presses nothing by itself;
+// - a button never acts as a default button, so Enter presses nothing by itself, and its access key presses it
+//   even where a menu-bar entry has the same letter;
 // - a value set from code runs the change handler, but only when the value really changes;
 // - LostFocus runs once when the focus goes to another control of the same window, before that control's click,
 //   and not when a menu, a popup, a box or another window takes the focus;

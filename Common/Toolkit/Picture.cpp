@@ -237,12 +237,26 @@ Picture::Picture(QWidget* parent, const char* name, QSize size)
 void Picture::MakeLayers() {
     const qreal ratio = std::max<qreal>(1, devicePixelRatioF());
     const QSize pixels(int(std::ceil(Size.width() * ratio)), int(std::ceil(Size.height() * ratio)));
-    ImageLayer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    ImageLayer.setDevicePixelRatio(ratio);
-    ImageLayer.fill(Back);
-    OverlayLayer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    OverlayLayer.setDevicePixelRatio(ratio);
-    OverlayLayer.fill(Qt::transparent);
+    // What is drawn already is carried over, scaled, until the owner redraws it sharp.
+    const auto remake = [&](QImage& layer, const QColor& blank) {
+        QImage fresh(pixels, QImage::Format_ARGB32_Premultiplied);
+        fresh.setDevicePixelRatio(ratio);
+        fresh.fill(blank);
+        if (!layer.isNull()) {
+            QPainter painter(&fresh);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(Size)), layer);
+        }
+        layer = std::move(fresh);
+    };
+    remake(ImageLayer, Back);
+    remake(OverlayLayer, Qt::transparent);
+}
+
+void Picture::FollowPixelRatio() {
+    if (std::abs(std::max<qreal>(1, devicePixelRatioF()) - ImageLayer.devicePixelRatio()) < 1e-9) return;
+    MakeLayers();
+    if (Redraw) Redraw();
 }
 
 void Picture::SetScale(double left, double top, double right, double bottom) {
@@ -284,6 +298,7 @@ void Picture::Changed() {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
+    FollowPixelRatio();
     LastPaint = QDateTime::currentMSecsSinceEpoch();
     ++PaintCount;
     QPainter painter(this);
@@ -293,17 +308,12 @@ void Picture::paintEvent(QPaintEvent*) {
 
 void Picture::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    const bool moved = event->type() == QEvent::DevicePixelRatioChange;
-#else
-    const bool moved = event->type() == QEvent::ScreenChangeInternal;
-#endif
-    if (moved) {
-        if (std::abs(devicePixelRatioF() - ImageLayer.devicePixelRatio()) < 1e-9) return;
-        MakeLayers();
-        if (Redraw) Redraw();
-        update();
-    }
+    FollowPixelRatio();
+}
+
+void Picture::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FollowPixelRatio();
 }
 
 } // namespace Toolkit

@@ -76,7 +76,8 @@ public:
     Canvas& Overlay() { return OverlayCanvas; }
     void ClearOverlay();
 
-    // Called after the device pixel ratio changed and the layers were made anew, blank: redraw everything.
+    // Called after the device pixel ratio changed and the layers were made anew (with the old drawing scaled into
+    // them): redraw everything sharp.
     void OnRedraw(std::function<void()> handler) { Redraw = std::move(handler); }
 
     QSize sizeHint() const override { return Size; }
@@ -88,11 +89,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class Canvas;
     void Changed();
     void MakeLayers();
+    void FollowPixelRatio();
 
     QSize Size;
     double Left = 0, Top = 0, Right = 0, Bottom = 0;

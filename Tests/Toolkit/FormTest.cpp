@@ -1,6 +1,7 @@
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Menus.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -136,6 +137,18 @@ TEST_F(FormTest, EnterPressesNoButtonAndSpacePressesTheFocusedOne) {
     QTest::keyClick(a.Text, Qt::Key_Enter);
     EXPECT_TRUE(Log.empty());
     QTest::keyClick(a.Go, Qt::Key_Space);
+    EXPECT_EQ(Log, (std::vector<std::string>{"A.Click"}));
+}
+
+TEST_F(FormTest, AnAccessKeyThatTheMenuBarSharesPressesTheButton) {
+    Window a("A");
+    a.Go->setText("&Go");
+    Toolkit::AddCommand(a.menuBar(), "Menu_Go", "&Go", [&] { a.Note("Menu"); });
+    a.show();
+    BringToFront(a);
+    a.Go->setFocus();
+    Log.clear();
+    QTest::keyClick(&a, Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(Log, (std::vector<std::string>{"A.Click"}));
 }
 
