@@ -1,0 +1,115 @@
+#include "Common/Toolkit/Form.h"
+
+#include "Common/Toolkit/Program.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLayout>
+#include <QPointer>
+
+#include <functional>
+#include <vector>
+
+namespace Toolkit {
+
+namespace {
+
+QPointer<Form> LastActivated;
+std::vector<Form*> AllForms;
+
+// Tells when a window has been hidden.
+class HideWatcher : public QObject {
+public:
+    HideWatcher(QWidget* window, std::function<void()> onHide)
+        : Window(window)
+        , OnHide(std::move(onHide)) {
+        Window->installEventFilter(this);
+    }
+    ~HideWatcher() override { Window->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) OnHide();
+        return false;
+    }
+
+private:
+    QWidget* Window;
+    std::function<void()> OnHide;
+};
+
+} // namespace
+
+Form::Form(const char* name, QWidget* parent)
+    : QMainWindow(parent) {
+    setObjectName(name);
+    if (parent) setWindowFlag(Qt::Window);
+    AllForms.push_back(this);
+    if (AllForms.size() == 1)
+        QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
+            for (Form* form : AllForms)
+                if (form->isVisible()) form->InFront(state == Qt::ApplicationActive);
+        });
+}
+
+Form::~Form() {
+    std::erase(AllForms, this);
+}
+
+Form* Form::ActiveForm() {
+    return LastActivated.data();
+}
+
+void Form::EnsureLoaded() {
+    if (IsLoaded) return;
+    IsLoaded = true;
+    Load();
+}
+
+void Form::setVisible(bool visible) {
+    const bool showing = visible && !isVisible();
+    if (showing) {
+        EnsureLoaded();
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    QMainWindow::setVisible(visible);
+    if (showing && isVisible()) FireActivate();
+}
+
+void Form::FireActivate() {
+    Form* previous = LastActivated.data();
+    LastActivated = this;
+    if (previous && previous != this) previous->Deactivate();
+    Activate();
+}
+
+bool Form::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !ModalScope::Open() && LastActivated.data() != this) FireActivate();
+    return QMainWindow::event(event);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    CloseBox();
+}
+
+void Form::ShowModal() {
+    if (InModal) return;
+    InModal = true;
+    QPointer<QWidget> owner = QApplication::activeWindow();
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    HideWatcher watcher(this, [&loop] { loop.quit(); });
+    show();
+    if (isVisible()) loop.exec();
+    setWindowModality(Qt::NonModal);
+    InModal = false;
+    if (owner && owner->isVisible()) owner->activateWindow();
+}
+
+void Form::HideCloseBox() {
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
+}
+
+} // namespace Toolkit

@@ -1,0 +1,55 @@
+// A window of the suite.
+//
+// Its events follow the windows' rules rather than Qt's window activation:
+// - Load runs once, before the window first shows.
+// - Activate runs when the window is shown and when the user comes back to it from another window of the same
+//   program. Returning from a menu, a box, a common dialog or another application is no Activate. Deactivate runs on
+//   the window that was active when another window of the program is activated.
+// - InFront tells when the program as a whole comes in front of other applications or goes behind them.
+// - A click on the close box, and close(), run CloseBox, which every window defines; the window stays unless
+//   CloseBox hides it or ends the program. hide() just hides. Hiding the last window does not end the program.
+// - The window has a fixed size, the one its layout needs. Esc does not close it.
+#pragma once
+
+#include <QMainWindow>
+
+namespace Toolkit {
+
+class Form : public QMainWindow {
+public:
+    explicit Form(const char* name, QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Shows the window modally and returns once it is hidden again.
+    void ShowModal();
+
+    // Runs Load now if it has not run yet.
+    void EnsureLoaded();
+    bool Loaded() const { return IsLoaded; }
+
+    // The window whose Activate ran last.
+    static Form* ActiveForm();
+
+    void setVisible(bool visible) override;
+
+protected:
+    virtual void Load() {}
+    virtual void Activate() {}
+    virtual void Deactivate() {}
+    virtual void InFront(bool /*inFront*/) {}
+    virtual void CloseBox() = 0;
+
+    // Removes the close box (modal dialogs that close only by their own buttons).
+    void HideCloseBox();
+
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FireActivate();
+
+    bool IsLoaded = false;
+    bool InModal = false;
+};
+
+} // namespace Toolkit

@@ -1,0 +1,65 @@
+// The frame of every program: start-up, the end, and the small services the windows call between.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace Toolkit {
+
+// Prepares a program once its QApplication exists: the suite's look, the locale's decimal sign, the program's own
+// folder as the current folder, and a program that keeps running when its last window is hidden (each window says
+// what its close box does; the program ends through EndProgram).
+void SetUpProgram(QApplication& app, const QString& name);
+
+// Ends the program: the event loop returns and main returns from exec. While an EndSeam exists the calls are only
+// counted, so that a test can see that a command would end the program.
+void EndProgram();
+
+class EndSeam {
+public:
+    EndSeam();
+    ~EndSeam();
+    EndSeam(const EndSeam&) = delete;
+    EndSeam& operator=(const EndSeam&) = delete;
+    int Calls = 0;
+
+private:
+    EndSeam* Previous;
+};
+
+// The folder of the program file, and a file name in it.
+QString ProgramFolder();
+QString InProgramFolder(const QString& fileName);
+
+// Lets the event loop handle what is pending, inside long work.
+void PumpEvents();
+
+// The hourglass pointer for the lifetime of the object.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Marks a box or a common dialog as open: timers hold their ticks and windows take no Activate from it.
+class ModalScope {
+public:
+    ModalScope();
+    ~ModalScope();
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+    static bool Open();
+};
+
+// The available screen area's width and height in logical pixels, and centring a window on it.
+QSize ScreenSize();
+void CenterOnScreen(QWidget* window);
+
+void Beep();
+
+} // namespace Toolkit

@@ -1,0 +1,49 @@
+// A window's timer. Its pace does not depend on the processor: the next tick comes `Interval` ms after the end of the
+// last one, plus 1 ms for each device frame that tick drew (AddFrames). A tick is never re-entered, and no tick runs
+// while a box or a common dialog is open (ModalScope): a tick that falls due then waits until it has closed. A late
+// tick is not made up for.
+#pragma once
+
+#include "Common/Toolkit/Clock.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace Toolkit {
+
+class Timer : public QObject {
+public:
+    explicit Timer(QObject* parent, const char* name = nullptr);
+    ~Timer() override;
+
+    void OnTick(std::function<void()> handler) { Handler = std::move(handler); }
+
+    // Milliseconds between ticks; 0 or less stops the ticks as if disabled. A change restarts the count.
+    void SetInterval(int ms);
+    int Interval() const { return IntervalMs; }
+
+    // Enabling an enabled timer changes nothing; disabling drops the tick that was due.
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return IsEnabled; }
+
+    // Called by the handler for every frame it drew in this tick.
+    void AddFrames(int frames = 1) { FramesThisTick += frames; }
+
+    bool Ticking() const { return InTick; }
+
+private:
+    void Schedule(int ms);
+    void Unschedule();
+    void Due();
+
+    std::function<void()> Handler;
+    int IntervalMs = 0;
+    bool IsEnabled = false;
+    bool InTick = false;
+    int FramesThisTick = 0;
+    Clock* ScheduledOn = nullptr;
+    Clock::Id Scheduled = 0;
+};
+
+} // namespace Toolkit

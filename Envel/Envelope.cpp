@@ -1,0 +1,328 @@
+#include "Envel/Envelope.h"
+
+#include "Common/Toolkit/Boxes.h"
+#include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Desktop.h"
+#include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Menus.h"
+#include "Common/Toolkit/Program.h"
+#include "Common/Toolkit/Sizes.h"
+#include "Envel/Emblem.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace Envel {
+
+namespace {
+
+const QColor Silver(192, 192, 192);
+const QColor PanelGrey(128, 128, 128);
+const QColor ShadowDark(64, 66, 68);
+const QColor Focused(255, 0, 0), Unfocused(0, 0, 255), FirstBlue(0, 0, 192);
+const QColor TitleWhite(255, 255, 255), TitleYellow(255, 255, 0);
+
+constexpr int AnimationMs = 30;
+constexpr int QuitIndex = Envelope::Entries;
+constexpr const char* BoxTitle = "Oscillations";
+
+void Fill(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetCaptionColor(QPushButton* button, const QColor& color) {
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, color);
+    button->setPalette(palette);
+}
+
+// The grey panel of the list, with its dark shadow strips along the right and the bottom edge.
+class ShadowPanel : public QWidget {
+public:
+    static constexpr int Depth = 17;
+    ShadowPanel(QWidget* parent, const char* name)
+        : QWidget(parent) {
+        setObjectName(name);
+        setContentsMargins(0, 0, Depth, Depth);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect panel = contentsRect();
+        painter.fillRect(QRect(panel.right() + 1, panel.top() + Depth - 1, Depth, panel.height()), ShadowDark);
+        painter.fillRect(QRect(panel.left() + 2 * Depth, panel.bottom() + 1, panel.width() - Depth, Depth), ShadowDark);
+        painter.fillRect(panel, PanelGrey);
+    }
+};
+
+// A double rule under the heading: white above black.
+class DoubleRule : public QWidget {
+public:
+    explicit DoubleRule(QWidget* parent)
+        : QWidget(parent) {
+        setObjectName("Line1");
+        setFixedHeight(6);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(0, 0, width(), 3, Qt::white);
+        painter.fillRect(0, 3, width(), 2, Qt::black);
+    }
+};
+
+} // namespace
+
+Envelope::Envelope()
+    : Form("Envelope")
+    , Timer_Osc(this, "Timer_Osc") {
+    setWindowTitle("Oscillations");
+    setWindowIcon(EmblemIcon());
+    auto* client = new QWidget(this);
+    client->setObjectName("Client");
+    Fill(client, Silver);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(Toolkit::Px(600), Toolkit::Px(120), Toolkit::Px(480), Toolkit::Px(300));
+    column->setSpacing(0);
+    column->addWidget(BuildHeader());
+    column->addSpacing(Toolkit::Px(240));
+    column->addWidget(BuildList());
+    setCentralWidget(client);
+    setMenuBar(BuildMenus());
+    Toolkit::OnClick(client, [this] { Timer_Osc.SetEnabled(true); });
+    Toolkit::OnMouseMove(client, [this](QPointF) { Timer_Osc.SetEnabled(true); });
+    Timer_Osc.OnTick([this] {
+        Motion->Tick();
+        Timer_Osc.AddFrames();
+    });
+}
+
+Envelope::~Envelope() = default;
+
+QWidget* Envelope::BuildHeader() {
+    auto* header = new QWidget(this);
+    header->setObjectName("Header");
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(Toolkit::Px(600));
+    auto* logo = new Emblem(header, "Picture5", Toolkit::Px(840), false);
+    row->addWidget(logo, 0, Qt::AlignTop);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    auto* heading = new Toolkit::RaisedLabel(header, "Label17", "Quorvane", {2, 2});
+    heading->setFont(Toolkit::Font("Times New Roman", 18));
+    auto* name = new Toolkit::RaisedLabel(header, "Label8", "VIBRARIUM  ", {3, 3});
+    name->setFont(Toolkit::Font("Arial", 21, true));
+    auto* part = new Toolkit::RaisedLabel(header, "Label20", "Part I    SIMPLE SYSTEMS  (version 5.0)", {2, 2});
+    part->setFont(Toolkit::Font("Times New Roman", 14, true));
+    texts->addWidget(heading);
+    texts->addWidget(name);
+    texts->addSpacing(2);
+    texts->addWidget(new DoubleRule(header));
+    texts->addSpacing(4);
+    texts->addWidget(part);
+    row->addLayout(texts, 1);
+    return header;
+}
+
+QWidget* Envelope::BuildList() {
+    auto* outer = new ShadowPanel(this, "Picture3");
+    auto* grid = new QGridLayout(outer);
+    grid->setContentsMargins(Toolkit::Px(240), Toolkit::Px(360), Toolkit::Px(480), Toolkit::Px(360));
+    grid->setHorizontalSpacing(Toolkit::Px(450));
+    grid->setVerticalSpacing(Toolkit::Px(108));
+    const QFont captionFont = Toolkit::Font("MS Sans Serif", 12, true);
+    const QFont titleFont = Toolkit::Font("Times New Roman", 14);
+    for (int k = 0; k <= Entries; ++k) {
+        const bool quit = k == QuitIndex;
+        const LauncherEntry* entry = quit ? nullptr : &LauncherEntries[size_t(k)];
+        auto* button = Toolkit::Button(outer, quit ? "Command_Exit_Pr" : entry->ButtonName,
+                                       quit ? "&Quit" : entry->Caption, [this, k] {
+                                           if (k == QuitIndex)
+                                               Toolkit::EndProgram();
+                                           else
+                                               StartSimulator(k);
+                                       });
+        button->setFont(captionFont);
+        button->setFixedSize(Toolkit::PxSize(972, 492));
+        auto* title = new Toolkit::RaisedLabel(outer, quit ? "Label_Quit" : entry->LabelName,
+                                               quit ? "Quit the Program" : entry->Title, {3, 3});
+        title->setFont(titleFont);
+        title->setCursor(Qt::PointingHandCursor);
+        Buttons[size_t(k)] = button;
+        Titles[size_t(k)] = title;
+        Descriptions[size_t(k)] = quit ? QuitDescription : entry->Description;
+        Toolkit::OnMouseMove(button, [this, k](QPointF) { Hover(k); });
+        Toolkit::OnMouseMove(title, [this, k](QPointF) { Hover(k); });
+        Toolkit::OnGotFocus(button, [this, k] { Highlight(k, true); });
+        Toolkit::OnLostFocus(button, [this, k] { Highlight(k, false); });
+        Toolkit::OnClick(title, [this, k] {
+            if (k == QuitIndex)
+                Toolkit::EndProgram();
+            else
+                StartSimulator(k);
+        });
+        const int row = quit ? k + 1 : k;
+        grid->addWidget(button, row, 0);
+        grid->addWidget(title, row, 1, Qt::AlignVCenter);
+        if (k > 0) setTabOrder(Buttons[size_t(k - 1)], button);
+    }
+    grid->setRowMinimumHeight(Entries, Toolkit::Px(180));
+    grid->setColumnStretch(1, 1);
+    Toolkit::OnKeyPress(Buttons[QuitIndex], [](char32_t key) {
+        if (key == 27) Toolkit::EndProgram();
+        return key;
+    });
+    // The captions start blue, the middle four darker, and Quit red, until the focus first moves.
+    for (int k = 0; k <= Entries; ++k)
+        SetCaptionColor(Buttons[size_t(k)], k == QuitIndex ? Focused : (k >= 1 && k <= 4) ? FirstBlue : Unfocused);
+    grid->addWidget(BuildAnimationPanel(), 0, 2, Entries + 2, 1, Qt::AlignTop);
+    return outer;
+}
+
+QWidget* Envelope::BuildAnimationPanel() {
+    auto* panel = new QFrame(this);
+    panel->setObjectName("Panel3D1");
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    Fill(panel, Silver);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(Toolkit::Px(180), Toolkit::Px(180), Toolkit::Px(180), Toolkit::Px(180));
+    column->setSpacing(Toolkit::Px(108));
+
+    auto* frame = new QFrame(panel);
+    frame->setObjectName("Shape1");
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(1);
+    auto* framed = new QVBoxLayout(frame);
+    framed->setContentsMargins(Toolkit::Px(105), Toolkit::Px(105), Toolkit::Px(105), Toolkit::Px(105));
+    Pic_Osc1 = new Toolkit::Picture(frame, "Pic_Osc1", Toolkit::PxSize(1752, 1692));
+    framed->addWidget(Pic_Osc1);
+    column->addWidget(frame, 0, Qt::AlignHCenter);
+
+    Label_Info = Toolkit::Label(panel, "Label_Info");
+    Label_Info->setFont(Toolkit::Font("Times New Roman", 10.8));
+    Label_Info->setWordWrap(true);
+    Label_Info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label_Info->setFixedWidth(frame->sizeHint().width());
+    int tallest = 0;
+    for (const QString& text : Descriptions) {
+        Label_Info->setText(text);
+        tallest = std::max(tallest, Label_Info->heightForWidth(Label_Info->width()));
+    }
+    Label_Info->setText({});
+    Label_Info->setMinimumHeight(tallest);
+    column->addWidget(Label_Info);
+    column->addStretch(1);
+    column->addWidget(new Emblem(panel, "Image1", Toolkit::Px(384), true), 0, Qt::AlignHCenter);
+    Motion = std::make_unique<LauncherAnimation>(*Pic_Osc1);
+    return panel;
+}
+
+QMenuBar* Envelope::BuildMenus() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MenuBar");
+    QMenu* file = Toolkit::AddMenu(bar, "Mnu_Help", "&File");
+    Toolkit::AddItem(file, "Mnu_Introduction", "&Introduction", [this] { Manual(); });
+    Toolkit::AddItem(file, "Menu_About", "&About...", [this] { About(); });
+    Toolkit::AddSeparator(file, "Mnu_Sep1");
+    Toolkit::AddItem(file, "Mnu_Ex", "&Exit", [] { Toolkit::EndProgram(); });
+    Toolkit::AddCommand(bar, "Menu_Exit", "&Quit", [] { Toolkit::EndProgram(); });
+    return bar;
+}
+
+void Envelope::Load() {
+    Timer_Osc.SetInterval(AnimationMs);
+    adjustSize();
+    if (frameGeometry().width() > Toolkit::ScreenSize().width() || sizeHint().width() > Toolkit::ScreenSize().width())
+        Toolkit::ShowBox(this, {"Warning!",
+                                "To run this program properly you should use a high resolution screen mode "
+                                "(1024 x 760 or higher)!",
+                                Core::BoxIcon::Exclamation, Core::BoxButtons::Ok});
+    Toolkit::WaitCursor wait;
+    Toolkit::CenterOnScreen(this);
+    Motion->DrawLauncherDial();
+    Timer_Osc.SetEnabled(true);
+    Buttons[0]->setFocus(Qt::OtherFocusReason);
+    Highlight(0, true);
+}
+
+void Envelope::Activate() {
+    Timer_Osc.SetEnabled(true);
+}
+
+void Envelope::InFront(bool inFront) {
+    Timer_Osc.SetEnabled(inFront && !isMinimized());
+}
+
+void Envelope::changeEvent(QEvent* event) {
+    Form::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) Timer_Osc.SetEnabled(!isMinimized());
+}
+
+void Envelope::CloseBox() {
+    const Core::BoxAnswer answer = Toolkit::ShowBox(this, {BoxTitle, "Do you really mean to exit the program?",
+                                                           Core::BoxIcon::Question, Core::BoxButtons::OkCancel});
+    if (answer == Core::BoxAnswer::Ok) Toolkit::EndProgram();
+}
+
+void Envelope::Hover(int index) {
+    if (!Buttons[size_t(index)]->hasFocus()) Buttons[size_t(index)]->setFocus(Qt::MouseFocusReason);
+}
+
+void Envelope::Highlight(int index, bool focused) {
+    SetCaptionColor(Buttons[size_t(index)], focused ? Focused : Unfocused);
+    Titles[size_t(index)]->SetColors(focused ? TitleYellow : TitleWhite);
+    if (!focused) return;
+    Timer_Osc.SetEnabled(true);
+    Label_Info->setText(Descriptions[size_t(index)]);
+}
+
+void Envelope::StartSimulator(int index) {
+    const LauncherEntry& entry = LauncherEntries[size_t(index)];
+    Timer_Osc.SetEnabled(false);
+    bool started = false;
+    {
+        Toolkit::WaitCursor wait;
+        showMinimized();
+        started = Toolkit::TheDesktop().StartProgram(Toolkit::InProgramFolder(entry.Program));
+    }
+    if (started) return;
+    Toolkit::ShowBox(this, {BoxTitle, entry.Missing, Core::BoxIcon::Exclamation, Core::BoxButtons::Ok});
+    showNormal();
+    activateWindow();
+    Timer_Osc.SetEnabled(true);
+}
+
+void Envelope::Manual() {
+    const Core::BoxText prompt{"Theoretical background",
+                               "A detailed description of the simulated physical systems and summary of the theory "
+                               "can be found in the textbook 'Tessaly' "
+                               "The Introduction to the textbook (pdf format) is attached to this program.\n\n"
+                               "Do you want to open the Introduction now?",
+                               Core::BoxIcon::None, Core::BoxButtons::YesNo};
+    if (Toolkit::ShowBox(this, prompt) == Core::BoxAnswer::Yes)
+        Toolkit::OpenManual(this, "Introduction_Manual.pdf", BoxTitle);
+}
+
+void Envelope::About() {
+    Toolkit::ShowBox(this, {"About the programs",
+                            " Vibrarium is an educational software package developed by Tavin Marlund, Professor of "
+                            "Korvath.\n\n"
+                            " The programs included in the package allow the student to study oscillations in "
+                            "various simple physical systems. The simulations are based on adequate mathematical "
+                            "models of the investigated systems.\n\n",
+                            Core::BoxIcon::Information, Core::BoxButtons::Ok});
+}
+
+} // namespace Envel

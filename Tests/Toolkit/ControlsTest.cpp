@@ -1,0 +1,67 @@
+#include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Menus.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Controls, ValuesSetFromCodeRunTheHandlerOnlyOnARealChange) {
+    QWidget window;
+    int bar = 0, check = 0, option = 0, list = 0;
+    QScrollBar* speed =
+        Toolkit::ScrollBar(&window, "Speed_Scroll", {.Min = -30, .Max = 2, .LargeChange = 4}, [&](int) { ++bar; });
+    QCheckBox* thin = Toolkit::CheckBox(&window, "Check_Thin", "Thin lines", [&](bool) { ++check; });
+    QRadioButton* dark = Toolkit::OptionButton(&window, "Option_Dark", "Dark", [&] { ++option; });
+    Toolkit::OptionButton(&window, "Option_White", "White");
+    QListWidget* energies = Toolkit::ListBox(&window, "List_Energy", [&](int) { ++list; });
+    energies->addItems({"0.5", "1.0"});
+    list = 0;
+
+    speed->setValue(-10);
+    speed->setValue(-10);
+    speed->setValue(50); // clamped to the maximum: a change
+    speed->setValue(2);  // the same maximum again: none
+    thin->setChecked(true);
+    thin->setChecked(true);
+    dark->setChecked(true);
+    dark->setChecked(true);
+    energies->setCurrentRow(1);
+    energies->setCurrentRow(1);
+    EXPECT_EQ(bar, 2);
+    EXPECT_EQ(check, 1);
+    EXPECT_EQ(option, 1);
+    EXPECT_EQ(list, 1);
+    EXPECT_EQ(speed->objectName(), "Speed_Scroll");
+    EXPECT_EQ(speed->pageStep(), 4);
+}
+
+TEST(Controls, AKeyFilterDropsOrReplacesTypedCharacters) {
+    QLineEdit* box = Toolkit::TextBox(nullptr, "Text_N1");
+    Toolkit::OnKeyPress(box, [](char32_t key) -> char32_t {
+        if (key == ',') return '.';
+        return (key >= '0' && key <= '9') || key == '.' || key == 8 ? key : 0;
+    });
+    QTest::keyClicks(box, "1a2,5");
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), "12.");
+    delete box;
+}
+
+TEST(Controls, ContextMenuOpensOnReleaseOfTheRightButton) {
+    QWidget window;
+    window.resize(100, 100);
+    QMenu* menu = Toolkit::PopupMenu(&window, "Context Menu");
+    Toolkit::AddItem(menu, "Mnu_Start", "Start / Pause", [] {});
+    Toolkit::OnContextMenu(&window, menu);
+    window.show();
+    QTest::mousePress(&window, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(menu->isVisible());
+    QTest::mouseRelease(&window, Qt::RightButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(menu->isVisible());
+    menu->close();
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include "Common/Toolkit/Form.h"
+#include "Common/Toolkit/Boxes.h"
+#include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Menus.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> Log;
+
+class Window : public Toolkit::Form {
+public:
+    explicit Window(const char* name)
+        : Form(name)
+        , Name(name) {
+        auto* client = new QWidget(this);
+        auto* column = new QVBoxLayout(client);
+        Text = Toolkit::TextBox(client, "Text_A");
+        Go = Toolkit::Button(client, "Command_Go", "Go", [this] { Note("Click"); });
+        column->addWidget(Text);
+        column->addWidget(Go);
+        setCentralWidget(client);
+        Toolkit::OnLostFocus(Text, [this] { Note("LostFocus"); });
+    }
+    void Note(const std::string& what) { Log.push_back(Name + "." + what); }
+
+    QLineEdit* Text;
+    QPushButton* Go;
+
+protected:
+    void Load() override { Note("Load"); }
+    void Activate() override { Note("Activate"); }
+    void Deactivate() override { Note("Deactivate"); }
+    void CloseBox() override { Note("CloseBox"); }
+
+private:
+    std::string Name;
+};
+
+// Makes the window the active one, as a click on it would.
+void BringToFront(QWidget& window) {
+    window.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+}
+
+struct FormTest : ::testing::Test {
+    void SetUp() override { Log.clear(); }
+};
+
+TEST_F(FormTest, LoadComesOnceBeforeTheFirstActivate) {
+    Window a("A");
+    a.show();
+    BringToFront(a);
+    a.hide();
+    a.show();
+    EXPECT_EQ(Log, (std::vector<std::string>{"A.Load", "A.Activate", "A.Activate"}));
+}
+
+TEST_F(FormTest, ActivateComesBackFromAnotherWindowButNotFromABoxOrAnotherProgram) {
+    Window a("A"), b("B");
+    a.show();
+    BringToFront(a);
+    Log.clear();
+
+    // A real message box, closed by Enter as soon as it shows.
+    QTimer::singleShot(0, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Return);
+    });
+    Toolkit::ShowBox(&a, {"Warning!", "Look", Core::BoxIcon::Exclamation, Core::BoxButtons::Ok});
+    BringToFront(a);
+    // Another application's window stands for a switch away and back.
+    QWidget other;
+    other.show();
+    BringToFront(other);
+    BringToFront(a);
+    EXPECT_TRUE(Log.empty()) << Log.front();
+
+    b.show();
+    BringToFront(b);
+    BringToFront(a);
+    EXPECT_EQ(Log, (std::vector<std::string>{"B.Load", "A.Deactivate", "B.Activate", "B.Deactivate", "A.Activate"}));
+}
+
+TEST_F(FormTest, CloseBoxIsTheWindowsOwnAndEscClosesNothing) {
+    Window a("A");
+    a.show();
+    BringToFront(a);
+    Log.clear();
+    a.close();
+    QTest::keyClick(a.Go, Qt::Key_Escape);
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_EQ(Log, (std::vector<std::string>{"A.CloseBox"}));
+}
+
+TEST_F(FormTest, LostFocusRunsOnceBeforeTheClickAndNotForMenusOrOtherWindows) {
+    Window a("A");
+    a.show();
+    BringToFront(a);
+    a.Text->setFocus();
+    Log.clear();
+
+    QMenu menu(&a);
+    menu.addAction("Item");
+    menu.popup(a.mapToGlobal(QPoint(5, 5)));
+    QApplication::processEvents();
+    menu.close();
+    QWidget other;
+    other.show();
+    BringToFront(other);
+    BringToFront(a);
+    ASSERT_TRUE(a.Text->hasFocus());
+    EXPECT_TRUE(Log.empty()) << Log.front();
+
+    QTest::mouseClick(a.Go, Qt::LeftButton);
+    EXPECT_EQ(Log, (std::vector<std::string>{"A.LostFocus", "A.Click"}));
+}
+
+TEST_F(FormTest, EnterPressesNoButtonAndSpacePressesTheFocusedOne) {
+    Window a("A");
+    a.show();
+    BringToFront(a);
+    a.Go->setFocus();
+    Log.clear();
+    QTest::keyClick(a.Go, Qt::Key_Return);
+    QTest::keyClick(a.Text, Qt::Key_Enter);
+    EXPECT_TRUE(Log.empty());
+    QTest::keyClick(a.Go, Qt::Key_Space);
+    EXPECT_EQ(Log, (std::vector<std::string>{"A.Click"}));
+}
+
+TEST_F(FormTest, AnAccessKeyThatTheMenuBarSharesPressesTheButton) {
+    Window a("A");
+    a.Go->setText("&Go");
+    Toolkit::AddCommand(a.menuBar(), "Menu_Go", "&Go", [&] { a.Note("Menu"); });
+    a.show();
+    BringToFront(a);
+    a.Go->setFocus();
+    Log.clear();
+    QTest::keyClick(&a, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(Log, (std::vector<std::string>{"A.Click"}));
+}
+
+} // namespace
