@@ -1,7 +1,12 @@
 #include "Common/Toolkit/Look.h"
+#include "Common/Core/NumberLocale.h"
+#include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFontInfo>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +33,19 @@ TEST(Look, StatedColoursAreBlueGreenRedAndSizesFifteenTwipsAPixel) {
     EXPECT_EQ(Toolkit::Bgr(0x80FF00), QColor(0, 255, 128));
     EXPECT_EQ(Toolkit::PxSize(12750, 8730), QSize(850, 582));
     EXPECT_EQ(Toolkit::Px(1752), 117);
+}
+
+TEST(Look, AProgramRunsInItsOwnFolderInTheSuitesStyleAndOutlivesItsLastWindow) {
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QDir::tempPath());
+    Toolkit::SetUpProgram(*qApp, "test_toolkit");
+    EXPECT_EQ(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    EXPECT_FALSE(qApp->quitOnLastWindowClosed());
+    EXPECT_EQ(QApplication::style()->name(), "fusion");
+    EXPECT_EQ(QApplication::palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(QApplication::font().family(), "Liberation Sans");
+    QDir::setCurrent(before);
+    Core::SetDecimalSign('.');
 }
 
 } // namespace
