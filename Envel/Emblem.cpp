@@ -26,56 +26,58 @@ void DrawEmblem(QPainter& painter, const QRectF& box, bool badge) {
     const double side = std::min(box.width(), box.height());
     const QPointF centre = box.center();
     const double unit = side / 100;
+    const QColor brass(214, 168, 64), deep(26, 48, 98), rotorRed(214, 58, 42), springSteel(70, 78, 90);
 
     if (badge) {
         QLinearGradient ground(box.topLeft(), box.bottomRight());
-        ground.setColorAt(0, QColor(34, 58, 98));
+        ground.setColorAt(0, QColor(40, 66, 112));
         ground.setColorAt(1, QColor(12, 22, 44));
         painter.setPen(Qt::NoPen);
         painter.setBrush(ground);
         painter.drawRoundedRect(box.adjusted(unit, unit, -unit, -unit), 18 * unit, 18 * unit);
     }
 
-    // The dial: a brass ring with ticks every 30 degrees.
-    const QColor brass(214, 168, 64), steel(200, 214, 228), deep(28, 52, 104);
-    const QColor ring = badge ? brass : deep;
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(ring, 5 * unit));
-    painter.drawEllipse(centre, 40 * unit, 40 * unit);
-    painter.setPen(QPen(ring, 3 * unit, Qt::SolidLine, Qt::RoundCap));
+    // The dial: a light face in a ring, with ticks every 30 degrees.
+    QRadialGradient face(centre - QPointF(12 * unit, 12 * unit), 60 * unit);
+    face.setColorAt(0, QColor(255, 255, 255));
+    face.setColorAt(1, QColor(206, 212, 222));
+    painter.setBrush(face);
+    painter.setPen(QPen(badge ? brass : deep, 6 * unit));
+    painter.drawEllipse(centre, 43 * unit, 43 * unit);
+    painter.setPen(QPen(badge ? deep : deep, 3.5 * unit, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 12; ++i) {
         const double a = i * Pi / 6;
-        painter.drawLine(Towards(centre, 30 * unit, a), Towards(centre, (i % 3 ? 34 : 37) * unit, a));
+        painter.drawLine(Towards(centre, (i % 3 ? 33 : 29) * unit, a), Towards(centre, 37 * unit, a));
     }
 
-    // The spiral spring, two turns and a little, from the top inwards to the hub.
-    const double swing = 0.6;
+    // The spiral spring, from its support at the top inwards to the hub, wound on by the swing.
+    const double swing = 0.7;
     QPainterPath spring;
-    const int segments = 60;
+    const int segments = 72;
     for (int i = 0; i <= segments; ++i) {
         const double t = double(i) / segments;
-        const QPointF p = Towards(centre, (14 - 9 * t) * unit, t * (4 * Pi + swing));
+        const QPointF p = Towards(centre, (20 - 13 * t) * unit, t * (2 * Pi + swing));
         if (i == 0)
             spring.moveTo(p);
         else
             spring.lineTo(p);
     }
-    painter.setPen(QPen(badge ? steel : QColor(90, 96, 104), 2.2 * unit, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(springSteel, 3.2 * unit, Qt::SolidLine, Qt::RoundCap));
     painter.drawPath(spring);
-    painter.setPen(QPen(badge ? QColor(120, 220, 140) : QColor(20, 120, 60), 2.5 * unit, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(Towards(centre, 14 * unit, 0), Towards(centre, 24 * unit, 0));
+    painter.drawLine(Towards(centre, 20 * unit, 0), Towards(centre, 27 * unit, 0));
 
-    // The rotor: a long triangle turned by the swing, with its hub.
-    const QPointF apex = Towards(centre, 28 * unit, swing);
-    const QPointF tail = Towards(centre, -11 * unit, swing);
-    const QPointF across(5 * unit * std::cos(swing), 5 * unit * std::sin(swing));
-    QPolygonF rotor({apex, tail + across, tail - across});
-    painter.setPen(QPen(badge ? Qt::white : deep, 1.6 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(badge ? QColor(230, 80, 60) : QColor(200, 50, 40));
+    // The rotor: a long red needle turned by the swing, with a brass hub.
+    const QPointF apex = Towards(centre, 34 * unit, swing);
+    const QPointF tail = Towards(centre, -13 * unit, swing);
+    const QPointF across(6 * unit * std::cos(swing), 6 * unit * std::sin(swing));
+    const QPolygonF rotor({apex, tail + across, tail - across});
+    painter.setPen(QPen(QColor(90, 20, 14), 1.5 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(rotorRed);
     painter.drawPolygon(rotor);
-    painter.setBrush(badge ? brass : deep);
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(centre, 4 * unit, 4 * unit);
+    painter.setPen(QPen(QColor(110, 80, 20), 1.2 * unit));
+    painter.setBrush(brass);
+    painter.drawEllipse(centre, 6 * unit, 6 * unit);
     painter.restore();
 }
 

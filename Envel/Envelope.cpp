@@ -191,10 +191,7 @@ QWidget* Envelope::BuildList() {
 }
 
 QWidget* Envelope::BuildAnimationPanel() {
-    auto* panel = new QFrame(this);
-    panel->setObjectName("Panel3D1");
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setLineWidth(2);
+    QFrame* panel = Toolkit::Panel(this, "Panel3D1");
     Fill(panel, Silver);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(Toolkit::Px(180), Toolkit::Px(180), Toolkit::Px(180), Toolkit::Px(180));

@@ -158,6 +158,13 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption) {
     return Named(new QGroupBox(caption, parent), name);
 }
 
+QFrame* Panel(QWidget* parent, const char* name) {
+    auto* panel = Named(new QFrame(parent), name);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    return panel;
+}
+
 QLineEdit* TextBox(QWidget* parent, const char* name, const QString& text) {
     return Named(new QLineEdit(text, parent), name);
 }

@@ -27,6 +27,8 @@ namespace Toolkit {
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, std::function<void()> onClick = {});
 QLabel* Label(QWidget* parent, const char* name, const QString& text = {});
 QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption = {});
+// A raised three-dimensional panel that holds other controls.
+QFrame* Panel(QWidget* parent, const char* name);
 QLineEdit* TextBox(QWidget* parent, const char* name, const QString& text = {});
 
 struct ScrollRange {

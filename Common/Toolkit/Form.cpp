@@ -46,11 +46,12 @@ Form::Form(const char* name, QWidget* parent)
     setObjectName(name);
     if (parent) setWindowFlag(Qt::Window);
     AllForms.push_back(this);
-    if (AllForms.size() == 1)
+    static const bool Watching =
         QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
             for (Form* form : AllForms)
                 if (form->isVisible()) form->InFront(state == Qt::ApplicationActive);
         });
+    (void)Watching;
 }
 
 Form::~Form() {

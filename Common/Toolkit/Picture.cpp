@@ -143,12 +143,10 @@ void Canvas::Arc(double x, double y, double radius, double from, double to, cons
         painter.drawEllipse(bounds);
     else {
         if (span < 0) span += full;
-        // Qt counts angles counter-clockwise on the screen in 1/16 degree; y up in user coordinates flips the sense
-        // when the scale turns y down.
-        const bool up = Owner.Bottom < Owner.Top || Owner.Bottom == Owner.Top;
-        const double sense = up ? 1 : -1;
-        painter.drawArc(bounds, int(std::lround(sense * from * 180 / std::numbers::pi * 16)),
-                        int(std::lround(sense * span * 180 / std::numbers::pi * 16)));
+        // Qt counts angles counter-clockwise on the screen, in 1/16 degree; a scale with y down mirrors the sense.
+        const double sense = Owner.Bottom < Owner.Top ? 1 : -1;
+        const auto sixteenths = [](double radians) { return int(std::lround(radians * 180 / std::numbers::pi * 16)); };
+        painter.drawArc(bounds, sixteenths(sense * from), sixteenths(sense * span));
     }
     Owner.Changed();
 }

@@ -32,8 +32,8 @@ public:
     void Line(double x1, double y1, double x2, double y2, const QColor& color, double width = 1,
               Qt::PenStyle style = Qt::SolidLine);
     void Polyline(std::span<const QPointF> points, const QColor& color, double width = 1);
-    // A circle, or with angles (radians, counter-clockwise from the x axis) an arc from `from` to `to`. The radius is
-    // in units of the x axis.
+    // A circle, or with angles (radians, counter-clockwise from the x axis of the user coordinates) an arc from
+    // `from` to `to`. The radius is in units of the x axis.
     void Circle(double x, double y, double radius, const QColor& color, double width = 1);
     void Arc(double x, double y, double radius, double from, double to, const QColor& color, double width = 1);
     void Disc(double x, double y, double radius, const QColor& fill);

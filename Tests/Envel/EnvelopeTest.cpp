@@ -138,6 +138,13 @@ TEST_F(EnvelopeTest, TheTimerSwingsThePendulumOneStepPerTick) {
     EXPECT_EQ(Launcher.Animation().LauncherAngVelocity, velocity);
 }
 
+TEST_F(EnvelopeTest, ThePendulumStandsStillWhileAnotherProgramIsInFront) {
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(Launcher.AnimationTimer().Enabled());
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(Launcher.AnimationTimer().Enabled());
+}
+
 TEST(LauncherMotion, OneHundredStepsAreOnePeriodAndTheAmplitudeStays) {
     float angle = 2.0f, velocity = 0.f;
     for (int period = 1; period <= 20; ++period) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -35,6 +36,14 @@ TEST_F(PictureTest, TheOverlayIsReplacedWithoutTouchingTheImage) {
     Pic.ClearOverlay();
     EXPECT_EQ(Pic.PixelAt(50, 50), QColor(Qt::yellow));
     EXPECT_EQ(Pic.PixelAt(50, 20), QColor(Qt::black));
+}
+
+TEST_F(PictureTest, ArcsRunCounterClockwiseFromTheXAxis) {
+    Pic.Image().Arc(0, 0, 30, 0, std::numbers::pi / 2, Qt::green, 3);
+    EXPECT_EQ(Pic.PixelAt(50, 20), QColor(Qt::green)) << "the top of the circle";
+    EXPECT_EQ(Pic.PixelAt(80, 50), QColor(Qt::green)) << "the right";
+    EXPECT_EQ(Pic.PixelAt(50, 80), QColor(Qt::black)) << "the bottom is not on the arc";
+    EXPECT_EQ(Pic.PixelAt(20, 50), QColor(Qt::black)) << "nor the left";
 }
 
 TEST_F(PictureTest, FarCoordinatesAreClippedAndNonFiniteOnesDrawNothing) {
