@@ -1,5 +1,5 @@
-# Helpers shared by every folder of the tree. Sources are taken from the folder itself, so adding a file needs no
-# edit here.
+# Build functions shared by every folder of the tree. Sources are taken from the folder itself, so adding a file
+# needs no edit here.
 
 # vib_library(<target> [QT] [DEPS <targets>...] [RECURSE]): a static library from the .cpp files of the current folder;
 # main.cpp and the build-time generators make_*.cpp are left out.
