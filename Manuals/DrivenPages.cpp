@@ -61,8 +61,8 @@ Content ForceContent() {
                                             return m.SteadyAmplitude / m.RodAmplitude;
                                         }),
                           color, QString("Q = %1").arg(quality), false, false});
-    c.Figures["resonance"] = {.X = {0, 2, 0.25, "drive frequency r = w / w0", 2},
-                              .Y = {0, 16, 2, "steady amplitude A / A0", 0},
+    c.Figures["resonance"] = {.X = {0, 2, 0.25, "drive frequency r = ω / ω₀", 2},
+                              .Y = {0, 16, 2, "steady amplitude A / A₀", 0},
                               .ZeroLine = false,
                               .Curves = curves};
 
@@ -71,7 +71,7 @@ Content ForceContent() {
     const Run beats = Record(transient, 24);
     const double toNatural = 1 / 0.8; // one drive period is 1/r natural periods
     c.Figures["transient"] = {
-        .X = {0, 30, 5, "time t / T0", 0},
+        .X = {0, 30, 5, "time t / T₀", 0},
         .Y = {-90, 90, 30, "deflection angle (degrees)", 0},
         .Curves = {{TimeCurve(beats, toNatural, Deg), Blue, "from rest, r = 0.8, Q = 15", false, false},
                    {FunctionCurve(0, 30, 1500,
@@ -100,7 +100,7 @@ Content SquareContent() {
             {FunctionCurve(0.3, 6, 570,
                            [quality](double period) { return SquareAt(period, quality).SteadyAmplitudeDeg; }),
              color, QString("Q = %1").arg(quality), false, false});
-    c.Figures["resonance"] = {.X = {0, 6, 1, "drive period c = T / T0", 0},
+    c.Figures["resonance"] = {.X = {0, 6, 1, "drive period c = T / T₀", 0},
                               .Y = {0, 400, 50, "steady amplitude (degrees)", 0},
                               .ZeroLine = false,
                               .Curves = curves};
@@ -111,7 +111,7 @@ Content SquareContent() {
     const Run run = Record(steady, 2);
     c.Set("steady3", steady.SteadyAmplitudeDeg, 1);
     c.Figures["steady"] = {
-        .X = {0, 6, 1, "time t / T0", 0},
+        .X = {0, 6, 1, "time t / T₀", 0},
         .Y = {-180, 180, 60, "angle (degrees)", 0},
         .Curves = {{FunctionCurve(0, 6, 1200, [](double t) { return std::fmod(t, 3.0) < 1.5 ? 25.0 : -25.0; }), Red,
                     "rod", false, false},

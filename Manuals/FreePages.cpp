@@ -55,11 +55,11 @@ Content TorsionContent() {
     Torsion::Model strong = TorsionAt(2, 90);
     Torsion::Model critical = TorsionAt(0.5, 90);
     c.Figures["decay"] = {
-        .X = {0, 8, 1, "time t / T0", 0},
+        .X = {0, 8, 1, "time t / T₀", 0},
         .Y = {-90, 90, 30, "deflection angle (degrees)", 0},
         .Curves = {{TimeCurve(slow, 1, Deg), Blue, "Q = 18.1", false, false},
                    {FunctionCurve(0, 8, 200, [](double t) { return 90 * std::exp(-Core::Pi * t / 18.1); }), Grey,
-                    "90 exp(-pi t / Q T0)", true, false},
+                    "90° exp(−πt / Q T₀)", true, false},
                    {TimeCurve(Record(strong, 8), 1, Deg), Red, "Q = 2", false, false},
                    {TimeCurve(Record(critical, 8), 1, Deg), Green, "Q = 0.5", false, false}}};
 
@@ -68,7 +68,7 @@ Content TorsionContent() {
     auto velocity = [](const Sample& s) { return s.Velocity; };
     auto angle = [](const Sample& s) { return s.Angle; };
     c.Figures["spiral"] = {.X = {-1.6, 1.6, 0.8, "deflection angle (rad)", 1},
-                           .Y = {-1.6, 1.6, 0.4, "angular velocity (units of w0)", 1},
+                           .Y = {-1.6, 1.6, 0.4, "angular velocity (units of ω₀)", 1},
                            .Curves = {{PhaseCurve(Record(free, 1), angle, velocity), Grey, "no friction", true, false},
                                       {PhaseCurve(Record(spiral, 6), angle, velocity), Blue, "Q = 5", false, false}}};
     return c;
@@ -115,26 +115,26 @@ Content DryContent() {
     c.Set("smallswings", turningAngles(fine).second, 0);
     c.Set("smallrest", Deg(fine.Samples.back()), 1);
 
-    const Curve zonePlus{FunctionCurve(0, 4, 2, [](double) { return 15.0; }), Grey, "dead zone +-15 deg", true, false};
+    const Curve zonePlus{FunctionCurve(0, 4, 2, [](double) { return 15.0; }), Grey, "dead zone ±15°", true, false};
     const Curve zoneMinus{FunctionCurve(0, 4, 2, [](double) { return -15.0; }), Grey, "", true, false};
-    c.Figures["decay"] = {.X = {0, 3, 0.5, "time t / T0", 1},
+    c.Figures["decay"] = {.X = {0, 3, 0.5, "time t / T₀", 1},
                           .Y = {-160, 160, 40, "deflection angle (degrees)", 0},
                           .Curves = {zonePlus,
                                      zoneMinus,
                                      {FunctionCurve(0, 2.5, 10, [](double t) { return 155 - 60 * t; }), Red,
-                                      "155 - 4 Delta t / T0", true, false},
+                                      "155° − 4Δ t / T₀", true, false},
                                      {TimeCurve(run, 1, Deg), Blue, "dry friction only", false, false},
                                      {TimeCurve(mixed, 1, Deg), Green, "dry friction and Q = 5", false, false}}};
 
     const double zone = 15 * Core::RadPerDeg;
     c.Figures["phase"] = {
         .X = {-2.8, 2.8, 0.4, "deflection angle (rad)", 1},
-        .Y = {-2.4, 2.4, 0.4, "angular velocity (units of w0)", 1},
+        .Y = {-2.4, 2.4, 0.4, "angular velocity (units of ω₀)", 1},
         .Regions = {{QPolygonF({{-zone, -2.4}, {zone, -2.4}, {zone, 2.4}, {-zone, 2.4}}), QColor(255, 225, 170),
                      "dead zone"}},
         .Curves = {{PhaseCurve(
                         run, [](const Sample& s) { return s.Angle; }, [](const Sample& s) { return s.Velocity; }),
-                    Blue, "from 155 deg at rest", false, false}}};
+                    Blue, "from 155° at rest", false, false}}};
     return c;
 }
 
@@ -178,10 +178,10 @@ Content PendulumContent() {
 
     c.Figures["period"] = {
         .X = {0, 3, 0.5, "energy E / Em (Em: potential energy at the top)", 1},
-        .Y = {0, 4, 0.5, "period T / T0", 1},
+        .Y = {0, 4, 0.5, "period T / T₀", 1},
         .ZeroLine = false,
         .Curves = {
-            {FunctionCurve(0, 0.999, 400, Pendulum::PeriodOfEnergy), Blue, "oscillations: (2/pi) K(k)", false, false},
+            {FunctionCurve(0, 0.999, 400, Pendulum::PeriodOfEnergy), Blue, "oscillations: (2/π) K(k)", false, false},
             {FunctionCurve(1.001, 3, 400, Pendulum::PeriodOfEnergy), Red, "revolutions: one turn", false, false}}};
 
     auto angle = [](const Sample& s) { return s.Angle * Core::DegPerRad; };
@@ -201,9 +201,9 @@ Content PendulumContent() {
         curves.push_back(
             {FunctionCurve(-180, 180, 200, [side](double a) { return side * 2 * std::cos(a * Core::RadPerDeg / 2); }),
              Grey, side > 0 ? "separatrix" : "", true, false});
-    curves.push_back({PhaseCurve(damped, angle, velocity, 180), Green, "from 0 deg, v = 2.5, Q = 18.12", false, false});
+    curves.push_back({PhaseCurve(damped, angle, velocity, 180), Green, "from 0°, v = 2.5, Q = 18.12", false, false});
     c.Figures["phase"] = {.X = {-180, 180, 45, "deflection angle (degrees)", 0},
-                          .Y = {-3, 3, 1, "angular velocity (units of w0)", 0},
+                          .Y = {-3, 3, 1, "angular velocity (units of ω₀)", 0},
                           .Curves = curves};
     return c;
 }

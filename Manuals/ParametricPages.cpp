@@ -99,7 +99,7 @@ Content GorvelContent() {
                                 }),
                            PaleRed, n == 1 ? "Q = 15" : ""});
     }
-    c.Figures["chart"] = {.X = {0.2, 2.0, 0.2, "modulation period T / T0", 1},
+    c.Figures["chart"] = {.X = {0.2, 2.0, 0.2, "modulation period T / T₀", 1},
                           .Y = {0, 80, 10, "depth of modulation m (%)", 0},
                           .ZeroLine = false,
                           .Regions = regions};
@@ -108,10 +108,10 @@ Content GorvelContent() {
     Gorvel::Model outside = ParametricAt<Gorvel::Model>(0.7, 25, 15.0);
     const Run grows = Record(inside, 12, [](const Gorvel::Model& m) { return m.PastBreak(); });
     c.Figures["growth"] = {
-        .X = {0, 6, 1, "time t / T0", 0},
+        .X = {0, 6, 1, "time t / T₀", 0},
         .Y = {-180, 180, 60, "deflection angle (degrees)", 0},
-        .Curves = {{TimeCurve(Record(outside, 8.6), 0.7, Deg), Grey, "T = 0.7 T0 (stable)", false, false},
-                   {TimeCurve(grows, 0.5, Deg), Blue, "T = 0.5 T0 (first interval)", false, false}}};
+        .Curves = {{TimeCurve(Record(outside, 8.6), 0.7, Deg), Grey, "T = 0.7 T₀ (stable)", false, false},
+                   {TimeCurve(grows, 0.5, Deg), Blue, "T = 0.5 T₀ (first interval)", false, false}}};
     return c;
 }
 
@@ -139,7 +139,7 @@ Content LintumContent() {
     };
     auto first = [](const Lintum::ChartRow& r) { return r.Resonance1; };
     auto second = [](const Lintum::ChartRow& r) { return r.Resonance2; };
-    c.Figures["chart"] = {.X = {0.3, 1.3, 0.1, "modulation period T / T0", 1},
+    c.Figures["chart"] = {.X = {0.3, 1.3, 0.1, "modulation period T / T₀", 1},
                           .Y = {0, 80, 10, "depth of modulation m (%)", 0},
                           .ZeroLine = false,
                           .Regions = {{zone(first, 0), PaleBlue, "no friction"},
@@ -151,10 +151,10 @@ Content LintumContent() {
     Lintum::Model outside = ParametricAt<Lintum::Model>(0.62, 25, 15.0);
     const Run grows = Record(inside, 14, [](const Lintum::Model& m) { return m.PastBreak(); });
     c.Figures["growth"] = {
-        .X = {0, 7, 1, "time t / T0", 0},
+        .X = {0, 7, 1, "time t / T₀", 0},
         .Y = {-180, 180, 60, "deflection angle (degrees)", 0},
-        .Curves = {{TimeCurve(Record(outside, 11.3), 0.62, Deg), Grey, "T = 0.62 T0 (outside the zone)", false, false},
-                   {TimeCurve(grows, 0.5, Deg), Blue, "T = 0.5 T0 (first zone)", false, false}}};
+        .Curves = {{TimeCurve(Record(outside, 11.3), 0.62, Deg), Grey, "T = 0.62 T₀ (outside the zone)", false, false},
+                   {TimeCurve(grows, 0.5, Deg), Blue, "T = 0.5 T₀ (first zone)", false, false}}};
     return c;
 }
 
