@@ -99,7 +99,16 @@ QImage DrawChart(const Chart& chart, QSize size) {
 
     painter.setPen(QPen(Qt::black, thin));
     painter.drawRect(plot);
-    for (double t : Ticks(chart.X)) {
+    // Labels on every tick that leaves room for them.
+    const std::vector<double> xTicks = Ticks(chart.X);
+    double xLabelWidth = 0;
+    for (double t : xTicks)
+        xLabelWidth = std::max(xLabelWidth, metrics.horizontalAdvance(QString::number(t, 'f', chart.X.Decimals)));
+    const double tickDistance = plot.width() * chart.X.Tick / (chart.X.To - chart.X.From);
+    const size_t every = size_t(std::ceil(1.4 * xLabelWidth / tickDistance));
+    for (size_t i = 0; i < xTicks.size(); ++i) {
+        const double t = xTicks[i];
+        if (std::lround(t / chart.X.Tick) % long(std::max<size_t>(every, 1)) != 0) continue;
         const QPointF p = toPixels.map(QPointF(t, chart.Y.From));
         painter.drawText(QRectF(p.x() - 3 * line, p.y() + 0.2 * line, 6 * line, line), Qt::AlignCenter,
                          QString::number(t, 'f', chart.X.Decimals));

@@ -68,13 +68,13 @@ Content ForceContent() {
 
     // Transient from rest at r = 0.8, Q = 15: beats of the natural and the driven motion settle to the steady state.
     Force::Model transient = ForceAt(0.8, 15);
-    const Run beats = Record(transient, 24);
+    const Run beats = Record(transient, 16);
     const double toNatural = 1 / 0.8; // one drive period is 1/r natural periods
     c.Figures["transient"] = {
-        .X = {0, 30, 5, "time t / T₀", 0},
-        .Y = {-90, 90, 30, "deflection angle (degrees)", 0},
+        .X = {0, 20, 5, "time t / T₀", 0},
+        .Y = {-120, 120, 40, "deflection angle (degrees)", 0},
         .Curves = {{TimeCurve(beats, toNatural, Deg), Blue, "from rest, r = 0.8, Q = 15", false, false},
-                   {FunctionCurve(0, 30, 1500,
+                   {FunctionCurve(0, 20, 1000,
                                   [&transient, toNatural](double t) {
                                       return transient.SteadyAngleAt(Core::TwoPi * t / toNatural) * Core::DegPerRad;
                                   }),
@@ -86,12 +86,15 @@ Content SquareContent() {
     Content c;
     // Steady amplitudes against the drive period c = T / T0 for the default rod of 25 degrees and Q = 15; the
     // harmonic k = c of the square wave 4 phi_s / (pi k) resonates with gain Q.
-    for (double period : {0.5, 1.0, 2.0, 3.0, 4.0, 5.0}) {
-        const Square::Model m = SquareAt(period, 15);
-        c.Set(QString("amp%1").arg(period, 0, 'f', 0), m.SteadyAmplitudeDeg, 1);
-        if (period == 0.5) c.Set("amp05", m.SteadyAmplitudeDeg, 1);
-    }
+    for (double period : {0.5, 1.0, 2.0, 3.0, 4.0, 5.0})
+        c.Set("amp" + QString::number(period).remove('.'), SquareAt(period, 15).SteadyAmplitudeDeg, 1);
     for (int k : {1, 3, 5}) c.Set(QString("harmonic%1").arg(k), 4 * 25 / (Core::Pi * k) * 15, 1);
+
+    // At c = 1 the steady swing would exceed the break limit: from rest the rotor reaches it.
+    Square::Model main = SquareAt(1, 15);
+    main.PrepareGo();
+    const Run toBreak = Record(main, 40, [](const Square::Model& m) { return m.PastBreakOnFrame(); });
+    c.Set("breakperiods", toBreak.Samples.back().Periods, 1);
 
     std::vector<Curve> curves;
     const std::pair<double, QColor> qualities[] = {{5, Red}, {15, Blue}};
@@ -101,7 +104,7 @@ Content SquareContent() {
                            [quality](double period) { return SquareAt(period, quality).SteadyAmplitudeDeg; }),
              color, QString("Q = %1").arg(quality), false, false});
     c.Figures["resonance"] = {.X = {0, 6, 1, "drive period c = T / T₀", 0},
-                              .Y = {0, 400, 50, "steady amplitude (degrees)", 0},
+                              .Y = {0, 500, 100, "steady amplitude (degrees)", 0},
                               .ZeroLine = false,
                               .Curves = curves};
 
@@ -112,7 +115,7 @@ Content SquareContent() {
     c.Set("steady3", steady.SteadyAmplitudeDeg, 1);
     c.Figures["steady"] = {
         .X = {0, 6, 1, "time t / T₀", 0},
-        .Y = {-180, 180, 60, "angle (degrees)", 0},
+        .Y = {-200, 200, 50, "angle (degrees)", 0},
         .Curves = {{FunctionCurve(0, 6, 1200, [](double t) { return std::fmod(t, 3.0) < 1.5 ? 25.0 : -25.0; }), Red,
                     "rod", false, false},
                    {TimeCurve(run, 3, Deg), Blue, "rotor, c = 3, Q = 15", false, false}}};

@@ -22,6 +22,17 @@ Torsion::Model TorsionAt(double quality, double angleDeg, bool friction = true) 
     return m;
 }
 
+// T/T0 against E/Em from the far end `from` up to the separatrix E = Em, with the points crowding towards it, where
+// the period grows without bound.
+QPolygonF EnergyCurve(double from) {
+    QPolygonF points;
+    for (int i = 0; i < 400; ++i) {
+        const double e = 1 + (from - 1) * std::pow(1 - i / 400.0, 3);
+        points << QPointF(e, Pendulum::PeriodOfEnergy(e));
+    }
+    return points;
+}
+
 // The amplitude lost per period, e^(-pi/(Q sqrt(1 - 1/4Q^2))), and the damped period over T0.
 double DecayPerPeriod(double q) {
     return std::exp(-Core::Pi / (q * std::sqrt(1 - 1 / (4 * q * q))));
@@ -129,7 +140,7 @@ Content DryContent() {
     const double zone = 15 * Core::RadPerDeg;
     c.Figures["phase"] = {
         .X = {-2.8, 2.8, 0.4, "deflection angle (rad)", 1},
-        .Y = {-2.4, 2.4, 0.4, "angular velocity (units of ω₀)", 1},
+        .Y = {-2.4, 2.4, 0.8, "angular velocity (units of ω₀)", 1},
         .Regions = {{QPolygonF({{-zone, -2.4}, {zone, -2.4}, {zone, 2.4}, {-zone, 2.4}}), QColor(255, 225, 170),
                      "dead zone"}},
         .Curves = {{PhaseCurve(
@@ -176,13 +187,11 @@ Content PendulumContent() {
     c.Set("revolutions", double(start.RevolutionCount), 0);
     c.Set("energy0", Pendulum::Model::EnergyMeasure(0, 2.5), 2);
 
-    c.Figures["period"] = {
-        .X = {0, 3, 0.5, "energy E / Em (Em: potential energy at the top)", 1},
-        .Y = {0, 4, 0.5, "period T / T₀", 1},
-        .ZeroLine = false,
-        .Curves = {
-            {FunctionCurve(0, 0.999, 400, Pendulum::PeriodOfEnergy), Blue, "oscillations: (2/π) K(k)", false, false},
-            {FunctionCurve(1.001, 3, 400, Pendulum::PeriodOfEnergy), Red, "revolutions: one turn", false, false}}};
+    c.Figures["period"] = {.X = {0, 3, 0.5, "energy E / Em (Em: potential energy at the top)", 1},
+                           .Y = {0, 4, 0.5, "period T / T₀", 1},
+                           .ZeroLine = false,
+                           .Curves = {{EnergyCurve(0), Blue, "oscillations: (2/π) K(k)", false, false},
+                                      {EnergyCurve(3), Red, "revolutions: one turn", false, false}}};
 
     auto angle = [](const Sample& s) { return s.Angle * Core::DegPerRad; };
     auto velocity = [](const Sample& s) { return s.Velocity; };
@@ -203,7 +212,7 @@ Content PendulumContent() {
              Grey, side > 0 ? "separatrix" : "", true, false});
     curves.push_back({PhaseCurve(damped, angle, velocity, 180), Green, "from 0°, v = 2.5, Q = 18.12", false, false});
     c.Figures["phase"] = {.X = {-180, 180, 45, "deflection angle (degrees)", 0},
-                          .Y = {-3, 3, 1, "angular velocity (units of ω₀)", 0},
+                          .Y = {-3, 5, 1, "angular velocity (units of ω₀)", 0},
                           .Curves = curves};
     return c;
 }

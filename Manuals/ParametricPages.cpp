@@ -106,11 +106,12 @@ Content GorvelContent() {
 
     Gorvel::Model inside = ParametricAt<Gorvel::Model>(0.5, 25, 15.0);
     Gorvel::Model outside = ParametricAt<Gorvel::Model>(0.7, 25, 15.0);
-    const Run grows = Record(inside, 12, [](const Gorvel::Model& m) { return m.PastBreak(); });
+    const Run grows = Record(inside, 26, [](const Gorvel::Model& m) { return m.PastBreak(); });
+    c.Set("breaktime", grows.Samples.back().Periods * 0.5, 1);
     c.Figures["growth"] = {
-        .X = {0, 6, 1, "time t / T₀", 0},
-        .Y = {-180, 180, 60, "deflection angle (degrees)", 0},
-        .Curves = {{TimeCurve(Record(outside, 8.6), 0.7, Deg), Grey, "T = 0.7 T₀ (stable)", false, false},
+        .X = {0, 12, 2, "time t / T₀", 0},
+        .Y = {-360, 360, 90, "deflection angle (degrees)", 0},
+        .Curves = {{TimeCurve(Record(outside, 17.2), 0.7, Deg), Grey, "T = 0.7 T₀ (stable)", false, false},
                    {TimeCurve(grows, 0.5, Deg), Blue, "T = 0.5 T₀ (first interval)", false, false}}};
     return c;
 }
@@ -123,6 +124,8 @@ Content LintumContent() {
         c.Numbers[tag + "1"] = row.Resonance1.Exists() ? Range(row.Resonance1.Left, row.Resonance1.Right) : "none";
         c.Numbers[tag + "2"] = row.Resonance2.Exists() ? Range(row.Resonance2.Left, row.Resonance2.Right) : "none";
     }
+    const Gorvel::Interval jumping = Gorvel::FrictionlessInterval(Gorvel::Modulation(0.25), 1);
+    c.Numbers["gorvel1"] = Range(jumping.Left, jumping.Right);
     const Lintum::ChartRow deep = Lintum::ChartRowAt(60, 15);
     c.Numbers["deep2"] = deep.Resonance2.Exists() ? Range(deep.Resonance2.Left, deep.Resonance2.Right) : "none";
     c.Set("min1", 100.0 / 15, 1);
@@ -150,9 +153,10 @@ Content LintumContent() {
     Lintum::Model inside = ParametricAt<Lintum::Model>(0.5, 25, 15.0);
     Lintum::Model outside = ParametricAt<Lintum::Model>(0.62, 25, 15.0);
     const Run grows = Record(inside, 14, [](const Lintum::Model& m) { return m.PastBreak(); });
+    c.Set("breaktime", grows.Samples.back().Periods * 0.5, 1);
     c.Figures["growth"] = {
         .X = {0, 7, 1, "time t / T₀", 0},
-        .Y = {-180, 180, 60, "deflection angle (degrees)", 0},
+        .Y = {-360, 360, 90, "deflection angle (degrees)", 0},
         .Curves = {{TimeCurve(Record(outside, 11.3), 0.62, Deg), Grey, "T = 0.62 T₀ (outside the zone)", false, false},
                    {TimeCurve(grows, 0.5, Deg), Blue, "T = 0.5 T₀ (first zone)", false, false}}};
     return c;
