@@ -1,4 +1,8 @@
-// Typesets one manual: an HTML source with the style sheet beside it becomes an A4 PDF with numbered pages.
+// Typesets one manual: an HTML source with the style sheet beside it becomes an A4 PDF with numbered pages. The
+// source quotes the models through {{name}} for a number and <img src="fig:name" width=".." height=".."> for a
+// figure; both are computed here from the simulators' own code, and a name the manual's content lacks is an error.
+#include "Manuals/Contents.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
@@ -6,7 +10,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <cstdio>
 
@@ -18,18 +24,67 @@ QString ReadText(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
+// Puts the numbers into the text; false and the name of the first unknown one when a name has no number.
+bool FillNumbers(QString& html, const Manuals::Content& content, QString& unknown) {
+    static const QRegularExpression reference(R"(\{\{(\w+)\}\})");
+    QString filled;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : reference.globalMatch(html)) {
+        const auto number = content.Numbers.find(match.captured(1));
+        if (number == content.Numbers.end()) {
+            unknown = match.captured(1);
+            return false;
+        }
+        filled += html.mid(from, match.capturedStart() - from) + number->second;
+        from = match.capturedEnd();
+    }
+    html = filled + html.mid(from);
+    return true;
+}
+
+// Draws each figure the text shows at the size it is shown, in dots of the sheet; false on an unknown one.
+bool AddFigures(QTextDocument& document, const QString& html, const Manuals::Content& content, double dotsPerPixel,
+                QString& unknown) {
+    static const QRegularExpression image(R"re(<img src="fig:(\w+)" width="(\d+)" height="(\d+)")re");
+    for (const QRegularExpressionMatch& match : image.globalMatch(html)) {
+        const auto figure = content.Figures.find(match.captured(1));
+        if (figure == content.Figures.end()) {
+            unknown = match.captured(1);
+            return false;
+        }
+        const QSize size(int(match.captured(2).toInt() * dotsPerPixel), int(match.captured(3).toInt() * dotsPerPixel));
+        document.addResource(QTextDocument::ImageResource, QUrl("fig:" + match.captured(1)),
+                             Manuals::DrawChart(figure->second, size));
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
+    // For the writer of a manual: the numbers its content offers.
+    if (argc == 3 && QString(argv[1]) == "--numbers") {
+        const std::optional<Manuals::Content> content = Manuals::ContentFor(QString::fromLocal8Bit(argv[2]));
+        if (!content) return 1;
+        for (const auto& [name, value] : content->Numbers)
+            std::printf("%s = %s\n", qPrintable(name), qPrintable(value));
+        return 0;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: manualmaker <source.html> <manual.pdf>\n");
+        std::fprintf(stderr, "usage: manualmaker <source.html> <manual.pdf> | --numbers <manual>\n");
         return 2;
     }
     const QString source = QString::fromLocal8Bit(argv[1]);
-    const QString html = ReadText(source);
-    if (html.isEmpty()) {
-        std::fprintf(stderr, "manualmaker: cannot read %s\n", argv[1]);
+    QString html = ReadText(source);
+    const std::optional<Manuals::Content> content = Manuals::ContentFor(QFileInfo(source).completeBaseName());
+    if (html.isEmpty() || !content) {
+        std::fprintf(stderr, "manualmaker: cannot read %s, or it is no manual\n", argv[1]);
+        return 1;
+    }
+    QString unknown;
+    if (!FillNumbers(html, *content, unknown)) {
+        std::fprintf(stderr, "manualmaker: %s quotes the unknown number %s\n", argv[1], qPrintable(unknown));
         return 1;
     }
 
@@ -42,11 +97,16 @@ int main(int argc, char* argv[]) {
     QTextDocument document;
     document.setDefaultStyleSheet(ReadText(QFileInfo(source).dir().filePath("manual.css")));
     document.setDefaultFont(QFont("Liberation Serif", 11));
+    // Lay the text out on the writer itself, so that point sizes and page breaks are those of the sheet; an image
+    // pixel of the source is then 300/96 dots.
+    document.documentLayout()->setPaintDevice(&pdf);
+    if (!AddFigures(document, html, *content, pdf.resolution() / 96.0, unknown)) {
+        std::fprintf(stderr, "manualmaker: %s shows the unknown figure %s\n", argv[1], qPrintable(unknown));
+        return 1;
+    }
     document.setHtml(html);
     pdf.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
 
-    // Lay the text out on the writer itself, so that point sizes and page breaks are those of the sheet.
-    document.documentLayout()->setPaintDevice(&pdf);
     const QRectF page = pdf.pageLayout().paintRectPixels(pdf.resolution());
     const qreal footer = pdf.resolution() * 0.35;
     document.setPageSize(QSizeF(page.width(), page.height() - footer));
