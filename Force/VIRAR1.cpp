@@ -135,6 +135,8 @@ void Model::RecomputeModel() {
     InitAngVelocity = Core::TextValue(InitVelocityText) / r;
     SavedAngle = BackupAngle = InitAngle;
     SavedAngVelocity = BackupAngVelocity = InitAngVelocity;
+    BackupPeriodCount = 0;
+    BackupOscCount = 0;
     if (!UnboundedResonance) ComputeMaxima();
     ComputeNaturalMaxima();
 

@@ -118,6 +118,8 @@ void Model::RecomputeModel() {
     InitAngVelocity = Core::TextValue(InitVelocityText) * c;
     SavedAngle = BackupAngle = InitAngle;
     SavedAngVelocity = BackupAngVelocity = InitAngVelocity;
+    BackupPeriodCount = 0;
+    BackupOscCount = 0;
     Poincare.Clear();
 
     RunTransientTest();

@@ -34,19 +34,4 @@ inline constexpr std::string_view OptionsPanelText = "This control panel allows 
                                                      "and setting desired maximal values of the angle of \n"
                                                      "deflection and of the angular velocity.";
 
-// The Options help of the simulators with Poincaré sections, in the padded lines of the driven pair.
-inline constexpr std::string_view SectionsOptionsPanelText = "This control panel allows you to change conditions \n"
-                                                             "of graphical presentation of information, as well as\n"
-                                                             "the character of displayed information. When all the\n"
-                                                             "the space for the plots is used, further operation  \n"
-                                                             "of the program depends on your choice of one of the \n"
-                                                             "three appointed possibilities. You can also choose  \n";
-
-inline constexpr std::string_view SectionsOptionsTailText = "options permitting to present Poincaré sections of  \n"
-                                                            "the phase trajectory, and to restore the history of\n"
-                                                            "theese sections, when you erase old plots or simply\n"
-                                                            "restart the the simulation with the same values of \n"
-                                                            "parameters and initial conditions. And you can also\n"
-                                                            "choose automatic or custom scale on the plots.";
-
 } // namespace Lab
