@@ -79,6 +79,13 @@ TEST_F(TorsionSettings, CancelAndOkWithoutAChangeLeaveTheModel) {
     EXPECT_FALSE(Dialog.isVisible());
 }
 
+TEST_F(TorsionSettings, TabLeavesTheBox) {
+    Type(Dialog, "Init_Angle", "400");
+    QTest::keyClick(Find(Dialog, "Init_Angle"), Qt::Key_Tab);
+    EXPECT_EQ(TextOf(Dialog, "Init_Angle"), " 360.0");
+    EXPECT_EQ(Boxes.Shown.size(), 1U);
+}
+
 TEST_F(TorsionSettings, ABoxLeftAsItWasCountsAsNoChange) {
     Type(Dialog, "Init_Angle", "155.0");
     Leave(Dialog);

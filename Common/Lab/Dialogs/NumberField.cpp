@@ -82,7 +82,7 @@ LeaveResult Leave(const NumberField& field, std::string_view typed, std::string_
 char32_t FilterKey(const NumberField& field, std::u32string_view text, int caret, bool selection, char32_t key,
                    char decimalSign) {
     const bool startsWithMinus = !text.empty() && text.front() == U'-';
-    if (key == 8 || key == 13) return key;
+    if (key == 8 || key == 9 || key == 13) return key; // Backspace, Tab (to the next control), Enter
     if (key >= U'0' && key <= U'9') {
         if (field.Signed && caret == 0 && !selection && startsWithMinus) return 0;
         return key;

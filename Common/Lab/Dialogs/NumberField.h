@@ -68,7 +68,7 @@ int BarValueOf(const NumberField& field, double value);
 std::string BarText(const NumberField& field, int barValue);
 
 // The key filter: the key itself, or 0 to drop it. `text` is the box's text, `caret` the caret position,
-// `selection` whether anything is selected. Enter (13) passes; the box moves on to OK.
+// `selection` whether anything is selected. Tab (9) and Enter (13) pass; on Enter the box moves on to OK.
 char32_t FilterKey(const NumberField& field, std::u32string_view text, int caret, bool selection, char32_t key,
                    char decimalSign);
 
