@@ -246,8 +246,8 @@ Lab::Explanation Explanation(const HelpState& state) {
 
 Core::BoxText ShowQualityFieldHelp() {
     return Lab::MakeBox("Settings", "The strength of viscous friction in an oscillatory  \n"
-                                    "system can be characterized either by the so called \n"
-                                    "damping factor having the frequency dimensions, or  \n"
+                                    "system can be characterized either by the so-called \n"
+                                    "damping factor having the frequency dimension, or  \n"
                                     "by dimensionless Q value (quality factor) that equals\n"
                                     "the ratio of natural frequency of the oscillator to \n"
                                     "the doubled damping factor. The Q value divided by pi\n"

@@ -12,7 +12,9 @@ namespace {
 // A pendulum swings at most half a turn: the maximal angle runs from 1 to 180 degrees on its bar.
 Lab::OptionsPage MakePage() {
     Lab::OptionsPage page{.Caption = " Options",
-                          .MaxAngle = Lab::MaxAngleRow(180, 1800),
+                          .MaxAngle = Lab::MaxAngleRow(180, 1800,
+                                                       "Admissible values of maximal angle \n"
+                                                       "lie in the interval (0.5 - 180) degrees."),
                           .MaxVelocity = Lab::MaxVelocityRow(100),
                           .PanelHelp = ShowOptionsPanelHelp()};
     page.MaxAngle.Field.BarMin = 10;

@@ -1,16 +1,11 @@
 #include "Common/Lab/Dialogs/CustomScales.h"
 
-#include "Common/Core/NumberPattern.h"
-
-#include <string>
-
 namespace Lab {
 
 MaximumRow MaxAngleRow(double highest, int barMax, std::string_view rangeText) {
-    const std::string limit = Core::Format(highest, "##0");
-    const Core::BoxText range = Warning(
-        rangeText.empty() ? "Admissible values of maximal angle \nlie in the interval (0.5 - " + limit + ") degrees."
-                          : std::string(rangeText));
+    const Core::BoxText range = Warning(rangeText.empty() ? "Admissible values of maximal angle \n"
+                                                            "lie in the interval (0.5 - 360) degrees."
+                                                          : rangeText);
     return {.Field = {.Box = "Max_Angle",
                       .Bar = "Max_Angle_Scroll",
                       .BarMin = 5,
@@ -28,7 +23,7 @@ MaximumRow MaxAngleRow(double highest, int barMax, std::string_view rangeText) {
             .InitialPattern = "##0.0#",
             .CommitMin = 0.5,
             .OkMax = highest,
-            .OkRefusal = TooLargeMaxAngle("Maximal deflection can not exceed " + limit + " degrees")};
+            .OkRefusal = TooLargeMaxAngle("Maximal deflection can not exceed 360 degrees")};
 }
 
 MaximumRow MaxVelocityRow(int barMin, std::string_view rangeText) {

@@ -8,6 +8,7 @@
 
 namespace Lab {
 
+// A simulator with another highest angle gives its own range text and refusal.
 MaximumRow MaxAngleRow(double highest = 360, int barMax = 3600, std::string_view rangeText = {});
 MaximumRow MaxVelocityRow(int barMin = 10, std::string_view rangeText = {});
 
