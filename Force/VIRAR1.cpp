@@ -278,7 +278,11 @@ void Model::AdvanceOnePeriod() {
         Step(Angle, AngVelocity, tau, Coarse);
         TestReversal();
     }
-    RecordPeriod();
+    // A steady motion has one section point, its start; skipped steady periods add none.
+    if (StartSteady)
+        ++PeriodCount;
+    else
+        RecordPeriod();
 }
 
 bool Model::SkipPeriods(int periods) {

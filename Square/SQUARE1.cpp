@@ -338,7 +338,11 @@ void Model::AdvanceOnePeriod() {
         }
         RodAngle = -RodAngle;
     }
-    RecordPeriod();
+    // A steady motion has one section point, its start; skipped steady periods add none.
+    if (StartSteady)
+        ++PeriodCount;
+    else
+        RecordPeriod();
 }
 
 bool Model::SkipPeriods(int periods) {
