@@ -1,5 +1,6 @@
 #include "Dry/HLP_DRY.h"
 
+#include "Common/Lab/Dialogs/DialogTexts.h"
 #include "Common/Lab/Help/SharedTexts.h"
 
 namespace Dry {
@@ -189,6 +190,59 @@ Lab::Explanation Explanation(const HelpState& state) {
     default:
         return {ExplainDryFrictionModel()};
     }
+}
+
+Core::BoxText ShowDeadZoneFieldHelp() {
+    return Lab::MakeBox("Settings",
+                        "The half-width of the dead zone which you are \n"
+                        "going to input must be expressed in degrees \n"
+                        "and should not exceed 40 degrees.",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowQualityFieldHelp() {
+    return Lab::MakeBox("Settings", "The strength of viscous friction in an oscillatory system can be characterized "
+                                    "either by the damping constant having the frequency dimensions, or by the "
+                                    "dimensionless Q value (quality factor) that equals the ratio of the natural "
+                                    "frequency of the oscillator to the doubled damping constant. The Q value divided "
+                                    "by pi is the number of full oscillations during which the amplitude of natural "
+                                    "oscillations reduces by the factor e = 2.72.");
+}
+
+Core::BoxText ShowInitAngleFieldHelp() {
+    return Lab::MakeBox("Context Help",
+                        "The angle of initial deflection you are going to input "
+                        "must be expressed in degrees of angle and "
+                        "lie somewhere within the interval (-240, 240). ",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowInitVelocityFieldHelp() {
+    return Lab::MakeBox("Context Help",
+                        "The initial angular velocity which you are going "
+                        "to input must be expressed in the units "
+                        "of the frequency of natural oscillations. ",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowFrictionCheckHelp() {
+    return Lab::MakeBox("Settings",
+                        "Click on the check-box marked Viscous Friction to choose "
+                        "between the idealized case of full absence of friction "
+                        "and the case of viscous friction.",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowSettingsPanelHelp() {
+    return Lab::MakeBox("Settings", std::string("This control panel allows you to change properties of the system "
+                                                "(the half-width of the dead zone and the quality factor for viscous "
+                                                "friction), as well as the initial conditions (initial deflection "
+                                                "angle and initial angular velocity).  ") +
+                                        std::string(Lab::PanelInputText));
+}
+
+Core::BoxText ShowOptionsPanelHelp() {
+    return Lab::MakeBox("Options", Lab::OptionsPanelText);
 }
 
 } // namespace Dry

@@ -24,4 +24,13 @@ Core::BoxText ExplainPhaseDryAndViscous();
 Core::BoxText ExplainEnergyDryFriction();
 Core::BoxText ExplainEnergyDryAndViscous();
 
+// The context help of the Settings dialog and the help of the Options dialog.
+Core::BoxText ShowDeadZoneFieldHelp();
+Core::BoxText ShowQualityFieldHelp();
+Core::BoxText ShowInitAngleFieldHelp();
+Core::BoxText ShowInitVelocityFieldHelp();
+Core::BoxText ShowFrictionCheckHelp();
+Core::BoxText ShowSettingsPanelHelp();
+Core::BoxText ShowOptionsPanelHelp();
+
 } // namespace Dry

@@ -1,5 +1,6 @@
 #include "Force/HLP_FRC.h"
 
+#include "Common/Lab/Dialogs/DialogTexts.h"
 #include "Common/Lab/Help/SharedTexts.h"
 
 namespace Force {
@@ -318,6 +319,84 @@ Lab::Explanation Explanation(const HelpState& s) {
 
 Core::BoxText WarnBroken() {
     return Lab::MakeBox(Lab::WarningTitle, Lab::TransientBreakText, BoxIcon::Critical);
+}
+
+Core::BoxText ShowFrequencyFieldHelp() {
+    return Lab::MakeBox("Settings",
+                        "The frequency of forced motion of the exciting rod \n"
+                        "must be expressed in the units of natural frequency \n"
+                        "and lie somewhere in the interval 0.1 -- 30. ",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowAmplitudeFieldHelp() {
+    return Lab::MakeBox("Settings",
+                        "The amplitude of forced motion of the exciting rod \n"
+                        "which you are going to input must be expressed in \n"
+                        "degrees of angle and shouldn't exceed 170 degrees.",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowQualityFieldHelp() {
+    return Lab::MakeBox("Settings", "The strength of viscous friction in an oscillatory  \n"
+                                    "system can be characterized either by the so called \n"
+                                    "damping factor having the frequency dimensions, or  \n"
+                                    "by dimensionless Q value (quality factor) that equals\n"
+                                    "the ratio of natural frequency of the oscillator to \n"
+                                    "the doubled damping factor. The Q value divided by pi\n"
+                                    "is the number of full oscillations during which the \n"
+                                    "swing of natural oscillations reduces by e = 2.72.\n"
+                                    "For steady forced oscillations Q value equals the   \n"
+                                    "ratio of the swing of the rotor to the amplitude of \n"
+                                    "constrained motion of the exciting rod.");
+}
+
+Core::BoxText ShowInitAngleFieldHelp() {
+    return Lab::MakeBox("Context Help",
+                        "The initial angular deflection for input  \n"
+                        "must be expressed in degrees of angle and  \n"
+                        "lie somewhere in the interval (-240, 240). ",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowInitVelocityFieldHelp() {
+    return Lab::MakeBox("Context Help",
+                        "The value of the initial angular velocity \n"
+                        "for input must be expressed in units of \n"
+                        "the frequency of natural oscillations. ",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowFrictionCheckHelp() {
+    return Lab::MakeBox("Settings", Lab::FrictionCheckText, Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowSettingsPanelHelp() {
+    return Lab::MakeBox("Settings", "This control panel allows you to change properties \n"
+                                    "of the system (the quality factor and the frequency \n"
+                                    "and the amplitude of the external action), as well  \n"
+                                    "as the initial conditions (initial deflection angle \n"
+                                    "and initial angular velocity). You can input desired\n"
+                                    "values, typing them into the corresponding boxes, or\n"
+                                    "using the scroll-bars (dragging the slides on them  \n"
+                                    "by the mouse or by arrow-keys). With the keyboard,  \n"
+                                    "first make the control active by pressing <Tab> key \n"
+                                    "(or <Shift> + <Tab> to move backward). When ready,  \n"
+                                    "press <OK> button (or <Cancel> button to restore the\n"
+                                    "old values that were before you have changed them).");
+}
+
+Core::BoxText ShowOptionsPanelHelp() {
+    return Lab::MakeBox("Options", "This control panel allows you to change conditions of graphical representation "
+                                   "of information, as well as the character of displayed information. When all the "
+                                   "space for the plots is used, further operation of the program depends on your "
+                                   "choice of one of the three appointed possibilities. You can also choose whether "
+                                   "to plot the transient or at once the steady-state oscillations, and whether to "
+                                   "show the simple constituents of the transient on the plots. There are options "
+                                   "permitting to present Poincaré sections of the phase trajectory, and to restore "
+                                   "the history of these sections when you erase old plots or simply restart the "
+                                   "simulation with the same values of parameters and initial conditions. And you "
+                                   "can also choose automatic or custom scale on the plots.");
 }
 
 } // namespace Force

@@ -135,6 +135,8 @@ void Model::RecomputeModel() {
     InitAngVelocity = Core::TextValue(InitVelocityText) / r;
     SavedAngle = BackupAngle = InitAngle;
     SavedAngVelocity = BackupAngVelocity = InitAngVelocity;
+    BackupPeriodCount = 0;
+    BackupOscCount = 0;
     if (!UnboundedResonance) ComputeMaxima();
     ComputeNaturalMaxima();
 
@@ -276,7 +278,11 @@ void Model::AdvanceOnePeriod() {
         Step(Angle, AngVelocity, tau, Coarse);
         TestReversal();
     }
-    RecordPeriod();
+    // A steady motion has one section point, its start; skipped steady periods add none.
+    if (StartSteady)
+        ++PeriodCount;
+    else
+        RecordPeriod();
 }
 
 bool Model::SkipPeriods(int periods) {

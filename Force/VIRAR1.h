@@ -24,6 +24,7 @@
 #include "Common/Core/SectionRing.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace Force {
@@ -50,6 +51,8 @@ struct Model : Core::MotionState {
     double InitAngVelocity = 0; // drive-phase units
     double BackupAngle = 0;
     double BackupAngVelocity = 0;
+    std::int64_t BackupPeriodCount = 0;
+    double BackupOscCount = 0;
 
     double ExcitationPhase = 0; // tau of the views
     double RodAngle = 0;
@@ -117,6 +120,19 @@ struct Model : Core::MotionState {
     void ComputeNaturalMaxima();
     int LookAheadPeriods() const;
     void SetStartSteady(bool on);
+    // The transient's checkpoint with its counters, kept while the motion starts steady and brought back after.
+    void BackUpTransient() {
+        BackupAngle = SavedAngle;
+        BackupAngVelocity = SavedAngVelocity;
+        BackupPeriodCount = SavedPeriodCount;
+        BackupOscCount = SavedOscCount;
+    }
+    void RestoreTransient() {
+        SavedAngle = BackupAngle;
+        SavedAngVelocity = BackupAngVelocity;
+        SavedPeriodCount = BackupPeriodCount;
+        SavedOscCount = BackupOscCount;
+    }
 
     void SetViewTiming(const Core::ViewTiming& timing);
     void AdvanceSubframe(); // counts half oscillations unless the motion starts steady

@@ -1,5 +1,6 @@
 #include "Gorvel/HLP_GRV.h"
 
+#include "Common/Lab/Dialogs/DialogTexts.h"
 #include "Common/Lab/Help/SharedTexts.h"
 
 namespace Gorvel {
@@ -178,6 +179,88 @@ Lab::Explanation Explanation(const HelpState& state) {
 
 Core::BoxText WarnBroken() {
     return Lab::MakeBox(Lab::WarningTitle, Lab::SwingingBreakText, BoxIcon::Exclamation);
+}
+
+Core::BoxText ShowFrequencyFieldHelp() {
+    return Lab::MakeBox("Settings",
+                        "The period of modulation of the rotor inertia moment \n"
+                        "must be expressed in the units of average natural \n"
+                        "period To and lay somewhere in the interval 0.1 -- 1.6. ",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowAmplitudeFieldHelp() {
+    return Lab::MakeBox("Settings",
+                        "The depth of modulation of the rotor inertia moment \n"
+                        "you are going to input must be expressed in percent \n"
+                        "and shouldn't exceed 80 percent.",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowQualityFieldHelp() {
+    return Lab::MakeBox("Settings", "The strength of viscous friction in an oscillatory "
+                                    "system can be characterized either by the "
+                                    "damping constant which has the frequency dimensions, or  "
+                                    "by the dimensionless Q-value (the quality factor) that equals "
+                                    "the ratio of the natural frequency of the oscillator to the "
+                                    "doubled damping constant.  The  Q-value divided by pi "
+                                    "is the number of full oscillations during which the "
+                                    "amplitude of natural oscillations reduces by a factor of e = 2.72.");
+}
+
+Core::BoxText ShowInitAngleFieldHelp() {
+    return Lab::MakeBox("Context Help",
+                        "The initial deflection which you are going to input "
+                        "must be expressed in degrees of angle and "
+                        "lie somewhere in the interval (-360, 360). ",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowInitVelocityFieldHelp() {
+    return Lab::MakeBox("Context Help",
+                        "The initial angular velocity which you are going "
+                        "to input must be expressed in units "
+                        "of the frequency of natural oscillations. ",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowFrictionCheckHelp() {
+    return Lab::MakeBox("Settings", Lab::FrictionCheckText, Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowSettingsPanelHelp() {
+    return Lab::MakeBox("Settings", "This control panel allows you to change properties "
+                                    "of the system (the depth of modulation of the inertia moment, "
+                                    "the period of modulation, the quality factor Q), and "
+                                    "the initial conditions (the initial deflection angle and "
+                                    "initial angular velocity).  You can input the desired "
+                                    "values by typing them into the corresponding boxes, or "
+                                    "by using the scroll-bars  (drag the slides on them "
+                                    "by the mouse or by arrow-keys).  With the keyboard, "
+                                    "first make the control active by pressing the <Tab> key "
+                                    "(or <Shift> + <Tab> to move backward).  When ready, "
+                                    "press <OK> button (or <Cancel> button to restore the "
+                                    "old values that were before you have changed them).\n\n"
+                                    "In the right-hand side of the panel an additional information "
+                                    "is displayed which can help you to choose the parameters "
+                                    "or initial conditions.  If you want to use it, click on the "
+                                    "button <Refresh Information> each time you have changed "
+                                    "some value in the left side of the panel. ");
+}
+
+Core::BoxText ShowOptionsPanelHelp() {
+    return Lab::MakeBox("Options", "This control panel allows you to change conditions \n"
+                                   "of graphical presentation of information, as well as\n"
+                                   "the character of displayed information. When all the\n"
+                                   "the space for the plots is used, further operation  \n"
+                                   "of the program depends on your choice of one of the \n"
+                                   "three appointed possibilities. You can also choose  \n"
+                                   "options permitting to present Poincare sections of  \n"
+                                   "the phase trajectory, and to restore the history of\n"
+                                   "theese sections, when you erase old plots or simply\n"
+                                   "restart the the simulation with the same values of \n"
+                                   "parameters and initial conditions. And you can also\n"
+                                   "choose automatic or custom scale on the plots.");
 }
 
 } // namespace Gorvel

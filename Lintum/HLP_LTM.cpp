@@ -1,5 +1,6 @@
 #include "Lintum/HLP_LTM.h"
 
+#include "Common/Lab/Dialogs/DialogTexts.h"
 #include "Common/Lab/Help/SharedTexts.h"
 
 namespace Lintum {
@@ -207,6 +208,75 @@ Lab::Explanation Explanation(const HelpState& state) {
 
 Core::BoxText WarnBroken() {
     return Lab::MakeBox(Lab::WarningTitle, Lab::SwingingBreakText, BoxIcon::Exclamation);
+}
+
+Core::BoxText ShowFrequencyFieldHelp() {
+    return Lab::MakeBox("Settings",
+                        "The period of modulation of the rotor inertia moment \n"
+                        "must be expressed in units of the average natural \n"
+                        "period To and lay somewhere in the interval 0.1 -- 1.6. ",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowAmplitudeFieldHelp() {
+    return Lab::MakeBox("Settings",
+                        "The depth of modulation of the weights distance from the axis of rotation which you are "
+                        "going to input must be expressed in percent and should not exceed 80 percent.",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowQualityFieldHelp() {
+    return Lab::MakeBox("Settings", "The strength of viscous friction in an oscillatory system can be characterized "
+                                    "either by the damping constant which has the frequency dimensions, or by the "
+                                    "dimensionless Q value (the quality factor).  The Q value equals the ratio of "
+                                    "the natural frequency of the oscillator to the doubled damping constant.  "
+                                    "The  Q  value divided by pi equals the number of full oscillations during "
+                                    "which the amplitude of natural oscillations is reduced by a factor of e = "
+                                    "2.72.");
+}
+
+Core::BoxText ShowInitAngleFieldHelp() {
+    return Lab::MakeBox("Context Help",
+                        "The initial deflection which you are going to input must be expressed in degrees of "
+                        "angle and  lie somewhere within the interval (-360, 360). ",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowInitVelocityFieldHelp() {
+    return Lab::MakeBox("Context Help",
+                        "The initial angular velocity which you are going to input must be expressed in units of "
+                        "the frequency of natural oscillations. ",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowFrictionCheckHelp() {
+    return Lab::MakeBox("Settings",
+                        "Click the check-box marked  Viscous Friction  to choose between the idealized case of "
+                        "full absence of friction and the case of viscous friction.",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowSettingsPanelHelp() {
+    return Lab::MakeBox("Settings", "This control panel allows you to change properties of the system (the depth "
+                                    "and the period of modulation, and the quality factor) and the initial "
+                                    "conditions (the initial deflection and the initial angular velocity).  You can "
+                                    "type the desired values into the corresponding boxes, or set them by using the "
+                                    "scroll-bars (dragging the slides on them with the mouse or by arrow-keys).  "
+                                    "With the keyboard, first make the control active by pressing the <Tab> key (or "
+                                    "<Shift> + <Tab> to move backward).  When ready, press <OK> button (or <Cancel> "
+                                    "button to restore the old values that were before you have changed them).");
+}
+
+Core::BoxText ShowOptionsPanelHelp() {
+    return Lab::MakeBox("Options", "This control panel allows you to change conditions of graphical representation "
+                                   "of information, as well as the character of displayed information.  When all "
+                                   "the the space for the plots is used, further operation of the program depends "
+                                   "on your choice of one of the three indicated options.  You can also choose "
+                                   "options permitting to present Poincare sections of the phase trajectory, and "
+                                   "also to restore the history of theese sections when you erase old plots or "
+                                   "simply restart the the simulation with the same values of parameters and "
+                                   "initial conditions.  And you can also choose the automatic or custom scale on "
+                                   "the plots.");
 }
 
 } // namespace Lintum

@@ -1,5 +1,6 @@
 #include "Pendulum/HLP_PDL.h"
 
+#include "Common/Lab/Dialogs/DialogTexts.h"
 #include "Common/Lab/Help/SharedTexts.h"
 
 namespace Pendulum {
@@ -241,6 +242,67 @@ Lab::Explanation Explanation(const HelpState& state) {
     default:
         return {ExplainPhysicalPendulum()};
     }
+}
+
+Core::BoxText ShowQualityFieldHelp() {
+    return Lab::MakeBox("Settings", "The strength of viscous friction in an oscillatory  \n"
+                                    "system can be characterized either by the so-called \n"
+                                    "damping factor having the frequency dimension, or  \n"
+                                    "by dimensionless Q value (quality factor) that equals\n"
+                                    "the ratio of natural frequency of the oscillator to \n"
+                                    "the doubled damping factor. The Q value divided by pi\n"
+                                    "is the number of full oscillations during which the \n"
+                                    "the swing of natural oscillations reduces by e = 2.72.\n"
+                                    "For steady forced oscillations Q value equals the   ");
+}
+
+Core::BoxText ShowInitAngleFieldHelp() {
+    return Lab::MakeBox("Context Help",
+                        "Initial deflection you are going to input  \n"
+                        "must be expressed in degrees of angle and  \n"
+                        "lie somewhere in the interval (-180, 180). ",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowInitVelocityFieldHelp() {
+    return Lab::MakeBox("Context Help",
+                        "Initial angular velocity you are going    \n"
+                        "to input must be expressed in the units   \n"
+                        "of the frequency of natural oscillations. ",
+                        Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowFrictionCheckHelp() {
+    return Lab::MakeBox("Settings", Lab::FrictionCheckText, Core::BoxIcon::Information);
+}
+
+Core::BoxText ShowSettingsPanelHelp() {
+    return Lab::MakeBox("Settings",
+                        "With this control panel you can change properties of the system (the quality factor) as "
+                        "well as the initial conditions (the initial deflection angle and the initial angular "
+                        "velocity).  You can enter desired values typing them into the corresponding boxes, or "
+                        "using the scroll-bars (dragging the slides on them with the mouse).  With the keyboard, "
+                        "first make the control active by pressing the <Tab> key (or <Shift> + <Tab> to move "
+                        "backward). When ready, press <OK> button (or <Cancel> button to restore the old values "
+                        "that were before you have changed them). ");
+}
+
+Core::BoxText ShowOptionsPanelHelp() {
+    return Lab::MakeBox("Options", "With this control panel you can change conditions \n"
+                                   "of graphic presentation of information, as well as  \n"
+                                   "the character of displayed information. When all    \n"
+                                   "the space for the plots is used, further operation  \n"
+                                   "of the program depends on your choice of one of the \n"
+                                   "three appointed possibilities:  you can either force \n"
+                                   "the  program to stop and wait for further instructions,  \n"
+                                   "or to continue simulation automatically. In the latter  \n"
+                                   "case you can choose either to erase the old plots  \n"
+                                   "or to draw the new plots over the old ones on the   \n"
+                                   "same place. If the automatic choice of the scales  \n"
+                                   "doesn't meet your requirements, you can order the  \n"
+                                   "scale manually, choosing the option 'custom scale' \n"
+                                   "and setting desired maximal values of the angle of \n"
+                                   "deflection and of the angular velocity.");
 }
 
 } // namespace Pendulum

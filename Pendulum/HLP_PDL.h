@@ -24,4 +24,12 @@ Core::BoxText ExplainEnergyExchange();
 Core::BoxText ExplainPhasePortrait();
 Core::BoxText ExplainSpectrum();
 
+// The context help of the Settings dialog and the help of the Options dialog.
+Core::BoxText ShowQualityFieldHelp();
+Core::BoxText ShowInitAngleFieldHelp();
+Core::BoxText ShowInitVelocityFieldHelp();
+Core::BoxText ShowFrictionCheckHelp();
+Core::BoxText ShowSettingsPanelHelp();
+Core::BoxText ShowOptionsPanelHelp();
+
 } // namespace Pendulum

@@ -51,4 +51,14 @@ Core::BoxText WarnNoSteadyStateSpectrum();
 Core::BoxText WarnSteadyAmplitudeTooLarge();
 Core::BoxText WarnBroken();
 
+// The context help of the Settings dialog and the help of the Options dialog.
+Core::BoxText ShowFrequencyFieldHelp();
+Core::BoxText ShowAmplitudeFieldHelp();
+Core::BoxText ShowQualityFieldHelp();
+Core::BoxText ShowInitAngleFieldHelp();
+Core::BoxText ShowInitVelocityFieldHelp();
+Core::BoxText ShowFrictionCheckHelp();
+Core::BoxText ShowSettingsPanelHelp();
+Core::BoxText ShowOptionsPanelHelp();
+
 } // namespace Square

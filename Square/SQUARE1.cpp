@@ -118,6 +118,8 @@ void Model::RecomputeModel() {
     InitAngVelocity = Core::TextValue(InitVelocityText) * c;
     SavedAngle = BackupAngle = InitAngle;
     SavedAngVelocity = BackupAngVelocity = InitAngVelocity;
+    BackupPeriodCount = 0;
+    BackupOscCount = 0;
     Poincare.Clear();
 
     RunTransientTest();
@@ -336,7 +338,11 @@ void Model::AdvanceOnePeriod() {
         }
         RodAngle = -RodAngle;
     }
-    RecordPeriod();
+    // A steady motion has one section point, its start; skipped steady periods add none.
+    if (StartSteady)
+        ++PeriodCount;
+    else
+        RecordPeriod();
 }
 
 bool Model::SkipPeriods(int periods) {

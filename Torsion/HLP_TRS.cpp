@@ -1,5 +1,6 @@
 #include "Torsion/HLP_TRS.h"
 
+#include "Common/Lab/Dialogs/DialogTexts.h"
 #include "Common/Lab/Help/SharedTexts.h"
 
 namespace Torsion {
@@ -211,6 +212,50 @@ Core::BoxText WarnTooHard() {
                         "Please choose a smaller initial angle \n"
                         "or initial velocity.",
                         BoxIcon::Critical);
+}
+
+Core::BoxText ShowQualityFieldHelp() {
+    return Lab::MakeBox("Settings", "The strength of viscous friction in an oscillatory system can be characterized "
+                                    "either by the damping constant having the frequency dimensions, or by the "
+                                    "dimensionless Q value (quality factor) that equals the ratio of the natural "
+                                    "frequency of the oscillator to the doubled damping constant. The Q value divided "
+                                    "by pi is the number of full cycles during which the amplitude of natural "
+                                    "oscillations reduces by the factor e = 2.72.");
+}
+
+Core::BoxText ShowInitAngleFieldHelp() {
+    return Lab::MakeBox("Context Help",
+                        "The initial deflection angle which you are going to input "
+                        "must be expressed in degrees of angle and  "
+                        "lie somewhere within the interval (-180, 180). ",
+                        BoxIcon::Information);
+}
+
+Core::BoxText ShowInitVelocityFieldHelp() {
+    return Lab::MakeBox("Context Help",
+                        "The initial angular velocity which you are going "
+                        "to input must be expressed in units "
+                        "of the frequency of natural oscillations. ",
+                        BoxIcon::Information);
+}
+
+Core::BoxText ShowFrictionCheckHelp() {
+    return Lab::MakeBox("Settings",
+                        "Click on the check-box marked Viscous Friction to choose \n"
+                        "between the idealized case of full absence of friction \n"
+                        "and the case of viscous friction.",
+                        BoxIcon::Information);
+}
+
+Core::BoxText ShowSettingsPanelHelp() {
+    return Lab::MakeBox("Settings", std::string("This control panel allows you to change the property of the system "
+                                                "(the quality factor), as well as the initial conditions (initial "
+                                                "deflection angle and initial angular velocity).  ") +
+                                        std::string(Lab::PanelInputText));
+}
+
+Core::BoxText ShowOptionsPanelHelp() {
+    return Lab::MakeBox("Options", Lab::OptionsPanelText);
 }
 
 } // namespace Torsion

@@ -29,4 +29,12 @@ Core::BoxText ExplainLcrAnalogy();
 // Shown by Settings when the look-ahead swing of new initial conditions exceeds a full turn.
 Core::BoxText WarnTooHard();
 
+// The context help of the Settings dialog and the help of the Options dialog.
+Core::BoxText ShowQualityFieldHelp();
+Core::BoxText ShowInitAngleFieldHelp();
+Core::BoxText ShowInitVelocityFieldHelp();
+Core::BoxText ShowFrictionCheckHelp();
+Core::BoxText ShowSettingsPanelHelp();
+Core::BoxText ShowOptionsPanelHelp();
+
 } // namespace Torsion

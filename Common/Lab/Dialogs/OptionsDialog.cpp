@@ -1,0 +1,225 @@
+#include "Common/Lab/Dialogs/OptionsDialog.h"
+
+#include "Common/Core/ModelBasics.h"
+#include "Common/Core/NumberPattern.h"
+#include "Common/Toolkit/Boxes.h"
+#include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Menus.h"
+#include "Common/Toolkit/Program.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Lab {
+
+namespace {
+
+QString Q(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// A maximum written with as many places as its size needs.
+std::string ByMagnitude(double value, bool fiveSteps) {
+    const char* pattern = value >= 1                     ? "##0.0"
+                          : value >= 0.1                 ? "0.0#"
+                          : value >= 0.01                ? "0.0##"
+                          : !fiveSteps || value >= 0.001 ? "0.0###"
+                                                         : "0.0#####";
+    return Core::WithBlank(Core::Format(value, pattern));
+}
+
+} // namespace
+
+OptionsDialog::OptionsDialog(const OptionsPage& page, Core::DisplayOptions& options, Core::FormCode& lastFormCode,
+                             QWidget* parent)
+    : Toolkit::Form("Options", parent)
+    , Options(options)
+    , Page(page)
+    , LastFormCode(lastFormCode) {
+    setWindowTitle(Q(page.Caption));
+    HideCloseBox();
+    Build();
+}
+
+OptionsDialog::~OptionsDialog() = default;
+
+std::string OptionsDialog::AutoAngleText(double degrees) const {
+    return ByMagnitude(degrees, false);
+}
+
+std::string OptionsDialog::AutoVelocityText(double velocity) const {
+    return ByMagnitude(velocity, true);
+}
+
+void OptionsDialog::Build() {
+    auto* central = new QWidget(this);
+    central->setObjectName("Panel3D1");
+    setCentralWidget(central);
+    auto* column = new QVBoxLayout(central);
+
+    QGroupBox* plotting = Toolkit::Frame(central, "Frame3D1", Q(Page.PlottingFrame));
+    auto* grid = new QGridLayout(plotting);
+    grid->addWidget(Toolkit::Label(plotting, "Label4", "Background:"), 0, 0);
+    Dark = Toolkit::CheckBox(plotting, "Check_Dark", Q(Page.DarkCaption),
+                             [this](bool on) { Options.DarkBackground = on; });
+    grid->addWidget(Dark, 0, 1);
+    grid->addWidget(Toolkit::Label(plotting, "Label5", "Plot Lines:"), 1, 0);
+    Thin = Toolkit::CheckBox(plotting, "Check_Thin", Q(Page.ThinCaption), [this](bool on) { Options.ThinLines = on; });
+    grid->addWidget(Thin, 1, 1);
+    grid->addWidget(Toolkit::Label(plotting, "Label1", "After all space for the plots is used:"), 2, 0, 1, 2);
+    const char* names[] = {"Option_Go", "Option_Erase", "Option_Pause"};
+    const char* captions[] = {"Go on drawing new plots over the old ones", "Erase old plots and go on",
+                              "Pause and wait for a command"};
+    auto* afterFull = new QWidget(plotting);
+    auto* afterFullColumn = new QVBoxLayout(afterFull);
+    afterFullColumn->setContentsMargins(12, 0, 0, 0);
+    for (int mode = 0; mode < 3; ++mode) {
+        AfterFull[mode] = Toolkit::OptionButton(afterFull, names[mode], Q(captions[mode]),
+                                                [this, mode] { Options.AfterFullMode = Core::AfterFull(mode); });
+        afterFullColumn->addWidget(AfterFull[mode]);
+    }
+    grid->addWidget(afterFull, 3, 0, 1, 2);
+    column->addWidget(plotting);
+
+    PartsLayout = new QVBoxLayout;
+    column->addLayout(PartsLayout);
+
+    QGroupBox* scales = Toolkit::Frame(central, "Frame3D2", "Scales of the Plots");
+    auto* scaleGrid = new QGridLayout(scales);
+    auto* choice = new QWidget(scales);
+    auto* choiceRow = new QHBoxLayout(choice);
+    choiceRow->setContentsMargins(0, 0, 0, 0);
+    Auto = Toolkit::OptionButton(choice, "Option_Auto", "Auto", [this] { ChooseScale(true); });
+    Custom = Toolkit::OptionButton(choice, "Option_Custom", "Custom", [this] { ChooseScale(false); });
+    choiceRow->addWidget(Auto);
+    choiceRow->addWidget(Custom);
+    scaleGrid->addWidget(choice, 0, 0, 1, 2);
+    auto toOk = [this] { OkButton->setFocus(); };
+    Angle = std::make_unique<NumberBox>(scales, Page.MaxAngle.Field, nullptr, toOk);
+    Velocity = std::make_unique<NumberBox>(scales, Page.MaxVelocity.Field, nullptr, toOk);
+    AngleLabel = Toolkit::Label(scales, Page.MaxAngle.NameLabel, Q(Page.MaxAngle.Name));
+    VelocityLabel = Toolkit::Label(scales, Page.MaxVelocity.NameLabel, Q(Page.MaxVelocity.Name));
+    int line = 1;
+    for (auto [label, box] : {std::pair{AngleLabel, Angle.get()}, std::pair{VelocityLabel, Velocity.get()}}) {
+        box->Box()->setFixedWidth(110);
+        scaleGrid->addWidget(label, line, 0);
+        scaleGrid->addWidget(box->Box(), line, 1);
+        scaleGrid->addWidget(box->Bar(), line + 1, 0, 1, 2);
+        line += 2;
+    }
+    column->addWidget(scales);
+
+    QGroupBox* confirm = Toolkit::Frame(central, "Frame3D3", "Confirm");
+    auto* buttons = new QHBoxLayout(confirm);
+    OkButton = Toolkit::Button(confirm, "Command_OK", "OK", [this] { Ok(); });
+    buttons->addWidget(OkButton);
+    buttons->addWidget(
+        Toolkit::Button(confirm, "Command_Help", "Help", [this] { Toolkit::ShowBox(this, Page.PanelHelp); }));
+    buttons->addWidget(Toolkit::Button(confirm, "Command_Cancel", "Cancel", [this] { Cancel(); }));
+    column->addWidget(confirm);
+
+    QMenuBar* bar = menuBar();
+    Toolkit::AddCommand(bar, "Mnu_Instr", "&Instructions", [this] { Toolkit::ShowBox(this, Page.PanelHelp); });
+    Toolkit::AddCommand(bar, "Mnu_Return", Q(Page.ReturnCaption), [this] { Ok(); });
+    Toolkit::AddCommand(bar, "Mnu_Quit", "&Quit", [this] { Quit(); });
+}
+
+void OptionsDialog::AddPart(std::unique_ptr<OptionsPart> part) {
+    PartsLayout->addWidget(part->Widget());
+    Parts.push_back(std::move(part));
+}
+
+void OptionsDialog::Load() {
+    CommittedAngle = Core::WithBlank(Core::Format(Page.MaxAngle.Initial, Page.MaxAngle.InitialPattern));
+    CommittedVelocity = Core::WithBlank(Core::Format(Page.MaxVelocity.Initial, Page.MaxVelocity.InitialPattern));
+    Options.CustomMaxAngle = float(Page.MaxAngle.Initial * Core::RadPerDeg);
+    Options.CustomMaxAngVelocity = float(Page.MaxVelocity.Initial);
+    Dark->setChecked(Options.DarkBackground);
+    Thin->setChecked(Options.ThinLines);
+}
+
+void OptionsDialog::Activate() {
+    LastFormCode = Core::FormCode::Op;
+    SavedAutoScale = Options.AutoScale;
+    Dark->setChecked(Options.DarkBackground);
+    Thin->setChecked(Options.ThinLines);
+    AfterFull[int(Options.AfterFullMode)]->setChecked(true);
+    for (const auto& part : Parts) part->Activate();
+    (Options.AutoScale ? Auto : Custom)->setChecked(true);
+    ShowCustomControls(!Options.AutoScale);
+    if (Options.AutoScale) {
+        // The dormant custom maxima follow the automatic ones, so that Custom starts from the scales in use.
+        if (const auto maxima = AutoMaxima()) {
+            Options.CustomMaxAngle = float(maxima->first * Core::RadPerDeg);
+            Options.CustomMaxAngVelocity = float(maxima->second);
+            CommittedAngle = AutoAngleText(maxima->first);
+            CommittedVelocity = AutoVelocityText(maxima->second);
+        }
+    }
+    Angle->SetValue(CommittedAngle);
+    Velocity->SetValue(CommittedVelocity);
+}
+
+void OptionsDialog::ChooseScale(bool automatic) {
+    Options.AutoScale = automatic;
+    ShowCustomControls(!automatic);
+}
+
+void OptionsDialog::ShowCustomControls(bool enabled) {
+    AngleLabel->setEnabled(enabled);
+    VelocityLabel->setEnabled(enabled);
+    Angle->SetEnabled(enabled);
+    Velocity->SetEnabled(enabled);
+}
+
+void OptionsDialog::CommitMaximum(const MaximumRow& row, const NumberBox& box, std::string& committed, float& value,
+                                  double toModel) {
+    committed = box.Text();
+    double x = Core::TextValue(committed);
+    if (!(x >= row.CommitMin)) {
+        x = row.CommitMin;
+        committed = Core::WithBlank(Core::Format(x, row.Field.TypedPattern));
+    }
+    value = float(x * toModel);
+}
+
+void OptionsDialog::Ok() {
+    Angle->Settle();
+    Velocity->Settle();
+    if (!Options.AutoScale) {
+        for (auto [row, box] : {std::pair{&Page.MaxAngle, Angle.get()}, std::pair{&Page.MaxVelocity, Velocity.get()}}) {
+            if (Core::TextValue(box->Text()) > row->OkMax) {
+                Toolkit::ShowBox(this, row->OkRefusal);
+                box->Box()->setFocus();
+                return;
+            }
+        }
+        CommitMaximum(Page.MaxAngle, *Angle, CommittedAngle, Options.CustomMaxAngle, Core::RadPerDeg);
+        CommitMaximum(Page.MaxVelocity, *Velocity, CommittedVelocity, Options.CustomMaxAngVelocity, 1);
+        Angle->SetValue(CommittedAngle);
+        Velocity->SetValue(CommittedVelocity);
+    }
+    for (const auto& part : Parts) part->Ok();
+    Committed();
+    hide();
+}
+
+void OptionsDialog::Cancel() {
+    Options.AutoScale = SavedAutoScale;
+    (Options.AutoScale ? Auto : Custom)->setChecked(true);
+    Angle->SetValue(CommittedAngle);
+    Velocity->SetValue(CommittedVelocity);
+    for (const auto& part : Parts) part->Cancel();
+    hide();
+}
+
+void OptionsDialog::Quit() {
+    Toolkit::EndProgram();
+}
+
+} // namespace Lab

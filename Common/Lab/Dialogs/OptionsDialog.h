@@ -1,0 +1,116 @@
+// The Options dialog of every simulator: background, line width and what a full plot does act at once; automatic or
+// custom plot scales act at once and Cancel takes the choice back; the two custom maxima take effect on OK.
+// A simulator adds its own choices as parts (the needle, the start of a driven motion, the Poincaré sections, the
+// modulation mode), each of which knows what it does at once, on OK and on Cancel.
+#pragma once
+
+#include "Common/Core/BoxText.h"
+#include "Common/Core/DisplayOptions.h"
+#include "Common/Lab/Dialogs/NumberBox.h"
+#include "Common/Toolkit/Form.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+
+namespace Lab {
+
+// One custom maximum.
+struct MaximumRow {
+    NumberField Field;
+    const char* NameLabel = "";
+    const char* Name = "";
+    double Initial = 0;              // the value at the first showing
+    const char* InitialPattern = ""; // its text
+    double CommitMin = 0;            // a committed maximum is at least this (views divide by it)
+    double OkMax = Unbounded;        // OK refuses a larger one with the box
+    Core::BoxText OkRefusal{};
+};
+
+struct OptionsPage {
+    const char* Caption = "Options";
+    const char* PlottingFrame = "Plotting Mode";
+    const char* DarkCaption = " Dark / White";
+    const char* ThinCaption = " Thin / Thick";
+    MaximumRow MaxAngle;    // degrees
+    MaximumRow MaxVelocity; // natural-frequency units
+    Core::BoxText PanelHelp{};
+    const char* ReturnCaption = "&Return";
+};
+
+// A choice of a simulator's own, shown between the plotting frame and the scales.
+class OptionsPart {
+public:
+    virtual ~OptionsPart() = default;
+    virtual QWidget* Widget() = 0;
+    virtual void Activate() {}
+    virtual void Ok() {}
+    virtual void Cancel() {}
+};
+
+class OptionsDialog : public Toolkit::Form {
+public:
+    OptionsDialog(const OptionsPage& page, Core::DisplayOptions& options, Core::FormCode& lastFormCode,
+                  QWidget* parent);
+    ~OptionsDialog() override;
+
+    void Ok();
+    void Cancel();
+
+    NumberBox& MaxAngleBox() { return *Angle; }
+    NumberBox& MaxVelocityBox() { return *Velocity; }
+    const std::string& MaxAngleText() const { return CommittedAngle; }
+    const std::string& MaxVelocityText() const { return CommittedVelocity; }
+
+protected:
+    // The maxima of the last automatic scales, degrees and natural-frequency units; none before any look-ahead run.
+    virtual std::optional<std::pair<double, double>> AutoMaxima() const = 0;
+    // Their texts; by magnitude unless a simulator writes them its own way.
+    virtual std::string AutoAngleText(double degrees) const;
+    virtual std::string AutoVelocityText(double velocity) const;
+    virtual void Quit();
+    // Runs after OK committed the choices, before the dialog hides.
+    virtual void Committed() {}
+
+    // Adds a part; the dialog owns it.
+    void AddPart(std::unique_ptr<OptionsPart> part);
+
+    void Load() override;
+    void Activate() override;
+    void CloseBox() override { Cancel(); }
+
+    Core::DisplayOptions& Options;
+
+private:
+    void Build();
+    void ChooseScale(bool automatic);
+    void ShowCustomControls(bool enabled);
+    void CommitMaximum(const MaximumRow& row, const NumberBox& box, std::string& committed, float& value,
+                       double toModel);
+
+    const OptionsPage& Page;
+    Core::FormCode& LastFormCode;
+    std::unique_ptr<NumberBox> Angle, Velocity;
+    std::vector<std::unique_ptr<OptionsPart>> Parts;
+    QVBoxLayout* PartsLayout = nullptr;
+    QCheckBox* Dark = nullptr;
+    QCheckBox* Thin = nullptr;
+    QRadioButton* AfterFull[3] = {};
+    QRadioButton* Auto = nullptr;
+    QRadioButton* Custom = nullptr;
+    QLabel* AngleLabel = nullptr;
+    QLabel* VelocityLabel = nullptr;
+    QPushButton* OkButton = nullptr;
+    std::string CommittedAngle, CommittedVelocity;
+    bool SavedAutoScale = true;
+};
+
+} // namespace Lab

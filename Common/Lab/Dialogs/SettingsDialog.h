@@ -1,0 +1,141 @@
+// The Settings dialog of every simulator: the properties of the oscillator and the initial conditions, each a
+// number box with its scroll bar, a check box for viscous friction, context help by the field that last had the
+// focus, and OK, Help and Cancel.
+//
+// The dialog edits working copies of the model's parameter texts. OK settles the box being typed in, runs the checks,
+// and when anything differs copies the texts and the friction flag into the model, marks the change with "St" and
+// lets the simulator recompute its model; Cancel leaves the model as it was. A simulator describes its numbers as
+// data and adds its own checks and recomputation through the hooks.
+#pragma once
+
+#include "Common/Core/BoxText.h"
+#include "Common/Core/DisplayOptions.h"
+#include "Common/Lab/Dialogs/NumberBox.h"
+#include "Common/Toolkit/Form.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace Lab {
+
+// A check made when OK is pressed: a number outside [Min, Max] is refused with the box.
+struct OkCheck {
+    double Min = -Unbounded, Max = Unbounded;
+    bool Magnitude = false; // the check is on the number's magnitude
+    Core::BoxText Refusal{};
+};
+
+// One number of the dialog.
+struct SettingsRow {
+    NumberField Field;
+    const char* NameLabel = "";
+    const char* Name = "";
+    const char* UnitLabel = "";
+    const char* Unit = "";
+    int Code = 0; // the field code that chooses the context help
+    Core::BoxText Help{};
+    OkCheck Ok{};
+};
+
+struct FrictionSwitch {
+    const char* Caption = " Viscous Friction";
+    const char* QualityOn = "  Quality Factor: ";
+    const char* QualityOff = "  No friction ";
+    // What the quality box shows while friction is off; none: it keeps its text.
+    std::optional<const char*> OffText{};
+    bool FocusQualityWhenTicked = false;
+    Core::BoxText Help{};
+};
+
+struct SettingsPage {
+    const char* Caption = "Settings";
+    std::vector<SettingsRow> Properties; // above the friction check box
+    SettingsRow Quality;
+    std::vector<SettingsRow> Initial;
+    FrictionSwitch Friction;
+    Core::BoxText PanelHelp{};
+    bool InformationPanel = false; // the frame "Information" with its button "Refresh Information"
+};
+
+// The working copies: texts in the order of the page (properties, quality, initial conditions).
+struct SettingsEdits {
+    std::vector<std::string> Texts;
+    bool FrictionOn = false;
+    double Value(std::size_t row) const;
+};
+
+struct Refusal {
+    Core::BoxText Box;
+    int FocusRow = -1; // the row whose box takes the focus; -1 leaves it
+};
+
+class SettingsDialog : public Toolkit::Form {
+public:
+    // `texts` are the model's parameter texts in the order of the page.
+    SettingsDialog(const SettingsPage& page, std::vector<std::string*> texts, bool& frictionOn,
+                   Core::FormCode& lastFormCode, QWidget* parent);
+    ~SettingsDialog() override;
+
+    // Presses OK, Cancel, Help, as the buttons and menus do.
+    void Ok();
+    void Cancel();
+    void Help();
+    void RefreshInformation();
+
+    NumberBox& Row(std::size_t row) { return *Rows[row]; }
+    std::size_t RowCount() const { return Rows.size(); }
+    SettingsEdits Edits() const;
+    int FocusedField() const { return Focused; }
+
+protected:
+    // Checks of OK in their order; the default runs each row's OkCheck in the page's order.
+    virtual std::optional<Refusal> Refuse(const SettingsEdits& edits) const;
+    // The checks of the rows one by one, for a simulator that orders them with its own.
+    std::optional<Refusal> RowCheck(const SettingsEdits& edits, std::size_t row) const;
+    // After the model took the new texts: recompute it. A box returned keeps the dialog open (the values stay
+    // committed).
+    virtual std::optional<Core::BoxText> Recompute() = 0;
+    // The three texts of the Information panel and the font size of the first.
+    struct Information {
+        std::array<std::string, 3> Texts;
+        int FirstFontSize = 9;
+    };
+    virtual Information Inform(const SettingsEdits&) const { return {}; }
+    virtual void Quit();
+
+    void Activate() override;
+    void CloseBox() override { Cancel(); }
+
+    std::size_t QualityRow() const { return Page.Properties.size(); }
+
+private:
+    void Build();
+    QWidget* BuildRows(QWidget* parent, const char* frameName, const char* caption, std::size_t first,
+                       std::size_t count);
+    void FrictionClicked(bool on);
+    void ShowFrictionState(bool on);
+    void SettleAll();
+    const SettingsRow& RowOf(std::size_t row) const;
+
+    const SettingsPage& Page;
+    std::vector<std::string*> ModelTexts;
+    bool& ModelFriction;
+    Core::FormCode& LastFormCode;
+
+    std::vector<std::unique_ptr<NumberBox>> Rows;
+    QCheckBox* FrictionBox = nullptr;
+    QLabel* QualityLabel = nullptr;
+    QPushButton* OkButton = nullptr;
+    std::array<QLabel*, 3> InfoLabels{};
+    bool EditFrictionOn = false;
+    int Focused = 0;
+};
+
+} // namespace Lab

@@ -1,0 +1,48 @@
+#include "Dry/Options.h"
+
+#include "Common/Lab/Dialogs/CustomScales.h"
+#include "Common/Lab/Dialogs/OptionParts.h"
+#include "Common/Toolkit/Program.h"
+#include "Dry/HLP_DRY.h"
+
+#include <cmath>
+
+namespace Dry {
+
+namespace {
+
+Lab::OptionsPage MakePage() {
+    Lab::OptionsPage page{.MaxAngle = Lab::MaxAngleRow(),
+                          .MaxVelocity = Lab::MaxVelocityRow(),
+                          .PanelHelp = ShowOptionsPanelHelp(),
+                          .ReturnCaption = "&Close"};
+    page.MaxAngle.OkRefusal = Lab::TooLargeMaxAngle("Maximal deflection should not exceed 360 degrees", "WARNING !");
+    page.MaxVelocity.OkMax = 20;
+    page.MaxVelocity.OkRefusal = Lab::TooLargeMaxVelocity("Maximal velocity should not exceed 20 units\n"
+                                                          "of the frequency of natural small oscillations");
+    return page;
+}
+
+} // namespace
+
+const Lab::OptionsPage& OptionsPage() {
+    static const Lab::OptionsPage page = MakePage();
+    return page;
+}
+
+Options::Options(Model& model, QWidget* parent)
+    : Lab::OptionsDialog(OptionsPage(), model.Options, model.LastFormCode, parent)
+    , M(model) {
+    AddPart(std::make_unique<Lab::NeedleButtonsPart>(centralWidget(), model.Options));
+}
+
+std::optional<std::pair<double, double>> Options::AutoMaxima() const {
+    return std::pair{std::fabs(M.RunMaxAngle) * Core::DegPerRad, double(std::fabs(M.RunMaxAngVelocity))};
+}
+
+void Options::Quit() {
+    hide();
+    Toolkit::EndProgram();
+}
+
+} // namespace Dry

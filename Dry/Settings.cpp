@@ -1,0 +1,126 @@
+#include "Dry/Settings.h"
+
+#include "Dry/HLP_DRY.h"
+
+#include <cmath>
+
+namespace Dry {
+
+namespace {
+
+using Lab::Warning;
+
+// The box keeps angles up to 360 degrees, while the bar reaches 240; a velocity beyond the recommended 6 units is
+// kept after the warning up to the bar's 10.
+Lab::SettingsPage MakePage() {
+    const auto angleRange = Warning("Admissible values of the initial angle \n"
+                                    "are within the interval (-360, 360) degrees.");
+    const auto velocityRange = Warning("Recommended values of the initial angular velocity \n"
+                                       "lie in the interval (-6, 6) units of natural frequency.");
+    const auto deadZone = Warning("The half-width of the dead zone shouldn't exceed 40 degrees.");
+    return {
+        .Properties = {{.Field = {.Box = "Dead_Zone",
+                                  .Bar = "Dead_Scroll",
+                                  .BarMin = 0,
+                                  .BarMax = 4000,
+                                  .SmallChange = 10,
+                                  .LargeChange = 100,
+                                  .BarFactor = 100,
+                                  .BarPattern = "##0.0###",
+                                  .TypedPattern = "0.0#######",
+                                  .High = {.Value = 40, .Warning = deadZone}},
+                        .NameLabel = "Label5",
+                        .Name = "  Dead Zone:",
+                        .UnitLabel = "Label7",
+                        .Unit = "   ( half-width in degrees )",
+                        .Code = 2,
+                        .Help = ShowDeadZoneFieldHelp(),
+                        .Ok = {.Max = 40,
+                               .Refusal = Warning("The half-width of the dead zone shouldn't exceed 40 degrees")}}},
+        .Quality = {.Field = {.Box = "Quality",
+                              .Bar = "Q_Scroll",
+                              .BarMin = 10,
+                              .BarMax = 30000,
+                              .SmallChange = 10,
+                              .LargeChange = 100,
+                              .BarFactor = 100,
+                              .BarPattern = "###0.0#",
+                              .TypedPattern = "#0.0#########",
+                              .Low = {.Value = 0.1,
+                                      .Warning =
+                                          Warning("Values of Q smaller than 0.1 are inadmissible. ", "WARNING !")},
+                              .High = {.Value = 300, .KeepUpTo = Lab::Unbounded}},
+                    .Code = 3,
+                    .Help = ShowQualityFieldHelp(),
+                    .Ok = {.Min = 0.1, .Refusal = Warning("Admissible values of the quality factor exceed 0.1 ")}},
+        .Initial = {{.Field = {.Box = "Init_Angle",
+                               .Bar = "Angle_Scroll",
+                               .BarMin = -24000,
+                               .BarMax = 24000,
+                               .SmallChange = 10,
+                               .LargeChange = 100,
+                               .BarFactor = 100,
+                               .BarPattern = "##0.0###",
+                               .TypedPattern = "#0.0#########",
+                               .Signed = true,
+                               .Low = {.Value = -360, .Warning = angleRange, .ClampTo = -240},
+                               .High = {.Value = 360, .Warning = angleRange, .ClampTo = 240}},
+                     .NameLabel = "Label2",
+                     .Name = "  Deflection Angle:",
+                     .UnitLabel = "Label8",
+                     .Unit = "   ( in degrees )",
+                     .Code = 4,
+                     .Help = ShowInitAngleFieldHelp(),
+                     .Ok = {.Max = 360,
+                            .Magnitude = true,
+                            .Refusal = Warning("Initial deflection shouldn't exceed 360 degrees")}},
+                    {.Field = {.Box = "Init_Vel",
+                               .Bar = "Vel_Scroll",
+                               .BarMin = -10000,
+                               .BarMax = 10000,
+                               .SmallChange = 10,
+                               .LargeChange = 100,
+                               .BarFactor = 1000,
+                               .BarPattern = "##0.0##",
+                               .TypedPattern = "0.0#######",
+                               .Signed = true,
+                               .Low = {.Value = -6, .Warning = velocityRange, .KeepUpTo = -10},
+                               .High = {.Value = 6, .Warning = velocityRange, .KeepUpTo = 10}},
+                     .NameLabel = "Label3",
+                     .Name = "  Angular Velocity:",
+                     .UnitLabel = "Label9",
+                     .Unit = " (natural frequency units) ",
+                     .Code = 5,
+                     .Help = ShowInitVelocityFieldHelp(),
+                     .Ok = {.Max = 10,
+                            .Magnitude = true,
+                            .Refusal = Warning("Initial velocity shouldn't exceed 10 units\n"
+                                               "of the frequency of natural small oscillations")}}},
+        .Friction = {.QualityOff = " No viscous friction ", .Help = ShowFrictionCheckHelp()},
+        .PanelHelp = ShowSettingsPanelHelp(),
+    };
+}
+
+} // namespace
+
+const Lab::SettingsPage& SettingsPage() {
+    static const Lab::SettingsPage page = MakePage();
+    return page;
+}
+
+Settings::Settings(Model& model, QWidget* parent)
+    : Lab::SettingsDialog(SettingsPage(),
+                          {&model.DeadZoneText, &model.QualityText, &model.InitAngleText, &model.InitVelocityText},
+                          model.FrictionOn, model.LastFormCode, parent)
+    , M(model) {}
+
+std::optional<Core::BoxText> Settings::Recompute() {
+    M.RecomputeModel();
+    if (std::fabs(M.MaxAngleDeg) > 360)
+        return Warning("These initial conditions are too hard for poor oscillator.\n"
+                       "It may be broken!  Choose different initial conditions.",
+                       "Warning!", Core::BoxIcon::Critical);
+    return std::nullopt;
+}
+
+} // namespace Dry

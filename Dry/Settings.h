@@ -1,0 +1,21 @@
+// The dry-friction oscillator's Settings dialog: the dead zone, viscous friction and its quality factor, the initial
+// deflection and velocity.
+#pragma once
+
+#include "Common/Lab/Dialogs/SettingsDialog.h"
+#include "Dry/ZOD1.h"
+
+namespace Dry {
+
+const Lab::SettingsPage& SettingsPage();
+
+class Settings : public Lab::SettingsDialog {
+public:
+    Settings(Model& model, QWidget* parent);
+
+private:
+    std::optional<Core::BoxText> Recompute() override;
+    Model& M;
+};
+
+} // namespace Dry

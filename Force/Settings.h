@@ -1,0 +1,23 @@
+// The driven oscillator's Settings dialog: the drive frequency and the rod amplitude, friction and its quality
+// factor, the initial deflection and velocity. Initial conditions too hard for the oscillator are refused before
+// anything is committed.
+#pragma once
+
+#include "Common/Lab/Dialogs/SettingsDialog.h"
+#include "Force/VIRAR1.h"
+
+namespace Force {
+
+const Lab::SettingsPage& SettingsPage();
+
+class Settings : public Lab::SettingsDialog {
+public:
+    Settings(Model& model, QWidget* parent);
+
+private:
+    std::optional<Lab::Refusal> Refuse(const Lab::SettingsEdits& edits) const override;
+    std::optional<Core::BoxText> Recompute() override;
+    Model& M;
+};
+
+} // namespace Force

@@ -1,0 +1,44 @@
+#include "Gorvel/Options.h"
+
+#include "Common/Lab/Dialogs/CustomScales.h"
+#include "Common/Lab/Dialogs/OptionParts.h"
+#include "Gorvel/HLP_GRV.h"
+
+#include <cmath>
+
+namespace Gorvel {
+
+namespace {
+
+Lab::OptionsPage MakePage() {
+    Lab::OptionsPage page{
+        .MaxAngle = Lab::MaxAngleRow(), .MaxVelocity = Lab::MaxVelocityRow(), .PanelHelp = ShowOptionsPanelHelp()};
+    page.MaxAngle.Name = " Maximal Deflection Angle:";
+    page.MaxVelocity.Name = " Maximal Angular Velocity:";
+    page.MaxAngle.Field.High.Open = true;
+    page.MaxVelocity.Field.High.Open = true;
+    return page;
+}
+
+} // namespace
+
+const Lab::OptionsPage& OptionsPage() {
+    static const Lab::OptionsPage page = MakePage();
+    return page;
+}
+
+Options::Options(Model& model, QWidget* parent)
+    : Lab::OptionsDialog(OptionsPage(), model.Options, model.LastFormCode, parent)
+    , M(model) {
+    AddPart(std::make_unique<Lab::ModulationPart>(centralWidget(), model.ManualMode));
+    AddPart(std::make_unique<Lab::PoincarePart>(centralWidget(), model.Options));
+}
+
+// None before the first look-ahead run.
+std::optional<std::pair<double, double>> Options::AutoMaxima() const {
+    if (M.RunMaxAngle == 0 || M.RunMaxAngVelocity == 0) return std::nullopt;
+    return std::pair{double(float(std::fabs(M.RunMaxAngle) * Core::DegPerRad)),
+                     std::fabs(M.RunMaxAngVelocity) * M.ExcitationFrequency};
+}
+
+} // namespace Gorvel

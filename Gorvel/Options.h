@@ -1,0 +1,21 @@
+// The Options dialog of the pendulum with modulated moment of inertia: the plotting mode, automatic or manual
+// modulation, the Poincaré sections, and the scales of the plots.
+#pragma once
+
+#include "Common/Lab/Dialogs/OptionsDialog.h"
+#include "Gorvel/GORVEL1.h"
+
+namespace Gorvel {
+
+const Lab::OptionsPage& OptionsPage();
+
+class Options : public Lab::OptionsDialog {
+public:
+    Options(Model& model, QWidget* parent);
+
+private:
+    std::optional<std::pair<double, double>> AutoMaxima() const override;
+    Model& M;
+};
+
+} // namespace Gorvel

@@ -1,0 +1,24 @@
+// The Settings dialog of the pendulum with modulated moment of inertia: the depth and period of the modulation,
+// friction and its quality factor, the initial deflection and velocity, and beside them the panel that tells where
+// parametric resonance occurs for the values being edited.
+#pragma once
+
+#include "Common/Lab/Dialogs/SettingsDialog.h"
+#include "Gorvel/GORVEL1.h"
+
+namespace Gorvel {
+
+const Lab::SettingsPage& SettingsPage();
+
+class Settings : public Lab::SettingsDialog {
+public:
+    Settings(Model& model, QWidget* parent);
+
+private:
+    std::optional<Lab::Refusal> Refuse(const Lab::SettingsEdits& edits) const override;
+    std::optional<Core::BoxText> Recompute() override;
+    Information Inform(const Lab::SettingsEdits& edits) const override;
+    Model& M;
+};
+
+} // namespace Gorvel

@@ -1,0 +1,44 @@
+#include "Lintum/Options.h"
+
+#include "Common/Lab/Dialogs/CustomScales.h"
+#include "Common/Lab/Dialogs/OptionParts.h"
+#include "Lintum/HLP_LTM.h"
+
+#include <cmath>
+
+namespace Lintum {
+
+namespace {
+
+Lab::OptionsPage MakePage() {
+    Lab::OptionsPage page{.MaxAngle = Lab::MaxAngleRow(360, 3600,
+                                                       "Допустимые значения максимального угла отклонения \n"
+                                                       "лежат в интервале (0.5 - 360) градусов."),
+                          .MaxVelocity = Lab::MaxVelocityRow(100),
+                          .PanelHelp = ShowOptionsPanelHelp()};
+    page.MaxAngle.Field.High.Open = true;
+    page.MaxVelocity.Field.High.Open = true;
+    return page;
+}
+
+} // namespace
+
+const Lab::OptionsPage& OptionsPage() {
+    static const Lab::OptionsPage page = MakePage();
+    return page;
+}
+
+Options::Options(Model& model, QWidget* parent)
+    : Lab::OptionsDialog(OptionsPage(), model.Options, model.LastFormCode, parent)
+    , M(model) {
+    AddPart(std::make_unique<Lab::PoincarePart>(centralWidget(), model.Options));
+}
+
+// None before the first look-ahead run.
+std::optional<std::pair<double, double>> Options::AutoMaxima() const {
+    if (M.RunMaxAngle == 0 || M.RunMaxAngVelocity == 0) return std::nullopt;
+    return std::pair{std::fabs(M.RunMaxAngle) * Core::DegPerRad,
+                     std::fabs(M.RunMaxAngVelocity) * M.ExcitationFrequency};
+}
+
+} // namespace Lintum

@@ -1,0 +1,21 @@
+// The Options dialog of the pendulum with modulated moment of inertia: the plotting mode, the Poincaré sections, and
+// the scales of the plots.
+#pragma once
+
+#include "Common/Lab/Dialogs/OptionsDialog.h"
+#include "Lintum/LINTUMO1.h"
+
+namespace Lintum {
+
+const Lab::OptionsPage& OptionsPage();
+
+class Options : public Lab::OptionsDialog {
+public:
+    Options(Model& model, QWidget* parent);
+
+private:
+    std::optional<std::pair<double, double>> AutoMaxima() const override;
+    Model& M;
+};
+
+} // namespace Lintum

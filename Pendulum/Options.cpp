@@ -1,0 +1,50 @@
+#include "Pendulum/Options.h"
+
+#include "Common/Lab/Dialogs/CustomScales.h"
+#include "Pendulum/HLP_PDL.h"
+
+#include <cmath>
+
+namespace Pendulum {
+
+namespace {
+
+// A pendulum swings at most half a turn: the maximal angle runs from 1 to 180 degrees on its bar.
+Lab::OptionsPage MakePage() {
+    Lab::OptionsPage page{.Caption = " Options",
+                          .MaxAngle = Lab::MaxAngleRow(180, 1800,
+                                                       "Admissible values of maximal angle \n"
+                                                       "lie in the interval (0.5 - 180) degrees."),
+                          .MaxVelocity = Lab::MaxVelocityRow(100),
+                          .PanelHelp = ShowOptionsPanelHelp()};
+    page.MaxAngle.Field.BarMin = 10;
+    page.MaxAngle.Field.High.Open = true;
+    page.MaxAngle.CommitMin = 1;
+    page.MaxAngle.OkRefusal = Lab::TooLargeMaxAngle("Maximal deflection can't exceed 180 degrees", "WARNING !");
+    const auto velocityRange = Lab::Warning("Admissible values of maximal angular velocity \n"
+                                            "lie in the interval (0.2 - 10) units of natural frequency.");
+    page.MaxVelocity.Field.Low = {.Value = 0.2, .Open = true, .Warning = velocityRange};
+    page.MaxVelocity.Field.High = {.Value = 10, .Open = true, .Warning = velocityRange};
+    page.MaxVelocity.CommitMin = 0.2;
+    page.MaxVelocity.OkRefusal = Lab::TooLargeMaxVelocity("Maximal velocity shouldn't exceed 10 units\n"
+                                                          "of the frequency of natural small oscillations",
+                                                          "WARNING !");
+    return page;
+}
+
+} // namespace
+
+const Lab::OptionsPage& OptionsPage() {
+    static const Lab::OptionsPage page = MakePage();
+    return page;
+}
+
+Options::Options(Model& model, QWidget* parent)
+    : Lab::OptionsDialog(OptionsPage(), model.Options, model.LastFormCode, parent)
+    , M(model) {}
+
+std::optional<std::pair<double, double>> Options::AutoMaxima() const {
+    return std::pair{std::fabs(M.RunMaxAngle) * Core::DegPerRad, double(std::fabs(M.RunMaxAngVelocity))};
+}
+
+} // namespace Pendulum

@@ -1,0 +1,23 @@
+// The square-wave driven oscillator's Options dialog: the plotting mode and needle, the steady or transient start
+// with the decomposition of the transient, the Poincaré sections, and the scales of the plots.
+#pragma once
+
+#include "Common/Lab/Dialogs/OptionsDialog.h"
+#include "Square/SQUARE1.h"
+
+namespace Square {
+
+const Lab::OptionsPage& OptionsPage();
+
+class Options : public Lab::OptionsDialog {
+public:
+    Options(Model& model, QWidget* parent);
+
+private:
+    std::optional<std::pair<double, double>> AutoMaxima() const override;
+    std::string AutoAngleText(double degrees) const override;
+    std::string AutoVelocityText(double velocity) const override;
+    Model& M;
+};
+
+} // namespace Square

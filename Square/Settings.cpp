@@ -1,0 +1,160 @@
+#include "Square/Settings.h"
+
+#include "Square/HLP.h"
+
+#include <cmath>
+
+namespace Square {
+
+namespace {
+
+using Lab::Warning;
+
+enum Number : std::size_t { Period, Amplitude, Quality, Angle, Velocity };
+
+Lab::SettingsPage MakePage() {
+    const auto periodRange = Warning("Admissible values of the external period\n"
+                                     "lie in the range 0.1 - 10 natural periods.");
+    const auto angleRange = Warning("Admissible values of the initial angle \n"
+                                    "are within the interval (-360, 360) degrees.");
+    const auto velocityRange = Warning("Recommended values of the initial angular velocity \n"
+                                       "lie in the interval (-10, 10) units of natural frequency.");
+    return {
+        .Properties = {{.Field = {.Box = "Frequency",
+                                  .Bar = "Freq_Scroll",
+                                  .BarMin = 100,
+                                  .BarMax = 10000,
+                                  .SmallChange = 10,
+                                  .LargeChange = 100,
+                                  .BarFactor = 1000,
+                                  .BarPattern = "#0.0##",
+                                  .TypedPattern = "#0.0#######",
+                                  .Low = {.Value = 0.1, .Warning = periodRange},
+                                  .High = {.Value = 10, .Warning = periodRange}},
+                        .NameLabel = "Label4",
+                        .Name = "  External Period:",
+                        .UnitLabel = "Label6",
+                        .Unit = "  (in the natural periods To)",
+                        .Code = 1,
+                        .Help = ShowFrequencyFieldHelp(),
+                        .Ok = {.Min = 0.1, .Max = 10, .Refusal = periodRange}},
+                       {.Field = {.Box = "Amplitude",
+                                  .Bar = "Ampl_Scroll",
+                                  .BarMin = 0,
+                                  .BarMax = 17000,
+                                  .SmallChange = 50,
+                                  .LargeChange = 500,
+                                  .BarFactor = 100,
+                                  .BarPattern = "##0.0###",
+                                  .TypedPattern = "##0.0######",
+                                  .High = {.Value = 170,
+                                           .Warning =
+                                               Warning("The amplitude of the exciter should not exceed 170 degrees.")}},
+                        .NameLabel = "Label5",
+                        .Name = "  Extrn. Amplitude:",
+                        .UnitLabel = "Label7",
+                        .Unit = "  (in degrees of the rod dfl.)",
+                        .Code = 2,
+                        .Help = ShowAmplitudeFieldHelp(),
+                        .Ok = {.Max = 170, .Refusal = Warning("Amplitude of the rod should not exceed 170 degrees")}}},
+        .Quality = {.Field = {.Box = "Quality",
+                              .Bar = "Q_Scroll",
+                              .BarMin = 20,
+                              .BarMax = 30000,
+                              .SmallChange = 10,
+                              .LargeChange = 100,
+                              .BarFactor = 100,
+                              .BarPattern = "###0.0#",
+                              .TypedPattern = "#0.0#########",
+                              .Low = {.Value = 0.2,
+                                      .Warning = Warning("Values of Q smaller than 0.2 are inadmissible. ")},
+                              .High = {.Value = 300, .KeepUpTo = Lab::Unbounded}},
+                    .Code = 3,
+                    .Help = ShowQualityFieldHelp(),
+                    .Ok = {.Min = 0.2, .Refusal = Warning("The value of quality factor must exceed 0.2")}},
+        .Initial = {{.Field = {.Box = "Init_Angle",
+                               .Bar = "Angle_Scroll",
+                               .BarMin = -18000,
+                               .BarMax = 18000,
+                               .SmallChange = 10,
+                               .LargeChange = 100,
+                               .BarFactor = 50,
+                               .BarPattern = "##0.0###",
+                               .TypedPattern = "#0.0#########",
+                               .Signed = true,
+                               .Low = {.Value = -360, .Warning = angleRange},
+                               .High = {.Value = 360, .Warning = angleRange}},
+                     .NameLabel = "Label2",
+                     .Name = "  Deflection Angle:",
+                     .UnitLabel = "Label8",
+                     .Unit = "   (in degrees)",
+                     .Code = 4,
+                     .Help = ShowInitAngleFieldHelp(),
+                     .Ok = {.Max = 360,
+                            .Magnitude = true,
+                            .Refusal = Warning("Initial deflection should not exceed 360 degrees.")}},
+                    {.Field = {.Box = "Init_Vel",
+                               .Bar = "Vel_Scroll",
+                               .BarMin = -10000,
+                               .BarMax = 10000,
+                               .SmallChange = 10,
+                               .LargeChange = 100,
+                               .BarFactor = 1000,
+                               .BarPattern = "##0.0##",
+                               .TypedPattern = "0.0#######",
+                               .Signed = true,
+                               .Low = {.Value = -10, .Warning = velocityRange},
+                               .High = {.Value = 10, .Warning = velocityRange}},
+                     .NameLabel = "Label3",
+                     .Name = "  Angular Velocity:",
+                     .UnitLabel = "Label9",
+                     .Unit = " (in natural frequency units) ",
+                     .Code = 5,
+                     .Help = ShowInitVelocityFieldHelp(),
+                     .Ok = {.Max = 10,
+                            .Magnitude = true,
+                            .Refusal = Warning("Initial velocity should not exceed 10 units\n"
+                                               "of the frequency of natural oscillations.")}}},
+        .Friction = {.OffText = "", .FocusQualityWhenTicked = true, .Help = ShowFrictionCheckHelp()},
+        .PanelHelp = ShowSettingsPanelHelp(),
+    };
+}
+
+} // namespace
+
+const Lab::SettingsPage& SettingsPage() {
+    static const Lab::SettingsPage page = MakePage();
+    return page;
+}
+
+Settings::Settings(Model& model, QWidget* parent)
+    : Lab::SettingsDialog(SettingsPage(),
+                          {&model.ExcitationPeriodText, &model.RodAmplitudeText, &model.QualityText,
+                           &model.InitAngleText, &model.InitVelocityText},
+                          model.FrictionOn, model.LastFormCode, parent)
+    , M(model) {}
+
+std::optional<Lab::Refusal> Settings::Refuse(const Lab::SettingsEdits& edits) const {
+    for (const Number row : {Amplitude, Period})
+        if (auto refusal = RowCheck(edits, row)) return refusal;
+    const double angle = edits.Value(Angle), velocity = edits.Value(Velocity);
+    if (std::hypot(float(angle * Core::RadPerDeg), float(velocity)) > 5)
+        return Lab::Refusal{Warning("These initial conditions are too hard for poor pendulum.\n"
+                                    "Please choose different initial conditions."),
+                            Velocity};
+    for (const Number row : {Angle, Velocity})
+        if (auto refusal = RowCheck(edits, row)) return refusal;
+    if (edits.Value(Amplitude) == 0 && angle == 0 && velocity == 0)
+        return Lab::Refusal{Warning("In the absence of the external action and at zero initial conditions "
+                                    "the oscillator will remain at rest all the time -- nothing to study! "
+                                    "Please choose nonzero external amplitude or nonzero initial conditions. "),
+                            Amplitude};
+    return RowCheck(edits, Quality);
+}
+
+std::optional<Core::BoxText> Settings::Recompute() {
+    M.RecomputeModel(); // clears the Poincaré record, whose entry 0 becomes the new initial state
+    return std::nullopt;
+}
+
+} // namespace Square

@@ -1,0 +1,22 @@
+// The square-wave driven oscillator's Settings dialog: the drive period (in the box named Frequency) and the rod
+// amplitude, friction and its quality factor, the initial deflection and velocity.
+#pragma once
+
+#include "Common/Lab/Dialogs/SettingsDialog.h"
+#include "Square/SQUARE1.h"
+
+namespace Square {
+
+const Lab::SettingsPage& SettingsPage();
+
+class Settings : public Lab::SettingsDialog {
+public:
+    Settings(Model& model, QWidget* parent);
+
+private:
+    std::optional<Lab::Refusal> Refuse(const Lab::SettingsEdits& edits) const override;
+    std::optional<Core::BoxText> Recompute() override;
+    Model& M;
+};
+
+} // namespace Square

@@ -1,0 +1,111 @@
+#include "Common/Core/NumberLocale.h"
+#include "Common/Lab/Dialogs/NumberField.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Lab::NumberField;
+
+const NumberField Angle{.Box = "Init_Angle",
+                        .Bar = "Angle_Scroll",
+                        .BarMin = -18000,
+                        .BarMax = 18000,
+                        .BarFactor = 50,
+                        .BarPattern = "##0.0###",
+                        .TypedPattern = "#0.0#########",
+                        .Signed = true,
+                        .Low = {.Value = -360, .Warning = Lab::Warning("range")},
+                        .High = {.Value = 360, .Warning = Lab::Warning("range")}};
+
+TEST(DialogsNumberField, TypedNumbersKeepTheirDigitsWhileTheBarFollows) {
+    const auto left = Lab::Leave(Angle, "12.345", " 20.0");
+    EXPECT_EQ(left.Text, " 12.345");
+    EXPECT_EQ(left.BarValue, 617);
+    EXPECT_FALSE(left.Warning);
+}
+
+TEST(DialogsNumberField, TextsThatAreNoNumberBringThePreviousTextBack) {
+    for (const char* typed : {"", "-", ".", "-.", "1.2.3", "12abc", "inf", "nan"}) {
+        const auto left = Lab::Leave(Angle, typed, " 20.0");
+        EXPECT_EQ(left.Text, " 20.0") << typed;
+        EXPECT_FALSE(left.BarValue) << typed;
+        EXPECT_FALSE(left.Warning) << typed;
+    }
+}
+
+TEST(DialogsNumberField, BeyondALimitTheNumberIsClampedKeptOrRestored) {
+    NumberField velocity{.BarMin = -10000,
+                         .BarMax = 10000,
+                         .BarFactor = 1000,
+                         .TypedPattern = "0.0#######",
+                         .Signed = true,
+                         .High = {.Value = 6, .Warning = Lab::Warning("range"), .KeepUpTo = 10}};
+    EXPECT_EQ(Lab::Leave(velocity, "7", " 0.0").Text, " 7.0");
+    EXPECT_EQ(Lab::Leave(velocity, "7", " 0.0").BarValue, 7000);
+    EXPECT_TRUE(Lab::Leave(velocity, "7", " 0.0").Warning);
+    EXPECT_EQ(Lab::Leave(velocity, "12", " 0.0").Text, " 10.0");
+    velocity.High.RestoreBeyond = true;
+    EXPECT_EQ(Lab::Leave(velocity, "12", " 0.5").Text, " 0.5");
+    EXPECT_FALSE(Lab::Leave(velocity, "12", " 0.5").BarValue);
+
+    EXPECT_EQ(Lab::Leave(Angle, "400", " 0.0").Text, " 360.0");
+    EXPECT_EQ(Lab::Leave(Angle, "400", " 0.0").BarValue, 18000);
+    EXPECT_EQ(Lab::Leave(Angle, "-100000000000000000000", " 0.0").Text, " -360.0");
+}
+
+TEST(DialogsNumberField, AnOpenLimitRefusesItsOwnValue) {
+    const NumberField maximum{.BarMin = 5,
+                              .BarMax = 3600,
+                              .BarFactor = 10,
+                              .TypedPattern = "##0.0#######",
+                              .Low = {.Value = 0.5, .Open = true, .Warning = Lab::Warning("range")}};
+    const auto left = Lab::Leave(maximum, "0.5", " 155.0");
+    EXPECT_EQ(left.Text, " 0.5");
+    EXPECT_TRUE(left.Warning);
+    EXPECT_EQ(Lab::Leave(maximum, "0", " 155.0").BarValue, 5);
+}
+
+TEST(DialogsNumberField, AnglesWrapIntoAHalfTurnByRemainder) {
+    NumberField wrapped = Angle;
+    wrapped.WrapTurn = true;
+    for (auto [typed, shown] : {std::pair{"190", " -170.0"},
+                                {"540", " 180.0"},
+                                {"-180", " -180.0"},
+                                {"-540", " -180.0"},
+                                {"720.5", " 0.5"}}) {
+        const auto left = Lab::Leave(wrapped, typed, " 0.0");
+        EXPECT_EQ(left.Text, shown) << typed;
+        EXPECT_FALSE(left.Warning) << typed;
+    }
+    // Twenty digits end at once, somewhere within the half turn.
+    const auto huge = Lab::Leave(wrapped, "100000000000000000000", " 0.0");
+    ASSERT_TRUE(huge.BarValue);
+    EXPECT_LE(std::abs(*huge.BarValue), 18000);
+}
+
+TEST(DialogsNumberField, KeysFollowTheLocaleAndTheSign) {
+    const NumberField unsignedField{};
+    struct Case {
+        const NumberField* Field;
+        std::u32string Text;
+        int Caret;
+        char32_t Key;
+        char Sign;
+        bool Passes;
+    };
+    const Case cases[] = {
+        {&Angle, U"12", 2, U'.', '.', true},        {&Angle, U"1.2", 3, U'.', '.', false},
+        {&Angle, U"12", 2, U',', '.', false},       {&Angle, U"12", 2, U',', ',', true},
+        {&Angle, U"12", 2, U'.', ',', false},       {&Angle, U"12", 0, U'-', '.', true},
+        {&Angle, U"12", 1, U'-', '.', false},       {&Angle, U"-12", 0, U'-', '.', false},
+        {&Angle, U"-12", 0, U'5', '.', false},      {&Angle, U"-12", 1, U'5', '.', true},
+        {&unsignedField, U"", 0, U'-', '.', false}, {&unsignedField, U"1", 1, U'e', '.', false},
+        {&unsignedField, U"1", 1, 8, '.', true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Lab::FilterKey(*c.Field, c.Text, c.Caret, false, c.Key, c.Sign) != 0, c.Passes)
+            << std::string(c.Text.begin(), c.Text.end()) << " key " << char(c.Key);
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// The Options dialog, in depth on the torsion pendulum; the parts of the other simulators by their own cases.
+#include "DialogsFixture.h"
+
+#include "Force/Options.h"
+#include "Gorvel/Options.h"
+#include "Pendulum/Options.h"
+#include "Square/Options.h"
+#include "Torsion/Options.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+
+namespace {
+
+using namespace DialogsTest;
+
+template <class M>
+M Defaults() {
+    M model;
+    model.InitDefaults();
+    model.RecomputeModel();
+    return model;
+}
+
+void Choose(QWidget& dialog, const char* option) {
+    Find<QRadioButton>(dialog, option)->click();
+}
+
+TEST(DialogsOptions, SomeChoicesActAtOnceAndSurviveCancelOthersWaitForOk) {
+    Torsion::Model model = Defaults<Torsion::Model>();
+    Toolkit::BoxSeam boxes;
+    Torsion::Options dialog(model, nullptr);
+    Show(dialog);
+    EXPECT_EQ(model.LastFormCode, Core::FormCode::Op);
+    Find<QCheckBox>(dialog, "Check_Dark")->click();
+    Choose(dialog, "Option_Go");
+    Choose(dialog, "Option_Two");
+    Choose(dialog, "Option_Custom");
+    EXPECT_FALSE(model.Options.AutoScale);
+    Click(dialog, "Command_Cancel");
+    EXPECT_FALSE(model.Options.DarkBackground);
+    EXPECT_EQ(model.Options.AfterFullMode, Core::AfterFull::DrawOver);
+    EXPECT_TRUE(model.Options.OneSidedNeedle);
+    EXPECT_TRUE(model.Options.AutoScale);
+
+    Torsion::Options again(model, nullptr);
+    Show(again);
+    Choose(again, "Option_Two");
+    Click(again, "Command_OK");
+    EXPECT_FALSE(model.Options.OneSidedNeedle);
+}
+
+TEST(DialogsOptions, DisabledCustomMaximaFollowTheAutomaticOnes) {
+    Torsion::Model model = Defaults<Torsion::Model>();
+    model.RunMaxAngle = -0.5F;
+    model.RunMaxAngVelocity = 0.05F;
+    Toolkit::BoxSeam boxes;
+    Torsion::Options dialog(model, nullptr);
+    Show(dialog);
+    EXPECT_EQ(TextOf(dialog, "Max_Angle"), " 28.6");
+    EXPECT_EQ(TextOf(dialog, "Max_Velocity"), " 0.05");
+    EXPECT_FALSE(Find(dialog, "Max_Angle")->isEnabled());
+    Choose(dialog, "Option_Custom");
+    Click(dialog, "Command_OK");
+    EXPECT_FLOAT_EQ(model.Options.CustomMaxAngle, float(28.6 * Core::RadPerDeg));
+    // Below the least maximum a view can use, the committed one is that least maximum.
+    EXPECT_FLOAT_EQ(model.Options.CustomMaxAngVelocity, 0.1F);
+}
+
+TEST(DialogsOptions, AMaximumOfZeroIsNeverCommitted) {
+    Torsion::Model model = Defaults<Torsion::Model>();
+    model.RunMaxAngle = model.RunMaxAngVelocity = 0; // the oscillator at rest
+    Toolkit::BoxSeam boxes;
+    Torsion::Options dialog(model, nullptr);
+    Show(dialog);
+    Choose(dialog, "Option_Custom");
+    Type(dialog, "Max_Angle", "0");
+    Leave(dialog, "Max_Velocity");
+    EXPECT_EQ(TextOf(dialog, "Max_Angle"), " 0.5");
+    Type(dialog, "Max_Angle", "0");
+    Click(dialog, "Command_OK");
+    EXPECT_EQ(boxes.Shown.size(), 2U);
+    EXPECT_FLOAT_EQ(model.Options.CustomMaxAngle, float(0.5 * Core::RadPerDeg));
+    EXPECT_FLOAT_EQ(model.Options.CustomMaxAngVelocity, 0.1F);
+}
+
+TEST(DialogsOptions, AResonanceWithoutFrictionRefusesTheSteadyStart) {
+    Force::Model model = Defaults<Force::Model>();
+    model.FrictionOn = false;
+    model.ExcitationFrequencyText = " 1.0";
+    model.RecomputeModel();
+    ASSERT_TRUE(model.UnboundedResonance);
+    Toolkit::BoxSeam boxes;
+    Force::Options dialog(model, nullptr);
+    Show(dialog);
+    Choose(dialog, "Option_Steady");
+    ASSERT_EQ(boxes.Shown.size(), 1U);
+    EXPECT_EQ(boxes.Shown[0].Icon, Core::BoxIcon::Critical);
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "Option_Transient")->isChecked());
+    EXPECT_FALSE(model.StartSteady);
+    EXPECT_FALSE(Find(dialog, "Check_Decomp")->isEnabled());
+}
+
+TEST(DialogsOptions, BackToTheTransientResumesItsCheckpointWithItsCounters) {
+    Square::Model model = Defaults<Square::Model>();
+    model.SavedAngle = 0.3;
+    model.SavedPeriodCount = 7;
+    model.SavedOscCount = 13.5;
+    Toolkit::BoxSeam boxes;
+    {
+        Square::Options dialog(model, nullptr);
+        Show(dialog);
+        Choose(dialog, "Option_Steady");
+        EXPECT_FALSE(Find(dialog, "Check_Decomp")->isEnabled());
+        Click(dialog, "Command_OK");
+    }
+    ASSERT_TRUE(model.StartSteady);
+    model.SavedAngle = 1.1; // the steady run moved on
+    model.SavedPeriodCount = 40;
+    model.SavedOscCount = 80;
+    Square::Options dialog(model, nullptr);
+    Show(dialog);
+    Choose(dialog, "Option_Transient");
+    Click(dialog, "Command_OK");
+    EXPECT_FALSE(model.StartSteady);
+    EXPECT_EQ(model.SavedAngle, 0.3);
+    EXPECT_EQ(model.SavedPeriodCount, 7);
+    EXPECT_EQ(model.SavedOscCount, 13.5);
+}
+
+TEST(DialogsOptions, CancelTakesBackTheSectionsAndTheModulationButNotTheHistory) {
+    Gorvel::Model model = Defaults<Gorvel::Model>();
+    model.Options.AutoScale = false;
+    Toolkit::BoxSeam boxes;
+    Gorvel::Options dialog(model, nullptr);
+    Show(dialog); // before any look-ahead: the custom boxes keep their texts
+    EXPECT_EQ(TextOf(dialog, "Max_Angle"), " 155.0");
+    Choose(dialog, "Option_Manual");
+    Find<QCheckBox>(dialog, "Check_Poincare")->click();
+    Find<QCheckBox>(dialog, "Check_History")->click();
+    EXPECT_TRUE(model.ManualMode);
+    Click(dialog, "Command_Cancel");
+    EXPECT_FALSE(model.ManualMode);
+    EXPECT_FALSE(model.Options.ShowPoincare);
+    EXPECT_TRUE(model.Options.ShowHistory);
+}
+
+TEST(DialogsOptions, PendulumMaximaStayWithinHalfATurn) {
+    Pendulum::Model model = Defaults<Pendulum::Model>();
+    Toolkit::BoxSeam boxes;
+    Pendulum::Options dialog(model, nullptr);
+    Show(dialog);
+    Choose(dialog, "Option_Custom");
+    Type(dialog, "Max_Angle", "200");
+    Leave(dialog, "Max_Velocity");
+    EXPECT_EQ(TextOf(dialog, "Max_Angle"), " 180.0");
+    Type(dialog, "Max_Velocity", "0.1");
+    Click(dialog, "Command_OK");
+    EXPECT_EQ(boxes.Shown.size(), 2U);
+    EXPECT_FLOAT_EQ(model.Options.CustomMaxAngle, float(Core::Pi));
+    EXPECT_FLOAT_EQ(model.Options.CustomMaxAngVelocity, 0.2F);
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+// The Settings dialog, in depth on the torsion pendulum; what the other simulators add, by their own rows.
+#include "DialogsFixture.h"
+
+#include "Common/Core/NumberLocale.h"
+#include "Dry/Settings.h"
+#include "Force/Settings.h"
+#include "Gorvel/Settings.h"
+#include "Lintum/Settings.h"
+#include "Pendulum/Settings.h"
+#include "Square/Settings.h"
+#include "Torsion/HLP_TRS.h"
+#include "Torsion/Settings.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+using namespace DialogsTest;
+
+template <class M>
+M Defaults() {
+    M model;
+    model.InitDefaults();
+    model.RecomputeModel();
+    return model;
+}
+
+struct TorsionSettings : ::testing::Test {
+    Torsion::Model Model = Defaults<Torsion::Model>();
+    Toolkit::BoxSeam Boxes;
+    Torsion::Settings Dialog{Model, nullptr};
+    void SetUp() override {
+        Model.LastFormCode = Core::FormCode::Sy;
+        Show(Dialog);
+    }
+};
+
+TEST_F(TorsionSettings, BoxAndBarStayInStepWhileTheTypedDigitsSurvive) {
+    Type(Dialog, "Init_Angle", "12.345");
+    Leave(Dialog);
+    EXPECT_EQ(TextOf(Dialog, "Init_Angle"), " 12.345");
+    EXPECT_EQ(BarOf(Dialog, "Angle_Scroll"), 617);
+    Find<QScrollBar>(Dialog, "Angle_Scroll")->setValue(1000);
+    EXPECT_EQ(TextOf(Dialog, "Init_Angle"), " 20.0");
+    Type(Dialog, "Quality", "500");
+    Leave(Dialog);
+    EXPECT_EQ(TextOf(Dialog, "Quality"), " 500.0");
+    EXPECT_EQ(BarOf(Dialog, "Q_Scroll"), 30000);
+    EXPECT_TRUE(Boxes.Shown.empty());
+    Click(Dialog, "Command_OK");
+    EXPECT_EQ(Model.QualityText, " 500.0");
+    EXPECT_EQ(Model.InitAngleText, " 20.0");
+    EXPECT_EQ(Model.LastFormCode, Core::FormCode::St);
+    EXPECT_FALSE(Dialog.isVisible());
+}
+
+TEST_F(TorsionSettings, ANumberConfirmedByTheMenuWithoutLeavingTheBoxCounts) {
+    Type(Dialog, "Init_Angle", "10");
+    Type(Dialog, "Init_Vel", "7");
+    Menu(Dialog, "Mnu_Return");
+    ASSERT_EQ(Boxes.Shown.size(), 1U) << Boxes.Shown.back().Text; // the range warning of leaving the box
+    EXPECT_EQ(Model.InitVelocityText, " 6.0");
+}
+
+TEST_F(TorsionSettings, CancelAndOkWithoutAChangeLeaveTheModel) {
+    const Torsion::Model before = Model;
+    Type(Dialog, "Init_Angle", "45");
+    Find<QCheckBox>(Dialog, "Check3D1")->click();
+    Click(Dialog, "Command_Cancel");
+    EXPECT_EQ(Model.InitAngleText, before.InitAngleText);
+    EXPECT_EQ(Model.FrictionOn, before.FrictionOn);
+    EXPECT_EQ(Model.LastFormCode, Core::FormCode::Sy);
+    Dialog.show(); // the next showing starts from the model again
+    EXPECT_EQ(TextOf(Dialog, "Init_Angle"), before.InitAngleText);
+    EXPECT_TRUE(Find<QCheckBox>(Dialog, "Check3D1")->isChecked());
+    Click(Dialog, "Command_OK");
+    EXPECT_EQ(Model.LastFormCode, Core::FormCode::Sy);
+    EXPECT_FALSE(Dialog.isVisible());
+}
+
+TEST_F(TorsionSettings, TabLeavesTheBox) {
+    Type(Dialog, "Init_Angle", "400");
+    QTest::keyClick(Find(Dialog, "Init_Angle"), Qt::Key_Tab);
+    EXPECT_EQ(TextOf(Dialog, "Init_Angle"), " 360.0");
+    EXPECT_EQ(Boxes.Shown.size(), 1U);
+}
+
+TEST_F(TorsionSettings, ABoxLeftAsItWasCountsAsNoChange) {
+    Type(Dialog, "Init_Angle", "155.0");
+    Leave(Dialog);
+    Click(Dialog, "Command_OK");
+    EXPECT_EQ(Model.LastFormCode, Core::FormCode::Sy);
+}
+
+TEST_F(TorsionSettings, HelpFollowsTheFieldLastFocused) {
+    Type(Dialog, "Init_Vel", "1");
+    Click(Dialog, "Command_Help");
+    ASSERT_EQ(Boxes.Shown.size(), 1U);
+    EXPECT_EQ(Boxes.Shown.back().Text, Torsion::ShowInitVelocityFieldHelp().Text);
+    EXPECT_TRUE(Find(Dialog, "Init_Vel")->hasFocus());
+    Find(Dialog, "Check3D1")->setFocus(Qt::TabFocusReason);
+    Click(Dialog, "Command_Help");
+    EXPECT_EQ(Boxes.Shown.back().Text, Torsion::ShowFrictionCheckHelp().Text);
+    Find(Dialog, "Command_OK")->setFocus(Qt::TabFocusReason);
+    Click(Dialog, "Command_Help");
+    EXPECT_EQ(Boxes.Shown.back().Text, Torsion::ShowSettingsPanelHelp().Text);
+}
+
+TEST_F(TorsionSettings, TooHardConditionsAreCommittedAndKeepTheDialogOpen) {
+    Type(Dialog, "Init_Angle", "300");
+    Type(Dialog, "Init_Vel", "6");
+    Click(Dialog, "Command_OK");
+    ASSERT_FALSE(Boxes.Shown.empty());
+    EXPECT_EQ(Boxes.Shown.back().Text, Torsion::WarnTooHard().Text);
+    EXPECT_TRUE(Dialog.isVisible());
+    EXPECT_EQ(Model.InitAngleText, " 300.0");
+}
+
+TEST_F(TorsionSettings, WithoutFrictionTheQualityIsNeitherEditedNorChecked) {
+    Find<QCheckBox>(Dialog, "Check3D1")->click();
+    EXPECT_FALSE(Find(Dialog, "Quality")->isEnabled());
+    EXPECT_EQ(Find<QLabel>(Dialog, "Label_Quality")->text(), "  No friction ");
+    Click(Dialog, "Command_OK");
+    EXPECT_FALSE(Model.FrictionOn);
+    EXPECT_EQ(Model.LastFormCode, Core::FormCode::St);
+}
+
+TEST_F(TorsionSettings, TheKeyFilterFollowsTheCommaLocale) {
+    Core::SetDecimalSign(',');
+    Type(Dialog, "Init_Angle", "-1.2,5,x");
+    EXPECT_EQ(TextOf(Dialog, "Init_Angle"), "-12,5");
+    Leave(Dialog);
+    EXPECT_EQ(BarOf(Dialog, "Angle_Scroll"), -625);
+    Core::SetDecimalSign('.');
+}
+
+// What the simulators add to the dialog.
+TEST(DialogsSettings, DryKeepsAVelocityBeyondTheRecommendedRangeUpToTheBarsEnd) {
+    Dry::Model model = Defaults<Dry::Model>();
+    Toolkit::BoxSeam boxes;
+    Dry::Settings dialog(model, nullptr);
+    Show(dialog);
+    Type(dialog, "Init_Vel", "6.5");
+    Leave(dialog);
+    EXPECT_EQ(TextOf(dialog, "Init_Vel"), " 6.5");
+    EXPECT_EQ(boxes.Shown.size(), 1U);
+    Type(dialog, "Dead_Zone", "50");
+    Leave(dialog);
+    EXPECT_EQ(TextOf(dialog, "Dead_Zone"), " 40.0");
+    Click(dialog, "Command_OK");
+    EXPECT_EQ(model.InitVelocityText, " 6.5");
+    EXPECT_EQ(model.DeadZoneText, " 40.0");
+}
+
+TEST(DialogsSettings, ForceRefusesTooHardConditionsBeforeCommitting) {
+    Force::Model model = Defaults<Force::Model>();
+    const Force::Model before = model;
+    Toolkit::BoxSeam boxes;
+    Force::Settings dialog(model, nullptr);
+    Show(dialog);
+    Type(dialog, "Init_Angle", "230");
+    Click(dialog, "Command_OK");
+    ASSERT_EQ(boxes.Shown.size(), 1U);
+    EXPECT_NE(boxes.Shown[0].Text.find("too hard"), std::string::npos);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(model.InitAngleText, before.InitAngleText);
+    Find<QCheckBox>(dialog, "Check3D1")->click();
+    EXPECT_EQ(TextOf(dialog, "Quality"), "");
+    Click(dialog, "Command_Cancel");
+    EXPECT_EQ(model.InitAngleText, before.InitAngleText);
+    EXPECT_TRUE(model.FrictionOn);
+}
+
+TEST(DialogsSettings, SquareRefusesARestWithoutDrive) {
+    Square::Model model = Defaults<Square::Model>();
+    Toolkit::BoxSeam boxes;
+    Square::Settings dialog(model, nullptr);
+    Show(dialog);
+    Type(dialog, "Amplitude", "0");
+    Type(dialog, "Init_Angle", "0");
+    Type(dialog, "Init_Vel", "0");
+    Click(dialog, "Command_OK");
+    ASSERT_EQ(boxes.Shown.size(), 1U);
+    EXPECT_NE(boxes.Shown[0].Text.find("nothing to study"), std::string::npos);
+    EXPECT_TRUE(Find(dialog, "Amplitude")->hasFocus());
+}
+
+TEST(DialogsSettings, TheParametricPanelsComputeFromTheEditedTextsAlone) {
+    Lintum::Model model = Defaults<Lintum::Model>();
+    const Lintum::Model before = model;
+    Toolkit::BoxSeam boxes;
+    Lintum::Settings dialog(model, nullptr);
+    Show(dialog);
+    const QString shown = Find<QLabel>(dialog, "Label_Info2")->text();
+    EXPECT_FALSE(shown.isEmpty());
+    Type(dialog, "Init_Angle", "90");
+    Type(dialog, "Amplitude", "30");
+    Click(dialog, "Command_Refresh");
+    EXPECT_NE(Find<QLabel>(dialog, "Label_Info2")->text(), shown);
+    Click(dialog, "Command_Cancel");
+    EXPECT_EQ(model.InitAngle, before.InitAngle);
+    EXPECT_EQ(model.InitAngVelocity, before.InitAngVelocity);
+    EXPECT_EQ(model.DepthText, before.DepthText);
+
+    Gorvel::Model gorvel = Defaults<Gorvel::Model>();
+    Gorvel::Settings refusing(gorvel, nullptr);
+    Show(refusing);
+    Type(refusing, "Init_Angle", "0");
+    Type(refusing, "Init_Vel", "0");
+    Click(refusing, "Command_OK");
+    ASSERT_FALSE(boxes.Shown.empty());
+    EXPECT_NE(boxes.Shown.back().Text.find("nothing to study"), std::string::npos);
+    EXPECT_TRUE(refusing.isVisible());
+}
+
+TEST(DialogsSettings, PendulumWrapsTheAngleAndOkWithoutAChangeRestartsNothing) {
+    Pendulum::Model model = Defaults<Pendulum::Model>();
+    model.LastFormCode = Core::FormCode::Sy;
+    Toolkit::BoxSeam boxes;
+    Pendulum::Settings dialog(model, nullptr);
+    Show(dialog);
+    Click(dialog, "Command_OK");
+    EXPECT_EQ(model.LastFormCode, Core::FormCode::Sy);
+    Pendulum::Settings again(model, nullptr);
+    Show(again);
+    Type(again, "Init_Angle", "190");
+    Type(again, "Init_Vel", "7");
+    Leave(again);
+    EXPECT_EQ(boxes.Shown.size(), 1U);
+    Click(again, "Command_OK");
+    EXPECT_EQ(model.InitAngleText, " -170.0");
+    EXPECT_EQ(model.InitVelocityText, " 7.0");
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// One table of typed texts over every number of every simulator's dialogs: each gives its message or its value.
+#include "DialogsFixture.h"
+
+#include "Common/Core/NumberLocale.h"
+#include "Common/Core/NumberPattern.h"
+#include "Common/Core/NumberReader.h"
+#include "Dry/Options.h"
+#include "Dry/Settings.h"
+#include "Force/Options.h"
+#include "Force/Settings.h"
+#include "Gorvel/Options.h"
+#include "Gorvel/Settings.h"
+#include "Lintum/Options.h"
+#include "Lintum/Settings.h"
+#include "Pendulum/Options.h"
+#include "Pendulum/Settings.h"
+#include "Square/Options.h"
+#include "Square/Settings.h"
+#include "Torsion/Options.h"
+#include "Torsion/Settings.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+std::vector<const Lab::NumberField*> AllFields() {
+    std::vector<const Lab::NumberField*> fields;
+    for (const Lab::SettingsPage* page :
+         {&Torsion::SettingsPage(), &Dry::SettingsPage(), &Force::SettingsPage(), &Square::SettingsPage(),
+          &Gorvel::SettingsPage(), &Lintum::SettingsPage(), &Pendulum::SettingsPage()}) {
+        for (const auto& row : page->Properties) fields.push_back(&row.Field);
+        fields.push_back(&page->Quality.Field);
+        for (const auto& row : page->Initial) fields.push_back(&row.Field);
+    }
+    for (const Lab::OptionsPage* page :
+         {&Torsion::OptionsPage(), &Dry::OptionsPage(), &Force::OptionsPage(), &Square::OptionsPage(),
+          &Gorvel::OptionsPage(), &Lintum::OptionsPage(), &Pendulum::OptionsPage()}) {
+        fields.push_back(&page->MaxAngle.Field);
+        fields.push_back(&page->MaxVelocity.Field);
+    }
+    return fields;
+}
+
+std::string Typed(double x) {
+    return Core::Format(x, "0.0#####"); // in the locale's decimal sign
+}
+
+// The farthest a number may end beyond a limit: clamped, kept up to a bound, or the limit itself.
+double Reach(const Lab::Limit& limit) {
+    if (limit.KeepUpTo) return *limit.KeepUpTo;
+    return limit.ClampTo.value_or(limit.Value);
+}
+
+TEST(DialogsTable, EveryTypedTextGivesItsMessageOrItsValue) {
+    for (const char sign : {'.', ','}) {
+        Core::SetDecimalSign(sign);
+        const std::string previous = Core::WithBlank(Core::Format(1, "0.0"));
+        const std::string other = sign == '.' ? "1,5" : "1.5";
+        for (const Lab::NumberField* field : AllFields()) {
+            SCOPED_TRACE(std::string(field->Box) + " with the decimal sign " + sign);
+            // No number: the previous text returns, silently.
+            for (const std::string& typed : {std::string(), std::string("-"), std::string(1, sign), other}) {
+                const auto left = Lab::Leave(*field, typed, previous);
+                EXPECT_EQ(left.Text, previous) << typed;
+                EXPECT_FALSE(left.Warning) << typed;
+            }
+            std::vector<std::string> texts = {"0", "100000000000000000000"};
+            if (field->Signed) texts.push_back("-100000000000000000000");
+            for (const Lab::Limit* limit : {&field->Low, &field->High}) {
+                if (!std::isfinite(limit->Value)) continue;
+                texts.push_back(Typed(limit->Value));
+                texts.push_back(Typed(limit->Value + (limit == &field->High ? 1 : -1) * (1 + std::fabs(limit->Value))));
+            }
+            for (const std::string& typed : texts) {
+                if (typed.front() == '-' && !field->Signed) continue;
+                const double x = *Core::ReadNumber(typed);
+                const auto left = Lab::Leave(*field, typed, previous);
+                const std::optional<double> shown = Core::ReadNumber(left.Text);
+                ASSERT_TRUE(shown && std::isfinite(*shown)) << typed << " gave " << left.Text;
+                EXPECT_EQ(left.Text.front(), ' ') << typed;
+                if (left.BarValue) {
+                    EXPECT_GE(*left.BarValue, field->BarMin) << typed;
+                    EXPECT_LE(*left.BarValue, field->BarMax) << typed;
+                }
+                const bool aboveHigh = field->High.Open ? x >= field->High.Value : x > field->High.Value;
+                const bool belowLow = field->Low.Open ? x <= field->Low.Value : x < field->Low.Value;
+                if (field->WrapTurn) {
+                    EXPECT_LE(std::fabs(*shown), 180) << typed;
+                } else if (!aboveHigh && !belowLow) {
+                    EXPECT_EQ(left.Text, Core::WithBlank(Core::Format(x, field->TypedPattern))) << typed;
+                    EXPECT_FALSE(left.Warning) << typed;
+                } else {
+                    const Lab::Limit& passed = aboveHigh ? field->High : field->Low;
+                    EXPECT_EQ(bool(left.Warning), !passed.Warning.Text.empty()) << typed;
+                    if (left.Text != previous) {
+                        EXPECT_LE(std::fabs(*shown), std::fabs(Reach(passed)) + 1e-9) << typed;
+                    }
+                }
+            }
+        }
+    }
+    Core::SetDecimalSign('.');
+}
+
+// Every box of a simulator's Settings dialog typed beyond its limits, then Cancel: the model is as it was.
+template <class Model, class Dialog>
+void CancelLeavesTheModel(std::vector<std::string Model::*> texts) {
+    Model model;
+    model.InitDefaults();
+    model.RecomputeModel();
+    const Model before = model;
+    Toolkit::BoxSeam boxes;
+    Dialog dialog(model, nullptr);
+    DialogsTest::Show(dialog);
+    for (QLineEdit* box : dialog.template findChildren<QLineEdit*>()) {
+        if (!box->isEnabled()) continue;
+        DialogsTest::Type(dialog, box->objectName().toUtf8().constData(), "100000000000000000000");
+    }
+    DialogsTest::Leave(dialog);
+    DialogsTest::Click(dialog, "Command_Cancel");
+    for (auto text : texts) EXPECT_EQ(model.*text, before.*text);
+    EXPECT_EQ(model.FrictionOn, before.FrictionOn);
+    EXPECT_EQ(model.LastFormCode, before.LastFormCode);
+    EXPECT_FALSE(boxes.Shown.empty());
+}
+
+TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {
+    CancelLeavesTheModel<Torsion::Model, Torsion::Settings>(
+        {&Torsion::Model::QualityText, &Torsion::Model::InitAngleText, &Torsion::Model::InitVelocityText});
+    CancelLeavesTheModel<Dry::Model, Dry::Settings>({&Dry::Model::DeadZoneText, &Dry::Model::QualityText,
+                                                     &Dry::Model::InitAngleText, &Dry::Model::InitVelocityText});
+    CancelLeavesTheModel<Force::Model, Force::Settings>(
+        {&Force::Model::ExcitationFrequencyText, &Force::Model::RodAmplitudeText, &Force::Model::QualityText,
+         &Force::Model::InitAngleText, &Force::Model::InitVelocityText});
+    CancelLeavesTheModel<Square::Model, Square::Settings>(
+        {&Square::Model::ExcitationPeriodText, &Square::Model::RodAmplitudeText, &Square::Model::QualityText,
+         &Square::Model::InitAngleText, &Square::Model::InitVelocityText});
+    CancelLeavesTheModel<Gorvel::Model, Gorvel::Settings>(
+        {&Gorvel::Model::ExcitationPeriodText, &Gorvel::Model::DepthText, &Gorvel::Model::QualityText,
+         &Gorvel::Model::InitAngleText, &Gorvel::Model::InitVelocityText});
+    CancelLeavesTheModel<Lintum::Model, Lintum::Settings>(
+        {&Lintum::Model::ExcitationPeriodText, &Lintum::Model::DepthText, &Lintum::Model::QualityText,
+         &Lintum::Model::InitAngleText, &Lintum::Model::InitVelocityText});
+    CancelLeavesTheModel<Pendulum::Model, Pendulum::Settings>(
+        {&Pendulum::Model::QualityText, &Pendulum::Model::InitAngleText, &Pendulum::Model::InitVelocityText});
+}
+
+} // namespace

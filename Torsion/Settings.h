@@ -1,0 +1,20 @@
+// The torsion pendulum's Settings dialog: friction and its quality factor, the initial deflection and velocity.
+#pragma once
+
+#include "Common/Lab/Dialogs/SettingsDialog.h"
+#include "Torsion/ZADAZOV1.h"
+
+namespace Torsion {
+
+const Lab::SettingsPage& SettingsPage();
+
+class Settings : public Lab::SettingsDialog {
+public:
+    Settings(Model& model, QWidget* parent);
+
+private:
+    std::optional<Core::BoxText> Recompute() override;
+    Model& M;
+};
+
+} // namespace Torsion
