@@ -10,15 +10,9 @@ namespace Torsion {
 namespace {
 
 Lab::SharedState SharedOf(Model& m) {
-    return {.Options = m.Options,
-            .LastFormCode = m.LastFormCode,
-            .Colors = m.Colors,
-            .SetColorScheme = [&m] { m.SetColorScheme(); },
-            .Help = HelpTexts(),
-            .Explain =
-                [&m](Lab::ViewKind view) {
-                    return Explanation({.View = view, .FrictionOn = m.FrictionOn, .TutorSection = m.TutorSection});
-                }};
+    return Lab::SharedStateOf(m, HelpTexts(), [&m](Lab::ViewKind view) {
+        return Explanation({.View = view, .FrictionOn = m.FrictionOn, .TutorSection = m.TutorSection});
+    });
 }
 
 // The model with its defaults, before any window reads it.

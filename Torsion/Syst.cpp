@@ -160,7 +160,9 @@ std::string Syst::TurningText(double d) const {
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {
-    return {.Text = Examples[size_t(index)].Prompt};
+    Core::BoxText prompt;
+    prompt.Text = Examples[size_t(index)].Prompt;
+    return prompt;
 }
 
 void Syst::ApplyExample(int index) {

@@ -74,7 +74,7 @@ struct DialMark {
 
 // The dial's marks: initial angle, largest deflection, the rod's extremes; and the dead zone of dry friction.
 struct DialMarks {
-    std::vector<DialMark> Marks;
+    std::vector<DialMark> Marks{};
     double DeadZone = 0; // half-width in rad; a red band about the zero mark when positive
 };
 

@@ -36,7 +36,7 @@ struct TitleEntry {
     const char* Caption = nullptr; // "&2"
     const char* Label = nullptr;   // Label13
     const char* Text = nullptr;    // "Physical System"
-    std::string_view Description;
+    std::string_view Description{};
     const char* Opens = nullptr; // "Syst"; nullptr for the entry that quits
 };
 
@@ -56,9 +56,9 @@ struct TitleSpec {
     int InfoHeightTwips = 1692;
     int TimerMs = 40;
     bool FileMenu = false; // a File menu with Exit before the others
-    std::vector<TitleEntry> Entries;
-    std::vector<TitleViewItem> ViewMenu;
-    DeviceGeometry Geometry;
+    std::vector<TitleEntry> Entries{};
+    std::vector<TitleViewItem> ViewMenu{};
+    DeviceGeometry Geometry{};
 };
 
 class TitleWindow : public Toolkit::Form {

@@ -615,7 +615,10 @@ void SystView::SkipOver() {
         Toolkit::ShowBox(this, BrokenWarning());
         return;
     }
-    GlideSystNeedle();
+    if (Design.GlideAfterSkip)
+        GlideSystNeedle();
+    else
+        RedrawSystRotor();
     if (wasRunning) {
         BeforeGo();
         Running = true;
@@ -691,7 +694,7 @@ bool SystView::RunFrame() {
     for (int i = 0; i < subframes; ++i) AdvanceSubframe();
     RedrawSystRotor();
     ShowTurningAngles();
-    Timer1.AddFrames(subframes);
+    Timer1.AddFrames(1);
     EndFrame();
     ShowCounters();
     if (PastBreakOnFrame()) {

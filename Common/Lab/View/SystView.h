@@ -74,7 +74,7 @@ struct ExampleItem {
 struct ExampleMenu {
     const char* Name = nullptr;
     const char* Caption = nullptr;
-    std::vector<ExampleItem> Items;
+    std::vector<ExampleItem> Items{};
 };
 
 // An item of the View menu, or of any menu that leads to another window.
@@ -125,30 +125,31 @@ struct SystSpec {
     const char* Caption = nullptr;
     QSize WindowTwips{12750, 8730};
     const char* Heading = nullptr; // Label22
-    std::vector<ValueRow> Properties, Initial;
+    std::vector<ValueRow> Properties{}, Initial{};
     const char* Info = nullptr; // Label_Info's text at design; no Label_Info without it
     bool StepButton = false;
     int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
     const char* SkipUnit = " natural periods ";
-    SkipRules Skip;
-    std::vector<ValueRow> Results; // under the dial
+    SkipRules Skip{};
+    std::vector<ValueRow> Results{}; // under the dial
     QSize PictureTwips{5100, 4880};
-    DeviceGeometry Geometry;
-    double GlideStep = 0.01; // rad per glide step
+    DeviceGeometry Geometry{};
+    double GlideStep = 0.01;    // rad per glide step
+    bool GlideAfterSkip = true; // else the device is drawn at once at the new period start
     int FramesPerTick = 1;
     SystReturn Return = SystReturn::Restart;
     SystClose Close = SystClose::EndProgram;
 
     const char* GoHintRunning = "Click to make a pause in the simulation";
     const char* GoHintPaused = "Click to start or to resume the simulation";
-    std::vector<Hint> Hints;
+    std::vector<Hint> Hints{};
 
-    std::vector<SystMenu> Menus;
-    std::vector<ExampleMenu> Examples;
-    std::vector<ViewItem> ViewMenu;
+    std::vector<SystMenu> Menus{};
+    std::vector<ExampleMenu> Examples{};
+    std::vector<ViewItem> ViewMenu{};
     const char* ManualCaption = " &Manual";
-    std::vector<HelpItem> HelpMenu;
-    std::vector<ContextItem> Context;
+    std::vector<HelpItem> HelpMenu{};
+    std::vector<ContextItem> Context{};
 };
 
 class SystView : public Toolkit::Form {

@@ -35,6 +35,18 @@ struct SharedState {
     std::function<Explanation(ViewKind)> Explain;
 };
 
+// The shared state of a model with the usual members (Options, LastFormCode, Colors, SetColorScheme); `explain`
+// gives the boxes of a view's Explanation item.
+template <class Model, class Explainer>
+SharedState SharedStateOf(Model& model, const HelpTexts& help, Explainer explain) {
+    return {.Options = model.Options,
+            .LastFormCode = model.LastFormCode,
+            .Colors = model.Colors,
+            .SetColorScheme = [&model] { model.SetColorScheme(); },
+            .Help = help,
+            .Explain = std::move(explain)};
+}
+
 class WindowSet {
 public:
     using Maker = std::function<std::unique_ptr<Toolkit::Form>()>;
