@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Lab {
@@ -401,14 +402,19 @@ void SystView::Run(SystCommand command) {
 }
 
 void SystView::AddHints() {
-    Toolkit::OnMouseMove(centralWidget(), [this](QPointF) { Label_Hot->clear(); });
-    Toolkit::OnMouseMove(
-        Command_Go, [this](QPointF) { Label_Hot->setText(Q(Running ? Design.GoHintRunning : Design.GoHintPaused)); });
-    for (const Hint& hint : Design.Hints) {
-        QWidget* control = findChild<QWidget*>(hint.Control);
-        if (control == nullptr) continue;
-        Toolkit::OnMouseMove(control, [this, text = Q(hint.Text)](QPointF) { Label_Hot->setText(text); });
-    }
+    // A move over a control reaches its frames too; the innermost control with a hint of its own has the say.
+    auto hint = [this](QWidget* control, std::function<QString()> text) {
+        Hinted.push_back(control);
+        Toolkit::OnMouseMove(control, [this, control, text = std::move(text)](QPointF at) {
+            for (QWidget* w = control->childAt(at.toPoint()); w != nullptr && w != control; w = w->parentWidget())
+                if (std::find(Hinted.begin(), Hinted.end(), w) != Hinted.end()) return;
+            Label_Hot->setText(text());
+        });
+    };
+    hint(centralWidget(), [] { return QString(); });
+    hint(Command_Go, [this] { return Q(Running ? Design.GoHintRunning : Design.GoHintPaused); });
+    for (const Hint& h : Design.Hints)
+        if (QWidget* control = findChild<QWidget*>(h.Control)) hint(control, [text = Q(h.Text)] { return text; });
 }
 
 SharedState& SystView::Shared() {

@@ -200,7 +200,7 @@ protected:
     virtual bool SkipOnePeriod() = 0;
     // After the last skipped period: the new checkpoint.
     virtual void EndSkip();
-    virtual DeviceState DeviceNow() const { return {.Angle = float(Motion_().Angle)}; }
+    virtual DeviceState DeviceNow() const { return {.Angle = Motion_().Angle}; }
     virtual DialMarks Marks() const = 0;
     // Fills the labels of the properties, initial conditions and results.
     virtual void ShowSystProperties() = 0;
@@ -273,6 +273,7 @@ private:
     std::unique_ptr<Device> Dial;
     QMenu* Mnu_Context = nullptr;
     std::vector<QWidget*> ContextOwners;
+    std::vector<QWidget*> Hinted;
     QAction* ContextStartPause = nullptr;
     QAction* ContextStep = nullptr;
     Core::TurningAngles ShownTurning;
