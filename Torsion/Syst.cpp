@@ -70,6 +70,7 @@ const Lab::SystSpec& SystSpec() {
                   {"Pic_Wait", "To change properties or initial conditions click  < Input >  button"}},
         .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::Examples, SystMenu::View, SystMenu::Settings,
                   SystMenu::Options, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+        .PauseOnExamplesMenu = true,
         .Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
                                 {"Mnu_Ex_Viscous", "&Damping by Viscous Friction"},
                                 {"Mnu_Ex_Critical", "&Motion at Critical Damping"}}}},
@@ -167,6 +168,7 @@ Core::BoxText Syst::ExamplePrompt(int index) const {
 
 void Syst::ApplyExample(int index) {
     const Example& e = Examples[size_t(index)];
+    Pause();
     const float shown = float(M.Angle);
     M.QualityText = Core::ParameterText(e.Quality, "00.00");
     M.FrictionOn = e.Friction;

@@ -291,7 +291,11 @@ void SystView::BuildMenus() {
             })->setEnabled(Set.Exists("Tutor"));
             break;
         case SystMenu::Examples: {
-            QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", "&Examples");
+            QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", "&Examples", [this] {
+                if (!Design.PauseOnExamplesMenu) return;
+                Pause();
+                SetGoCaption("Go");
+            });
             for (const ExampleMenu& group : Design.Examples) {
                 QMenu* into = group.Name ? Toolkit::AddMenu(examples, group.Name, Q(group.Caption)) : examples;
                 for (const ExampleItem& item : group.Items) {

@@ -145,6 +145,7 @@ struct SystSpec {
     std::vector<Hint> Hints{};
 
     std::vector<SystMenu> Menus{};
+    bool PauseOnExamplesMenu = false; // opening the Examples menu pauses, as the View menu always does
     std::vector<ExampleMenu> Examples{};
     std::vector<ViewItem> ViewMenu{};
     const char* ManualCaption = " &Manual";
