@@ -25,7 +25,7 @@ const QColor Silver(192, 192, 192);
 const QColor PanelGrey(128, 128, 128);
 const QColor ShadowGrey(64, 64, 64);
 const QColor Focused(255, 0, 0), Unfocused(0, 0, 255);
-const QColor LabelWhite(255, 255, 255), LabelYellow(255, 255, 0);
+const QColor LabelWhite(255, 255, 255), LabelYellow(255, 255, 0), LabelGrey(176, 176, 176);
 
 void Fill(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
@@ -140,6 +140,7 @@ QWidget* TitleWindow::BuildPanel() {
         const bool exists = entry.Opens == nullptr || Windows.Exists(entry.Opens);
         button->setEnabled(exists);
         label->setEnabled(exists);
+        if (!exists) label->SetColors(LabelGrey);
         Buttons.push_back(button);
         Labels.push_back(label);
         Toolkit::OnMouseMove(button, [this, index](QPointF) {
@@ -247,23 +248,27 @@ void TitleWindow::Load() {
         Highlight(int(k), true);
         break;
     }
-    Timer1.SetEnabled(true);
 }
 
 void TitleWindow::Activate() {
     Windows.Shared().LastFormCode = Core::FormCode::Tl;
     Animation->Restart();
     DrawTitleDial();
-    TitleAnimating = true;
-    Timer1.SetEnabled(true);
+    SetAnimating(true);
 }
 
 void TitleWindow::Deactivate() {
-    TitleAnimating = false;
+    SetAnimating(false);
 }
 
 void TitleWindow::InFront(bool inFront) {
-    TitleAnimating = inFront && !isMinimized() && isVisible();
+    SetAnimating(inFront && !isMinimized() && isVisible());
+}
+
+// The timer runs only while the rotor moves, so a hidden or stopped window costs nothing.
+void TitleWindow::SetAnimating(bool on) {
+    TitleAnimating = on;
+    Timer1.SetEnabled(on);
 }
 
 void TitleWindow::CloseBox() {
@@ -272,12 +277,12 @@ void TitleWindow::CloseBox() {
 
 void TitleWindow::changeEvent(QEvent* event) {
     Form::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) TitleAnimating = !isMinimized();
+    if (event->type() == QEvent::WindowStateChange) SetAnimating(!isMinimized() && isVisible());
 }
 
 void TitleWindow::Open(const char* window) {
     if (!Windows.Exists(window)) return;
-    TitleAnimating = false;
+    SetAnimating(false);
     Windows.SwitchTo(this, window);
 }
 

@@ -89,6 +89,7 @@ private:
     void Highlight(int index, bool focused);
     void DrawTitleDial();
     void Tick();
+    void SetAnimating(bool on);
 
     WindowSet& Windows;
     const TitleSpec& Spec;
