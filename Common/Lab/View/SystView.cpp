@@ -140,7 +140,9 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
         ContextOwners.push_back(info);
     }
 
+    PanelColumn = column;
     auto* buttons = new QHBoxLayout;
+    ButtonRow = buttons;
     const QFont buttonFont = Toolkit::Font("Arial", 9, true);
     auto button = [&](const char* name, const char* caption, std::function<void()> act) {
         QPushButton* b = Toolkit::Button(panel, name, Q(caption), std::move(act));
@@ -399,26 +401,31 @@ void SystView::Run(SystCommand command) {
         Leave("Title");
         break;
     case SystCommand::ResetTimer:
+        ResetTimer();
+        break;
     case SystCommand::ResetCounter:
+        ResetCounter();
+        break;
     case SystCommand::Separator:
         break;
     }
 }
 
 void SystView::AddHints() {
-    // A move over a control reaches its frames too; the innermost control with a hint of its own has the say.
-    auto hint = [this](QWidget* control, std::function<QString()> text) {
-        Hinted.push_back(control);
-        Toolkit::OnMouseMove(control, [this, control, text = std::move(text)](QPointF at) {
-            for (QWidget* w = control->childAt(at.toPoint()); w != nullptr && w != control; w = w->parentWidget())
-                if (std::find(Hinted.begin(), Hinted.end(), w) != Hinted.end()) return;
-            Label_Hot->setText(text());
-        });
-    };
-    hint(centralWidget(), [] { return QString(); });
-    hint(Command_Go, [this] { return Q(Running ? Design.GoHintRunning : Design.GoHintPaused); });
+    HintOn(centralWidget(), [] { return QString(); });
+    HintOn(Command_Go, [this] { return Q(Running ? Design.GoHintRunning : Design.GoHintPaused); });
     for (const Hint& h : Design.Hints)
-        if (QWidget* control = findChild<QWidget*>(h.Control)) hint(control, [text = Q(h.Text)] { return text; });
+        if (QWidget* control = findChild<QWidget*>(h.Control)) HintOn(control, [text = Q(h.Text)] { return text; });
+}
+
+// A move over a control reaches its frames too; the innermost control with a hint of its own has the say.
+void SystView::HintOn(QWidget* control, std::function<QString()> text) {
+    Hinted.push_back(control);
+    Toolkit::OnMouseMove(control, [this, control, text = std::move(text)](QPointF at) {
+        for (QWidget* w = control->childAt(at.toPoint()); w != nullptr && w != control; w = w->parentWidget())
+            if (std::find(Hinted.begin(), Hinted.end(), w) != Hinted.end()) return;
+        Label_Hot->setText(text());
+    });
 }
 
 SharedState& SystView::Shared() {
@@ -579,8 +586,29 @@ void SystView::ResetSystMotion() {
 
 void SystView::EndSkip() {
     Core::MotionState& m = Motion();
-    m.SavePeriodStart();
+    SavePeriodStart();
     m.Reversals.Reset(m.Angle, m.AngVelocity);
+}
+
+QPushButton* SystView::AddCommandButton(const char* name, const char* caption, std::function<void()> onClick) {
+    QPushButton* b = Toolkit::Button(PanelColumn->parentWidget(), name, Q(caption), std::move(onClick));
+    b->setFont(Command_Go->font());
+    b->setMinimumSize(Command_Go->minimumSize());
+    ButtonRow->addWidget(b);
+    return b;
+}
+
+void SystView::AddPanelWidget(QWidget* widget) {
+    // Above the Animation frame and the stretch under it.
+    PanelColumn->insertWidget(PanelColumn->count() - 2, widget);
+}
+
+void SystView::AddHint(QWidget* control, const char* text) {
+    HintOn(control, [text = Q(text)] { return text; });
+}
+
+void SystView::AddContextOwner(QWidget* control) {
+    Toolkit::OnContextMenu(control, Mnu_Context);
 }
 
 void SystView::SkipOver() {
@@ -607,6 +635,7 @@ void SystView::SkipOver() {
                 broke = true;
                 break;
             }
+            SavePeriodStart(); // a break later in the skip comes back here, with these counters
         }
         Pic_Wait->Clear();
         if (broke) {

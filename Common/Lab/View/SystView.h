@@ -34,6 +34,7 @@
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Timer.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ class QPushButton;
 class QScrollBar;
 class QAction;
 class QGridLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace Lab {
 
@@ -199,8 +202,13 @@ protected:
     virtual void ResumeMotion() { RestoreSystState(); }
     // One skipped period; false when the model passed its break limit.
     virtual bool SkipOnePeriod() = 0;
-    // After the last skipped period: the new checkpoint.
+    // The checkpoint at the start of a period, whole (a model with more to keep than MotionState overrides it).
+    virtual void SavePeriodStart() { Motion().SavePeriodStart(); }
+    // After the last skipped period: the new checkpoint, and the direction of motion taken from the new state.
     virtual void EndSkip();
+    // Reset Timer and Reset Counter, for a view that offers them (SystCommand::ResetTimer, ResetCounter).
+    virtual void ResetTimer() {}
+    virtual void ResetCounter() {}
     virtual DeviceState DeviceNow() const { return {.Angle = Motion_().Angle}; }
     virtual DialMarks Marks() const = 0;
     // Fills the labels of the properties, initial conditions and results.
@@ -219,6 +227,13 @@ protected:
     virtual Core::BoxText BrokenWarning() const { return {}; }
     // Go on a paused view, just before the timer starts (a neutral drive rod goes to its amplitude).
     virtual void BeforeGo() {}
+
+    // Controls of a simulator's own, added by its constructor: a command button in the row of Go and Restart, a
+    // widget in the panel above the Animation frame, a hint, and a control over which the context menu opens.
+    QPushButton* AddCommandButton(const char* name, const char* caption, std::function<void()> onClick);
+    void AddPanelWidget(QWidget* widget);
+    void AddHint(QWidget* control, const char* text);
+    void AddContextOwner(QWidget* control);
 
     // Building blocks for the hooks.
     SharedState& Shared();
@@ -248,6 +263,7 @@ private:
     void BuildContextMenu();
     void Run(SystCommand command);
     void AddHints();
+    void HintOn(QWidget* control, std::function<QString()> text);
     void Tick();
     bool RunFrame();
     void Break();
@@ -273,6 +289,8 @@ private:
     Toolkit::Picture* Pic_Osc1 = nullptr;
     std::unique_ptr<Device> Dial;
     QMenu* Mnu_Context = nullptr;
+    QHBoxLayout* ButtonRow = nullptr;
+    QVBoxLayout* PanelColumn = nullptr;
     std::vector<QWidget*> ContextOwners;
     std::vector<QWidget*> Hinted;
     QAction* ContextStartPause = nullptr;
