@@ -360,6 +360,7 @@ void SystView::BuildMenus() {
 
 void SystView::BuildContextMenu() {
     Mnu_Context = Toolkit::PopupMenu(this, "Mnu_Context");
+    Mnu_Context->setTitle("Context Menu");
     int k = 0;
     for (const ContextItem& item : Design.Context) {
         if (item.Command == SystCommand::Separator) {
