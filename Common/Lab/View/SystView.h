@@ -217,7 +217,8 @@ protected:
     virtual std::string TurningText(double degrees) const = 0;
     // The counters under the dial after a frame, a reset or a skip; by default the time.
     virtual void ShowCounters();
-    // An example chosen and confirmed: the model takes its values and the view shows them.
+    // An example chosen and confirmed: the model takes its values and the view shows them. The prompt is asked in
+    // a box titled "Example" with OK and Cancel; its text and icon are the simulator's.
     virtual void ApplyExample(int index);
     virtual Core::BoxText ExamplePrompt(int index) const;
     // A model with a break limit.
@@ -225,7 +226,8 @@ protected:
     virtual bool Broken() const { return false; }
     virtual void SetBroken(bool /*broken*/) {}
     virtual Core::BoxText BrokenWarning() const { return {}; }
-    // Go on a paused view, just before the timer starts (a neutral drive rod goes to its amplitude).
+    // Before the motion goes on from a pause: Go, Step, and the resumed run after a skip (a neutral drive rod goes
+    // to its amplitude here).
     virtual void BeforeGo() {}
 
     // Controls of a simulator's own, added by its constructor: a command button in the row of Go and Restart, a
