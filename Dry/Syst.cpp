@@ -2,6 +2,7 @@
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/View/LabelTexts.h"
 
 #include <QScrollBar>
 
@@ -37,20 +38,8 @@ const std::array<Example, Syst::ExampleCount> Examples{{
      10.0, 0.51, true, 6.5, 0.0, true},
 }};
 
-std::string First9(const std::string& text) {
-    return text.substr(0, 9);
-}
-
-// The pattern of a number by its magnitude: the first band whose limit it stays below.
-struct Band {
-    double Below;
-    const char* Pattern;
-};
-std::string ByMagnitude(double value, std::initializer_list<Band> bands, const char* otherwise) {
-    for (const Band& band : bands)
-        if (std::fabs(value) < band.Below) return Core::Format(value, band.Pattern);
-    return Core::Format(value, otherwise);
-}
+using Lab::ByMagnitude;
+using Lab::ValueText;
 
 } // namespace
 
@@ -161,7 +150,7 @@ void Syst::ShowSystProperties() {
     std::string info = SystSpec().Info;
     if (M.FrictionOn) {
         SetText("Label_Q_Name", " Quality Factor:");
-        SetText("Label_Quality", First9(M.QualityText));
+        SetText("Label_Quality", ValueText(M.QualityText));
         if (M.DeadZone == 0) {
             const std::string q = M.QualityText;
             if (M.InvQ <= 0.2)
@@ -179,9 +168,9 @@ void Syst::ShowSystProperties() {
         SetText("Label_Quality", "");
     }
     SetText("Label_Info", info);
-    SetText("Label_Dead", First9(M.DeadZoneText));
-    SetText("Label_angle", First9(M.InitAngleText));
-    SetText("Label_velocity", First9(M.InitVelocityText));
+    SetText("Label_Dead", ValueText(M.DeadZoneText));
+    SetText("Label_angle", ValueText(M.InitAngleText));
+    SetText("Label_velocity", ValueText(M.InitVelocityText));
     SetText("Label_MaxAng", ByMagnitude(M.MaxAngleDeg, {{1, "0.##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
     SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity, {{1, "0.###"}, {10, "0.0#"}}, "#0.0"));
     Skipping().ShowSkipPeriods();

@@ -2,6 +2,7 @@
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/Windows/WindowSet.h"
 
 #include <array>
@@ -34,9 +35,8 @@ const std::array<Example, Syst::ExampleCount> Examples{{
      0.5, true, 6.0, 0.0},
 }};
 
-std::string First9(const std::string& text) {
-    return text.substr(0, 9);
-}
+using Lab::ByMagnitude;
+using Lab::ValueText;
 
 } // namespace
 
@@ -128,7 +128,7 @@ void Syst::ShowSystProperties() {
     const std::string q = M.QualityText;
     if (M.FrictionOn) {
         SetText("Label1", " Quality Factor Q:");
-        SetText("Label_Quality", First9(q));
+        SetText("Label_Quality", ValueText(q));
         std::string info;
         if (M.InvQ <= 0.2)
             info = "At  Q  = " + q + "  the amplitude of oscillations is halved during  " +
@@ -146,12 +146,10 @@ void Syst::ShowSystProperties() {
         SetText("Label_Quality", "");
         SetText("Label_Info", "Without friction the amplitude of free oscillations remains constant");
     }
-    SetText("Label_angle", First9(M.InitAngleText));
-    SetText("Label_velocity", First9(M.InitVelocityText));
-    const double deg = M.MaxAngleDeg;
-    SetText("Label_MaxAng", Core::Format(deg, std::fabs(deg) < 10 ? "0.0#" : std::fabs(deg) < 100 ? "#0.0" : "###"));
-    const double vel = M.MaxAngVelocity;
-    SetText("Label_MaxVel", Core::Format(vel, std::fabs(vel) < 1 ? "0.0##" : "0.0#"));
+    SetText("Label_angle", ValueText(M.InitAngleText));
+    SetText("Label_velocity", ValueText(M.InitVelocityText));
+    SetText("Label_MaxAng", ByMagnitude(M.MaxAngleDeg, {{10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}}, "0.0#"));
     Skipping().ShowSkipPeriods();
 }
 
