@@ -62,9 +62,10 @@ DeviceRadii DeviceRadii::For(const DeviceGeometry& g, int pictureHeight) {
 Device::Device(Toolkit::Picture& picture, const DeviceGeometry& geometry)
     : Pic(picture)
     , Geometry(geometry) {
+    // Origin at the centre, y up, one unit a pixel, so that whole coordinates fall on pixel centres.
     const QSize size = Pic.sizeHint();
     const int a = Rnd(size.width() / 2.0), c = Rnd(size.height() / 2.0);
-    Pic.SetScale(-a, c, a, -c);
+    Pic.SetScale(-a, c, size.width() - a, c - size.height());
     R = DeviceRadii::For(Geometry, size.height());
 }
 
