@@ -1,6 +1,6 @@
 #include "Common/Lab/Title/TitleWindow.h"
 
-#include "Common/Lab/Windows/ShowHelp.h"
+#include "Common/Lab/Help/ShowHelp.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Look.h"
@@ -221,13 +221,13 @@ void TitleWindow::BuildMenus() {
     QMenu* help = Toolkit::AddMenu(bar, "Mnu_Help", "&Help");
     const HelpTexts& texts = Windows.Shared().Help;
     Toolkit::AddItem(help, "Mnu_General", "&General Instructions",
-                     [this, &texts] { ShowHelpBox(this, texts.GeneralInstructions); });
+                     [this, &texts] { ShowHelp(this, texts.GeneralInstructions); });
     Toolkit::AddItem(help, "Mnu_Scr_Config", "&Screen Configuration",
-                     [this, &texts] { ShowHelpBox(this, texts.ScreenConfig); });
+                     [this, &texts] { ShowHelp(this, texts.ScreenConfig); });
     Toolkit::AddSeparator(help, "Mnu_Sep1");
-    Toolkit::AddItem(help, "Mnu_Help_Ph", "&Help on Physics", [this, &texts] { OfferManual(this, texts.Manual); });
+    Toolkit::AddItem(help, "Mnu_Help_Ph", "&Help on Physics", [this, &texts] { OfferManual(this, texts); });
     Toolkit::AddSeparator(help, "Mnu_Sep");
-    Toolkit::AddItem(help, "Menu_About", "&About...", [this, &texts] { ShowHelpBox(this, texts.About); });
+    Toolkit::AddItem(help, "Menu_About", "&About...", [this, &texts] { ShowAbout(this, texts); });
     Toolkit::AddCommand(bar, "Mnu_Int", "", [] {});
     Toolkit::AddCommand(bar, "Menu_Exit", "&Quit", [] { Toolkit::EndProgram(); });
     setMenuBar(bar);

@@ -1,6 +1,6 @@
 #include "Common/Lab/View/SystView.h"
 
-#include "Common/Lab/Windows/ShowHelp.h"
+#include "Common/Lab/Help/ShowHelp.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Controls.h"
@@ -332,8 +332,7 @@ void SystView::BuildMenus() {
             Toolkit::AddCommand(bar, "Mnu_Explanation", "E&xplanation", [this] { Run(SystCommand::Explain); });
             break;
         case SystMenu::Manual:
-            Toolkit::AddCommand(bar, "Mnu_Manual", Q(Design.ManualCaption),
-                                [this, &help] { OfferManual(this, help.Manual); });
+            Toolkit::AddCommand(bar, "Mnu_Manual", Q(Design.ManualCaption), [this, &help] { OfferManual(this, help); });
             break;
         case SystMenu::Help: {
             QMenu* menu = Toolkit::AddMenu(bar, "Mnu_Help", "&Help");
@@ -341,11 +340,10 @@ void SystView::BuildMenus() {
                 if (item.Caption == nullptr) {
                     Toolkit::AddSeparator(menu, item.Name);
                 } else if (item.Box == nullptr) {
-                    Toolkit::AddItem(menu, item.Name, Q(item.Caption),
-                                     [this, &help] { OfferManual(this, help.Manual); });
+                    Toolkit::AddItem(menu, item.Name, Q(item.Caption), [this, &help] { OfferManual(this, help); });
                 } else {
                     Toolkit::AddItem(menu, item.Name, Q(item.Caption),
-                                     [this, &help, box = item.Box] { ShowHelpBox(this, help.*box); });
+                                     [this, &help, box = item.Box] { ShowHelp(this, help.*box); });
                 }
             }
             break;
