@@ -1,0 +1,318 @@
+#include "Common/Lab/Title/TitleWindow.h"
+
+#include "Common/Lab/Help/ShowHelp.h"
+#include "Common/Lab/Windows/WindowSet.h"
+#include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Menus.h"
+#include "Common/Toolkit/Picture.h"
+#include "Common/Toolkit/Program.h"
+#include "Common/Toolkit/RaisedLabel.h"
+#include "Common/Toolkit/Sizes.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace Lab {
+
+namespace {
+
+const QColor Silver(192, 192, 192);
+const QColor PanelGrey(128, 128, 128);
+const QColor ShadowGrey(64, 64, 64);
+const QColor Focused(255, 0, 0), Unfocused(0, 0, 255);
+const QColor LabelWhite(255, 255, 255), LabelYellow(255, 255, 0), LabelGrey(176, 176, 176);
+
+void Fill(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetCaptionColor(QPushButton* button, const QColor& color) {
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, color);
+    button->setPalette(palette);
+}
+
+// The grey panel of the buttons with its dark shadow bars on the right and at the bottom.
+class ShadowedPanel : public QWidget {
+public:
+    static constexpr int Depth = 12;
+    ShadowedPanel(QWidget* parent, const char* name)
+        : QWidget(parent) {
+        setObjectName(name);
+        setContentsMargins(0, 0, Depth, Depth);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect panel = contentsRect();
+        painter.fillRect(QRect(panel.right() + 1, panel.top() + Depth, Depth, panel.height()), ShadowGrey);
+        painter.fillRect(QRect(panel.left() + Depth, panel.bottom() + 1, panel.width(), Depth), ShadowGrey);
+        painter.fillRect(panel, PanelGrey);
+    }
+};
+
+// The two rules under the title: white, then dark.
+class TitleRules : public QWidget {
+public:
+    explicit TitleRules(QWidget* parent)
+        : QWidget(parent) {
+        setObjectName("Line1");
+        setFixedHeight(6);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(0, 0, width(), 3, Qt::white);
+        painter.fillRect(0, 4, width(), 2, Qt::black);
+    }
+};
+
+} // namespace
+
+TitleWindow::TitleWindow(WindowSet& windows, const TitleSpec& spec, std::unique_ptr<TitleMotion> motion)
+    : Form("Title")
+    , Windows(windows)
+    , Spec(spec)
+    , Animation(std::move(motion))
+    , Timer1(this, "Timer1") {
+    setWindowTitle(spec.Caption);
+    auto* client = new QWidget(this);
+    client->setObjectName("Client");
+    Fill(client, Silver);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(Toolkit::Px(360), Toolkit::Px(180), Toolkit::Px(360), Toolkit::Px(300));
+    column->setSpacing(Toolkit::Px(240));
+    column->addWidget(BuildHeader());
+    column->addWidget(BuildPanel(), 1);
+    setCentralWidget(client);
+    BuildMenus();
+    Timer1.OnTick([this] { Tick(); });
+}
+
+TitleWindow::~TitleWindow() = default;
+
+QWidget* TitleWindow::BuildHeader() {
+    auto* header = new QWidget(this);
+    auto* texts = new QVBoxLayout(header);
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->setSpacing(2);
+    auto* suite = new Toolkit::RaisedLabel(header, "Label16", "VIBRARIUM", {2, 2});
+    suite->setFont(Toolkit::Font(Spec.SuiteFont, 12, true));
+    auto* heading = new Toolkit::RaisedLabel(header, "Label8", Spec.Heading, {3, 3});
+    heading->setFont(Toolkit::Font("Times New Roman", Spec.HeadingPoints));
+    texts->addWidget(suite, 0, Qt::AlignHCenter);
+    texts->addWidget(heading, 0, Qt::AlignHCenter);
+    texts->addWidget(new TitleRules(header));
+    return header;
+}
+
+QWidget* TitleWindow::BuildPanel() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(Toolkit::Px(240));
+
+    auto* panel = new ShadowedPanel(row, "Picture3");
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(Toolkit::Px(360), Toolkit::Px(240), Toolkit::Px(360), Toolkit::Px(240));
+    grid->setHorizontalSpacing(Toolkit::Px(300));
+    grid->setVerticalSpacing(Toolkit::Px(90));
+    const QFont labelFont = Toolkit::Font("Times New Roman", 15.75);
+    for (size_t k = 0; k < Spec.Entries.size(); ++k) {
+        const TitleEntry& entry = Spec.Entries[k];
+        const int index = int(k);
+        auto* button = Toolkit::Button(panel, entry.Button, entry.Caption, [this, index] { Choose(index); });
+        button->setFont(entry.Opens ? Toolkit::Font("Arial", 12, true) : Toolkit::Font("Times New Roman", 12, true));
+        button->setFixedSize(Toolkit::PxSize(975, 615));
+        auto* label = new Toolkit::RaisedLabel(panel, entry.Label, entry.Text, {3, 3});
+        label->setFont(labelFont);
+        label->setCursor(Qt::PointingHandCursor);
+        const bool exists = entry.Opens == nullptr || Windows.Exists(entry.Opens);
+        button->setEnabled(exists);
+        label->setEnabled(exists);
+        if (!exists) label->SetColors(LabelGrey);
+        Buttons.push_back(button);
+        Labels.push_back(label);
+        Toolkit::OnMouseMove(button, [this, index](QPointF) {
+            if (Buttons[size_t(index)]->isEnabled()) Buttons[size_t(index)]->setFocus(Qt::MouseFocusReason);
+        });
+        Toolkit::OnMouseMove(label, [this, index](QPointF) {
+            if (Buttons[size_t(index)]->isEnabled()) Buttons[size_t(index)]->setFocus(Qt::MouseFocusReason);
+        });
+        Toolkit::OnGotFocus(button, [this, index] { Highlight(index, true); });
+        Toolkit::OnLostFocus(button, [this, index] { Highlight(index, false); });
+        Toolkit::OnClick(label, [this, index] {
+            if (Buttons[size_t(index)]->isEnabled()) Choose(index);
+        });
+        if (!entry.Opens)
+            Toolkit::OnKeyPress(button, [](char32_t key) {
+                if (key == 27) Toolkit::EndProgram();
+                return key;
+            });
+        grid->addWidget(button, index, 0);
+        grid->addWidget(label, index, 1, Qt::AlignVCenter);
+        SetCaptionColor(button, Unfocused);
+    }
+    grid->setColumnStretch(1, 1);
+    layout->addWidget(panel, 1);
+
+    auto* side = new QFrame(row);
+    side->setObjectName("Panel3D1");
+    side->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    side->setLineWidth(2);
+    Fill(side, Silver);
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(Toolkit::Px(240), Toolkit::Px(240), Toolkit::Px(240), Toolkit::Px(240));
+    column->setSpacing(Toolkit::Px(120));
+    Pic_Osc1 =
+        new Toolkit::Picture(side, "Pic_Osc1", Toolkit::PxSize(Spec.PictureTwips.width(), Spec.PictureTwips.height()));
+    column->addWidget(Pic_Osc1, 0, Qt::AlignHCenter);
+    Label_Info = Toolkit::Label(side, "Label_Info");
+    Label_Info->setFont(Toolkit::Font("Times New Roman", 10.5));
+    Label_Info->setWordWrap(true);
+    Label_Info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label_Info->setFixedWidth(Pic_Osc1->sizeHint().width());
+    int tallest = Toolkit::Px(Spec.InfoHeightTwips);
+    for (const TitleEntry& entry : Spec.Entries) {
+        Label_Info->setText(QString::fromUtf8(entry.Description.data(), qsizetype(entry.Description.size())));
+        tallest = std::max(tallest, Label_Info->heightForWidth(Label_Info->width()));
+    }
+    Label_Info->setMinimumHeight(tallest);
+    Label_Info->clear();
+    column->addWidget(Label_Info);
+    column->addStretch(1);
+    layout->addWidget(side, 0, Qt::AlignTop);
+    Picture = std::make_unique<Device>(*Pic_Osc1, Spec.Geometry);
+    Pic_Osc1->OnRedraw([this] { DrawTitleDial(); });
+    return row;
+}
+
+void TitleWindow::BuildMenus() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MenuBar");
+    if (Spec.FileMenu) {
+        QMenu* file = Toolkit::AddMenu(bar, "Mnu_File", "&File");
+        Toolkit::AddItem(file, "Mnu_Exit", "&Exit", [] { Toolkit::EndProgram(); });
+    }
+    Toolkit::AddCommand(bar, "Menu_Tutorial", "&Tutorial", [this] {
+        Open("Tutor");
+    })->setEnabled(Windows.Exists("Tutor"));
+    QMenu* view = Toolkit::AddMenu(bar, "Menu_Experiment", "&View");
+    for (const TitleViewItem& item : Spec.ViewMenu)
+        Toolkit::AddItem(view, item.Name, item.Caption, [this, opens = item.Opens] {
+            Open(opens);
+        })->setEnabled(Windows.Exists(item.Opens));
+    Toolkit::AddCommand(bar, "Mnu_Settings", "&Settings", [this] {
+        Windows.ShowModal("Settings");
+    })->setEnabled(Windows.Exists("Settings"));
+    Toolkit::AddCommand(bar, "Menu_Options", "&Options", [this] {
+        Windows.ShowModal("Options");
+    })->setEnabled(Windows.Exists("Options"));
+    QMenu* help = Toolkit::AddMenu(bar, "Mnu_Help", "&Help");
+    const HelpTexts& texts = Windows.Shared().Help;
+    Toolkit::AddItem(help, "Mnu_General", "&General Instructions",
+                     [this, &texts] { ShowHelp(this, texts.GeneralInstructions); });
+    Toolkit::AddItem(help, "Mnu_Scr_Config", "&Screen Configuration",
+                     [this, &texts] { ShowHelp(this, texts.ScreenConfig); });
+    Toolkit::AddSeparator(help, "Mnu_Sep1");
+    Toolkit::AddItem(help, "Mnu_Help_Ph", "&Help on Physics", [this, &texts] { OfferManual(this, texts); });
+    Toolkit::AddSeparator(help, "Mnu_Sep");
+    Toolkit::AddItem(help, "Menu_About", "&About...", [this, &texts] { ShowAbout(this, texts); });
+    Toolkit::AddCommand(bar, "Mnu_Int", "", [] {});
+    Toolkit::AddCommand(bar, "Menu_Exit", "&Quit", [] { Toolkit::EndProgram(); });
+    setMenuBar(bar);
+}
+
+void TitleWindow::Load() {
+    Toolkit::WaitCursor wait;
+    Windows.Shared().LastFormCode = Core::FormCode::Tl;
+    Timer1.SetInterval(Spec.TimerMs);
+    adjustSize();
+    Toolkit::CenterOnScreen(this);
+    Animation->Restart();
+    DrawTitleDial();
+    // The first button that leads somewhere has the focus; the Tutorial's until the tutorial is there.
+    for (size_t k = 0; k < Buttons.size(); ++k) {
+        if (!Buttons[k]->isEnabled()) continue;
+        Buttons[k]->setFocus(Qt::OtherFocusReason);
+        Highlight(int(k), true);
+        break;
+    }
+}
+
+void TitleWindow::Activate() {
+    Windows.Shared().LastFormCode = Core::FormCode::Tl;
+    Animation->Restart();
+    DrawTitleDial();
+    SetAnimating(true);
+}
+
+void TitleWindow::Deactivate() {
+    SetAnimating(false);
+}
+
+void TitleWindow::InFront(bool inFront) {
+    SetAnimating(inFront && !isMinimized() && isVisible());
+}
+
+// The timer runs only while the rotor moves, so a hidden or stopped window costs nothing.
+void TitleWindow::SetAnimating(bool on) {
+    TitleAnimating = on;
+    Timer1.SetEnabled(on);
+}
+
+void TitleWindow::CloseBox() {
+    Toolkit::EndProgram();
+}
+
+void TitleWindow::changeEvent(QEvent* event) {
+    Form::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) SetAnimating(!isMinimized() && isVisible());
+}
+
+void TitleWindow::Open(const char* window) {
+    if (!Windows.Exists(window)) return;
+    SetAnimating(false);
+    Windows.SwitchTo(this, window);
+}
+
+void TitleWindow::Choose(int index) {
+    const TitleEntry& entry = Spec.Entries[size_t(index)];
+    if (entry.Opens == nullptr)
+        Toolkit::EndProgram();
+    else
+        Open(entry.Opens);
+}
+
+void TitleWindow::Highlight(int index, bool focused) {
+    SetCaptionColor(Buttons[size_t(index)], focused ? Focused : Unfocused);
+    Labels[size_t(index)]->SetColors(focused ? LabelYellow : LabelWhite);
+    if (!focused) return;
+    const std::string_view text = Spec.Entries[size_t(index)].Description;
+    Label_Info->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+void TitleWindow::DrawTitleDial() {
+    SharedState& shared = Windows.Shared();
+    shared.SetColorScheme();
+    Picture->DrawDial(shared.Colors, shared.Options, Animation->Marks(shared.Colors), Animation->State());
+}
+
+void TitleWindow::Tick() {
+    if (!TitleAnimating) return;
+    Animation->Step();
+    Picture->DrawMoving(Animation->State());
+    Timer1.AddFrames();
+}
+
+} // namespace Lab

@@ -1,0 +1,108 @@
+#include "Common/Lab/View/SkipBox.h"
+
+#include "Common/Core/NumberReader.h"
+#include "Common/Core/Rounding.h"
+#include "Common/Lab/Help/HelpTexts.h"
+#include "Common/Toolkit/Boxes.h"
+#include "Common/Toolkit/Controls.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace Lab {
+
+namespace {
+
+std::string Blanked(int n) {
+    return " " + std::to_string(n);
+}
+
+} // namespace
+
+SkipBox::SkipBox(QWidget* parent, Core::DisplayOptions& options, const SkipRules& rules, QPushButton* skipButton)
+    : Options(options)
+    , Rules(rules)
+    , Skip(Toolkit::TextBox(parent, "Skip"))
+    , Skip_Spin(new Toolkit::SpinButton(
+          parent, "Skip_Spin", [this] { Step(+1); }, [this] { Step(-1); })) {
+    Skip->setMaxLength(6);
+    Toolkit::OnGotFocus(Skip, [this] { FocusText = Skip->text(); });
+    Toolkit::OnKeyPress(Skip, [this, skipButton](char32_t key) -> char32_t {
+        if ((key >= U'0' && key <= U'9') || key == 8) return key;
+        if (key == 13) {
+            skipButton->setFocus(Qt::TabFocusReason);
+            return 0;
+        }
+        Toolkit::ShowBox(Skip, {WarningTitle.data(), "You ought to input a digit !", Core::BoxIcon::Exclamation,
+                                Core::BoxButtons::Ok});
+        Skip->setText(FocusText);
+        Skip->setFocus(Qt::OtherFocusReason);
+        return 0;
+    });
+    Toolkit::OnLostFocus(Skip, [this] { Check(); });
+}
+
+void SkipBox::ShowSkipText() {
+    Skip->setText(QString::fromStdString(Options.SkipText));
+    FocusText = Skip->text();
+}
+
+void SkipBox::ShowSkipPeriods() {
+    Skip->setText(QString::number(Options.SkipPeriods));
+}
+
+void SkipBox::Check() {
+    const double v = Core::ReadLeadingNumber(Skip->text().toStdString()).value_or(0);
+    const bool inRange = v >= SkipMinimum && v <= SkipMaximum;
+    Options.SkipPeriods = inRange ? Core::RoundToInt(v) : v < SkipMinimum ? SkipMinimum : SkipMaximum;
+    Options.SkipText = Blanked(Options.SkipPeriods);
+    Skip->setText(QString::fromStdString(Options.SkipText));
+    FocusText = Skip->text();
+    if (!inRange)
+        Toolkit::ShowBox(Skip, {Rules.RangeTitle, Rules.RangeText, Core::BoxIcon::Information, Core::BoxButtons::Ok});
+}
+
+void SkipBox::Step(int by) {
+    const int n = int(Core::ReadLeadingNumber(Skip->text().toStdString()).value_or(0));
+    if ((by < 0 && n > SkipMinimum) || (by > 0 && n < SkipMaximum))
+        Skip->setText(QString::fromStdString(Blanked(n + by)));
+    Skip->setFocus(Qt::OtherFocusReason);
+}
+
+WaitBar::WaitBar(QWidget* parent, const char* name, QSize size)
+    : QWidget(parent)
+    , Size(size) {
+    setObjectName(name);
+    setFixedSize(size);
+}
+
+void WaitBar::Start(int periods) {
+    Periods = std::max(periods, 1);
+    Done = 0;
+    Active = true;
+    repaint();
+}
+
+void WaitBar::Fill(int done) {
+    Done = done;
+    repaint();
+}
+
+void WaitBar::Clear() {
+    Active = false;
+    Done = 0;
+    update();
+}
+
+void WaitBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (!Active) return;
+    painter.fillRect(rect(), Qt::white);
+    const int w = Core::RoundToInt(double(width()) / Periods);
+    painter.fillRect(QRect(0, 0, std::min(w * Done, width()), height()), QColor(0, 0, 255));
+}
+
+} // namespace Lab

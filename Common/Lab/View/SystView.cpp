@@ -1,0 +1,817 @@
+#include "Common/Lab/View/SystView.h"
+
+#include "Common/Lab/Help/ShowHelp.h"
+#include "Common/Lab/Windows/WindowSet.h"
+#include "Common/Toolkit/Boxes.h"
+#include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Menus.h"
+#include "Common/Toolkit/Picture.h"
+#include "Common/Toolkit/Program.h"
+#include "Common/Toolkit/Sizes.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Lab {
+
+namespace {
+
+constexpr int MaxGlideSteps = 1000; // a glide takes at most a second
+const QColor TurningBlue(0, 0, 192);
+
+QString Q(const char* text) {
+    return QString::fromUtf8(text ? text : "");
+}
+
+void Sunken(QFrame* frame) {
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(1);
+}
+
+} // namespace
+
+SystView::SystView(WindowSet& windows, const SystSpec& spec)
+    : Form("Syst")
+    , Set(windows)
+    , Design(spec)
+    , Timer1(this, "Timer1")
+    , Glide(this, "Timer_Glide") {
+    setWindowTitle(Q(spec.Caption));
+    auto* client = new QWidget(this);
+    client->setObjectName("Form");
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(Toolkit::Px(150), Toolkit::Px(90), Toolkit::Px(150), Toolkit::Px(90));
+    column->setSpacing(Toolkit::Px(90));
+    if (spec.Heading) {
+        QLabel* heading = Toolkit::Label(client, "Label22", Q(spec.Heading));
+        heading->setFont(Toolkit::Font("Arial", 10, true));
+        heading->setAlignment(Qt::AlignCenter);
+        column->addWidget(heading);
+    }
+    auto* outer = new QFrame(client);
+    outer->setObjectName("Frame3D1");
+    outer->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    outer->setLineWidth(2);
+    auto* row = new QHBoxLayout(outer);
+    row->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
+    row->setSpacing(Toolkit::Px(180));
+    row->addWidget(BuildPanel(outer), 0);
+    row->addWidget(BuildDialColumn(outer), 1);
+    column->addWidget(outer, 1);
+    Label_Hot = Toolkit::Label(client, "Label_Hot", "To change Properties or Initial Conditions press <Change> button");
+    Label_Hot->setFont(Toolkit::Font("Arial", 10));
+    Label_Hot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label_Hot->setMinimumHeight(QFontMetrics(Label_Hot->font()).height() + 6);
+    column->addWidget(Label_Hot);
+    setCentralWidget(client);
+    ContextOwners.push_back(client);
+    ContextOwners.push_back(outer);
+    ContextOwners.push_back(Label_Hot);
+    BuildMenus();
+    BuildContextMenu();
+    AddHints();
+    Timer1.OnTick([this] { Tick(); });
+    Glide.OnTick([this] { GlideTick(); });
+}
+
+SystView::~SystView() = default;
+
+QWidget* SystView::BuildFrame(QWidget* parent, const char* name, const char* caption,
+                              const std::vector<ValueRow>& rows) {
+    QGroupBox* frame = Toolkit::Frame(parent, name, Q(caption));
+    frame->setFont(Toolkit::Font("Arial", 10, true));
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(Toolkit::Px(60));
+    grid->setVerticalSpacing(Toolkit::Px(45));
+    const QFont font = Toolkit::Font("Arial", 10);
+    int line = 0;
+    for (const ValueRow& r : rows) {
+        QLabel* label = Toolkit::Label(frame, r.NameLabel, Q(r.Name));
+        label->setFont(font);
+        QLabel* value = Toolkit::Label(frame, r.ValueLabel);
+        value->setFont(Toolkit::Font("Arial", 10, true));
+        value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        value->setMinimumWidth(Toolkit::Px(1100));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (r.OpensSettings) {
+            value->setCursor(Qt::PointingHandCursor);
+            Toolkit::OnClick(value, [this] { OpenSettings(); });
+        }
+        grid->addWidget(label, line, 0);
+        grid->addWidget(value, line, 1);
+        if (r.UnitLabel) {
+            QLabel* unit = Toolkit::Label(frame, r.UnitLabel, Q(r.Unit));
+            unit->setFont(font);
+            grid->addWidget(unit, line, 2);
+        }
+        ++line;
+    }
+    grid->setColumnStretch(2, 1);
+    ContextOwners.push_back(frame);
+    return frame;
+}
+
+QWidget* SystView::BuildPanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName("Panel3D1");
+    Sunken(panel);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
+    column->setSpacing(Toolkit::Px(120));
+    ContextOwners.push_back(panel);
+    if (!Design.Properties.empty()) column->addWidget(BuildFrame(panel, "Frame_Prop", "Properties", Design.Properties));
+    column->addWidget(BuildFrame(panel, "Frame_Init", "Initial Conditions", Design.Initial));
+    if (Design.Info) {
+        QLabel* info = Toolkit::Label(panel, "Label_Info", Q(Design.Info));
+        info->setFont(Toolkit::Font("Arial", 9));
+        info->setWordWrap(true);
+        info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        info->setMinimumHeight(QFontMetrics(info->font()).lineSpacing() * 3 + 4);
+        Sunken(info);
+        column->addWidget(info);
+        ContextOwners.push_back(info);
+    }
+
+    PanelColumn = column;
+    auto* buttons = new QHBoxLayout;
+    ButtonRow = buttons;
+    const QFont buttonFont = Toolkit::Font("Arial", 9, true);
+    auto button = [&](const char* name, const char* caption, std::function<void()> act) {
+        QPushButton* b = Toolkit::Button(panel, name, Q(caption), std::move(act));
+        b->setFont(buttonFont);
+        b->setMinimumSize(Toolkit::PxSize(1100, 450));
+        buttons->addWidget(b);
+        return b;
+    };
+    Command_Go = button("Command_Go", "Go", [this] { GoOrPause(); });
+    if (Design.StepButton) Command_Step = button("Command_Step", "Step", [this] { StepOnce(); });
+    button("Command_Rest", "Restart", [this] { Restart(); });
+    button("Command_Change", "Input", [this] { OpenSettings(); })->setEnabled(Set.Exists("Settings"));
+    column->addLayout(buttons);
+
+    QGroupBox* anim = Toolkit::Frame(panel, "Frame_Anim", "Animation");
+    anim->setFont(Toolkit::Font("Arial", 10, true));
+    ContextOwners.push_back(anim);
+    auto* grid = new QGridLayout(anim);
+    grid->setVerticalSpacing(Toolkit::Px(90));
+    const QFont font = Toolkit::Font("Arial", 10);
+    QLabel* slow = Toolkit::Label(anim, "Label6", "Slow Down");
+    QLabel* fast = Toolkit::Label(anim, "Label7", "Speed Up");
+    slow->setFont(font);
+    fast->setFont(font);
+    Speed_Scroll = Toolkit::ScrollBar(anim, "Speed_Scroll",
+                                      {.Min = Design.SpeedMin,
+                                       .Max = Design.SpeedMax,
+                                       .SmallChange = 1,
+                                       .LargeChange = Design.SpeedLargeChange,
+                                       .Value = Shared().Options.SpeedValue},
+                                      [this](int value) { SpeedChanged(value); });
+    Speed_Scroll->setMinimumWidth(Toolkit::Px(2400));
+    grid->addWidget(slow, 0, 0);
+    grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
+    grid->addWidget(fast, 0, 4);
+    Command_Skip = Toolkit::Button(anim, "Command_Skip", "Skip over", [this] { SkipOver(); });
+    Command_Skip->setFont(buttonFont);
+    SkipControls = std::make_unique<SkipBox>(anim, Shared().Options, Design.Skip, Command_Skip);
+    SkipControls->Box()->setFixedWidth(Toolkit::Px(700));
+    SkipControls->Box()->setFont(font);
+    QLabel* unit = Toolkit::Label(anim, "Label21", Q(Design.SkipUnit));
+    unit->setFont(font);
+    grid->addWidget(Command_Skip, 1, 0);
+    grid->addWidget(SkipControls->Box(), 1, 1);
+    grid->addWidget(SkipControls->Spin(), 1, 2);
+    grid->addWidget(unit, 1, 3, 1, 2);
+    Pic_Wait = new WaitBar(anim, "Pic_Wait", Toolkit::PxSize(1300, 320));
+    grid->addWidget(Pic_Wait, 2, 1, 1, 3, Qt::AlignLeft);
+    column->addWidget(anim);
+    column->addStretch(1);
+    return panel;
+}
+
+QWidget* SystView::BuildDialColumn(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(Toolkit::Px(60));
+    auto* dial = new QGridLayout;
+    dial->setSpacing(2);
+    const QFont font = Toolkit::Font("Arial", 10, true);
+    auto mark = [&](const char* name, const char* text) {
+        QLabel* l = Toolkit::Label(box, name, text);
+        l->setFont(font);
+        return l;
+    };
+    const bool pendulum = Design.Geometry.Rotor == RotorKind::Pendulum;
+    Pic_Osc1 = new Toolkit::Picture(box, "Pic_Osc1",
+                                    Toolkit::PxSize(Design.PictureTwips.width(), Design.PictureTwips.height()));
+    ContextOwners.push_back(Pic_Osc1);
+    dial->addWidget(mark("Label_0", pendulum ? "180" : "0"), 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
+    dial->addWidget(mark("Label_270", "-90"), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
+    dial->addWidget(Pic_Osc1, 1, 1);
+    dial->addWidget(mark("Label_90", "90"), 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    dial->addWidget(mark("Label_180", pendulum ? "0" : "180"), 2, 1, Qt::AlignHCenter | Qt::AlignTop);
+    column->addLayout(dial);
+    Dial = std::make_unique<Device>(*Pic_Osc1, Design.Geometry);
+    Pic_Osc1->OnRedraw([this] { DrawSystDial(); });
+
+    auto* turning = new QHBoxLayout;
+    Label_Neg = Toolkit::Label(box, "Label_Neg");
+    Label_Pos = Toolkit::Label(box, "Label_Pos");
+    for (QLabel* l : {Label_Neg, Label_Pos}) {
+        l->setFont(Toolkit::Font("Arial", 10, true));
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText, TurningBlue);
+        l->setPalette(palette);
+        l->setMinimumWidth(Toolkit::Px(900));
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setAlignment(Qt::AlignCenter);
+    }
+    turning->addStretch(1);
+    turning->addWidget(Label_Neg);
+    turning->addStretch(2);
+    turning->addWidget(Label_Pos);
+    turning->addStretch(1);
+    column->addLayout(turning);
+
+    auto* results = new QGridLayout;
+    results->setHorizontalSpacing(Toolkit::Px(120));
+    int line = 0;
+    for (const ValueRow& r : Design.Results) {
+        QLabel* name = Toolkit::Label(box, r.NameLabel, Q(r.Name));
+        name->setFont(Toolkit::Font("Arial", 10));
+        QLabel* value = Toolkit::Label(box, r.ValueLabel);
+        value->setFont(Toolkit::Font("Arial", 10, true));
+        value->setMinimumWidth(Toolkit::Px(1000));
+        results->addWidget(name, line, 1, Qt::AlignRight);
+        results->addWidget(value, line, 2, Qt::AlignLeft);
+        ++line;
+    }
+    results->setColumnStretch(0, 1);
+    results->setColumnStretch(3, 1);
+    column->addLayout(results);
+    Label_Time = findChild<QLabel*>("Label_Time");
+    column->addStretch(1);
+    QPushButton* exit = Toolkit::Button(box, "Command_Exit", "Exit", [this] { Leave("Title"); });
+    exit->setFont(Toolkit::Font("Arial", 9, true));
+    exit->setMinimumSize(Toolkit::PxSize(1100, 450));
+    Toolkit::OnKeyPress(exit, [this](char32_t key) {
+        if (key == 27) Leave("Title");
+        return key;
+    });
+    column->addWidget(exit, 0, Qt::AlignRight);
+    return box;
+}
+
+void SystView::BuildMenus() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MenuBar");
+    const HelpTexts& help = Shared().Help;
+    for (SystMenu menu : Design.Menus) {
+        switch (menu) {
+        case SystMenu::File: {
+            QMenu* file = Toolkit::AddMenu(bar, "Mnu_File", "&File");
+            Toolkit::AddItem(file, "Mnu_Print", "&Print", [this] {
+                Pause();
+                SetGoCaption("Go");
+                Set.Show("PrintSet");
+            })->setEnabled(Set.Exists("PrintSet"));
+            Toolkit::AddSeparator(file, "Mnu_Sep_File");
+            Toolkit::AddItem(file, "Mnu_Exit", "&Exit", [this] { Leave("Title"); });
+            break;
+        }
+        case SystMenu::Tutorial:
+            Toolkit::AddCommand(bar, "Mnu_Tutorial", "&Tutorial", [this] {
+                Leave("Tutor");
+            })->setEnabled(Set.Exists("Tutor"));
+            break;
+        case SystMenu::Examples: {
+            QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", "&Examples", [this] {
+                if (!Design.PauseOnExamplesMenu) return;
+                Pause();
+                SetGoCaption("Go");
+            });
+            for (const ExampleMenu& group : Design.Examples) {
+                QMenu* into = group.Name ? Toolkit::AddMenu(examples, group.Name, Q(group.Caption)) : examples;
+                for (const ExampleItem& item : group.Items) {
+                    const int index = ExampleCount++;
+                    Toolkit::AddItem(into, item.Name, Q(item.Caption), [this, index] { ChooseExample(index); });
+                }
+            }
+            break;
+        }
+        case SystMenu::View: {
+            QMenu* view = Toolkit::AddMenu(bar, "Mnu_View", "&View", [this] {
+                Pause();
+                SetGoCaption("Go");
+            });
+            for (const ViewItem& item : Design.ViewMenu)
+                Toolkit::AddItem(view, item.Name, Q(item.Caption), [this, opens = item.Opens] {
+                    Leave(opens);
+                })->setEnabled(Set.Exists(item.Opens));
+            break;
+        }
+        case SystMenu::Settings:
+            Toolkit::AddCommand(bar, "Mnu_Settings", "&Settings", [this] {
+                OpenSettings();
+            })->setEnabled(Set.Exists("Settings"));
+            break;
+        case SystMenu::Options:
+            Toolkit::AddCommand(bar, "Mnu_Options", "&Options", [this] {
+                OpenOptions();
+            })->setEnabled(Set.Exists("Options"));
+            break;
+        case SystMenu::Explanation:
+            Toolkit::AddCommand(bar, "Mnu_Explanation", "E&xplanation", [this] { Run(SystCommand::Explain); });
+            break;
+        case SystMenu::Manual:
+            Toolkit::AddCommand(bar, "Mnu_Manual", Q(Design.ManualCaption), [this, &help] { OfferManual(this, help); });
+            break;
+        case SystMenu::Help: {
+            QMenu* menu = Toolkit::AddMenu(bar, "Mnu_Help", "&Help");
+            for (const HelpItem& item : Design.HelpMenu) {
+                if (item.Caption == nullptr) {
+                    Toolkit::AddSeparator(menu, item.Name);
+                } else if (item.Box == nullptr) {
+                    Toolkit::AddItem(menu, item.Name, Q(item.Caption), [this, &help] { OfferManual(this, help); });
+                } else {
+                    Toolkit::AddItem(menu, item.Name, Q(item.Caption),
+                                     [this, &help, box = item.Box] { ShowHelp(this, help.*box); });
+                }
+            }
+            break;
+        }
+        case SystMenu::Quit:
+            Toolkit::AddCommand(bar, "Mnu_Quit", "&Quit", [] { Toolkit::EndProgram(); });
+            break;
+        }
+    }
+    setMenuBar(bar);
+}
+
+void SystView::BuildContextMenu() {
+    Mnu_Context = Toolkit::PopupMenu(this, "Mnu_Context");
+    Mnu_Context->setTitle("Context Menu");
+    int k = 0;
+    for (const ContextItem& item : Design.Context) {
+        if (item.Command == SystCommand::Separator) {
+            Toolkit::AddSeparator(Mnu_Context);
+            continue;
+        }
+        const std::string name = "Mnu_Context_" + std::to_string(k++);
+        QAction* action = Toolkit::AddItem(Mnu_Context, "", Q(item.Caption), [this, c = item.Command] { Run(c); });
+        action->setObjectName(QString::fromStdString(name));
+        if (item.Command == SystCommand::StartPause) ContextStartPause = action;
+        if (item.Command == SystCommand::Step) ContextStep = action;
+        if (item.Command == SystCommand::Input) action->setEnabled(Set.Exists("Settings"));
+        if (item.Command == SystCommand::Options) action->setEnabled(Set.Exists("Options"));
+    }
+    for (QWidget* owner : ContextOwners) Toolkit::OnContextMenu(owner, Mnu_Context);
+}
+
+void SystView::Run(SystCommand command) {
+    switch (command) {
+    case SystCommand::StartPause:
+        GoOrPause();
+        break;
+    case SystCommand::Step:
+        StepOnce();
+        break;
+    case SystCommand::Restart:
+        Restart();
+        break;
+    case SystCommand::Explain:
+        ShowExplanation(this, Shared().Explain(ViewKind::Syst));
+        break;
+    case SystCommand::Input:
+        OpenSettings();
+        break;
+    case SystCommand::Options:
+        OpenOptions();
+        break;
+    case SystCommand::Exit:
+        Leave("Title");
+        break;
+    case SystCommand::ResetTimer:
+        ResetTimer();
+        break;
+    case SystCommand::ResetCounter:
+        ResetCounter();
+        break;
+    case SystCommand::Separator:
+        break;
+    }
+}
+
+void SystView::AddHints() {
+    HintOn(centralWidget(), [] { return QString(); });
+    HintOn(Command_Go, [this] { return Q(Running ? Design.GoHintRunning : Design.GoHintPaused); });
+    for (const Hint& h : Design.Hints)
+        if (QWidget* control = findChild<QWidget*>(h.Control)) HintOn(control, [text = Q(h.Text)] { return text; });
+}
+
+// A move over a control reaches its frames too; the innermost control with a hint of its own has the say.
+void SystView::HintOn(QWidget* control, std::function<QString()> text) {
+    Hinted.push_back(control);
+    Toolkit::OnMouseMove(control, [this, control, text = std::move(text)](QPointF at) {
+        for (QWidget* w = control->childAt(at.toPoint()); w != nullptr && w != control; w = w->parentWidget())
+            if (std::find(Hinted.begin(), Hinted.end(), w) != Hinted.end()) return;
+        Label_Hot->setText(text());
+    });
+}
+
+SharedState& SystView::Shared() {
+    return Set.Shared();
+}
+
+QLabel* SystView::Find(const char* name) const {
+    return findChild<QLabel*>(name);
+}
+
+QPushButton* SystView::Button(const char* name) const {
+    return findChild<QPushButton*>(name);
+}
+
+QAction* SystView::Action(const char* name) const {
+    return findChild<QAction*>(name);
+}
+
+void SystView::SetText(const char* label, const std::string& text) {
+    if (QLabel* l = Find(label)) {
+        const QString q = QString::fromStdString(text);
+        if (l->text() != q) l->setText(q);
+    }
+}
+
+// --- Load and activation ---
+
+void SystView::Load() {
+    Toolkit::WaitCursor wait;
+    Shared().LastFormCode = Core::FormCode::Sy;
+    SetGoCaption("Start");
+    SkipControls->ShowSkipText();
+    adjustSize();
+    Toolkit::CenterOnScreen(this);
+    Shared().SetColorScheme();
+    ShowSystProperties();
+    DrawSystDial();
+    Pause();
+    Speed_Scroll->setValue(Shared().Options.SpeedValue);
+    Timer1.SetInterval(TimerInterval(false));
+    SetSystTimeStep();
+}
+
+void SystView::Activate() {
+    Toolkit::WaitCursor wait;
+    Pause();
+    Glide.SetEnabled(false);
+    SharedState& shared = Shared();
+    const Core::FormCode code = shared.LastFormCode;
+    Core::MotionState& m = Motion();
+    if (Design.Return == SystReturn::Restart) {
+        ResetSystMotion();
+        SetGoCaption(code == Core::FormCode::St ? "Start" : "Go");
+    } else if (code == Core::FormCode::St) {
+        m.Angle = m.GlideStartAngle;
+        ResetSystMotion();
+        SetGoCaption("Start");
+    } else {
+        ResumeMotion();
+        SetGoCaption("Go");
+    }
+    SkipControls->ShowSkipText();
+    shared.LastFormCode = Core::FormCode::Sy;
+    m.FrameCount = 0;
+    EnableGo(!Broken());
+    Speed_Scroll->setValue(shared.Options.SpeedValue);
+    Timer1.SetInterval(TimerInterval(false));
+    SetSystTimeStep();
+    shared.SetColorScheme();
+    ShowSystProperties();
+    ShowCounters();
+    ShowTurningAngles(true);
+    DrawSystDial();
+    GlideSystNeedle();
+    if (Command_Go->isEnabled()) Command_Go->setFocus(Qt::OtherFocusReason);
+}
+
+void SystView::CloseBox() {
+    if (Design.Close == SystClose::EndProgram)
+        Toolkit::EndProgram();
+    else
+        Leave("Title");
+}
+
+void SystView::changeEvent(QEvent* event) {
+    Form::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        Pause();
+        SetGoCaption("Go");
+    }
+}
+
+// --- Commands ---
+
+void SystView::Pause() {
+    Running = false;
+    Timer1.SetEnabled(false);
+    if (Command_Step) Command_Step->setEnabled(true);
+    if (ContextStep) ContextStep->setEnabled(true);
+}
+
+void SystView::SetGoCaption(const char* caption) {
+    Command_Go->setText(Q(caption));
+}
+
+void SystView::EnableGo(bool enabled) {
+    Command_Go->setEnabled(enabled);
+    if (ContextStartPause) ContextStartPause->setEnabled(enabled);
+    if (Command_Step) Command_Step->setEnabled(enabled && !Running);
+    if (ContextStep) ContextStep->setEnabled(enabled && !Running);
+}
+
+void SystView::GoOrPause() {
+    if (Running) {
+        Pause();
+        SetGoCaption("Go");
+        RedrawSystRotor();
+        return;
+    }
+    if (Broken()) return;
+    if (Glide.Enabled()) {
+        Glide.SetEnabled(false);
+        RedrawSystRotor();
+    }
+    BeforeGo();
+    Motion().Reversals.Reset(Motion().Angle, Motion().AngVelocity);
+    Running = true;
+    Timer1.SetEnabled(true);
+    SetGoCaption("Pause");
+    if (Command_Step) Command_Step->setEnabled(false);
+    if (ContextStep) ContextStep->setEnabled(false);
+}
+
+void SystView::StepOnce() {
+    if (Running || Broken()) return;
+    if (Glide.Enabled()) Glide.SetEnabled(false);
+    BeforeGo();
+    Tick();
+}
+
+void SystView::Restart() {
+    Toolkit::WaitCursor wait;
+    Pause();
+    SetBroken(false);
+    ResetSystMotion();
+    GlideSystNeedle();
+    EnableGo(true);
+    SetGoCaption("Go");
+    Command_Go->setFocus(Qt::OtherFocusReason);
+}
+
+void SystView::ResetSystMotion() {
+    Motion().GlideStartAngle = float(Motion().Angle);
+    RestartMotion();
+    ShowCounters();
+    ShowTurningAngles(true);
+}
+
+void SystView::EndSkip() {
+    Core::MotionState& m = Motion();
+    SavePeriodStart();
+    m.Reversals.Reset(m.Angle, m.AngVelocity);
+}
+
+QPushButton* SystView::AddCommandButton(const char* name, const char* caption, std::function<void()> onClick) {
+    QPushButton* b = Toolkit::Button(PanelColumn->parentWidget(), name, Q(caption), std::move(onClick));
+    b->setFont(Command_Go->font());
+    b->setMinimumSize(Command_Go->minimumSize());
+    ButtonRow->addWidget(b);
+    return b;
+}
+
+void SystView::AddPanelWidget(QWidget* widget) {
+    // Above the Animation frame and the stretch under it.
+    PanelColumn->insertWidget(PanelColumn->count() - 2, widget);
+}
+
+void SystView::AddHint(QWidget* control, const char* text) {
+    HintOn(control, [text = Q(text)] { return text; });
+}
+
+void SystView::AddContextOwner(QWidget* control) {
+    Toolkit::OnContextMenu(control, Mnu_Context);
+}
+
+void SystView::SkipOver() {
+    if (SkipControls->Box()->hasFocus()) SkipControls->Check();
+    if (Broken()) {
+        Toolkit::ShowBox(this, BrokenWarning());
+        return;
+    }
+    const bool wasRunning = Running;
+    bool broke = false;
+    {
+        Toolkit::WaitCursor wait;
+        SetGoCaption("Wait");
+        Pause();
+        Glide.SetEnabled(false);
+        Core::MotionState& m = Motion();
+        m.GlideStartAngle = float(m.Angle);
+        RestoreSystState();
+        const int periods = Shared().Options.SkipPeriods;
+        Pic_Wait->Start(periods);
+        for (int i = 1; i <= periods; ++i) {
+            Pic_Wait->Fill(i);
+            if (!SkipOnePeriod()) {
+                broke = true;
+                break;
+            }
+            SavePeriodStart(); // a break later in the skip comes back here, with these counters
+        }
+        Pic_Wait->Clear();
+        if (broke) {
+            RestoreSystState();
+        } else {
+            EndSkip();
+        }
+        m.FrameCount = 0;
+        ShowCounters();
+    }
+    if (broke) {
+        SetBroken(true);
+        RedrawSystRotor();
+        SetGoCaption("Go");
+        EnableGo(false);
+        Toolkit::ShowBox(this, BrokenWarning());
+        return;
+    }
+    if (Design.GlideAfterSkip)
+        GlideSystNeedle();
+    else
+        RedrawSystRotor();
+    if (wasRunning) {
+        BeforeGo();
+        Running = true;
+        Timer1.SetEnabled(true);
+        SetGoCaption("Pause");
+        if (Command_Step) Command_Step->setEnabled(false);
+        if (ContextStep) ContextStep->setEnabled(false);
+    } else {
+        SetGoCaption("Go");
+    }
+}
+
+void SystView::Leave(const char* target) {
+    if (!Set.Exists(target)) return;
+    Pause();
+    Glide.SetEnabled(false);
+    Core::MotionState& m = Motion();
+    m.GlideStartAngle = float(m.Angle);
+    RestoreSystState();
+    Set.SwitchTo(this, target);
+}
+
+void SystView::OpenSettings() {
+    if (!Set.Exists("Settings")) return;
+    Pause();
+    Motion().GlideStartAngle = float(Motion().Angle);
+    Set.ShowModal("Settings");
+}
+
+void SystView::OpenOptions() {
+    if (!Set.Exists("Options")) return;
+    Pause();
+    Motion().GlideStartAngle = float(Motion().Angle);
+    Set.ShowModal("Options");
+}
+
+void SystView::ChooseExample(int index) {
+    EnableGo(true);
+    Core::BoxText prompt = ExamplePrompt(index);
+    prompt.Title = "Example";
+    prompt.Buttons = Core::BoxButtons::OkCancel;
+    if (Toolkit::ShowBox(this, prompt) != Core::BoxAnswer::Ok) return;
+    Toolkit::WaitCursor wait;
+    ApplyExample(index);
+}
+
+void SystView::ApplyExample(int) {}
+
+Core::BoxText SystView::ExamplePrompt(int) const {
+    return {};
+}
+
+void SystView::SpeedChanged(int value) {
+    Core::MotionState& m = Motion();
+    Shared().Options.SpeedValue = value;
+    const int before = Timing().FramesPerPeriod;
+    SetSystTimeStep();
+    const int after = Timing().FramesPerPeriod;
+    // The part of the period already shown keeps its share of the period.
+    if (before != after && before > 0) m.FrameCount = m.FrameCount * after / before;
+    Timer1.SetInterval(TimerInterval(true));
+}
+
+// --- The animation ---
+
+void SystView::Tick() {
+    for (int f = 0; f < Design.FramesPerTick; ++f)
+        if (!RunFrame()) return;
+}
+
+bool SystView::RunFrame() {
+    const int subframes = Timing().SubframesPerFrame;
+    for (int i = 0; i < subframes; ++i) AdvanceSubframe();
+    RedrawSystRotor();
+    ShowTurningAngles();
+    Timer1.AddFrames(1);
+    EndFrame();
+    ShowCounters();
+    if (PastBreakOnFrame()) {
+        Break();
+        return false;
+    }
+    return true;
+}
+
+void SystView::Break() {
+    Pause();
+    RestoreSystState();
+    SetBroken(true);
+    RedrawSystRotor();
+    ShowCounters();
+    SetGoCaption("Go");
+    EnableGo(false);
+    Toolkit::ShowBox(this, BrokenWarning());
+}
+
+void SystView::ShowCounters() {
+    SetText("Label_Time", std::to_string(Motion().PeriodCount));
+}
+
+void SystView::ShowTurningAngles(bool force) {
+    const Core::TurningAngles& t = Motion().Turning;
+    if (!force && TurningShown && t.Positive == ShownTurning.Positive && t.Negative == ShownTurning.Negative &&
+        t.HavePositive == ShownTurning.HavePositive && t.HaveNegative == ShownTurning.HaveNegative)
+        return;
+    auto text = [this](bool have, double angle) {
+        return have ? QString::fromStdString(TurningText(double(float(angle * 180 / 3.14159265358979323846))))
+                    : QString();
+    };
+    Label_Pos->setText(text(t.HavePositive, t.Positive));
+    Label_Neg->setText(text(t.HaveNegative, t.Negative));
+    ShownTurning = t;
+    TurningShown = true;
+}
+
+// --- Drawing ---
+
+void SystView::DrawSystDial() {
+    Dial->DrawDial(Shared().Colors, Shared().Options, Marks(), DeviceNow());
+}
+
+void SystView::RedrawSystRotor() {
+    Dial->DrawMoving(DeviceNow());
+}
+
+void SystView::GlideSystNeedle() {
+    const double from = Motion().GlideStartAngle;
+    const double to = Motion().Angle;
+    const double distance = std::fabs(to - from);
+    double step = Design.GlideStep;
+    if (distance / step > MaxGlideSteps) step = distance / MaxGlideSteps;
+    Glide.SetEnabled(false);
+    if (distance <= step) {
+        RedrawSystRotor();
+        return;
+    }
+    GlideAt = from;
+    GlideTo = to;
+    GlideBy = to > from ? step : -step;
+    GlideState = DeviceNow();
+    GlideState.Angle = GlideAt;
+    Dial->DrawMoving(GlideState);
+    Glide.SetInterval(1);
+    Glide.SetEnabled(true);
+}
+
+void SystView::GlideTick() {
+    GlideAt += GlideBy;
+    if (std::fabs(GlideTo - GlideAt) <= std::fabs(GlideBy)) {
+        Glide.SetEnabled(false);
+        RedrawSystRotor();
+        return;
+    }
+    GlideState.Angle = GlideAt;
+    Dial->DrawMoving(GlideState);
+}
+
+} // namespace Lab

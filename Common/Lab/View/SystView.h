@@ -1,0 +1,308 @@
+// The view "The Physical System" (`Syst`) of every simulator: the animated device on its dial, the properties and
+// initial conditions in force, the last turning angles, counters, and the controls Go / Pause, Step, Restart, Input,
+// the speed bar, Skip with its box and progress bar, and Exit.
+//
+// A simulator gives its differences as data (SystSpec: captions, rows of labels, speed range, hints, menus, example
+// names) and fills a few hooks over its model (the pure virtual functions below). The view never integrates: it asks
+// the model to advance a sub-frame and to end a frame.
+//
+// The motion and the view:
+// - A tick runs SystSpec::FramesPerTick frames. A frame is Timing().SubframesPerFrame sub-frames, each one
+//   AdvanceSubframe and a redraw of the moving parts; then EndFrame, which is true when a period completed and the
+//   model took its checkpoint. After each frame a model with a break limit is asked PastBreakOnFrame: the view then
+//   pauses, goes back to the checkpoint (RestoreSystState), warns and keeps Go disabled until Restart or a new model.
+// - The speed bar sets DisplayOptions::SpeedValue; SetSystTimeStep then sets the model's timing. A frame count in
+//   the middle of a period is rescaled to the new frames per period, so the period still ends at its start.
+// - Leaving the view (Exit, the View and Tutorial items, Esc on Exit) pauses, remembers the angle shown in
+//   GlideStartAngle, restores the checkpoint (the partial period is dropped) and shows the target window.
+// - Activation: with SystReturn::Restart the view always starts again from the initial conditions at time 0; with
+//   SystReturn::Resume it goes on from the checkpoint (ResumeMotion) unless LastFormCode is St (the model changed).
+//   Either way the colour scheme is applied, the dial drawn, and the device glides from GlideStartAngle to the
+//   angle of the new state.
+// - A glide moves only the picture: the state is set at once and the picture catches up, one step per ms, in at
+//   most a second, without blocking.
+// - Skip advances SkipPeriods whole periods from the checkpoint without animation, filling the progress bar; a
+//   model with a break limit that passes it during the skip stays at the last period start within the limit, with
+//   its own counters. Afterwards the view runs again if it ran before.
+#pragma once
+
+#include "Common/Core/ModelBasics.h"
+#include "Common/Core/MotionState.h"
+#include "Common/Lab/Device/Device.h"
+#include "Common/Lab/Help/HelpTexts.h"
+#include "Common/Lab/View/SkipBox.h"
+#include "Common/Toolkit/Form.h"
+#include "Common/Toolkit/Timer.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QAction;
+class QGridLayout;
+class QHBoxLayout;
+class QVBoxLayout;
+
+namespace Lab {
+
+class WindowSet;
+struct SharedState;
+
+// A name, a value and a unit in one line of a frame. A value that opens Settings when clicked says so.
+struct ValueRow {
+    const char* NameLabel = nullptr;
+    const char* Name = nullptr;
+    const char* ValueLabel = nullptr;
+    const char* UnitLabel = nullptr;
+    const char* Unit = nullptr;
+    bool OpensSettings = false;
+};
+
+// The hint shown in `Label_Hot` while the mouse is over a control.
+struct Hint {
+    const char* Control = nullptr;
+    const char* Text = nullptr;
+};
+
+struct ExampleItem {
+    const char* Name = nullptr;
+    const char* Caption = nullptr;
+};
+// A submenu of Examples; with no name its items stand in the Examples menu itself.
+struct ExampleMenu {
+    const char* Name = nullptr;
+    const char* Caption = nullptr;
+    std::vector<ExampleItem> Items{};
+};
+
+// An item of the View menu, or of any menu that leads to another window.
+struct ViewItem {
+    const char* Name = nullptr;
+    const char* Caption = nullptr;
+    const char* Opens = nullptr;
+};
+
+// The commands a view offers in its menus and its context menu.
+enum class SystCommand {
+    StartPause,
+    Step,
+    Restart,
+    ResetTimer,
+    ResetCounter,
+    Explain,
+    Input,
+    Options,
+    Exit,
+    Separator
+};
+struct ContextItem {
+    SystCommand Command = SystCommand::Separator;
+    const char* Caption = nullptr;
+};
+
+// An entry of the Help menu: a box of the simulator's HelpTexts, the offer of its manual, or a separator.
+struct HelpItem {
+    const char* Name = nullptr;
+    const char* Caption = nullptr;
+    Core::BoxText HelpTexts::*Box = nullptr; // nullptr with a caption: the manual
+};
+
+// The menu bar, in the order a simulator lists it.
+enum class SystMenu { File, Tutorial, Examples, View, Settings, Options, Explanation, Manual, Help, Quit };
+
+// How the view comes back when it is shown again.
+enum class SystReturn {
+    Restart, // always from the initial conditions at time 0
+    Resume,  // from the checkpoint, unless the model changed
+};
+
+// What the close box does.
+enum class SystClose { EndProgram, Exit };
+
+struct SystSpec {
+    const char* Caption = nullptr;
+    QSize WindowTwips{12750, 8730};
+    const char* Heading = nullptr; // Label22
+    std::vector<ValueRow> Properties{}, Initial{};
+    const char* Info = nullptr; // Label_Info's text at design; no Label_Info without it
+    bool StepButton = false;
+    int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
+    const char* SkipUnit = " natural periods ";
+    SkipRules Skip{};
+    std::vector<ValueRow> Results{}; // under the dial
+    QSize PictureTwips{5100, 4880};
+    DeviceGeometry Geometry{};
+    double GlideStep = 0.01;    // rad per glide step
+    bool GlideAfterSkip = true; // else the device is drawn at once at the new period start
+    int FramesPerTick = 1;
+    SystReturn Return = SystReturn::Restart;
+    SystClose Close = SystClose::EndProgram;
+
+    const char* GoHintRunning = "Click to make a pause in the simulation";
+    const char* GoHintPaused = "Click to start or to resume the simulation";
+    std::vector<Hint> Hints{};
+
+    std::vector<SystMenu> Menus{};
+    bool PauseOnExamplesMenu = false; // opening the Examples menu pauses, as the View menu always does
+    std::vector<ExampleMenu> Examples{};
+    std::vector<ViewItem> ViewMenu{};
+    const char* ManualCaption = " &Manual";
+    std::vector<HelpItem> HelpMenu{};
+    std::vector<ContextItem> Context{};
+};
+
+class SystView : public Toolkit::Form {
+public:
+    SystView(WindowSet& windows, const SystSpec& spec);
+    ~SystView() override;
+
+    // For the tests and the desk driver.
+    bool SystRunning() const { return Running; }
+    QLabel* Find(const char* name) const;
+    QPushButton* Button(const char* name) const;
+    QScrollBar* SpeedScroll() const { return Speed_Scroll; }
+    SkipBox& Skipping() { return *SkipControls; }
+    WaitBar& Progress() { return *Pic_Wait; }
+    Device& Picture() { return *Dial; }
+    Toolkit::Timer& AnimationTimer() { return Timer1; }
+    Toolkit::Timer& GlideTimer() { return Glide; }
+    bool Gliding() const { return Glide.Enabled(); }
+    QMenu* ContextMenu() const { return Mnu_Context; }
+    QAction* Action(const char* name) const;
+
+    // The commands.
+    void GoOrPause();
+    void StepOnce();
+    void Restart();
+    void SkipOver();
+    void Leave(const char* target);
+    void OpenSettings();
+    void OpenOptions();
+
+protected:
+    // The model, as the view sees it.
+    virtual Core::MotionState& Motion() = 0;
+    virtual Core::ViewTiming Timing() const = 0;
+    // Sets the model's timing from SpeedValue.
+    virtual void SetSystTimeStep() = 0;
+    // The timer interval at SpeedValue; `scrolled` after a move of the speed bar.
+    virtual int TimerInterval(bool scrolled) const = 0;
+    virtual void AdvanceSubframe() = 0;
+    virtual bool EndFrame() = 0;
+    // Back to the initial conditions at time 0 (the model's Restart).
+    virtual void RestartMotion() = 0;
+    // Back to the checkpoint, whole: state, counters and what drives the motion.
+    virtual void RestoreSystState() { Motion().RestorePeriodStart(); }
+    // Resuming on activation; by default the checkpoint.
+    virtual void ResumeMotion() { RestoreSystState(); }
+    // One skipped period; false when the model passed its break limit.
+    virtual bool SkipOnePeriod() = 0;
+    // The checkpoint at the start of a period, whole (a model with more to keep than MotionState overrides it).
+    virtual void SavePeriodStart() { Motion().SavePeriodStart(); }
+    // After the last skipped period: the new checkpoint, and the direction of motion taken from the new state.
+    virtual void EndSkip();
+    // Reset Timer and Reset Counter, for a view that offers them (SystCommand::ResetTimer, ResetCounter).
+    virtual void ResetTimer() {}
+    virtual void ResetCounter() {}
+    virtual DeviceState DeviceNow() const { return {.Angle = Motion_().Angle}; }
+    virtual DialMarks Marks() const = 0;
+    // Fills the labels of the properties, initial conditions and results.
+    virtual void ShowSystProperties() = 0;
+    // A turning angle in degrees as its label shows it.
+    virtual std::string TurningText(double degrees) const = 0;
+    // The counters under the dial after a frame, a reset or a skip; by default the time.
+    virtual void ShowCounters();
+    // An example chosen and confirmed: the model takes its values and the view shows them. The prompt is asked in
+    // a box titled "Example" with OK and Cancel; its text and icon are the simulator's.
+    virtual void ApplyExample(int index);
+    virtual Core::BoxText ExamplePrompt(int index) const;
+    // A model with a break limit.
+    virtual bool PastBreakOnFrame() const { return false; }
+    virtual bool Broken() const { return false; }
+    virtual void SetBroken(bool /*broken*/) {}
+    virtual Core::BoxText BrokenWarning() const { return {}; }
+    // Before the motion goes on from a pause: Go, Step, and the resumed run after a skip (a neutral drive rod goes
+    // to its amplitude here).
+    virtual void BeforeGo() {}
+
+    // Controls of a simulator's own, added by its constructor: a command button in the row of Go and Restart, a
+    // widget in the panel above the Animation frame, a hint, and a control over which the context menu opens.
+    QPushButton* AddCommandButton(const char* name, const char* caption, std::function<void()> onClick);
+    void AddPanelWidget(QWidget* widget);
+    void AddHint(QWidget* control, const char* text);
+    void AddContextOwner(QWidget* control);
+
+    // Building blocks for the hooks.
+    SharedState& Shared();
+    WindowSet& Windows() { return Set; }
+    const SystSpec& Spec() const { return Design; }
+    void Pause();
+    void SetGoCaption(const char* caption);
+    void EnableGo(bool enabled);
+    void ResetSystMotion();
+    void GlideSystNeedle();
+    void DrawSystDial();
+    void RedrawSystRotor();
+    void ShowTurningAngles(bool force = false);
+    void SetText(const char* label, const std::string& text);
+    const Core::MotionState& Motion_() const { return const_cast<SystView*>(this)->Motion(); }
+
+    void Load() override;
+    void Activate() override;
+    void CloseBox() override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* BuildPanel(QWidget* parent);
+    QWidget* BuildDialColumn(QWidget* parent);
+    QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);
+    void BuildMenus();
+    void BuildContextMenu();
+    void Run(SystCommand command);
+    void AddHints();
+    void HintOn(QWidget* control, std::function<QString()> text);
+    void Tick();
+    bool RunFrame();
+    void Break();
+    void SpeedChanged(int value);
+    void ChooseExample(int index);
+    void GlideTick();
+
+    WindowSet& Set;
+    const SystSpec& Design;
+    Toolkit::Timer Timer1;
+    Toolkit::Timer Glide;
+    bool Running = false;
+    QScrollBar* Speed_Scroll = nullptr;
+    QPushButton* Command_Go = nullptr;
+    QPushButton* Command_Step = nullptr;
+    QPushButton* Command_Skip = nullptr;
+    QLabel* Label_Hot = nullptr;
+    QLabel* Label_Pos = nullptr;
+    QLabel* Label_Neg = nullptr;
+    QLabel* Label_Time = nullptr;
+    std::unique_ptr<SkipBox> SkipControls;
+    WaitBar* Pic_Wait = nullptr;
+    Toolkit::Picture* Pic_Osc1 = nullptr;
+    std::unique_ptr<Device> Dial;
+    QMenu* Mnu_Context = nullptr;
+    QHBoxLayout* ButtonRow = nullptr;
+    QVBoxLayout* PanelColumn = nullptr;
+    std::vector<QWidget*> ContextOwners;
+    std::vector<QWidget*> Hinted;
+    QAction* ContextStartPause = nullptr;
+    QAction* ContextStep = nullptr;
+    Core::TurningAngles ShownTurning;
+    bool TurningShown = false;
+    int ExampleCount = 0;
+    // The glide of the picture: from, to, step and where it is now.
+    double GlideAt = 0, GlideTo = 0, GlideBy = 0;
+    DeviceState GlideState;
+};
+
+} // namespace Lab

@@ -1,0 +1,80 @@
+// The set of windows of one program, and what every window of it reads from the model.
+//
+// Windows open one another by name ("Title", "Syst", "Plots", ...). A window is made the first time it is asked for
+// and then lives as long as the set. A name nobody has registered does not exist: the commands that would open it are
+// disabled (Exists), never wired to a stub.
+//
+//     Lab::WindowSet windows(shared);
+//     windows.Register("Syst", [&] { return std::make_unique<Syst>(windows, model); });
+//     windows.Show("Syst");    // made on first use, then shown (which runs its Activate)
+#pragma once
+
+#include "Common/Core/ColorScheme.h"
+#include "Common/Core/DisplayOptions.h"
+#include "Common/Lab/Help/HelpTexts.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Toolkit {
+class Form;
+}
+
+namespace Lab {
+
+// The model's part that every window of a simulator shares, by reference into the model.
+struct SharedState {
+    Core::DisplayOptions& Options;
+    Core::FormCode& LastFormCode;
+    Core::Palette& Colors;
+    std::function<void()> SetColorScheme;
+    const HelpTexts& Help;
+    // The boxes of the Explanation item of a view.
+    std::function<Explanation(ViewKind)> Explain;
+};
+
+// The shared state of a model with the usual members (Options, LastFormCode, Colors, SetColorScheme); `explain`
+// gives the boxes of a view's Explanation item.
+template <class Model, class Explainer>
+SharedState SharedStateOf(Model& model, const HelpTexts& help, Explainer explain) {
+    return {.Options = model.Options,
+            .LastFormCode = model.LastFormCode,
+            .Colors = model.Colors,
+            .SetColorScheme = [&model] { model.SetColorScheme(); },
+            .Help = help,
+            .Explain = std::move(explain)};
+}
+
+class WindowSet {
+public:
+    using Maker = std::function<std::unique_ptr<Toolkit::Form>()>;
+
+    explicit WindowSet(SharedState shared);
+    ~WindowSet();
+    WindowSet(const WindowSet&) = delete;
+    WindowSet& operator=(const WindowSet&) = delete;
+
+    void Register(const std::string& name, Maker make);
+    bool Exists(const std::string& name) const { return Makers.contains(name); }
+    // The window, made on first use; nullptr for a name that does not exist.
+    Toolkit::Form* Get(const std::string& name);
+    // Whether the window has been made already.
+    bool Made(const std::string& name) const { return Made_.contains(name); }
+    // Shows the window (made on first use) without hiding any other.
+    void Show(const std::string& name);
+    // Hides `from` and shows the window `to`.
+    void SwitchTo(Toolkit::Form* from, const std::string& to);
+    // Shows the window modally over `over`.
+    void ShowModal(const std::string& name);
+
+    SharedState& Shared() { return State; }
+
+private:
+    SharedState State;
+    std::map<std::string, Maker> Makers;
+    std::map<std::string, std::unique_ptr<Toolkit::Form>> Made_;
+};
+
+} // namespace Lab

@@ -1,0 +1,37 @@
+#include "Dry/Program.h"
+
+#include "Common/Lab/Title/TitleWindow.h"
+#include "Dry/HLP_DRY.h"
+#include "Dry/Syst.h"
+#include "Dry/Title.h"
+
+namespace Dry {
+
+namespace {
+
+Lab::SharedState SharedOf(Model& m) {
+    return Lab::SharedStateOf(m, HelpTexts(), [&m](Lab::ViewKind view) {
+        return Explanation({.View = view, .FrictionOn = m.FrictionOn, .TutorSection = m.TutorSection});
+    });
+}
+
+// The model with its defaults, before any window reads it.
+Model& WithDefaults(Model& m) {
+    m.InitDefaults();
+    return m;
+}
+
+} // namespace
+
+Program::Program()
+    : Windows(SharedOf(WithDefaults(M))) {
+    M.Options.DarkBackground = true;
+    M.Options.ThinLines = true;
+    M.SetColorScheme();
+    Windows.Register("Title", [this] {
+        return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<Lab::FreeTitleMotion>(2.0F));
+    });
+    Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+}
+
+} // namespace Dry

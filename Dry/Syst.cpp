@@ -1,0 +1,209 @@
+#include "Dry/Syst.h"
+
+#include "Common/Core/ModelBasics.h"
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/View/LabelTexts.h"
+
+#include <QScrollBar>
+
+#include <array>
+#include <cmath>
+
+namespace Dry {
+
+namespace {
+
+constexpr int SubframesPerFrame = 16;
+constexpr int StepsPerSubframe = 4;
+
+struct Example {
+    const char* Prompt;
+    double DeadZone;
+    double Quality;
+    bool Friction;
+    double Velocity;
+    double Angle;
+    bool AutoScale;
+};
+
+const std::array<Example, Syst::ExampleCount> Examples{{
+    {"This example shows damping of free oscillations caused by dry friction. The pendulum is excited by an initial "
+     "displacement of the flywheel from the equilibrium position. ",
+     10.0, 18.12, false, 0.0, 145.0, true},
+    {"In this example the early stage of damping is caused mainly by viscous friction.   When the amplitude becomes "
+     "small enough, dry friction is more essential, and it causes the final halt. ",
+     5.0, 10.0, true, 0.0, 135.0, false},
+    {"This example shows how the flywheel of a critically damped oscillator moves to the nearest boundary of the dead "
+     "zone after excitation by an initial push. ",
+     10.0, 0.51, true, 6.5, 0.0, true},
+}};
+
+using Lab::ByMagnitude;
+using Lab::ValueText;
+
+} // namespace
+
+const Lab::SystSpec& SystSpec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    static const Lab::SystSpec spec{
+        .Caption = "Torsion Pendulum with Dry Friction",
+        .WindowTwips = {12300, 9600},
+        .Heading = "The spiral spring creates a restoring torque proportional to the angle of deflection",
+        .Properties = {{"Label_Dead_Name", " Dead Zone:", "Label_Dead", "Label9", "  (in degrees)", true},
+                       {"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
+        .Initial = {{"label_Ang_Name", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)"},
+                    {"Label_Vel_Name", " Angular Velocity:", "Label_velocity", "Label5", "  (natural frequency units) ",
+                     true}},
+        .Info = "Static dry friction can counterbalance the spring torque anywhere within the dead zone",
+        .StepButton = true,
+        .SpeedMin = -30,
+        .SpeedMax = 2,
+        .SpeedLargeChange = 2,
+        .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation"},
+        .Results = {{"Label19", "Maximal Deflection:", "Label_MaxAng"},
+                    {"Label20", "Max. Ang. Velocity:", "Label_MaxVel"},
+                    {"Label_T", "Current Time:", "Label_Time"}},
+        .PictureTwips = {5055, 4840},
+        .Geometry = {.ArrowHalfWidthDivisor = 6,
+                     .DoubleRing = false,
+                     .ZeroMarkWidth = 0,
+                     .AxleDivisor = 2,
+                     .AxleOffset = -1,
+                     .ThickAxleRing = false},
+        .GlideStep = 0.03,
+        .GlideAfterSkip = false,
+        .Close = Lab::SystClose::Exit,
+        .Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Change", "Click to change properties or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Exit", "Click to return to the Title page"},
+                  {"Frame_Anim", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame_Prop", "To change properties click  < Input >  button"},
+                  {"Frame_Init", "To change initial conditions click  < Input >  button"},
+                  {"Panel3D1", "To change properties or initial conditions click  < Input >  button"},
+                  {"Frame3D1", "To change properties or initial conditions click  < Input >  button"},
+                  {"Pic_Wait", "To change properties or initial conditions click  < Input >  button"}},
+        .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::Examples, SystMenu::View, SystMenu::Settings,
+                  SystMenu::Options, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+        .Examples = {{.Items = {{"Mnu_Ex_Dry", "&Damping by Dry Friction"},
+                                {"Mnu_Ex_Both", "&Both Dry and Viscous Friction"},
+                                {"Mnu_Ex_Critical", "&Critical Viscous Damping"}}}},
+        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+        .ManualCaption = "&Manual",
+        .HelpMenu = {{"Mnu_General", "&General Insructions", &Lab::HelpTexts::GeneralInstructions},
+                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                     {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
+                     {"Mnu_Properties", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
+                     {"Mnu_Choosing", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
+                     {"Mnu_Sep1"},
+                     {"Mnu_Help_Ph", "&Help on Physics"},
+                     {"Mnu_Sep2"},
+                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+        .Context = {{SystCommand::StartPause, "Start / Pause"},
+                    {SystCommand::Step, "Step"},
+                    {SystCommand::Restart, "Restart"},
+                    {SystCommand::Separator},
+                    {SystCommand::Explain, "Explain"},
+                    {SystCommand::Input, "Input"},
+                    {SystCommand::Options, "Options"},
+                    {SystCommand::Exit, "Exit"}},
+    };
+    return spec;
+}
+
+Syst::Syst(Lab::WindowSet& windows, Model& model)
+    : SystView(windows, SystSpec())
+    , M(model) {}
+
+void Syst::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = 30 - 10 * M.Options.SpeedValue,
+                     .SubframesPerFrame = SubframesPerFrame,
+                     .StepsPerSubframe = StepsPerSubframe});
+}
+
+int Syst::TimerInterval(bool) const {
+    return 3 - M.Options.SpeedValue;
+}
+
+bool Syst::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return true;
+}
+
+void Syst::EndSkip() {
+    SystView::EndSkip();
+    M.Stopped = M.CoarseStopped;
+}
+
+Lab::DialMarks Syst::Marks() const {
+    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}, .DeadZone = M.DeadZone};
+    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.MaxAngle, Lab::MarkMagenta});
+    return marks;
+}
+
+void Syst::ShowSystProperties() {
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    std::string info = SystSpec().Info;
+    if (M.FrictionOn) {
+        SetText("Label_Q_Name", " Quality Factor:");
+        SetText("Label_Quality", ValueText(M.QualityText));
+        if (M.DeadZone == 0) {
+            const std::string q = M.QualityText;
+            if (M.InvQ <= 0.2)
+                info = "At  Q  = " + q + "  the amplitude of oscillations halves during  " +
+                       Core::Format(std::log(2.0) / (Core::Pi * M.InvQ), "###.##") + "  full cycles";
+            else if (M.InvQ < 2)
+                info = "At  Q  = " + q + "  each next in turn maximal deflection equals  " +
+                       Core::Format(std::exp(-Core::Pi * M.InvQ), "0.0##") + "  of the preceding one";
+            else
+                info = "At  Q  = " + q +
+                       "  initially excited pendulum returns to the equilibrium position without oscillations";
+        }
+    } else {
+        SetText("Label_Q_Name", " No viscous friction");
+        SetText("Label_Quality", "");
+    }
+    SetText("Label_Info", info);
+    SetText("Label_Dead", ValueText(M.DeadZoneText));
+    SetText("Label_angle", ValueText(M.InitAngleText));
+    SetText("Label_velocity", ValueText(M.InitVelocityText));
+    SetText("Label_MaxAng", ByMagnitude(M.MaxAngleDeg, {{1, "0.##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity, {{1, "0.###"}, {10, "0.0#"}}, "#0.0"));
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Syst::TurningText(double d) const {
+    return ByMagnitude(d, {{10, "0.0#"}, {100, "#0.0"}}, "###");
+}
+
+Core::BoxText Syst::ExamplePrompt(int index) const {
+    Core::BoxText prompt;
+    prompt.Text = Examples[size_t(index)].Prompt;
+    return prompt;
+}
+
+void Syst::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    const float shown = float(M.Angle);
+    if (e.AutoScale) M.Options.AutoScale = true;
+    M.DeadZoneText = Core::ParameterText(e.DeadZone, "#0.0");
+    M.QualityText = Core::ParameterText(e.Quality, "#0.0#");
+    M.FrictionOn = e.Friction;
+    M.InitVelocityText = Core::ParameterText(e.Velocity, "0.0");
+    M.InitAngleText = Core::ParameterText(e.Angle, "##0.0");
+    M.RecomputeModel();
+    ShowSystProperties();
+    ResetSystMotion();
+    DrawSystDial();
+    M.GlideStartAngle = shown;
+    GlideSystNeedle();
+    SpeedScroll()->setValue(M.Options.SpeedValue);
+    SetGoCaption("Go");
+    GoOrPause();
+}
+
+} // namespace Dry

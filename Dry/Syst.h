@@ -1,0 +1,39 @@
+// The view "The Physical System" of the oscillator with dry friction: the rotor on its spring over the red dead zone,
+// the turning angles down to the angle where the rotor comes to rest, and a Step command. The speed sets the frames
+// per period; every frame costs the same.
+#pragma once
+
+#include "Common/Lab/View/SystView.h"
+#include "Dry/ZOD1.h"
+
+namespace Dry {
+
+const Lab::SystSpec& SystSpec();
+
+class Syst : public Lab::SystView {
+public:
+    Syst(Lab::WindowSet& windows, Model& model);
+
+    static constexpr int ExampleCount = 3;
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override { return M.EndFrame(); }
+    void RestartMotion() override { M.Restart(); }
+    bool SkipOnePeriod() override;
+    void EndSkip() override;
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+
+private:
+    Model& M;
+};
+
+} // namespace Dry

@@ -1,0 +1,96 @@
+// The device picture: angles turn clockwise from the top, the spring winds from its holder to the rotor, the pendulum
+// hangs from the pivot, and the dead zone is a band about the zero mark.
+#include "Common/Lab/Device/Device.h"
+#include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+const Core::Palette Colors{.DialBackColor = Core::Rgb(0, 0, 0),
+                           .RotorColor = Core::Rgb(255, 255, 255),
+                           .SpringColor = Core::Rgb(0, 0, 255),
+                           .RotorFillColor1 = Core::Rgb(255, 255, 0),
+                           .RotorFillColor2 = Core::Rgb(0, 255, 255),
+                           .HubColor = Core::Rgb(0, 255, 0),
+                           .MajorTickColor = Core::Rgb(255, 128, 0),
+                           .MinorTickColor = Core::Rgb(128, 128, 128),
+                           .InitMarkColor = Core::Rgb(255, 0, 0)};
+
+struct DeviceTest : ::testing::Test {
+    Toolkit::Picture Pic{nullptr, "Pic_Osc1", {340, 325}};
+
+    // Whether a pixel within two of the user point (x, y) is close to the colour.
+    bool Near(double x, double y, Core::Color color) {
+        const QColor want = Toolkit::Bgr(color);
+        const QPointF at = Pic.Image().ToPixel(x, y) / Pic.devicePixelRatioF();
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QColor c = Pic.PixelAt(int(at.x()) + dx, int(at.y()) + dy);
+                if (std::abs(c.red() - want.red()) + std::abs(c.green() - want.green()) +
+                        std::abs(c.blue() - want.blue()) <
+                    120)
+                    return true;
+            }
+        return false;
+    }
+};
+
+TEST_F(DeviceTest, TheArrowTurnsClockwiseAndTheSpringEndsAtTheRotor) {
+    Lab::Device device(Pic, {});
+    const Lab::DeviceRadii& r = device.Radii();
+    EXPECT_EQ(r.Rotor, 116); // R = round(2 * 162 / 2.8) for a picture 325 pixels high
+    Core::DisplayOptions options;
+    device.DrawDial(Colors, options, {}, {.Angle = Pi / 2});
+    EXPECT_TRUE(Near(r.Rotor - 2, 0, Colors.RotorColor));   // +90 degrees points right
+    EXPECT_FALSE(Near(-r.Rotor + 2, 0, Colors.RotorColor)); // the tail is short
+    // Two turns plus a quarter: the inner end of the spring lies to the right of the hub.
+    EXPECT_TRUE(Near(r.SpringInner, 0, Colors.SpringColor));
+    device.DrawMoving({.Angle = Pi});
+    EXPECT_TRUE(Near(0, -r.Rotor + 2, Colors.RotorColor));
+    EXPECT_TRUE(Near(0, -r.SpringInner, Colors.SpringColor));
+    // The post holds the spring's outer end at the top.
+    EXPECT_TRUE(Near(0, 1.5 * r.SpringOuter, Colors.HubColor));
+}
+
+TEST_F(DeviceTest, TheRodCarriesTheSpringsOuterEnd) {
+    Lab::Device device(Pic, {.Holder = Lab::HolderKind::Rod});
+    const Lab::DeviceRadii& r = device.Radii();
+    device.DrawDial(Colors, {}, {}, {.Angle = 0, .RodAngle = -Pi / 2});
+    // The rod's stub outside the dial, like a second pointer, and the spring leaving it at the outer radius.
+    EXPECT_TRUE(Near(-(r.DialInner + r.DialOuter) / 2.0, 0, Colors.HubColor));
+    EXPECT_TRUE(Near(-r.SpringOuter, 0, Colors.SpringColor));
+    EXPECT_FALSE(Near(0, 1.5 * r.SpringOuter, Colors.HubColor)); // no post
+}
+
+TEST_F(DeviceTest, ThePendulumHangsFromThePivotAndItsMarksAreMeasuredFromTheBottom) {
+    Lab::Device device(Pic, {.RotorDivisor = 2.7, .Rotor = Lab::RotorKind::Pendulum});
+    const Lab::DeviceRadii& r = device.Radii();
+    device.DrawDial(Colors, {}, {.Marks = {{Pi / 2, Colors.InitMarkColor}}}, {.Angle = 0});
+    const int bob = int(std::lround(r.Rotor / 8.0));
+    EXPECT_TRUE(Near(0, -0.75 * r.Rotor - bob, Colors.RotorFillColor1)); // the bob below the pivot
+    const double mark = (r.Rotor + r.DialOuter) / 2.0;
+    EXPECT_TRUE(Near(mark, 0, Colors.InitMarkColor)); // a deflection of +90 degrees is to the right
+    EXPECT_FALSE(Near(0, mark, Colors.InitMarkColor));
+}
+
+TEST_F(DeviceTest, TheDeadZoneIsARedBandAboutTheZeroMark) {
+    Lab::Device device(Pic, {});
+    const Lab::DeviceRadii& r = device.Radii();
+    const double band = (r.Rotor + r.DialInner) / 2.0;
+    const double zone = 40 * Pi / 180;
+    device.DrawDial(Colors, {}, {.DeadZone = zone}, {.Angle = Pi});
+    const Core::Color red = Core::Rgb(255, 0, 0);
+    EXPECT_TRUE(Near(band * std::sin(zone / 2), band * std::cos(zone / 2), red));
+    EXPECT_TRUE(Near(band * std::sin(-zone / 2), band * std::cos(-zone / 2), red));
+    EXPECT_FALSE(Near(band * std::sin(zone + 0.15), band * std::cos(zone + 0.15), red));
+    device.DrawDial(Colors, {}, {}, {.Angle = Pi});
+    EXPECT_FALSE(Near(band * std::sin(zone / 2), band * std::cos(zone / 2), red));
+}
+
+} // namespace

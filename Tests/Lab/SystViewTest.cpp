@@ -1,0 +1,247 @@
+// The shared physical-system view, through the torsion simulator: Go and Pause, the Skip box and Skip, leaving and
+// coming back, the glide, the speed bar, the colour scheme and the menus.
+#include "Tests/Lab/ViewHarness.h"
+#include "Torsion/Program.h"
+
+#include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Picture.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+
+namespace {
+
+using SystViewTest = LabTest::ViewHarness<Torsion::Program>;
+
+TEST_F(SystViewTest, GoRunsWholePeriodsAndPauseStopsTheClock) {
+    OpenSyst();
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+    Click("Command_Go");
+    EXPECT_EQ(Caption("Command_Go"), "Pause");
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "2"; }));
+    EXPECT_EQ(P.M.FrameCount, 0);
+    Clock.Advance(100);
+    Click("Command_Go");
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+    const std::string time = Text("Label_Time");
+    const double angle = P.M.Angle;
+    Clock.Advance(5000);
+    EXPECT_EQ(Text("Label_Time"), time);
+    EXPECT_EQ(P.M.Angle, angle);
+    EXPECT_FALSE(Syst->AnimationTimer().Enabled());
+}
+
+TEST_F(SystViewTest, SkipBoxRefusesOtherKeysAndClampsOutOfRangeCounts) {
+    OpenSyst();
+    QLineEdit* box = Syst->Skipping().Box();
+    box->setFocus();
+    Settle();
+    EXPECT_EQ(box->text().toStdString(), "10");
+    QTest::keyClicks(box, "x");
+    ASSERT_EQ(Boxes.Shown.size(), 1U);
+    EXPECT_EQ(Boxes.Shown[0].Text, "You ought to input a digit !");
+    EXPECT_EQ(Boxes.Shown[0].Title, "WARNING !");
+    EXPECT_EQ(box->text().toStdString(), "10");
+
+    struct Case {
+        const char* Typed;
+        const char* Shown;
+        int Periods;
+        bool Reported;
+    };
+    for (const Case& c : {Case{"250", " 200", 200, true}, Case{"1", " 2", 2, true}, Case{"37", " 37", 37, false},
+                          Case{"", " 2", 2, true}}) {
+        Boxes.Shown.clear();
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, c.Typed);
+        QTest::keyClick(box, Qt::Key_Return); // Enter moves on to Skip over, which checks the box
+        Settle();
+        EXPECT_EQ(box->text().toStdString(), c.Shown) << c.Typed;
+        EXPECT_EQ(P.M.Options.SkipPeriods, c.Periods) << c.Typed;
+        EXPECT_EQ(P.M.Options.SkipText, c.Shown) << c.Typed;
+        ASSERT_EQ(Boxes.Shown.size(), c.Reported ? 1U : 0U) << c.Typed;
+        if (c.Reported) {
+            EXPECT_EQ(Boxes.Shown[0].Text, "Admissible values lay within the interval from 2 to 200");
+            EXPECT_EQ(Boxes.Shown[0].Title, "Skip animation");
+        }
+    }
+}
+
+TEST_F(SystViewTest, SpinButtonsStopAtTheLimits) {
+    OpenSyst();
+    QLineEdit* box = Syst->Skipping().Box();
+    auto spin = [&](bool up) {
+        QTest::mouseClick(Syst->findChild<QWidget*>(up ? "Skip_Spin_Up" : "Skip_Spin_Down"), Qt::LeftButton);
+        Settle();
+    };
+    box->setText(" 2");
+    spin(false);
+    EXPECT_EQ(box->text().toStdString(), " 2");
+    spin(true);
+    EXPECT_EQ(box->text().toStdString(), " 3");
+    box->setText(" 200");
+    spin(true);
+    EXPECT_EQ(box->text().toStdString(), " 200");
+}
+
+TEST_F(SystViewTest, SkipWhileRunningGoesOnRunningFromTheLastWholePeriodPlusTheSkip) {
+    OpenSyst();
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "3"; }));
+    Clock.Advance(200); // into the fourth period
+    Torsion::Model expected = P.M;
+    expected.SkipPeriods(10);
+    Click("Command_Skip");
+    EXPECT_EQ(Text("Label_Time"), "13");
+    EXPECT_TRUE(Syst->SystRunning());
+    EXPECT_EQ(Caption("Command_Go"), "Pause");
+    EXPECT_DOUBLE_EQ(P.M.Angle, expected.Angle);
+    EXPECT_EQ(P.M.SavedPeriodCount, 13);
+    EXPECT_EQ(Syst->Progress().Segments(), 0); // the bar is cleared
+}
+
+TEST_F(SystViewTest, SkipWhilePausedStaysPausedAndGlidesToTheNewPeriodStart) {
+    OpenSyst();
+    Click("Command_Skip");
+    EXPECT_FALSE(Syst->SystRunning());
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+    EXPECT_EQ(Text("Label_Time"), "10");
+    EXPECT_TRUE(Syst->Gliding());
+    FinishGlide();
+    EXPECT_NEAR(Syst->Picture().Shown().Angle, P.M.Angle, 1e-9);
+}
+
+TEST_F(SystViewTest, LeavingDropsThePartialPeriodAndComingBackStartsAgainWithAGlide) {
+    OpenSyst();
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "1"; }));
+    Clock.Advance(250);
+    const double shown = P.M.Angle;
+    Click("Command_Exit");
+    Settle();
+    EXPECT_FALSE(Syst->isVisible());
+    EXPECT_TRUE(Title->isVisible());
+    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Tl);
+    EXPECT_FLOAT_EQ(P.M.GlideStartAngle, float(shown));
+    EXPECT_EQ(P.M.PeriodCount, 1);
+    EXPECT_EQ(P.M.FrameCount, 0);
+
+    QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
+    Settle();
+    EXPECT_TRUE(Syst->isVisible());
+    EXPECT_EQ(Text("Label_Time"), "0");
+    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Sy);
+    EXPECT_DOUBLE_EQ(P.M.Angle, P.M.InitAngle);
+    // The state is there at once; the picture follows from the start of the period that was left.
+    ASSERT_TRUE(Syst->Gliding());
+    const double periodStart = Syst->Picture().Shown().Angle;
+    EXPECT_LT(periodStart, P.M.InitAngle - 0.3);
+    Clock.Advance(15);
+    const double midway = Syst->Picture().Shown().Angle;
+    EXPECT_GT(midway, periodStart + 0.1);
+    EXPECT_LT(midway, P.M.InitAngle - 0.1);
+    FinishGlide();
+    EXPECT_FALSE(Syst->Gliding());
+    EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, P.M.InitAngle);
+}
+
+TEST_F(SystViewTest, GoDuringAGlideDrawsTheStateAtOnce) {
+    OpenSyst();
+    Click("Command_Skip");
+    ASSERT_TRUE(Syst->Gliding());
+    Click("Command_Go");
+    EXPECT_FALSE(Syst->Gliding());
+    Clock.Advance(30);
+    EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, P.M.Angle);
+}
+
+TEST_F(SystViewTest, TheSpeedBarSetsTheIntervalAndTheStepsPerSubframe) {
+    OpenSyst();
+    EXPECT_EQ(Syst->AnimationTimer().Interval(), 20); // 5 - SpeedValue after an activation
+    Syst->SpeedScroll()->setValue(2);
+    EXPECT_EQ(P.M.Options.SpeedValue, 2);
+    EXPECT_EQ(Syst->AnimationTimer().Interval(), 1); // 3 - SpeedValue after a move
+    EXPECT_EQ(P.M.Timing.StepsPerSubframe, 360);
+    Syst->SpeedScroll()->setValue(-30);
+    EXPECT_EQ(Syst->AnimationTimer().Interval(), 33);
+    EXPECT_EQ(P.M.Timing.StepsPerSubframe, 4200);
+    // One period is still 2 pi of model time.
+    EXPECT_NEAR(P.M.Timing.Step() * 30 * 8 * 4200, Core::TwoPi, 1e-12);
+}
+
+TEST_F(SystViewTest, TheColourSchemeChosenElsewhereIsAppliedOnActivation) {
+    OpenSyst();
+    EXPECT_EQ(Syst->Picture().Picture().PixelAt(2, 2), QColor(0, 0, 0));
+    Click("Command_Exit");
+    P.M.Options.DarkBackground = false;
+    QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(P.M.Colors.DialBackColor, Torsion::Model::Scheme.White.DialBackColor);
+    EXPECT_EQ(Syst->Picture().Picture().PixelAt(2, 2), QColor(255, 255, 255));
+}
+
+TEST_F(SystViewTest, CommandsOfMissingWindowsAreDisabled) {
+    OpenSyst();
+    EXPECT_FALSE(Syst->Button("Command_Change")->isEnabled());
+    EXPECT_FALSE(Syst->Action("Mnu_Settings")->isEnabled());
+    EXPECT_FALSE(Syst->Action("Mnu_Options")->isEnabled());
+    EXPECT_FALSE(Syst->Action("Mnu_Tutorial")->isEnabled());
+    EXPECT_FALSE(Syst->Action("Mnu_Plots")->isEnabled());
+    EXPECT_FALSE(Syst->Action("Mnu_Print")->isEnabled());
+    EXPECT_TRUE(Syst->Action("Mnu_Exit")->isEnabled());
+}
+
+TEST_F(SystViewTest, HelpAndExplanationShowTheHelpModulesBoxes) {
+    OpenSyst();
+    Syst->Action("Mnu_General")->trigger();
+    Syst->Action("Mnu_Explanation")->trigger();
+    ASSERT_EQ(Boxes.Shown.size(), 2U);
+    EXPECT_EQ(Boxes.Shown[0].Text, P.Windows.Shared().Help.GeneralInstructions.Text);
+    EXPECT_EQ(Boxes.Shown[1].Title, "Context Explanation");
+    Syst->Action("Mnu_Quit")->trigger();
+    EXPECT_EQ(Ending.Calls, 1);
+}
+
+TEST_F(SystViewTest, TheHintLineFollowsTheMouse) {
+    OpenSyst();
+    QTest::mouseMove(Syst->Button("Command_Go"));
+    Settle();
+    EXPECT_EQ(Text("Label_Hot"), "Click to start or to resume the simulation");
+    Click("Command_Go");
+    QTest::mouseMove(Syst->Button("Command_Rest"));
+    QTest::mouseMove(Syst->Button("Command_Go"));
+    Settle();
+    EXPECT_EQ(Text("Label_Hot"), "Click to make a pause in the simulation");
+    QTest::mouseMove(Syst->Button("Command_Rest"));
+    Settle();
+    EXPECT_EQ(Text("Label_Hot"), "Click to reproduce the initial conditions");
+}
+
+TEST_F(SystViewTest, TheContextMenuRunsTheViewsCommands) {
+    OpenSyst();
+    QMenu* context = Syst->ContextMenu();
+    QStringList captions;
+    for (QAction* a : context->actions())
+        if (!a->isSeparator()) captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"Start / Pause", "Restart", "Explain", "Input", "Options", "Exit"}));
+    context->actions().front()->trigger();
+    EXPECT_TRUE(Syst->SystRunning());
+    context->actions().back()->trigger();
+    Settle();
+    EXPECT_FALSE(Syst->SystRunning());
+    EXPECT_TRUE(Title->isVisible());
+}
+
+TEST_F(SystViewTest, CancellingAnExampleChangesNothing) {
+    OpenSyst();
+    const std::string angle = P.M.InitAngleText;
+    Boxes.Answer(Core::BoxAnswer::Cancel);
+    Syst->Action("Mnu_Ex_Free")->trigger();
+    ASSERT_EQ(Boxes.Shown.size(), 1U);
+    EXPECT_EQ(Boxes.Shown[0].Title, "Example");
+    EXPECT_EQ(P.M.InitAngleText, angle);
+}
+
+} // namespace

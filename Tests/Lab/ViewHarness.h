@@ -1,0 +1,76 @@
+// A simulator's program driven in process: the test's clock and box answers, the start window shown, and its
+// physical-system view opened by a click as a user would.
+#pragma once
+
+#include "Common/Lab/Title/TitleWindow.h"
+#include "Common/Lab/View/SystView.h"
+#include "Common/Toolkit/Boxes.h"
+#include "Common/Toolkit/Clock.h"
+#include "Common/Toolkit/Program.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace LabTest {
+
+template <class Program>
+struct ViewHarness : ::testing::Test {
+    Toolkit::ManualClock Clock;
+    Toolkit::ClockScope ClockInForce{Clock};
+    Toolkit::BoxSeam Boxes;
+    Toolkit::EndSeam Ending;
+    Program P;
+    Lab::TitleWindow* Title = nullptr;
+    Lab::SystView* Syst = nullptr;
+
+    static void Settle() { QApplication::processEvents(); }
+
+    void ShowTitle() {
+        P.Windows.Show("Title");
+        Settle();
+        Title = dynamic_cast<Lab::TitleWindow*>(P.Windows.Get("Title"));
+    }
+
+    // From the start window, by its button; the glide is let run to its end.
+    void OpenSyst() {
+        if (Title == nullptr) ShowTitle();
+        QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
+        Settle();
+        Syst = dynamic_cast<Lab::SystView*>(P.Windows.Get("Syst"));
+        ASSERT_NE(Syst, nullptr);
+        ASSERT_TRUE(Syst->isVisible());
+        FinishGlide();
+    }
+
+    void FinishGlide() {
+        for (int ms = 0; ms < 1100 && Syst->Gliding(); ++ms) Clock.Advance(1);
+    }
+
+    std::string Text(const char* label) const { return Syst->Find(label)->text().toStdString(); }
+    void Click(const char* button) { QTest::mouseClick(Syst->Button(button), Qt::LeftButton); }
+    std::string Caption(const char* button) const { return Syst->Button(button)->text().toStdString(); }
+
+    // Moves the clock on, a millisecond at a time, until `done` holds; false when it did not within `limitMs`.
+    bool RunUntil(const std::function<bool()>& done, int limitMs = 60000) {
+        for (int ms = 0; ms < limitMs; ++ms) {
+            if (done()) return true;
+            Clock.Advance(1);
+        }
+        return done();
+    }
+    // Runs until the label shows something other than it does now, and returns that.
+    std::string NextText(const char* label) {
+        const std::string before = Text(label);
+        RunUntil([&] { return Text(label) != before; });
+        return Text(label);
+    }
+};
+
+} // namespace LabTest

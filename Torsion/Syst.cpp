@@ -1,0 +1,184 @@
+#include "Torsion/Syst.h"
+
+#include "Common/Core/ModelBasics.h"
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Common/Lab/Windows/WindowSet.h"
+
+#include <array>
+#include <cmath>
+
+namespace Torsion {
+
+namespace {
+
+constexpr int FramesPerPeriod = 30;
+constexpr int SubframesPerFrame = 8;
+
+struct Example {
+    const char* Prompt;
+    double Quality;
+    bool Friction;
+    double Velocity;
+    double Angle;
+};
+
+const std::array<Example, Syst::ExampleCount> Examples{{
+    {" This example shows natural (or free) oscillations \n in the absence of friction. The pendulum is excited \n"
+     " by an initial displacement of the rotor from the   \n equilibrium position. ",
+     18.12, false, 0.0, 135.0},
+    {" In this example you will see natural (or free)  \n oscillations excited by an initial displacement \n"
+     " from the equilibrium position, and gradually   \n (exponentially) damping due to viscous friction. ",
+     18.12, true, 0.0, 160.0},
+    {" This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
+     " position after excitation by an initial push.  ",
+     0.5, true, 6.0, 0.0},
+}};
+
+using Lab::ByMagnitude;
+using Lab::ValueText;
+
+} // namespace
+
+const Lab::SystSpec& SystSpec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    static const Lab::SystSpec spec{
+        .Caption = " Torsion Pendulum",
+        .WindowTwips = {12750, 8730},
+        .Heading = "The spiral spring creates a restoring torque proportional to the angle of deflection",
+        .Properties = {{"Label1", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
+        .Initial = {{"label2", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)"},
+                    {"Label4", " Angular Velocity:", "Label_velocity", "Label5", "  (natural frequency units) ", true}},
+        .Info = " ",
+        .SpeedMin = -30,
+        .SpeedMax = 2,
+        .SpeedLargeChange = 4,
+        .Results = {{"Label19", "Maximal Deflection:", "Label_MaxAng"},
+                    {"Label20", "Max. Ang. Velocity:", "Label_MaxVel"},
+                    {"Label_T", "Current Time:", "Label_Time"}},
+        .PictureTwips = {5100, 4880},
+        .Hints = {{"Command_Rest", "Click to reproduce the initial conditions"},
+                  {"Command_Change", "Click to change properties or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Exit", "Click to return to the Title page"},
+                  {"Frame_Anim", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame_Prop", "To change properties click  < Input >  button"},
+                  {"Frame_Init", "To change initial conditions click  < Input >  button"},
+                  {"Panel3D1", "To change properties or initial conditions click  < Input >  button"},
+                  {"Frame3D1", "To change properties or initial conditions click  < Input >  button"},
+                  {"Pic_Wait", "To change properties or initial conditions click  < Input >  button"}},
+        .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::Examples, SystMenu::View, SystMenu::Settings,
+                  SystMenu::Options, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+        .PauseOnExamplesMenu = true,
+        .Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
+                                {"Mnu_Ex_Viscous", "&Damping by Viscous Friction"},
+                                {"Mnu_Ex_Critical", "&Motion at Critical Damping"}}}},
+        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+        .ManualCaption = " &Manual",
+        .HelpMenu = {{"Mnu_General", "&General Insructions", &Lab::HelpTexts::GeneralInstructions},
+                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                     {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
+                     {"Mnu_Properties", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
+                     {"Mnu_Choosing", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
+                     {"Mnu_Sep1"},
+                     {"Mnu_Help_Ph", "&Help on Physics"},
+                     {"Mnu_Sep2"},
+                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+        .Context = {{SystCommand::StartPause, "Start / Pause"},
+                    {SystCommand::Restart, "Restart"},
+                    {SystCommand::Separator},
+                    {SystCommand::Explain, "Explain"},
+                    {SystCommand::Input, "Input"},
+                    {SystCommand::Options, "Options"},
+                    {SystCommand::Exit, "Exit"}},
+    };
+    return spec;
+}
+
+Syst::Syst(Lab::WindowSet& windows, Model& model)
+    : SystView(windows, SystSpec())
+    , M(model) {}
+
+void Syst::SetSystTimeStep() {
+    const int steps = 600 - 120 * M.Options.SpeedValue;
+    M.SetViewTiming(
+        {.FramesPerPeriod = FramesPerPeriod, .SubframesPerFrame = SubframesPerFrame, .StepsPerSubframe = steps});
+}
+
+int Syst::TimerInterval(bool scrolled) const {
+    return (scrolled ? 3 : 5) - M.Options.SpeedValue;
+}
+
+bool Syst::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return true;
+}
+
+Lab::DialMarks Syst::Marks() const {
+    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}};
+    // The largest deflection of the coming period, on its own side of the dial.
+    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.MaxAngle, Lab::MarkMagenta});
+    return marks;
+}
+
+void Syst::ShowSystProperties() {
+    const std::string q = M.QualityText;
+    if (M.FrictionOn) {
+        SetText("Label1", " Quality Factor Q:");
+        SetText("Label_Quality", ValueText(q));
+        std::string info;
+        if (M.InvQ <= 0.2)
+            info = "At  Q  = " + q + "  the amplitude of oscillations is halved during  " +
+                   Core::Format(std::log(2.0) / (Core::Pi * M.InvQ), "##0.0#") + "  full cycles";
+        else if (M.InvQ < 2)
+            info = "At  Q  = " + q + "  each next in turn maximal deflection equals  " +
+                   Core::Format(std::exp(-Core::Pi * M.InvQ), "0.0##") + "  of the preceding one";
+        else
+            info = "At  Q  = " + q +
+                   "  initially excited pendulum returns to the equilibrium position without "
+                   "oscillations";
+        SetText("Label_Info", info);
+    } else {
+        SetText("Label1", " No friction");
+        SetText("Label_Quality", "");
+        SetText("Label_Info", "Without friction the amplitude of free oscillations remains constant");
+    }
+    SetText("Label_angle", ValueText(M.InitAngleText));
+    SetText("Label_velocity", ValueText(M.InitVelocityText));
+    SetText("Label_MaxAng", ByMagnitude(M.MaxAngleDeg, {{10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}}, "0.0#"));
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Syst::TurningText(double d) const {
+    const double a = std::fabs(d);
+    return Core::Format(d, a >= 100 ? "###" : a > 10 ? "#0.0" : "0.0#");
+}
+
+Core::BoxText Syst::ExamplePrompt(int index) const {
+    Core::BoxText prompt;
+    prompt.Text = Examples[size_t(index)].Prompt;
+    return prompt;
+}
+
+void Syst::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    Pause();
+    const float shown = float(M.Angle);
+    M.QualityText = Core::ParameterText(e.Quality, "00.00");
+    M.FrictionOn = e.Friction;
+    M.InitVelocityText = Core::ParameterText(e.Velocity, "0.0");
+    M.InitAngleText = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "000.0");
+    M.RecomputeModel();
+    ShowSystProperties();
+    ResetSystMotion();
+    DrawSystDial();
+    M.GlideStartAngle = shown;
+    GlideSystNeedle();
+    SetGoCaption("Go");
+}
+
+} // namespace Torsion

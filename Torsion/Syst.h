@@ -1,0 +1,39 @@
+// The view "The Physical System" of the torsion pendulum: the rotor on its spiral spring with the turning angles of
+// the last swing, the maxima of the motion and the time in natural periods. It always starts again from the initial
+// conditions when it is shown.
+#pragma once
+
+#include "Common/Lab/View/SystView.h"
+#include "Torsion/ZADAZOV1.h"
+
+namespace Torsion {
+
+const Lab::SystSpec& SystSpec();
+
+class Syst : public Lab::SystView {
+public:
+    Syst(Lab::WindowSet& windows, Model& model);
+
+    // The three examples of the Examples menu.
+    static constexpr int ExampleCount = 3;
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override { return M.EndFrame(); }
+    void RestartMotion() override { M.Restart(); }
+    bool SkipOnePeriod() override;
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+
+private:
+    Model& M;
+};
+
+} // namespace Torsion

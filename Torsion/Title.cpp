@@ -1,0 +1,51 @@
+#include "Torsion/Title.h"
+
+namespace Torsion {
+
+const Lab::TitleSpec& TitleSpec() {
+    static const Lab::TitleSpec spec{
+        .Caption = "Linear Oscillator",
+        .Heading = "Zudi Zudizorazudi of a Linear Torsion Pendulum",
+        .PictureTwips = {1812, 1812},
+        .InfoHeightTwips = 1692,
+        .TimerMs = 40,
+        .Entries =
+            {
+                {"Command_Tutorial", "&1", "Label14", "Tutorial",
+                 "Tutorial explains the simulated physical system and illustrates its behavior in typical situations.",
+                 "Tutor"},
+                {"Command_System", "&2", "Label13", "Physical System",
+                 "In this section the parameters of the oscillator and its motion are shown on the screen (without any "
+                 "graphs).",
+                 "Syst"},
+                {"Command_Plots", "&3", "Label12", "Plots of Time Dependence",
+                 "The graphs of the angle and angular velocity vs time are plotted on the screen simultaneously with "
+                 "the simulation of motion.",
+                 "Plots"},
+                {"Command_Phase", "&4", "Label11", "Phase Trajectory",
+                 "In this section the phase trajectory is added to the time dependent graphs of the angle and angular "
+                 "velocity.",
+                 "Phase"},
+                {"Command_Energy", "&5", "Label10", "Energy Transformations",
+                 "The potential well and the graphs of kinetic and potential energy versus time are added to the time "
+                 "dependent graphs of the angle and angular velocity.",
+                 "Energy"},
+                {"Command_Exit_Pr", "E&xit", "Label9", "Quit the Program", "Exit the program.", nullptr},
+            },
+        .ViewMenu = {{"Menu_System", "Physical &System", "Syst"},
+                     {"Menu_Plots", "Plots of Time &Dependence", "Plots"},
+                     {"Menu_Phase", "&Phase Trajectory", "Phase"},
+                     {"Menu_Energy", "&Energy Transformations", "Energy"}},
+        .Geometry = {.RotorDivisor = 2.7,
+                     .HubDivisor = 12,
+                     .NeedleTailDivisor = 2.5,
+                     .ArrowHalfWidthDivisor = 5.3,
+                     .RingDivisor = 6,
+                     .DoubleRing = false,
+                     .SpringOuterDivisor = 3,
+                     .SpringInnerDivisor = 5},
+    };
+    return spec;
+}
+
+} // namespace Torsion

@@ -1,0 +1,12 @@
+#include "Common/Toolkit/Program.h"
+#include "Torsion/Program.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    Toolkit::SetUpProgram(app, "Torsion");
+    Torsion::Program program;
+    program.Windows.Show("Title");
+    return app.exec();
+}
