@@ -177,9 +177,10 @@ int Syst::TimerInterval(bool) const {
 }
 
 bool Syst::EndFrame() {
+    const Inertia before = M.InertiaState;
     const bool period = M.EndFrame();
     if (period) SavedInertia = M.InertiaState;
-    ShowManualMode(); // the timed switches turn the arrows too
+    if (M.InertiaState != before) RedrawSystRotor(); // the weights are shown where they jumped to
     return period;
 }
 
@@ -192,6 +193,11 @@ void Syst::RestartMotion() {
 
 // The checkpoint, whole: in manual mode the weights may have been in at the period start, and the velocity kept
 // there belongs to them.
+void Syst::ResumeMotion() {
+    RestoreSystState();
+    if (M.PeriodCount == 0 && M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
+}
+
 void Syst::RestoreSystState() {
     M.Resume();
     if (SavedInertia == Inertia::Small) {

@@ -33,6 +33,7 @@ protected:
     bool EndFrame() override;
     void RestartMotion() override;
     void RestoreSystState() override;
+    void ResumeMotion() override;
     bool SkipOnePeriod() override;
     void EndSkip() override;
     Lab::DeviceState DeviceNow() const override;

@@ -112,6 +112,12 @@ void Syst::RestartMotion() {
     if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
 }
 
+// At time 0 a start from rest shows the initial angle as a turning angle, as after a restart.
+void Syst::ResumeMotion() {
+    RestoreSystState();
+    if (M.PeriodCount == 0 && M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
+}
+
 // A period that ends past the break limit is not kept: a skip that breaks stays at the last period start within it,
 // with that period's own counters.
 bool Syst::SkipOnePeriod() {

@@ -24,6 +24,7 @@ protected:
     bool EndFrame() override { return M.EndFrame(); }
     void RestartMotion() override;
     void RestoreSystState() override { M.Resume(); }
+    void ResumeMotion() override;
     bool SkipOnePeriod() override;
     void EndSkip() override;
     Lab::DeviceState DeviceNow() const override;
