@@ -89,7 +89,9 @@ TEST_F(SystTest, TheSkipBoxTakesOneToTwoHundred) {
         Settle();
         EXPECT_EQ(box->text().toStdString(), c.Shown) << c.Typed;
         ASSERT_EQ(Boxes.Shown.size(), c.Reported ? 1U : 0U) << c.Typed;
-        if (c.Reported) EXPECT_EQ(Boxes.Shown[0].Text, "Admissible values are from 1 to 200");
+        if (c.Reported) {
+            EXPECT_EQ(Boxes.Shown[0].Text, "Admissible values are from 1 to 200");
+        }
     }
 }
 
