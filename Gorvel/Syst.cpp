@@ -128,7 +128,7 @@ const Lab::SystSpec& SystSpec() {
 Syst::Syst(Lab::WindowSet& windows, Model& model)
     : SystView(windows, SystSpec())
     , M(model) {
-    AddPanelControls(BuildManualControls());
+    AddPanelWidget(BuildManualControls());
 }
 
 QWidget* Syst::BuildManualControls() {

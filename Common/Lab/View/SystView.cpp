@@ -158,8 +158,6 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     if (Design.OptionsButton)
         button("Command_Options", "Options", [this] { OpenOptions(); })->setEnabled(Set.Exists("Options"));
     column->addLayout(buttons);
-    PanelColumn = column;
-    PanelControlsAt = column->count();
 
     QGroupBox* anim = Toolkit::Frame(panel, Design.AnimationFrame, "Animation");
     anim->setFont(Toolkit::Font("Arial", 10, true));
@@ -457,11 +455,6 @@ QPushButton* SystView::Button(const char* name) const {
 
 QAction* SystView::Action(const char* name) const {
     return findChild<QAction*>(name);
-}
-
-void SystView::AddPanelControls(QWidget* controls) {
-    controls->setParent(PanelColumn->parentWidget());
-    PanelColumn->insertWidget(PanelControlsAt++, controls);
 }
 
 void SystView::SetText(const char* label, const std::string& text) {

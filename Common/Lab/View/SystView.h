@@ -267,8 +267,6 @@ protected:
     void RedrawSystRotor();
     void ShowTurningAngles(bool force = false);
     void SetText(const char* label, const std::string& text);
-    // Puts a simulator's own controls into the panel, under the command buttons; the view owns them from then on.
-    void AddPanelControls(QWidget* controls);
     const Core::MotionState& Motion_() const { return const_cast<SystView*>(this)->Motion(); }
 
     void Load() override;
@@ -279,7 +277,6 @@ protected:
 private:
     QWidget* BuildPanel(QWidget* parent);
     QVBoxLayout* PanelColumn = nullptr;
-    int PanelControlsAt = 0;
     QWidget* BuildDialColumn(QWidget* parent);
     QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);
     void BuildMenus();
@@ -313,7 +310,6 @@ private:
     std::unique_ptr<Device> Dial;
     QMenu* Mnu_Context = nullptr;
     QHBoxLayout* ButtonRow = nullptr;
-    QVBoxLayout* PanelColumn = nullptr;
     std::vector<QWidget*> ContextOwners;
     std::vector<QWidget*> Hinted;
     QAction* ContextStartPause = nullptr;
