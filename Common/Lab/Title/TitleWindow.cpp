@@ -208,10 +208,15 @@ void TitleWindow::BuildMenus() {
         Open("Tutor");
     })->setEnabled(Windows.Exists("Tutor"));
     QMenu* view = Toolkit::AddMenu(bar, "Menu_Experiment", "&View");
-    for (const TitleViewItem& item : Spec.ViewMenu)
+    for (const TitleViewItem& item : Spec.ViewMenu) {
+        if (item.Caption == nullptr) {
+            Toolkit::AddSeparator(view, item.Name);
+            continue;
+        }
         Toolkit::AddItem(view, item.Name, item.Caption, [this, opens = item.Opens] {
             Open(opens);
         })->setEnabled(Windows.Exists(item.Opens));
+    }
     Toolkit::AddCommand(bar, "Mnu_Settings", "&Settings", [this] {
         Windows.ShowModal("Settings");
     })->setEnabled(Windows.Exists("Settings"));
@@ -227,7 +232,7 @@ void TitleWindow::BuildMenus() {
     Toolkit::AddSeparator(help, "Mnu_Sep1");
     Toolkit::AddItem(help, "Mnu_Help_Ph", "&Help on Physics", [this, &texts] { OfferManual(this, texts); });
     Toolkit::AddSeparator(help, "Mnu_Sep");
-    Toolkit::AddItem(help, "Menu_About", "&About...", [this, &texts] { ShowAbout(this, texts); });
+    Toolkit::AddItem(help, "Menu_About", Spec.AboutCaption, [this, &texts] { ShowAbout(this, texts); });
     Toolkit::AddCommand(bar, "Mnu_Int", "", [] {});
     Toolkit::AddCommand(bar, "Menu_Exit", "&Quit", [] { Toolkit::EndProgram(); });
     setMenuBar(bar);

@@ -40,7 +40,7 @@ struct TitleEntry {
     const char* Opens = nullptr; // "Syst"; nullptr for the entry that quits
 };
 
-// An item of the View menu.
+// An item of the View menu; one with no caption is a separator.
 struct TitleViewItem {
     const char* Name = nullptr;
     const char* Caption = nullptr;
@@ -58,6 +58,7 @@ struct TitleSpec {
     bool FileMenu = false; // a File menu with Exit before the others
     std::vector<TitleEntry> Entries{};
     std::vector<TitleViewItem> ViewMenu{};
+    const char* AboutCaption = "&About...";
     DeviceGeometry Geometry{};
 };
 

@@ -54,8 +54,8 @@ void SkipBox::ShowSkipPeriods() {
 
 void SkipBox::Check() {
     const double v = Core::ReadLeadingNumber(Skip->text().toStdString()).value_or(0);
-    const bool inRange = v >= SkipMinimum && v <= SkipMaximum;
-    Options.SkipPeriods = inRange ? Core::RoundToInt(v) : v < SkipMinimum ? SkipMinimum : SkipMaximum;
+    const bool inRange = v >= Rules.Minimum && v <= SkipMaximum;
+    Options.SkipPeriods = inRange ? Core::RoundToInt(v) : v < Rules.Minimum ? Rules.Minimum : SkipMaximum;
     Options.SkipText = Blanked(Options.SkipPeriods);
     Skip->setText(QString::fromStdString(Options.SkipText));
     FocusText = Skip->text();
@@ -65,7 +65,7 @@ void SkipBox::Check() {
 
 void SkipBox::Step(int by) {
     const int n = int(Core::ReadLeadingNumber(Skip->text().toStdString()).value_or(0));
-    if ((by < 0 && n > SkipMinimum) || (by > 0 && n < SkipMaximum))
+    if ((by < 0 && n > Rules.Minimum) || (by > 0 && n < SkipMaximum))
         Skip->setText(QString::fromStdString(Blanked(n + by)));
     Skip->setFocus(Qt::OtherFocusReason);
 }

@@ -1,10 +1,10 @@
 // The skip controls of an animated view: the "Skip over" count box `Skip` with its spin buttons `Skip_Spin`, and the
 // progress bar `Pic_Wait` that fills while the periods are skipped.
 //
-// The box holds a whole number from 2 to 200 (DisplayOptions::SkipPeriods, its text SkipText with one leading
-// blank). Digits and Backspace pass; Enter moves the focus to the Skip button, so the value is checked; any other key
-// is refused with "You ought to input a digit !". On leaving the box a value out of range is clamped and reported with
-// the view's own message.
+// The box holds a whole number from SkipRules::Minimum (2 unless a view says otherwise) to 200
+// (DisplayOptions::SkipPeriods, its text SkipText with one leading blank). Digits and Backspace pass; Enter moves the
+// focus to the Skip button, so the value is checked; any other key is refused with "You ought to input a digit !". On
+// leaving the box a value out of range is clamped and reported with the view's own message.
 #pragma once
 
 #include "Common/Core/DisplayOptions.h"
@@ -22,13 +22,14 @@ class SpinButton;
 
 namespace Lab {
 
+inline constexpr int SkipMinimum = 2;
+inline constexpr int SkipMaximum = 200;
+
 struct SkipRules {
     const char* RangeText = "Admissible values lay within the interval from 2 to 200";
     const char* RangeTitle = "Skip animation";
+    int Minimum = SkipMinimum; // the fewest periods a skip takes
 };
-
-inline constexpr int SkipMinimum = 2;
-inline constexpr int SkipMaximum = 200;
 
 class SkipBox {
 public:

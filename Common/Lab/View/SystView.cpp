@@ -66,7 +66,7 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec)
     row->addWidget(BuildPanel(outer), 0);
     row->addWidget(BuildDialColumn(outer), 1);
     column->addWidget(outer, 1);
-    Label_Hot = Toolkit::Label(client, "Label_Hot", "To change Properties or Initial Conditions press <Change> button");
+    Label_Hot = Toolkit::Label(client, "Label_Hot", Q(spec.HintAtStart));
     Label_Hot->setFont(Toolkit::Font("Arial", 10));
     Label_Hot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label_Hot->setMinimumHeight(QFontMetrics(Label_Hot->font()).height() + 6);
@@ -155,9 +155,11 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     if (Design.StepButton) Command_Step = button("Command_Step", "Step", [this] { StepOnce(); });
     button("Command_Rest", "Restart", [this] { Restart(); });
     button("Command_Change", "Input", [this] { OpenSettings(); })->setEnabled(Set.Exists("Settings"));
+    if (Design.OptionsButton)
+        button("Command_Options", "Options", [this] { OpenOptions(); })->setEnabled(Set.Exists("Options"));
     column->addLayout(buttons);
 
-    QGroupBox* anim = Toolkit::Frame(panel, "Frame_Anim", "Animation");
+    QGroupBox* anim = Toolkit::Frame(panel, Design.AnimationFrame, "Animation");
     anim->setFont(Toolkit::Font("Arial", 10, true));
     ContextOwners.push_back(anim);
     auto* grid = new QGridLayout(anim);
@@ -307,15 +309,27 @@ void SystView::BuildMenus() {
             }
             break;
         }
+        case SystMenu::ExamplesWindow:
+            Toolkit::AddCommand(bar, "Mnu_Examples", "&Examples", [this] {
+                Pause();
+                SetGoCaption("Go");
+                Set.Show("Examples");
+            })->setEnabled(Set.Exists("Examples"));
+            break;
         case SystMenu::View: {
             QMenu* view = Toolkit::AddMenu(bar, "Mnu_View", "&View", [this] {
                 Pause();
                 SetGoCaption("Go");
             });
-            for (const ViewItem& item : Design.ViewMenu)
+            for (const ViewItem& item : Design.ViewMenu) {
+                if (item.Caption == nullptr) {
+                    Toolkit::AddSeparator(view, item.Name);
+                    continue;
+                }
                 Toolkit::AddItem(view, item.Name, Q(item.Caption), [this, opens = item.Opens] {
                     Leave(opens);
                 })->setEnabled(Set.Exists(item.Opens));
+            }
             break;
         }
         case SystMenu::Settings:
@@ -498,6 +512,7 @@ void SystView::Activate() {
     ShowCounters();
     ShowTurningAngles(true);
     DrawSystDial();
+    if (!Design.GlideOnReturn) m.GlideStartAngle = float(m.Angle);
     GlideSystNeedle();
     if (Command_Go->isEnabled()) Command_Go->setFocus(Qt::OtherFocusReason);
 }

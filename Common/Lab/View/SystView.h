@@ -80,7 +80,7 @@ struct ExampleMenu {
     std::vector<ExampleItem> Items{};
 };
 
-// An item of the View menu, or of any menu that leads to another window.
+// An item of the View menu, or of any menu that leads to another window; one with no caption is a separator.
 struct ViewItem {
     const char* Name = nullptr;
     const char* Caption = nullptr;
@@ -113,7 +113,20 @@ struct HelpItem {
 };
 
 // The menu bar, in the order a simulator lists it.
-enum class SystMenu { File, Tutorial, Examples, View, Settings, Options, Explanation, Manual, Help, Quit };
+// Examples is a menu of the view's own examples; ExamplesWindow a command that opens the window "Examples".
+enum class SystMenu {
+    File,
+    Tutorial,
+    Examples,
+    ExamplesWindow,
+    View,
+    Settings,
+    Options,
+    Explanation,
+    Manual,
+    Help,
+    Quit
+};
 
 // How the view comes back when it is shown again.
 enum class SystReturn {
@@ -131,7 +144,9 @@ struct SystSpec {
     std::vector<ValueRow> Properties{}, Initial{};
     const char* Info = nullptr; // Label_Info's text at design; no Label_Info without it
     bool StepButton = false;
+    bool OptionsButton = false; // an Options button after Input
     int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
+    const char* AnimationFrame = "Frame_Anim";
     const char* SkipUnit = " natural periods ";
     SkipRules Skip{};
     std::vector<ValueRow> Results{}; // under the dial
@@ -139,6 +154,7 @@ struct SystSpec {
     DeviceGeometry Geometry{};
     double GlideStep = 0.01;    // rad per glide step
     bool GlideAfterSkip = true; // else the device is drawn at once at the new period start
+    bool GlideOnReturn = true;  // else activation draws the device at once at the state it comes back to
     int FramesPerTick = 1;
     SystReturn Return = SystReturn::Restart;
     SystClose Close = SystClose::EndProgram;
@@ -146,6 +162,7 @@ struct SystSpec {
     const char* GoHintRunning = "Click to make a pause in the simulation";
     const char* GoHintPaused = "Click to start or to resume the simulation";
     std::vector<Hint> Hints{};
+    const char* HintAtStart = "To change Properties or Initial Conditions press <Change> button";
 
     std::vector<SystMenu> Menus{};
     bool PauseOnExamplesMenu = false; // opening the Examples menu pauses, as the View menu always does
@@ -259,6 +276,7 @@ protected:
 
 private:
     QWidget* BuildPanel(QWidget* parent);
+    QVBoxLayout* PanelColumn = nullptr;
     QWidget* BuildDialColumn(QWidget* parent);
     QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);
     void BuildMenus();
@@ -292,7 +310,6 @@ private:
     std::unique_ptr<Device> Dial;
     QMenu* Mnu_Context = nullptr;
     QHBoxLayout* ButtonRow = nullptr;
-    QVBoxLayout* PanelColumn = nullptr;
     std::vector<QWidget*> ContextOwners;
     std::vector<QWidget*> Hinted;
     QAction* ContextStartPause = nullptr;

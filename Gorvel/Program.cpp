@@ -1,0 +1,34 @@
+#include "Gorvel/Program.h"
+
+#include "Gorvel/HLP_GRV.h"
+#include "Gorvel/Syst.h"
+#include "Gorvel/Title.h"
+
+namespace Gorvel {
+
+namespace {
+
+Lab::SharedState SharedOf(Model& m) {
+    return Lab::SharedStateOf(m, HelpTexts(), [&m](Lab::ViewKind view) {
+        return Explanation({.View = view, .ShowPoincare = m.Options.ShowPoincare});
+    });
+}
+
+// The model with its defaults, before any window reads it.
+Model& WithDefaults(Model& m) {
+    m.InitDefaults();
+    return m;
+}
+
+} // namespace
+
+Program::Program()
+    : Windows(SharedOf(WithDefaults(M))) {
+    M.SetColorScheme();
+    Windows.Register("Title", [this] {
+        return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<TitleMotion>());
+    });
+    Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+}
+
+} // namespace Gorvel

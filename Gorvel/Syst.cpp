@@ -1,0 +1,271 @@
+#include "Gorvel/Syst.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Sizes.h"
+#include "Gorvel/HLP_GRV.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace Gorvel {
+
+namespace {
+
+constexpr int FramesPerPeriod = 30;
+constexpr int SubframesPerFrame = 4;
+
+const char* const WeightsGoIn = "-->  <--";
+const char* const WeightsGoOut = "<--  -->";
+
+// A press of the mouse or of any key (but the ones that move the focus) on the manual button switches the weights.
+class PressFilter : public QObject {
+public:
+    PressFilter(QObject* parent, std::function<void()> pressed)
+        : QObject(parent)
+        , Pressed(std::move(pressed)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            Pressed();
+            return false;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->isAutoRepeat()) return false;
+            Pressed();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> Pressed;
+};
+
+} // namespace
+
+const Lab::SystSpec& SystSpec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    static const Lab::SystSpec spec{
+        .Caption = "Parametric Square-Wave Excitation",
+        .WindowTwips = {12300, 9600},
+        .Heading = "Moment of inertia of the rotor is modulated with the square-wave time dependence ",
+        .Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
+                        "  ( T in natural periods  To )", true},
+                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
+                        "  ( m  value in percent )", true},
+                       {"Label1", "  Quality Factor Q:", "Label_Quality", nullptr, nullptr, true}},
+        .Initial = {{"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit", "  ( in degrees ) ",
+                     true},
+                    {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
+                     "  ( natural frequency units )  ", true}},
+        .StepButton = true,
+        .SpeedMin = -30,
+        .SpeedMax = 2,
+        .SpeedLargeChange = 2,
+        .AnimationFrame = "Frame_Animation",
+        .SkipUnit = "periods of the parameter modulation",
+        .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation"},
+        .Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Oscillations:", "Label_Osc"}},
+        .PictureTwips = {5100, 4880},
+        .Geometry = {.RotorDivisor = 2.7,
+                     .HubDivisor = 14,
+                     .RingDivisor = 8,
+                     .SpringOuterDivisor = 3,
+                     .SpringInnerDivisor = 6,
+                     .Rotor = Lab::RotorKind::Weighted,
+                     .ZeroMarkExtra = 3},
+        .Return = Lab::SystReturn::Resume,
+        .Close = Lab::SystClose::Exit,
+        .GoHintRunning = "Click to make pause in the simulation",
+        .Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Change", "Click to change parameters or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Exit", "Click to return to the Title page"},
+                  {"Frame_Animation", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame_Prop", "To change properties click the < Input > button"},
+                  {"Frame_Init", "To change initial conditions click the < Input > button"},
+                  {"Frame3D1", ""},
+                  {"Panel3D1", ""},
+                  {"Pic_Osc1", ""}},
+        .HintAtStart = "To change properties click the < Input > button",
+        .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
+                  SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Help, SystMenu::Quit},
+        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
+                     {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}},
+        .HelpMenu = {{"Mnu_General", "&General Insructions", &Lab::HelpTexts::GeneralInstructions},
+                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                     {"Mnu_Scr_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
+                     {"Mnu_Change_Prop", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
+                     {"Mnu_Choose_Options", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
+                     {"Mnu_Sep1"},
+                     {"Mnu_Help_Ph", "&Help on Physics"},
+                     {"Mnu_Sep2"},
+                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+        .Context = {{SystCommand::StartPause, "Start / Pause"},
+                    {SystCommand::Step, "Step"},
+                    {SystCommand::Restart, "Restart"},
+                    {SystCommand::Separator},
+                    {SystCommand::Explain, "Explain"},
+                    {SystCommand::Input, "Input"},
+                    {SystCommand::Options, "Options"},
+                    {SystCommand::Exit, "Exit"}},
+    };
+    return spec;
+}
+
+Syst::Syst(Lab::WindowSet& windows, Model& model)
+    : SystView(windows, SystSpec())
+    , M(model) {
+    AddPanelWidget(BuildManualControls());
+}
+
+QWidget* Syst::BuildManualControls() {
+    auto* row = new QWidget(this);
+    row->setObjectName("Frame_Manual");
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Check_Manl = Toolkit::CheckBox(row, "Check_Manl", "Manual Control", [this](bool on) {
+        M.ManualMode = on;
+        ShowManualMode();
+    });
+    Check_Manl->setFont(Toolkit::Font("Arial", 10, true));
+    Command_Manl = Toolkit::Button(row, "Command_Manl", WeightsGoIn);
+    Command_Manl->setFont(Toolkit::Font("Courier New", 12, true));
+    Command_Manl->setMinimumSize(Toolkit::PxSize(1500, 450));
+    Command_Manl->setEnabled(false);
+    Command_Manl->installEventFilter(new PressFilter(Command_Manl, [this] { SwitchByHand(); }));
+    layout->addWidget(Check_Manl);
+    layout->addStretch(1);
+    layout->addWidget(Command_Manl);
+    return row;
+}
+
+void Syst::ShowManualMode() {
+    if (Check_Manl->isChecked() != M.ManualMode) Check_Manl->setChecked(M.ManualMode);
+    Command_Manl->setEnabled(M.ManualMode);
+    const QString arrows = M.InertiaState == Inertia::Small ? WeightsGoOut : WeightsGoIn;
+    if (Command_Manl->text() != arrows) Command_Manl->setText(arrows);
+}
+
+void Syst::SwitchByHand() {
+    if (!M.ManualMode) return;
+    M.ToggleInertia();
+    ShowManualMode();
+    RedrawSystRotor();
+}
+
+void Syst::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = FramesPerPeriod,
+                     .SubframesPerFrame = SubframesPerFrame,
+                     .StepsPerSubframe = 540 - 240 * M.Options.SpeedValue});
+}
+
+int Syst::TimerInterval(bool) const {
+    return 3 - M.Options.SpeedValue;
+}
+
+bool Syst::EndFrame() {
+    const Inertia before = M.InertiaState;
+    const bool period = M.EndFrame();
+    if (period) SavedInertia = M.InertiaState;
+    if (M.InertiaState != before) RedrawSystRotor(); // the weights are shown where they jumped to
+    return period;
+}
+
+void Syst::RestartMotion() {
+    M.Restart();
+    SavedInertia = Inertia::Large;
+    if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
+    ShowManualMode();
+}
+
+// The checkpoint, whole: in manual mode the weights may have been in at the period start, and the velocity kept
+// there belongs to them.
+void Syst::ResumeMotion() {
+    RestoreSystState();
+    if (M.PeriodCount == 0 && M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
+}
+
+void Syst::RestoreSystState() {
+    M.Resume();
+    if (SavedInertia == Inertia::Small) {
+        M.InertiaState = Inertia::Small;
+        M.InverseInertia = M.InvOneMinusDepth;
+    }
+    ShowManualMode();
+}
+
+bool Syst::SkipOnePeriod() {
+    M.SetInertia(Inertia::Large); // a skipped period runs the timed switches from weights out
+    M.AdvanceOnePeriod();
+    if (M.PastBreak()) return false;
+    M.SavePeriodStart();
+    SavedInertia = Inertia::Large;
+    return true;
+}
+
+void Syst::EndSkip() {
+    SystView::EndSkip();
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+}
+
+Lab::DeviceState Syst::DeviceNow() const {
+    const float in = WeightsOut * M.WeightRadiusRatio;
+    return {.Angle = M.Angle, .WeightsPos = M.InertiaState == Inertia::Small ? in : WeightsOut};
+}
+
+Lab::DialMarks Syst::Marks() const {
+    Lab::DialMarks marks;
+    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
+    return marks;
+}
+
+void Syst::ShowSystProperties() {
+    if (M.FrictionOn) {
+        SetText("Label1", "  Quality Factor Q:");
+        SetText("Label_Quality", "  " + M.QualityText);
+    } else {
+        SetText("Label1", "  No friction");
+        SetText("Label_Quality", "");
+    }
+    SetText("Label_Frequency", "  " + M.ExcitationPeriodText);
+    SetText("Label_Amplitude", "  " + M.DepthText);
+    SetText("Label_Angle", "  " + M.InitAngleText);
+    SetText("Label_Velocity", "  " + M.InitVelocityText);
+    ShowManualMode();
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Syst::TurningText(double d) const {
+    const double a = std::fabs(d);
+    return Core::Format(d, a < 1 ? "0.0##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "####");
+}
+
+void Syst::ShowCounters() {
+    SetText("Label_Time", std::to_string(M.PeriodCount));
+    SetText("Label_Osc", Core::Format(M.OscCount, "##0.0"));
+}
+
+Core::BoxText Syst::BrokenWarning() const {
+    return WarnBroken();
+}
+
+void Syst::BeforeGo() {
+    // In manual mode any key switches the weights while the button has the focus.
+    if (M.ManualMode) Command_Manl->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Gorvel

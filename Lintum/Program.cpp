@@ -1,0 +1,34 @@
+#include "Lintum/Program.h"
+
+#include "Lintum/HLP_LTM.h"
+#include "Lintum/Syst.h"
+#include "Lintum/Title.h"
+
+namespace Lintum {
+
+namespace {
+
+Lab::SharedState SharedOf(Model& m) {
+    return Lab::SharedStateOf(m, HelpTexts(), [&m](Lab::ViewKind view) {
+        return Explanation({.View = view, .ShowPoincare = m.Options.ShowPoincare});
+    });
+}
+
+// The model with its defaults, before any window reads it.
+Model& WithDefaults(Model& m) {
+    m.InitDefaults();
+    return m;
+}
+
+} // namespace
+
+Program::Program()
+    : Windows(SharedOf(WithDefaults(M))) {
+    M.SetColorScheme();
+    Windows.Register("Title", [this] {
+        return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<TitleMotion>());
+    });
+    Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+}
+
+} // namespace Lintum

@@ -1,0 +1,175 @@
+#include "Lintum/Syst.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Lintum/HLP_LTM.h"
+
+#include <cmath>
+
+namespace Lintum {
+
+namespace {
+
+constexpr int FramesPerPeriod = 60;
+constexpr int SubframesPerFrame = 4;
+
+std::string First9(const std::string& text) {
+    return text.substr(0, 9);
+}
+
+} // namespace
+
+const Lab::SystSpec& SystSpec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    static const Lab::SystSpec spec{
+        .Caption = "Parametric Sinusoidal Excitation",
+        .WindowTwips = {12300, 9600},
+        .Heading = "The weights are forced to move sinusoidally along the rod",
+        .Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
+                        "  ( T in natural periods  To )", true},
+                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
+                        "  ( m  value in percent )", true},
+                       {"Label1", " Quality Factor Q:", "Label_Quality", nullptr, nullptr, true}},
+        .Initial = {{"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit", "  ( in degrees ) ",
+                     true},
+                    {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
+                     "  ( in natural frequency units )  ", true}},
+        .StepButton = true,
+        .OptionsButton = true,
+        .SpeedMin = -12,
+        .SpeedMax = 2,
+        .SpeedLargeChange = 2,
+        .AnimationFrame = "Frame_Animation",
+        .SkipUnit = "periods of the parameter modulation",
+        .Skip = {.RangeText = "Admissible values are from 1 to 200", .RangeTitle = "Skip animation", .Minimum = 1},
+        .Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Oscillations:", "Label_Osc"}},
+        .PictureTwips = {5100, 4880},
+        .Geometry = {.RotorDivisor = 2.75,
+                     .HubDivisor = 14,
+                     .RingDivisor = 8,
+                     .SpringOuterDivisor = 3,
+                     .SpringInnerDivisor = 6,
+                     .BarStartExtra = 1,
+                     .Rotor = Lab::RotorKind::Weighted},
+        .GlideOnReturn = false,
+        .Return = Lab::SystReturn::Resume,
+        .Close = Lab::SystClose::Exit,
+        .GoHintRunning = "Click to make pause in the simulation",
+        .Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Change", "Click to change parameters or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Exit", "Click to return to the Title page"},
+                  {"Frame_Animation", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame_Prop", "To change properties click the < Input > button"},
+                  {"Frame_Init", "To change initial conditions click the < Input > button"},
+                  {"Frame3D1", ""},
+                  {"Panel3D1", ""}},
+        .HintAtStart = "To change  Properties  or  Initial  Conditions  click  the < Input >  button",
+        .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
+                  SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Help, SystMenu::Quit},
+        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
+                     {"Mnu_Sep_Spectr"},
+                     {"Mnu_Spectr", "&Spectrum of Oscillations", "Spectr"}},
+        .HelpMenu = {{"Mnu_General", "&General Insructions", &Lab::HelpTexts::GeneralInstructions},
+                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                     {"Mnu_Scr_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
+                     {"Mnu_Change_Prop", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
+                     {"Mnu_Choose_Options", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
+                     {"Mnu_Sep1"},
+                     {"Mnu_Help_Ph", "&Help on Physics"},
+                     {"Mnu_Sep2"},
+                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+        .Context = {{SystCommand::StartPause, "Start / Pause"},
+                    {SystCommand::Step, "Step"},
+                    {SystCommand::Restart, "Restart"},
+                    {SystCommand::Separator},
+                    {SystCommand::Explain, "Explain"},
+                    {SystCommand::Input, "Input"},
+                    {SystCommand::Options, "Options"},
+                    {SystCommand::Exit, "Exit"}},
+    };
+    return spec;
+}
+
+Syst::Syst(Lab::WindowSet& windows, Model& model)
+    : SystView(windows, SystSpec())
+    , M(model) {}
+
+void Syst::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = FramesPerPeriod,
+                     .SubframesPerFrame = SubframesPerFrame,
+                     .StepsPerSubframe = 540 - 240 * M.Options.SpeedValue});
+}
+
+int Syst::TimerInterval(bool) const {
+    return 6 - 2 * M.Options.SpeedValue;
+}
+
+void Syst::RestartMotion() {
+    M.Restart();
+    if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
+}
+
+// At time 0 a start from rest shows the initial angle as a turning angle, as after a restart.
+void Syst::ResumeMotion() {
+    RestoreSystState();
+    if (M.PeriodCount == 0 && M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
+}
+
+// A period that ends past the break limit is not kept: a skip that breaks stays at the last period start within it,
+// with that period's own counters.
+bool Syst::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    if (M.PastBreak()) return false;
+    M.SavePeriodStart();
+    return true;
+}
+
+void Syst::EndSkip() {
+    SystView::EndSkip();
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+}
+
+Lab::DeviceState Syst::DeviceNow() const {
+    return {.Angle = M.Angle, .WeightsPos = float(M.WeightsDistance) * M.WeightsScale};
+}
+
+Lab::DialMarks Syst::Marks() const {
+    Lab::DialMarks marks;
+    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
+    return marks;
+}
+
+void Syst::ShowSystProperties() {
+    if (M.FrictionOn) {
+        SetText("Label1", " Quality Factor Q:");
+        SetText("Label_Quality", First9(M.QualityText));
+    } else {
+        SetText("Label1", " No friction");
+        SetText("Label_Quality", "");
+    }
+    SetText("Label_Frequency", First9(M.ExcitationPeriodText));
+    SetText("Label_Amplitude", First9(M.DepthText));
+    SetText("Label_Angle", First9(M.InitAngleText));
+    SetText("Label_Velocity", First9(M.InitVelocityText));
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Syst::TurningText(double d) const {
+    const double a = std::fabs(d);
+    return Core::Format(d, a < 1 ? "0.0##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "####");
+}
+
+void Syst::ShowCounters() {
+    SetText("Label_Time", std::to_string(M.PeriodCount));
+    SetText("Label_Osc", Core::Format(M.OscCount, "##0.0"));
+}
+
+Core::BoxText Syst::BrokenWarning() const {
+    return WarnBroken();
+}
+
+} // namespace Lintum

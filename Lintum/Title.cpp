@@ -1,0 +1,101 @@
+#include "Lintum/Title.h"
+
+#include <cmath>
+
+namespace Lintum {
+
+namespace {
+
+constexpr float H = float(2 * 3.14159265358979323846 / TitleMotion::TicksPerPeriod);
+constexpr float HalfH = H / 2, SixthH = H / 6;
+constexpr float Stiffness = 0.2236F; // T^2
+constexpr float Depth = 0.115F;
+constexpr float WeightsScale = 0.64F; // 0.8 / 1.25
+constexpr float StartAngle = float(3.14159265358979323846 / 180 * 30);
+constexpr float RestartBeyond = 5; // rad
+
+} // namespace
+
+void TitleMotion::Restart() {
+    U = USq = 1;
+    Phase = 0;
+    Angle = StartAngle;
+    AngVelocity = AngMomentum = 0;
+    WeightsPos = U * WeightsScale;
+    TitleTickCount = 0;
+}
+
+void TitleMotion::Step() {
+    const float phi = Angle, l = AngMomentum;
+    auto advancePhase = [this] {
+        Phase += HalfH;
+        U = 1 + Depth * std::sin(Phase);
+        USq = U * U;
+    };
+    const float p1 = l / USq, l1 = -Stiffness * phi;
+    advancePhase();
+    const float p2 = (l + HalfH * l1) / USq, l2 = -Stiffness * (phi + HalfH * p1);
+    const float p3 = (l + HalfH * l2) / USq, l3 = -Stiffness * (phi + HalfH * p2);
+    advancePhase();
+    const float p4 = (l + H * l3) / USq, l4 = -Stiffness * (phi + H * p3);
+    Angle = phi + SixthH * (p1 + 2 * p2 + 2 * p3 + p4);
+    AngMomentum = l + SixthH * (l1 + 2 * l2 + 2 * l3 + l4);
+    AngVelocity = AngMomentum / USq;
+    WeightsPos = U * WeightsScale;
+
+    if (++TitleTickCount < TicksPerPeriod) return;
+    TitleTickCount = 0;
+    if (std::fabs(Angle) > RestartBeyond) Restart();
+}
+
+const Lab::TitleSpec& TitleSpec() {
+    static const Lab::TitleSpec spec{
+        .Caption = "Parametric Oscillations at Sinusoidal Modulation",
+        .Heading = "Parametric Oscillations at Sinusoidal Modulation",
+        .HeadingPoints = 20,
+        .TimerMs = 30,
+        .FileMenu = true,
+        .Entries =
+            {
+                {"Command_Tutorial", "&1", "Label9", "Tutorial",
+                 "Tutorial explains the simulated physical system and illustrates its behavior in typical situations.",
+                 "Tutor"},
+                {"Command_System", "&2", "Label10", "Physical System",
+                 "In this section the parameters of the oscillator and its motion are shown on the screen (without any "
+                 "graphs).",
+                 "Syst"},
+                {"Command_Plots", "&3", "Label11", "Plots of Oscillations",
+                 "Here the graphs of the angle and angular velocity versus time are plotted on the screen "
+                 "simultaneously with the simulation of motion.",
+                 "Plots"},
+                {"Command_Phase", "&4", "Label12", "Phase Trajectory",
+                 "Here the phase trajectory is added to the graphs of time dependency of the angle and angular "
+                 "velocity.",
+                 "Phase"},
+                {"Command_Energy", "&5", "Label13", "Energy Transformations",
+                 "Here the potential well and the graphs of kinetic and potential energy versus time are added to the "
+                 "time dependent graphs of the angle and velocity.",
+                 "Energy"},
+                {"Command_Exit_Pr", "E&xit", "Label14", "Quit the Program", "Exit the program.", nullptr},
+            },
+        .ViewMenu = {{"Menu_System", "&Physical System", "Syst"},
+                     {"Menu_Plots", "Plots of Time &Dependence", "Plots"},
+                     {"Menu_Phase", "Phase &Trajectory", "Phase"},
+                     {"Menu_Energy", "&Energy Transformations", "Energy"},
+                     {"Mnu_Sep_Spectr"},
+                     {"Mnu_Spectr", "&Spectrum of Oscillations", "Spectr"}},
+        .AboutCaption = "A&bout...",
+        .Geometry = {.RotorDivisor = 2.7,
+                     .HubDivisor = 12,
+                     .RingDivisor = 7,
+                     .DoubleRing = false,
+                     .SpringOuterDivisor = 2.5,
+                     .SpringInnerDivisor = 4,
+                     .Rotor = Lab::RotorKind::Weighted,
+                     .AxleOffset = 1,
+                     .ThickAxleRing = false},
+    };
+    return spec;
+}
+
+} // namespace Lintum

@@ -1,0 +1,189 @@
+// The physical-system view of the square-wave parametric pendulum, driven as a user does: the weights' jumps, the
+// counters and turning angles against the closed-form motion of each half period, manual switching, Skip, the break
+// and coming back.
+#include "Gorvel/Syst.h"
+#include "Gorvel/Program.h"
+#include "Tests/Lab/ViewHarness.h"
+
+#include "Common/Lab/Help/SharedTexts.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+using SystTest = LabTest::ViewHarness<Gorvel::Program>;
+
+// phi'' = -k phi - c phi' over the time t, in closed form (underdamped), counting the reversals of the velocity.
+struct Exact {
+    double Phi, V;
+    int Reversals = 0;
+    void Run(double k, double c, double t) {
+        const double beta = c / 2, w = std::sqrt(k - beta * beta);
+        const double a = Phi, b = (V + beta * Phi) / w;
+        auto at = [&](double s, double& phi, double& v) {
+            const double e = std::exp(-beta * s), cs = std::cos(w * s), sn = std::sin(w * s);
+            phi = e * (a * cs + b * sn);
+            v = e * (-beta * (a * cs + b * sn) + w * (-a * sn + b * cs));
+        };
+        const int n = 20000;
+        double last = V;
+        for (int i = 1; i <= n; ++i) {
+            double phi, v;
+            at(t * i / n, phi, v);
+            if (v * last < 0) ++Reversals;
+            if (v != 0) last = v;
+            Phi = phi;
+            V = v;
+        }
+    }
+};
+
+int Steps(SystTest& t, int n) {
+    for (int i = 0; i < n; ++i) t.Click("Command_Step");
+    return n;
+}
+
+TEST_F(SystTest, StepsFollowTheExactMotionWithTheWeightsJumpingInAtHalfAPeriod) {
+    OpenSyst();
+    EXPECT_EQ(Text("Label_Pos"), "20.0"); // a start from rest shows the initial angle as a turning angle
+    EXPECT_EQ(Text("Label_Frequency"), "   0.5");
+    const Gorvel::Model& m = P.M;
+    const double depth = 0.25, T = 0.5, Q = 15;
+    const float in = 0.8F * std::sqrt(float((1 - depth) / (1 + depth)));
+    Exact e{.Phi = m.InitAngle, .V = m.InitAngVelocity};
+    Steps(*this, 14);
+    EXPECT_FLOAT_EQ(Syst->Picture().Shown().WeightsPos, 0.8F);
+    Steps(*this, 1);
+    EXPECT_FLOAT_EQ(Syst->Picture().Shown().WeightsPos, in);
+    e.Run(T * T / (1 + depth), T / Q / (1 + depth), Core::Pi);
+    EXPECT_NEAR(m.Angle, e.Phi, 1e-7);
+    EXPECT_NEAR(m.AngVelocity, e.V * (1 + depth) / (1 - depth), 1e-7);
+    e.V *= (1 + depth) / (1 - depth);
+    Steps(*this, 15);
+    e.Run(T * T / (1 - depth), T / Q / (1 - depth), Core::Pi);
+    e.V *= (1 - depth) / (1 + depth);
+    EXPECT_EQ(Text("Label_Time"), "1");
+    EXPECT_FLOAT_EQ(Syst->Picture().Shown().WeightsPos, 0.8F);
+    EXPECT_NEAR(m.Angle, e.Phi, 1e-7);
+    EXPECT_NEAR(m.AngVelocity, e.V, 1e-7);
+    EXPECT_EQ(Text("Label_Osc"), Core::Format(e.Reversals / 2.0, "##0.0"));
+    EXPECT_EQ(m.Records.Index, 1);
+}
+
+TEST_F(SystTest, GoCountsOscillationsAndShowsTurningAnglesOfTheGrowingSwing) {
+    OpenSyst();
+    Click("Command_Go");
+    EXPECT_FALSE(Syst->Button("Command_Step")->isEnabled());
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "4"; }));
+    Click("Command_Go");
+    EXPECT_TRUE(Syst->Button("Command_Step")->isEnabled());
+    // Four periods of 0.5 natural periods with the weights jumping: reversals at about every half natural period.
+    const double osc = P.M.OscCount;
+    EXPECT_EQ(Text("Label_Osc"), Core::Format(osc, "##0.0"));
+    EXPECT_GE(osc, 1.5);
+    EXPECT_LE(osc, 2.5);
+    ASSERT_TRUE(P.M.Turning.HaveNegative);
+    const double negative = P.M.Turning.Negative * Core::DegPerRad;
+    EXPECT_LT(negative, -20.0); // the swing grows by parametric resonance
+    EXPECT_EQ(Text("Label_Neg"), Core::Format(float(negative), std::fabs(negative) < 100 ? "#0.0" : "####"));
+}
+
+TEST_F(SystTest, ManualModeSwitchesOnlyByHandAndKeepsCountingPeriods) {
+    OpenSyst();
+    auto* check = Syst->findChild<QCheckBox*>("Check_Manl");
+    QPushButton* manual = Syst->Button("Command_Manl");
+    EXPECT_FALSE(manual->isEnabled());
+    check->setChecked(true);
+    EXPECT_TRUE(P.M.ManualMode);
+    EXPECT_TRUE(manual->isEnabled());
+    EXPECT_EQ(manual->text().toStdString(), "-->  <--");
+    Steps(*this, 30);
+    EXPECT_EQ(Text("Label_Time"), "1");
+    EXPECT_EQ(P.M.InertiaState, Gorvel::Inertia::Large);
+    EXPECT_EQ(P.M.Records.Index, 0); // no timed switch was recorded
+    const double v = P.M.AngVelocity;
+    manual->setFocus();
+    QTest::keyClick(manual, Qt::Key_Space);
+    EXPECT_EQ(manual->text().toStdString(), "<--  -->");
+    EXPECT_EQ(P.M.InertiaState, Gorvel::Inertia::Small);
+    EXPECT_NEAR(P.M.AngVelocity, v * 1.25 / 0.75, 1e-12);
+    QTest::mousePress(manual, Qt::LeftButton);
+    QTest::mouseRelease(manual, Qt::LeftButton);
+    EXPECT_EQ(P.M.InertiaState, Gorvel::Inertia::Large);
+    EXPECT_NEAR(P.M.AngVelocity, v, 1e-12);
+    // Go hands the focus to the button, so that any key switches the weights.
+    Click("Command_Go");
+    EXPECT_TRUE(manual->hasFocus());
+}
+
+TEST_F(SystTest, ASkipThatBreaksStaysAtTheLastPeriodStartWithinTheLimit) {
+    OpenSyst();
+    Gorvel::Model expected = P.M;
+    std::int64_t within = 0;
+    while (true) {
+        Gorvel::Model next = expected;
+        next.AdvanceOnePeriod();
+        if (next.PastBreak()) break;
+        expected = next;
+        ++within;
+    }
+    ASSERT_LT(within, 200);
+    QLineEdit* box = Syst->Skipping().Box();
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, "200");
+    Click("Command_Skip");
+    ASSERT_EQ(Boxes.Shown.size(), 1U);
+    EXPECT_EQ(Boxes.Shown[0].Text, Lab::SwingingBreakText);
+    EXPECT_FALSE(Syst->Button("Command_Go")->isEnabled());
+    EXPECT_EQ(Text("Label_Time"), std::to_string(within));
+    EXPECT_DOUBLE_EQ(P.M.Angle, expected.Angle);
+    EXPECT_DOUBLE_EQ(P.M.OscCount, expected.OscCount);
+    EXPECT_EQ(P.M.SavedPeriodCount, within);
+    Click("Command_Skip"); // only the warning again
+    EXPECT_EQ(Boxes.Shown.size(), 2U);
+    EXPECT_EQ(Text("Label_Time"), std::to_string(within));
+    Click("Command_Rest");
+    EXPECT_TRUE(Syst->Button("Command_Go")->isEnabled());
+    EXPECT_EQ(Text("Label_Time"), "0");
+    EXPECT_EQ(Text("Label_Osc"), "0.0");
+}
+
+TEST_F(SystTest, RunningPastTheLimitStopsWithTheWarning) {
+    OpenSyst();
+    Syst->SpeedScroll()->setValue(2);
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return !Boxes.Shown.empty(); }, 600000));
+    EXPECT_FALSE(Syst->SystRunning());
+    EXPECT_FALSE(Syst->Button("Command_Go")->isEnabled());
+    EXPECT_DOUBLE_EQ(P.M.Angle, P.M.SavedAngle);
+    EXPECT_EQ(Text("Label_Time"), std::to_string(P.M.SavedPeriodCount));
+}
+
+TEST_F(SystTest, ComingBackResumesAtTheLastPeriodStartWithItsCounters) {
+    OpenSyst();
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "2"; }));
+    Clock.Advance(100);
+    const double start = P.M.SavedAngle;
+    const double osc = P.M.SavedOscCount;
+    Click("Command_Exit");
+    Settle();
+    EXPECT_TRUE(Title->isVisible());
+    QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+    EXPECT_EQ(Text("Label_Time"), "2");
+    EXPECT_EQ(Text("Label_Osc"), Core::Format(osc, "##0.0"));
+    EXPECT_DOUBLE_EQ(P.M.Angle, start);
+    EXPECT_EQ(P.M.InertiaState, Gorvel::Inertia::Large);
+    EXPECT_TRUE(Syst->Gliding());
+    FinishGlide();
+    EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, start);
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// The physical-system view of the sinusoidally modulated pendulum, driven as a user does: Step as 1/60 of a period
+// against an independent integration, the counters, the Skip box's own range, the skip that breaks and coming back.
+#include "Lintum/Syst.h"
+#include "Lintum/Program.h"
+#include "Tests/Lab/ViewHarness.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+
+using SystTest = LabTest::ViewHarness<Lintum::Program>;
+
+// The same motion in the plain second-order form, u^2 phi'' + 2 u u' phi' = -T^2 phi - (T/Q) phi' with
+// u = 1 + m sin tau: a fine classical Runge-Kutta run of it, counting the reversals of the velocity.
+struct Reference {
+    double Phi, V, Tau = 0;
+    double T, M, InvQ;
+    int Reversals = 0;
+    double Accel(double tau, double phi, double v) const {
+        const double u = 1 + M * std::sin(tau), du = M * std::cos(tau);
+        return (-T * T * phi - T * InvQ * v - 2 * u * du * v) / (u * u);
+    }
+    void Run(double span, int steps) {
+        const double h = span / steps;
+        for (int i = 0; i < steps; ++i) {
+            const double k1 = V, l1 = Accel(Tau, Phi, V);
+            const double k2 = V + h / 2 * l1, l2 = Accel(Tau + h / 2, Phi + h / 2 * k1, V + h / 2 * l1);
+            const double k3 = V + h / 2 * l2, l3 = Accel(Tau + h / 2, Phi + h / 2 * k2, V + h / 2 * l2);
+            const double k4 = V + h * l3, l4 = Accel(Tau + h, Phi + h * k3, V + h * l3);
+            const double before = V;
+            Phi += h / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+            V += h / 6 * (l1 + 2 * l2 + 2 * l3 + l4);
+            Tau += h;
+            if (V * before < 0) ++Reversals;
+        }
+    }
+};
+
+TEST_F(SystTest, SixtyStepsMakeOnePeriodOfTheModulatedMotion) {
+    OpenSyst();
+    EXPECT_EQ(Text("Label_Pos"), "20.0");
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+    Reference r{.Phi = P.M.InitAngle, .V = P.M.InitAngVelocity, .T = 0.5, .M = 0.25, .InvQ = 1.0 / 15};
+    for (int i = 0; i < 30; ++i) Click("Command_Step");
+    r.Run(Core::Pi, 20000);
+    EXPECT_NEAR(P.M.Angle, r.Phi, 1e-8);
+    EXPECT_NEAR(Syst->Picture().Shown().WeightsPos, 0.85 / 1.25, 1e-6); // u = 1 at half a period
+    for (int i = 0; i < 15; ++i) Click("Command_Step");
+    EXPECT_NEAR(Syst->Picture().Shown().WeightsPos, 0.85 / 1.25 * 0.75, 1e-6); // weights farthest in
+    for (int i = 0; i < 15; ++i) Click("Command_Step");
+    r.Run(Core::Pi, 20000);
+    EXPECT_EQ(Text("Label_Time"), "1");
+    EXPECT_EQ(P.M.Poincare.Index, 1);
+    EXPECT_NEAR(P.M.Angle, r.Phi, 1e-8);
+    EXPECT_NEAR(P.M.AngVelocity, r.V, 1e-8);
+    EXPECT_EQ(Text("Label_Osc"), Core::Format(r.Reversals / 2.0, "##0.0"));
+}
+
+TEST_F(SystTest, GoCountsTheOscillationsOfTheGrowingSwing) {
+    OpenSyst();
+    Reference r{.Phi = P.M.InitAngle, .V = P.M.InitAngVelocity, .T = 0.5, .M = 0.25, .InvQ = 1.0 / 15};
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "6"; }));
+    Click("Command_Go");
+    r.Run(6 * Core::TwoPi, 240000);
+    // The partial period since the last checkpoint is not in the reference: compare at the checkpoint.
+    EXPECT_NEAR(P.M.SavedAngle, r.Phi, 1e-7);
+    EXPECT_DOUBLE_EQ(P.M.SavedOscCount, r.Reversals / 2.0);
+    ASSERT_TRUE(P.M.Turning.HavePositive);
+    EXPECT_GT(P.M.Turning.Positive * Core::DegPerRad, 20.0);
+}
+
+TEST_F(SystTest, TheSkipBoxTakesOneToTwoHundred) {
+    OpenSyst();
+    QLineEdit* box = Syst->Skipping().Box();
+    struct Case {
+        const char* Typed;
+        const char* Shown;
+        bool Reported;
+    };
+    for (const Case& c : {Case{"0", " 1", true}, Case{"1", " 1", false}, Case{"250", " 200", true}}) {
+        Boxes.Shown.clear();
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, c.Typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        Settle();
+        EXPECT_EQ(box->text().toStdString(), c.Shown) << c.Typed;
+        ASSERT_EQ(Boxes.Shown.size(), c.Reported ? 1U : 0U) << c.Typed;
+        if (c.Reported) {
+            EXPECT_EQ(Boxes.Shown[0].Text, "Admissible values are from 1 to 200");
+        }
+    }
+}
+
+TEST_F(SystTest, ASkipThatBreaksKeepsTheLastPeriodStartWithItsOwnCounters) {
+    OpenSyst();
+    Lintum::Model expected = P.M;
+    std::int64_t within = 0;
+    while (true) {
+        Lintum::Model next = expected;
+        next.AdvanceOnePeriod();
+        if (next.PastBreak()) break;
+        expected = next;
+        ++within;
+    }
+    ASSERT_LT(within, 20);
+    QLineEdit* box = Syst->Skipping().Box();
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, "20");
+    Click("Command_Skip");
+    ASSERT_EQ(Boxes.Shown.size(), 1U);
+    EXPECT_EQ(Boxes.Shown[0].Title, "WARNING !");
+    EXPECT_FALSE(Syst->Button("Command_Go")->isEnabled());
+    EXPECT_EQ(Text("Label_Time"), std::to_string(within));
+    EXPECT_EQ(P.M.SavedPeriodCount, within);
+    EXPECT_DOUBLE_EQ(P.M.Angle, expected.Angle);
+    EXPECT_DOUBLE_EQ(P.M.OscCount, expected.OscCount);
+    EXPECT_LE(std::fabs(P.M.Angle), Lintum::BreakLimit);
+    Click("Command_Step"); // nothing moves while broken
+    EXPECT_DOUBLE_EQ(P.M.Angle, expected.Angle);
+    Click("Command_Rest");
+    EXPECT_TRUE(Syst->Button("Command_Go")->isEnabled());
+    EXPECT_EQ(Text("Label_Time"), "0");
+}
+
+TEST_F(SystTest, ComingBackShowsTheLastPeriodStartAtOnce) {
+    OpenSyst();
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "1"; }));
+    Clock.Advance(150);
+    const double start = P.M.SavedAngle;
+    Click("Command_Exit");
+    Settle();
+    EXPECT_TRUE(Title->isVisible());
+    QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
+    Settle();
+    EXPECT_FALSE(Syst->Gliding());
+    EXPECT_EQ(Text("Label_Time"), "1");
+    EXPECT_DOUBLE_EQ(P.M.Angle, start);
+    EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, start);
+    EXPECT_DOUBLE_EQ(P.M.ExcitationPhase, 0);
+    EXPECT_EQ(Syst->AnimationTimer().Interval(), 10); // 6 - 2 x the default speed -2
+}
+
+} // namespace
