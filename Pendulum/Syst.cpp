@@ -195,9 +195,13 @@ void Syst::ShowCounters() {
     if (M.RevolutionCount != 0) ShowRevolutions(true);
 }
 
-void Syst::ShowSystProperties() {
+void Syst::ResumeMotion() {
+    M.Resume();
+    // The turning angles shown belonged to the partial period that was dropped.
     M.Turning.Clear();
-    ShowTurningAngles(true);
+}
+
+void Syst::ShowSystProperties() {
     ShowCounters();
     ShowRevolutions(M.RevolutionCount != 0);
     if (M.FrictionOn) {
@@ -228,6 +232,7 @@ Core::BoxText Syst::ExamplePrompt(int index) const {
 
 void Syst::ApplyExample(int index) {
     const Example& e = Examples[size_t(index)];
+    Pause();
     const float shown = float(M.Angle);
     M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
     M.FrictionOn = e.Friction;

@@ -26,6 +26,7 @@ protected:
     bool EndFrame() override { return M.EndFrame(); }
     void RestartMotion() override;
     void RestoreSystState() override { M.Resume(); }
+    void ResumeMotion() override;
     bool SkipOnePeriod() override;
     void EndSkip() override;
     Lab::DialMarks Marks() const override;
