@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
