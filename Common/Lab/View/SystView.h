@@ -169,14 +169,14 @@ struct SystSpec {
     SystReturn Return = SystReturn::Restart;
     // The codes after which a resuming view starts again from the initial conditions.
     std::vector<Core::FormCode> RestartCodes{Core::FormCode::St};
-    bool RunOnAfterSkip = true;  // a skip begun while running runs on; else the view stays paused
+    bool RunOnAfterSkip = true; // a skip begun while running runs on; else the view stays paused
     SystClose Close = SystClose::EndProgram;
     SystClose FileExit = SystClose::Exit;
 
     const char* GoHintRunning = "Click to make a pause in the simulation";
     const char* GoHintPaused = "Click to start or to resume the simulation";
-    const char* HintAtStart = "To change Properties or Initial Conditions press <Change> button";
     std::vector<Hint> Hints{};
+    const char* HintAtStart = "To change Properties or Initial Conditions press <Change> button";
 
     std::vector<SystMenu> Menus{};
     bool PauseOnExamplesMenu = false; // opening the Examples menu pauses, as the View menu always does
