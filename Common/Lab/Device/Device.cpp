@@ -6,6 +6,7 @@
 
 #include <QPointF>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -180,7 +181,7 @@ void Device::DrawPendulum(Toolkit::Canvas& canvas, double angle) const {
     canvas.Circle(bob.x(), bob.y(), bobRadius + 1, fill);
     canvas.Circle(bob.x(), bob.y(), bobRadius, fill);
     canvas.Arc(bob.x(), bob.y(), Rnd(0.7 * bobRadius), Pi / 2, 4 * Pi / 3, rotor);
-    const double cross = R.Hub + 3;
+    const double cross = std::max(R.Hub + 1, Rnd(Geometry.AxleCrossFraction * R.Rotor));
     canvas.Line(-R.Hub, 0, -cross, 0, hub);
     canvas.Line(R.Hub, 0, cross, 0, hub);
     canvas.Line(0, -R.Hub, 0, -cross, hub);

@@ -60,10 +60,12 @@ struct DeviceGeometry {
     int AxleOffset = 0;
     bool ThickAxleRing = true; // thick lines add a second axle circle
 
-    // Pendulum pictures: the bob and the short arm as fractions of the rod, the bob's radius.
+    // Pendulum pictures: the bob and the short arm as fractions of the rod, the bob's radius, and how far the axle
+    // cross reaches out from the hub, as a fraction of the rod.
     double BobFraction = 0.75;
     double ArmFraction = 0.35;
     double BobDivisor = 8;
+    double AxleCrossFraction = 0.25;
 };
 
 // A radial line from R to the outer tick radius.

@@ -158,6 +158,16 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     if (Design.OptionsButton)
         button("Command_Options", "Options", [this] { OpenOptions(); })->setEnabled(Set.Exists("Options"));
     column->addLayout(buttons);
+    if (!Design.MoreButtons.empty()) {
+        buttons = new QHBoxLayout;
+        for (const CommandButton& more : Design.MoreButtons) {
+            QPushButton* b = button(more.Name, more.Caption, [this, c = more.Command] { Run(c); });
+            if (more.Command == SystCommand::ResetTimer || more.Command == SystCommand::ResetCounter)
+                ResetButtons.push_back(b);
+        }
+        buttons->addStretch(1);
+        column->addLayout(buttons);
+    }
 
     QGroupBox* anim = Toolkit::Frame(panel, Design.AnimationFrame, "Animation");
     anim->setFont(Toolkit::Font("Arial", 10, true));
@@ -169,13 +179,15 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     QLabel* fast = Toolkit::Label(anim, "Label7", "Speed Up");
     slow->setFont(font);
     fast->setFont(font);
+    // A speed that falls from left to right runs on the bar as its negative, so the bar still grows to the right.
+    const int sign = SpeedSign();
     Speed_Scroll = Toolkit::ScrollBar(anim, "Speed_Scroll",
-                                      {.Min = Design.SpeedMin,
-                                       .Max = Design.SpeedMax,
+                                      {.Min = sign * Design.SpeedMin,
+                                       .Max = sign * Design.SpeedMax,
                                        .SmallChange = 1,
                                        .LargeChange = Design.SpeedLargeChange,
-                                       .Value = Shared().Options.SpeedValue},
-                                      [this](int value) { SpeedChanged(value); });
+                                       .Value = sign * Shared().Options.SpeedValue},
+                                      [this, sign](int value) { SpeedChanged(sign * value); });
     Speed_Scroll->setMinimumWidth(Toolkit::Px(2400));
     grid->addWidget(slow, 0, 0);
     grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
@@ -286,7 +298,12 @@ void SystView::BuildMenus() {
                 Set.Show("PrintSet");
             })->setEnabled(Set.Exists("PrintSet"));
             Toolkit::AddSeparator(file, "Mnu_Sep_File");
-            Toolkit::AddItem(file, "Mnu_Exit", "&Exit", [this] { Leave("Title"); });
+            Toolkit::AddItem(file, "Mnu_Exit", "&Exit", [this] {
+                if (Design.FileExit == SystClose::EndProgram)
+                    Toolkit::EndProgram();
+                else
+                    Leave("Title");
+            });
             break;
         }
         case SystMenu::Tutorial:
@@ -384,6 +401,8 @@ void SystView::BuildContextMenu() {
         action->setObjectName(QString::fromStdString(name));
         if (item.Command == SystCommand::StartPause) ContextStartPause = action;
         if (item.Command == SystCommand::Step) ContextStep = action;
+        if (item.Command == SystCommand::ResetTimer || item.Command == SystCommand::ResetCounter)
+            ResetActions.push_back(action);
         if (item.Command == SystCommand::Input) action->setEnabled(Set.Exists("Settings"));
         if (item.Command == SystCommand::Options) action->setEnabled(Set.Exists("Options"));
     }
@@ -414,10 +433,10 @@ void SystView::Run(SystCommand command) {
         Leave("Title");
         break;
     case SystCommand::ResetTimer:
-        ResetTimer();
+        if (!Running) ResetTimer();
         break;
     case SystCommand::ResetCounter:
-        ResetCounter();
+        if (!Running) ResetCounters();
         break;
     case SystCommand::Separator:
         break;
@@ -477,7 +496,7 @@ void SystView::Load() {
     ShowSystProperties();
     DrawSystDial();
     Pause();
-    Speed_Scroll->setValue(Shared().Options.SpeedValue);
+    Speed_Scroll->setValue(SpeedSign() * Shared().Options.SpeedValue);
     Timer1.SetInterval(TimerInterval(false));
     SetSystTimeStep();
 }
@@ -492,7 +511,7 @@ void SystView::Activate() {
     if (Design.Return == SystReturn::Restart) {
         ResetSystMotion();
         SetGoCaption(code == Core::FormCode::St ? "Start" : "Go");
-    } else if (code == Core::FormCode::St) {
+    } else if (std::find(Design.RestartCodes.begin(), Design.RestartCodes.end(), code) != Design.RestartCodes.end()) {
         m.Angle = m.GlideStartAngle;
         ResetSystMotion();
         SetGoCaption("Start");
@@ -504,7 +523,7 @@ void SystView::Activate() {
     shared.LastFormCode = Core::FormCode::Sy;
     m.FrameCount = 0;
     EnableGo(!Broken());
-    Speed_Scroll->setValue(shared.Options.SpeedValue);
+    Speed_Scroll->setValue(SpeedSign() * shared.Options.SpeedValue);
     Timer1.SetInterval(TimerInterval(false));
     SetSystTimeStep();
     shared.SetColorScheme();
@@ -539,6 +558,12 @@ void SystView::Pause() {
     Timer1.SetEnabled(false);
     if (Command_Step) Command_Step->setEnabled(true);
     if (ContextStep) ContextStep->setEnabled(true);
+    EnableResets(true);
+}
+
+void SystView::EnableResets(bool enabled) {
+    for (QWidget* b : ResetButtons) b->setEnabled(enabled);
+    for (QAction* a : ResetActions) a->setEnabled(enabled);
 }
 
 void SystView::SetGoCaption(const char* caption) {
@@ -571,6 +596,7 @@ void SystView::GoOrPause() {
     SetGoCaption("Pause");
     if (Command_Step) Command_Step->setEnabled(false);
     if (ContextStep) ContextStep->setEnabled(false);
+    EnableResets(false);
 }
 
 void SystView::StepOnce() {
@@ -596,6 +622,20 @@ void SystView::ResetSystMotion() {
     RestartMotion();
     ShowCounters();
     ShowTurningAngles(true);
+}
+
+void SystView::ResetTimer() {
+    Core::MotionState& m = Motion();
+    m.FrameCount = m.PeriodCount = 0;
+    m.SavePeriodStart();
+    ShowCounters();
+}
+
+void SystView::ResetCounters() {
+    Core::MotionState& m = Motion();
+    m.OscCount = m.SavedOscCount = 0;
+    m.RevolutionCount = m.SavedRevolutionCount = 0;
+    ShowCounters();
 }
 
 void SystView::EndSkip() {
@@ -672,13 +712,14 @@ void SystView::SkipOver() {
         GlideSystNeedle();
     else
         RedrawSystRotor();
-    if (wasRunning) {
+    if (wasRunning && Design.RunOnAfterSkip) {
         BeforeGo();
         Running = true;
         Timer1.SetEnabled(true);
         SetGoCaption("Pause");
         if (Command_Step) Command_Step->setEnabled(false);
         if (ContextStep) ContextStep->setEnabled(false);
+        EnableResets(false);
     } else {
         SetGoCaption("Go");
     }

@@ -134,8 +134,15 @@ enum class SystReturn {
     Resume,  // from the checkpoint, unless the model changed
 };
 
-// What the close box does.
+// What the close box (or File > Exit) does.
 enum class SystClose { EndProgram, Exit };
+
+// A button of the second row, under Go, Step, Restart and Input.
+struct CommandButton {
+    SystCommand Command = SystCommand::ResetTimer;
+    const char* Name = nullptr;
+    const char* Caption = nullptr;
+};
 
 struct SystSpec {
     const char* Caption = nullptr;
@@ -145,6 +152,9 @@ struct SystSpec {
     const char* Info = nullptr; // Label_Info's text at design; no Label_Info without it
     bool StepButton = false;
     bool OptionsButton = false; // an Options button after Input
+    // Commands acting on the counters; ResetTimer and ResetCounter are enabled only while the view is paused.
+    std::vector<CommandButton> MoreButtons{};
+    // The speed bar's values at its left (slow) and right (fast) ends.
     int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
     const char* AnimationFrame = "Frame_Anim";
     const char* SkipUnit = " natural periods ";
@@ -157,7 +167,11 @@ struct SystSpec {
     bool GlideOnReturn = true;  // else activation draws the device at once at the state it comes back to
     int FramesPerTick = 1;
     SystReturn Return = SystReturn::Restart;
+    // The codes after which a resuming view starts again from the initial conditions.
+    std::vector<Core::FormCode> RestartCodes{Core::FormCode::St};
+    bool RunOnAfterSkip = true; // a skip begun while running runs on; else the view stays paused
     SystClose Close = SystClose::EndProgram;
+    SystClose FileExit = SystClose::Exit;
 
     const char* GoHintRunning = "Click to make a pause in the simulation";
     const char* GoHintPaused = "Click to start or to resume the simulation";
@@ -223,9 +237,6 @@ protected:
     virtual void SavePeriodStart() { Motion().SavePeriodStart(); }
     // After the last skipped period: the new checkpoint, and the direction of motion taken from the new state.
     virtual void EndSkip();
-    // Reset Timer and Reset Counter, for a view that offers them (SystCommand::ResetTimer, ResetCounter).
-    virtual void ResetTimer() {}
-    virtual void ResetCounter() {}
     virtual DeviceState DeviceNow() const { return {.Angle = Motion_().Angle}; }
     virtual DialMarks Marks() const = 0;
     // Fills the labels of the properties, initial conditions and results.
@@ -246,6 +257,10 @@ protected:
     // Before the motion goes on from a pause: Go, Step, and the resumed run after a skip (a neutral drive rod goes
     // to its amplitude here).
     virtual void BeforeGo() {}
+    // Reset Timer: the time starts again at 0 from the state shown, which becomes the checkpoint.
+    virtual void ResetTimer();
+    // Reset Counter: oscillations and revolutions start again at 0, in the checkpoint too.
+    virtual void ResetCounters();
 
     // Controls of a simulator's own, added by its constructor: a command button in the row of Go and Restart, a
     // widget in the panel above the Animation frame, a hint, and a control over which the context menu opens.
@@ -288,6 +303,8 @@ private:
     bool RunFrame();
     void Break();
     void SpeedChanged(int value);
+    int SpeedSign() const { return Design.SpeedMin > Design.SpeedMax ? -1 : 1; }
+    void EnableResets(bool enabled);
     void ChooseExample(int index);
     void GlideTick();
 
@@ -314,6 +331,8 @@ private:
     std::vector<QWidget*> Hinted;
     QAction* ContextStartPause = nullptr;
     QAction* ContextStep = nullptr;
+    std::vector<QWidget*> ResetButtons;
+    std::vector<QAction*> ResetActions;
     Core::TurningAngles ShownTurning;
     bool TurningShown = false;
     int ExampleCount = 0;

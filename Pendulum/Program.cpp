@@ -1,0 +1,39 @@
+#include "Pendulum/Program.h"
+
+#include "Common/Lab/Title/TitleWindow.h"
+#include "Pendulum/HLP_PDL.h"
+#include "Pendulum/Syst.h"
+#include "Pendulum/Title.h"
+
+namespace Pendulum {
+
+namespace {
+
+constexpr double TitleStartAngle = 2.5; // rad
+
+Lab::SharedState SharedOf(Model& m) {
+    return Lab::SharedStateOf(
+        m, HelpTexts(), [&m](Lab::ViewKind view) { return Explanation({.View = view, .FrictionOn = m.FrictionOn}); });
+}
+
+// The model with its defaults, before any window reads it.
+Model& WithDefaults(Model& m) {
+    m.InitDefaults();
+    return m;
+}
+
+} // namespace
+
+Program::Program()
+    : Windows(SharedOf(WithDefaults(M))) {
+    M.Options.DarkBackground = true;
+    M.Options.ThinLines = true;
+    M.SetColorScheme();
+    Windows.Register("Title", [this] {
+        return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(),
+                                                  std::make_unique<SwingingPendulum>(TitleStartAngle));
+    });
+    Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+}
+
+} // namespace Pendulum

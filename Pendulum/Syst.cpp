@@ -1,0 +1,250 @@
+#include "Pendulum/Syst.h"
+
+#include "Common/Core/ModelBasics.h"
+#include "Common/Core/NumberPattern.h"
+
+#include <QLabel>
+
+#include <array>
+#include <cmath>
+
+namespace Pendulum {
+
+namespace {
+
+// One tick is a hundredth of a natural period: 8 sub-frames of 6 steps of 2 pi / 4800.
+constexpr Core::ViewTiming SystTiming{.FramesPerPeriod = 100, .SubframesPerFrame = 8, .StepsPerSubframe = 6};
+
+struct Example {
+    const char* Prompt;
+    double Quality;
+    const char* QualityPattern;
+    bool Friction;
+    double Angle;
+    double Velocity;
+};
+
+const std::array<Example, Syst::ExampleCount> Examples{{
+    {"This example shows natural free oscillations without friction.  The pendulum is excited by an initial "
+     "displacement at a large angle from the equilibrium position. ",
+     18.12, "#0.0#", false, -165, 0},
+    {"This example shows the limiting motion of the pendulum in the absence of friction, when the total energy is "
+     "equal to the potential energy of the inverted pendulum.  This case separates oscillations from rotations of "
+     "the pendulum. ",
+     25, "#0.0", false, 0, 2},
+    {"This example shows rotation of the pendulum after a strong enough initial push.  Due to friction rotation "
+     "gradually slows down, and eventually it is replaced by damped oscillations.  ",
+     18.12, "#0.0##", true, 0, 2.8},
+}};
+
+std::string First9(const std::string& text) {
+    return text.substr(0, 9);
+}
+
+} // namespace
+
+const Lab::SystSpec& SystSpec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    constexpr const char* Panel = "To change properties or init. cond. click <Change> button";
+    static const Lab::SystSpec spec{
+        .Caption = "Rigid  Pendulum",
+        .WindowTwips = {12360, 8730},
+        .Heading = "The force of gravity creates a restoring torque that is proportional to the sine of the deflection "
+                   "angle ",
+        .Properties = {{"Label1", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
+        .Initial = {{"Label2", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)"},
+                    {"Label4", " Angular Velocity:", "Label_velocity", "Label5", "  (natural frequency units) ", true}},
+        .StepButton = true,
+        .MoreButtons = {{SystCommand::ResetTimer, "Command_Timer", "Reset Timer "},
+                        {SystCommand::ResetCounter, "Command_Counter", "Reset Counter "}},
+        .SpeedMin = 50,
+        .SpeedMax = 0,
+        .SpeedLargeChange = 5,
+        .SkipUnit = "   periods",
+        .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip Animation"},
+        .Results = {{"Label19", "Maximal Deflection Angle:", "Label_MaxAng"},
+                    {"Label20", "Maximal Angular Velocity:", "Label_MaxVel"},
+                    {"Label_T", "Current time:", "Label_Time"},
+                    {"Label_Rev", "Revolutions:", "Label_RevL"},
+                    {"Label8", "Oscillations:", "Label_Oscl"}},
+        .PictureTwips = {5070, 4980},
+        .Geometry = {.RotorDivisor = 2.7,
+                     .HubDivisor = 17,
+                     .BarStartExtra = 2,
+                     .Rotor = Lab::RotorKind::Pendulum,
+                     .AxleDivisor = 2,
+                     .BobDivisor = 7,
+                     .AxleCrossFraction = 0.25},
+        .GlideOnReturn = false,
+        .Return = Lab::SystReturn::Resume,
+        .RestartCodes = {Core::FormCode::St, Core::FormCode::Tut},
+        .RunOnAfterSkip = false,
+        .Close = Lab::SystClose::EndProgram,
+        .FileExit = Lab::SystClose::EndProgram,
+        .Hints = {{"Frame3D1", Panel},
+                  {"Panel3D1", Panel},
+                  {"Pic_Wait", ""},
+                  {"Frame_Prop", "To change properties click  < Input >  button"},
+                  {"Frame_Init", "To change initial conditions click  < Input >  button"},
+                  {"Frame_Anim", "Move the slide to speed up or to slow down the animation"},
+                  {"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Timer", "Click to reset Timer to zero"},
+                  {"Command_Counter", "Click to reset the counters to zero"},
+                  {"Command_Change", "Click to change properties or initial conditions"},
+                  {"Command_Exit", "Click to return to the Title page"}},
+        .HintAtStart = "To change properties or init.cond. click <Change> button",
+        .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::Examples, SystMenu::View, SystMenu::Settings,
+                  SystMenu::Options, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+        .PauseOnExamplesMenu = true,
+        .Examples = {{.Items = {{"Mnu_Ex_Large", "Large &Oscillations without Friction"},
+                                {"Mnu_Ex_Limiting", "&Limiting Motion without Friction"},
+                                {"Mnu_Ex_Rotations", "&Rotations and Damped Oscillations"}}}},
+        .ViewMenu = {{"Mnu_Plots", "Plots of &Time Dependence", "Plots"},
+                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
+                     {"Mnu_Portrait", "&Phase Portrait and T(E)", "Portrait"},
+                     {"Mnu_Spectrum", "Spectrum of &Oscillations", "Spectr"}},
+        .ManualCaption = "&Manual",
+        .HelpMenu = {{"Mnu_General", "&General Insructions", &Lab::HelpTexts::GeneralInstructions},
+                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                     {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
+                     {"Mnu_Properties", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
+                     {"Mnu_Choosing", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
+                     {"Mnu_Sep1"},
+                     {"Mnu_Help_Ph", "&Help on Physics"},
+                     {"Mnu_Sep2"},
+                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+        .Context = {{SystCommand::StartPause, "Start / Stop"},
+                    {SystCommand::Step, "Step"},
+                    {SystCommand::ResetTimer, "Reset Timer"},
+                    {SystCommand::Restart, "Restart"},
+                    {SystCommand::Separator},
+                    {SystCommand::Explain, "Explain"},
+                    {SystCommand::Input, "Input"},
+                    {SystCommand::Options, "Options"},
+                    {SystCommand::Exit, "Exit"}},
+    };
+    return spec;
+}
+
+Syst::Syst(Lab::WindowSet& windows, Model& model)
+    : SystView(windows, SystSpec())
+    , M(model) {}
+
+void Syst::Load() {
+    SystView::Load();
+    ResetSystMotion();
+}
+
+void Syst::SetSystTimeStep() {
+    M.SetViewTiming(SystTiming);
+}
+
+int Syst::TimerInterval(bool) const {
+    return 2 * M.Options.SpeedValue + 1;
+}
+
+void Syst::RestartMotion() {
+    M.Restart();
+    // A start from rest begins at an extreme.
+    if (M.AngVelocity == 0) M.Turning.Note(M.Angle);
+    ShowRevolutions(false);
+}
+
+bool Syst::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return true;
+}
+
+void Syst::EndSkip() {
+    M.SavePeriodStart();
+    M.Reversals.Reset(M.Angle, M.AngVelocity);
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    ShowRevolutions(M.RevolutionCount != 0);
+}
+
+void Syst::ResetTimer() {
+    M.FrameCount = M.PeriodCount = 0;
+    M.SavePeriodStart();
+    ShowCounters();
+}
+
+Lab::DialMarks Syst::Marks() const {
+    Lab::DialMarks marks;
+    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
+    // The largest deflection, on its own side; none when the pendulum goes over the top.
+    if (M.InitAngVelocity != 0 && M.MaxAngle < float(Core::Pi)) marks.Marks.push_back({M.MaxAngle, Lab::MarkMagenta});
+    // A thin red line in each of the thick marks at the bottom and the top.
+    marks.Marks.push_back({0, M.Colors.InitMarkColor});
+    marks.Marks.push_back({Core::Pi, M.Colors.InitMarkColor});
+    return marks;
+}
+
+void Syst::ShowRevolutions(bool shown) {
+    for (const char* name : {"Label_Rev", "Label_RevL"})
+        if (QLabel* label = Find(name)) label->setVisible(shown);
+}
+
+void Syst::ShowCounters() {
+    SetText("Label_Time", Core::Format(M.ElapsedTime, "#0.00"));
+    SetText("Label_Oscl", Core::Format(M.OscCount, "#0.0"));
+    SetText("Label_RevL", std::to_string(M.RevolutionCount));
+    if (M.RevolutionCount != 0) ShowRevolutions(true);
+}
+
+void Syst::ResumeMotion() {
+    M.Resume();
+    // The turning angles shown belonged to the partial period that was dropped.
+    M.Turning.Clear();
+}
+
+void Syst::ShowSystProperties() {
+    ShowCounters();
+    ShowRevolutions(M.RevolutionCount != 0);
+    if (M.FrictionOn) {
+        SetText("Label1", " Quality Factor:");
+        SetText("Label_Quality", First9(M.QualityText));
+    } else {
+        SetText("Label1", " No friction");
+        SetText("Label_Quality", "");
+    }
+    SetText("Label_angle", First9(M.InitAngleText));
+    SetText("Label_velocity", First9(M.InitVelocityText));
+    const double deg = M.MaxAngleDeg, a = std::fabs(deg);
+    SetText("Label_MaxAng", Core::Format(deg, a < 1 ? "0.##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "###"));
+    SetText("Label_MaxVel", Core::Format(M.MaxAngVelocity, "#0.0#"));
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Syst::TurningText(double d) const {
+    const double a = std::fabs(d);
+    return Core::Format(d, a >= 100 ? "###" : a > 10 ? "#0.0" : "0.0#");
+}
+
+Core::BoxText Syst::ExamplePrompt(int index) const {
+    Core::BoxText prompt;
+    prompt.Text = Examples[size_t(index)].Prompt;
+    return prompt;
+}
+
+void Syst::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    Pause();
+    const float shown = float(M.Angle);
+    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    M.FrictionOn = e.Friction;
+    M.InitAngleText = Core::ParameterText(e.Angle, "##0.0");
+    M.InitVelocityText = Core::ParameterText(e.Velocity, "#0.0");
+    M.RecomputeModel();
+    ShowSystProperties();
+    ResetSystMotion();
+    DrawSystDial();
+    M.GlideStartAngle = shown;
+    GlideSystNeedle();
+    SetGoCaption("Go");
+}
+
+} // namespace Pendulum
