@@ -45,11 +45,12 @@ void Period(benchmark::State& state, StepFunction step) {
     state.SetItemsProcessed(state.iterations() * StepsPerIteration);
 }
 
-// Odeint's classical step on the pair (x, v) with x' = v, v' = acceleration(x, v, t).
-template <class Acceleration>
-void Odeint(benchmark::State& state, Acceleration acceleration) {
+// Odeint's classical step on a first-order system of the pair; system(s, ds, t) as odeint calls it, once per stage.
+// For the driven models it evaluates the drive four times a step where ours, moving the phase between the stages,
+// needs two: that saving is part of our step.
+template <class System>
+void OdeintPair(benchmark::State& state, System system) {
     Stepper stepper;
-    const auto system = [&](const State& s, State& ds, double t) { ds = {s[1], acceleration(s[0], s[1], t)}; };
     Period(state, [&](double& x, double& v, double& t) {
         State s{x, v};
         stepper.do_step(system, s, t, H);
@@ -57,6 +58,12 @@ void Odeint(benchmark::State& state, Acceleration acceleration) {
         v = s[1];
         t += H;
     });
+}
+
+// The same for x' = v, v' = acceleration(x, v, t).
+template <class Acceleration>
+void Odeint(benchmark::State& state, Acceleration acceleration) {
+    OdeintPair(state, [&](const State& s, State& ds, double t) { ds = {s[1], acceleration(s[0], s[1], t)}; });
 }
 
 // The model's own step; Model::Step(angle, velocity, constants).
@@ -134,18 +141,10 @@ void LintumOurs(benchmark::State& state) {
 void LintumOdeint(benchmark::State& state) {
     const Lintum::Model m = Defaults<Lintum::Model>();
     const double k = m.StiffnessCoef, g = m.DampingCoef, depth = m.Depth;
-    Stepper stepper;
-    const auto system = [=](const State& s, State& ds, double t) {
+    OdeintPair(state, [=](const State& s, State& ds, double t) {
         const double u = 1 + depth * std::sin(t);
         const double v = s[1] / (u * u);
         ds = {v, -k * s[0] - g * v};
-    };
-    Period(state, [&](double& x, double& l, double& t) {
-        State s{x, l};
-        stepper.do_step(system, s, t, H);
-        x = s[0];
-        l = s[1];
-        t += H;
     });
 }
 
