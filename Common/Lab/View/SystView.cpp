@@ -1,5 +1,6 @@
 #include "Common/Lab/View/SystView.h"
 
+#include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Help/ShowHelp.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Boxes.h"
@@ -66,7 +67,7 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec)
     row->addWidget(BuildPanel(outer), 0);
     row->addWidget(BuildDialColumn(outer), 1);
     column->addWidget(outer, 1);
-    Label_Hot = Toolkit::Label(client, "Label_Hot", "To change Properties or Initial Conditions press <Change> button");
+    Label_Hot = Toolkit::Label(client, "Label_Hot", Q(spec.HotText));
     Label_Hot->setFont(Toolkit::Font("Arial", 10));
     Label_Hot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label_Hot->setMinimumHeight(QFontMetrics(Label_Hot->font()).height() + 6);
@@ -257,6 +258,19 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
     results->setColumnStretch(0, 1);
     results->setColumnStretch(3, 1);
     column->addLayout(results);
+    if (Design.Alert.Name) {
+        QLabel* alert = Toolkit::Label(box, Design.Alert.Name, Q(Design.Alert.Text));
+        alert->setFont(Toolkit::Font("Arial", 10, true));
+        QPalette palette = alert->palette();
+        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        palette.setColor(QPalette::Window, QColor(255, 255, 0));
+        alert->setPalette(palette);
+        alert->setAutoFillBackground(true);
+        alert->setMargin(Toolkit::Px(30));
+        alert->hide();
+        column->addWidget(alert, 0, Qt::AlignHCenter);
+        ContextOwners.push_back(alert);
+    }
     Label_Time = findChild<QLabel*>("Label_Time");
     column->addStretch(1);
     QPushButton* exit = Toolkit::Button(box, "Command_Exit", "Exit", [this] { Leave("Title"); });
@@ -450,6 +464,16 @@ void SystView::SetText(const char* label, const std::string& text) {
     }
 }
 
+void SystView::ShowLabels(std::initializer_list<const char*> labels, bool visible) {
+    for (const char* name : labels)
+        if (QLabel* l = name ? Find(name) : nullptr) l->setVisible(visible);
+}
+
+std::string SystView::HalfCountText(double count) {
+    const std::string text = Core::Str(count, 15);
+    return text.starts_with(' ') ? text.substr(1) : text;
+}
+
 // --- Load and activation ---
 
 void SystView::Load() {
@@ -562,7 +586,9 @@ void SystView::StepOnce() {
     if (Running || Broken()) return;
     if (Glide.Enabled()) Glide.SetEnabled(false);
     BeforeGo();
-    Tick();
+    const int frames = Design.StepFrames > 0 ? Design.StepFrames : Design.FramesPerTick;
+    for (int f = 0; f < frames; ++f)
+        if (!RunFrame()) return;
 }
 
 void SystView::Restart() {

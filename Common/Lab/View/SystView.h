@@ -35,6 +35,7 @@
 #include "Common/Toolkit/Timer.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +125,12 @@ enum class SystReturn {
 // What the close box does.
 enum class SystClose { EndProgram, Exit };
 
+// A warning label under the results, red on yellow, hidden until the view shows it (ShowAlert).
+struct AlertLabel {
+    const char* Name = nullptr;
+    const char* Text = nullptr;
+};
+
 struct SystSpec {
     const char* Caption = nullptr;
     QSize WindowTwips{12750, 8730};
@@ -131,10 +138,12 @@ struct SystSpec {
     std::vector<ValueRow> Properties{}, Initial{};
     const char* Info = nullptr; // Label_Info's text at design; no Label_Info without it
     bool StepButton = false;
+    int StepFrames = 0; // frames of one Step; 0 for those of a tick
     int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
     const char* SkipUnit = " natural periods ";
     SkipRules Skip{};
     std::vector<ValueRow> Results{}; // under the dial
+    AlertLabel Alert{};
     QSize PictureTwips{5100, 4880};
     DeviceGeometry Geometry{};
     double GlideStep = 0.01;    // rad per glide step
@@ -143,6 +152,7 @@ struct SystSpec {
     SystReturn Return = SystReturn::Restart;
     SystClose Close = SystClose::EndProgram;
 
+    const char* HotText = "To change Properties or Initial Conditions press <Change> button"; // at the start
     const char* GoHintRunning = "Click to make a pause in the simulation";
     const char* GoHintPaused = "Click to start or to resume the simulation";
     std::vector<Hint> Hints{};
@@ -250,6 +260,11 @@ protected:
     void RedrawSystRotor();
     void ShowTurningAngles(bool force = false);
     void SetText(const char* label, const std::string& text);
+    // Shows or hides the labels, those not there left alone.
+    void ShowLabels(std::initializer_list<const char*> labels, bool visible);
+    void ShowAlert(bool visible) { ShowLabels({Design.Alert.Name}, visible); }
+    // A count of half oscillations as a plain number: "0", "2.5".
+    static std::string HalfCountText(double count);
     const Core::MotionState& Motion_() const { return const_cast<SystView*>(this)->Motion(); }
 
     void Load() override;
