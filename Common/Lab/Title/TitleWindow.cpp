@@ -237,7 +237,7 @@ void TitleWindow::BuildMenus() {
     Toolkit::AddSeparator(help, "Mnu_Sep1");
     Toolkit::AddItem(help, "Mnu_Help_Ph", "&Help on Physics", [this, &texts] { OfferManual(this, texts); });
     Toolkit::AddSeparator(help, "Mnu_Sep");
-    Toolkit::AddItem(help, "Menu_About", "&About...", [this, &texts] { ShowAbout(this, texts); });
+    Toolkit::AddItem(help, "Menu_About", Spec.AboutCaption, [this, &texts] { ShowAbout(this, texts); });
     Toolkit::AddCommand(bar, "Mnu_Int", "", [] {});
     Toolkit::AddCommand(bar, "Menu_Exit", "&Quit", [] { Toolkit::EndProgram(); });
     setMenuBar(bar);

@@ -66,6 +66,7 @@ struct TitleSpec {
     std::vector<TitleEntry> Entries{};
     std::vector<TitleViewItem> ViewMenu{};
     std::vector<TitleKey> Keys{};
+    const char* AboutCaption = "&About...";
     DeviceGeometry Geometry{};
 };
 

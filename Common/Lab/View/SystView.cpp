@@ -292,12 +292,14 @@ void SystView::BuildMenus() {
         switch (menu) {
         case SystMenu::File: {
             QMenu* file = Toolkit::AddMenu(bar, "Mnu_File", "&File");
-            Toolkit::AddItem(file, "Mnu_Print", "&Print", [this] {
-                Pause();
-                SetGoCaption("Go");
-                Set.Show("PrintSet");
-            })->setEnabled(Set.Exists("PrintSet"));
-            Toolkit::AddSeparator(file, "Mnu_Sep_File");
+            if (Design.FilePrint) {
+                Toolkit::AddItem(file, "Mnu_Print", "&Print", [this] {
+                    Pause();
+                    SetGoCaption("Go");
+                    Set.Show("PrintSet");
+                })->setEnabled(Set.Exists("PrintSet"));
+                Toolkit::AddSeparator(file, "Mnu_Sep_File");
+            }
             Toolkit::AddItem(file, "Mnu_Exit", "&Exit", [this] { Leave("Title"); });
             break;
         }

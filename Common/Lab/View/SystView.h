@@ -158,6 +158,7 @@ struct SystSpec {
     std::vector<Hint> Hints{};
 
     std::vector<SystMenu> Menus{};
+    bool FilePrint = true;            // File > Print before Exit
     bool PauseOnExamplesMenu = false; // opening the Examples menu pauses, as the View menu always does
     std::vector<ExampleMenu> Examples{};
     std::vector<ViewItem> ViewMenu{};
