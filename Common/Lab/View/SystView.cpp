@@ -267,6 +267,9 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
         alert->setPalette(palette);
         alert->setAutoFillBackground(true);
         alert->setMargin(Toolkit::Px(30));
+        QSizePolicy keep = alert->sizePolicy();
+        keep.setRetainSizeWhenHidden(true); // the layout stays put when the warning comes and goes
+        alert->setSizePolicy(keep);
         alert->hide();
         column->addWidget(alert, 0, Qt::AlignHCenter);
         ContextOwners.push_back(alert);
@@ -467,8 +470,14 @@ void SystView::SetText(const char* label, const std::string& text) {
 }
 
 void SystView::ShowLabels(std::initializer_list<const char*> labels, bool visible) {
-    for (const char* name : labels)
-        if (QLabel* l = name ? Find(name) : nullptr) l->setVisible(visible);
+    for (const char* name : labels) {
+        QLabel* l = name ? Find(name) : nullptr;
+        if (l == nullptr) continue;
+        QSizePolicy keep = l->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(keep);
+        l->setVisible(visible);
+    }
 }
 
 std::string SystView::HalfCountText(double count) {
