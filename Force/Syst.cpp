@@ -106,7 +106,6 @@ const Lab::SystSpec& SystSpec() {
         .Return = Lab::SystReturn::Resume,
         .Close = Lab::SystClose::Exit,
         .Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
-                  {"Command_Step", "Click to advance the motion by two frames"},
                   {"Command_Change", "Click to change properties or initial conditions"},
                   {"Command_Skip", "Click to skip animation for the indicated number of periods"},
                   {"Command_Exit", "Click to return to the Title page"},
