@@ -303,8 +303,10 @@ void PlotsView::BeforeGo() {
 
 void PlotsView::StepOnce() {
     if (SystRunning() || Broken()) return;
+    GlideTimer().SetEnabled(false);
+    BeforeGo();
     Stepping = true;
-    for (int i = 0; i < Design.StepTicks && !SystRunning() && !Broken(); ++i) SystView::StepOnce();
+    for (int i = 0; i < Design.StepTicks && !SystRunning() && !Broken(); ++i) Tick();
     Stepping = false;
 }
 
