@@ -801,7 +801,7 @@ void SystView::SkipOver() {
 }
 
 void SystView::Leave(const char* target) {
-    if (!Set.Exists(target)) return;
+    if (!Set.Exists(target) || !MayLeaveFor(target)) return;
     Pause();
     Glide.SetEnabled(false);
     Core::MotionState& m = Motion();

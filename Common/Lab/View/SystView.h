@@ -292,6 +292,8 @@ protected:
     virtual void ResetCounters();
     // The Zoom menu.
     virtual void ZoomWindow() {}
+    // Whether the view may be left for `target` now; a view that refuses says why in a box of its own.
+    virtual bool MayLeaveFor(const char* /*target*/) { return true; }
     // A command of a button or of the context menu; a view with commands of its own extends it.
     virtual void Run(SystCommand command);
     // One timer tick; by default SystSpec::FramesPerTick frames (RunFrame), stopped by a break.
