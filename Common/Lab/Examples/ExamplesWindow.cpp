@@ -125,7 +125,7 @@ QWidget* ExamplesWindow::BuildBody(QWidget* parent) {
     });
     List1->setFont(Toolkit::Font("Tahoma", 10.5));
     List1->setStyleSheet("QListWidget { background: #FFFFE0; }");
-    List1->setMinimumSize(Toolkit::PxSize(3400, 2200));
+    List1->setMinimumSize(Toolkit::PxSize(4500, 2400));
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Ok(); });
     middle->addWidget(List1, 1);
 
@@ -151,7 +151,7 @@ QWidget* ExamplesWindow::BuildBody(QWidget* parent) {
     column->addWidget(Toolkit::Label(body, "Label_ComTitle", "Comment:"));
     QFrame* picture = Toolkit::Panel(body, "Picture_Comment");
     picture->setStyleSheet("QFrame#Picture_Comment { background: #FFFFE0; }");
-    picture->setMinimumSize(Toolkit::PxSize(5100, 1800));
+    picture->setMinimumSize(Toolkit::PxSize(6300, 2100));
     auto* stack = new QStackedLayout(picture);
     Label_Comment = Toolkit::Label(picture, "Label_Comment");
     Label_Comment->setFont(Toolkit::Font("Times New Roman", 12));

@@ -4,6 +4,7 @@
 // `InitAngVelocity` (`InitVelocityText` / `ExcitationFrequency`).
 #pragma once
 
+#include "Common/Core/DisplayOptions.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Lab/Examples/ExamplesWindow.h"
 
