@@ -221,19 +221,15 @@ void ExamplesWindow::Load() {
                                    std::string("File ") + Design.BasicFile + " (with the examples data) not found. " +
                                        "Will you try to find it yourself?",
                                    Core::BoxIcon::Question, Core::BoxButtons::YesNo));
-    if (answer == Core::BoxAnswer::Yes)
-        OpenSet();
-    else
-        DeclinedToFind = true;
+    if (answer == Core::BoxAnswer::Yes) OpenSet();
 }
 
 void ExamplesWindow::Activate() {
     if (!SetLoaded) {
-        if (Design.WarnWithoutSet && !DeclinedToFind)
+        if (Design.WarnWithoutSet)
             Toolkit::ShowBox(this, Box("Examples",
                                        std::string("File ") + Design.BasicFile + " (with the examples data) not found.",
                                        Core::BoxIcon::Exclamation));
-        DeclinedToFind = false;
         hide();
         return;
     }
@@ -291,7 +287,7 @@ bool ExamplesWindow::ReadSet(const std::string& path) {
     if (!reading.Set) {
         Toolkit::ShowBox(this, reading.Error);
         if (reading.WrongMarker) {
-            OpenSet();
+            ChooseExampleSetFile();
             return false;
         }
         if (!SetLoaded) hide();
@@ -336,7 +332,10 @@ void ExamplesWindow::ChooseSet(SetKind kind) {
 }
 
 void ExamplesWindow::OpenSet() {
-    if (!AskSaveExampleSet()) return;
+    if (AskSaveExampleSet()) ChooseExampleSetFile();
+}
+
+void ExamplesWindow::ChooseExampleSetFile() {
     const auto path = Toolkit::AskFileName(
         this,
         {.Title = "Open Examples", .Filter = FileFilter, .InitialName = ExampleSetPath, .DefaultExtension = "dat"});
@@ -578,6 +577,10 @@ void ExamplesWindow::CreateExample() {
     Core::ExampleRecord record = Target->Inputs();
     record.Name = StoredName(*answer);
     record.Comment.clear();
+    // The model's texts begin with a blank that the file would not give back.
+    for (std::string* number :
+         {&record.PeriodText, &record.DepthText, &record.QualityText, &record.AngleText, &record.VelocityText})
+        number->erase(0, std::min(number->find_first_not_of(' '), number->size()));
     if (periodStart) {
         record.AngleText = periodStart->first;
         record.VelocityText = periodStart->second;

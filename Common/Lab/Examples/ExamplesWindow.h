@@ -116,6 +116,8 @@ private:
     QWidget* BuildBody(QWidget* parent);
     void ShowSet(const std::string& caption);
     bool ReadSet(const std::string& path);
+    // The Open dialog and the file chosen in it; a refused file brings the dialog again.
+    void ChooseExampleSetFile();
     bool WriteSet();
     bool SaveAsChosen();
     void ShowList(int select);
@@ -141,7 +143,6 @@ private:
     int EditedIndex = -1; // the example whose comment is being typed
     std::string CommentBeforeEdit;
     std::string ChosenName, ChosenComment;
-    bool DeclinedToFind = false;
 
     QLabel* Label_Examples = nullptr;
     QListWidget* List1 = nullptr;
