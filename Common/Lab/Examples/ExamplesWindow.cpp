@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace Lab {
@@ -152,7 +151,9 @@ QWidget* ExamplesWindow::BuildBody(QWidget* parent) {
     QFrame* picture = Toolkit::Panel(body, "Picture_Comment");
     picture->setStyleSheet("QFrame#Picture_Comment { background: #FFFFE0; }");
     picture->setMinimumSize(Toolkit::PxSize(6300, 2100));
-    auto* stack = new QStackedLayout(picture);
+    // The comment box lies over the comment while it is typed.
+    auto* stack = new QGridLayout(picture);
+    stack->setContentsMargins(0, 0, 0, 0);
     Label_Comment = Toolkit::Label(picture, "Label_Comment");
     Label_Comment->setFont(Toolkit::Font("Times New Roman", 12));
     Label_Comment->setWordWrap(true);
@@ -161,8 +162,8 @@ QWidget* ExamplesWindow::BuildBody(QWidget* parent) {
     Text_Comment = new QPlainTextEdit(picture);
     Text_Comment->setObjectName("Text_Comment");
     Text_Comment->setFont(Toolkit::Font("Times New Roman", 12));
-    stack->addWidget(Label_Comment);
-    stack->addWidget(Text_Comment);
+    stack->addWidget(Label_Comment, 0, 0);
+    stack->addWidget(Text_Comment, 0, 0);
     Text_Comment->hide();
     column->addWidget(picture);
     return body;
