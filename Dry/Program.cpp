@@ -2,6 +2,8 @@
 
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Dry/HLP_DRY.h"
+#include "Dry/Options.h"
+#include "Dry/Settings.h"
 #include "Dry/Syst.h"
 #include "Dry/Title.h"
 
@@ -32,6 +34,8 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<Lab::FreeTitleMotion>(2.0F));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }
 
 } // namespace Dry

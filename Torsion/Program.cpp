@@ -2,6 +2,8 @@
 
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Torsion/HLP_TRS.h"
+#include "Torsion/Options.h"
+#include "Torsion/Settings.h"
 #include "Torsion/Syst.h"
 #include "Torsion/Title.h"
 
@@ -32,6 +34,8 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<Lab::FreeTitleMotion>(2.0F));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }
 
 } // namespace Torsion
