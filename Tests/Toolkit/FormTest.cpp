@@ -166,6 +166,24 @@ protected:
     }
 };
 
+TEST_F(FormTest, AModalDialogShownAgainStartsFromItsFirstControl) {
+    Window owner("A"), dialog("D");
+    owner.show();
+    BringToFront(owner);
+    for (int showing = 0; showing < 2; ++showing) {
+        QWidget* focused = nullptr;
+        QTimer::singleShot(0, [&] {
+            for (int round = 0; round < 20 && QApplication::focusWidget() != dialog.Text; ++round)
+                QApplication::processEvents();
+            focused = QApplication::focusWidget();
+            dialog.Go->setFocus(); // where the user left it
+            dialog.hide();
+        });
+        dialog.ShowModal();
+        EXPECT_EQ(focused, dialog.Text) << "showing " << showing;
+    }
+}
+
 TEST_F(FormTest, AModalDialogShownAgainIsActivatedAndTakesTheFocusEachTime) {
     Window owner("A");
     Dialog dialog;
