@@ -7,9 +7,11 @@
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Picture.h"
 #include "Dry/Program.h"
+#include "Force/Program.h"
 #include "Gorvel/Program.h"
 #include "Lintum/Program.h"
 #include "Pendulum/Program.h"
+#include "Square/Program.h"
 #include "Torsion/Program.h"
 
 #include <QAction>
@@ -156,6 +158,36 @@ TEST_F(TorsionWiring, TheStartWindowRestartsItsAnimationAfterEitherDialog) {
     EXPECT_EQ(P.M.PeriodCount, 0);
 }
 
+// --- The driven oscillator: its own immediate choices ---
+
+using ForceWiring = WiringHarness<Force::Program>;
+
+TEST_F(ForceWiring, TheNeedleAndTheSteadyStartShowWhenTheViewComesBack) {
+    OpenSyst();
+    const bool oneSided = P.M.Options.OneSidedNeedle;
+    InDialog(
+        "Options", [&] { SystMenu("Mnu_Options"); },
+        [](QWidget& dialog) {
+            DialogsTest::Find<QCheckBox>(dialog, "Check_One")->click();
+            DialogsTest::Click(dialog, "Command_Cancel"); // the needle stays as chosen
+        });
+    EXPECT_NE(P.M.Options.OneSidedNeedle, oneSided);
+
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return P.M.PeriodCount == 1 && P.M.FrameCount > 3; }));
+    InDialog(
+        "Options", [&] { SystMenu("Mnu_Options"); },
+        [](QWidget& dialog) {
+            DialogsTest::Find<QRadioButton>(dialog, "Option_Steady")->click();
+            DialogsTest::Click(dialog, "Command_OK");
+        });
+    ASSERT_TRUE(P.M.StartSteady);
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+    EXPECT_NEAR(P.M.Angle, P.M.SteadyAngleAt(0), 1e-12);
+    EXPECT_NEAR(P.M.AngVelocity, P.M.SteadyVelocityAt(0), 1e-12);
+    EXPECT_FALSE(Syst->Find("Label_Time")->isVisible());
+}
+
 // --- Each simulator: Settings OK, Options, Settings Cancel from its view ---
 
 template <class Program>
@@ -168,6 +200,16 @@ struct Row<Torsion::Program> {
 template <>
 struct Row<Dry::Program> {
     static constexpr bool Resumes = false;
+    static constexpr const char* OptionsCommand = "Mnu_Options";
+};
+template <>
+struct Row<Force::Program> {
+    static constexpr bool Resumes = true;
+    static constexpr const char* OptionsCommand = "Mnu_Options";
+};
+template <>
+struct Row<Square::Program> {
+    static constexpr bool Resumes = true;
     static constexpr const char* OptionsCommand = "Mnu_Options";
 };
 template <>
@@ -188,7 +230,8 @@ struct Row<Pendulum::Program> {
 
 template <class Program>
 using EachSimulator = WiringHarness<Program>;
-using Programs = ::testing::Types<Torsion::Program, Dry::Program, Gorvel::Program, Lintum::Program, Pendulum::Program>;
+using Programs = ::testing::Types<Torsion::Program, Dry::Program, Force::Program, Square::Program, Gorvel::Program,
+                                  Lintum::Program, Pendulum::Program>;
 TYPED_TEST_SUITE(EachSimulator, Programs);
 
 TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
