@@ -3,6 +3,9 @@
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Torsion/HLP_TRS.h"
 #include "Torsion/Plots.h"
+#include "Torsion/Options.h"
+#include "Torsion/PrintSet.h"
+#include "Torsion/Settings.h"
 #include "Torsion/Syst.h"
 #include "Torsion/Title.h"
 
@@ -34,6 +37,12 @@ Program::Program()
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
+                                               [this](int type) { return MakePrintRun(M, type); });
+    });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }
 
 } // namespace Torsion
