@@ -24,7 +24,7 @@ namespace Lab {
 namespace {
 
 constexpr double LeastMaximum = 0.1 * Core::RadPerDeg; // any scale's last floor: 0.1 degree, or its velocity
-constexpr QSize LegendPx{96, 34};
+constexpr QSize LegendPx{60, 34};
 
 QString Q(const char* text) {
     return QString::fromUtf8(text ? text : "");
@@ -51,9 +51,14 @@ PlotsView::PlotsView(WindowSet& windows, const PlotsSpec& spec)
         [this](int periods) { ApplyTimeScale(periods); }, [this]() -> QWidget* { return Button("Command_Go"); });
     N1Box->Show(spec.DefaultPeriods);
     N1 = spec.DefaultPeriods;
-    AddPanelWidget(N1Box->Frame());
+    // The time scale and the legend side by side, above the Animation frame.
+    auto* row = new QWidget(this);
+    auto* beside = new QHBoxLayout(row);
+    beside->setContentsMargins(0, 0, 0, 0);
+    beside->addWidget(N1Box->Frame());
+    if (!spec.Legend.empty()) beside->addWidget(BuildLegend());
+    AddPanelWidget(row);
     AddContextOwner(N1Box->Frame());
-    if (!spec.Legend.empty()) AddPanelWidget(BuildLegend());
     AddBelow(BuildCharts());
     AddCommandButton("Command_Erase", "Erase", [this] { Erase(); });
     DesignAreaWidth = AreaWidth = Toolkit::Px(spec.ChartTwips.width()) + spec.AreaExtra;

@@ -156,8 +156,8 @@ struct AlertLabel {
 // How the panel left of the device holds its frames.
 enum class PanelLayout {
     OneColumn,  // all frames under one another
-    TwoColumns, // the frames the simulator adds and the Animation frame in a second column, the results (rows
-                // under the dial) under the buttons of the first
+    TwoColumns, // the frames the simulator adds, the Animation frame and the results (the rows otherwise under the
+                // dial) in a second column
 };
 
 struct SystSpec {
@@ -346,6 +346,7 @@ private:
     QWidget* BuildPanel(QWidget* parent);
     QVBoxLayout* PanelColumn = nullptr;
     QVBoxLayout* SecondColumn = nullptr;
+    QWidget* AnimationFrame = nullptr;
     QVBoxLayout* WindowColumn = nullptr;
     QWidget* BuildDialColumn(QWidget* parent);
     QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);
