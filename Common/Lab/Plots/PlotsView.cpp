@@ -245,6 +245,7 @@ void PlotsView::Activate() {
     SetPlotsColours();
     LayOutPlots();
     DrawPlotsAxes();
+    DrawSystDial(); // its marks may show the maxima just fitted
 }
 
 void PlotsView::Run(SystCommand command) {
