@@ -4,6 +4,7 @@
 #include "Torsion/HLP_TRS.h"
 #include "Torsion/Syst.h"
 #include "Torsion/Title.h"
+#include "Torsion/Tutor.h"
 
 namespace Torsion {
 
@@ -32,6 +33,7 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<Lab::FreeTitleMotion>(2.0F));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
 }
 
 } // namespace Torsion

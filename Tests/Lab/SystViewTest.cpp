@@ -187,7 +187,7 @@ TEST_F(SystViewTest, CommandsOfMissingWindowsAreDisabled) {
     EXPECT_FALSE(Syst->Button("Command_Change")->isEnabled());
     EXPECT_FALSE(Syst->Action("Mnu_Settings")->isEnabled());
     EXPECT_FALSE(Syst->Action("Mnu_Options")->isEnabled());
-    EXPECT_FALSE(Syst->Action("Mnu_Tutorial")->isEnabled());
+    EXPECT_TRUE(Syst->Action("Mnu_Tutorial")->isEnabled());
     EXPECT_FALSE(Syst->Action("Mnu_Plots")->isEnabled());
     EXPECT_FALSE(Syst->Action("Mnu_Print")->isEnabled());
     EXPECT_TRUE(Syst->Action("Mnu_Exit")->isEnabled());
