@@ -4,6 +4,7 @@
 #include "Dry/HLP_DRY.h"
 #include "Dry/Syst.h"
 #include "Dry/Title.h"
+#include "Dry/Tutor.h"
 
 namespace Dry {
 
@@ -32,6 +33,7 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<Lab::FreeTitleMotion>(2.0F));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
 }
 
 } // namespace Dry

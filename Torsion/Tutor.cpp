@@ -142,6 +142,7 @@ const Lab::TutorSpec& TutorSpec() {
         .SpeedLargeChange = 4,
         .Return = Lab::TutorReturn::Keep,
         .CloseEndsProgram = true,
+        .ContentsClearsSection = true,
         .Menus = {TutorMenu::File, TutorMenu::Tutorial, TutorMenu::View, TutorMenu::Settings, TutorMenu::Options,
                   TutorMenu::Explanation, TutorMenu::Help, TutorMenu::Spacer, TutorMenu::Quit},
         .ViewMenu = {{"Mnu_Syst", "Physical &System", "Syst"},

@@ -561,6 +561,7 @@ void TutorWindow::ShowContents() {
     Pause();
     Glide->Finish();
     Current = -1;
+    if (Design.ContentsClearsSection) Section = 0;
     Frame_Text->hide();
     Frame_Contents->show();
     ShowFrames(Design.ContentsBelow, nullptr, nullptr);
@@ -643,7 +644,10 @@ void TutorWindow::ShowPage(int index) {
 void TutorWindow::Exit() {
     Pause();
     Glide->Finish();
-    if (Current >= 0) SetGoCaption(PageData().GoCaption);
+    if (Design.ExitToContents)
+        ShowContents();
+    else if (Current >= 0)
+        SetGoCaption(PageData().GoCaption);
     Set.SwitchTo(this, "Title");
 }
 

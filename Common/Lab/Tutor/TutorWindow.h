@@ -110,7 +110,9 @@ struct TutorSpec {
     bool TurningLabels = true;
     int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
     TutorReturn Return = TutorReturn::Keep;
-    bool CloseEndsProgram = false; // else the close box acts as Exit
+    bool CloseEndsProgram = false;      // else the close box acts as Exit
+    bool ExitToContents = false;        // Exit shows the contents page first, so the tutorial comes back there
+    bool ContentsClearsSection = false; // on the contents page TutorSection is 0, else it names the last section
     const char* StoppedCaption = "Repeat";
     double TextPoints = 10.5; // size of the page text
 
@@ -220,7 +222,9 @@ protected:
     void SetText(const char* label, const std::string& text);
     void DrawTutorDial();
     void RedrawTutorRotor();
+    // Glides the drawn device from GlideStartAngle to the state now.
     void GlideTutorNeedle();
+    // The turning-angle labels from the model's turning angles.
     void ShowTurningAngles();
     // The restart of the page's motion with the turning angles of the start.
     void ResetTutorMotion();
