@@ -148,6 +148,8 @@ const Lab::TutorSpec& TutorSpec() {
         .SpeedLargeChange = 2,
         .Return = Lab::TutorReturn::RestartPage,
         .ExitToContents = true,
+        .HeadingPoints = 18,
+        .ItemPoints = 14,
         .Menus = {TutorMenu::File, TutorMenu::Tutorial, TutorMenu::View, TutorMenu::Settings, TutorMenu::Options,
                   TutorMenu::Explanation, TutorMenu::Help, TutorMenu::Spacer, TutorMenu::Quit},
         .ViewMenu = {{"Mnu_Syst", "Physical &System", "Syst"},

@@ -57,21 +57,21 @@ void CircuitFrame::PlaceLabels() {
         double x = 0, y = 0;
         Qt::Alignment anchor = Qt::AlignCenter;
         switch (Style.Labels[i].Spot) {
-        case CircuitSpot::Coil:
-            x = -M / 2 + 3 * G, y = wire + 2 * G, anchor = Qt::AlignHCenter | Qt::AlignBottom;
+        case CircuitSpot::Coil: // under the coil, inside the loop
+            x = -M / 2 + 3 * G, y = wire - 0.4 * G, anchor = Qt::AlignHCenter | Qt::AlignTop;
             break;
-        case CircuitSpot::Capacitor:
-            x = M + 2.5 * G, y = 0, anchor = Qt::AlignLeft | Qt::AlignVCenter;
+        case CircuitSpot::Capacitor: // inside the loop, left of the plates
+            x = M - 2.5 * G, y = 0, anchor = Qt::AlignRight | Qt::AlignVCenter;
             break;
-        case CircuitSpot::Resistor:
-            x = -M / 8, y = -wire - 1.3 * G, anchor = Qt::AlignHCenter | Qt::AlignTop;
+        case CircuitSpot::Resistor: // over the resistor, inside the loop
+            x = -M / 8, y = -wire + 1.3 * G, anchor = Qt::AlignHCenter | Qt::AlignBottom;
             break;
         case CircuitSpot::LeftWire:
         case CircuitSpot::Input:
             x = (Style.InputTerminals ? -M - 2 * L : -M) - G / 2, y = 0, anchor = Qt::AlignRight | Qt::AlignVCenter;
             break;
-        case CircuitSpot::Output:
-            x = 1.5 * M + 2 * L + G / 2, y = 0, anchor = Qt::AlignLeft | Qt::AlignVCenter;
+        case CircuitSpot::Output: // at the right edge, between the output terminals
+            x = 1.15 * B - 2, y = 0, anchor = Qt::AlignRight | Qt::AlignVCenter;
             break;
         }
         const QPointF at = Pic_A->Image().ToPixel(x, y) / Pic_A->devicePixelRatioF();

@@ -207,7 +207,7 @@ QWidget* TutorWindow::BuildContents(QWidget* parent) {
     column->setSpacing(Toolkit::Px(150));
     auto* head = new QHBoxLayout;
     auto* heading = new Toolkit::RaisedLabel(Frame_Contents, "Label20", "C O N T E N T S", {3, 2});
-    heading->setFont(Toolkit::Font("Times New Roman", 19.5, true));
+    heading->setFont(Toolkit::Font("Times New Roman", Design.HeadingPoints, true));
     auto* emblem = new Toolkit::Picture(Frame_Contents, "Image1", Toolkit::PxSize(480, 480));
     head->addWidget(emblem);
     head->addStretch(1);
@@ -233,7 +233,7 @@ QWidget* TutorWindow::BuildContents(QWidget* parent) {
         Toolkit::OnGotFocus(b, [b] { SetTextColor(b, QPalette::ButtonText, FocusRed); });
         Toolkit::OnLostFocus(b, [b] { SetTextColor(b, QPalette::ButtonText, FocusBlue); });
         QLabel* label = Toolkit::Label(Frame_Contents, item.Label, Q(item.Caption));
-        label->setFont(Toolkit::Font("Times New Roman", 15));
+        label->setFont(Toolkit::Font("Times New Roman", Design.ItemPoints));
         Toolkit::OnClick(label, [this, index] { OpenItem(index); });
         for (QWidget* w : {static_cast<QWidget*>(b), static_cast<QWidget*>(label)})
             Toolkit::OnMouseMove(w, [this, b](QPointF) {
@@ -499,6 +499,16 @@ void TutorWindow::Load() {
     Speed_Scroll->setValue(Shared().Options.SpeedValue);
     Timer1.SetInterval(TimerInterval());
     SetTutorTimeStep();
+    // The window keeps one size whatever the page shows: the largest that any of its frames asks for.
+    QSize most;
+    Frame_Contents->hide();
+    Frame_Text->show();
+    for (const TutorPage& page : Design.Pages) {
+        ShowFrames(page.Below, page.Cover, page.Dialog);
+        centralWidget()->layout()->activate();
+        most = most.expandedTo(centralWidget()->sizeHint());
+    }
+    centralWidget()->setMinimumSize(most);
     ShowContents();
     adjustSize();
     Toolkit::CenterOnScreen(this);
@@ -521,6 +531,7 @@ void TutorWindow::Activate() {
     ShowTurningAngles();
     DrawFrames();
     DrawTutorDial();
+    Redrawn();
     Activated();
 }
 
@@ -773,6 +784,7 @@ void TutorWindow::DrawTutorDial() {
 
 void TutorWindow::RedrawTutorRotor() {
     Dial->DrawMoving(DeviceNow());
+    Redrawn();
 }
 
 void TutorWindow::GlideTutorNeedle() {

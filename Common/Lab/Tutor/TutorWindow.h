@@ -114,7 +114,9 @@ struct TutorSpec {
     bool ExitToContents = false;        // Exit shows the contents page first, so the tutorial comes back there
     bool ContentsClearsSection = false; // on the contents page TutorSection is 0, else it names the last section
     const char* StoppedCaption = "Repeat";
-    double TextPoints = 10.5; // size of the page text
+    double TextPoints = 10.5;    // size of the page text
+    double HeadingPoints = 19.5; // "C O N T E N T S"
+    double ItemPoints = 15;      // the labels of the contents
 
     // Hints of the status line.
     const char* GoHintRunning = "Click this button to make pause in the simulation";
@@ -196,8 +198,11 @@ protected:
     virtual Core::BoxText BrokenWarning() const { return {}; }
     // Go on an animated page, before the run starts; false when Go did all there is to do (no run).
     virtual bool BeforeGo() { return true; }
-    // Go on a page that is not animated.
+    // Go on a page that is not animated, and the hint over Go there.
     virtual void Draw() {}
+    virtual std::string DrawHint() const { return {}; }
+    // After every redraw of the device: parts of the simulator's own that move with it (an iron core, a marker).
+    virtual void Redrawn() {}
     // The pictures of the simulator's own frames, drawn at every activation.
     virtual void DrawFrames() {}
     // At the end of every activation.
