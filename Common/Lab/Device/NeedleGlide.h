@@ -19,6 +19,8 @@ public:
     void Start(double from, const DeviceState& to, double step);
     // Ends a glide under way with the device drawn at its target.
     void Finish();
+    // Ends a glide under way and leaves the picture as it is.
+    void Stop() { Timer.SetEnabled(false); }
     bool Running() const { return Timer.Enabled(); }
     Toolkit::Timer& GlideTimer() { return Timer; }
 
