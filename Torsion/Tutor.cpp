@@ -135,7 +135,7 @@ const Lab::TutorSpec& TutorSpec() {
                        {"Label_Vel_Name", " Init. Angular Velocity", "Label_Velocity", "Label15",
                         "  (natural frequency units)"}},
         .PictureTwips = {4350, 4100},
-        .Geometry = {.RotorDivisor = 2.8},
+        .Geometry = {.RotorDivisor = 2.8, .DialOuterFactor = 1.4},
         .GlideStep = 0.005,
         .SpeedMin = -30,
         .SpeedMax = 2,
