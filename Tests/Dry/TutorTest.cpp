@@ -66,6 +66,13 @@ TEST_F(DryTutor, ThePagesWalkForwardAndBackAndTheFirstHasNoDryFriction) {
     for (int page = 1; page < 5; ++page) {
         Press("Command_More");
         EXPECT_EQ(P.M.TutorSection, page + 1);
+        if (page == 3) {
+            // Dry and viscous friction: the rotor stops dead after a finite number of cycles, in the dead zone.
+            Press("Command_Go");
+            ASSERT_TRUE(RunUntil([&] { return P.M.Stopped; }));
+            EXPECT_LE(std::fabs(P.M.Angle), P.M.DeadZone);
+            EXPECT_EQ(Caption("Command_Go"), "Repeat");
+        }
     }
     EXPECT_FALSE(Enabled("Command_More"));
     EXPECT_EQ(Text("Label_Quality"), " 0.51");
