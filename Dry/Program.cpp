@@ -7,6 +7,7 @@
 #include "Dry/Settings.h"
 #include "Dry/Syst.h"
 #include "Dry/Title.h"
+#include "Dry/Tutor.h"
 
 namespace Dry {
 
@@ -35,6 +36,7 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<Lab::FreeTitleMotion>(2.0F));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("PrintSet", [this] {
         return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
                                                [this](int type) { return MakePrintRun(M, type); });
