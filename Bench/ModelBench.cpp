@@ -21,7 +21,7 @@ namespace {
 using State = std::array<double, 2>;
 using Stepper = boost::numeric::odeint::runge_kutta4<State>;
 constexpr int StepsPerIteration = 1000;
-constexpr double H = Core::TwoPi / 1000;
+constexpr double H = Core::TwoPi / StepsPerIteration;
 
 template <class Model>
 Model Defaults() {
@@ -30,137 +30,130 @@ Model Defaults() {
     return m;
 }
 
-template <class System>
-void Odeint(benchmark::State& state, System system) {
-    Stepper stepper;
-    State x{1.0, 0.0};
-    double t = 0;
+// Every iteration integrates one drive period of 1000 steps from the same start (angle 1, velocity 0, phase 0), so
+// that both sides do the same work at ordinary magnitudes. A state left running from one iteration to the next would
+// decay into subnormal numbers or grow into infinities, and time the processor's slow paths instead of the step.
+template <class StepFunction>
+void Period(benchmark::State& state, StepFunction step) {
     for (auto _ : state) {
-        for (int i = 0; i < StepsPerIteration; ++i, t += H) stepper.do_step(system, x, t, H);
+        double x = 1, v = 0, t = 0;
         benchmark::DoNotOptimize(x);
+        for (int i = 0; i < StepsPerIteration; ++i) step(x, v, t);
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(v);
     }
     state.SetItemsProcessed(state.iterations() * StepsPerIteration);
+}
+
+// Odeint's classical step on a first-order system of the pair; system(s, ds, t) as odeint calls it, once per stage.
+// For the driven models it evaluates the drive four times a step where ours, moving the phase between the stages,
+// needs two: that saving is part of our step.
+template <class System>
+void OdeintPair(benchmark::State& state, System system) {
+    Stepper stepper;
+    Period(state, [&](double& x, double& v, double& t) {
+        State s{x, v};
+        stepper.do_step(system, s, t, H);
+        x = s[0];
+        v = s[1];
+        t += H;
+    });
+}
+
+// The same for x' = v, v' = acceleration(x, v, t).
+template <class Acceleration>
+void Odeint(benchmark::State& state, Acceleration acceleration) {
+    OdeintPair(state, [&](const State& s, State& ds, double t) { ds = {s[1], acceleration(s[0], s[1], t)}; });
+}
+
+// The model's own step; Model::Step(angle, velocity, constants).
+template <class Model>
+void Ours(benchmark::State& state, Model m) {
+    const auto k = Core::StepConstants::For(H);
+    Period(state, [&](double& x, double& v, double&) { m.Step(x, v, k); });
 }
 
 void TorsionOurs(benchmark::State& state) {
-    Torsion::Model m = Defaults<Torsion::Model>();
-    const auto k = Core::StepConstants::For(H);
-    double x = 1, v = 0;
-    [[maybe_unused]] double tau = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < StepsPerIteration; ++i) m.Step(x, v, k);
-        benchmark::DoNotOptimize(x);
-    }
-    state.SetItemsProcessed(state.iterations() * StepsPerIteration);
+    Ours(state, Defaults<Torsion::Model>());
 }
 void TorsionOdeint(benchmark::State& state) {
-    const double g = 1 / 18.12;
-    Odeint(state, [g](const State& x, State& dx, double) { dx = {x[1], -x[0] - g * x[1]}; });
+    const double g = Defaults<Torsion::Model>().DampingCoef;
+    Odeint(state, [=](double x, double v, double) { return -x - g * v; });
 }
 
 void DryOurs(benchmark::State& state) {
-    Dry::Model m = Defaults<Dry::Model>();
-    const auto k = Core::StepConstants::For(H);
-    double x = 1, v = 0;
-    [[maybe_unused]] double tau = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < StepsPerIteration; ++i) m.Step(x, v, k);
-        benchmark::DoNotOptimize(x);
-    }
-    state.SetItemsProcessed(state.iterations() * StepsPerIteration);
+    Ours(state, Defaults<Dry::Model>());
 }
 void DryOdeint(benchmark::State& state) {
-    const double d = 15 * Core::RadPerDeg;
-    Odeint(state, [d](const State& x, State& dx, double) { dx = {x[1], -x[0] - d * Core::Sgn(x[1])}; });
+    const Dry::Model m = Defaults<Dry::Model>();
+    const double d = m.DeadZone, g = m.DampingCoef;
+    Odeint(state, [=](double x, double v, double) { return -x - d * Core::Sgn(v) - g * v; });
 }
 
 void ForceOurs(benchmark::State& state) {
     Force::Model m = Defaults<Force::Model>();
     const auto k = Core::StepConstants::For(H);
-    double x = 1, v = 0;
-    [[maybe_unused]] double tau = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < StepsPerIteration; ++i) m.Step(x, v, tau, k);
-        benchmark::DoNotOptimize(x);
-    }
-    state.SetItemsProcessed(state.iterations() * StepsPerIteration);
+    Period(state, [&](double& x, double& v, double& tau) { m.Step(x, v, tau, k); });
 }
 void ForceOdeint(benchmark::State& state) {
     const Force::Model m = Defaults<Force::Model>();
     const double k = m.StiffnessCoef, g = m.DampingCoef, a = m.RodAmplitude;
-    Odeint(state, [=](const State& x, State& dx, double t) { dx = {x[1], -k * (x[0] - a * std::sin(t)) - g * x[1]}; });
+    Odeint(state, [=](double x, double v, double t) { return -k * (x - a * std::sin(t)) - g * v; });
 }
 
 void SquareOurs(benchmark::State& state) {
     Square::Model m = Defaults<Square::Model>();
     m.PrepareGo();
-    const auto k = Core::StepConstants::For(H);
-    double x = 1, v = 0;
-    [[maybe_unused]] double tau = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < StepsPerIteration; ++i) m.Step(x, v, k);
-        benchmark::DoNotOptimize(x);
-    }
-    state.SetItemsProcessed(state.iterations() * StepsPerIteration);
+    Ours(state, m);
 }
 void SquareOdeint(benchmark::State& state) {
     const Square::Model m = Defaults<Square::Model>();
     const double k = m.StiffnessCoef, g = m.DampingCoef, a = m.RodAmplitude;
-    Odeint(state, [=](const State& x, State& dx, double) { dx = {x[1], -k * (x[0] - a) - g * x[1]}; });
+    Odeint(state, [=](double x, double v, double) { return -k * (x - a) - v * g; });
 }
 
 void GorvelOurs(benchmark::State& state) {
-    Gorvel::Model m = Defaults<Gorvel::Model>();
-    const auto k = Core::StepConstants::For(H);
-    double x = 1, v = 0;
-    [[maybe_unused]] double tau = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < StepsPerIteration; ++i) m.Step(x, v, k);
-        benchmark::DoNotOptimize(x);
-    }
-    state.SetItemsProcessed(state.iterations() * StepsPerIteration);
+    Ours(state, Defaults<Gorvel::Model>());
 }
 void GorvelOdeint(benchmark::State& state) {
     const Gorvel::Model m = Defaults<Gorvel::Model>();
     const double k = m.StiffnessCoef, g = m.DampingCoef, j = m.InverseInertia;
-    Odeint(state, [=](const State& x, State& dx, double) { dx = {x[1], (-k * x[0] - g * x[1]) * j}; });
+    Odeint(state, [=](double x, double v, double) { return (-k * x - g * v) * j; });
 }
 
+// The parametric pendulum integrates angle and angular momentum L = u^2 phi'; odeint gets the same pair.
 void LintumOurs(benchmark::State& state) {
     Lintum::Model m = Defaults<Lintum::Model>();
     const Lintum::SubdividedStep step = m.Subdivide(H);
-    for (auto _ : state) {
-        for (int i = 0; i < StepsPerIteration; ++i) m.Step(step);
-        m.Angle *= 1e-3; // keep the resonant default from growing without bound
-        m.AngMomentum *= 1e-3;
-        benchmark::DoNotOptimize(m.Angle);
-    }
-    state.SetItemsProcessed(state.iterations() * StepsPerIteration);
+    Period(state, [&](double& x, double& l, double& tau) {
+        if (tau == 0) {
+            m.Angle = x;
+            m.AngMomentum = l;
+            m.ExcitationPhase = 0;
+            m.WeightsDistance = m.InertiaRatio = 1;
+        }
+        m.Step(step);
+        x = m.Angle;
+        l = m.AngMomentum;
+        tau = m.ExcitationPhase;
+    });
 }
 void LintumOdeint(benchmark::State& state) {
     const Lintum::Model m = Defaults<Lintum::Model>();
     const double k = m.StiffnessCoef, g = m.DampingCoef, depth = m.Depth;
-    Odeint(state, [=](const State& x, State& dx, double t) {
+    OdeintPair(state, [=](const State& s, State& ds, double t) {
         const double u = 1 + depth * std::sin(t);
-        const double v = x[1] / (u * u);
-        dx = {v, -k * x[0] - g * v};
+        const double v = s[1] / (u * u);
+        ds = {v, -k * s[0] - g * v};
     });
 }
 
 void PendulumOurs(benchmark::State& state) {
-    Pendulum::Model m = Defaults<Pendulum::Model>();
-    const auto k = Core::StepConstants::For(H);
-    double x = 1, v = 0;
-    [[maybe_unused]] double tau = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < StepsPerIteration; ++i) m.Step(x, v, k);
-        benchmark::DoNotOptimize(x);
-    }
-    state.SetItemsProcessed(state.iterations() * StepsPerIteration);
+    Ours(state, Defaults<Pendulum::Model>());
 }
 void PendulumOdeint(benchmark::State& state) {
-    const double g = 1 / 18.12;
-    Odeint(state, [g](const State& x, State& dx, double) { dx = {x[1], -std::sin(x[0]) - g * x[1]}; });
+    const double g = Defaults<Pendulum::Model>().DampingCoef;
+    Odeint(state, [=](double x, double v, double) { return -std::sin(x) - g * v; });
 }
 
 template <class Model>

@@ -58,10 +58,13 @@ struct Model : Core::MotionState {
     double InitAngle = 0;
     double InitAngVelocity = 0;
 
-    double AngMomentum = 0;
+    // The phase and the inertia lie before the momentum: a compiler that writes neighbouring members with one paired
+    // store would otherwise tie the phase to the momentum, the last value a step computes, and the next step's sine
+    // could not start until the whole step had finished.
     double ExcitationPhase = 0;
     double WeightsDistance = 1; // u
     double InertiaRatio = 1;    // u^2
+    double AngMomentum = 0;
     float WeightsPos = 0;
 
     float RunMaxAngle = 0;

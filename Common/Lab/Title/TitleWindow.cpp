@@ -127,7 +127,7 @@ QWidget* TitleWindow::BuildPanel() {
     grid->setContentsMargins(Toolkit::Px(360), Toolkit::Px(240), Toolkit::Px(360), Toolkit::Px(240));
     grid->setHorizontalSpacing(Toolkit::Px(300));
     grid->setVerticalSpacing(Toolkit::Px(90));
-    const QFont labelFont = Toolkit::Font("Times New Roman", 15.75);
+    const QFont labelFont = Toolkit::Font("Times New Roman", Spec.LabelPoints);
     for (size_t k = 0; k < Spec.Entries.size(); ++k) {
         const TitleEntry& entry = Spec.Entries[k];
         const int index = int(k);
@@ -154,11 +154,21 @@ QWidget* TitleWindow::BuildPanel() {
         Toolkit::OnClick(label, [this, index] {
             if (Buttons[size_t(index)]->isEnabled()) Choose(index);
         });
-        if (!entry.Opens)
-            Toolkit::OnKeyPress(button, [](char32_t key) {
-                if (key == 27) Toolkit::EndProgram();
-                return key;
-            });
+        Toolkit::OnKeyPress(button, [this, quits = entry.Opens == nullptr](char32_t key) -> char32_t {
+            if (quits && key == 27) {
+                Toolkit::EndProgram();
+                return 0;
+            }
+            for (const TitleKey& k : Spec.Keys) {
+                if (k.Key != key) continue;
+                if (k.Opens == nullptr)
+                    Toolkit::EndProgram();
+                else
+                    Open(k.Opens);
+                return 0;
+            }
+            return key;
+        });
         grid->addWidget(button, index, 0);
         grid->addWidget(label, index, 1, Qt::AlignVCenter);
         SetCaptionColor(button, Unfocused);

@@ -47,17 +47,25 @@ struct TitleViewItem {
     const char* Opens = nullptr;
 };
 
+// A key typed to the window that opens a window (nullptr: ends the program), whichever button has the focus.
+struct TitleKey {
+    char32_t Key = 0;
+    const char* Opens = nullptr;
+};
+
 struct TitleSpec {
     const char* Caption = nullptr;
     const char* Heading = nullptr;
     double HeadingPoints = 21;
     const char* SuiteFont = "Arial";
+    double LabelPoints = 15.75; // the buttons' labels
     QSize PictureTwips{1812, 1812};
     int InfoHeightTwips = 1692;
     int TimerMs = 40;
     bool FileMenu = false; // a File menu with Exit before the others
     std::vector<TitleEntry> Entries{};
     std::vector<TitleViewItem> ViewMenu{};
+    std::vector<TitleKey> Keys{};
     const char* AboutCaption = "&About...";
     DeviceGeometry Geometry{};
 };

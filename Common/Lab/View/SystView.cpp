@@ -1,5 +1,6 @@
 #include "Common/Lab/View/SystView.h"
 
+#include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Help/ShowHelp.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Boxes.h"
@@ -271,6 +272,22 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
     results->setColumnStretch(0, 1);
     results->setColumnStretch(3, 1);
     column->addLayout(results);
+    if (Design.Alert.Name) {
+        QLabel* alert = Toolkit::Label(box, Design.Alert.Name, Q(Design.Alert.Text));
+        alert->setFont(Toolkit::Font("Arial", 10, true));
+        QPalette palette = alert->palette();
+        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        palette.setColor(QPalette::Window, QColor(255, 255, 0));
+        alert->setPalette(palette);
+        alert->setAutoFillBackground(true);
+        alert->setMargin(Toolkit::Px(30));
+        QSizePolicy keep = alert->sizePolicy();
+        keep.setRetainSizeWhenHidden(true); // the layout stays put when the warning comes and goes
+        alert->setSizePolicy(keep);
+        alert->hide();
+        column->addWidget(alert, 0, Qt::AlignHCenter);
+        ContextOwners.push_back(alert);
+    }
     Label_Time = findChild<QLabel*>("Label_Time");
     column->addStretch(1);
     QPushButton* exit = Toolkit::Button(box, "Command_Exit", "Exit", [this] { Leave("Title"); });
@@ -292,12 +309,14 @@ void SystView::BuildMenus() {
         switch (menu) {
         case SystMenu::File: {
             QMenu* file = Toolkit::AddMenu(bar, "Mnu_File", "&File");
-            Toolkit::AddItem(file, "Mnu_Print", "&Print", [this] {
-                Pause();
-                SetGoCaption("Go");
-                Set.Show("PrintSet");
-            })->setEnabled(Set.Exists("PrintSet"));
-            Toolkit::AddSeparator(file, "Mnu_Sep_File");
+            if (Design.FilePrint) {
+                Toolkit::AddItem(file, "Mnu_Print", "&Print", [this] {
+                    Pause();
+                    SetGoCaption("Go");
+                    Set.Show("PrintSet");
+                })->setEnabled(Set.Exists("PrintSet"));
+                Toolkit::AddSeparator(file, "Mnu_Sep_File");
+            }
             Toolkit::AddItem(file, "Mnu_Exit", "&Exit", [this] {
                 if (Design.FileExit == SystClose::EndProgram)
                     Toolkit::EndProgram();
@@ -483,6 +502,22 @@ void SystView::SetText(const char* label, const std::string& text) {
     }
 }
 
+void SystView::ShowLabels(std::initializer_list<const char*> labels, bool visible) {
+    for (const char* name : labels) {
+        QLabel* l = name ? Find(name) : nullptr;
+        if (l == nullptr) continue;
+        QSizePolicy keep = l->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(keep);
+        l->setVisible(visible);
+    }
+}
+
+std::string SystView::HalfCountText(double count) {
+    const std::string text = Core::Str(count, 15);
+    return text.starts_with(' ') ? text.substr(1) : text;
+}
+
 // --- Load and activation ---
 
 void SystView::Load() {
@@ -603,7 +638,9 @@ void SystView::StepOnce() {
     if (Running || Broken()) return;
     if (Glide.Enabled()) Glide.SetEnabled(false);
     BeforeGo();
-    Tick();
+    const int frames = Design.StepFrames > 0 ? Design.StepFrames : Design.FramesPerTick;
+    for (int f = 0; f < frames; ++f)
+        if (!RunFrame()) return;
 }
 
 void SystView::Restart() {

@@ -35,6 +35,7 @@
 #include "Common/Toolkit/Timer.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +145,12 @@ struct CommandButton {
     const char* Caption = nullptr;
 };
 
+// A warning label under the results, red on yellow, hidden until the view shows it (ShowAlert).
+struct AlertLabel {
+    const char* Name = nullptr;
+    const char* Text = nullptr;
+};
+
 struct SystSpec {
     const char* Caption = nullptr;
     QSize WindowTwips{12750, 8730};
@@ -155,11 +162,13 @@ struct SystSpec {
     // Commands acting on the counters; ResetTimer and ResetCounter are enabled only while the view is paused.
     std::vector<CommandButton> MoreButtons{};
     // The speed bar's values at its left (slow) and right (fast) ends.
+    int StepFrames = 0; // frames of one Step; 0 for those of a tick
     int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
     const char* AnimationFrame = "Frame_Anim";
     const char* SkipUnit = " natural periods ";
     SkipRules Skip{};
     std::vector<ValueRow> Results{}; // under the dial
+    AlertLabel Alert{};
     QSize PictureTwips{5100, 4880};
     DeviceGeometry Geometry{};
     double GlideStep = 0.01;    // rad per glide step
@@ -179,6 +188,7 @@ struct SystSpec {
     const char* HintAtStart = "To change Properties or Initial Conditions press <Change> button";
 
     std::vector<SystMenu> Menus{};
+    bool FilePrint = true;            // File > Print before Exit
     bool PauseOnExamplesMenu = false; // opening the Examples menu pauses, as the View menu always does
     std::vector<ExampleMenu> Examples{};
     std::vector<ViewItem> ViewMenu{};
@@ -282,6 +292,11 @@ protected:
     void RedrawSystRotor();
     void ShowTurningAngles(bool force = false);
     void SetText(const char* label, const std::string& text);
+    // Shows or hides the labels, those not there left alone.
+    void ShowLabels(std::initializer_list<const char*> labels, bool visible);
+    void ShowAlert(bool visible) { ShowLabels({Design.Alert.Name}, visible); }
+    // A count of half oscillations as a plain number: "0", "2.5".
+    static std::string HalfCountText(double count);
     const Core::MotionState& Motion_() const { return const_cast<SystView*>(this)->Motion(); }
 
     void Load() override;

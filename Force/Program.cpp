@@ -1,0 +1,44 @@
+#include "Force/Program.h"
+
+#include "Common/Lab/Title/TitleWindow.h"
+#include "Force/HLP_FRC.h"
+#include "Force/Syst.h"
+#include "Force/Title.h"
+
+namespace Force {
+
+namespace {
+
+Lab::SharedState SharedOf(Model& m) {
+    return Lab::SharedStateOf(m, HelpTexts(), [&m](Lab::ViewKind view) {
+        return Explanation({.View = view,
+                            .StartSteady = m.StartSteady,
+                            .Decompose = m.Decompose,
+                            .ShowPoincare = m.Options.ShowPoincare,
+                            .ExcitationFrequency = m.ExcitationFrequency,
+                            .InitAngle = m.InitAngle,
+                            .TutorSection = m.TutorSection});
+    });
+}
+
+// The model with its defaults, before any window reads it.
+Model& WithDefaults(Model& m) {
+    m.InitDefaults();
+    return m;
+}
+
+} // namespace
+
+Program::Program()
+    : Windows(SharedOf(WithDefaults(M))) {
+    M.Options.DarkBackground = true;
+    M.Options.ThinLines = true;
+    M.SetColorScheme();
+    Windows.Register("Title", [this] {
+        return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(),
+                                                  std::make_unique<Lab::DrivenTitleMotion>(TitleRodAmplitude));
+    });
+    Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+}
+
+} // namespace Force

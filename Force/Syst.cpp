@@ -1,0 +1,262 @@
+#include "Force/Syst.h"
+
+#include "Common/Core/ModelBasics.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Force/HLP_FRC.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Force {
+
+namespace {
+
+// A drive period has 40 (1 + 1/r) frames, at most 250; a frame is four sub-frames.
+constexpr int MaxFramesPerPeriod = 250;
+constexpr int SubframesPerFrame = 4;
+
+struct Example {
+    const char* Prompt;
+    Core::BoxIcon Icon;
+    double Frequency;
+    const char* FrequencyPattern;
+    double Amplitude;
+    double Quality;
+    double Angle;
+    bool Steady;
+    // Starts afresh: no decomposition, plots drawn over, the rotor drawn at once.
+    bool Fresh;
+};
+
+const std::array<Example, Syst::ExampleCount> Examples{{
+    {"In this example pay attention to the phase relationships between the steady-state oscillations of the "
+     "flywheel and of the driving rod:  below resonance both reach extreme deflections and cross the zero point of "
+     "the dial nearly simultaneously, oscillating in phase. ",
+     Core::BoxIcon::Information, 0.75, "#0.0#", 25, 30, 0, true, false},
+    {"At resonance the rotor lags in phase behind the rod \nby a quarter of the period: when the rod reaches its \n"
+     "extreme deflection, the rotor crosses the zero point \nof the dial.  The amplitude of the rotor is Q times  \n"
+     "greater than that of the rod (Q -- the quality factor).",
+     Core::BoxIcon::None, 1.0, "0.0", 15, 10, 0, true, false},
+    {"This example shows that over resonance steady-state forced oscillations of the flywheel occur in the opposite "
+     "phase with respect to constrained oscillations of the driving rod.  The amplitude depends on the proximity of "
+     "the driving  frequency to the natural frequency. ",
+     Core::BoxIcon::None, 1.25, "#0.0#", 25, 60, 0, true, true},
+    {"In the case of rather slow motion of the driving rod the transient process can be treated as relatively rapid "
+     "natural damped oscillations about the equilibrium position which slowly moves to and fro alongside the "
+     "driving rod. ",
+     Core::BoxIcon::None, 0.2, "0.0", 35, 40, -20, false, false},
+    {"Near resonance a superposition of natural damped \noscillations and steady-state oscillations with  \n"
+     "near-by frequencies produces a modulated oscillation: \nits amplitude increases and decreases by turns.  \n"
+     "The beats fade away along with natural oscillations.",
+     Core::BoxIcon::Information, 0.75, "#0.0#", 25, 40, 0, false, false},
+    {"For relatively rapid constrained oscillations of the driving rod the transient process can be considered as "
+     "rather rapid forced steady-state oscillations of a small amplitude (occurring in the opposite phase with the "
+     "rod) superimposed on rather slow natural damped oscillations. ",
+     Core::BoxIcon::None, 6.0, "#0.0", 75, 10, 0, false, true},
+}};
+
+std::string Degrees(double value) {
+    return Lab::ByMagnitude(value, {{1, "0.###"}, {10, "0.0#"}, {100, "#0.0"}, {10000, "####"}}, "#####");
+}
+
+} // namespace
+
+const Lab::SystSpec& SystSpec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    static const Lab::SystSpec spec{
+        .Caption = " Torsion Pendulum -- Sinusoidal External Force",
+        .WindowTwips = {12300, 9600},
+        .Heading = "Exciter (the driving rod) executes harmonic motion according to the expression:   "
+                   "\u03b8( t ) = b sin \u03c9t",
+        .Properties = {{"Label_Freq_Name", " External Frequency: ", "Label_Frequency", "Label15",
+                        "  (in natural frequency units)", true},
+                       {"Label_Ampl_Name", " External Amplitude:", "Label_Amplitude", "Label16",
+                        "  (degrees of rod deflection)", true},
+                       {"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
+        .Initial = {{"label_Ang_Name", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)", true},
+                    {"Label_Vel_Name", " Angular Velocity:", "Label_velocity", "Label5", "  (natural frequency units) ",
+                     true}},
+        .StepButton = true,
+        .SpeedMin = -12,
+        .SpeedMax = 2,
+        .SpeedLargeChange = 2,
+        .SkipUnit = " periods of the external force",
+        .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip Animation"},
+        .Results = {{"Label19", "Steady Amplitude:", "Label_Steady"},
+                    {"Label20", "Max. Deflection:", "Label_Max"},
+                    {"Label_T", "Time:", "Label_Time"},
+                    {"Label_O", "Oscillations:", "Label_Osc"}},
+        .Alert = {"Label_Res", "Amplitude grows infinitely!"},
+        .PictureTwips = {5055, 4840},
+        .Geometry = {.RotorDivisor = 2.75,
+                     .HubDivisor = 14,
+                     .NeedleTailDivisor = 2.7,
+                     .ArrowHalfWidthDivisor = 5.5,
+                     .RingDivisor = 8,
+                     .SpringOuterDivisor = 3,
+                     .SpringInnerDivisor = 5,
+                     .Holder = Lab::HolderKind::Rod,
+                     .ZeroMarkExtra = 3,
+                     .AxleOffset = 1},
+        .FramesPerTick = 2,
+        .Return = Lab::SystReturn::Resume,
+        .Close = Lab::SystClose::Exit,
+        .Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Change", "Click to change properties or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Exit", "Click to return to the Title page"},
+                  {"Frame_Anim", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame_Prop", "To change properties click  < Input >  button"},
+                  {"Frame_Init", "To change initial conditions click  < Input >  button"},
+                  {"Panel3D1", "To change properties or initial conditions click  < Input >  button"},
+                  {"Frame3D1", "To change properties or initial conditions click  < Input >  button"},
+                  {"Pic_Wait", "To change properties or initial conditions click  < Input >  button"}},
+        .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
+                  SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+        .Examples = {{"Mnu_Steady",
+                      "&Steady Oscillations",
+                      {{"Mnu_Ex_Below", "&Below Resonance"},
+                       {"Mnu_Ex_At", "At &Resonance"},
+                       {"Mnu_Ex_Over", "&Over Resonance"}}},
+                     {"Mnu_Transients",
+                      "&Transients",
+                      {{"Mnu_Ex_Far", "&Far Below Resonance"},
+                       {"Mnu_Ex_Near", "&Near Resonance"},
+                       {"Mnu_Ex_High", "At &High Frequency"}}}},
+        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+        .ManualCaption = "&Manual",
+        .HelpMenu = {{"Mnu_General", "&General Insructions", &Lab::HelpTexts::GeneralInstructions},
+                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                     {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
+                     {"Mnu_Properties", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
+                     {"Mnu_Choosing", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
+                     {"Mnu_Sep1"},
+                     {"Mnu_Help_Ph", "&Help on Physics"},
+                     {"Mnu_Sep2"},
+                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+        .Context = {{SystCommand::StartPause, "Start / Pause"},
+                    {SystCommand::Step, "Step"},
+                    {SystCommand::Restart, "Restart"},
+                    {SystCommand::Separator},
+                    {SystCommand::Explain, "Explain"},
+                    {SystCommand::Input, "Input"},
+                    {SystCommand::Options, "Options"},
+                    {SystCommand::Exit, "Exit"}},
+    };
+    return spec;
+}
+
+Syst::Syst(Lab::WindowSet& windows, Model& model)
+    : SystView(windows, SystSpec())
+    , M(model) {}
+
+// One frame is 1/F of a drive period at every speed; slowing down makes the steps smaller.
+void Syst::SetSystTimeStep() {
+    const int frames = std::min(MaxFramesPerPeriod, Core::RoundToInt(40 * (1 + 1 / M.ExcitationFrequency)));
+    M.SetViewTiming({.FramesPerPeriod = frames,
+                     .SubframesPerFrame = SubframesPerFrame,
+                     .StepsPerSubframe = 270 - 90 * M.Options.SpeedValue});
+}
+
+int Syst::TimerInterval(bool) const {
+    return 9 - 4 * M.Options.SpeedValue;
+}
+
+// The checkpoint is taken at the start of a drive period, where the phase and the rod are zero.
+void Syst::RestoreSystState() {
+    M.RestorePeriodStart();
+    M.ExcitationPhase = M.RodAngle = 0;
+}
+
+bool Syst::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return std::fabs(float(M.Angle)) <= float(BreakAngle);
+}
+
+void Syst::EndSkip() {
+    SystView::EndSkip();
+    M.ExcitationPhase = M.RodAngle = 0;
+}
+
+Lab::DialMarks Syst::Marks() const {
+    const double beyond = M.RodAmplitude + 0.01;
+    return {.Marks = {{beyond, M.Colors.InitMarkColor}, {-beyond, M.Colors.InitMarkColor}}};
+}
+
+void Syst::ShowSystProperties() {
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    if (M.FrictionOn) {
+        SetText("Label_Q_Name", " Quality Factor:");
+        SetText("Label_Quality", Lab::ValueText(M.QualityText));
+    } else {
+        SetText("Label_Q_Name", " No friction");
+        SetText("Label_Quality", "    -    ");
+    }
+    SetText("Label_Frequency", Lab::ValueText(M.ExcitationFrequencyText));
+    SetText("Label_Amplitude", Lab::ValueText(M.RodAmplitudeText));
+    SetText("Label_angle", Lab::ValueText(M.InitAngleText));
+    SetText("Label_velocity", Lab::ValueText(M.InitVelocityText));
+    ShowCounters();
+    ShowAlert(M.UnboundedResonance);
+    SetText("Label_Steady", M.UnboundedResonance ? " -- " : Degrees(M.SteadyAmplitudeDeg));
+    SetText("Label_Max", M.UnboundedResonance ? " -- " : Degrees(M.MaxAngleDeg));
+    Skipping().ShowSkipPeriods();
+}
+
+// In the steady state the time and the oscillations stand still, and are not shown.
+void Syst::ShowCounters() {
+    ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !M.StartSteady);
+    SetText("Label_Time", std::to_string(M.PeriodCount));
+    SetText("Label_Osc", HalfCountText(M.OscCount));
+}
+
+std::string Syst::TurningText(double d) const {
+    if (std::fabs(d) >= 10000) return {};
+    return Lab::ByMagnitude(d, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "####");
+}
+
+Core::BoxText Syst::ExamplePrompt(int index) const {
+    const Example& e = Examples[size_t(index)];
+    return {.Title = "", .Text = e.Prompt, .Icon = e.Icon};
+}
+
+void Syst::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    const float shown = float(M.Angle);
+    Pause();
+    M.ExcitationFrequencyText = Core::ParameterText(e.Frequency, e.FrequencyPattern);
+    M.RodAmplitudeText = Core::ParameterText(e.Amplitude, "#0.0");
+    M.QualityText = Core::ParameterText(e.Quality, "#0.0");
+    M.InitAngleText = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "#0.0");
+    M.InitVelocityText = Core::ParameterText(0, "0.0");
+    M.FrictionOn = true;
+    M.RecomputeModel();
+    M.SetStartSteady(e.Steady);
+    if (e.Fresh) {
+        M.Decompose = false;
+        M.Options.AfterFullMode = Core::AfterFull::DrawOver;
+    }
+    // A new drive frequency gives new frames per period.
+    SetSystTimeStep();
+    ShowSystProperties();
+    ResetSystMotion();
+    DrawSystDial();
+    M.GlideStartAngle = e.Fresh ? float(M.Angle) : shown;
+    GlideSystNeedle();
+    EnableGo(true);
+    SpeedScroll()->setValue(M.Options.SpeedValue);
+    SetGoCaption("Start");
+}
+
+Core::BoxText Syst::BrokenWarning() const {
+    return WarnBroken();
+}
+
+} // namespace Force

@@ -1,0 +1,49 @@
+// The view "The Physical System" of the driven oscillator: the rotor on its spring, whose outer end the drive rod
+// turns sinusoidally, with the steady amplitude, the largest deflection, the time in drive periods and the count of
+// half oscillations. It comes back where it was left (at the last whole drive period), can start on the steady
+// state, and stops with a warning when the rotor turns past the break limit.
+#pragma once
+
+#include "Common/Lab/View/SystView.h"
+#include "Force/VIRAR1.h"
+
+namespace Force {
+
+const Lab::SystSpec& SystSpec();
+
+class Syst : public Lab::SystView {
+public:
+    Syst(Lab::WindowSet& windows, Model& model);
+
+    // Three steady and three transient examples.
+    static constexpr int ExampleCount = 6;
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override { return M.EndFrame(); }
+    void RestartMotion() override { M.Restart(); }
+    void RestoreSystState() override;
+    void ResumeMotion() override { M.Resume(); }
+    bool SkipOnePeriod() override;
+    void EndSkip() override;
+    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    void ShowCounters() override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
+    bool Broken() const override { return M.Broken; }
+    void SetBroken(bool broken) override { M.Broken = broken; }
+    Core::BoxText BrokenWarning() const override;
+
+private:
+    Model& M;
+};
+
+} // namespace Force

@@ -1,0 +1,56 @@
+#include "Force/Title.h"
+
+namespace Force {
+
+const Lab::TitleSpec& TitleSpec() {
+    static const Lab::TitleSpec spec{
+        .Caption = " Linear Oscillator -- Sinusoidal External Force ",
+        .Heading = "Radazi Rodezozavovo of a Linear Torsion Pendulum",
+        .SuiteFont = "MS Sans Serif",
+        .PictureTwips = {1935, 1815},
+        .InfoHeightTwips = 1812,
+        .TimerMs = 40,
+        .Entries =
+            {
+                {"Command_Tutorial", "&1", "Label14", "Tutorial",
+                 "Tutorial explains the simulated physical system and illustrates its behavior in typical situations.",
+                 "Tutor"},
+                {"Command_System", "&2", "Label13", "Physical System",
+                 "In this section the parameters of the oscillator and its motion are shown on the screen (without any "
+                 "graphs).",
+                 "Syst"},
+                {"Command_Plots", "&3", "Label12", "Plots of Time Dependence",
+                 "The graphs of the angle and angular velocity versus time are plotted on the screen simultaneously "
+                 "with the simulation of the motion.",
+                 "Plots"},
+                {"Command_Phase", "&4", "Label11", "Phase Trajectory",
+                 "In this section the phase trajectory is added to the graphs of time dependency of the angle and "
+                 "angular velocity.",
+                 "Phase"},
+                {"Command_Energy", "&5", "Label10", "Energy Transformations",
+                 "The potential well and the graphs of kinetic and potential energy versus time are added to the time "
+                 "dependent graphs of the angle and angular velocity.",
+                 "Energy"},
+                {"Command_Exit_Pr", "E&xit", "Label9", "Quit the Program", "\n\n\nExit the program.", nullptr},
+            },
+        .ViewMenu = {{"Menu_System", "Physical &System", "Syst"},
+                     {"Menu_Plots", "Plots of Time &Dependence", "Plots"},
+                     {"Menu_Phase", "&Phase Trajectory", "Phase"},
+                     {"Menu_Energy", "&Energy Transformations", "Energy"}},
+        // The rotor on a spring whose outer end the rod holds; no fixed post.
+        .Geometry = {.RotorDivisor = 2.7,
+                     .HubDivisor = 10,
+                     .NeedleTailDivisor = 2.2,
+                     .ArrowHalfWidthDivisor = 4.5,
+                     .RingDivisor = 6,
+                     .DoubleRing = false,
+                     .SpringOuterDivisor = 2.5,
+                     .SpringInnerDivisor = 4,
+                     .BarStartExtra = 1,
+                     .Holder = Lab::HolderKind::Rod,
+                     .ThickAxleRing = false},
+    };
+    return spec;
+}
+
+} // namespace Force

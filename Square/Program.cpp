@@ -1,0 +1,43 @@
+#include "Square/Program.h"
+
+#include "Common/Lab/Title/TitleWindow.h"
+#include "Square/HLP.h"
+#include "Square/Syst.h"
+#include "Square/Title.h"
+
+namespace Square {
+
+namespace {
+
+Lab::SharedState SharedOf(Model& m) {
+    return Lab::SharedStateOf(m, HelpTexts(), [&m](Lab::ViewKind view) {
+        return Explanation({.View = view,
+                            .StartSteady = m.StartSteady,
+                            .Decompose = m.Decompose,
+                            .ShowPoincare = m.Options.ShowPoincare,
+                            .TutorSection = m.TutorSection});
+    });
+}
+
+// The model with its defaults, before any window reads it.
+Model& WithDefaults(Model& m) {
+    m.InitDefaults();
+    m.RecomputeModel();
+    return m;
+}
+
+} // namespace
+
+Program::Program()
+    : Windows(SharedOf(WithDefaults(M))) {
+    M.Options.DarkBackground = true;
+    M.Options.ThinLines = true;
+    M.SetColorScheme();
+    Windows.Register("Title", [this] {
+        return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(),
+                                                  std::make_unique<Lab::DrivenTitleMotion>(TitleRodAmplitude));
+    });
+    Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+}
+
+} // namespace Square

@@ -1,0 +1,286 @@
+#include "Square/Syst.h"
+
+#include "Common/Core/ModelBasics.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Square/HLP.h"
+
+#include <QScrollBar>
+
+#include <array>
+#include <cmath>
+
+namespace Square {
+
+namespace {
+
+// A frame is two sub-frames; a drive period has an even number of frames, so the rod jumps between two of them.
+constexpr int SubframesPerFrame = 2;
+
+struct Example {
+    const char* Prompt;
+    Core::BoxIcon Icon;
+    double Period;
+    const char* PeriodPattern;
+    double Amplitude;
+    const char* AmplitudePattern;
+    double Quality;
+    const char* QualityPattern;
+    bool Friction;
+    double Angle;
+    bool Steady;
+    bool Fresh;    // starts afresh: no decomposition
+    bool DrawOver; // plots drawn over the old ones
+};
+
+const std::array<Example, Syst::ExampleCount> Examples{{
+    {"This example shows that at  T << To  (at frequent jumps of the rod) the maximal deflection of the rotor during "
+     "the steady-state oscillations is much smaller than that of the rod.  The rotor moves under the constant torque "
+     "of the spring in opposite phase with respect to the exciting rod. ",
+     Core::BoxIcon::None, 0.25, "0.0##", 55, "##0.0", 30, "##0.0", true, 0, true, false, false},
+    {"During steady oscillations at resonance (i.e., at T = To) jumps of the rod occur when the rotor reaches its "
+     "extreme deflection.  This is the most favorable phase relationship for the energy transfer to the pendulum "
+     "from the source of external force that makes the rod jump from one side to the other. ",
+     Core::BoxIcon::None, 1, "0.0", 15, "#0.0", 14, "#0.0", true, 0, true, false, false},
+    {"This example shows that at coincidence of the natural period with the period of one of the even harmonics of "
+     "the external force the flywheel executes several complete natural oscillations (one in the example) about "
+     "each of the displaced equilibrium positions. ",
+     Core::BoxIcon::None, 2, "#0.0", 45, "#0.0", 50, "#0.0", true, 0, true, true, false},
+    {"This example shows that at exact tuning to resonance the amplitude can diminish for some time even in the "
+     "absence of friction.  It will be so if at the moment when the external force is switched on, the rotor is "
+     "displaced to the right side of the equilibrium (central) position.  ",
+     Core::BoxIcon::Information, 1, "#0.0", 8.5, "#0.0", 10, "##0.0", false, 120, false, false, false},
+    {"This example shows that at coincidence of the natural period with the period of one of the odd harmonics of "
+     "the external force the swing of forced oscillations gradually increases due to resonance of the oscillator "
+     "produced by this harmonic of the external force.    ",
+     Core::BoxIcon::None, 3, "#0.0", 25, "#0.0", 15, "#0.0", true, 0, false, true, true},
+    {"This example shows that at rather seldom jumps of the rod we can treat the forced oscillations of the rotor as "
+     "its natural damped oscillations, occurring by turns about equilibrium positions displaced with the rod to one "
+     "or to the other side. ",
+     Core::BoxIcon::None, 5.5, "##.0", 45, "#0.0", 5, "#0.0", true, 0, true, true, true},
+}};
+
+std::string Degrees(double value) {
+    return Lab::ByMagnitude(value, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}, {10000, "####"}}, "#####");
+}
+
+} // namespace
+
+const Lab::SystSpec& SystSpec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    constexpr const char* Input = "To change properties or initial conditions click  < Input >  button";
+    static const Lab::SystSpec spec{
+        .Caption = " Oscillations under Square-Wave Force",
+        .WindowTwips = {12300, 9600},
+        .Heading = "Exciting rod changes its position periodically creating an external force of the square-wave time "
+                   "dependence",
+        .Properties = {{"Label_Per_Name", " External Period  T :", "Label_Frequency", "Label15",
+                        " (in natural periods  To)", true},
+                       {"Label_Ampl_Name", " External Amplitude:", "Label_Amplitude", "Label16",
+                        " (degrees of rod deflection)", true},
+                       {"Label1", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
+        .Initial = {{"Label_Ang_Name", " Deflection Angle:", "Label_Angle", "Label3", " (in degrees)", true},
+                    {"Label_Vel_Name", " Angular Velocity:", "Label_Velocity", "Label5", " (natural frequency units) ",
+                     true}},
+        .StepFrames = 1,
+        .SpeedMin = -12,
+        .SpeedMax = 2,
+        .SpeedLargeChange = 2,
+        .SkipUnit = " periods of the external force",
+        .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation"},
+        .Results = {{"Label19", "Steady Amplitude:", "Label_Steady"},
+                    {"Label20", "Max. Deflection:", "Label_Max"},
+                    {"Label_T", "Time:", "Label_Time"},
+                    {"Label_O", "Oscillations:", "Label_Osc"}},
+        .Alert = {"Label_Res", "Amplitude grows infinitely!"},
+        .PictureTwips = {5055, 4840},
+        .Geometry = {.RotorDivisor = 2.65,
+                     .HubDivisor = 14,
+                     .NeedleTailDivisor = 2.5,
+                     .ArrowHalfWidthDivisor = 5.5,
+                     .RingDivisor = 8,
+                     .DoubleRing = false,
+                     .SpringOuterDivisor = 3,
+                     .SpringInnerDivisor = 6,
+                     .Holder = Lab::HolderKind::Rod,
+                     .ZeroMarkExtra = 3},
+        .FramesPerTick = 2,
+        .Return = Lab::SystReturn::Resume,
+        .Close = Lab::SystClose::Exit,
+        .GoHintRunning = "Click to make pause in the simulation",
+        .Hints = {{"Frame_Prop", "To change properties click < Input > button"},
+                  {"Frame_Init", "To change initial conditions click < Input > button"},
+                  {"Frame_Anim", "Move the slide to speed up or to slow down the animation"},
+                  {"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Exit", "Click to return to the Title page"},
+                  {"Command_Change", "Click to change parameters or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Frame3D1", ""},
+                  {"Panel3D1", Input},
+                  {"Pic_Osc1", ""}},
+        .HintAtStart = "To change  Properties  or  Initial  Conditions  click  <Change>  button",
+        .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
+                  SystMenu::Examples, SystMenu::Explanation, SystMenu::Help, SystMenu::Quit},
+        .FilePrint = false,
+        .Examples = {{"Mnu_Steady",
+                      "&Steady Oscillations",
+                      {{"Mnu_Ex_Frequent", "&At T << To"},
+                       {"Mnu_Ex_Resonance", "At T = To (&Resonance)"},
+                       {"Mnu_Ex_Even", "At T = &2To "}}},
+                     {"Mnu_Transients",
+                      "&Transients",
+                      {{"Mnu_Ex_Frictionless", "At T = To without &Friction"},
+                       {"Mnu_Ex_Odd", "&At T = 3To"},
+                       {"Mnu_Ex_Seldom", "At &T >> To"}}}},
+        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
+                     {"Mnu_Spectr", "&Spectrum Transformation", "Spectr"}},
+        .HelpMenu = {{"Mnu_General", "&General Insructions", &Lab::HelpTexts::GeneralInstructions},
+                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                     {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
+                     {"Mnu_Properties", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
+                     {"Mnu_Choosing", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
+                     {"Mnu_Sep1"},
+                     {"Mnu_Help_Ph", "&Help on Physics"},
+                     {"Mnu_Sep2"},
+                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+        .Context = {{SystCommand::StartPause, "Start / Pause"},
+                    {SystCommand::Step, "Step"},
+                    {SystCommand::Restart, "Restart"},
+                    {SystCommand::Separator},
+                    {SystCommand::Explain, "Explain"},
+                    {SystCommand::Input, "Input"},
+                    {SystCommand::Options, "Options"},
+                    {SystCommand::Exit, "Exit"}},
+    };
+    return spec;
+}
+
+Syst::Syst(Lab::WindowSet& windows, Model& model)
+    : SystView(windows, SystSpec())
+    , M(model) {}
+
+// 180 (1 + c) frames a period rounded down to an even number, so the mid-period jump falls between two frames;
+// slowing down makes the steps smaller, never the frames fewer.
+void Syst::SetSystTimeStep() {
+    const double c = M.ExcitationPeriod;
+    const int half = static_cast<int>(Core::RoundInt(180 * (1 + c)) / 2);
+    M.SetViewTiming({.FramesPerPeriod = 2 * half,
+                     .SubframesPerFrame = SubframesPerFrame,
+                     .StepsPerSubframe = Core::RoundToInt(4 * (1 + 3 * c)) * (3 - M.Options.SpeedValue)});
+}
+
+int Syst::TimerInterval(bool) const {
+    return 9 - 4 * M.Options.SpeedValue;
+}
+
+// A rod that has moved is back at + for the new start; after a change of the model it stays neutral until Go.
+// A start from rest away from the middle shows its deflection as the first turning angle.
+void Syst::RestartMotion() {
+    M.Restart();
+    if (M.RodAngle != 0) M.RodAngle = M.RodAmplitude;
+    if (!M.StartSteady && M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
+}
+
+// The checkpoint is taken at the start of a drive period, where the rod has just jumped to +.
+void Syst::RestoreSystState() {
+    M.RestorePeriodStart();
+    M.RodAngle = M.RodAmplitude;
+}
+
+bool Syst::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return std::fabs(M.Angle) <= BreakLimit;
+}
+
+// The rod stands neutral after a skip until the motion goes on.
+void Syst::EndSkip() {
+    SystView::EndSkip();
+    M.RodAngle = 0;
+}
+
+void Syst::BeforeGo() {
+    if (M.RodAngle != 0) return;
+    M.PrepareGo();
+    RedrawSystRotor();
+}
+
+Lab::DialMarks Syst::Marks() const {
+    Lab::DialMarks marks;
+    if (M.RodAmplitude > 0) {
+        const double beyond = M.RodAmplitude + 0.01;
+        marks.Marks = {{beyond, M.Colors.InitMarkColor}, {-beyond, M.Colors.InitMarkColor}};
+    }
+    return marks;
+}
+
+void Syst::ShowSystProperties() {
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    if (M.FrictionOn) {
+        SetText("Label1", " Quality Factor:");
+        SetText("Label_Quality", Lab::ValueText(M.QualityText));
+    } else {
+        SetText("Label1", " No friction");
+        SetText("Label_Quality", "    -    ");
+    }
+    SetText("Label_Frequency", Lab::ValueText(M.ExcitationPeriodText));
+    SetText("Label_Amplitude", Lab::ValueText(M.RodAmplitudeText));
+    SetText("Label_Angle", Lab::ValueText(M.InitAngleText));
+    SetText("Label_Velocity", Lab::ValueText(M.InitVelocityText));
+    ShowCounters();
+    ShowAlert(M.UnboundedResonance);
+    SetText("Label_Steady", M.UnboundedResonance ? " -- " : Degrees(M.SteadyAmplitudeDeg));
+    SetText("Label_Max", M.UnboundedResonance ? " -- " : Degrees(M.MaxAngleDeg));
+    Skipping().ShowSkipPeriods();
+}
+
+// In the steady state the motion is periodic: no period and no oscillation is counted, and none is shown.
+void Syst::ShowCounters() {
+    ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !M.StartSteady);
+    SetText("Label_Time", std::to_string(M.PeriodCount));
+    SetText("Label_Osc", HalfCountText(M.OscCount));
+}
+
+std::string Syst::TurningText(double d) const {
+    if (std::fabs(d) >= 10000) return {};
+    return Lab::ByMagnitude(d, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "####");
+}
+
+Core::BoxText Syst::ExamplePrompt(int index) const {
+    const Example& e = Examples[size_t(index)];
+    return {.Title = "", .Text = e.Prompt, .Icon = e.Icon};
+}
+
+void Syst::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    const float shown = float(M.Angle);
+    Pause();
+    M.ExcitationPeriodText = Core::ParameterText(e.Period, e.PeriodPattern);
+    M.RodAmplitudeText = Core::ParameterText(e.Amplitude, e.AmplitudePattern);
+    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    M.InitAngleText = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "##0.0");
+    M.InitVelocityText = Core::ParameterText(0, "0.0");
+    M.FrictionOn = e.Friction;
+    M.RecomputeModel();
+    M.SetStartSteady(e.Steady);
+    if (e.Fresh) M.Decompose = false;
+    if (e.DrawOver) M.Options.AfterFullMode = Core::AfterFull::DrawOver;
+    // A new drive period gives new frames per period.
+    SetSystTimeStep();
+    ShowSystProperties();
+    ResetSystMotion();
+    DrawSystDial();
+    M.GlideStartAngle = shown;
+    GlideSystNeedle();
+    EnableGo(true);
+    SpeedScroll()->setValue(M.Options.SpeedValue);
+    SetGoCaption("Go");
+}
+
+Core::BoxText Syst::BrokenWarning() const {
+    return WarnBroken();
+}
+
+} // namespace Square

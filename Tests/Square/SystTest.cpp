@@ -1,0 +1,219 @@
+// The physical-system view of the oscillator under a square-wave force, driven as a user would: the motion against
+// the exact half-period flow, the rod's jumps on frame boundaries, the steady start, the unbounded resonance with
+// its break, and the examples.
+#include "Square/HLP.h"
+#include "Square/Program.h"
+#include "Tests/Lab/ViewHarness.h"
+
+#include <QLineEdit>
+#include <QMenu>
+
+#include <cmath>
+
+namespace {
+
+using SystTest = LabTest::ViewHarness<Square::Program>;
+
+// phi'' = -c^2 (phi - psi) - (c/Q) phi' with the rod psi at +rod for half a period (pi) and at -rod for the next:
+// each half period is a free damped oscillation about the rod, followed exactly.
+struct SquareWave {
+    double Beta, Omega, Rod;
+    double Angle = 0, Velocity = 0;
+    int Reversals = 0;
+
+    SquareWave(double c, double q, double rod, double angle = 0, double velocity = 0)
+        : Beta(c / (2 * q))
+        , Omega(std::sqrt(c * c - Beta * Beta))
+        , Rod(rod)
+        , Angle(angle)
+        , Velocity(velocity) {}
+
+    // The state `t` after the rod took its place psi, from (angle, velocity).
+    void Advance(double psi, double t, double& angle, double& velocity) const {
+        const double y = angle - psi, b = (velocity + Beta * y) / Omega;
+        const double e = std::exp(-Beta * t), cs = std::cos(Omega * t), sn = std::sin(Omega * t);
+        angle = psi + e * (y * cs + b * sn);
+        velocity = e * (-Beta * (y * cs + b * sn) + Omega * (b * cs - y * sn));
+    }
+    // Half a period, counting the reversals of the velocity on the way.
+    void HalfPeriod(double psi) {
+        constexpr int Samples = 5000;
+        double sign = Velocity;
+        for (int i = 1; i <= Samples; ++i) {
+            double a = Angle, v = Velocity;
+            Advance(psi, Core::Pi * i / Samples, a, v);
+            if (v != 0 && sign != 0 && (v > 0) != (sign > 0)) ++Reversals;
+            if (v != 0) sign = v;
+        }
+        Advance(psi, Core::Pi, Angle, Velocity);
+    }
+    void Period() {
+        HalfPeriod(Rod);
+        HalfPeriod(-Rod);
+    }
+};
+
+QAction* ContextItem(Lab::SystView* view, const char* caption) {
+    for (QAction* a : view->ContextMenu()->actions())
+        if (a->text() == caption) return a;
+    return nullptr;
+}
+
+TEST_F(SystTest, TheMotionFollowsTheSquareWaveExactly) {
+    OpenSyst();
+    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 720); // 180 (1 + 3)
+    EXPECT_EQ(P.M.Timing.StepsPerSubframe, 320);
+    EXPECT_EQ(Text("Label_Hot"), "To change  Properties  or  Initial  Conditions  click  <Change>  button");
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "2"; }, 400000));
+    SquareWave exact(3, 15, 25 * Core::Pi / 180);
+    exact.Period();
+    exact.Period();
+    EXPECT_NEAR(P.M.SavedAngle, exact.Angle, 1e-8);
+    EXPECT_NEAR(P.M.SavedAngVelocity, exact.Velocity, 1e-7);
+    EXPECT_EQ(P.M.SavedOscCount, exact.Reversals / 2.0);
+    EXPECT_GT(exact.Reversals, 2);
+}
+
+TEST_F(SystTest, StepMovesANeutralRodFirstAndTheRodJumpsAtHalfPeriod) {
+    OpenSyst();
+    Click("Command_Skip"); // a paused skip leaves the rod neutral until the motion goes on
+    EXPECT_EQ(P.M.RodAngle, 0);
+    EXPECT_EQ(Text("Label_Time"), "10");
+    QAction* step = ContextItem(Syst, "Step");
+    ASSERT_NE(step, nullptr);
+    step->trigger();
+    EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
+    EXPECT_EQ(P.M.FrameCount, 1);
+    while (P.M.FrameCount < 359) step->trigger();
+    EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
+    step->trigger();
+    EXPECT_EQ(P.M.RodAngle, -P.M.RodAmplitude);
+    while (P.M.FrameCount != 0) step->trigger();
+    EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
+    EXPECT_EQ(Text("Label_Time"), "11");
+    // The skip and the steps together are eleven periods of the exact motion.
+    SquareWave exact(3, 15, 25 * Core::Pi / 180);
+    for (int p = 0; p < 11; ++p) exact.Period();
+    EXPECT_NEAR(P.M.Angle, exact.Angle, 1e-4);
+}
+
+TEST_F(SystTest, SkipWhileRunningGoesOnWithTheRodAtItsAmplitude) {
+    OpenSyst();
+    Click("Command_Go");
+    Clock.Advance(100);
+    Click("Command_Skip");
+    EXPECT_TRUE(Syst->SystRunning());
+    EXPECT_EQ(Caption("Command_Go"), "Pause");
+    EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
+    EXPECT_EQ(Text("Label_Time"), "10");
+}
+
+TEST_F(SystTest, TheSteadyStartRepeatsEveryPeriodWithTheCountersHidden) {
+    OpenSyst();
+    Syst->Action("Mnu_Ex_Resonance")->trigger();
+    EXPECT_TRUE(P.M.StartSteady);
+    EXPECT_FALSE(Syst->Find("Label_Time")->isVisible());
+    EXPECT_FALSE(Syst->Find("Label_O")->isVisible());
+    EXPECT_EQ(Text("Label_Max"), Text("Label_Steady"));
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return P.M.FrameCount > 100; }, 100000));
+    ASSERT_TRUE(RunUntil([&] { return P.M.FrameCount == 0; }, 100000));
+    EXPECT_NEAR(P.M.Angle, P.M.SteadyStartAngle, 1e-7);
+    EXPECT_NEAR(P.M.AngVelocity, P.M.SteadyStartVelocity, 1e-7);
+    EXPECT_EQ(P.M.PeriodCount, 0);
+    EXPECT_EQ(P.M.OscCount, 0);
+    Click("Command_Go");
+    Boxes.Shown.clear();
+    Syst->Action("Mnu_Explanation")->trigger();
+    ASSERT_EQ(Boxes.Shown.size(), 1U);
+    EXPECT_EQ(Boxes.Shown[0].Text, Square::ExplainEquilibriumShift().Text);
+}
+
+TEST_F(SystTest, WithoutFrictionAtResonanceTheSwingGrowsUntilTheBreak) {
+    OpenSyst();
+    Syst->Action("Mnu_Ex_Frictionless")->trigger();
+    EXPECT_EQ(Boxes.Shown[0].Icon, Core::BoxIcon::Information);
+    EXPECT_TRUE(Syst->Find("Label_Res")->isVisible());
+    EXPECT_EQ(Text("Label_Steady"), " -- ");
+    EXPECT_EQ(Text("Label_Max"), " -- ");
+    EXPECT_EQ(Text("Label1"), " No friction");
+    EXPECT_EQ(Text("Label_Pos"), "120"); // the start from rest is the first turning angle
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return Boxes.Shown.size() == 2; }, 2000000));
+    EXPECT_EQ(Boxes.Shown[1].Text, Square::WarnBroken().Text);
+    EXPECT_FALSE(Syst->SystRunning());
+    EXPECT_EQ(P.M.Angle, P.M.SavedAngle);
+    EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
+    EXPECT_GT(P.M.SavedPeriodCount, 0);
+    EXPECT_FALSE(Syst->Button("Command_Go")->isEnabled());
+    EXPECT_FALSE(ContextItem(Syst, "Start / Pause")->isEnabled());
+    EXPECT_FALSE(ContextItem(Syst, "Step")->isEnabled());
+    Click("Command_Skip");
+    EXPECT_EQ(Boxes.Shown.size(), 3U);
+    EXPECT_EQ(Boxes.Shown[2].Text, Square::WarnBroken().Text);
+}
+
+struct ExampleCase {
+    const char* Item;
+    const char* Period;
+    int FramesPerPeriod;
+    bool Steady;
+};
+
+TEST_F(SystTest, EachExampleSetsItsModelAndItsFramesPerPeriod) {
+    OpenSyst();
+    for (const ExampleCase& c :
+         {ExampleCase{"Mnu_Ex_Frequent", " 0.25", 224, true}, ExampleCase{"Mnu_Ex_Resonance", " 1.0", 360, true},
+          ExampleCase{"Mnu_Ex_Even", " 2.0", 540, true}, ExampleCase{"Mnu_Ex_Frictionless", " 1.0", 360, false},
+          ExampleCase{"Mnu_Ex_Odd", " 3.0", 720, false}, ExampleCase{"Mnu_Ex_Seldom", " 5.5", 1170, true}}) {
+        Boxes.Shown.clear();
+        Syst->Action(c.Item)->trigger();
+        ASSERT_EQ(Boxes.Shown.size(), 1U) << c.Item;
+        EXPECT_EQ(Boxes.Shown[0].Title, "Example");
+        EXPECT_EQ(P.M.ExcitationPeriodText, c.Period) << c.Item;
+        EXPECT_EQ(P.M.StartSteady, c.Steady) << c.Item;
+        EXPECT_EQ(P.M.Timing.FramesPerPeriod, c.FramesPerPeriod) << c.Item;
+        EXPECT_EQ(Caption("Command_Go"), "Go") << c.Item;
+        EXPECT_TRUE(Syst->Button("Command_Go")->isEnabled()) << c.Item;
+        EXPECT_EQ(Syst->Find("Label_Osc")->isVisible(), !c.Steady) << c.Item;
+        EXPECT_EQ(Text("Label_Frequency"), c.Period) << c.Item;
+    }
+}
+
+TEST_F(SystTest, ComingBackResumesAtTheLastWholePeriod) {
+    OpenSyst();
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "1"; }, 400000));
+    Clock.Advance(200);
+    const double periodStart = P.M.SavedAngle;
+    Click("Command_Exit");
+    Settle();
+    QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(Text("Label_Time"), "1");
+    EXPECT_EQ(P.M.Angle, periodStart);
+    EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+    // The close box leads back to the start window too.
+    Syst->close();
+    Settle();
+    EXPECT_TRUE(Title->isVisible());
+    EXPECT_EQ(Ending.Calls, 0);
+}
+
+TEST_F(SystTest, TheSkipBoxReportsItsRangeUnderItsOwnTitle) {
+    OpenSyst();
+    QLineEdit* box = Syst->Skipping().Box();
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, "300");
+    QTest::keyClick(box, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(box->text().toStdString(), " 200");
+    ASSERT_EQ(Boxes.Shown.size(), 1U);
+    EXPECT_EQ(Boxes.Shown[0].Text, "Admissible values are from 2 to 200");
+    EXPECT_EQ(Boxes.Shown[0].Title, "Skip animation");
+}
+
+} // namespace
