@@ -134,7 +134,7 @@ QWidget* PrintSet::BuildSetup(QWidget* parent) {
              .Max = 36,
              .Digits = 2,
              .RangeText = "Admissible values are from 1 to 36",
-             .RangeTitle = "TIME SCALE",
+             .RangeTitle = Spec.ScaleRangeTitle,
              .Accepted = {}};
     grid->addWidget(Toolkit::Label(frame, "Label_Scale", "Time Scale:"), row, 0);
     grid->addWidget(Scale.Box, row, 1);
@@ -248,7 +248,7 @@ void PrintSet::BuildMenus() {
         ShowPrinterDialog();
         ComputePrintGeometry();
     });
-    Toolkit::AddItem(file, "Mnu_Write", "&Write to File ...", [this] {
+    Toolkit::AddItem(file, "Mnu_Write", Spec.WriteMenu, [this] {
         const Core::BoxAnswer answer = Toolkit::ShowBox(this, {.Title = "Print Job",
                                                                .Text = Spec.WriteInfo,
                                                                .Icon = Core::BoxIcon::Information,
@@ -434,8 +434,8 @@ void PrintSet::LeaveSizeBox(SizeBox& box) {
     if (edit->text() == box.Accepted) return;
     const double tpu = TwipsPerUnit(Unit);
     const std::optional<double> value = Core::ReadNumber(edit->text().toStdString());
-    auto refuse = [&](const char* text) {
-        Toolkit::ShowBox(this, SetupBox(text));
+    auto refuse = [&](const char* text, const char* title = SetupTitle) {
+        Toolkit::ShowBox(this, {.Title = title, .Text = text, .Icon = Core::BoxIcon::Critical});
         edit->setText(box.Accepted); // the last valid value stays in force
         edit->setFocus();
     };
@@ -443,7 +443,7 @@ void PrintSet::LeaveSizeBox(SizeBox& box) {
     const double twips = *value * tpu;
     const double free = FreeHeightTwips(Geo, Page.PenPx * SheetTwipsPerPixel, Margin.Twips);
     if (&box == &Width) {
-        if (twips > Geo.SheetWidthTwips) return refuse("This value is beyond the limit!");
+        if (twips > Geo.SheetWidthTwips) return refuse(Spec.WidthTooWide, Spec.WidthTooWideTitle);
         if (*value <= 0) return refuse("You should input some nonzero value in the box!");
     } else if (&box == &Height) {
         if ((Spec.HeightCheckOnEmptySheet || !PageEmpty) && twips > free)

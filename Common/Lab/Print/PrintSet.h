@@ -62,7 +62,11 @@ struct PrintSetSpec {
     const char* MoreCaption = "&More";
     const char* EjectCaption = "&Eject";
     const char* CloseCaption = "&Close";
-    const char* WriteInfo = ""; // the box of File > "&Write to File ..."
+    const char* WriteMenu = "&Write to File ...";
+    const char* WriteInfo = ""; // the box of File > WriteMenu
+    const char* ScaleRangeTitle = "TIME SCALE";
+    const char* WidthTooWide = "This value is beyond the limit!";
+    const char* WidthTooWideTitle = "Print Setup";
     DataFileSpec File{};
     const char* EjectProblem = "There was a problem printing to your system printer!";
     bool HeadingOnAfterEject = false; // every sheet starts with a heading
