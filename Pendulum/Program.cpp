@@ -2,6 +2,7 @@
 
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Pendulum/HLP_PDL.h"
+#include "Pendulum/PrintSet.h"
 #include "Pendulum/Syst.h"
 #include "Pendulum/Title.h"
 
@@ -34,6 +35,10 @@ Program::Program()
                                                   std::make_unique<SwingingPendulum>(TitleStartAngle));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
+                                               [this](int type) { return MakePrintRun(M, type); });
+    });
 }
 
 } // namespace Pendulum
