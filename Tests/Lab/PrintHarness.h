@@ -1,15 +1,15 @@
-// A simulator's print window driven in process: opened from its physical-system view by File > "&Print", the
-// sheet going to a PDF file of the test's own, data files read back as rows of numbers, and the rendered page.
+// A simulator's print window opened from its physical-system view, with its sheet going to a PDF file in a
+// folder of the test's own, and the data files it writes read back as rows of numbers.
 #pragma once
 
 #include "Common/Lab/Print/PrintSet.h"
 #include "Common/Toolkit/Printer.h"
 #include "Tests/Lab/ViewHarness.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include <unistd.h>
@@ -25,26 +25,21 @@ namespace LabTest {
 
 namespace fs = std::filesystem;
 
-// The lines of a data file without their CR LF, and the numbers of the rows after the name row, up to the first
-// empty line.
 struct Rows {
     std::vector<std::string> Lines;
     std::vector<std::vector<double>> Values;
 };
 
-inline std::string ReadAll(const fs::path& path) {
+inline Rows ReadRows(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream all;
     all << in.rdbuf();
-    return all.str();
-}
-
-inline Rows ReadRows(const fs::path& path) {
     Rows rows;
-    const std::string text = ReadAll(path);
+    std::string text = all.str(), line;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find("\r\n", at);
-        rows.Lines.push_back(text.substr(at, end - at));
+        line = text.substr(at, end - at);
+        rows.Lines.push_back(line);
         at = end == std::string::npos ? text.size() : end + 2;
     }
     for (std::size_t i = 1; i < rows.Lines.size() && !rows.Lines[i].empty(); ++i) {
@@ -57,7 +52,7 @@ inline Rows ReadRows(const fs::path& path) {
 }
 
 template <class Program>
-struct PrintHarness : ViewHarness<Program> {
+struct PrintHarness : LabTest::ViewHarness<Program> {
     fs::path Folder = fs::temp_directory_path() / ("vib-print-" + std::to_string(::getpid()));
     Toolkit::PrinterSeam Seam{(Folder / "sheet.pdf").string()};
     Lab::PrintSet* Print = nullptr;
@@ -86,21 +81,17 @@ struct PrintHarness : ViewHarness<Program> {
         Print->Go();
         return ReadRows(Folder / name);
     }
-    // The first page of the ejected sheet at `dpi`, or a null image.
-    QImage RenderPage(int dpi, bool gray = true) {
-        const fs::path png = Folder / "page";
-        const std::string command = "pdftoppm -r " + std::to_string(dpi) + (gray ? " -gray" : "") + " -f 1 -l 1 '" +
-                                    Seam.PdfPath + "' '" + png.string() + "'";
-        if (std::system(command.c_str()) != 0) return {};
-        for (const auto& entry : fs::directory_iterator(Folder))
-            if (entry.path().extension() == ".pgm" || entry.path().extension() == ".ppm")
-                return QImage(QString::fromStdString(entry.path().string()));
-        return {};
-    }
 };
 
-// The longest row of dark pixels on a page: at 254 dpi, in tenths of a millimetre.
-inline int LongestDarkRun(const QImage& page) {
+// The longest horizontal run of dark pixels on the first page, rendered at 254 dpi so that a pixel is 0.1 mm.
+inline int LongestDarkRow(const fs::path& pdf, const fs::path& folder) {
+    const fs::path png = folder / "page";
+    const std::string command = "pdftoppm -r 254 -gray -f 1 -l 1 '" + pdf.string() + "' '" + png.string() + "'";
+    if (std::system(command.c_str()) != 0) return -1;
+    fs::path pgm;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".pgm") pgm = entry.path();
+    QImage page(QString::fromStdString(pgm.string()));
     int longest = 0;
     for (int y = 0; y < page.height(); ++y) {
         int run = 0;

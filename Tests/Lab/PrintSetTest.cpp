@@ -9,6 +9,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+
 using LabTest::PrintHarness;
 using LabTest::Rows;
 
@@ -94,10 +95,7 @@ TEST_F(TorsionPrint, PlotsStackOnTheSheetUntilEjectAndA10CmFrameMeasures10Cm) {
     ASSERT_EQ(Seam.DocumentsEnded, 1);
 
     // Rendered at 254 dpi one pixel is 0.1 mm: the longest dark row of pixels is the frame's 100.1 mm edge.
-    const QImage page = RenderPage(254);
-    ASSERT_FALSE(page.isNull());
-    const int longest = LabTest::LongestDarkRun(page);
-    EXPECT_NEAR(longest, 1001, 4);
+    EXPECT_NEAR(LabTest::LongestDarkRow(Seam.PdfPath, Folder), 1001, 4);
 }
 
 TEST_F(TorsionPrint, ARefusedSizeRestoresTheLastValidOneAndAFrameTooTallIsRefused) {

@@ -12,10 +12,28 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
+namespace fs = std::filesystem;
 using LabTest::Rows;
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// The first page of the sheet in colour at 254 dpi, or a null image.
+QImage RenderInColour(const fs::path& pdf, const fs::path& folder, const std::string& name) {
+    const fs::path prefix = folder / name;
+    const std::string command =
+        "pdftoppm -r 254 -singlefile -f 1 -l 1 '" + pdf.string() + "' '" + prefix.string() + "'";
+    if (std::system(command.c_str()) != 0) return {};
+    return QImage(QString::fromStdString(prefix.string() + ".ppm"));
+}
 
 // phi'' = -sin phi - phi'/Q by a plain fourth-order integration of the first-order pair, 50 steps per row.
 struct Motion {
@@ -135,7 +153,7 @@ TEST_F(PendulumPrint, TheDescriptionFollowsTheRows) {
         SetModel(" 18.12", c.Friction, " 0.0", " 2.5");
         const std::string name = c.Friction ? "q.dat" : "free.dat";
         WriteFile(name);
-        const std::string text = LabTest::ReadAll(Folder / name);
+        const std::string text = ReadAll(Folder / name);
         const std::string tail = "\r\n\r\n\r\nZudi Zudizorazudi and Rotations of Rigid Pendulum\r\r\n" +
                                  std::string(c.Parameters) +
                                  "\r\nThe columns in the file correspond to the following quantities:\rtime, "
@@ -204,9 +222,9 @@ TEST_F(PendulumPrint, RevolutionsLeaveAtTheTopAndComeBackBlueAtTheBottom) {
     Print->More();
     EXPECT_EQ(Child<QLabel>("Label_Time")->text(), "24");
     Print->Eject();
-    QImage page = RenderPage(254, false);
+    EXPECT_NEAR(LabTest::LongestDarkRow(Seam.PdfPath, Folder), 1001, 4) << "a 10 cm frame";
+    QImage page = RenderInColour(Seam.PdfPath, Folder, "revolving");
     ASSERT_FALSE(page.isNull());
-    EXPECT_NEAR(LabTest::LongestDarkRun(page), 1001, 4) << "a 10 cm frame";
     EXPECT_GT(CountColour(page, 0, 0, 255), 20) << "the wrap segments";
     EXPECT_GT(CountColour(page, 255, 0, 0), 1000) << "the velocity";
 
@@ -214,7 +232,8 @@ TEST_F(PendulumPrint, RevolutionsLeaveAtTheTopAndComeBackBlueAtTheBottom) {
     Child<QRadioButton>("Option_AngVel")->click();
     Print->Go();
     Print->Eject();
-    page = RenderPage(254, false);
+    page = RenderInColour(Seam.PdfPath, Folder, "swinging");
+    ASSERT_FALSE(page.isNull());
     EXPECT_EQ(CountColour(page, 0, 0, 255), 0);
     EXPECT_GT(CountColour(page, 255, 0, 0), 1000);
 }
