@@ -108,6 +108,10 @@ QWidget* PrintSet::BuildWhat(QWidget* parent) {
     Check_Caption = Toolkit::CheckBox(frame, "Check_Caption",
                                       "Caption  (type it below):", [this](bool on) { SetCaptionEnabled(on); });
     Text_Caption = TwoLineBox(frame, "Text_Caption", Spec.CaptionText);
+    if (Spec.TextWidthLimit > 0) {
+        connect(Text_Header, &QPlainTextEdit::textChanged, this, [this] { CheckTextWidth(Text_Header); });
+        Toolkit::OnLostFocus(Text_Caption, [this] { CheckTextWidth(Text_Caption); });
+    }
     texts->addWidget(Check_Header);
     texts->addWidget(Text_Header);
     texts->addWidget(Check_Caption);
@@ -357,6 +361,15 @@ void PrintSet::SetHeaderEnabled(bool on) {
 void PrintSet::SetCaptionEnabled(bool on) {
     Grey(Text_Caption, on);
     if (on) Text_Caption->setPlainText(Spec.Types[std::size_t(Type)].Figure);
+}
+
+void PrintSet::CheckTextWidth(QPlainTextEdit* box) {
+    const double limitPx = Spec.TextWidthLimit * Geo.SheetWidthTwips / SheetTwipsPerPixel;
+    if (Device->TextWidth(box->toPlainText()) <= limitPx) return;
+    Toolkit::ShowBox(this, {.Title = Spec.TextTooLongTitle,
+                            .Text = "Caption too long!",
+                            .Icon = Core::BoxIcon::Exclamation,
+                            .Buttons = Core::BoxButtons::OkCancel});
 }
 
 void PrintSet::ComputePrintGeometry(bool warn) {

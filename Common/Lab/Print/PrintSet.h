@@ -70,6 +70,10 @@ struct PrintSetSpec {
     DataFileSpec File{};
     const char* EjectProblem = "There was a problem printing to your system printer!";
     bool HeadingOnAfterEject = false; // every sheet starts with a heading
+    // "Caption too long!" when the heading (after each change) or the caption (on leaving it) is wider, in the
+    // sheet's current font, than this fraction of the sheet's width; 0 for no such check.
+    double TextWidthLimit = 0;
+    const char* TextTooLongTitle = "Warning!";
     bool HeightCheckOnEmptySheet = true;
 };
 
@@ -110,6 +114,7 @@ private:
     void ShowSizes();
     void SetHeaderEnabled(bool on);
     void SetCaptionEnabled(bool on);
+    void CheckTextWidth(QPlainTextEdit* box);
     void EnableCommands(bool enabled);
     void ShowProgress(int done, int of);
     bool StartRun();
