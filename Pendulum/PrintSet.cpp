@@ -186,6 +186,7 @@ const Lab::PrintSetSpec& PrintSetSpec() {
         .WidthTooWide = "This value exceeds the width of the paper!",
         .WidthTooWideTitle = "Warning",
         .File = {.Columns = {"time", "angle", "vel.", "kin.", "pot.", "full"}},
+        .TextWidthLimit = 0.8,
     };
     return spec;
 }

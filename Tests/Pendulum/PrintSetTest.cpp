@@ -204,6 +204,12 @@ TEST_F(PendulumPrint, TextsLegendsAndRefusalsAreThePendulums) {
     EXPECT_EQ(Boxes.Shown[1].Title, "Time scale");
     EXPECT_EQ(Print->Geometry().UsedWidthPx, 2844) << "the refused values left the geometry alone";
 
+    Boxes.Shown.clear();
+    Child<QPlainTextEdit>("Text_Header")->setPlainText(QString(200, 'W'));
+    ASSERT_EQ(Boxes.Shown.size(), 1U);
+    EXPECT_EQ(Boxes.Shown[0].Text, "Caption too long!");
+    EXPECT_EQ(Boxes.Shown[0].Title, "Warning!");
+
     const Pendulum::Model& m = P.M;
     EXPECT_EQ(Pendulum::MakePrintRun(m, 0)->ParameterLines().front(),
               "(quality factor   18.12,  initial deflection   0.0  degrees,  initial angular velocity   2.5)");
