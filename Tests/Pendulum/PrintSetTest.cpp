@@ -99,7 +99,17 @@ TEST_F(PendulumPrint, DataFileFollowsThePendulumOverTheTopAndBackAlsoOnASecondGo
         {" 50.0", true, " 0.0", " 2.5", "0.2", 5, "five points a period, stepped no coarser than a skip"},
         {" 18.12", true, " 0.0", " 0.0", "10.0", 237, "at rest: rows of zeros"},
     };
+    // The view has swung for a while; the file still begins at time 0, and the view is where it was.
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return P.M.PeriodCount >= 1; }));
+    Click("Command_Go");
     const double shownAngle = P.M.Angle;
+    ASSERT_NE(shownAngle, P.M.InitAngle);
+    const Rows first = WriteFile("first.dat");
+    ASSERT_FALSE(first.Values.empty());
+    EXPECT_EQ(first.Values[0], (std::vector<double>{0, 0, 2.5, 6.25, 0, 6.25}));
+    EXPECT_EQ(P.M.Angle, shownAngle);
+
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         SetModel(c.Quality, c.Friction, c.Angle, c.Velocity);
@@ -134,7 +144,6 @@ TEST_F(PendulumPrint, DataFileFollowsThePendulumOverTheTopAndBackAlsoOnASecondGo
         }
         for (const Core::BoxText& box : Boxes.Shown) EXPECT_EQ(box.Title, "Write Data in ASCII file") << box.Text;
     }
-    EXPECT_EQ(P.M.Angle, shownAngle) << "the view keeps its state";
     EXPECT_TRUE(Print->SheetEmpty());
 }
 
