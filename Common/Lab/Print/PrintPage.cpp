@@ -128,10 +128,24 @@ void PrintPage::Curves(PrintRun& run, const PlotType& type, const PrintGeometry&
                 const CurveStyle& s = styles[c];
                 if (!Finite(now[c], type.Phase)) continue;
                 const QPointF to{xOf(now[c], n), map.Y(now[c].Y)};
+                const QPointF from{xOf(last[c], n - 1), map.Y(last[c].Y)};
                 if (s.Dots)
                     P.Dot(to, s.Width, s.Color);
-                else if (Finite(last[c], type.Phase))
-                    P.Line({xOf(last[c], n - 1), map.Y(last[c].Y)}, to, s.Width, false, s.Color);
+                else if (!Finite(last[c], type.Phase))
+                    continue;
+                else if (now[c].Wrap == 0 || s.WrapEdge <= 0)
+                    P.Line(from, to, s.Width, false, s.Color);
+                else if (type.Phase) {
+                    // Along the previous velocity out at one edge and in from the other; the curve goes on from there.
+                    const double edge = now[c].Wrap * s.WrapEdge;
+                    P.Line(from, {map.X(edge), from.y()}, s.Width, false, s.WrapColor);
+                    P.Line({map.X(-edge), from.y()}, {to.x(), from.y()}, s.Width, false, s.WrapColor);
+                    now[c].Y = last[c].Y;
+                } else {
+                    const double edge = now[c].Wrap * s.WrapEdge;
+                    P.Line(from, {to.x(), map.Y(edge)}, s.Width, false, s.WrapColor);
+                    P.Line({from.x(), map.Y(-edge)}, to, s.Width, false, s.WrapColor);
+                }
             }
             std::swap(last, now);
         }

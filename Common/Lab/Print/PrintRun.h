@@ -36,11 +36,18 @@ struct CurveStyle {
     double Width = 2;
     Core::Color Color = 0;
     bool Dots = false; // single dots at each point rather than a line
+    // A wrapping curve (an angle kept within one turn) leaves at one edge and comes back at the other: the level of
+    // those edges in frame fractions (y of a time plot, x of a phase diagram), and the colour of the two segments
+    // drawn at a wrap. 0 for a curve that never wraps.
+    double WrapEdge = 0;
+    Core::Color WrapColor = 0;
 };
 
 struct CurvePoint {
     double X = NoValue; // phase diagrams only
     double Y = NoValue;
+    // +1 when the curve passed +WrapEdge since the last point and came back from -WrapEdge, -1 the other way.
+    int Wrap = 0;
 };
 
 // How a plot-type choice sets the legend check box.
