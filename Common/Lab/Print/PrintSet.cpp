@@ -267,6 +267,11 @@ void PrintSet::BuildMenus() {
 }
 
 void PrintSet::Load() {
+    Unit = PrintUnit::Cm;
+    const int tpu = TwipsPerUnit(Unit);
+    for (SizeBox* box : {&Width, &Height, &Margin})
+        box->Twips = Core::ReadNumber(box->Accepted.toStdString(), '.').value_or(0) * tpu;
+    UnitButtons[0]->setChecked(true);
     Check_Header->setChecked(true);
     SetHeaderEnabled(true);
     SetCaptionEnabled(false);
@@ -277,11 +282,6 @@ void PrintSet::Load() {
         Check_Legend->setEnabled(legend != LegendChoice::Disabled && legend != LegendChoice::Off);
         if (legend == LegendChoice::On) Check_Legend->setChecked(true);
     }
-    UnitButtons[0]->setChecked(true);
-    Unit = PrintUnit::Cm;
-    const int tpu = TwipsPerUnit(Unit);
-    for (SizeBox* box : {&Width, &Height, &Margin})
-        box->Twips = Core::ReadNumber(box->Accepted.toStdString(), '.').value_or(0) * tpu;
     HideOnActivate = !ShowPrinterDialog();
 }
 
