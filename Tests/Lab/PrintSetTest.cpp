@@ -226,7 +226,9 @@ TEST_F(DryPrint, DataFileFollowsTheHalfSwingsAndRestsInTheDeadZone) {
     const double phi0 = 155 * Core::RadPerDeg, delta = 15 * Core::RadPerDeg;
     for (int go = 0; go < 2; ++go) {
         const Rows rows = WriteFile("daru.dat");
-        if (go == 1) ASSERT_EQ(Boxes.Shown.back().Title, "Write Data in ASCII file");
+        if (go == 1) {
+            ASSERT_EQ(Boxes.Shown.back().Title, "Write Data in ASCII file");
+        }
         ASSERT_EQ(rows.Values.size(), 1U + 4 * 568) << "8 cm, 4 periods";
         EXPECT_EQ(rows.Lines[0].substr(70), "total");
         EXPECT_EQ(rows.Values.front()[0], 0);

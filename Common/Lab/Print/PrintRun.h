@@ -106,6 +106,11 @@ public:
 
     // One printed point further: 1 / PointsPerPeriod of a period.
     virtual void AdvancePoint() = 0;
+    // Asked after every drawn point: a run whose state jumps at this instant (a switch of its moment of inertia)
+    // makes the jump here and returns true; every curve then gets a vertical line from its point before the jump to
+    // the one after it, at the same x. A run that defers the jump to its next AdvancePoint writes its data rows
+    // before the jump.
+    virtual bool Jump() { return false; }
 
     // The curves of the run's plot type, drawn in this order, and their points at the current state.
     virtual std::vector<CurveStyle> Curves() const = 0;
