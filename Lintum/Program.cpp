@@ -1,6 +1,7 @@
 #include "Lintum/Program.h"
 
 #include "Lintum/HLP_LTM.h"
+#include "Lintum/PrintSet.h"
 #include "Lintum/Syst.h"
 #include "Lintum/Title.h"
 
@@ -29,6 +30,10 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<TitleMotion>());
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
+                                               [this](int type) { return MakePrintRun(M, type); });
+    });
 }
 
 } // namespace Lintum
