@@ -87,30 +87,39 @@ TEST_F(GorvelPrint, DataFileFollowsTheHalfPeriodsAndTheirJumpsAlsoOnASecondGoAnd
     EXPECT_EQ(P.M.Angle, shownAngle) << "the view keeps its state";
 }
 
-// What each motion prints: More only while the next interval fits the scales; a pendulum at rest writes zeros.
+// What each motion prints: More only while the next interval fits the scales; a motion beyond any scale is
+// refused; a pendulum at rest writes zeros.
 struct MotionCase {
     const char* Name;
     const char* Depth;
     bool Friction;
     const char* InitAngle;
+    int Begin;
     bool More;
+    bool Refused = false;
+    const char* Period = " 0.5";
 };
 
 TEST_F(GorvelPrint, MoreFollowsTheNextIntervalAndRestWritesZeros) {
     const MotionCase cases[] = {
-        {"decaying without modulation", " 0", true, " 20", true},
-        {"growing at parametric resonance", " 25", false, " 20", false},
-        {"at rest", " 25", true, " 0", true},
+        {"decaying without modulation", " 0", true, " 20", 0, true},
+        {"growing at parametric resonance", " 25", false, " 20", 0, false},
+        {"growing beyond any number", " 80", false, " 20", 200, false, true, " 0.7"},
+        {"at rest", " 25", true, " 0", 0, true},
     };
     for (const MotionCase& c : cases) {
+        P.M.ExcitationPeriodText = c.Period;
         P.M.DepthText = c.Depth;
         P.M.FrictionOn = c.Friction;
         P.M.InitAngleText = c.InitAngle;
         P.M.RecomputeModel();
+        EnterCount(*this, "Text_Begin", c.Begin);
         Print->Go();
-        EXPECT_TRUE(Boxes.Shown.empty()) << c.Name;
+        EXPECT_EQ(!Boxes.Shown.empty() && Boxes.Shown.back().Title == "Print Job", c.Refused) << c.Name;
+        EXPECT_EQ(Print->SheetEmpty(), c.Refused) << c.Name;
         EXPECT_EQ(Child<QPushButton>("Command_More")->isEnabled(), c.More) << c.Name;
         Print->Eject();
+        Boxes.Shown.clear();
     }
     Check("Check_Values", true);
     const LabTest::Rows rows = WriteFile("rest.dat");
