@@ -56,8 +56,7 @@ public:
     }
 
     std::optional<std::string> Problem() const override {
-        if (std::isfinite(MaxAngle) && std::isfinite(MaxVelocity) && std::isfinite(MaxEnergy)) return {};
-        return "The motion cannot be printed: its largest deflection is not a finite number.";
+        return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
     }
 
     // A half period ends with a switch of the inertia. The switch is made before the next point, so that the data

@@ -58,8 +58,7 @@ public:
     }
 
     std::optional<std::string> Problem() const override {
-        if (std::isfinite(MaxAngle) && std::isfinite(MaxVelocity) && std::isfinite(MaxEnergy)) return {};
-        return "The motion cannot be printed: its largest deflection is not a finite number.";
+        return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
     }
 
     // The modulation phase runs on across the period starts.
