@@ -89,8 +89,9 @@ inline int LongestDarkRow(const fs::path& pdf, const fs::path& folder) {
     const std::string command = "pdftoppm -r 254 -gray -f 1 -l 1 '" + pdf.string() + "' '" + png.string() + "'";
     if (std::system(command.c_str()) != 0) return -1;
     fs::path pgm;
-    for (const auto& entry : fs::directory_iterator(folder))
+    for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() == ".pgm") pgm = entry.path();
+    }
     QImage page(QString::fromStdString(pgm.string()));
     int longest = 0;
     for (int y = 0; y < page.height(); ++y) {

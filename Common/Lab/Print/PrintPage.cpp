@@ -67,10 +67,11 @@ double PrintPage::CentredX(const PrintGeometry& g, double width) {
 
 void PrintPage::Heading(const std::string& text, bool sheetUsed, const PrintGeometry& g) {
     const QString heading = QString::fromStdString(text);
+    const PrintFont font = Style.SerifHeading ? PrintFont::Serif : PrintFont::Sans;
     if (Style.ShrinkHeading)
-        FitFont(P, PrintFont::Sans, 15, 12, [&] { return P.TextWidth(heading) > 1.25 * g.UsedWidthPx; });
+        FitFont(P, font, 15, 12, [&] { return P.TextWidth(heading) > 1.25 * g.UsedWidthPx; });
     else
-        P.SetFont(PrintFont::Sans, 15);
+        P.SetFont(font, 15);
     if (sheetUsed) PenPx += int(Px(400));
     if (!heading.isEmpty()) {
         P.Text(CentredX(g, P.TextWidth(heading)), PenPx, heading);
@@ -148,6 +149,15 @@ void PrintPage::Curves(PrintRun& run, const PlotType& type, const PrintGeometry&
                 }
             }
             std::swap(last, now);
+            if (run.Jump()) {
+                run.Sample(now);
+                for (std::size_t c = 0; c < styles.size(); ++c) {
+                    if (!Finite(last[c], type.Phase) || !Finite(now[c], type.Phase)) continue;
+                    P.Line({xOf(last[c], n), map.Y(last[c].Y)}, {xOf(now[c], n), map.Y(now[c].Y)}, styles[c].Width,
+                           false, styles[c].Color);
+                }
+                std::swap(last, now);
+            }
         }
         periodDone(period);
     }

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -30,6 +31,13 @@ inline constexpr double LeastPrintMaximum = 0.01 * 3.14159265358979323846 / 180;
 inline double PrintMaximum(double maximum) {
     const double m = std::fabs(maximum);
     return std::isfinite(m) ? std::fmax(m, LeastPrintMaximum) : m;
+}
+
+// The report of a run whose scales rest on a maximum that is not finite; nothing when all are finite.
+inline std::optional<std::string> ScalesProblem(std::initializer_list<double> maxima) {
+    for (double m : maxima)
+        if (!std::isfinite(m)) return "The motion cannot be printed: its largest deflection is not a finite number.";
+    return {};
 }
 
 struct CurveStyle {
@@ -113,6 +121,11 @@ public:
 
     // One printed point further: 1 / PointsPerPeriod of a period.
     virtual void AdvancePoint() = 0;
+    // Asked after every drawn point: a run whose state jumps at this instant (a switch of its moment of inertia)
+    // makes the jump here and returns true; every curve then gets a vertical line from its point before the jump to
+    // the one after it, at the same x. A run that defers the jump to its next AdvancePoint writes its data rows
+    // before the jump.
+    virtual bool Jump() { return false; }
 
     // The curves of the run's plot type, drawn in this order, and their points at the current state.
     virtual std::vector<CurveStyle> Curves() const = 0;

@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Lab {
 
 namespace {
@@ -655,7 +657,14 @@ void PrintSet::WriteFile() {
         for (const char* column : Spec.File.Columns) file.Text(column);
         file.EndLine();
         auto row = [&](double time) {
-            for (double value : Run->Row(time)) file.Number(value);
+            const std::vector<double> values = Run->Row(time);
+            for (std::size_t c = 0; c < values.size(); ++c) {
+                const auto& doubles = Spec.File.DoubleColumns;
+                if (std::find(doubles.begin(), doubles.end(), c) != doubles.end())
+                    file.Double(values[c]);
+                else
+                    file.Number(values[c]);
+            }
             file.EndLine();
         };
         row(RunBegin);
