@@ -3,6 +3,7 @@
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Pendulum/HLP_PDL.h"
 #include "Pendulum/Options.h"
+#include "Pendulum/PrintSet.h"
 #include "Pendulum/Settings.h"
 #include "Pendulum/Syst.h"
 #include "Pendulum/Title.h"
@@ -38,6 +39,10 @@ Program::Program()
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
+                                               [this](int type) { return MakePrintRun(M, type); });
+    });
 }
 
 } // namespace Pendulum
