@@ -176,8 +176,12 @@ void Syst::ShowSystProperties() {
     Skipping().ShowSkipPeriods();
 }
 
-std::string Syst::TurningText(double d) const {
+std::string TurningText(double d) {
     return ByMagnitude(d, {{10, "0.0#"}, {100, "#0.0"}}, "###");
+}
+
+std::string Syst::TurningText(double d) const {
+    return Dry::TurningText(d);
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {

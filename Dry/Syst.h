@@ -10,6 +10,9 @@ namespace Dry {
 
 const Lab::SystSpec& SystSpec();
 
+// A turning angle in degrees as the views show it: "###" from 100, "#0.0" from 10, else "0.0#".
+std::string TurningText(double degrees);
+
 class Syst : public Lab::SystView {
 public:
     Syst(Lab::WindowSet& windows, Model& model);

@@ -153,9 +153,13 @@ void Syst::ShowSystProperties() {
     Skipping().ShowSkipPeriods();
 }
 
-std::string Syst::TurningText(double d) const {
+std::string TurningText(double d) {
     const double a = std::fabs(d);
     return Core::Format(d, a >= 100 ? "###" : a > 10 ? "#0.0" : "0.0#");
+}
+
+std::string Syst::TurningText(double d) const {
+    return Torsion::TurningText(d);
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {

@@ -232,6 +232,16 @@ Picture::Picture(QWidget* parent, const char* name, QSize size)
     MakeLayers();
 }
 
+void Picture::Resize(QSize size) {
+    if (size == Size) return;
+    Size = size;
+    setFixedSize(size);
+    ImageLayer = QImage();
+    OverlayLayer = QImage();
+    MakeLayers();
+    Changed();
+}
+
 void Picture::MakeLayers() {
     const qreal ratio = std::max<qreal>(1, devicePixelRatioF());
     const QSize pixels(int(std::ceil(Size.width() * ratio)), int(std::ceil(Size.height() * ratio)));

@@ -59,6 +59,9 @@ class Picture : public QWidget {
 public:
     // A picture of `size` logical pixels, which it keeps whatever the layout around it.
     Picture(QWidget* parent, const char* name, QSize size);
+    // A new size; both layers are cleared (the image to the back colour) and the scale is kept.
+    void Resize(QSize size);
+    QSize PictureSize() const { return Size; }
 
     void SetScale(double left, double top, double right, double bottom);
     double ScaleLeft() const { return Left; }

@@ -39,7 +39,7 @@ void Sunken(QFrame* frame) {
 } // namespace
 
 SystView::SystView(WindowSet& windows, const SystSpec& spec)
-    : Form("Syst")
+    : Form(spec.Name)
     , Set(windows)
     , Design(spec)
     , Timer1(this, "Timer1") {
@@ -65,6 +65,7 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec)
     row->addWidget(BuildPanel(outer), 0);
     row->addWidget(BuildDialColumn(outer), 1);
     column->addWidget(outer, 1);
+    WindowColumn = column;
     Label_Hot = Toolkit::Label(client, "Label_Hot", Q(spec.HintAtStart));
     Label_Hot->setFont(Toolkit::Font("Arial", 10));
     Label_Hot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -121,12 +122,25 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setObjectName("Panel3D1");
     Sunken(panel);
-    auto* column = new QVBoxLayout(panel);
-    column->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
+    auto* column = new QVBoxLayout;
+    QVBoxLayout* second = column;
+    if (Design.Panel == PanelLayout::TwoColumns) {
+        auto* columns = new QHBoxLayout(panel);
+        columns->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
+        columns->setSpacing(Toolkit::Px(150));
+        second = new QVBoxLayout;
+        second->setSpacing(Toolkit::Px(120));
+        columns->addLayout(column, 3);
+        columns->addLayout(second, 2);
+    } else {
+        panel->setLayout(column);
+        column->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
+    }
     column->setSpacing(Toolkit::Px(120));
     ContextOwners.push_back(panel);
-    if (!Design.Properties.empty()) column->addWidget(BuildFrame(panel, "Frame_Prop", "Properties", Design.Properties));
-    column->addWidget(BuildFrame(panel, "Frame_Init", "Initial Conditions", Design.Initial));
+    if (!Design.Properties.empty())
+        column->addWidget(BuildFrame(panel, Design.PropertiesFrame, "Properties", Design.Properties));
+    column->addWidget(BuildFrame(panel, Design.InitialFrame, "Initial Conditions", Design.Initial));
     if (Design.Info) {
         QLabel* info = Toolkit::Label(panel, "Label_Info", Q(Design.Info));
         info->setFont(Toolkit::Font("Arial", 9));
@@ -139,14 +153,17 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     }
 
     PanelColumn = column;
-    auto* buttons = new QHBoxLayout;
-    ButtonRow = buttons;
+    ButtonGrid = new QGridLayout;
+    QHBoxLayout* buttons = nullptr;
     const QFont buttonFont = Toolkit::Font("Arial", 9, true);
     auto button = [&](const char* name, const char* caption, std::function<void()> act) {
         QPushButton* b = Toolkit::Button(panel, name, Q(caption), std::move(act));
         b->setFont(buttonFont);
         b->setMinimumSize(Toolkit::PxSize(1100, 450));
-        buttons->addWidget(b);
+        if (buttons)
+            buttons->addWidget(b);
+        else
+            PlaceButton(b);
         return b;
     };
     Command_Go = button("Command_Go", "Go", [this] { GoOrPause(); });
@@ -155,7 +172,7 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     button("Command_Change", "Input", [this] { OpenSettings(); })->setEnabled(Set.Exists("Settings"));
     if (Design.OptionsButton)
         button("Command_Options", "Options", [this] { OpenOptions(); })->setEnabled(Set.Exists("Options"));
-    column->addLayout(buttons);
+    column->addLayout(ButtonGrid);
     if (!Design.MoreButtons.empty()) {
         buttons = new QHBoxLayout;
         for (const CommandButton& more : Design.MoreButtons) {
@@ -179,14 +196,14 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     fast->setFont(font);
     // A speed that falls from left to right runs on the bar as its negative, so the bar still grows to the right.
     const int sign = SpeedSign();
-    Speed_Scroll = Toolkit::ScrollBar(anim, "Speed_Scroll",
+    Speed_Scroll = Toolkit::ScrollBar(anim, Design.SpeedBar,
                                       {.Min = sign * Design.SpeedMin,
                                        .Max = sign * Design.SpeedMax,
                                        .SmallChange = 1,
                                        .LargeChange = Design.SpeedLargeChange,
                                        .Value = sign * Shared().Options.SpeedValue},
                                       [this, sign](int value) { SpeedChanged(sign * value); });
-    Speed_Scroll->setMinimumWidth(Toolkit::Px(2400));
+    Speed_Scroll->setMinimumWidth(Toolkit::Px(Design.Panel == PanelLayout::TwoColumns ? 1500 : 2400));
     grid->addWidget(slow, 0, 0);
     grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
     grid->addWidget(fast, 0, 4);
@@ -203,8 +220,13 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     grid->addWidget(unit, 1, 3, 1, 2);
     Pic_Wait = new WaitBar(anim, "Pic_Wait", Toolkit::PxSize(1300, 320));
     grid->addWidget(Pic_Wait, 2, 1, 1, 3, Qt::AlignLeft);
-    column->addWidget(anim);
-    column->addStretch(1);
+    if (second != column) {
+        column->addStretch(1);
+        SecondColumn = second;
+    }
+    second->addWidget(anim);
+    AnimationFrame = anim;
+    second->addStretch(1);
     return panel;
 }
 
@@ -269,7 +291,10 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
     }
     results->setColumnStretch(0, 1);
     results->setColumnStretch(3, 1);
-    column->addLayout(results);
+    if (Design.Panel == PanelLayout::TwoColumns)
+        SecondColumn->insertLayout(SecondColumn->count() - 1, results);
+    else
+        column->addLayout(results);
     if (Design.Alert.Name) {
         QLabel* alert = Toolkit::Label(box, Design.Alert.Name, Q(Design.Alert.Text));
         alert->setFont(Toolkit::Font("Arial", 10, true));
@@ -288,7 +313,7 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
     }
     Label_Time = findChild<QLabel*>("Label_Time");
     column->addStretch(1);
-    QPushButton* exit = Toolkit::Button(box, "Command_Exit", "Exit", [this] { Leave("Title"); });
+    QPushButton* exit = Toolkit::Button(box, Design.ExitButton, "Exit", [this] { Leave("Title"); });
     exit->setFont(Toolkit::Font("Arial", 9, true));
     exit->setMinimumSize(Toolkit::PxSize(1100, 450));
     Toolkit::OnKeyPress(exit, [this](char32_t key) {
@@ -400,6 +425,9 @@ void SystView::BuildMenus() {
         case SystMenu::Quit:
             Toolkit::AddCommand(bar, "Mnu_Quit", "&Quit", [] { Toolkit::EndProgram(); });
             break;
+        case SystMenu::Zoom:
+            Toolkit::AddCommand(bar, "Mnu_Zoom", "&Zoom", [this] { ZoomWindow(); });
+            break;
         }
     }
     setMenuBar(bar);
@@ -439,7 +467,7 @@ void SystView::Run(SystCommand command) {
         Restart();
         break;
     case SystCommand::Explain:
-        ShowExplanation(this, Shared().Explain(ViewKind::Syst));
+        ShowExplanation(this, Shared().Explain(Design.View));
         break;
     case SystCommand::Input:
         OpenSettings();
@@ -456,6 +484,7 @@ void SystView::Run(SystCommand command) {
     case SystCommand::ResetCounter:
         if (!Running) ResetCounters();
         break;
+    case SystCommand::Erase:
     case SystCommand::Separator:
         break;
     }
@@ -521,7 +550,7 @@ std::string SystView::HalfCountText(double count) {
 
 void SystView::Load() {
     Toolkit::WaitCursor wait;
-    Shared().LastFormCode = Core::FormCode::Sy;
+    Shared().LastFormCode = Design.Code;
     SetGoCaption("Start");
     SkipControls->ShowSkipText();
     adjustSize();
@@ -554,7 +583,7 @@ void SystView::Activate() {
         SetGoCaption("Go");
     }
     SkipControls->ShowSkipText();
-    shared.LastFormCode = Core::FormCode::Sy;
+    shared.LastFormCode = Design.Code;
     m.FrameCount = 0;
     EnableGo(!Broken());
     Speed_Scroll->setValue(SpeedSign() * shared.Options.SpeedValue);
@@ -622,6 +651,10 @@ void SystView::GoOrPause() {
     Glide->Finish();
     BeforeGo();
     Motion().Reversals.Reset(Motion().Angle, Motion().AngVelocity);
+    RunOn();
+}
+
+void SystView::RunOn() {
     Running = true;
     Timer1.SetEnabled(true);
     SetGoCaption("Pause");
@@ -681,17 +714,28 @@ QPushButton* SystView::AddCommandButton(const char* name, const char* caption, s
     QPushButton* b = Toolkit::Button(PanelColumn->parentWidget(), name, Q(caption), std::move(onClick));
     b->setFont(Command_Go->font());
     b->setMinimumSize(Command_Go->minimumSize());
-    ButtonRow->addWidget(b);
+    PlaceButton(b);
     return b;
+}
+
+void SystView::PlaceButton(QPushButton* button) {
+    const int perRow = Design.ButtonsPerRow > 0 ? Design.ButtonsPerRow : 1000;
+    ButtonGrid->addWidget(button, PlacedButtons / perRow, PlacedButtons % perRow);
+    ++PlacedButtons;
 }
 
 void SystView::AddPanelWidget(QWidget* widget) {
     // Above the Animation frame and the stretch under it.
-    PanelColumn->insertWidget(PanelColumn->count() - 2, widget);
+    QVBoxLayout* into = SecondColumn ? SecondColumn : PanelColumn;
+    into->insertWidget(into->indexOf(AnimationFrame), widget);
 }
 
 void SystView::AddHint(QWidget* control, const char* text) {
     HintOn(control, [text = Q(text)] { return text; });
+}
+
+void SystView::AddBelow(QWidget* widget) {
+    WindowColumn->insertWidget(WindowColumn->count() - 1, widget);
 }
 
 void SystView::AddContextOwner(QWidget* control) {
@@ -747,19 +791,14 @@ void SystView::SkipOver() {
         RedrawSystRotor();
     if (wasRunning && Design.RunOnAfterSkip) {
         BeforeGo();
-        Running = true;
-        Timer1.SetEnabled(true);
-        SetGoCaption("Pause");
-        if (Command_Step) Command_Step->setEnabled(false);
-        if (ContextStep) ContextStep->setEnabled(false);
-        EnableResets(false);
+        RunOn();
     } else {
         SetGoCaption("Go");
     }
 }
 
 void SystView::Leave(const char* target) {
-    if (!Set.Exists(target)) return;
+    if (!Set.Exists(target) || !MayLeaveFor(target)) return;
     Pause();
     Glide->Stop();
     Core::MotionState& m = Motion();

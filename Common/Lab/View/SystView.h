@@ -100,6 +100,7 @@ enum class SystCommand {
     Input,
     Options,
     Exit,
+    Erase, // the plot views' Erase
     Separator
 };
 struct ContextItem {
@@ -127,7 +128,8 @@ enum class SystMenu {
     Explanation,
     Manual,
     Help,
-    Quit
+    Quit,
+    Zoom // widens the window to the screen's width and back (SystView::ZoomWindow)
 };
 
 // How the view comes back when it is shown again.
@@ -152,13 +154,30 @@ struct AlertLabel {
     const char* Text = nullptr;
 };
 
+// How the panel left of the device holds its frames.
+enum class PanelLayout {
+    OneColumn,  // all frames under one another
+    TwoColumns, // the frames the simulator adds, the Animation frame and the results (the rows otherwise under the
+                // dial) in a second column
+};
+
 struct SystSpec {
+    // The window's name and code, the view it explains, and the names of controls that views name differently.
+    const char* Name = "Syst";
+    Core::FormCode Code = Core::FormCode::Sy;
+    ViewKind View = ViewKind::Syst;
+    const char* ExitButton = "Command_Exit";
+    const char* SpeedBar = "Speed_Scroll";
+    PanelLayout Panel = PanelLayout::OneColumn;
+    const char* PropertiesFrame = "Frame_Prop";
+    const char* InitialFrame = "Frame_Init";
     const char* Caption = nullptr;
     QSize WindowTwips{12750, 8730};
     const char* Heading = nullptr; // Label22
     std::vector<ValueRow> Properties{}, Initial{};
     const char* Info = nullptr; // Label_Info's text at design; no Label_Info without it
     bool StepButton = false;
+    int ButtonsPerRow = 0;      // Go, Step, Restart, Input, Options and those a simulator adds; 0: all in one row
     bool OptionsButton = false; // an Options button after Input
     // Commands acting on the counters; ResetTimer and ResetCounter are enabled only while the view is paused.
     std::vector<CommandButton> MoreButtons{};
@@ -219,8 +238,8 @@ public:
 
     // The commands.
     void GoOrPause();
-    void StepOnce();
-    void Restart();
+    virtual void StepOnce();
+    virtual void Restart();
     void SkipOver();
     void Leave(const char* target);
     void OpenSettings();
@@ -274,6 +293,21 @@ protected:
     virtual void ResetTimer();
     // Reset Counter: oscillations and revolutions start again at 0, in the checkpoint too.
     virtual void ResetCounters();
+    // The Zoom menu.
+    virtual void ZoomWindow() {}
+    // Whether the view may be left for `target` now; a view that refuses says why in a box of its own.
+    virtual bool MayLeaveFor(const char* /*target*/) { return true; }
+    // A command of a button or of the context menu; a view with commands of its own extends it.
+    virtual void Run(SystCommand command);
+    // One timer tick; by default SystSpec::FramesPerTick frames (RunFrame), stopped by a break.
+    virtual void Tick();
+    // One frame: the sub-frames, the device and turning angles redrawn, EndFrame and the counters; false after a
+    // break.
+    bool RunFrame();
+    // The view passed the break limit: paused at the checkpoint, warned, Go disabled.
+    void Break();
+    // Runs on from a pause, as Go does.
+    void RunOn();
 
     // Controls of a simulator's own, added by its constructor: a command button in the row of Go and Restart, a
     // widget in the panel above the Animation frame, a hint, and a control over which the context menu opens.
@@ -281,6 +315,8 @@ protected:
     void AddPanelWidget(QWidget* widget);
     void AddHint(QWidget* control, const char* text);
     void AddContextOwner(QWidget* control);
+    // A widget across the window under the panel and the device, above the hint line.
+    void AddBelow(QWidget* widget);
 
     // Building blocks for the hooks.
     SharedState& Shared();
@@ -310,20 +346,20 @@ protected:
 private:
     QWidget* BuildPanel(QWidget* parent);
     QVBoxLayout* PanelColumn = nullptr;
+    QVBoxLayout* SecondColumn = nullptr;
+    QWidget* AnimationFrame = nullptr;
+    QVBoxLayout* WindowColumn = nullptr;
     QWidget* BuildDialColumn(QWidget* parent);
     QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);
     void BuildMenus();
     void BuildContextMenu();
-    void Run(SystCommand command);
     void AddHints();
     void HintOn(QWidget* control, std::function<QString()> text);
-    void Tick();
-    bool RunFrame();
-    void Break();
     void SpeedChanged(int value);
     int SpeedSign() const { return Design.SpeedMin > Design.SpeedMax ? -1 : 1; }
     void EnableResets(bool enabled);
     void ChooseExample(int index);
+    void PlaceButton(QPushButton* button);
 
     WindowSet& Set;
     const SystSpec& Design;
@@ -343,7 +379,8 @@ private:
     std::unique_ptr<Device> Dial;
     std::unique_ptr<NeedleGlide> Glide;
     QMenu* Mnu_Context = nullptr;
-    QHBoxLayout* ButtonRow = nullptr;
+    QGridLayout* ButtonGrid = nullptr;
+    int PlacedButtons = 0;
     std::vector<QWidget*> ContextOwners;
     std::vector<QWidget*> Hinted;
     QAction* ContextStartPause = nullptr;

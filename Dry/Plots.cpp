@@ -1,0 +1,261 @@
+#include "Dry/Plots.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Dry/Syst.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Dry {
+
+namespace {
+
+constexpr int SubframesPerColumn = 8;
+constexpr double FloorDeg = 0.01;       // the automatic angle scale reaches at least this far
+constexpr double LeastVelocity = 0.001; // and the velocity scale at least this far
+
+struct Example {
+    const char* Prompt;
+    double DeadZone;
+    const char* DeadZonePattern;
+    double Quality;
+    const char* QualityPattern;
+    bool Friction;
+    double Angle;
+    double Velocity;
+    const char* VelocityPattern;
+    int Periods;
+    bool AutoScale;
+};
+
+const std::array<Example, Plots::ExampleCount> Examples{{
+    {"This example shows damping of free oscillations caused by dry friction.  The oscillator is excited by an "
+     "initial displacement of the flywheel from the equilibrium position. ",
+     10.0, "#0.0", 18.12, "#0.0#", false, 145.0, 0.0, "0.0", 5, true},
+    {"In this example the early stage of damping is caused mainly by viscous friction.  When the amplitude becomes "
+     "small enough, dry friction becomes more essential and causes final halt. ",
+     5.0, "0.0", 18.12, "##0.0#", true, 165.0, 0.0, "0.0", 10, false},
+    {"This example shows how the flywheel of a critically damped oscillator moves to the nearest boundary of the "
+     "dead zone after excitation by an initial push. ",
+     15.0, "#0.0", 0.51, "#0.0#", true, 0.0, 6.5, "#0.0#", 4, true},
+}};
+
+using Lab::ByMagnitude;
+
+} // namespace
+
+const Lab::PlotsSpec& PlotsSpec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    static const Lab::PlotsSpec spec{
+        .View =
+            {
+                .Name = "Plots",
+                .Code = Core::FormCode::Pl,
+                .View = Lab::ViewKind::Plots,
+                .ExitButton = "Command_Exit_Ph",
+                .SpeedBar = "Speed_Scroll1",
+                .Panel = Lab::PanelLayout::TwoColumns,
+                .Caption = "Plots of Time Dependence",
+                .WindowTwips = {12060, 8640},
+                .Properties = {{"Label_Dead_Name", " Dead Zone:", "Label_Dead", "Label4",
+                                "  ( half-width in degrees )"},
+                               {"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
+                .Initial = {{"Label_Ang_Name", " Deflection Angle:", "Label_Angle", "Label10", " ( in degrees )", true},
+                            {"Label_Vel_Name", " Angular Velocity:", "Label_Velocity", "Label12",
+                             " (in natural frequency units)", true}},
+                .StepButton = true,
+                .ButtonsPerRow = 3,
+                .OptionsButton = true,
+                .SpeedMin = -30,
+                .SpeedMax = 2,
+                .SpeedLargeChange = 2,
+                .SkipUnit = "natural periods ",
+                .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation"},
+                .Results = {{"Label_T", "Time:", "Label_Time"},
+                            {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
+                            {"Label_MVel", "Maximal Velocity:", "Label_Max_Vel"}},
+                .PictureTwips = {3375, 3495},
+                .Geometry = {.HubDivisor = 13, .ArrowHalfWidthDivisor = 6},
+                .GlideStep = 0.03,
+                .Close = Lab::SystClose::Exit,
+                .Hints = {{"Command_Step", "Click to advance the plots by four columns"},
+                          {"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                          {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                          {"Command_Change", "Click to change properties or initial conditions"},
+                          {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                          {"Command_Exit_Ph", "Click to return to the Title page"},
+                          {"Frame_Anim", "Move the slide to speed up or to slow down the animation"},
+                          {"Frame3D7", "Type or spin the number of natural periods across the plots"}},
+                .HintAtStart = "To change Properties or Initial Conditions press <Input> button",
+                .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
+                          SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+                .Examples = {{.Items = {{"Mnu_Ex_Dry", "&Damping by Dry Friction"},
+                                        {"Mnu_Ex_Viscous", "&Both Dry and Viscous Friction"},
+                                        {"Mnu_Ex_Critical", "&Critical Viscous Damping"}}}},
+                .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                             {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                             {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+                .ManualCaption = "&Manual",
+                .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
+                             {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                             {"Mnu_Scr_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
+                             {"Mnu_Change_Prop", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
+                             {"Mnu_Choose_Options", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
+                             {"Separator2"},
+                             {"Mnu_Help_Ph", "&Help on Physics"},
+                             {"Separator1"},
+                             {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+                .Context = {{SystCommand::StartPause, "Start / Pause"},
+                            {SystCommand::Step, "Step"},
+                            {SystCommand::Erase, "Erase"},
+                            {SystCommand::Restart, "Restart"},
+                            {SystCommand::Separator},
+                            {SystCommand::Explain, "Explain"},
+                            {SystCommand::Input, "Input"},
+                            {SystCommand::Options, "Options"},
+                            {SystCommand::Exit, "Exit"}},
+            },
+        .ChartsCaption = "    Deflection Angle and Angular Velocity",
+        .DefaultPeriods = 6,
+        .EvenColumns = true,
+        .ColumnsPerTick = 2,
+        .StepTicks = 2,
+        .Steps = Lab::StepCounting::Counted,
+        .Over = Lab::DrawOver::AsItIs,
+        .Legend = {{.Lines = {{&Core::Palette::AngleColor, 1.0 / 3}, {&Core::Palette::VelocityColor, 2.0 / 3}},
+                    .Text = "Angle\nVelocity",
+                    .Thick = false}},
+    };
+    return spec;
+}
+
+Plots::Plots(Lab::WindowSet& windows, Model& model)
+    : PlotsView(windows, PlotsSpec())
+    , M(model) {}
+
+int Plots::TimeScaleFor(const Model& m) {
+    const int byDeadZone = m.DeadZone > 0 ? Core::RoundToInt(std::fabs(m.RunMaxAngle) / m.DeadZone / 4 + 1) : 16;
+    const int byQuality = m.FrictionOn ? Core::RoundToInt(1 / m.InvQ + 2) : 16;
+    int n = std::min(byDeadZone, byQuality);
+    if (n < 3) n = 3;
+    if (n > 24) n = Core::RoundToInt(0.7 * n);
+    return n > 24 ? 24 : n;
+}
+
+void Plots::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
+                     .SubframesPerFrame = SubframesPerColumn,
+                     .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
+}
+
+int Plots::TimerInterval(bool) const {
+    return 3 - M.Options.SpeedValue;
+}
+
+bool Plots::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return true;
+}
+
+void Plots::EndSkip() {
+    M.Stopped = M.CoarseStopped;
+    PlotsView::EndSkip();
+}
+
+Lab::DialMarks Plots::Marks() const {
+    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}, .DeadZone = M.DeadZone};
+    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.RunMaxAngle, Lab::MarkMagenta});
+    return marks;
+}
+
+Lab::PlotScales Plots::FitScales() {
+    double angle = 0, velocity = 0;
+    if (M.Options.AutoScale) {
+        M.PrecomputeMaxima(1);
+        angle = std::fabs(M.RunMaxAngle);
+        velocity = Lab::Floored(M.RunMaxAngVelocity, LeastVelocity);
+        if (M.AxisMaxAngleDeg < FloorDeg) {
+            M.AxisMaxAngleDeg = float(FloorDeg);
+            angle = FloorDeg * Core::RadPerDeg;
+        }
+        velocity = Lab::Floored(velocity, FloorDeg * Core::RadPerDeg);
+    } else {
+        angle = M.Options.CustomMaxAngle;
+        velocity = M.Options.CustomMaxAngVelocity;
+        M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+    }
+    M.RunMaxAngle = float(angle);
+    M.RunMaxAngVelocity = float(velocity);
+    return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.0#"}, {10, "#.0"}}, "###"),
+            .Velocity = Lab::Axis(velocity, velocity, {{1, "#.00"}, {10, "0.0"}}, "##")};
+}
+
+void Plots::RestartPlotsCurves() {
+    M.Stopped = false;
+    PlotsView::RestartPlotsCurves();
+}
+
+void Plots::DrawPlotsColumn() {
+    // The centre of the swing under way: the edge of the dead zone behind the rotor.
+    if (!M.Stopped && M.RunMaxAngle > M.DeadZone)
+        AngleChart().Dot(-M.DeadZone * Core::Sgn(M.AngVelocity) * PxPerRad(), Slot(&Core::Palette::HubColor));
+    PlotsView::DrawPlotsColumn();
+}
+
+void Plots::ShowSystProperties() {
+    if (M.FrictionOn) {
+        SetText("Label_Quality", M.QualityText.substr(0, 7));
+        SetText("Label_Q_Name", " Quality Factor:");
+    } else {
+        SetText("Label_Quality", "  ");
+        SetText("Label_Q_Name", " No Viscous Friction");
+    }
+    SetText("Label_Dead", M.DeadZoneText.substr(0, 7));
+    SetText("Label_Angle", M.InitAngleText.substr(0, 7));
+    SetText("Label_Velocity", M.InitVelocityText.substr(0, 7));
+    ShowCounters();
+    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_Max_Vel", ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0#"));
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Plots::TurningText(double degrees) const {
+    return Dry::TurningText(degrees);
+}
+
+Core::BoxText Plots::ExamplePrompt(int index) const {
+    Core::BoxText prompt;
+    prompt.Text = Examples[size_t(index)].Prompt;
+    return prompt;
+}
+
+void Plots::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    Pause();
+    SetGoCaption("Go");
+    const float shown = M.GlideStartAngle;
+    M.DeadZoneText = Core::ParameterText(e.DeadZone, e.DeadZonePattern);
+    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    M.InitAngleText = Core::ParameterText(e.Angle, "##0.0");
+    M.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
+    if (e.AutoScale) M.Options.AutoScale = true;
+    M.FrictionOn = e.Friction;
+    M.RecomputeModel();
+    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    TimeScale().Show(e.Periods);
+    ShowSystProperties();
+    M.Angle = shown;
+    ResetSystMotion();
+    LayOutPlots();
+    DrawPlotsAxes();
+    DrawSystDial();
+    SetGoCaption("Go");
+    Button("Command_Go")->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Dry

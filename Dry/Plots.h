@@ -1,0 +1,46 @@
+// The plots of the dry-friction oscillator's angle and angular velocity against time in natural periods: the centre
+// of each swing (the dead zone's edge behind the rotor) dotted on the angle chart until the rotor comes to rest,
+// after which both curves run on flat. Two columns per tick; the view starts again from the initial conditions
+// whenever it is shown.
+#pragma once
+
+#include "Common/Lab/Plots/PlotsView.h"
+#include "Dry/ZOD1.h"
+
+namespace Dry {
+
+const Lab::PlotsSpec& PlotsSpec();
+
+class Plots : public Lab::PlotsView {
+public:
+    Plots(Lab::WindowSet& windows, Model& model);
+
+    static constexpr int ExampleCount = 3;
+    // The time scale after a change of the model: from the dead zone and the quality factor, 3 to 24 periods.
+    static int TimeScaleFor(const Model& model);
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override { return M.EndFrame(); }
+    void RestartMotion() override { M.Restart(); }
+    bool SkipOnePeriod() override;
+    void EndSkip() override;
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    Lab::PlotScales FitScales() override;
+    void DrawPlotsColumn() override;
+    void RestartPlotsCurves() override;
+
+private:
+    Model& M;
+};
+
+} // namespace Dry

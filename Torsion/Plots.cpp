@@ -1,0 +1,237 @@
+#include "Torsion/Plots.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Torsion/Syst.h"
+
+#include <array>
+#include <cmath>
+
+namespace Torsion {
+
+namespace {
+
+constexpr int SubframesPerColumn = 8;
+constexpr double FloorDeg = 1; // the automatic angle scale reaches at least one degree
+
+struct Example {
+    const char* Prompt;
+    double Quality;
+    bool Friction;
+    double Angle;
+    double Velocity;
+    int Periods;
+};
+
+const std::array<Example, Plots::ExampleCount> Examples{{
+    {" This example shows the plots of natural (or free) \n oscillations in the absence of friction. excited  \n"
+     " by an initial displacement of the rotor from the  \n equilibrium position. ",
+     18.12, false, 135.0, 0.0, 10},
+    {" Here you will see the plots of natural (or free) \n oscillations excited by an initial displacement  \n"
+     " from equilibrium position and gradually damping  \n (exponentially) due to viscous friction. ",
+     18.12, true, 160.0, 0.0, 12},
+    {" This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
+     " position after excitation by an initial push.  \n",
+     0.5, true, 0.0, 6.0, 4},
+}};
+
+using Lab::ByMagnitude;
+using Lab::ValueText;
+
+} // namespace
+
+const Lab::PlotsSpec& PlotsSpec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    static const Lab::PlotsSpec spec{
+        .View =
+            {
+                .Name = "Plots",
+                .Code = Core::FormCode::Pl,
+                .View = Lab::ViewKind::Plots,
+                .ExitButton = "Command_Exit_Ph",
+                .SpeedBar = "Speed_Scroll1",
+                .Panel = Lab::PanelLayout::TwoColumns,
+                .PropertiesFrame = "Frame3D4",
+                .InitialFrame = "Frame3D5",
+                .Caption = " Plots of Time Dependence",
+                .WindowTwips = {12525, 8670},
+                .Properties = {{"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
+                .Initial = {{"Label_Ang_Name", " Deflection Angle:", "Label_Angle", "Label10", " (in degrees)", true},
+                            {"Label_Vel_Name", " Angular Velocity:", "Label_Velocity", "Label12",
+                             " (natural frequency units)", true}},
+                .Info = " ",
+                .StepButton = true,
+                .ButtonsPerRow = 3,
+                .OptionsButton = true,
+                .SpeedMin = -30,
+                .SpeedMax = 2,
+                .SpeedLargeChange = 4,
+                .AnimationFrame = "Frame3D6",
+                .SkipUnit = "natural periods ",
+                .Results = {{"Label_T", "Time:", "Label_Time"},
+                            {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
+                            {"Label2", "Maximal Velocity:", "Label_MaxVel"}},
+                .PictureTwips = {3375, 3495},
+                .Hints = {{"Command_Step", "Click to advance the plots by two columns"},
+                          {"Command_Rest", "Click to reproduce the initial conditions"},
+                          {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                          {"Command_Change", "Click to change properties or initial conditions"},
+                          {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                          {"Command_Exit_Ph", "Click to return to the Title page"},
+                          {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                          {"Frame3D7", "Type or spin the number of natural periods across the plots"}},
+                .HintAtStart = "To change Properties or Initial Conditions press <Input> button",
+                .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
+                          SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+                .PauseOnExamplesMenu = true,
+                .Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
+                                        {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
+                                        {"Mnu_Ex_Critical", "&Motion at Critical Damping"}}}},
+                .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                             {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                             {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+                .ManualCaption = "&Manual",
+                .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
+                             {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                             {"Mnu_Scr_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
+                             {"Mnu_Change_Prop", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
+                             {"Mnu_Choose_Options", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
+                             {"Separator2"},
+                             {"Mnu_Help_Ph", "&Help on Physics"},
+                             {"Separator1"},
+                             {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+                .Context = {{SystCommand::StartPause, "Start / Pause"},
+                            {SystCommand::Step, "Step"},
+                            {SystCommand::Erase, "Erase"},
+                            {SystCommand::Restart, "Restart"},
+                            {SystCommand::Separator},
+                            {SystCommand::Explain, "Explain"},
+                            {SystCommand::Input, "Input"},
+                            {SystCommand::Options, "Options"},
+                            {SystCommand::Exit, "Exit"}},
+            },
+        .ChartsCaption = "      Deflection Angle and Angular Velocity",
+        .DefaultPeriods = 10,
+        .StepTicks = 2,
+        .Steps = Lab::StepCounting::Uncounted,
+        .Legend = {{.Lines = {{&Core::Palette::AngleColor, 1.0 / 3}, {&Core::Palette::VelocityColor, 2.0 / 3}},
+                    .Text = "Angle\nVelocity"}},
+    };
+    return spec;
+}
+
+Plots::Plots(Lab::WindowSet& windows, Model& model)
+    : PlotsView(windows, PlotsSpec())
+    , M(model) {}
+
+int Plots::TimeScaleFor(const Model& m) {
+    if (!m.FrictionOn) return 12;
+    int n = Core::RoundToInt(1 / m.InvQ + 2);
+    if (n < 3) n = 3;
+    if (n > 24) n = Core::RoundToInt(0.7 * n);
+    return n > 24 ? 24 : n;
+}
+
+void Plots::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
+                     .SubframesPerFrame = SubframesPerColumn,
+                     .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
+}
+
+int Plots::TimerInterval(bool) const {
+    return 3 - M.Options.SpeedValue;
+}
+
+bool Plots::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return true;
+}
+
+Lab::DialMarks Plots::Marks() const {
+    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}};
+    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.RunMaxAngle, Lab::MarkMagenta});
+    return marks;
+}
+
+Lab::PlotScales Plots::FitScales() {
+    double angle = 0, velocity = 0;
+    if (M.Options.AutoScale) {
+        M.PrecomputeMaxima(1);
+        angle = std::fabs(M.RunMaxAngle);
+        velocity = std::fabs(M.RunMaxAngVelocity);
+        if (M.AxisMaxAngleDeg < FloorDeg) {
+            M.AxisMaxAngleDeg = float(FloorDeg);
+            angle = FloorDeg * Core::RadPerDeg;
+        }
+        velocity = Lab::Floored(velocity, FloorDeg * Core::RadPerDeg);
+    } else {
+        angle = M.Options.CustomMaxAngle;
+        velocity = M.Options.CustomMaxAngVelocity;
+        M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+    }
+    M.RunMaxAngle = float(angle);
+    M.RunMaxAngVelocity = float(velocity);
+    return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.0#"}, {10, "0.0"}}, "###"),
+            .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
+}
+
+void Plots::ShowSystProperties() {
+    const std::string& q = M.QualityText;
+    if (M.FrictionOn) {
+        SetText("Label_Quality", q.substr(0, 7));
+        SetText("Label_Q_Name", " Quality Factor:");
+        std::string info;
+        if (M.InvQ <= 0.2)
+            info = "At  Q  = " + q + "  the amplitude of oscillations halves during  " +
+                   Core::Format(std::log(2.0) / (Core::Pi * M.InvQ), "##0.0#") + "  full cycles";
+        else if (M.InvQ < 2)
+            info = "At  Q  = " + q + "  each next in turn maximal deflection equals  " +
+                   Core::Format(std::exp(-Core::Pi * M.InvQ), "0.0##") + "  of the preceding one";
+        else
+            info = "At  Q  = " + q +
+                   "  initially excited pendulum returns to the equilibrium position without oscillations";
+        SetText("Label_Info", info);
+    } else {
+        SetText("Label_Quality", "");
+        SetText("Label_Q_Name", " No friction");
+        SetText("Label_Info", "In the absence of friction the amplitude of oscillations remains constant");
+    }
+    SetText("Label_Angle", M.InitAngleText.substr(0, 7));
+    SetText("Label_Velocity", M.InitVelocityText.substr(0, 7));
+    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}}, "0.0#"));
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Plots::TurningText(double degrees) const {
+    return Torsion::TurningText(degrees);
+}
+
+Core::BoxText Plots::ExamplePrompt(int index) const {
+    Core::BoxText prompt;
+    prompt.Text = Examples[size_t(index)].Prompt;
+    return prompt;
+}
+
+void Plots::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    const float shown = float(M.Angle);
+    M.QualityText = Core::ParameterText(e.Quality, e.Quality < 10 ? "0.0" : "00.00");
+    M.InitAngleText = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "000.0");
+    M.InitVelocityText = Core::ParameterText(e.Velocity, "0.0");
+    M.Options.AutoScale = true;
+    M.FrictionOn = e.Friction;
+    M.RecomputeModel();
+    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    TimeScale().Show(e.Periods);
+    ShowSystProperties();
+    M.Angle = shown;
+    ResetSystMotion();
+    LayOutPlots();
+    DrawPlotsAxes();
+    DrawSystDial();
+    SetGoCaption("Go");
+}
+
+} // namespace Torsion
