@@ -71,8 +71,9 @@ const char* const JumpsText =
     "and the angular momentum of the rotor is conserved: moved in, the weights make the rotor turn faster; moved "
     "out, they slow it down.\n"
     "      Here the weights jump in at the middle of every modulation period and out at its end, so the angular "
-    "velocity jumps twice per period. The moments of the jumps are chosen so that the two jumps compensate each "
-    "other and the swing neither grows nor decays.\n\n"
+    "velocity jumps twice per period: watch the rotor speed up when the weights jump in. The jumps come at moments "
+    "that feed the swing, so it grows from period to period: this is parametric excitation, the subject of the "
+    "next item.\n\n"
     "Click <Go> button below to see how such forced abrupt shifts of the weights influence the angular velocity of "
     "the rod.";
 
