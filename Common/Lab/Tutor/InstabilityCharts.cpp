@@ -33,14 +33,15 @@ QWidget* ChartCell(QWidget* parent, Toolkit::Picture*& picture, const Instabilit
     auto* cell = new QWidget(parent);
     const QFont font = Toolkit::Font("MS Sans Serif", 10);
     const QFontMetrics metrics(font);
-    int left = 0;
+    // A period label at the chart's left edge reaches half its width beyond it.
+    const int pad = metrics.horizontalAdvance("0.00") / 2;
+    int left = pad;
     if (chart.DepthLabels)
         for (const ChartTick& t : spec.Depths)
             left = std::max(left, metrics.horizontalAdvance(QString::fromUtf8(t.Text)) + 4);
     const QSize size = Toolkit::PxSize(chart.Twips.width(), chart.Twips.height());
     picture = new Toolkit::Picture(cell, chart.Name, size);
     picture->move(left, metrics.height() / 2);
-    const int pad = metrics.horizontalAdvance("0.00") / 2;
     auto label = [&](const char* text, int x, int y, Qt::Alignment align) {
         QLabel* l = Toolkit::Label(cell, nullptr, QString::fromUtf8(text));
         l->setFont(font);
