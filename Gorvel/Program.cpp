@@ -7,6 +7,7 @@
 #include "Gorvel/Settings.h"
 #include "Gorvel/Syst.h"
 #include "Gorvel/Title.h"
+#include "Gorvel/Tutor.h"
 
 namespace Gorvel {
 
@@ -33,6 +34,7 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<TitleMotion>());
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Examples", [this] { return std::make_unique<Examples>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });

@@ -364,6 +364,9 @@ void TutorWindow::BuildMenus() {
             }
             break;
         }
+        case TutorMenu::Close:
+            Toolkit::AddCommand(bar, "Mnu_Close", "Clo&se", [this] { Exit(); });
+            break;
         case TutorMenu::Spacer:
             Toolkit::AddCommand(bar, "Mnu_Int", "", [] {});
             break;
@@ -393,7 +396,10 @@ void TutorWindow::BuildContextMenu() {
 
 void TutorWindow::AddHints() {
     HintOn(centralWidget(), [] { return QString(); });
-    HintOn(Command_Go, [this] { return Q(Running ? Design.GoHintRunning : Design.GoHintPaused); });
+    HintOn(Command_Go, [this] {
+        if (Current >= 0 && !PageData().Animated) return QString::fromStdString(DrawHint());
+        return Q(Running ? Design.GoHintRunning : Design.GoHintPaused);
+    });
     auto fixed = [this](const char* name, const char* text) {
         if (QWidget* w = findChild<QWidget*>(name)) HintOn(w, [t = Q(text)] { return t; });
     };
@@ -675,7 +681,10 @@ void TutorWindow::Leave(const char* target) {
 void TutorWindow::OpenOptions() {
     if (!Set.Exists("Options")) return;
     Pause();
+    Glide->Finish();
     if (Current >= 0) SetGoCaption(PageData().GoCaption);
+    // The device glides on from where it stands when the tutorial comes back.
+    Motion().GlideStartAngle = float(Dial->Shown().Angle);
     Set.ShowModal("Options");
 }
 

@@ -91,7 +91,7 @@ enum class TutorReturn {
 };
 
 // The menus of the bar, in the order a simulator lists them.
-enum class TutorMenu { File, Tutorial, Title, View, Settings, Options, Explanation, Help, Spacer, Quit };
+enum class TutorMenu { File, Tutorial, Title, View, Settings, Options, Explanation, Help, Close, Spacer, Quit };
 
 struct TutorSpec {
     const char* Caption = nullptr;
