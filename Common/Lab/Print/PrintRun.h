@@ -1,0 +1,130 @@
+// What a simulator gives the print window: its plot types as data, and a run of its motion for each Go.
+//
+// A run is made afresh by every Go from a private copy of the model, so printing never touches what the views show.
+// It starts at time 0, skips to the first printed period, fixes its scales, and then advances one printed point at a
+// time; More goes on with the same run, in the geometry of the Go it continues.
+//
+// Curves are given in frame fractions: y from -1 at the frame's bottom to +1 at its top (an energy plot maps its
+// zero to -1 itself), x likewise across a phase diagram. A time plot gives only y; its x follows the point. A value
+// that is not finite leaves the curve out at that point. Everything is clipped to the frame.
+#pragma once
+
+#include "Common/Core/ColorScheme.h"
+#include "Common/Lab/Print/PrintGeometry.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Lab {
+
+inline constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
+inline constexpr Core::Color PrintBlue = Core::Rgb(0, 0, 255);
+
+// The smallest maximum a scale rests on: 0.01 degree, so a motion at rest prints a flat line.
+inline constexpr double LeastPrintMaximum = 0.01 * 3.14159265358979323846 / 180;
+// |maximum|, at least LeastPrintMaximum; a maximum that is not finite stays so (the run reports it).
+inline double PrintMaximum(double maximum) {
+    const double m = std::fabs(maximum);
+    return std::isfinite(m) ? std::fmax(m, LeastPrintMaximum) : m;
+}
+
+struct CurveStyle {
+    double Width = 2;
+    Core::Color Color = 0;
+    bool Dots = false; // single dots at each point rather than a line
+};
+
+struct CurvePoint {
+    double X = NoValue; // phase diagrams only
+    double Y = NoValue;
+};
+
+// How a plot-type choice sets the legend check box.
+enum class LegendChoice {
+    Enabled,  // enabled, its state kept
+    Disabled, // disabled, its state kept
+    On,       // checked and enabled
+    Off       // unchecked and disabled
+};
+
+struct PlotType {
+    const char* Option = nullptr;  // "Option_Angle"
+    const char* Caption = nullptr; // "Deflection Angle Plot"
+    const char* Figure = nullptr;  // the stored figure caption
+    bool Phase = false;
+    bool Energy = false; // zero at the bottom: a dotted middle line and no zero line
+    LegendChoice Legend = LegendChoice::Enabled;
+};
+
+struct LegendItem {
+    std::string Text;
+    CurveStyle Style{};
+};
+struct Legend {
+    std::vector<LegendItem> Items{};
+    double LeastPoints = 8; // the font shrinks from 10 points down to this
+};
+
+// The values at the frame's edges, as they are printed.
+struct FrameLabels {
+    std::string Top{}, Bottom{}; // of the vertical axis
+    std::string Left{}, Right{}; // of the horizontal axis of a phase diagram
+};
+
+// What a run knows of the window when it starts.
+struct RunSetup {
+    int Type = 0; // index into the simulator's plot types
+    int BeginPeriod = 0;
+    PrintGeometry Geometry{};
+};
+
+// Draws in frame fractions on the printed frame, for what a run adds to its curves (ellipses, marks, history).
+class FrameCanvas {
+public:
+    virtual ~FrameCanvas() = default;
+    virtual void Line(CurvePoint from, CurvePoint to, const CurveStyle& style) = 0;
+    virtual void Dot(CurvePoint at, const CurveStyle& style) = 0;
+    // A circle of `radiusTwips` around the point.
+    virtual void Circle(CurvePoint centre, double radiusTwips, const CurveStyle& style) = 0;
+    // Frame fractions per printer pixel across and up.
+    virtual double PerPixelX() const = 0;
+    virtual double PerPixelY() const = 0;
+};
+
+class PrintRun {
+public:
+    virtual ~PrintRun() = default;
+
+    // Skips `periods` whole periods from time 0, calling `done(i)` after the i-th, then fixes the step and the
+    // scales for the setup. A scale that is not finite is reported by Problem and nothing is printed or written.
+    virtual void Start(const RunSetup& setup, const std::function<void(int)>& done) = 0;
+    virtual std::optional<std::string> Problem() const { return {}; }
+
+    // One printed point further: 1 / PointsPerPeriod of a period.
+    virtual void AdvancePoint() = 0;
+
+    // The curves of the run's plot type, drawn in this order, and their points at the current state.
+    virtual std::vector<CurveStyle> Curves() const = 0;
+    virtual void Sample(std::vector<CurvePoint>& points) const = 0;
+    // Drawn before the curves of Go (`continuing` false) and of each More (true).
+    virtual void DrawBefore(FrameCanvas& /*canvas*/, bool /*continuing*/) {}
+    virtual void DrawAfter(FrameCanvas& /*canvas*/, bool /*continuing*/) {}
+
+    virtual FrameLabels Labels() const = 0;
+    virtual Legend LegendLine() const { return {}; }
+    // The parameter line(s) under the plot.
+    virtual std::vector<std::string> ParameterLines() const = 0;
+    // Whether More may go on after this interval.
+    virtual bool CanContinue() const { return true; }
+
+    // A data-file row at the current state with its time in periods.
+    virtual std::vector<double> Row(double time) const = 0;
+    // The description block after the rows: each line as written (a line may carry bare carriage returns).
+    virtual std::vector<std::string> Description() const = 0;
+};
+
+} // namespace Lab

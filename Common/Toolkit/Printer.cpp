@@ -1,0 +1,180 @@
+#include "Common/Toolkit/Printer.h"
+
+#include <QFontMetricsF>
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+
+namespace Toolkit {
+
+namespace {
+
+PrinterSeam* CurrentSeam = nullptr;
+
+constexpr double TwipsPerInch = 1440;
+constexpr double SheetPixelsPerInch = TwipsPerInch / Printer::TwipsPerPixel;
+
+QColor ColorOf(Core::Color c) {
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+} // namespace
+
+struct Printer::Device {
+    QPrinter Qt{QPrinter::HighResolution};
+    QPainter Painter;
+    QFont Font;
+    bool Open = false;
+
+    // Device pixels per sheet pixel.
+    double Scale() const { return Qt.resolution() / SheetPixelsPerInch; }
+};
+
+Printer::Printer()
+    : D(std::make_unique<Device>()) {
+    if (PrinterSeam* seam = CurrentSeam) {
+        D->Qt.setOutputFormat(QPrinter::PdfFormat);
+        D->Qt.setOutputFileName(QString::fromStdString(seam->PdfPath));
+    } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        D->Qt.setOutputFormat(QPrinter::PdfFormat);
+        D->Qt.setOutputFileName("plots.pdf");
+    }
+    D->Qt.setPageSize(QPageSize(QPageSize::A4));
+    D->Qt.setFullPage(true);
+    SetFont(PrintFont::Serif, 10);
+}
+
+Printer::~Printer() {
+    if (D->Open) EndDocument();
+}
+
+bool Printer::Choose(QWidget* parent) {
+    if (D->Open) return true;
+    if (PrinterSeam* seam = CurrentSeam) {
+        ++seam->DialogsShown;
+        return !seam->CancelDialog;
+    }
+    QPrintDialog dialog(&D->Qt, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    D->Qt.setFullPage(true);
+    return chosen;
+}
+
+int Printer::PageWidthTwips() const {
+    return int(D->Qt.pageLayout().fullRectPoints().width() * 20);
+}
+
+int Printer::PageHeightTwips() const {
+    return int(D->Qt.pageLayout().fullRectPoints().height() * 20);
+}
+
+void Printer::SetFont(PrintFont family, double points) {
+    Family = family;
+    Points = points;
+    QFont font(family == PrintFont::Sans ? "Liberation Sans" : "Liberation Serif");
+    font.setStyleHint(family == PrintFont::Sans ? QFont::SansSerif : QFont::Serif);
+    font.setPointSizeF(points);
+    font.setBold(false);
+    D->Font = font;
+    if (D->Open) D->Painter.setFont(font);
+}
+
+double Printer::TextWidth(const QString& text) const {
+    return QFontMetricsF(D->Font, &D->Qt).horizontalAdvance(text) / D->Scale();
+}
+
+double Printer::TextHeight() const {
+    return QFontMetricsF(D->Font, &D->Qt).height() / D->Scale();
+}
+
+bool Printer::Begin() {
+    if (D->Open) return true;
+    if (!D->Painter.begin(&D->Qt)) return false;
+    D->Open = true;
+    const double s = D->Scale();
+    D->Painter.setWorldTransform(QTransform::fromScale(s, s));
+    D->Painter.setRenderHint(QPainter::Antialiasing);
+    D->Painter.setFont(D->Font);
+    return true;
+}
+
+void Printer::Text(double x, double y, const QString& text) {
+    if (!Begin()) return;
+    D->Painter.save();
+    D->Painter.setClipping(false);
+    D->Painter.setPen(Qt::black);
+    // The font's points are absolute: draw it unscaled at the device position.
+    const double s = D->Scale();
+    D->Painter.resetTransform();
+    QFontMetricsF metrics(D->Font, &D->Qt);
+    D->Painter.drawText(QPointF(x * s, y * s + metrics.ascent()), text);
+    D->Painter.restore();
+}
+
+void Printer::Line(QPointF from, QPointF to, double width, bool dotted, Core::Color color) {
+    if (!Begin()) return;
+    if (!std::isfinite(from.x()) || !std::isfinite(from.y()) || !std::isfinite(to.x()) || !std::isfinite(to.y()))
+        return;
+    QPen pen(ColorOf(color), width, dotted ? Qt::DotLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    D->Painter.setPen(pen);
+    D->Painter.drawLine(from, to);
+}
+
+void Printer::Dot(QPointF at, double width, Core::Color color) {
+    if (!Begin()) return;
+    if (!std::isfinite(at.x()) || !std::isfinite(at.y())) return;
+    D->Painter.setPen(Qt::NoPen);
+    D->Painter.setBrush(ColorOf(color));
+    D->Painter.drawEllipse(at, std::max(width, 1.5), std::max(width, 1.5));
+    D->Painter.setBrush(Qt::NoBrush);
+}
+
+void Printer::Circle(QPointF centre, double radius, double width, Core::Color color) {
+    if (!Begin()) return;
+    D->Painter.setPen(QPen(ColorOf(color), width));
+    D->Painter.drawEllipse(centre, radius, radius);
+}
+
+void Printer::ClipTo(const QRectF& rect) {
+    if (!Begin()) return;
+    D->Painter.setClipRect(rect);
+}
+
+void Printer::ClipOff() {
+    if (D->Open) D->Painter.setClipping(false);
+}
+
+bool Printer::DocumentOpen() const {
+    return D->Open;
+}
+
+Core::FileStatus Printer::EndDocument() {
+    if (!D->Open) return {};
+    D->Open = false;
+    if (!D->Painter.end()) return {.Error = "The printer did not take the document."};
+    if (PrinterSeam* seam = CurrentSeam) ++seam->DocumentsEnded;
+    if (D->Qt.printerState() == QPrinter::Error) return {.Error = "The printer reported an error."};
+    return {};
+}
+
+PrinterSeam::PrinterSeam(std::string pdfPath)
+    : PdfPath(std::move(pdfPath))
+    , Previous(CurrentSeam) {
+    CurrentSeam = this;
+}
+
+PrinterSeam::~PrinterSeam() {
+    CurrentSeam = Previous;
+}
+
+PrinterSeam* PrinterSeam::Current() {
+    return CurrentSeam;
+}
+
+} // namespace Toolkit

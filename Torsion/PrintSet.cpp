@@ -1,0 +1,180 @@
+#include "Torsion/PrintSet.h"
+
+#include "Common/Lab/Print/AxisText.h"
+
+#include <cmath>
+
+namespace Torsion {
+
+namespace {
+
+enum Type { AngleType, VelocityType, AngleVelocityType, PhaseType, EnergyType };
+
+constexpr int BasicStepsPerPoint = 4;
+
+class Run : public Lab::PrintRun {
+public:
+    Run(const Model& model, int type)
+        : M(model)
+        , Kind(type) {}
+
+    void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
+        M.Restart();
+        for (int i = 1; i <= setup.BeginPeriod; ++i) {
+            M.AdvanceOnePeriod();
+            done(i);
+        }
+        M.SavePeriodStart();
+        M.PrecomputeMaxima(1);
+        MaxAngle = Lab::PrintMaximum(M.RunMaxAngle);
+        MaxVelocity = Lab::PrintMaximum(M.RunMaxAngVelocity);
+        MaxEnergy = Lab::PrintMaximum(M.RunMaxEnergy);
+        // Four steps per point, and never coarser than a skip.
+        const int points = setup.Geometry.PointsPerPeriod;
+        Steps = std::max(BasicStepsPerPoint, (CoarseStepsPerPeriod + points - 1) / points);
+        K = Core::StepConstants::For(Core::TwoPi / points / Steps);
+    }
+
+    std::optional<std::string> Problem() const override {
+        if (std::isfinite(MaxAngle) && std::isfinite(MaxVelocity) && std::isfinite(MaxEnergy)) return {};
+        return "The motion cannot be printed: its largest deflection is not a finite number.";
+    }
+
+    void AdvancePoint() override {
+        for (int i = 0; i < Steps; ++i) M.Step(M.Angle, M.AngVelocity, K);
+    }
+
+    std::vector<Lab::CurveStyle> Curves() const override {
+        switch (Kind) {
+        case AngleVelocityType:
+            return {{.Width = 2}, {.Width = 3}};
+        case EnergyType:
+            return {{.Width = 3}, {.Width = 2}, {.Width = 1}};
+        default:
+            return {{.Width = 2}};
+        }
+    }
+
+    void Sample(std::vector<Lab::CurvePoint>& p) const override {
+        const double x = M.Angle / MaxAngle, v = M.AngVelocity / MaxVelocity;
+        switch (Kind) {
+        case AngleType:
+            p[0].Y = x;
+            break;
+        case VelocityType:
+            p[0].Y = v;
+            break;
+        case AngleVelocityType:
+            p[0].Y = v;
+            p[1].Y = x;
+            break;
+        case PhaseType:
+            p[0] = {.X = x, .Y = v};
+            break;
+        default: {
+            const double kin = Kinetic(), pot = Potential();
+            p[0].Y = 2 * (kin + pot) / MaxEnergy - 1;
+            p[1].Y = 2 * kin / MaxEnergy - 1;
+            p[2].Y = 2 * pot / MaxEnergy - 1;
+        }
+        }
+    }
+
+    Lab::FrameLabels Labels() const override {
+        const double deg = Core::DegPerRad * MaxAngle;
+        switch (Kind) {
+        case AngleType:
+        case AngleVelocityType:
+            return {.Top = Lab::AxisText(deg, false), .Bottom = Lab::AxisText(deg, true)};
+        case VelocityType:
+            return {.Top = Lab::AxisText(MaxVelocity, false, false), .Bottom = Lab::AxisText(MaxVelocity, true, false)};
+        case PhaseType:
+            return {.Top = Lab::AxisText(MaxVelocity, false, false),
+                    .Bottom = Lab::AxisText(MaxVelocity, true, false),
+                    .Left = Lab::AxisText(deg, true),
+                    .Right = Lab::AxisText(deg, false)};
+        default:
+            return {};
+        }
+    }
+
+    Lab::Legend LegendLine() const override {
+        if (Kind == AngleVelocityType)
+            return {.Items = {{"  - deflection angle,   ", {.Width = 3}}, {"  - angular velocity.", {.Width = 2}}}};
+        if (Kind == EnergyType)
+            return {.Items = {{"  - total energy,   ", {.Width = 3}},
+                              {"  - kinetic energy,  ", {.Width = 2}},
+                              {"  - potential energy.", {.Width = 1}}},
+                    .LeastPoints = 7};
+        return {};
+    }
+
+    std::vector<std::string> ParameterLines() const override {
+        return {(M.FrictionOn ? "(quality factor  " + M.QualityText : std::string("(no viscous friction")) +
+                ",  initial deflection  " + M.InitAngleText + "  degrees,  initial angular velocity  " +
+                M.InitVelocityText + ")"};
+    }
+
+    std::vector<double> Row(double time) const override {
+        const double kin = Kinetic(), pot = Potential();
+        return {time, M.Angle, M.AngVelocity, kin, pot, kin + pot};
+    }
+
+    std::vector<std::string> Description() const override {
+        return {
+            "Zudi Zudizorazudi of Linear Torsion Pendulum\r",
+            (M.FrictionOn ? "Parameters:  quality factor  " + M.QualityText : std::string("Parameters:  no friction")) +
+                ",  initial deflection  " + M.InitAngleText + " degrees,  initial angular velocity " +
+                M.InitVelocityText,
+            "The columns in the file correspond to the following quantities:\rtime, angle of deflection, "
+            "angular velocity, kinetic energy, potential energy, total energy.\r"};
+    }
+
+private:
+    double Kinetic() const {
+        const double v = float(M.AngVelocity);
+        return v * v;
+    }
+    double Potential() const {
+        const double x = float(M.Angle);
+        return x * x;
+    }
+
+    Model M;
+    int Kind;
+    int Steps = BasicStepsPerPoint;
+    Core::StepConstants K;
+    double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1;
+};
+
+} // namespace
+
+const Lab::PrintSetSpec& PrintSetSpec() {
+    using Lab::LegendChoice;
+    static const Lab::PrintSetSpec spec{
+        .Caption = " Print Job (Linear Oscillator)",
+        .Types = {{"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Graph", false,
+                   false, LegendChoice::Disabled},
+                  {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Graph", false,
+                   false, LegendChoice::Disabled},
+                  {"Option_AngVel", "Angle and Velocity", "Fig. 3  Deflection Angle and Angular Velocity Graphs", false,
+                   false, LegendChoice::Enabled},
+                  {"Option_Phase", "Phase Diagram", "Fig. 4  Phase Diagram", true, false, LegendChoice::Disabled},
+                  {"Option_Energy", "Energy Plot", "Fig. 5  Energy Time Dependence Graph", false, true,
+                   LegendChoice::Enabled}},
+        .Heading = "Zudi Zudizorazudi of Linear Torsion Spring Pendulum",
+        .WriteInfo = "Instead of printing the plots to your system printer you can write the data obtained in the "
+                     "experiment into an ASCII file in order to use it later on.  To do this, choose the desired "
+                     "time scale, and click <Go> button.  The columns of the file give values of the following "
+                     "quantities: time, deflection angle, angular velocity, kinetic energy, potential energy, total "
+                     "energy. ",
+        .File = {.Columns = {"time", "angle", "vel.", "kin.", "pot.", "full"}},
+    };
+    return spec;
+}
+
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type) {
+    return std::make_unique<Run>(model, type);
+}
+
+} // namespace Torsion
