@@ -3,6 +3,7 @@
 #include "Lintum/Examples.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/Options.h"
+#include "Lintum/Plots.h"
 #include "Lintum/Settings.h"
 #include "Lintum/Syst.h"
 #include "Lintum/Title.h"
@@ -32,6 +33,7 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<TitleMotion>());
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Examples", [this] { return std::make_unique<Examples>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
