@@ -42,7 +42,7 @@ struct LegendSpec {
     std::vector<LegendLine> Lines{};
     const char* Text = nullptr; // Label18, beside the lines
     bool Thick = true;          // the lines as wide as the curves, else one pixel
-    QSize Pixels{96, 34};       // the legend picture
+    QSize Pixels{60, 34};       // the legend picture
 };
 
 // What a Step does to the counters.
@@ -125,6 +125,9 @@ protected:
     QColor Slot(Core::Color Core::Palette::*slot);
     void DrawPlotsAxes();
     void LayOutPlots();
+    // The caption over the charts, and the legend shown or hidden (a view whose curves change with the model).
+    void SetChartsCaption(const std::string& caption);
+    void ShowLegend(bool shown);
     // Charts that change width (Zoom, resize): the area available across them, in pixels.
     void SetAreaWidth(int pixels);
     using SystView::Shared;
