@@ -63,10 +63,12 @@ TEST_F(LintumPlots, TheCurvesAndTheWeightsTracesFollowTheMotion) {
             << x;
         // The weights' traces, but where the red cursor on the zero line covers them.
         const double position = 0.25 * std::sin(tau) * half, speed = 0.25 * std::cos(tau) * half;
-        if (std::fabs(position) > 1.5)
+        if (std::fabs(position) > 1.5) {
             EXPECT_TRUE(Shows(Plots->AngleChart(), x, position, Slot(&Core::Palette::HubColor), 1)) << x;
-        if (std::fabs(speed) > 1.5)
+        }
+        if (std::fabs(speed) > 1.5) {
             EXPECT_TRUE(Shows(Plots->VelocityChart(), x, speed, Slot(&Core::Palette::TotalEnergyColor), 1)) << x;
+        }
     }
     EXPECT_EQ(Text("Label_Time"), "1");
     EXPECT_EQ(m.Poincare.Index, 1);
