@@ -1,6 +1,9 @@
 #include "Gorvel/Program.h"
 
+#include "Gorvel/Examples.h"
 #include "Gorvel/HLP_GRV.h"
+#include "Gorvel/Options.h"
+#include "Gorvel/Settings.h"
 #include "Gorvel/Syst.h"
 #include "Gorvel/Title.h"
 
@@ -29,6 +32,9 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<TitleMotion>());
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Examples", [this] { return std::make_unique<Examples>(Windows, M); });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }
 
 } // namespace Gorvel

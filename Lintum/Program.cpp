@@ -1,6 +1,9 @@
 #include "Lintum/Program.h"
 
+#include "Lintum/Examples.h"
 #include "Lintum/HLP_LTM.h"
+#include "Lintum/Options.h"
+#include "Lintum/Settings.h"
 #include "Lintum/Syst.h"
 #include "Lintum/Title.h"
 
@@ -29,6 +32,9 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<TitleMotion>());
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Examples", [this] { return std::make_unique<Examples>(Windows, M); });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }
 
 } // namespace Lintum

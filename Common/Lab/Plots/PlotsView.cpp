@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -211,6 +212,14 @@ void PlotsView::SetPlotsColours() {
                                  legend.Thick ? CurveWidth() : 1);
 }
 
+void PlotsView::SetChartsCaption(const std::string& caption) {
+    findChild<QGroupBox*>("Frame_Plots")->setTitle(QString::fromStdString(caption));
+}
+
+void PlotsView::ShowLegend(bool shown) {
+    if (QWidget* legend = findChild<QWidget*>("Frame_Legend")) legend->setVisible(shown);
+}
+
 void PlotsView::RedrawZeroLines() {
     const QColor axis = Slot(&Core::Palette::AxisColor);
     P_Ang->ZeroLine(axis);
@@ -303,8 +312,10 @@ void PlotsView::BeforeGo() {
 
 void PlotsView::StepOnce() {
     if (SystRunning() || Broken()) return;
+    GlideTimer().SetEnabled(false);
+    BeforeGo();
     Stepping = true;
-    for (int i = 0; i < Design.StepTicks && !SystRunning() && !Broken(); ++i) SystView::StepOnce();
+    for (int i = 0; i < Design.StepTicks && !SystRunning() && !Broken(); ++i) Tick();
     Stepping = false;
 }
 
@@ -340,13 +351,22 @@ void PlotsView::ZoomWindow() {
         return;
     }
     IsZoomed = !IsZoomed;
-    const int spare = Toolkit::ScreenSize().width() - frameGeometry().width();
-    SetAreaWidth(IsZoomed ? DesignAreaWidth + std::max(0, spare) : DesignAreaWidth);
+    SetAreaWidth(DesignAreaWidth);
     layout()->activate();
-    if (IsZoomed)
+    // The charts take what the screen has to spare; the first widening may only fill the frame around them.
+    for (int pass = 0; IsZoomed && pass < 2; ++pass) {
+        const int spare = Toolkit::ScreenSize().width() - frameGeometry().width();
+        if (spare <= 0) break;
+        SetAreaWidth(AreaWidth + spare);
+        layout()->activate();
+    }
+    if (IsZoomed) {
         move(0, y());
-    else
-        Toolkit::CenterOnScreen(this);
+        return;
+    }
+    // Centred once the window manager has given the window its narrower size.
+    adjustSize();
+    QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
 }
 
 } // namespace Lab

@@ -373,6 +373,7 @@ void SystView::BuildMenus() {
             Toolkit::AddCommand(bar, "Mnu_Examples", "&Examples", [this] {
                 Pause();
                 SetGoCaption("Go");
+                OpeningExamples();
                 Set.Show("Examples");
             })->setEnabled(Set.Exists("Examples"));
             break;
@@ -801,7 +802,7 @@ void SystView::SkipOver() {
 }
 
 void SystView::Leave(const char* target) {
-    if (!Set.Exists(target)) return;
+    if (!Set.Exists(target) || !MayLeaveFor(target)) return;
     Pause();
     Glide.SetEnabled(false);
     Core::MotionState& m = Motion();

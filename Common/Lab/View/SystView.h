@@ -286,12 +286,16 @@ protected:
     // Before the motion goes on from a pause: Go, Step, and the resumed run after a skip (a neutral drive rod goes
     // to its amplitude here).
     virtual void BeforeGo() {}
+    // The Examples command, after the pause and before the window "Examples" shows.
+    virtual void OpeningExamples() {}
     // Reset Timer: the time starts again at 0 from the state shown, which becomes the checkpoint.
     virtual void ResetTimer();
     // Reset Counter: oscillations and revolutions start again at 0, in the checkpoint too.
     virtual void ResetCounters();
     // The Zoom menu.
     virtual void ZoomWindow() {}
+    // Whether the view may be left for `target` now; a view that refuses says why in a box of its own.
+    virtual bool MayLeaveFor(const char* /*target*/) { return true; }
     // A command of a button or of the context menu; a view with commands of its own extends it.
     virtual void Run(SystCommand command);
     // One timer tick; by default SystSpec::FramesPerTick frames (RunFrame), stopped by a break.
