@@ -256,6 +256,12 @@ void Plots::RestoreSystState() {
     M.ExcitationPhase = M.RodAngle = 0;
 }
 
+// A steady motion counts no period, but its sweep still ends after its periods.
+bool Plots::EndFrame() {
+    M.EndFrame();
+    return M.FrameCount == 0;
+}
+
 bool Plots::SkipOnePeriod() {
     M.AdvanceOnePeriod();
     return std::fabs(float(M.Angle)) <= float(BreakAngle);

@@ -240,12 +240,13 @@ void Plots::AdvanceSubframe() {
     if (M.Decompose) M.AdvanceSteadyCompanion();
 }
 
-// The rod's jumps, in the middle and at the end of a period, drawn where the column just drawn ends.
+// The rod's jumps, in the middle and at the end of a period, drawn where the column just drawn ends. A steady motion
+// counts no period, but its sweep still ends after its periods.
 bool Plots::EndFrame() {
     const double before = M.RodAngle;
-    const bool period = M.EndFrame();
+    M.EndFrame();
     if (M.RodAngle != before) AngleChart().Jump(Rod, M.RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor));
-    return period;
+    return M.FrameCount == 0;
 }
 
 // The checkpoint is taken at the start of a drive period, where the rod has just jumped to +.

@@ -149,6 +149,19 @@ TEST_F(ForcePlots, ErasingRunsOnUnlessTheSweepPausesWhenFull) {
     }
 }
 
+TEST_F(ForcePlots, ASteadySweepEndsAfterItsPeriodsThoughNoneIsCounted) {
+    P.M.Options.AfterFullMode = Core::AfterFull::Pause;
+    P.M.SetStartSteady(true);
+    P.M.RecomputeModel();
+    OpenPlots();
+    Click("Command_Go");
+    EXPECT_TRUE(RunUntil([&] { return !Plots->SystRunning(); }));
+    EXPECT_EQ(P.M.PeriodCount, 0);
+    EXPECT_EQ(Plots->AngleChart().At(), 0);
+    EXPECT_NEAR(P.M.Angle, P.M.SteadyAngleAt(0), 1e-6);
+    EXPECT_NEAR(P.M.AngVelocity, P.M.SteadyVelocityAt(0), 1e-6);
+}
+
 TEST_F(ForcePlots, StepCountsTwoColumnsAndTheBreakStopsAtTheLastWholePeriod) {
     Start(" 1.0", " 25.0", nullptr);
     Click("Command_Step");
