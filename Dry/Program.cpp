@@ -2,8 +2,8 @@
 
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Dry/HLP_DRY.h"
-#include "Dry/Plots.h"
 #include "Dry/Options.h"
+#include "Dry/Plots.h"
 #include "Dry/PrintSet.h"
 #include "Dry/Settings.h"
 #include "Dry/Syst.h"

@@ -2,8 +2,8 @@
 
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Torsion/HLP_TRS.h"
-#include "Torsion/Plots.h"
 #include "Torsion/Options.h"
+#include "Torsion/Plots.h"
 #include "Torsion/PrintSet.h"
 #include "Torsion/Settings.h"
 #include "Torsion/Syst.h"
