@@ -3,6 +3,7 @@
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Force/HLP_FRC.h"
 #include "Force/Options.h"
+#include "Force/Plots.h"
 #include "Force/Settings.h"
 #include "Force/Syst.h"
 #include "Force/Title.h"
@@ -41,6 +42,7 @@ Program::Program()
                                                   std::make_unique<Lab::DrivenTitleMotion>(TitleRodAmplitude));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }

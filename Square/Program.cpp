@@ -3,6 +3,7 @@
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Square/HLP.h"
 #include "Square/Options.h"
+#include "Square/Plots.h"
 #include "Square/Settings.h"
 #include "Square/Syst.h"
 #include "Square/Title.h"
@@ -40,6 +41,7 @@ Program::Program()
                                                   std::make_unique<Lab::DrivenTitleMotion>(TitleRodAmplitude));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }
