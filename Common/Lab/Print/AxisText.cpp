@@ -6,11 +6,11 @@
 
 namespace Lab {
 
-std::string AxisText(double magnitude, bool negative, bool withHundreds) {
+std::string AxisText(double magnitude, bool negative, bool withHundreds, const char* belowTen) {
     const double m = std::fabs(magnitude);
     const char* pattern = nullptr;
     if (m < 10)
-        pattern = "0.0#";
+        pattern = belowTen;
     else if (m < 100)
         pattern = "#0.0";
     else if (m < 1000 && withHundreds)

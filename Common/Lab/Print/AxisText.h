@@ -5,8 +5,8 @@
 
 namespace Lab {
 
-// "0.0#" below 10, "#0.0" below 100, "000" below 1000 (with `withHundreds`), else nothing; `negative` puts a
-// minus sign before it.
-std::string AxisText(double magnitude, bool negative, bool withHundreds = true);
+// `belowTen` ("0.0#") below 10, "#0.0" below 100, "000" below 1000 (with `withHundreds`), else nothing; `negative`
+// puts a minus sign before it.
+std::string AxisText(double magnitude, bool negative, bool withHundreds = true, const char* belowTen = "0.0#");
 
 } // namespace Lab
