@@ -2,6 +2,7 @@
 
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Force/HLP_FRC.h"
+#include "Force/PrintSet.h"
 #include "Force/Syst.h"
 #include "Force/Title.h"
 
@@ -39,6 +40,10 @@ Program::Program()
                                                   std::make_unique<Lab::DrivenTitleMotion>(TitleRodAmplitude));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
+                                               [this](int type) { return MakePrintRun(M, type); });
+    });
 }
 
 } // namespace Force

@@ -2,6 +2,7 @@
 
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Square/HLP.h"
+#include "Square/PrintSet.h"
 #include "Square/Syst.h"
 #include "Square/Title.h"
 
@@ -38,6 +39,10 @@ Program::Program()
                                                   std::make_unique<Lab::DrivenTitleMotion>(TitleRodAmplitude));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
+                                               [this](int type) { return MakePrintRun(M, type); });
+    });
 }
 
 } // namespace Square

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -30,6 +31,13 @@ inline constexpr double LeastPrintMaximum = 0.01 * 3.14159265358979323846 / 180;
 inline double PrintMaximum(double maximum) {
     const double m = std::fabs(maximum);
     return std::isfinite(m) ? std::fmax(m, LeastPrintMaximum) : m;
+}
+
+// What a run reports when one of the maxima its scales rest on is not finite; nothing when all are.
+inline std::optional<std::string> ScaleProblem(std::initializer_list<double> maxima) {
+    for (double m : maxima)
+        if (!std::isfinite(m)) return "The motion cannot be printed: its largest deflection is not a finite number.";
+    return {};
 }
 
 struct CurveStyle {
