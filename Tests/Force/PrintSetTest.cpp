@@ -1,0 +1,259 @@
+// The forced-oscillation simulator's print window, driven as a user does: the data file against the closed form of
+// the driven damped oscillator, its steady and natural columns, the scales and labels of the printed plots, and a
+// sheet of plots in a PDF file.
+#include "Force/PrintSet.h"
+#include "Common/Lab/Print/AxisText.h"
+#include "Force/Program.h"
+#include "Tests/Force/DrivenOscillator.h"
+#include "Tests/Lab/PrintHarness.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+using PrintSetTest = LabTest::PrintHarness<Force::Program>;
+using LabTest::RowValues;
+
+enum Column { Time, Angle, Vel, SAng, SVel, NAng, NVel, Kin, Pot, Full };
+
+struct Drive {
+    double R = 0.8, RodDeg = 25, Q = 15, AngleDeg = 0;
+    bool Friction = true;
+};
+
+void Set(Force::Model& m, const Drive& d) {
+    m.ExcitationFrequencyText = Core::ParameterText(d.R, "0.0#");
+    m.RodAmplitudeText = Core::ParameterText(d.RodDeg, "#0.0");
+    m.QualityText = Core::ParameterText(d.Q, "#0.0");
+    m.InitAngleText = Core::ParameterText(d.AngleDeg, "##0.0");
+    m.FrictionOn = d.Friction;
+    m.RecomputeModel();
+}
+
+// Every row of the file against the closed form, to 1e-4 of each column's peak.
+void ExpectClosedForm(const std::vector<std::string>& lines, const ForceTest::DrivenOscillator& exact, double r,
+                      double rod) {
+    std::vector<std::vector<double>> rows;
+    for (std::size_t i = 1; i < lines.size(); ++i) rows.push_back(RowValues(lines[i]));
+    auto peak = [&](Column c) {
+        double m = 0;
+        for (const auto& row : rows) m = std::max(m, std::fabs(row[c]));
+        return m;
+    };
+    const double angle = peak(Angle), vel = peak(Vel), energy = peak(Full);
+    for (const auto& row : rows) {
+        ASSERT_EQ(row.size(), 10U);
+        const double t = row[Time] * Core::TwoPi;
+        const double x = exact.Angle(t), v = exact.Velocity(t), s = exact.SteadyAngle(t), sv = exact.SteadyVelocity(t);
+        const double stretch = x - rod * std::sin(t);
+        ASSERT_NEAR(row[Angle], x, 1e-4 * angle) << row[Time];
+        ASSERT_NEAR(row[Vel], v, 1e-4 * vel) << row[Time];
+        ASSERT_NEAR(row[SAng], s, 1e-4 * angle) << row[Time];
+        ASSERT_NEAR(row[SVel], sv, 1e-4 * vel) << row[Time];
+        ASSERT_NEAR(row[NAng], x - s, 1e-4 * angle) << row[Time];
+        ASSERT_NEAR(row[NVel], v - sv, 1e-4 * vel) << row[Time];
+        ASSERT_NEAR(row[Kin], v * v, 1e-4 * energy) << row[Time];
+        ASSERT_NEAR(row[Pot], stretch * stretch / (r * r), 1e-4 * energy) << row[Time];
+        ASSERT_NEAR(row[Full], row[Kin] + row[Pot], 1e-6 * energy);
+    }
+}
+
+TEST_F(PrintSetTest, TheDataFileFollowsTheClosedFormOnEveryGoAndFromALaterBeginning) {
+    OpenPrint();
+    const ForceTest::DrivenOscillator exact(0.8, 25 * Core::RadPerDeg, 15);
+    const double angleBefore = P.M.Angle;
+
+    std::vector<std::string> lines = Write("force.dat");
+    // 10 cm at 2 twips a pixel: 2840 pixels, 237 points a period over 12 periods, and the start row.
+    ASSERT_EQ(lines.size(), 1 + 1 + 12 * 237U);
+    EXPECT_EQ(lines[0], "time          angle         vel.          s_ang.        s_vel.        n_ang.        "
+                        "n_vel.        kin.          pot.          full");
+    EXPECT_EQ(RowValues(lines[1])[Time], 0);
+    EXPECT_EQ(RowValues(lines.back())[Time], 12);
+    ExpectClosedForm(lines, exact, 0.8, 25 * Core::RadPerDeg);
+    EXPECT_FALSE(Check("Check_Write")->isChecked());
+    EXPECT_EQ(Boxes.Inputs.back().Default, "force.dat");
+
+    // A second Go writes the same motion; Begin 3 starts three periods later at drive phase 0.
+    EXPECT_EQ(Write("again.dat"), lines);
+    Enter("Text_Begin", "3");
+    lines = Write("later.dat");
+    ASSERT_EQ(lines.size(), 1 + 1 + 12 * 237U);
+    EXPECT_EQ(RowValues(lines[1])[Time], 3);
+    ExpectClosedForm(lines, exact, 0.8, 25 * Core::RadPerDeg);
+    // The view's motion is its own.
+    EXPECT_EQ(P.M.Angle, angleBefore);
+    EXPECT_EQ(P.M.PeriodCount, 0);
+}
+
+TEST_F(PrintSetTest, TheDescriptionBlockFollowsTheRows) {
+    OpenPrint();
+    Check("Check_Values")->setChecked(true);
+    const std::vector<std::string> lines = Write("force.dat");
+    ASSERT_GE(lines.size(), 5U);
+    const std::vector<std::string> tail(lines.end() - 5, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{
+                        "", "", "Radazi Rodezozavovo of Linear Torsion Pendulum\r",
+                        "Parameters: external frequency  0.8,  amplitude  25.0 degrees,  quality  15.0,  zero initial "
+                        "conditions.",
+                        "The columns in the file correspond to the following quantities:\rtime, angle of deflection, "
+                        "angular velocity, steady defl. angle, steady velocity,natural defl. angle, natural angl. "
+                        "velocity, kinetic energy, potential energy, full energy.\r"}));
+}
+
+TEST_F(PrintSetTest, TheSteadyStartHasNoNaturalPartInAnyRow) {
+    P.M.SetStartSteady(true);
+    OpenPrint();
+    const std::vector<std::string> lines = Write("force.dat");
+    const double peak = P.M.SteadyAmplitude;
+    const std::vector<double> first = RowValues(lines[1]);
+    EXPECT_NEAR(first[Angle], P.M.SteadyAngleAt(0), 1e-6);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<double> row = RowValues(lines[i]);
+        ASSERT_NEAR(row[NAng], 0, 1e-4 * peak) << row[Time];
+        ASSERT_NEAR(row[NVel], 0, 1e-4 * peak) << row[Time];
+    }
+}
+
+// r = 1 without friction: no steady state, so the whole motion is natural, and More cannot go on past the printed
+// interval that fixed the scales.
+TEST_F(PrintSetTest, AtUnboundedResonanceTheSteadyColumnsAreZeroAndMoreStaysOff) {
+    Set(P.M, {.R = 1, .Friction = false});
+    ASSERT_TRUE(P.M.UnboundedResonance);
+    OpenPrint();
+    const std::vector<std::string> lines = Write("force.dat");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<double> row = RowValues(lines[i]);
+        ASSERT_EQ(row[SAng], 0);
+        ASSERT_EQ(row[SVel], 0);
+        ASSERT_EQ(row[NAng], row[Angle]);
+        ASSERT_EQ(row[NVel], row[Vel]);
+    }
+    // phi = (A0/2)(sin tau - tau cos tau) from rest.
+    const std::vector<double> last = RowValues(lines.back());
+    const double t = last[Time] * Core::TwoPi, a0 = 25 * Core::RadPerDeg;
+    EXPECT_NEAR(last[Angle], a0 / 2 * (std::sin(t) - t * std::cos(t)), 1e-4 * a0 / 2 * t);
+
+    DialogsTest::Click(*Print, "Command_Print");
+    EXPECT_TRUE(DialogsTest::Find<QPushButton>(*Print, "Command_Eject")->isEnabled());
+    EXPECT_FALSE(DialogsTest::Find<QPushButton>(*Print, "Command_More")->isEnabled());
+}
+
+// What a run of each plot type draws: its scales, axis values and legend.
+struct RunCase {
+    const char* Name;
+    Drive D;
+    int Type;
+    int Begin = 0;
+    bool Decompose = false;
+};
+
+std::unique_ptr<Lab::PrintRun> Started(const Force::Model& m, const RunCase& c) {
+    Lab::PrintGeometry g = Lab::ComputeGeometry(
+        {.PageWidthTwips = 11906, .PageHeightTwips = 16838, .WidthTwips = 5680, .HeightTwips = 1874, .Periods = 12});
+    auto run = Force::MakePrintRun(m, c.Type);
+    run->Start({.Type = c.Type, .BeginPeriod = c.Begin, .Geometry = g}, [](int) {});
+    return run;
+}
+
+// The highest and lowest frame fraction of every curve over the printed interval.
+std::pair<double, double> Extent(Lab::PrintRun& run) {
+    std::vector<Lab::CurvePoint> p(run.Curves().size());
+    double high = -1e9, low = 1e9;
+    for (int i = 0; i <= 12 * 237; ++i) {
+        run.Sample(p);
+        for (const Lab::CurvePoint& q : p) high = std::max(high, q.Y), low = std::min(low, q.Y);
+        run.AdvancePoint();
+    }
+    return {high, low};
+}
+
+TEST_F(PrintSetTest, ScalesHoldTheCurvesAndLabelTheirOwnMaxima) {
+    const RunCase cases[] = {
+        {"natural part wider than the motion", {.R = 1, .RodDeg = 15, .Q = 10, .AngleDeg = 100}, 0, 0, true},
+        {"energy from a late beginning near resonance", {.R = 1, .RodDeg = 5, .Q = 50}, 3, 100},
+        {"default angle", {}, 0},
+        {"default velocity", {}, 1},
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Set(P.M, c.D);
+        P.M.Decompose = c.Decompose;
+        auto run = Started(P.M, c);
+        const auto [high, low] = Extent(*run);
+        // The maxima come from coarser runs, which may miss a peak by a hair.
+        EXPECT_LE(high, 1.001);
+        EXPECT_GE(low, -1.001);
+        EXPECT_GT(high, 0.9); // the scale is not wider than the motion needs
+    }
+    // The label is the maximum that the scale uses, here the natural part's.
+    Set(P.M, cases[0].D);
+    P.M.Decompose = true;
+    ASSERT_GT(P.M.NaturalMaxAngle, P.M.MaxAngle);
+    EXPECT_EQ(Started(P.M, cases[0])->Labels().Top, Lab::AxisText(Core::DegPerRad * P.M.NaturalMaxAngle, false));
+}
+
+TEST_F(PrintSetTest, LegendSamplesAreDrawnAsTheirCurves) {
+    auto run = Started(P.M, {"", {}, 0});
+    const Lab::Legend legend = run->LegendLine();
+    ASSERT_EQ(legend.Items.size(), 2U);
+    EXPECT_EQ(legend.Items[1].Text, "  - exciting rod motion.");
+    EXPECT_EQ(legend.Items[1].Style.Color, Lab::PrintBlue);
+    EXPECT_EQ(legend.Items[1].Style.Width, 1);
+    EXPECT_EQ(legend.Items[0].Style.Width, run->Curves()[0].Width);
+    EXPECT_EQ(run->ParameterLines(), std::vector<std::string>{"(external frequency  0.8,  amplitude  25.0 degrees,  "
+                                                              "quality  15.0,  zero initial conditions)"});
+    Set(P.M, {.AngleDeg = 10});
+    EXPECT_EQ(Started(P.M, {"", {}, 0})->ParameterLines(),
+              (std::vector<std::string>{"(external frequency  0.8,  amplitude  25.0 degrees,  quality  15.0,",
+                                        "initial deflection   10.0 degrees,  initial angular velocity  0.0)"}));
+}
+
+TEST_F(PrintSetTest, AFailedWriteIsReportedAndCancelEndsGo) {
+    OpenPrint();
+    Check("Check_Write")->setChecked(true);
+    Boxes.AnswerInput(PathOf("no such folder/force.dat"));
+    Boxes.AnswerInput(std::nullopt);
+    Print->Go();
+    ASSERT_FALSE(Boxes.Shown.empty());
+    EXPECT_EQ(Boxes.Shown.back().Title, "Print Job");
+    EXPECT_EQ(Boxes.Inputs.size(), 2U);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("no such folder")));
+    EXPECT_TRUE(DialogsTest::Find<QPushButton>(*Print, "Command_Print")->isEnabled());
+}
+
+TEST_F(PrintSetTest, PlotsStackOnASheetUntilEjectWhichTurnsTheHeadingOn) {
+    P.M.Options.ShowHistory = true;
+    OpenPrint();
+    Check("Check_Legend")->setChecked(true);
+    Check("Check_Values")->setChecked(true);
+    int pen = Print->PenPx();
+    for (const char* type : {"Option_Angle", "Option_Velocity", "Option_Phase"}) {
+        Choose(type);
+        DialogsTest::Click(*Print, "Command_Print");
+        EXPECT_GT(Print->PenPx(), pen) << type;
+        pen = Print->PenPx();
+        EXPECT_FALSE(Check("Check_Header")->isChecked());
+    }
+    DialogsTest::Click(*Print, "Command_More");
+    EXPECT_EQ(Print->PenPx(), pen);
+    // A fourth plot does not fit on what is left of the sheet.
+    Choose("Option_Energy");
+    DialogsTest::Click(*Print, "Command_Print");
+    EXPECT_EQ(Boxes.Shown.back().Text, "No space for the next plot on the sheet!");
+    EXPECT_EQ(Print->PenPx(), pen);
+
+    DialogsTest::Click(*Print, "Command_Eject");
+    EXPECT_EQ(Printer.DocumentsEnded, 1);
+    EXPECT_TRUE(Print->SheetEmpty());
+    EXPECT_TRUE(Check("Check_Header")->isChecked());
+    EXPECT_GT(std::filesystem::file_size(Printer.PdfPath), 1000U);
+    DialogsTest::Click(*Print, "Command_Print");
+    EXPECT_FALSE(Print->SheetEmpty());
+}
+
+} // namespace
