@@ -50,13 +50,17 @@ struct PrintHarness : ViewHarness<Program> {
         return Folder.filePath(QString::fromStdString(name)).toStdString();
     }
 
-    // File > Print of the physical-system view.
-    void OpenPrint() {
+    // File > Print of the physical-system view, or shown as a view without that menu item would show it.
+    void OpenPrint(bool fromSyst = true) {
         if (this->Syst == nullptr) this->OpenSyst();
-        QAction* item = this->Syst->template findChild<QAction*>("Mnu_Print");
-        ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(item->isEnabled());
-        item->trigger();
+        if (fromSyst) {
+            QAction* item = this->Syst->template findChild<QAction*>("Mnu_Print");
+            ASSERT_NE(item, nullptr);
+            ASSERT_TRUE(item->isEnabled());
+            item->trigger();
+        } else {
+            this->P.Windows.Show("PrintSet");
+        }
         this->Settle();
         Print = dynamic_cast<Lab::PrintSet*>(this->P.Windows.Get("PrintSet"));
         ASSERT_NE(Print, nullptr);
