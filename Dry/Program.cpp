@@ -2,6 +2,7 @@
 
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Dry/HLP_DRY.h"
+#include "Dry/PrintSet.h"
 #include "Dry/Syst.h"
 #include "Dry/Title.h"
 
@@ -32,6 +33,10 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<Lab::FreeTitleMotion>(2.0F));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
+                                               [this](int type) { return MakePrintRun(M, type); });
+    });
 }
 
 } // namespace Dry

@@ -1,5 +1,6 @@
 #include "Gorvel/Program.h"
 
+#include "Gorvel/Examples.h"
 #include "Gorvel/HLP_GRV.h"
 #include "Gorvel/Syst.h"
 #include "Gorvel/Title.h"
@@ -29,6 +30,7 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<TitleMotion>());
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Examples", [this] { return std::make_unique<Examples>(Windows, M); });
 }
 
 } // namespace Gorvel

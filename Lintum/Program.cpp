@@ -1,5 +1,6 @@
 #include "Lintum/Program.h"
 
+#include "Lintum/Examples.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/Syst.h"
 #include "Lintum/Title.h"
@@ -29,6 +30,7 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<TitleMotion>());
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Examples", [this] { return std::make_unique<Examples>(Windows, M); });
 }
 
 } // namespace Lintum

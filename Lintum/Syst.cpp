@@ -107,6 +107,11 @@ int Syst::TimerInterval(bool) const {
     return 6 - 2 * M.Options.SpeedValue;
 }
 
+void Syst::OpeningExamples() {
+    M.Options.AutoScale = true;
+    M.SteadyReached = false;
+}
+
 void Syst::RestartMotion() {
     M.Restart();
     if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);

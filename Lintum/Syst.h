@@ -36,6 +36,8 @@ protected:
     bool Broken() const override { return M.Broken; }
     void SetBroken(bool broken) override { M.Broken = broken; }
     Core::BoxText BrokenWarning() const override;
+    // The examples window starts from automatic scales and looks for a steady motion anew.
+    void OpeningExamples() override;
 
 private:
     Model& M;

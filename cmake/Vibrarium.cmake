@@ -41,3 +41,21 @@ function(vib_test target)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
+
+# vib_example_sets(<program target> <basic> <extended> <custom>): ships a simulator's example sets from its folder
+# beside the program. The basic and extended sets follow their sources; the custom set is the user's once it is in
+# the program's folder, so it is copied only where none exists.
+function(vib_example_sets target basic extended custom)
+    set(shipped)
+    foreach(name ${basic} ${extended})
+        set(out ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${name})
+        add_custom_command(OUTPUT ${out}
+            COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_CURRENT_SOURCE_DIR}/${name} ${out}
+            DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name})
+        list(APPEND shipped ${out})
+    endforeach()
+    add_custom_target(${target}_examples ALL DEPENDS ${shipped}
+        COMMAND ${CMAKE_COMMAND} -DFROM=${CMAKE_CURRENT_SOURCE_DIR}/${custom}
+            -DTO=${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${custom} -P ${PROJECT_SOURCE_DIR}/cmake/CopyIfAbsent.cmake)
+    add_dependencies(${target} ${target}_examples)
+endfunction()

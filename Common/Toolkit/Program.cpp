@@ -14,6 +14,7 @@ namespace Toolkit {
 namespace {
 int OpenModals = 0;
 EndSeam* Ending = nullptr;
+EndRequest* Requests = nullptr;
 } // namespace
 
 void SetUpProgram(QApplication& app, const QString& name) {
@@ -25,7 +26,22 @@ void SetUpProgram(QApplication& app, const QString& name) {
     QDir::setCurrent(ProgramFolder());
 }
 
+EndRequest::EndRequest(std::function<void()> request)
+    : Request(std::move(request))
+    , Previous(Requests) {
+    Requests = this;
+}
+
+EndRequest::~EndRequest() {
+    for (EndRequest** at = &Requests; *at; at = &(*at)->Previous)
+        if (*at == this) {
+            *at = Previous;
+            break;
+        }
+}
+
 void EndProgram() {
+    for (EndRequest* request = Requests; request; request = request->Previous) request->Request();
     if (Ending)
         ++Ending->Calls;
     else

@@ -1,6 +1,8 @@
 // The frame of every program: start-up, the end, and the small services the windows call between.
 #pragma once
 
+#include <functional>
+
 #include <QSize>
 #include <QString>
 
@@ -17,6 +19,21 @@ void SetUpProgram(QApplication& app, const QString& name);
 // Ends the program: the event loop returns and main returns from exec. While an EndSeam exists the calls are only
 // counted, so that a test can see that a command would end the program.
 void EndProgram();
+
+// A request to run when the program is asked to end, before it ends, for as long as the object lives: a window that
+// offers to save its edits. The program ends whatever the request does.
+class EndRequest {
+public:
+    explicit EndRequest(std::function<void()> request);
+    ~EndRequest();
+    EndRequest(const EndRequest&) = delete;
+    EndRequest& operator=(const EndRequest&) = delete;
+
+private:
+    std::function<void()> Request;
+    EndRequest* Previous;
+    friend void EndProgram();
+};
 
 class EndSeam {
 public:

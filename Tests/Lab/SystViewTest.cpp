@@ -189,7 +189,7 @@ TEST_F(SystViewTest, CommandsOfMissingWindowsAreDisabled) {
     EXPECT_FALSE(Syst->Action("Mnu_Options")->isEnabled());
     EXPECT_FALSE(Syst->Action("Mnu_Tutorial")->isEnabled());
     EXPECT_FALSE(Syst->Action("Mnu_Plots")->isEnabled());
-    EXPECT_FALSE(Syst->Action("Mnu_Print")->isEnabled());
+    EXPECT_TRUE(Syst->Action("Mnu_Print")->isEnabled()); // the print window exists
     EXPECT_TRUE(Syst->Action("Mnu_Exit")->isEnabled());
 }
 

@@ -267,11 +267,11 @@ void PrintSet::BuildMenus() {
 }
 
 void PrintSet::Load() {
-    // The sizes are read before the type and unit buttons show them, which rewrites the boxes.
     Unit = PrintUnit::Cm;
     const int tpu = TwipsPerUnit(Unit);
     for (SizeBox* box : {&Width, &Height, &Margin})
         box->Twips = Core::ReadNumber(box->Accepted.toStdString(), '.').value_or(0) * tpu;
+    UnitButtons[0]->setChecked(true);
     Check_Header->setChecked(true);
     SetHeaderEnabled(true);
     SetCaptionEnabled(false);
@@ -282,7 +282,6 @@ void PrintSet::Load() {
         Check_Legend->setEnabled(legend != LegendChoice::Disabled && legend != LegendChoice::Off);
         if (legend == LegendChoice::On) Check_Legend->setChecked(true);
     }
-    UnitButtons[0]->setChecked(true);
     HideOnActivate = !ShowPrinterDialog();
 }
 

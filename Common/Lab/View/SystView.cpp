@@ -349,6 +349,7 @@ void SystView::BuildMenus() {
             Toolkit::AddCommand(bar, "Mnu_Examples", "&Examples", [this] {
                 Pause();
                 SetGoCaption("Go");
+                OpeningExamples();
                 Set.Show("Examples");
             })->setEnabled(Set.Exists("Examples"));
             break;

@@ -267,6 +267,8 @@ protected:
     // Before the motion goes on from a pause: Go, Step, and the resumed run after a skip (a neutral drive rod goes
     // to its amplitude here).
     virtual void BeforeGo() {}
+    // The Examples command, after the pause and before the window "Examples" shows.
+    virtual void OpeningExamples() {}
     // Reset Timer: the time starts again at 0 from the state shown, which becomes the checkpoint.
     virtual void ResetTimer();
     // Reset Counter: oscillations and revolutions start again at 0, in the checkpoint too.

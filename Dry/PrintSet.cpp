@@ -1,0 +1,188 @@
+#include "Dry/PrintSet.h"
+
+#include "Common/Lab/Print/AxisText.h"
+
+#include <cmath>
+
+namespace Dry {
+
+namespace {
+
+enum Type { AngleType, VelocityType, PhaseType, EnergyType };
+
+constexpr int BasicStepsPerPoint = 4;
+constexpr double LeastMarkPx = 3; // narrower dead-zone marks on the phase axis are left out
+
+class Run : public Lab::PrintRun {
+public:
+    Run(const Model& model, int type)
+        : M(model)
+        , Kind(type) {}
+
+    void Start(const Lab::RunSetup& setup, const std::function<void(int)>& /*done*/) override {
+        M.RecomputeModel();
+        M.Restart();
+        MaxAngle = Lab::PrintMaximum(M.MaxAngle);
+        MaxVelocity = Lab::PrintMaximum(M.MaxAngVelocity);
+        MaxEnergy = Lab::PrintMaximum(M.InitAngle * M.InitAngle + M.InitAngVelocity * M.InitAngVelocity);
+        PhaseMaxAngle = Lab::PrintMaximum(M.RunMaxAngle);
+        // The centre dots and dead-zone marks: the swing reaches beyond the dead zone on either side.
+        Marks = std::fabs(M.RunMaxAngle) > M.DeadZone;
+        const int points = setup.Geometry.PointsPerPeriod;
+        HalfWidthPx = setup.Geometry.UsedWidthPx / 2.0 - 2;
+        const int steps = std::max(BasicStepsPerPoint, (CoarseStepsPerPeriod + points - 1) / points);
+        M.SetViewTiming({.FramesPerPeriod = points, .SubframesPerFrame = 1, .StepsPerSubframe = steps});
+    }
+
+    std::optional<std::string> Problem() const override {
+        if (std::isfinite(MaxAngle) && std::isfinite(MaxVelocity) && std::isfinite(MaxEnergy)) return {};
+        return "The motion cannot be printed: its largest deflection is not a finite number.";
+    }
+
+    void AdvancePoint() override { M.AdvancePrintSteps(); }
+    bool CanContinue() const override { return !M.Stopped; }
+
+    std::vector<Lab::CurveStyle> Curves() const override {
+        switch (Kind) {
+        case AngleType:
+            return {{.Width = 1, .Dots = true}, {.Width = 2}};
+        case EnergyType:
+            return {{.Width = 3}, {.Width = 2}, {.Width = 1}};
+        default:
+            return {{.Width = 2}};
+        }
+    }
+
+    void Sample(std::vector<Lab::CurvePoint>& p) const override {
+        const double v = M.AngVelocity / MaxVelocity;
+        switch (Kind) {
+        case AngleType:
+            p[0].Y = Marks && !M.Stopped ? -M.DeadZone * Core::Sgn(M.AngVelocity) / MaxAngle : Lab::NoValue;
+            p[1].Y = M.Angle / MaxAngle;
+            break;
+        case VelocityType:
+            p[0].Y = v;
+            break;
+        case PhaseType:
+            p[0] = {.X = M.Angle / PhaseMaxAngle, .Y = v};
+            break;
+        default: {
+            const double kin = Kinetic(), pot = Potential();
+            p[0].Y = 2 * (kin + pot) / MaxEnergy - 1;
+            p[1].Y = 2 * kin / MaxEnergy - 1;
+            p[2].Y = 2 * pot / MaxEnergy - 1;
+        }
+        }
+    }
+
+    void DrawBefore(Lab::FrameCanvas& canvas, bool continuing) override {
+        if (Kind != PhaseType || continuing || !Marks) return;
+        const double edge = M.DeadZone / PhaseMaxAngle;
+        if (edge * HalfWidthPx <= LeastMarkPx) return;
+        const double up = 2 * canvas.PerPixelY();
+        for (double x : {-edge, edge}) canvas.Line({.X = x, .Y = -up}, {.X = x, .Y = up}, {.Width = 3});
+    }
+
+    Lab::FrameLabels Labels() const override {
+        const double deg = Core::DegPerRad * MaxAngle;
+        const double vel = Lab::PrintMaximum(M.RunMaxAngVelocity);
+        switch (Kind) {
+        case AngleType:
+            return {.Top = Lab::AxisText(deg, false), .Bottom = Lab::AxisText(deg, true)};
+        case VelocityType:
+            return {.Top = Lab::AxisText(vel, false, false), .Bottom = Lab::AxisText(vel, true, false)};
+        case PhaseType: {
+            const double phaseDeg = Core::DegPerRad * PhaseMaxAngle;
+            return {.Top = Lab::AxisText(MaxVelocity, false, false),
+                    .Bottom = Lab::AxisText(MaxVelocity, true, false),
+                    .Left = Lab::AxisText(phaseDeg, true),
+                    .Right = Lab::AxisText(phaseDeg, false)};
+        }
+        default:
+            return {};
+        }
+    }
+
+    Lab::Legend LegendLine() const override {
+        if (Kind != EnergyType) return {};
+        return {.Items = {{"  - total energy,   ", {.Width = 3}},
+                          {"  - kinetic energy,  ", {.Width = 2}},
+                          {"  - potential energy.", {.Width = 1}}}};
+    }
+
+    std::vector<std::string> ParameterLines() const override {
+        return {"(dead zone  " + M.DeadZoneText + (M.FrictionOn ? " degrees,  quality  " + M.QualityText : " degrees") +
+                ",  initial deflection  " + M.InitAngleText + "  degrees,  initial angular velocity  " +
+                M.InitVelocityText + ")"};
+    }
+
+    std::vector<double> Row(double time) const override {
+        const double kin = Kinetic(), pot = Potential();
+        return {time, M.Angle, M.AngVelocity, kin, pot, kin + pot};
+    }
+
+    std::vector<std::string> Description() const override {
+        return {"Zudi Zudizorazudi of Torsion Pendulum with Dry Friction\r",
+                "Parameters:  dead zone  " + M.DeadZoneText +
+                    (M.FrictionOn ? " degrees,  quality  " + M.QualityText : " degrees,  no viscous friction") +
+                    ",  initial deflection  " + M.InitAngleText + " degrees,  initial angular velocity " +
+                    M.InitVelocityText,
+                "The columns in the file correspond to the following quantities:\rtime, angle of deflection, "
+                "angular velocity, kinetic energy, potential energy, total energy.\r"};
+    }
+
+private:
+    double Kinetic() const {
+        const double v = float(M.AngVelocity);
+        return v * v;
+    }
+    double Potential() const {
+        const double x = float(M.Angle);
+        return x * x;
+    }
+
+    Model M;
+    int Kind;
+    bool Marks = false;
+    double HalfWidthPx = 1;
+    double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1, PhaseMaxAngle = 1;
+};
+
+} // namespace
+
+const Lab::PrintSetSpec& PrintSetSpec() {
+    using Lab::LegendChoice;
+    static const Lab::PrintSetSpec spec{
+        .Caption = "Print Job (Pendulum with Dry Friction)",
+        .Types = {{"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Graph", false,
+                   false, LegendChoice::Off},
+                  {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Graph", false,
+                   false, LegendChoice::Off},
+                  {"Option_Phase", "Phase Diagram", "Fig. 3  Phase Diagram of Oscillations", true, false,
+                   LegendChoice::Off},
+                  {"Option_Energy", "Energy Plot", "Fig. 4  Energy Time Dependence Graph", false, true,
+                   LegendChoice::On}},
+        .WidthText = "8.0",
+        .Periods = 4,
+        .Begin = false,
+        .Heading = "Oscillations of the Torsion Pendulum with Dry Friction",
+        .CaptionText = "Fig. 1  Deflection Angle Time Dependence Graph",
+        .GoCaption = "Go",
+        .MoreCaption = "More...",
+        .EjectCaption = "Eject",
+        .CloseCaption = "Close",
+        .WriteInfo = "Instead of printing the plots to your system printer you can write the data obtained in the "
+                     "experiment to an ASCII file in order to use it later on.  To do this, choose the time scale "
+                     "(number of periods to store), and click on the <Go> button.  The columns of the file give "
+                     "values of the following quantities:  time, deflection angle, angular velocity, kinetic "
+                     "energy, potential energy, full energy.",
+        .File = {.Columns = {"time", "angle", "vel.", "kin.", "pot.", "total"}},
+    };
+    return spec;
+}
+
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type) {
+    return std::make_unique<Run>(model, type);
+}
+
+} // namespace Dry

@@ -1,0 +1,17 @@
+// The examples window of the parametric-resonance simulator, with its sets "lintum1.dat" (basic), "lintum2.dat"
+// (extended) and "lintum3.dat" (custom).
+#pragma once
+
+#include "Common/Lab/Examples/ExamplesWindow.h"
+#include "Lintum/LINTUMO1.h"
+
+namespace Lintum {
+
+const Lab::ExamplesSpec& ExamplesSpec();
+
+class Examples : public Lab::ExamplesWindow {
+public:
+    Examples(Lab::WindowSet& windows, Model& model);
+};
+
+} // namespace Lintum
