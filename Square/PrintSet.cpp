@@ -179,8 +179,9 @@ public:
 
 private:
     // The scales rest on the steady amplitudes for a steady start, else on the quick test of the first periods (or
-    // the natural part's maxima, when it swings wider at the start); a look-ahead over the printed interval widens
-    // them where the motion goes further, and replaces them when no steady state exists.
+    // the natural part's maxima, when it swings wider at the start, and the steady part's, which is drawn beside); a
+    // look-ahead over the printed interval widens them where the motion goes further, and replaces them when no
+    // steady state exists.
     void FixMaxima(const Lab::RunSetup& setup) {
         if (M.StartSteady) {
             MaxAngle = M.SteadyAmplitude;
@@ -193,6 +194,11 @@ private:
             if (Decomposed && setup.BeginPeriod == 0 && M.NaturalMaxAngle > M.TransientMaxAngle) {
                 MaxAngle = M.NaturalMaxAngle;
                 MaxVelocity = M.NaturalMaxAngVelocity;
+            }
+            if (Decomposed) { // the steady part is drawn too
+                MaxAngle = std::max(MaxAngle, M.SteadyAmplitude);
+                MaxVelocity = std::max(MaxVelocity, M.SteadyVelAmplitude);
+                MaxEnergy = std::max<double>(MaxEnergy, M.SteadyMaxEnergy);
             }
         }
         const double angle = M.Angle, velocity = M.AngVelocity;

@@ -179,6 +179,7 @@ struct RunCase {
     int Begin = 0;
     bool Steady = false;
     bool Fills = false; // the curve reaches the frame's edge within the interval
+    bool Decompose = false;
 };
 
 std::unique_ptr<Lab::PrintRun> Started(const Square::Model& m, const RunCase& c, int periods = 3) {
@@ -202,13 +203,15 @@ TEST_F(PrintSetTest, ScalesHoldTheCurvesAndLabelTheirOwnMaxima) {
         {"default angle", {}, 0},
         {"default velocity", {}, 1},
         {"default energy", {}, 3},
+        {"decomposed angle, with the steady part", {}, 0, 0, false, true, true},
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.Name);
         Set(P.M, c.D);
         P.M.SetStartSteady(c.Steady);
+        P.M.Decompose = c.Decompose;
         auto run = Started(P.M, c);
-        const std::size_t curves = c.Type == 3 ? 3 : 1;
+        const std::size_t curves = c.Type == 3 || c.Decompose ? 3 : 1;
         std::vector<Lab::CurvePoint> p(run->Curves().size());
         double high = -1e9, low = 1e9, peak = 0;
         for (int i = 0; i <= 3 * 946; ++i) {
@@ -220,7 +223,7 @@ TEST_F(PrintSetTest, ScalesHoldTheCurvesAndLabelTheirOwnMaxima) {
         EXPECT_LE(high, 1.001);
         EXPECT_GE(low, -1.001);
         if (c.Fills) EXPECT_GT(std::max(high, -low), 0.9);
-        if (c.Type == 0)
+        if (c.Type == 0 && !c.Decompose)
             EXPECT_EQ(run->Labels().Top, Lab::AxisText(Core::DegPerRad * peak / std::max(high, -low), false));
         if (c.Type == 1)
             EXPECT_EQ(run->Labels().Top, Lab::AxisText(peak / c.D.C / std::max(high, -low), false, false, "0.00"));
