@@ -256,4 +256,19 @@ TEST_F(PrintSetTest, PlotsStackOnASheetUntilEjectWhichTurnsTheHeadingOn) {
     EXPECT_FALSE(Print->SheetEmpty());
 }
 
+// Without a rod and from rest nothing moves: the plot is a flat line on the least scale, and the rows are zeros.
+TEST_F(PrintSetTest, AMotionAtRestPrintsFlatAndWritesZeros) {
+    Set(P.M, {.RodDeg = 0});
+    OpenPrint();
+    DialogsTest::Click(*Print, "Command_Print");
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_FALSE(Print->SheetEmpty());
+    const std::vector<std::string> lines = Write("force.dat");
+    ASSERT_EQ(lines.size(), 1 + 1 + 12 * 237U);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::vector<double> row = RowValues(lines[i]);
+        ASSERT_TRUE(std::all_of(row.begin() + 1, row.end(), [](double v) { return v == 0; })) << lines[i];
+    }
+}
+
 } // namespace
