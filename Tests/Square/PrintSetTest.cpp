@@ -222,11 +222,15 @@ TEST_F(PrintSetTest, ScalesHoldTheCurvesAndLabelTheirOwnMaxima) {
         }
         EXPECT_LE(high, 1.001);
         EXPECT_GE(low, -1.001);
-        if (c.Fills) EXPECT_GT(std::max(high, -low), 0.9);
-        if (c.Type == 0 && !c.Decompose)
+        if (c.Fills) {
+            EXPECT_GT(std::max(high, -low), 0.9);
+        }
+        if (c.Type == 0 && !c.Decompose) {
             EXPECT_EQ(run->Labels().Top, Lab::AxisText(Core::DegPerRad * peak / std::max(high, -low), false));
-        if (c.Type == 1)
+        }
+        if (c.Type == 1) {
             EXPECT_EQ(run->Labels().Top, Lab::AxisText(peak / c.D.C / std::max(high, -low), false, false, "0.00"));
+        }
     }
 }
 
@@ -266,7 +270,9 @@ TEST_F(PrintSetTest, PlotsStackOnASheetAndMoreOverlaysTheNextInterval) {
     int pen = Print->PenPx();
     for (const char* type : {"Option_Angle", "Option_Phase", "Option_Energy"}) {
         Choose(type);
-        if (std::string(type) == "Option_Phase") EXPECT_FALSE(Check("Check_Legend")->isEnabled());
+        if (std::string(type) == "Option_Phase") {
+            EXPECT_FALSE(Check("Check_Legend")->isEnabled());
+        }
         DialogsTest::Click(*Print, "Command_Print");
         EXPECT_GT(Print->PenPx(), pen) << type;
         pen = Print->PenPx();
