@@ -2,9 +2,12 @@
 
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Dry/HLP_DRY.h"
+#include "Dry/Options.h"
 #include "Dry/PrintSet.h"
+#include "Dry/Settings.h"
 #include "Dry/Syst.h"
 #include "Dry/Title.h"
+#include "Dry/Tutor.h"
 
 namespace Dry {
 
@@ -33,10 +36,13 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<Lab::FreeTitleMotion>(2.0F));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("PrintSet", [this] {
         return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
                                                [this](int type) { return MakePrintRun(M, type); });
     });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }
 
 } // namespace Dry

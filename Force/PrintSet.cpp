@@ -1,5 +1,6 @@
 #include "Force/PrintSet.h"
 
+#include "Common/Lab/Print/AxisText.h"
 #include "Common/Lab/Print/DrivenPrint.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace Force {
 namespace {
 
 using Lab::CurveStyle;
-using Lab::DrivenPlot;
+using DrivenPlot = Lab::FrameAxis; // the plot types, in the order of their option buttons
 
 constexpr CurveStyle Thick{.Width = 3};
 constexpr CurveStyle Medium{.Width = 2};
@@ -52,7 +53,7 @@ public:
     }
 
     std::optional<std::string> Problem() const override {
-        return Lab::ScaleProblem({MaxAngle, MaxVelocity, MaxEnergy});
+        return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
     }
 
     void AdvancePoint() override {
@@ -133,7 +134,7 @@ public:
     }
 
     Lab::FrameLabels Labels() const override {
-        return Lab::DrivenLabels(Kind, Core::DegPerRad * MaxAngle, MaxVelocity * M.ExcitationFrequency);
+        return Lab::FrameLabelsFor(Kind, Core::DegPerRad * MaxAngle, MaxVelocity * M.ExcitationFrequency);
     }
 
     Lab::Legend LegendLine() const override {

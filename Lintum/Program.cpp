@@ -2,6 +2,9 @@
 
 #include "Lintum/Examples.h"
 #include "Lintum/HLP_LTM.h"
+#include "Lintum/Options.h"
+#include "Lintum/PrintSet.h"
+#include "Lintum/Settings.h"
 #include "Lintum/Syst.h"
 #include "Lintum/Title.h"
 
@@ -31,6 +34,12 @@ Program::Program()
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Examples", [this] { return std::make_unique<Examples>(Windows, M); });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
+                                               [this](int type) { return MakePrintRun(M, type); });
+    });
 }
 
 } // namespace Lintum

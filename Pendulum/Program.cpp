@@ -2,6 +2,9 @@
 
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Pendulum/HLP_PDL.h"
+#include "Pendulum/Options.h"
+#include "Pendulum/PrintSet.h"
+#include "Pendulum/Settings.h"
 #include "Pendulum/Syst.h"
 #include "Pendulum/Title.h"
 
@@ -34,6 +37,12 @@ Program::Program()
                                                   std::make_unique<SwingingPendulum>(TitleStartAngle));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
+                                               [this](int type) { return MakePrintRun(M, type); });
+    });
 }
 
 } // namespace Pendulum

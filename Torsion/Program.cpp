@@ -2,9 +2,12 @@
 
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Torsion/HLP_TRS.h"
+#include "Torsion/Options.h"
 #include "Torsion/PrintSet.h"
+#include "Torsion/Settings.h"
 #include "Torsion/Syst.h"
 #include "Torsion/Title.h"
+#include "Torsion/Tutor.h"
 
 namespace Torsion {
 
@@ -33,10 +36,13 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<Lab::FreeTitleMotion>(2.0F));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("PrintSet", [this] {
         return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
                                                [this](int type) { return MakePrintRun(M, type); });
     });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }
 
 } // namespace Torsion

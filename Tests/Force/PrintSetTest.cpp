@@ -16,7 +16,6 @@
 namespace {
 
 using PrintSetTest = LabTest::PrintHarness<Force::Program>;
-using LabTest::RowValues;
 
 enum Column { Time, Angle, Vel, SAng, SVel, NAng, NVel, Kin, Pot, Full };
 
@@ -35,10 +34,8 @@ void Set(Force::Model& m, const Drive& d) {
 }
 
 // Every row of the file against the closed form, to 1e-4 of each column's peak.
-void ExpectClosedForm(const std::vector<std::string>& lines, const ForceTest::DrivenOscillator& exact, double r,
+void ExpectClosedForm(const std::vector<std::vector<double>>& rows, const ForceTest::DrivenOscillator& exact, double r,
                       double rod) {
-    std::vector<std::vector<double>> rows;
-    for (std::size_t i = 1; i < lines.size(); ++i) rows.push_back(RowValues(lines[i]));
     auto peak = [&](Column c) {
         double m = 0;
         for (const auto& row : rows) m = std::max(m, std::fabs(row[c]));
@@ -63,39 +60,37 @@ void ExpectClosedForm(const std::vector<std::string>& lines, const ForceTest::Dr
 }
 
 TEST_F(PrintSetTest, TheDataFileFollowsTheClosedFormOnEveryGoAndFromALaterBeginning) {
-    OpenPrint();
     const ForceTest::DrivenOscillator exact(0.8, 25 * Core::RadPerDeg, 15);
     const double angleBefore = P.M.Angle;
 
-    std::vector<std::string> lines = Write("force.dat");
+    LabTest::Rows rows = WriteFile("force.dat");
     // 10 cm at 2 twips a pixel: 2840 pixels, 237 points a period over 12 periods, and the start row.
-    ASSERT_EQ(lines.size(), 1 + 1 + 12 * 237U);
-    EXPECT_EQ(lines[0], "time          angle         vel.          s_ang.        s_vel.        n_ang.        "
-                        "n_vel.        kin.          pot.          full");
-    EXPECT_EQ(RowValues(lines[1])[Time], 0);
-    EXPECT_EQ(RowValues(lines.back())[Time], 12);
-    ExpectClosedForm(lines, exact, 0.8, 25 * Core::RadPerDeg);
-    EXPECT_FALSE(Check("Check_Write")->isChecked());
+    ASSERT_EQ(rows.Lines.size(), 1 + 1 + 12 * 237U);
+    EXPECT_EQ(rows.Lines[0], "time          angle         vel.          s_ang.        s_vel.        n_ang.        "
+                             "n_vel.        kin.          pot.          full");
+    EXPECT_EQ(rows.Values.front()[Time], 0);
+    EXPECT_EQ(rows.Values.back()[Time], 12);
+    ExpectClosedForm(rows.Values, exact, 0.8, 25 * Core::RadPerDeg);
+    EXPECT_FALSE(Child<QCheckBox>("Check_Write")->isChecked());
     EXPECT_EQ(Boxes.Inputs.back().Default, "force.dat");
 
     // A second Go writes the same motion; Begin 3 starts three periods later at drive phase 0.
-    EXPECT_EQ(Write("again.dat"), lines);
+    EXPECT_EQ(WriteFile("again.dat").Lines, rows.Lines);
     Enter("Text_Begin", "3");
-    lines = Write("later.dat");
-    ASSERT_EQ(lines.size(), 1 + 1 + 12 * 237U);
-    EXPECT_EQ(RowValues(lines[1])[Time], 3);
-    ExpectClosedForm(lines, exact, 0.8, 25 * Core::RadPerDeg);
+    rows = WriteFile("later.dat");
+    ASSERT_EQ(rows.Lines.size(), 1 + 1 + 12 * 237U);
+    EXPECT_EQ(rows.Values.front()[Time], 3);
+    ExpectClosedForm(rows.Values, exact, 0.8, 25 * Core::RadPerDeg);
     // The view's motion is its own.
     EXPECT_EQ(P.M.Angle, angleBefore);
     EXPECT_EQ(P.M.PeriodCount, 0);
 }
 
 TEST_F(PrintSetTest, TheDescriptionBlockFollowsTheRows) {
-    OpenPrint();
-    Check("Check_Values")->setChecked(true);
-    const std::vector<std::string> lines = Write("force.dat");
-    ASSERT_GE(lines.size(), 5U);
-    const std::vector<std::string> tail(lines.end() - 5, lines.end());
+    Child<QCheckBox>("Check_Values")->setChecked(true);
+    const LabTest::Rows rows = WriteFile("force.dat");
+    ASSERT_GE(rows.Lines.size(), 5U);
+    const std::vector<std::string> tail(rows.Lines.end() - 5, rows.Lines.end());
     EXPECT_EQ(tail, (std::vector<std::string>{
                         "", "", "Radazi Rodezozavovo of Linear Torsion Pendulum\r",
                         "Parameters: external frequency  0.8,  amplitude  25.0 degrees,  quality  15.0,  zero initial "
@@ -107,13 +102,11 @@ TEST_F(PrintSetTest, TheDescriptionBlockFollowsTheRows) {
 
 TEST_F(PrintSetTest, TheSteadyStartHasNoNaturalPartInAnyRow) {
     P.M.SetStartSteady(true);
-    OpenPrint();
-    const std::vector<std::string> lines = Write("force.dat");
+    const LabTest::Rows rows = WriteFile("force.dat");
     const double peak = P.M.SteadyAmplitude;
-    const std::vector<double> first = RowValues(lines[1]);
+    const std::vector<double> first = rows.Values.front();
     EXPECT_NEAR(first[Angle], P.M.SteadyAngleAt(0), 1e-6);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<double> row = RowValues(lines[i]);
+    for (const std::vector<double>& row : rows.Values) {
         ASSERT_NEAR(row[NAng], 0, 1e-4 * peak) << row[Time];
         ASSERT_NEAR(row[NVel], 0, 1e-4 * peak) << row[Time];
     }
@@ -124,17 +117,15 @@ TEST_F(PrintSetTest, TheSteadyStartHasNoNaturalPartInAnyRow) {
 TEST_F(PrintSetTest, AtUnboundedResonanceTheSteadyColumnsAreZeroAndMoreStaysOff) {
     Set(P.M, {.R = 1, .Friction = false});
     ASSERT_TRUE(P.M.UnboundedResonance);
-    OpenPrint();
-    const std::vector<std::string> lines = Write("force.dat");
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<double> row = RowValues(lines[i]);
+    const LabTest::Rows rows = WriteFile("force.dat");
+    for (const std::vector<double>& row : rows.Values) {
         ASSERT_EQ(row[SAng], 0);
         ASSERT_EQ(row[SVel], 0);
         ASSERT_EQ(row[NAng], row[Angle]);
         ASSERT_EQ(row[NVel], row[Vel]);
     }
     // phi = (A0/2)(sin tau - tau cos tau) from rest.
-    const std::vector<double> last = RowValues(lines.back());
+    const std::vector<double> last = rows.Values.back();
     const double t = last[Time] * Core::TwoPi, a0 = 25 * Core::RadPerDeg;
     EXPECT_NEAR(last[Angle], a0 / 2 * (std::sin(t) - t * std::cos(t)), 1e-4 * a0 / 2 * t);
 
@@ -214,30 +205,28 @@ TEST_F(PrintSetTest, LegendSamplesAreDrawnAsTheirCurves) {
 }
 
 TEST_F(PrintSetTest, AFailedWriteIsReportedAndCancelEndsGo) {
-    OpenPrint();
-    Check("Check_Write")->setChecked(true);
-    Boxes.AnswerInput(PathOf("no such folder/force.dat"));
+    Child<QCheckBox>("Check_Write")->setChecked(true);
+    Boxes.AnswerInput((Folder / "no such folder" / "force.dat").string());
     Boxes.AnswerInput(std::nullopt);
     Print->Go();
     ASSERT_FALSE(Boxes.Shown.empty());
     EXPECT_EQ(Boxes.Shown.back().Title, "Print Job");
     EXPECT_EQ(Boxes.Inputs.size(), 2U);
-    EXPECT_FALSE(std::filesystem::exists(PathOf("no such folder")));
+    EXPECT_FALSE(std::filesystem::exists((Folder / "no such folder").string()));
     EXPECT_TRUE(DialogsTest::Find<QPushButton>(*Print, "Command_Print")->isEnabled());
 }
 
 TEST_F(PrintSetTest, PlotsStackOnASheetUntilEjectWhichTurnsTheHeadingOn) {
     P.M.Options.ShowHistory = true;
-    OpenPrint();
-    Check("Check_Legend")->setChecked(true);
-    Check("Check_Values")->setChecked(true);
+    Child<QCheckBox>("Check_Legend")->setChecked(true);
+    Child<QCheckBox>("Check_Values")->setChecked(true);
     int pen = Print->PenPx();
     for (const char* type : {"Option_Angle", "Option_Velocity", "Option_Phase"}) {
         Choose(type);
         DialogsTest::Click(*Print, "Command_Print");
         EXPECT_GT(Print->PenPx(), pen) << type;
         pen = Print->PenPx();
-        EXPECT_FALSE(Check("Check_Header")->isChecked());
+        EXPECT_FALSE(Child<QCheckBox>("Check_Header")->isChecked());
     }
     DialogsTest::Click(*Print, "Command_More");
     EXPECT_EQ(Print->PenPx(), pen);
@@ -248,10 +237,10 @@ TEST_F(PrintSetTest, PlotsStackOnASheetUntilEjectWhichTurnsTheHeadingOn) {
     EXPECT_EQ(Print->PenPx(), pen);
 
     DialogsTest::Click(*Print, "Command_Eject");
-    EXPECT_EQ(Printer.DocumentsEnded, 1);
+    EXPECT_EQ(Seam.DocumentsEnded, 1);
     EXPECT_TRUE(Print->SheetEmpty());
-    EXPECT_TRUE(Check("Check_Header")->isChecked());
-    EXPECT_GT(std::filesystem::file_size(Printer.PdfPath), 1000U);
+    EXPECT_TRUE(Child<QCheckBox>("Check_Header")->isChecked());
+    EXPECT_GT(std::filesystem::file_size(Seam.PdfPath), 1000U);
     DialogsTest::Click(*Print, "Command_Print");
     EXPECT_FALSE(Print->SheetEmpty());
 }
@@ -259,15 +248,13 @@ TEST_F(PrintSetTest, PlotsStackOnASheetUntilEjectWhichTurnsTheHeadingOn) {
 // Without a rod and from rest nothing moves: the plot is a flat line on the least scale, and the rows are zeros.
 TEST_F(PrintSetTest, AMotionAtRestPrintsFlatAndWritesZeros) {
     Set(P.M, {.RodDeg = 0});
-    OpenPrint();
     DialogsTest::Click(*Print, "Command_Print");
     EXPECT_TRUE(Boxes.Shown.empty());
     EXPECT_FALSE(Print->SheetEmpty());
-    const std::vector<std::string> lines = Write("force.dat");
-    ASSERT_EQ(lines.size(), 1 + 1 + 12 * 237U);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::vector<double> row = RowValues(lines[i]);
-        ASSERT_TRUE(std::all_of(row.begin() + 1, row.end(), [](double v) { return v == 0; })) << lines[i];
+    const LabTest::Rows rows = WriteFile("force.dat");
+    ASSERT_EQ(rows.Lines.size(), 1 + 1 + 12 * 237U);
+    for (const std::vector<double>& row : rows.Values) {
+        ASSERT_TRUE(std::all_of(row.begin() + 1, row.end(), [](double v) { return v == 0; }));
     }
 }
 

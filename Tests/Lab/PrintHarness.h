@@ -1,5 +1,5 @@
-// A simulator's print window driven in process: opened from the physical-system view's File menu, its boxes typed
-// and left as a user does, plots going to a PDF file and data files into a folder of the test's own.
+// A simulator's print window opened from its physical-system view, with its sheet going to a PDF file in a
+// folder of the test's own, and the data files it writes read back as rows of numbers.
 #pragma once
 
 #include "Common/Lab/Print/PrintSet.h"
@@ -7,10 +7,16 @@
 #include "Tests/Lab/DialogsFixture.h"
 #include "Tests/Lab/ViewHarness.h"
 
-#include <QAction>
 #include <QCheckBox>
-#include <QTemporaryDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,44 +24,45 @@
 
 namespace LabTest {
 
-// The lines of a data file, split at CR LF.
-inline std::vector<std::string> FileLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    const std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    for (std::size_t at = all.find("\r\n"); at != std::string::npos; at = all.find("\r\n", from)) {
-        lines.push_back(all.substr(from, at - from));
-        from = at + 2;
-    }
-    if (from < all.size()) lines.push_back(all.substr(from));
-    return lines;
-}
+namespace fs = std::filesystem;
 
-// The numbers of a data row.
-inline std::vector<double> RowValues(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<double> values;
-    for (double v = 0; in >> v;) values.push_back(v);
-    return values;
+struct Rows {
+    std::vector<std::string> Lines;
+    std::vector<std::vector<double>> Values;
+};
+
+inline Rows ReadRows(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    Rows rows;
+    std::string text = all.str(), line;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        line = text.substr(at, end - at);
+        rows.Lines.push_back(line);
+        at = end == std::string::npos ? text.size() : end + 2;
+    }
+    for (std::size_t i = 1; i < rows.Lines.size() && !rows.Lines[i].empty(); ++i) {
+        std::istringstream items(rows.Lines[i]);
+        std::vector<double> values;
+        for (double v; items >> v;) values.push_back(v);
+        rows.Values.push_back(values);
+    }
+    return rows;
 }
 
 template <class Program>
-struct PrintHarness : ViewHarness<Program> {
-    QTemporaryDir Folder;
-    Toolkit::PrinterSeam Printer{Folder.filePath("plots.pdf").toStdString()};
+struct PrintHarness : LabTest::ViewHarness<Program> {
+    fs::path Folder = fs::temp_directory_path() / ("vib-print-" + std::to_string(::getpid()));
+    Toolkit::PrinterSeam Seam{(Folder / "sheet.pdf").string()};
     Lab::PrintSet* Print = nullptr;
 
-    std::string PathOf(const std::string& name) const {
-        return Folder.filePath(QString::fromStdString(name)).toStdString();
-    }
-
-    // File > Print of the physical-system view, or shown as a view without that menu item would show it.
-    void OpenPrint(bool fromSyst = true) {
-        if (this->Syst == nullptr) this->OpenSyst();
-        if (fromSyst) {
-            QAction* item = this->Syst->template findChild<QAction*>("Mnu_Print");
-            ASSERT_NE(item, nullptr);
+    void SetUp() override {
+        fs::create_directories(Folder);
+        this->OpenSyst();
+        // From File > Print, or shown as a view without that item shows it.
+        if (QAction* item = this->Syst->template findChild<QAction*>("Mnu_Print")) {
             ASSERT_TRUE(item->isEnabled());
             item->trigger();
         } else {
@@ -64,25 +71,50 @@ struct PrintHarness : ViewHarness<Program> {
         this->Settle();
         Print = dynamic_cast<Lab::PrintSet*>(this->P.Windows.Get("PrintSet"));
         ASSERT_NE(Print, nullptr);
-        DialogsTest::Show(*Print);
+        ASSERT_TRUE(Print->isVisible());
     }
+    void TearDown() override { fs::remove_all(Folder); }
 
-    QCheckBox* Check(const char* name) { return DialogsTest::Find<QCheckBox>(*Print, name); }
-    void Choose(const char* option) { DialogsTest::Find<QAbstractButton>(*Print, option)->click(); }
-    // Types a value into a box and leaves it for Go.
+    template <class W>
+    W* Child(const char* name) {
+        return Print->findChild<W*>(name);
+    }
+    void Check(const char* name, bool on) { Child<QCheckBox>(name)->setChecked(on); }
+    void Choose(const char* option) { Child<QRadioButton>(option)->click(); }
+    // Types into a box and leaves it for Go, as a user does.
     void Enter(const char* box, const std::string& text) {
+        DialogsTest::Show(*Print);
         DialogsTest::Type(*Print, box, text);
         DialogsTest::Leave(*Print, "Command_Print");
         this->Settle();
     }
-
-    // Go with "Write data to ASCII file": the file's lines, the name given as the user's answer.
-    std::vector<std::string> Write(const std::string& name) {
-        Check("Check_Write")->setChecked(true);
-        this->Boxes.AnswerInput(PathOf(name));
+    Rows WriteFile(const std::string& name) {
+        Check("Check_Write", true);
+        this->Boxes.AnswerInput((Folder / name).string());
         Print->Go();
-        return FileLines(PathOf(name));
+        return ReadRows(Folder / name);
     }
 };
+
+// The longest horizontal run of dark pixels on the first page, rendered at 254 dpi so that a pixel is 0.1 mm.
+inline int LongestDarkRow(const fs::path& pdf, const fs::path& folder) {
+    const fs::path png = folder / "page";
+    const std::string command = "pdftoppm -r 254 -gray -f 1 -l 1 '" + pdf.string() + "' '" + png.string() + "'";
+    if (std::system(command.c_str()) != 0) return -1;
+    fs::path pgm;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".pgm") pgm = entry.path();
+    }
+    QImage page(QString::fromStdString(pgm.string()));
+    int longest = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            run = qGray(page.pixel(x, y)) < 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
 
 } // namespace LabTest

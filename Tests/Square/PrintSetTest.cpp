@@ -15,7 +15,6 @@
 namespace {
 
 using PrintSetTest = LabTest::PrintHarness<Square::Program>;
-using LabTest::RowValues;
 using SquareTest::SquareWave;
 
 enum Column { Time, Angle, Vel, SAng, SVel, NAng, NVel, Kin, Pot, Full };
@@ -68,12 +67,6 @@ struct Exact {
     }
 };
 
-std::vector<std::vector<double>> Rows(const std::vector<std::string>& lines) {
-    std::vector<std::vector<double>> rows;
-    for (std::size_t i = 1; i < lines.size() && !lines[i].empty(); ++i) rows.push_back(RowValues(lines[i]));
-    return rows;
-}
-
 double Peak(const std::vector<std::vector<double>>& rows, Column c) {
     double m = 0;
     for (const auto& row : rows) m = std::max(m, std::fabs(row[c]));
@@ -82,8 +75,8 @@ double Peak(const std::vector<std::vector<double>>& rows, Column c) {
 
 // Every row against the exact flow of the motion and of the steady state, to 1e-4 of each column's peak; rows at the
 // end of a half still have that half's rod.
-void ExpectExact(const std::vector<std::string>& lines, const Drive& d, int begin, int points, bool steady = true) {
-    const auto rows = Rows(lines);
+void ExpectExact(const std::vector<std::vector<double>>& rows, const Drive& d, int begin, int points,
+                 bool steady = true) {
     const int halves = 2 * (begin + int(rows.size()) / points + 1);
     const Exact motion(d, d.AngleDeg * Core::RadPerDeg, 0, halves);
     const auto s0 = Exact::SteadyStart(d);
@@ -109,36 +102,34 @@ void ExpectExact(const std::vector<std::string>& lines, const Drive& d, int begi
 }
 
 TEST_F(PrintSetTest, TheDataFileFollowsTheExactFlowOnEveryGoAndFromALaterBeginning) {
-    OpenPrint(false);
     const double angleBefore = P.M.Angle;
-    std::vector<std::string> lines = Write("square.dat");
+    LabTest::Rows rows = WriteFile("square.dat");
     // 10 cm at 2 twips a pixel: 2840 pixels, 946 points a period over 3 periods, and the start row.
-    ASSERT_EQ(lines.size(), 1 + 1 + 3 * 946U);
-    EXPECT_EQ(lines[0], "time          angle         vel.          s_ang.        s_vel.        n_ang.        "
-                        "n_vel.        kin.          pot.          full");
-    EXPECT_EQ(RowValues(lines.back())[Time], 3);
-    ExpectExact(lines, {}, 0, 946);
+    ASSERT_EQ(rows.Lines.size(), 1 + 1 + 3 * 946U);
+    EXPECT_EQ(rows.Lines[0], "time          angle         vel.          s_ang.        s_vel.        n_ang.        "
+                             "n_vel.        kin.          pot.          full");
+    EXPECT_EQ(rows.Values.back()[Time], 3);
+    ExpectExact(rows.Values, {}, 0, 946);
     EXPECT_EQ(Boxes.Inputs.back().Default, "square.dat");
 
-    EXPECT_EQ(Write("again.dat"), lines);
+    EXPECT_EQ(WriteFile("again.dat").Lines, rows.Lines);
     Enter("Text_Begin", "5");
     Enter("Text_Scal", "1");
-    lines = Write("later.dat");
-    ASSERT_EQ(lines.size(), 1 + 1 + 2840U);
-    EXPECT_EQ(RowValues(lines[1])[Time], 5);
-    EXPECT_EQ(RowValues(lines.back())[Time], 6);
-    ExpectExact(lines, {}, 5, 2840);
+    rows = WriteFile("later.dat");
+    ASSERT_EQ(rows.Lines.size(), 1 + 1 + 2840U);
+    EXPECT_EQ(rows.Values.front()[Time], 5);
+    EXPECT_EQ(rows.Values.back()[Time], 6);
+    ExpectExact(rows.Values, {}, 5, 2840);
     EXPECT_EQ(P.M.Angle, angleBefore);
     EXPECT_EQ(P.M.PeriodCount, 0);
 }
 
 TEST_F(PrintSetTest, TheSteadyStartIsItsOwnSteadyPart) {
     P.M.SetStartSteady(true);
-    OpenPrint(false);
-    const std::vector<std::string> lines = Write("square.dat");
+    const LabTest::Rows rows = WriteFile("square.dat");
     const auto s0 = Exact::SteadyStart({});
-    EXPECT_NEAR(RowValues(lines[1])[Angle], s0[0], 1e-6);
-    for (const auto& row : Rows(lines)) {
+    EXPECT_NEAR(rows.Values.front()[Angle], s0[0], 1e-6);
+    for (const auto& row : rows.Values) {
         ASSERT_EQ(row[SAng], row[Angle]);
         ASSERT_EQ(row[NAng], 0);
         ASSERT_EQ(row[NVel], 0);
@@ -149,24 +140,22 @@ TEST_F(PrintSetTest, AtUnboundedResonanceTheSteadyColumnsAreZeroAndMoreStaysOff)
     const Drive resonance{.C = 3, .Friction = false};
     Set(P.M, resonance);
     ASSERT_TRUE(P.M.UnboundedResonance);
-    OpenPrint(false);
-    const std::vector<std::string> lines = Write("square.dat");
-    for (const auto& row : Rows(lines)) {
+    const LabTest::Rows rows = WriteFile("square.dat");
+    for (const auto& row : rows.Values) {
         ASSERT_EQ(row[SAng], 0);
         ASSERT_EQ(row[NAng], row[Angle]);
     }
-    ExpectExact(lines, resonance, 0, 946, false);
+    ExpectExact(rows.Values, resonance, 0, 946, false);
     DialogsTest::Click(*Print, "Command_Print");
     EXPECT_TRUE(DialogsTest::Find<QPushButton>(*Print, "Command_Eject")->isEnabled());
     EXPECT_FALSE(DialogsTest::Find<QPushButton>(*Print, "Command_More")->isEnabled());
 }
 
 TEST_F(PrintSetTest, TheDescriptionBlockFollowsTheRows) {
-    OpenPrint(false);
-    Check("Check_Values")->setChecked(true);
-    const std::vector<std::string> lines = Write("square.dat");
-    ASSERT_GE(lines.size(), 5U);
-    const std::vector<std::string> tail(lines.end() - 5, lines.end());
+    Child<QCheckBox>("Check_Values")->setChecked(true);
+    const LabTest::Rows rows = WriteFile("square.dat");
+    ASSERT_GE(rows.Lines.size(), 5U);
+    const std::vector<std::string> tail(rows.Lines.end() - 5, rows.Lines.end());
     EXPECT_EQ(tail[2], "Radazi Rodezozavovo of Linear Torsion Pendulum\r");
     EXPECT_EQ(tail[3],
               "Parameters: external period  3.0,  amplitude  25.0 degrees,  quality  15.0,  zero initial conditions.");
@@ -251,9 +240,8 @@ TEST_F(PrintSetTest, LegendSamplesAreDrawnAsTheirCurves) {
 }
 
 TEST_F(PrintSetTest, AFailedWriteIsReportedAndCancelEndsGo) {
-    OpenPrint(false);
-    Check("Check_Write")->setChecked(true);
-    Boxes.AnswerInput(PathOf("no such folder/square.dat"));
+    Child<QCheckBox>("Check_Write")->setChecked(true);
+    Boxes.AnswerInput((Folder / "no such folder" / "square.dat").string());
     Boxes.AnswerInput(std::nullopt);
     Print->Go();
     ASSERT_FALSE(Boxes.Shown.empty());
@@ -264,14 +252,13 @@ TEST_F(PrintSetTest, AFailedWriteIsReportedAndCancelEndsGo) {
 
 TEST_F(PrintSetTest, PlotsStackOnASheetAndMoreOverlaysTheNextInterval) {
     P.M.Options.ShowHistory = true;
-    OpenPrint(false);
-    EXPECT_TRUE(Check("Check_Legend")->isChecked());
-    Check("Check_Values")->setChecked(true);
+    EXPECT_TRUE(Child<QCheckBox>("Check_Legend")->isChecked());
+    Child<QCheckBox>("Check_Values")->setChecked(true);
     int pen = Print->PenPx();
     for (const char* type : {"Option_Angle", "Option_Phase", "Option_Energy"}) {
         Choose(type);
         if (std::string(type) == "Option_Phase") {
-            EXPECT_FALSE(Check("Check_Legend")->isEnabled());
+            EXPECT_FALSE(Child<QCheckBox>("Check_Legend")->isEnabled());
         }
         DialogsTest::Click(*Print, "Command_Print");
         EXPECT_GT(Print->PenPx(), pen) << type;
@@ -281,8 +268,8 @@ TEST_F(PrintSetTest, PlotsStackOnASheetAndMoreOverlaysTheNextInterval) {
     EXPECT_EQ(Print->PenPx(), pen);
     EXPECT_TRUE(DialogsTest::Find<QPushButton>(*Print, "Command_More")->isEnabled());
     DialogsTest::Click(*Print, "Command_Eject");
-    EXPECT_EQ(Printer.DocumentsEnded, 1);
-    EXPECT_FALSE(Check("Check_Header")->isChecked()); // the heading stays as the first plot left it
+    EXPECT_EQ(Seam.DocumentsEnded, 1);
+    EXPECT_FALSE(Child<QCheckBox>("Check_Header")->isChecked()); // the heading stays as the first plot left it
 }
 
 } // namespace

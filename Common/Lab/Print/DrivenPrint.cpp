@@ -1,7 +1,5 @@
 #include "Common/Lab/Print/DrivenPrint.h"
 
-#include "Common/Lab/Print/AxisText.h"
-
 namespace Lab {
 
 namespace {
@@ -39,24 +37,6 @@ std::vector<double> DrivenRow(double time, double angle, double velocity, double
     const double kin = v * v;
     const double pot = (x - rodAngle) * (x - rodAngle) * stiffness;
     return {time, x, v, s, sv, x - s, v - sv, kin, pot, kin + pot};
-}
-
-FrameLabels DrivenLabels(DrivenPlot plot, double maxAngleDeg, double maxVelocity) {
-    switch (plot) {
-    case DrivenPlot::Angle:
-        return {.Top = AxisText(maxAngleDeg, false), .Bottom = AxisText(maxAngleDeg, true)};
-    case DrivenPlot::Velocity:
-        return {.Top = AxisText(maxVelocity, false, false, "0.00"),
-                .Bottom = AxisText(maxVelocity, true, false, "0.00")};
-    case DrivenPlot::Phase:
-        return {.Top = AxisText(maxVelocity, false, false, "0.00"),
-                .Bottom = AxisText(maxVelocity, true, false, "0.00"),
-                .Left = AxisText(maxAngleDeg, true, true, "0.00"),
-                .Right = AxisText(maxAngleDeg, false, true, "0.00")};
-    case DrivenPlot::Energy:
-        break;
-    }
-    return {};
 }
 
 } // namespace Lab

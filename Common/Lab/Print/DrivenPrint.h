@@ -1,6 +1,6 @@
 // What the print windows of the driven pair (a rod turning the spring's outer end sinusoidally, or jumping as a
 // square wave) have in common: the ten columns of their data files with the steady and natural parts of the motion,
-// their axis values, parameter lines and the description block of the file.
+// their parameter lines and the description block of the file.
 #pragma once
 
 #include "Common/Lab/Print/PrintRun.h"
@@ -12,9 +12,6 @@ namespace Lab {
 
 inline const std::vector<const char*> DrivenColumns{"time",   "angle",  "vel.", "s_ang.", "s_vel.",
                                                     "n_ang.", "n_vel.", "kin.", "pot.",   "full"};
-
-// The plot types of the driven pair, in the order of their option buttons.
-enum class DrivenPlot { Angle, Velocity, Phase, Energy };
 
 struct DrivenParameters {
     std::string Drive; // "external frequency " and its text, or "external period " and its text
@@ -32,8 +29,5 @@ std::vector<std::string> DrivenDescription(const DrivenParameters& p);
 // energies (without the factor 1/2) are formed; `stiffness` multiplies the squared stretch of the spring.
 std::vector<double> DrivenRow(double time, double angle, double velocity, double steadyAngle, double steadyVelocity,
                               double rodAngle, double stiffness);
-
-// The axis values: the angle in degrees, the velocity in units of the natural frequency.
-FrameLabels DrivenLabels(DrivenPlot plot, double maxAngleDeg, double maxVelocity);
 
 } // namespace Lab

@@ -29,6 +29,7 @@
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/MotionState.h"
 #include "Common/Lab/Device/Device.h"
+#include "Common/Lab/Device/NeedleGlide.h"
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/View/SkipBox.h"
 #include "Common/Toolkit/Form.h"
@@ -211,8 +212,8 @@ public:
     WaitBar& Progress() { return *Pic_Wait; }
     Device& Picture() { return *Dial; }
     Toolkit::Timer& AnimationTimer() { return Timer1; }
-    Toolkit::Timer& GlideTimer() { return Glide; }
-    bool Gliding() const { return Glide.Enabled(); }
+    Toolkit::Timer& GlideTimer() { return Glide->GlideTimer(); }
+    bool Gliding() const { return Glide->Running(); }
     QMenu* ContextMenu() const { return Mnu_Context; }
     QAction* Action(const char* name) const;
 
@@ -323,12 +324,10 @@ private:
     int SpeedSign() const { return Design.SpeedMin > Design.SpeedMax ? -1 : 1; }
     void EnableResets(bool enabled);
     void ChooseExample(int index);
-    void GlideTick();
 
     WindowSet& Set;
     const SystSpec& Design;
     Toolkit::Timer Timer1;
-    Toolkit::Timer Glide;
     bool Running = false;
     QScrollBar* Speed_Scroll = nullptr;
     QPushButton* Command_Go = nullptr;
@@ -342,6 +341,7 @@ private:
     WaitBar* Pic_Wait = nullptr;
     Toolkit::Picture* Pic_Osc1 = nullptr;
     std::unique_ptr<Device> Dial;
+    std::unique_ptr<NeedleGlide> Glide;
     QMenu* Mnu_Context = nullptr;
     QHBoxLayout* ButtonRow = nullptr;
     std::vector<QWidget*> ContextOwners;
@@ -353,9 +353,6 @@ private:
     Core::TurningAngles ShownTurning;
     bool TurningShown = false;
     int ExampleCount = 0;
-    // The glide of the picture: from, to, step and where it is now.
-    double GlideAt = 0, GlideTo = 0, GlideBy = 0;
-    DeviceState GlideState;
 };
 
 } // namespace Lab
