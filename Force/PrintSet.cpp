@@ -257,6 +257,8 @@ const Lab::PrintSetSpec& PrintSetSpec() {
                  .Columns = Lab::DrivenColumns},
         .EjectProblem = "Unable to print to your system printer!",
         .HeadingOnAfterEject = true,
+        .TextTooLongTitle = "Caption",
+        .CaptionWithinPlot = true,
         .HeightCheckOnEmptySheet = false,
     };
     return spec;

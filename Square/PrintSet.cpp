@@ -290,6 +290,8 @@ const Lab::PrintSetSpec& PrintSetSpec() {
                  .OverwriteAfter = " already exists. Overwrite it?",
                  .Columns = Lab::DrivenColumns},
         .EjectProblem = "Unable to print on your system printer!",
+        .TextTooLongTitle = "Caption",
+        .CaptionWithinPlot = true,
     };
     return spec;
 }

@@ -7,6 +7,7 @@
 #include "Tests/Force/DrivenOscillator.h"
 #include "Tests/Lab/PrintHarness.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -256,6 +257,21 @@ TEST_F(PrintSetTest, AMotionAtRestPrintsFlatAndWritesZeros) {
     for (const std::vector<double>& row : rows.Values) {
         ASSERT_TRUE(std::all_of(row.begin() + 1, row.end(), [](double v) { return v == 0; }));
     }
+}
+
+TEST_F(PrintSetTest, ACaptionWiderThanThePlotIsReported) {
+    DialogsTest::Show(*Print);
+    Child<QCheckBox>("Check_Caption")->setChecked(true);
+    auto* caption = Child<QPlainTextEdit>("Text_Caption");
+    caption->setFocus(Qt::TabFocusReason);
+    caption->setPlainText("Fig. 1  A caption that runs on and on, far wider than the ten centimetres of the plot");
+    Boxes.Answer(Core::BoxAnswer::Ok);
+    DialogsTest::Leave(*Print, "Command_Print");
+    Settle();
+    ASSERT_EQ(Boxes.Shown.size(), 1U);
+    EXPECT_EQ(Boxes.Shown[0].Text, "Caption too long!");
+    EXPECT_EQ(Boxes.Shown[0].Title, "Caption");
+    EXPECT_TRUE(caption->hasFocus());
 }
 
 } // namespace
