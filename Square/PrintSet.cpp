@@ -73,6 +73,15 @@ public:
         if (M.RodAngle < 0) RecordSection(); // the end of the second half: a whole period
     }
 
+    // On the page the rod jumps at the point that ends a half, with vertical lines at its x; the data file has the
+    // row of that point before the jump.
+    bool Jump() override {
+        if (!FlipPending) return false;
+        M.RodAngle = -M.RodAngle;
+        FlipPending = false;
+        return true;
+    }
+
     std::vector<CurveStyle> Curves() const override {
         switch (Kind) {
         case DrivenPlot::Angle:
