@@ -4,6 +4,7 @@
 #include "Force/HLP_FRC.h"
 #include "Force/Options.h"
 #include "Force/Plots.h"
+#include "Force/PrintSet.h"
 #include "Force/Settings.h"
 #include "Force/Syst.h"
 #include "Force/Title.h"
@@ -45,6 +46,10 @@ Program::Program()
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
+                                               [this](int type) { return MakePrintRun(M, type); });
+    });
 }
 
 } // namespace Force

@@ -4,6 +4,7 @@
 #include "Square/HLP.h"
 #include "Square/Options.h"
 #include "Square/Plots.h"
+#include "Square/PrintSet.h"
 #include "Square/Settings.h"
 #include "Square/Syst.h"
 #include "Square/Title.h"
@@ -44,6 +45,10 @@ Program::Program()
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
+                                               [this](int type) { return MakePrintRun(M, type); });
+    });
 }
 
 } // namespace Square

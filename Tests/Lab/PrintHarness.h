@@ -4,6 +4,7 @@
 
 #include "Common/Lab/Print/PrintSet.h"
 #include "Common/Toolkit/Printer.h"
+#include "Tests/Lab/DialogsFixture.h"
 #include "Tests/Lab/ViewHarness.h"
 
 #include <QCheckBox>
@@ -60,9 +61,13 @@ struct PrintHarness : LabTest::ViewHarness<Program> {
     void SetUp() override {
         fs::create_directories(Folder);
         this->OpenSyst();
-        QAction* item = this->Syst->Action("Mnu_Print");
-        ASSERT_TRUE(item->isEnabled());
-        item->trigger();
+        // From File > Print, or shown as a view without that item shows it.
+        if (QAction* item = this->Syst->template findChild<QAction*>("Mnu_Print")) {
+            ASSERT_TRUE(item->isEnabled());
+            item->trigger();
+        } else {
+            this->P.Windows.Show("PrintSet");
+        }
         this->Settle();
         Print = dynamic_cast<Lab::PrintSet*>(this->P.Windows.Get("PrintSet"));
         ASSERT_NE(Print, nullptr);
@@ -75,6 +80,14 @@ struct PrintHarness : LabTest::ViewHarness<Program> {
         return Print->findChild<W*>(name);
     }
     void Check(const char* name, bool on) { Child<QCheckBox>(name)->setChecked(on); }
+    void Choose(const char* option) { Child<QRadioButton>(option)->click(); }
+    // Types into a box and leaves it for Go, as a user does.
+    void Enter(const char* box, const std::string& text) {
+        DialogsTest::Show(*Print);
+        DialogsTest::Type(*Print, box, text);
+        DialogsTest::Leave(*Print, "Command_Print");
+        this->Settle();
+    }
     Rows WriteFile(const std::string& name) {
         Check("Check_Write", true);
         this->Boxes.AnswerInput((Folder / name).string());

@@ -114,6 +114,7 @@ QWidget* PrintSet::BuildWhat(QWidget* parent) {
         connect(Text_Header, &QPlainTextEdit::textChanged, this, [this] { CheckTextWidth(Text_Header); });
         Toolkit::OnLostFocus(Text_Caption, [this] { CheckTextWidth(Text_Caption); });
     }
+    if (Spec.CaptionWithinPlot) Toolkit::OnLostFocus(Text_Caption, [this] { CheckCaptionWidth(); });
     texts->addWidget(Check_Header);
     texts->addWidget(Text_Header);
     texts->addWidget(Check_Caption);
@@ -372,6 +373,15 @@ void PrintSet::CheckTextWidth(QPlainTextEdit* box) {
                             .Text = "Caption too long!",
                             .Icon = Core::BoxIcon::Exclamation,
                             .Buttons = Core::BoxButtons::OkCancel});
+}
+
+void PrintSet::CheckCaptionWidth() {
+    if (Device->TextWidth(Text_Caption->toPlainText()) <= Width.Twips / SheetTwipsPerPixel) return;
+    const Core::BoxAnswer answer = Toolkit::ShowBox(this, {.Title = Spec.TextTooLongTitle,
+                                                           .Text = "Caption too long!",
+                                                           .Icon = Core::BoxIcon::Exclamation,
+                                                           .Buttons = Core::BoxButtons::OkCancel});
+    if (answer == Core::BoxAnswer::Ok) Text_Caption->setFocus();
 }
 
 void PrintSet::ComputePrintGeometry(bool warn) {

@@ -74,6 +74,9 @@ struct PrintSetSpec {
     // sheet's current font, than this fraction of the sheet's width; 0 for no such check.
     double TextWidthLimit = 0;
     const char* TextTooLongTitle = "Warning!";
+    // "Caption too long!" when the caption, on leaving it, is wider in the sheet's current font than the plot's
+    // requested width; OK puts the focus back into the caption.
+    bool CaptionWithinPlot = false;
     bool HeightCheckOnEmptySheet = true;
 };
 
@@ -115,6 +118,7 @@ private:
     void SetHeaderEnabled(bool on);
     void SetCaptionEnabled(bool on);
     void CheckTextWidth(QPlainTextEdit* box);
+    void CheckCaptionWidth();
     void EnableCommands(bool enabled);
     void ShowProgress(int done, int of);
     bool StartRun();
