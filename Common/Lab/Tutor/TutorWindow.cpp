@@ -506,10 +506,19 @@ void TutorWindow::Load() {
     QSize most;
     Frame_Contents->hide();
     Frame_Text->show();
-    for (const TutorPage& page : Design.Pages) {
-        ShowFrames(page.Below, page.Cover, page.Dialog);
+    auto measure = [&] {
         centralWidget()->layout()->activate();
         most = most.expandedTo(centralWidget()->sizeHint());
+    };
+    for (const TutorPage& page : Design.Pages) {
+        ShowFrames(page.Below, page.Cover, page.Dialog);
+        measure();
+    }
+    // A frame that a hook brings in under the picture (ShowBelow) counts too.
+    for (const auto& [name, frame] : Frames) {
+        if (frame.second != Place::Below) continue;
+        ShowFrames(name.c_str(), nullptr, nullptr);
+        measure();
     }
     centralWidget()->setMinimumSize(most);
     ShowContents();
