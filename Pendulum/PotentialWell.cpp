@@ -19,7 +19,7 @@ namespace {
 constexpr int W = PotentialWell::HalfWidth;
 constexpr int H = PotentialWell::Height;
 constexpr int MarkerHeight = 9;        // pixels of the strip above the well
-constexpr int LabelMargin = 22;        // room beside the well for the half of "-180" and "180" that stands out
+constexpr int LabelMargin = 16;        // room beside the well for the half of "-180" and "180" that stands out
 constexpr double UnitHeight = H / 4.0; // pixels per unit of the energy measure
 
 QColor C(Core::Color color) {

@@ -24,8 +24,8 @@ class PotentialWell {
 public:
     // Half the width of the well in pixels (one column is pi/HalfWidth rad) and its height (the energy 4, the
     // inverted pendulum, is the top line).
-    static constexpr int HalfWidth = 140;
-    static constexpr int Height = 88;
+    static constexpr int HalfWidth = 127;
+    static constexpr int Height = 72;
 
     PotentialWell();
 
