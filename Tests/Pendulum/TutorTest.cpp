@@ -25,10 +25,12 @@ using PendulumTest::EllipticK;
 struct PendulumTutor : LabTest::TutorHarness<Pendulum::Program> {
     Pendulum::Tutor* Window() const { return dynamic_cast<Pendulum::Tutor*>(Tutor); }
     std::int64_t Frames() const { return P.M.PeriodCount * 60 + P.M.FrameCount; }
-    // Runs one timer event of the running page.
-    void NextFrame() {
+    // Runs one timer event of the running page; false when none came.
+    bool NextFrame() {
         const std::int64_t before = Frames();
-        ASSERT_TRUE(RunUntil([&] { return Frames() != before; }, 1000));
+        const bool ran = RunUntil([&] { return Frames() != before; }, 1000);
+        EXPECT_TRUE(ran);
+        return ran;
     }
     void Open(const char* button) {
         if (Tutor->Page() >= 0) Press("Command_Contents");
@@ -43,7 +45,8 @@ struct PendulumTutor : LabTest::TutorHarness<Pendulum::Program> {
             return sign > 0 ? t.HavePositive && (!before.HavePositive || t.Positive != before.Positive)
                             : t.HaveNegative && (!before.HaveNegative || t.Negative != before.Negative);
         };
-        while (!changed()) NextFrame();
+        while (!changed())
+            if (!NextFrame()) return {std::nan(""), std::nan("")};
         return {P.M.ElapsedTime - start, (sign > 0 ? P.M.Turning.Positive : P.M.Turning.Negative) * Core::DegPerRad};
     }
 };
@@ -97,7 +100,7 @@ TEST_F(PendulumTutor, MoreAndBackWalkEveryPageWithItsPresetsNavigationAndExplana
         // Each page runs: Go starts it and the model moves.
         const double angle = P.M.Angle, velocity = P.M.AngVelocity;
         Press("Command_Go");
-        NextFrame();
+        ASSERT_TRUE(NextFrame());
         EXPECT_TRUE(P.M.Angle != angle || P.M.AngVelocity != velocity);
         EXPECT_EQ(Caption("Command_Go"), "Pause");
     };
@@ -165,7 +168,7 @@ TEST_F(PendulumTutor, TheLimitingMotionStartsSlowlyAndStaysLongNearTheTop) {
     double potential = 0, kinetic = 0;
     int samples = 0;
     while (P.M.PeriodCount < 1 || !P.M.Turning.HaveNegative) {
-        NextFrame();
+        ASSERT_TRUE(NextFrame());
         if (P.M.PeriodCount == 1 && P.M.FrameCount == 0) {
             EXPECT_GT(P.M.Angle * Core::DegPerRad, 179);
         }
@@ -196,7 +199,7 @@ TEST_F(PendulumTutor, RevolutionsSlowDownIntoOscillations) {
         int lastColumn = Pendulum::PotentialWell::MarkerColumn(P.M.Angle);
         bool jumped = false;
         while (!(P.M.Turning.HavePositive && P.M.Turning.HaveNegative)) {
-            NextFrame();
+            ASSERT_TRUE(NextFrame());
             const int column = Pendulum::PotentialWell::MarkerColumn(P.M.Angle);
             jumped = jumped || std::abs(column - lastColumn) > Pendulum::PotentialWell::HalfWidth;
             lastColumn = column;
@@ -205,7 +208,7 @@ TEST_F(PendulumTutor, RevolutionsSlowDownIntoOscillations) {
         EXPECT_TRUE(jumped);
         const std::int64_t revolutions = P.M.RevolutionCount;
         EXPECT_GE(revolutions, c.LeastRevolutions);
-        while (P.M.PeriodCount < 45) NextFrame();
+        while (P.M.PeriodCount < 45) ASSERT_TRUE(NextFrame());
         EXPECT_EQ(P.M.RevolutionCount, revolutions);
         EXPECT_FALSE(Text("Label_Pos").empty());
         EXPECT_FALSE(Text("Label_Neg").empty());
@@ -236,7 +239,7 @@ TEST_F(PendulumTutor, TheFirstGoShowsTheWellWithTheParabolaOnThePagesOfSmallAndL
             parabola = parabola || (c.green() > hub.green() / 2 && c.red() < 64 && c.blue() < 64);
         }
         EXPECT_EQ(parabola, std::string(page) == "Command_Small");
-        NextFrame();
+        ASSERT_TRUE(NextFrame());
         const int marker = W + 1 + Pendulum::PotentialWell::MarkerColumn(P.M.Angle);
         EXPECT_EQ(well.Marker().PixelAt(marker, 4), Toolkit::Bgr(P.M.Colors.VelocityColor));
         Press("Command_Go");
@@ -245,6 +248,34 @@ TEST_F(PendulumTutor, TheFirstGoShowsTheWellWithTheParabolaOnThePagesOfSmallAndL
         Press("Command_Back");
         EXPECT_TRUE(Shown("Frame_Prop"));
         EXPECT_FALSE(Shown("Frame_Well"));
+    }
+}
+
+// A page started again, by another page or by coming back to the tutorial, counts only its own reversals.
+TEST_F(PendulumTutor, APageStartedAgainMidSwingCountsOnlyItsOwnReversals) {
+    P.M.Options.SpeedValue = 0;
+    OpenTutor();
+    for (const char* first : {"Command_Large", "Command_Small"}) {
+        SCOPED_TRACE(first);
+        Open(first);
+        Press("Command_Go");
+        NextTurning(-1);
+        ASSERT_TRUE(NextFrame());
+        ASSERT_GT(P.M.AngVelocity, 0);
+        if (Tutor->Page() == 2) {
+            Press("Command_Back");
+        } else {
+            Press("Command_Exit");
+            Settle();
+            OpenTutor();
+        }
+        ASSERT_EQ(Tutor->Page(), 1);
+        Press("Command_Go");
+        // From rest at 35 degrees one reversal, at -32 degrees, comes in the first period of 1.02 natural periods.
+        RunUntil([&] { return P.M.PeriodCount == 1; });
+        EXPECT_DOUBLE_EQ(P.M.OscCount, 0.5);
+        EXPECT_EQ(Text("Label_Pos"), "35.0");
+        EXPECT_NEAR(std::stod(Text("Label_Neg")), -35 * std::exp(-Core::Pi * 1.02 / (2 * 18.1)), 0.1);
     }
 }
 
@@ -266,12 +297,12 @@ TEST_F(PendulumTutor, SixtyTimerEventsMakeOnePeriodWithTheCheckpointAtItsEnd) {
     }
     Press("Command_Go");
     for (int event = 1; event < 60; ++event) {
-        NextFrame();
+        ASSERT_TRUE(NextFrame());
         ASSERT_EQ(P.M.PeriodCount, 0);
     }
     // A speed change mid-period changes the pace only.
     Tutor->SpeedScroll()->setValue(1);
-    NextFrame();
+    ASSERT_TRUE(NextFrame());
     EXPECT_EQ(P.M.PeriodCount, 1);
     EXPECT_EQ(P.M.FrameCount, 0);
     EXPECT_NEAR(P.M.SavedAngle, phi, 1e-9);
@@ -302,6 +333,8 @@ TEST_F(PendulumTutor, TheViewsFindThePagesModelAndTheCloseBoxLeavesForTheContent
     Settle();
     OpenTutor();
     EXPECT_EQ(Tutor->Page(), 2);
+    EXPECT_EQ(P.M.TutorSection, 3);
+    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Tut);
     EXPECT_TRUE(Shown("Frame_Well"));
     EXPECT_EQ(P.M.PeriodCount, 0);
     EXPECT_DOUBLE_EQ(P.M.Angle, 155 * Core::RadPerDeg);
