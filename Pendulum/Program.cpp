@@ -7,6 +7,7 @@
 #include "Pendulum/Settings.h"
 #include "Pendulum/Syst.h"
 #include "Pendulum/Title.h"
+#include "Pendulum/Tutor.h"
 
 namespace Pendulum {
 
@@ -37,6 +38,7 @@ Program::Program()
                                                   std::make_unique<SwingingPendulum>(TitleStartAngle));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
     Windows.Register("PrintSet", [this] {

@@ -1,5 +1,6 @@
 #include "Common/Core/ModelBasics.h"
 #include "Pendulum/PENDL.h"
+#include "Tests/Pendulum/Elliptic.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +20,7 @@ Pendulum::Model Make(const char* q, const char* angle, const char* velocity, boo
     return m;
 }
 
-// Complete elliptic integral of the first kind by the arithmetic-geometric mean.
-double EllipticK(double k) {
-    double a = 1, b = std::sqrt(1 - k * k);
-    for (int i = 0; i < 30; ++i) {
-        const double next = (a + b) / 2;
-        b = std::sqrt(a * b);
-        a = next;
-    }
-    return Core::Pi / (2 * a);
-}
+using PendulumTest::EllipticK;
 
 TEST(PendulumModel, PeriodIsTheEllipticIntegral) {
     for (double amplitude : {1.0, 45.0, 90.0, 150.0, 179.0}) {

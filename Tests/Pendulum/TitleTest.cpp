@@ -23,7 +23,7 @@ TEST_F(PendulumTitle, SevenButtonsDescribeWhatTheyOpen) {
         bool Enabled;
     };
     const Row rows[] = {
-        {"&1", "Tutorial explains", false},
+        {"&1", "Tutorial explains", true},
         {"&2", "In this section the parameters of the pendulum", true},
         {"&3", "Here the graphs of the angle of displacement", false},
         {"&4", "Here the phase trajectory is added", false},

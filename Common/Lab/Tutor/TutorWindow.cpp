@@ -327,7 +327,9 @@ void TutorWindow::BuildMenus() {
             Toolkit::AddCommand(bar, "Mnu_Title", "T&itle", [this] { Exit(); });
             break;
         case TutorMenu::View:
-            Mnu_View = Toolkit::AddMenu(bar, "Mnu_View", "&View", [this] { ShowContents(); });
+            Mnu_View = Toolkit::AddMenu(bar, "Mnu_View", "&View",
+                                        Design.ViewMenuShowsContents ? std::function<void()>([this] { ShowContents(); })
+                                                                     : std::function<void()>());
             for (const ViewItem& item : Design.ViewMenu) {
                 if (item.Caption == nullptr) {
                     Toolkit::AddSeparator(Mnu_View, item.Name);
@@ -381,15 +383,16 @@ void TutorWindow::BuildMenus() {
 void TutorWindow::BuildContextMenu() {
     Mnu_Context = Toolkit::PopupMenu(this, "Mnu_Context");
     Mnu_Context->setTitle(Q(Design.ContextTitle));
-    ContextGo = Toolkit::AddItem(Mnu_Context, "Mnu_Context_Go", "Start / Pause", [this] { GoOrPause(); });
+    ContextGo = Toolkit::AddItem(Mnu_Context, "Mnu_Context_Go", Q(Design.ContextGo), [this] { GoOrPause(); });
     Toolkit::AddItem(Mnu_Context, "Mnu_Context_Explain", "Explain", [this] { ShowExplanation(this, Explain()); });
     ContextMore = Toolkit::AddItem(Mnu_Context, "Mnu_Context_More", "Next item -->", [this] { More(); });
     ContextBack = Toolkit::AddItem(Mnu_Context, "Mnu_Context_Back", Q(Design.ContextBack), [this] { Back(); });
     ContextContents = Toolkit::AddItem(Mnu_Context, "Mnu_Context_Contents", "Contents", [this] { ShowContents(); });
     if (Design.ContextSeparator) Toolkit::AddSeparator(Mnu_Context);
-    Toolkit::AddItem(Mnu_Context, "Mnu_Context_Options", "Options", [this] {
-        OpenOptions();
-    })->setEnabled(Set.Exists("Options"));
+    if (Design.ContextOptions)
+        Toolkit::AddItem(Mnu_Context, "Mnu_Context_Options", "Options", [this] {
+            OpenOptions();
+        })->setEnabled(Set.Exists("Options"));
     Toolkit::AddItem(Mnu_Context, "Mnu_Context_Exit", "Exit", [this] { Exit(); });
     for (QWidget* owner : ContextOwners) Toolkit::OnContextMenu(owner, Mnu_Context);
 }
@@ -509,10 +512,19 @@ void TutorWindow::Load() {
     QSize most;
     Frame_Contents->hide();
     Frame_Text->show();
-    for (const TutorPage& page : Design.Pages) {
-        ShowFrames(page.Below, page.Cover, page.Dialog);
+    auto measure = [&] {
         centralWidget()->layout()->activate();
         most = most.expandedTo(centralWidget()->sizeHint());
+    };
+    for (const TutorPage& page : Design.Pages) {
+        ShowFrames(page.Below, page.Cover, page.Dialog);
+        measure();
+    }
+    // A frame that a hook brings in under the picture (ShowBelow) counts too.
+    for (const auto& [name, frame] : Frames) {
+        if (frame.second != Place::Below) continue;
+        ShowFrames(name.c_str(), nullptr, nullptr);
+        measure();
     }
     centralWidget()->setMinimumSize(most);
     ShowContents();

@@ -134,10 +134,13 @@ struct TutorSpec {
 
     std::vector<TutorMenu> Menus{};
     std::vector<ViewItem> ViewMenu{};
+    bool ViewMenuShowsContents = true; // opening the View menu pauses and shows the contents page
     std::vector<HelpItem> HelpMenu{};
     const char* ContextTitle = "Context Menu";
+    const char* ContextGo = "Start / Pause";
     const char* ContextBack = "<-- Prev. item";
     bool ContextSeparator = true; // before "Options"
+    bool ContextOptions = true;   // "Options" in the context menu
 };
 
 class TutorWindow : public Toolkit::Form {
