@@ -2,8 +2,10 @@
 
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Dry/HLP_DRY.h"
+#include "Dry/Options.h"
 #include "Dry/Plots.h"
 #include "Dry/PrintSet.h"
+#include "Dry/Settings.h"
 #include "Dry/Syst.h"
 #include "Dry/Title.h"
 
@@ -39,6 +41,8 @@ Program::Program()
         return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
                                                [this](int type) { return MakePrintRun(M, type); });
     });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }
 
 } // namespace Dry

@@ -2,6 +2,8 @@
 
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Force/HLP_FRC.h"
+#include "Force/Options.h"
+#include "Force/Settings.h"
 #include "Force/Syst.h"
 #include "Force/Title.h"
 
@@ -39,6 +41,8 @@ Program::Program()
                                                   std::make_unique<Lab::DrivenTitleMotion>(TitleRodAmplitude));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }
 
 } // namespace Force

@@ -2,6 +2,8 @@
 
 #include "Gorvel/Examples.h"
 #include "Gorvel/HLP_GRV.h"
+#include "Gorvel/Options.h"
+#include "Gorvel/Settings.h"
 #include "Gorvel/Syst.h"
 #include "Gorvel/Title.h"
 
@@ -31,6 +33,8 @@ Program::Program()
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Examples", [this] { return std::make_unique<Examples>(Windows, M); });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }
 
 } // namespace Gorvel

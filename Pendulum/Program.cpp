@@ -2,6 +2,8 @@
 
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Pendulum/HLP_PDL.h"
+#include "Pendulum/Options.h"
+#include "Pendulum/Settings.h"
 #include "Pendulum/Syst.h"
 #include "Pendulum/Title.h"
 
@@ -34,6 +36,8 @@ Program::Program()
                                                   std::make_unique<SwingingPendulum>(TitleStartAngle));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }
 
 } // namespace Pendulum

@@ -2,6 +2,8 @@
 
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Square/HLP.h"
+#include "Square/Options.h"
+#include "Square/Settings.h"
 #include "Square/Syst.h"
 #include "Square/Title.h"
 
@@ -38,6 +40,8 @@ Program::Program()
                                                   std::make_unique<Lab::DrivenTitleMotion>(TitleRodAmplitude));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }
 
 } // namespace Square

@@ -2,8 +2,10 @@
 
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Torsion/HLP_TRS.h"
+#include "Torsion/Options.h"
 #include "Torsion/Plots.h"
 #include "Torsion/PrintSet.h"
+#include "Torsion/Settings.h"
 #include "Torsion/Syst.h"
 #include "Torsion/Title.h"
 
@@ -39,6 +41,8 @@ Program::Program()
         return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
                                                [this](int type) { return MakePrintRun(M, type); });
     });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }
 
 } // namespace Torsion

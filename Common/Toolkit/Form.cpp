@@ -102,6 +102,9 @@ void Form::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
     HideWatcher watcher(this, [&loop] { loop.quit(); });
+    // Each showing starts as the first did: the focus left in the dialog last time goes, so that the window takes the
+    // first control of its tab order when it comes in front, unless its Activate puts the focus elsewhere.
+    if (QWidget* left = focusWidget()) left->clearFocus();
     show();
     if (isVisible()) loop.exec();
     setWindowModality(Qt::NonModal);

@@ -20,7 +20,9 @@ public:
     explicit Form(const char* name, QWidget* parent = nullptr);
     ~Form() override;
 
-    // Shows the window modally and returns once it is hidden again.
+    // Shows the window modally and returns once it is hidden again. Every showing is like the first: Activate runs,
+    // the window comes in front and the focus starts at its first control unless Activate puts it elsewhere; the
+    // window it was shown over is active again afterwards.
     void ShowModal();
 
     // Runs Load now if it has not run yet.

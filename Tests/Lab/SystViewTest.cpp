@@ -184,9 +184,6 @@ TEST_F(SystViewTest, TheColourSchemeChosenElsewhereIsAppliedOnActivation) {
 
 TEST_F(SystViewTest, CommandsOfMissingWindowsAreDisabled) {
     OpenSyst();
-    EXPECT_FALSE(Syst->Button("Command_Change")->isEnabled());
-    EXPECT_FALSE(Syst->Action("Mnu_Settings")->isEnabled());
-    EXPECT_FALSE(Syst->Action("Mnu_Options")->isEnabled());
     EXPECT_FALSE(Syst->Action("Mnu_Tutorial")->isEnabled());
     EXPECT_FALSE(Syst->Action("Mnu_Phase")->isEnabled());
     EXPECT_TRUE(Syst->Action("Mnu_Print")->isEnabled()); // the print window exists

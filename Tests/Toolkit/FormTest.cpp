@@ -152,4 +152,65 @@ TEST_F(FormTest, AnAccessKeyThatTheMenuBarSharesPressesTheButton) {
     EXPECT_EQ(Log, (std::vector<std::string>{"A.Click"}));
 }
 
+// A dialog that the program keeps and shows modally again and again: each showing is like the first, the dialog in
+// front with the focus where its Activate put it, and the window it was shown over active again afterwards.
+class Dialog : public Window {
+public:
+    Dialog()
+        : Window("D") {}
+
+protected:
+    void Activate() override {
+        Window::Activate();
+        Go->setFocus();
+    }
+};
+
+TEST_F(FormTest, AModalDialogShownAgainStartsFromItsFirstControl) {
+    Window owner("A"), dialog("D");
+    owner.show();
+    BringToFront(owner);
+    for (int showing = 0; showing < 2; ++showing) {
+        QWidget* focused = nullptr;
+        QTimer::singleShot(0, [&] {
+            for (int round = 0; round < 20 && QApplication::focusWidget() != dialog.Text; ++round)
+                QApplication::processEvents();
+            focused = QApplication::focusWidget();
+            dialog.Go->setFocus(); // where the user left it
+            dialog.hide();
+        });
+        dialog.ShowModal();
+        EXPECT_EQ(focused, dialog.Text) << "showing " << showing;
+    }
+}
+
+TEST_F(FormTest, AModalDialogShownAgainIsActivatedAndTakesTheFocusEachTime) {
+    Window owner("A");
+    Dialog dialog;
+    owner.show();
+    BringToFront(owner);
+    for (int showing = 0; showing < 3; ++showing) {
+        Log.clear();
+        QWidget* active = nullptr;
+        QWidget* focused = nullptr;
+        QTimer::singleShot(0, [&] {
+            for (int round = 0; round < 20 && QApplication::activeWindow() != &dialog; ++round)
+                QApplication::processEvents();
+            active = QApplication::activeWindow();
+            focused = QApplication::focusWidget();
+            QTest::keyClick(dialog.Go, Qt::Key_Space);
+            dialog.hide();
+        });
+        dialog.ShowModal();
+        QApplication::processEvents();
+        EXPECT_EQ(active, &dialog) << "showing " << showing;
+        EXPECT_EQ(focused, dialog.Go) << "showing " << showing;
+        std::vector<std::string> expected{"A.Deactivate", "D.Activate", "D.Click", "D.Deactivate", "A.Activate"};
+        if (showing == 0) expected.insert(expected.begin(), "D.Load");
+        EXPECT_EQ(Log, expected) << "showing " << showing;
+        EXPECT_EQ(QApplication::activeWindow(), &owner);
+        EXPECT_EQ(Toolkit::Form::ActiveForm(), &owner);
+    }
+}
+
 } // namespace
