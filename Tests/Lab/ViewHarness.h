@@ -39,11 +39,13 @@ struct ViewHarness : ::testing::Test {
     }
 
     // From the start window, by its button; the glide is let run to its end.
-    void OpenSyst() {
+    void OpenSyst() { OpenView("Command_System", "Syst"); }
+    // Any view built on the physical-system view, by the start window's button that opens it.
+    void OpenView(const char* button, const char* name) {
         if (Title == nullptr) ShowTitle();
-        QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
+        QTest::mouseClick(Title->findChild<QPushButton*>(button), Qt::LeftButton);
         Settle();
-        Syst = dynamic_cast<Lab::SystView*>(P.Windows.Get("Syst"));
+        Syst = dynamic_cast<Lab::SystView*>(P.Windows.Get(name));
         ASSERT_NE(Syst, nullptr);
         ASSERT_TRUE(Syst->isVisible());
         FinishGlide();

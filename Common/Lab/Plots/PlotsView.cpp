@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -23,7 +24,7 @@ namespace Lab {
 namespace {
 
 constexpr double LeastMaximum = 0.1 * Core::RadPerDeg; // any scale's last floor: 0.1 degree, or its velocity
-constexpr QSize LegendPx{96, 34};
+constexpr QSize LegendPx{60, 34};
 
 QString Q(const char* text) {
     return QString::fromUtf8(text ? text : "");
@@ -50,9 +51,14 @@ PlotsView::PlotsView(WindowSet& windows, const PlotsSpec& spec)
         [this](int periods) { ApplyTimeScale(periods); }, [this]() -> QWidget* { return Button("Command_Go"); });
     N1Box->Show(spec.DefaultPeriods);
     N1 = spec.DefaultPeriods;
-    AddPanelWidget(N1Box->Frame());
+    // The time scale and the legend side by side, above the Animation frame.
+    auto* row = new QWidget(this);
+    auto* beside = new QHBoxLayout(row);
+    beside->setContentsMargins(0, 0, 0, 0);
+    beside->addWidget(N1Box->Frame());
+    if (!spec.Legend.empty()) beside->addWidget(BuildLegend());
+    AddPanelWidget(row);
     AddContextOwner(N1Box->Frame());
-    if (!spec.Legend.empty()) AddPanelWidget(BuildLegend());
     AddBelow(BuildCharts());
     AddCommandButton("Command_Erase", "Erase", [this] { Erase(); });
     DesignAreaWidth = AreaWidth = Toolkit::Px(spec.ChartTwips.width()) + spec.AreaExtra;
@@ -211,6 +217,14 @@ void PlotsView::SetPlotsColours() {
                                  legend.Thick ? CurveWidth() : 1);
 }
 
+void PlotsView::SetChartsCaption(const std::string& caption) {
+    findChild<QGroupBox*>("Frame_Plots")->setTitle(QString::fromStdString(caption));
+}
+
+void PlotsView::ShowLegend(bool shown) {
+    if (QWidget* legend = findChild<QWidget*>("Frame_Legend")) legend->setVisible(shown);
+}
+
 void PlotsView::RedrawZeroLines() {
     const QColor axis = Slot(&Core::Palette::AxisColor);
     P_Ang->ZeroLine(axis);
@@ -303,8 +317,10 @@ void PlotsView::BeforeGo() {
 
 void PlotsView::StepOnce() {
     if (SystRunning() || Broken()) return;
+    GlideTimer().SetEnabled(false);
+    BeforeGo();
     Stepping = true;
-    for (int i = 0; i < Design.StepTicks && !SystRunning() && !Broken(); ++i) SystView::StepOnce();
+    for (int i = 0; i < Design.StepTicks && !SystRunning() && !Broken(); ++i) Tick();
     Stepping = false;
 }
 
@@ -340,13 +356,22 @@ void PlotsView::ZoomWindow() {
         return;
     }
     IsZoomed = !IsZoomed;
-    const int spare = Toolkit::ScreenSize().width() - frameGeometry().width();
-    SetAreaWidth(IsZoomed ? DesignAreaWidth + std::max(0, spare) : DesignAreaWidth);
+    SetAreaWidth(DesignAreaWidth);
     layout()->activate();
-    if (IsZoomed)
+    // The charts take what the screen has to spare; the first widening may only fill the frame around them.
+    for (int pass = 0; IsZoomed && pass < 2; ++pass) {
+        const int spare = Toolkit::ScreenSize().width() - frameGeometry().width();
+        if (spare <= 0) break;
+        SetAreaWidth(AreaWidth + spare);
+        layout()->activate();
+    }
+    if (IsZoomed) {
         move(0, y());
-    else
-        Toolkit::CenterOnScreen(this);
+        return;
+    }
+    // Centred once the window manager has given the window its narrower size.
+    adjustSize();
+    QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
 }
 
 } // namespace Lab

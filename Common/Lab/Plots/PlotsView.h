@@ -124,6 +124,9 @@ protected:
     QColor Slot(Core::Color Core::Palette::*slot);
     void DrawPlotsAxes();
     void LayOutPlots();
+    // The caption over the charts, and the legend shown or hidden (a view whose curves change with the model).
+    void SetChartsCaption(const std::string& caption);
+    void ShowLegend(bool shown);
     // Charts that change width (Zoom, resize): the area available across them, in pixels.
     void SetAreaWidth(int pixels);
     using SystView::Shared;

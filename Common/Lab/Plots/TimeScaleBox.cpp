@@ -38,14 +38,14 @@ TimeScaleBox::TimeScaleBox(QWidget* parent, const TimeScaleRules& rules, std::fu
     Frame3D7->setFont(Toolkit::Font("Arial", 10, true));
     Text_N1->setFont(Toolkit::Font("Arial", 12, true));
     Text_N1->setAlignment(Qt::AlignCenter);
-    Text_N1->setFixedWidth(Toolkit::Px(700));
+    Text_N1->setFixedWidth(Toolkit::Px(600));
     Label14->setFont(Toolkit::Font("Arial", 9));
     auto* grid = new QGridLayout(Frame3D7);
     grid->setHorizontalSpacing(Toolkit::Px(45));
-    grid->addWidget(Text_N1, 0, 0);
-    grid->addWidget(Spin_N1, 0, 1);
-    grid->addWidget(Label14, 0, 2);
-    grid->setColumnStretch(3, 1);
+    grid->setVerticalSpacing(Toolkit::Px(30));
+    grid->addWidget(Text_N1, 0, 0, Qt::AlignRight);
+    grid->addWidget(Spin_N1, 0, 1, Qt::AlignLeft);
+    grid->addWidget(Label14, 1, 0, 1, 2, Qt::AlignHCenter);
     Toolkit::OnGotFocus(Text_N1, [this] {
         Accepted = Text_N1->text();
         if (OnEdit) OnEdit();

@@ -206,7 +206,7 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
                                        .LargeChange = Design.SpeedLargeChange,
                                        .Value = sign * Shared().Options.SpeedValue},
                                       [this, sign](int value) { SpeedChanged(sign * value); });
-    Speed_Scroll->setMinimumWidth(Toolkit::Px(Design.Panel == PanelLayout::TwoColumns ? 1800 : 2400));
+    Speed_Scroll->setMinimumWidth(Toolkit::Px(Design.Panel == PanelLayout::TwoColumns ? 1500 : 2400));
     grid->addWidget(slow, 0, 0);
     grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
     grid->addWidget(fast, 0, 4);
@@ -228,6 +228,7 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
         SecondColumn = second;
     }
     second->addWidget(anim);
+    AnimationFrame = anim;
     second->addStretch(1);
     return panel;
 }
@@ -293,7 +294,7 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
     results->setColumnStretch(0, 1);
     results->setColumnStretch(3, 1);
     if (Design.Panel == PanelLayout::TwoColumns)
-        PanelColumn->insertLayout(PanelColumn->count() - 1, results);
+        SecondColumn->insertLayout(SecondColumn->count() - 1, results);
     else
         column->addLayout(results);
     if (Design.Alert.Name) {
@@ -731,7 +732,7 @@ void SystView::PlaceButton(QPushButton* button) {
 void SystView::AddPanelWidget(QWidget* widget) {
     // Above the Animation frame and the stretch under it.
     QVBoxLayout* into = SecondColumn ? SecondColumn : PanelColumn;
-    into->insertWidget(into->count() - 2, widget);
+    into->insertWidget(into->indexOf(AnimationFrame), widget);
 }
 
 void SystView::AddHint(QWidget* control, const char* text) {
@@ -802,7 +803,7 @@ void SystView::SkipOver() {
 }
 
 void SystView::Leave(const char* target) {
-    if (!Set.Exists(target)) return;
+    if (!Set.Exists(target) || !MayLeaveFor(target)) return;
     Pause();
     Glide.SetEnabled(false);
     Core::MotionState& m = Motion();

@@ -156,8 +156,8 @@ struct AlertLabel {
 // How the panel left of the device holds its frames.
 enum class PanelLayout {
     OneColumn,  // all frames under one another
-    TwoColumns, // the frames the simulator adds and the Animation frame in a second column, the results (rows
-                // under the dial) under the buttons of the first
+    TwoColumns, // the frames the simulator adds, the Animation frame and the results (the rows otherwise under the
+                // dial) in a second column
 };
 
 struct SystSpec {
@@ -294,6 +294,8 @@ protected:
     virtual void ResetCounters();
     // The Zoom menu.
     virtual void ZoomWindow() {}
+    // Whether the view may be left for `target` now; a view that refuses says why in a box of its own.
+    virtual bool MayLeaveFor(const char* /*target*/) { return true; }
     // A command of a button or of the context menu; a view with commands of its own extends it.
     virtual void Run(SystCommand command);
     // One timer tick; by default SystSpec::FramesPerTick frames (RunFrame), stopped by a break.
@@ -344,6 +346,7 @@ private:
     QWidget* BuildPanel(QWidget* parent);
     QVBoxLayout* PanelColumn = nullptr;
     QVBoxLayout* SecondColumn = nullptr;
+    QWidget* AnimationFrame = nullptr;
     QVBoxLayout* WindowColumn = nullptr;
     QWidget* BuildDialColumn(QWidget* parent);
     QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);

@@ -1,0 +1,62 @@
+// The dry-friction oscillator's own part of the time plots: the time scale from the dead zone, even columns, two
+// columns a tick with counted steps, the swing centres dotted on the angle chart, and flat curves after the stop.
+#include "Dry/Program.h"
+#include "Tests/Lab/PlotsHarness.h"
+
+#include <cmath>
+
+namespace {
+
+struct DryPlots : LabTest::PlotsHarness<Dry::Program> {};
+
+TEST_F(DryPlots, ANewModelGetsItsTimeScaleFromTheDeadZoneAndQuality) {
+    OpenPlots();
+    EXPECT_EQ(Plots->PeriodsShown(), 6);
+    EXPECT_EQ(Plots->ColumnsPerPeriod(), 122); // 740 / 6 = 123, made even
+    ComeBackChanged();
+    EXPECT_EQ(Plots->PeriodsShown(), 4); // round(155 / 15 / 4 + 1)
+    EXPECT_EQ(Plots->ColumnsPerPeriod(), 184);
+    P.M.DeadZoneText = " 0.0";
+    P.M.RecomputeModel();
+    ComeBackChanged();
+    EXPECT_EQ(Plots->PeriodsShown(), 16);
+}
+
+TEST_F(DryPlots, StepDrawsFourColumnsAndCountsThem) {
+    OpenPlots();
+    Click("Command_Step");
+    EXPECT_EQ(Plots->AngleChart().At(), 4);
+    EXPECT_EQ(P.M.FrameCount, 4);
+}
+
+TEST_F(DryPlots, TheSwingCentreIsDottedUntilTheRotorRestsAndTheCurvesRunOnFlat) {
+    OpenPlots();
+    const double deadZone = 15 * Core::RadPerDeg;
+    const QColor hub = Slot(&Core::Palette::HubColor);
+    RunPeriods(1);
+    // The first half swing goes down from 155 degrees about +15, the second about -15 (away from the curve,
+    // which crosses them a quarter period on).
+    const int c = Plots->ColumnsPerPeriod();
+    EXPECT_TRUE(Shows(Plots->AngleChart(), c / 8, deadZone * Plots->PxPerRad(), hub, 0));
+    EXPECT_TRUE(Shows(Plots->AngleChart(), 5 * c / 8, -deadZone * Plots->PxPerRad(), hub, 0));
+    // Each half swing loses twice the dead zone: 155, 125, 95, 65, 35, 5; the rotor stops within three periods.
+    RunPeriods(3);
+    EXPECT_TRUE(P.M.Stopped);
+    EXPECT_NEAR(P.M.Angle, -5 * Core::RadPerDeg, 0.2 * Core::RadPerDeg);
+    EXPECT_EQ(Text("Label_Neg"), "-5.0");
+    const int x = Plots->AngleChart().At() - 2;
+    EXPECT_TRUE(Shows(Plots->VelocityChart(), x, 0, Slot(&Core::Palette::VelocityColor), 0));
+    EXPECT_TRUE(Shows(Plots->AngleChart(), x, P.M.Angle * Plots->PxPerRad(), Slot(&Core::Palette::AngleColor)));
+    EXPECT_FALSE(Shows(Plots->AngleChart(), x, -deadZone * Plots->PxPerRad(), hub, 0));
+}
+
+TEST_F(DryPlots, ARotorAtRestGetsTheHundredthOfADegreeFloor) {
+    P.M.InitAngleText = " 0.0";
+    P.M.RecomputeModel();
+    OpenPlots();
+    EXPECT_EQ(Text("Label_Ang"), ".01");
+    EXPECT_EQ(Text("Label_AngN"), "-.01");
+    EXPECT_TRUE(std::isfinite(Plots->PxPerVel()));
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+// The shared time-plot view, through the torsion simulator: the curves against the closed form, Step, Erase, Skip,
+// the time-scale box, the after-full modes and a motion at rest; and the scale labels on their own.
+#include "Common/Lab/Plots/AxisScale.h"
+#include "Tests/Lab/PlotsHarness.h"
+#include "Torsion/Program.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+
+struct PlotsViewTest : LabTest::PlotsHarness<Torsion::Program> {
+    // Initial conditions as Settings would leave them before the view is opened.
+    void Start(bool friction, const char* angle, const char* velocity) {
+        P.M.FrictionOn = friction;
+        P.M.InitAngleText = angle;
+        P.M.InitVelocityText = velocity;
+        P.M.RecomputeModel();
+        OpenPlots();
+    }
+    bool Blank(Lab::StripChart& chart, int x, int y) {
+        return Shows(chart, x, y, Slot(&Core::Palette::PlotBackColor), 0);
+    }
+};
+
+TEST_F(PlotsViewTest, FreeOscillationIsDrawnWhereTheClosedFormPutsIt) {
+    Start(false, " 90.0", " 0.5");
+    const int columns = Plots->ColumnsPerPeriod();
+    EXPECT_EQ(columns, 74); // a chart of 737 pixels plus 3, over 10 periods
+    RunPeriods(1);
+    Pause();
+    // phi = phi0 cos t + v0 sin t, phi' = v0 cos t - phi0 sin t, one column per 2 pi / C.
+    const double phi0 = Core::Pi / 2, v0 = 0.5;
+    for (int k = 1; k < columns; ++k) { // column C holds the period's grid line
+        const double t = Core::TwoPi * k / columns;
+        EXPECT_TRUE(Shows(Plots->AngleChart(), k, (phi0 * std::cos(t) + v0 * std::sin(t)) * Plots->PxPerRad(),
+                          Slot(&Core::Palette::AngleColor)))
+            << k;
+        EXPECT_TRUE(Shows(Plots->VelocityChart(), k, (v0 * std::cos(t) - phi0 * std::sin(t)) * Plots->PxPerVel(),
+                          Slot(&Core::Palette::VelocityColor)))
+            << k;
+    }
+    // The largest swing sqrt(phi0^2 + v0^2) reaches the chart's edge, and the labels name it in degrees.
+    EXPECT_NEAR(Plots->PxPerRad() * std::hypot(phi0, v0), Plots->AngleChart().HalfHeight(), 0.5);
+    EXPECT_EQ(Text("Label_Ang"), "94");
+    EXPECT_EQ(Text("Label_AngN"), "-94");
+    EXPECT_EQ(Text("Label_Vel"), "1.6");
+    EXPECT_EQ(Text("Label_Time"), "1");
+}
+
+TEST_F(PlotsViewTest, StepDrawsTwoColumnsWithoutCountingThem) {
+    Start(true, " 155.0", " 0.0");
+    Click("Command_Step");
+    EXPECT_EQ(Plots->AngleChart().At(), 2);
+    EXPECT_EQ(P.M.FrameCount, 0);
+    EXPECT_EQ(Text("Label_Time"), "0");
+    EXPECT_FALSE(Plots->SystRunning());
+    EXPECT_TRUE(Shows(Plots->AngleChart(), 2, P.M.Angle * Plots->PxPerRad(), Slot(&Core::Palette::AngleColor)));
+}
+
+TEST_F(PlotsViewTest, EraseClearsTheChartsAndGoesBackToTheLastWholePeriod) {
+    Start(true, " 155.0", " 0.0");
+    RunPeriods(2);
+    RunUntil([&] { return Plots->AngleChart().At() > 2 * Plots->ColumnsPerPeriod() + 20; });
+    const double checkpoint = P.M.SavedAngle;
+    Click("Command_Erase");
+    EXPECT_FALSE(Plots->SystRunning());
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+    EXPECT_EQ(Plots->AngleChart().At(), 0);
+    EXPECT_EQ(P.M.Angle, checkpoint);
+    EXPECT_EQ(Text("Label_Time"), "2");
+    // What was drawn is gone: the first period's curve left the zero line at column 20.
+    EXPECT_TRUE(Blank(Plots->AngleChart(), 20,
+                      int(std::lround(155 * Core::RadPerDeg * std::cos(Core::TwoPi * 20 / 74) * Plots->PxPerRad()))));
+}
+
+TEST_F(PlotsViewTest, SkipAdvancesWholePeriodsAndFitsTheScalesToTheDecayedSwing) {
+    Start(true, " 155.0", " 0.0");
+    EXPECT_EQ(Text("Label_Ang"), "155");
+    Click("Command_Skip");
+    FinishGlide();
+    EXPECT_EQ(Text("Label_Time"), "10");
+    EXPECT_EQ(Plots->AngleChart().At(), 0);
+    // 155 degrees times exp(-beta t) after ten periods, beta = 1 / (2 Q).
+    EXPECT_EQ(Text("Label_Ang"), "27");
+    EXPECT_EQ(Text("Label_AngN"), "-27");
+    EXPECT_FALSE(Plots->SystRunning());
+}
+
+TEST_F(PlotsViewTest, TheTimeScaleBoxClampsRefusesAndLaysTheChartsOutAgain) {
+    Start(true, " 155.0", " 0.0");
+    struct Case {
+        const char* Typed;
+        int Periods;
+        bool Reported;
+    };
+    for (const Case& c : {Case{"45", 32, true}, Case{"0", 1, true}, Case{"7", 7, false}, Case{"", 1, true}}) {
+        Boxes.Shown.clear();
+        TypeTimeScale(c.Typed);
+        EXPECT_EQ(Plots->PeriodsShown(), c.Periods) << c.Typed;
+        EXPECT_EQ(Plots->TimeScale().Box()->text().toStdString(), " " + std::to_string(c.Periods));
+        EXPECT_EQ(Plots->ColumnsPerPeriod(), 740 / c.Periods);
+        EXPECT_EQ(P.M.Timing.FramesPerPeriod, 740 / c.Periods); // the model's frames are the columns
+        ASSERT_EQ(Boxes.Shown.size(), c.Reported ? 1U : 0U) << c.Typed;
+        if (c.Reported) {
+            EXPECT_EQ(Boxes.Shown[0].Title, "TIME SCALE");
+            EXPECT_EQ(Boxes.Shown[0].Text, "Admissible values are from 1 to 32");
+        }
+    }
+    // A third digit is refused, a letter brings the warning and the accepted text back.
+    QLineEdit* box = Plots->TimeScale().Box();
+    box->setFocus();
+    box->setText(" 12");
+    box->setCursorPosition(3);
+    QTest::keyClicks(box, "3");
+    EXPECT_EQ(box->text().toStdString(), " 12");
+    Boxes.Shown.clear();
+    QTest::keyClicks(box, "x");
+    ASSERT_EQ(Boxes.Shown.size(), 1U);
+    EXPECT_EQ(Boxes.Shown[0].Text, "You ought to input a digit!");
+    EXPECT_EQ(Boxes.Shown[0].Title, "WARNING !");
+    // The spin buttons stop at the range's ends.
+    TypeTimeScale("32");
+    QTest::mouseClick(Plots->findChild<QWidget*>("Spin_N1_Up"), Qt::LeftButton);
+    EXPECT_EQ(box->text().toStdString(), " 32");
+    QTest::mouseClick(Plots->findChild<QWidget*>("Spin_N1_Down"), Qt::LeftButton);
+    EXPECT_EQ(box->text().toStdString(), " 31");
+    EXPECT_FALSE(Plots->SystRunning());
+}
+
+TEST_F(PlotsViewTest, ARotorAtRestGetsTheOneDegreeFloorOnBothScales) {
+    Start(true, " 0.0", " 0.0");
+    EXPECT_EQ(Text("Label_Ang"), "1.0");
+    EXPECT_EQ(Text("Label_AngN"), "-1.0");
+    EXPECT_EQ(Text("Label_Vel"), ".02");
+    EXPECT_EQ(Text("Label_Vel_Neg"), "-.02");
+    EXPECT_EQ(Text("Label_Neg"), "0.0");
+    EXPECT_TRUE(std::isfinite(Plots->PxPerRad()) && std::isfinite(Plots->PxPerVel()));
+    RunPeriods(1);
+    EXPECT_TRUE(Shows(Plots->AngleChart(), 30, 0, Slot(&Core::Palette::AngleColor), 0));
+}
+
+TEST_F(PlotsViewTest, AFullSweepDrawsOverErasesOrPausesAsTheOptionSays) {
+    for (Core::AfterFull mode : {Core::AfterFull::DrawOver, Core::AfterFull::EraseAndGoOn, Core::AfterFull::Pause}) {
+        P.M.Options.AfterFullMode = mode;
+        Start(false, " 90.0", " 0.0");
+        TypeTimeScale("2");
+        RunPeriods(2);
+        RunUntil([&] { return Plots->AngleChart().At() >= 5 || !Plots->SystRunning(); }, 200);
+        const bool kept = Shows(Plots->AngleChart(), Plots->ColumnsPerPeriod() / 2,
+                                -90 * Core::RadPerDeg * Plots->PxPerRad(), Slot(&Core::Palette::AngleColor));
+        EXPECT_EQ(Plots->SystRunning(), mode == Core::AfterFull::DrawOver) << int(mode);
+        EXPECT_EQ(kept, mode != Core::AfterFull::EraseAndGoOn) << int(mode);
+        EXPECT_EQ(Text("Label_Time"), "2");
+        Pause();
+        Click("Command_Exit_Ph");
+        Settle();
+    }
+}
+
+TEST(AxisScaleTest, LabelsNameTheEdgeWithASignificantDigit) {
+    struct Case {
+        double Shown;
+        const char* Pattern;
+        const char* Top;
+        const char* Bottom;
+    };
+    for (const Case& c :
+         {Case{155, "###", "155", "-155"}, Case{1, "0.0", "1.0", "-1.0"}, Case{0.01745, "#.0#", ".02", "-.02"},
+          Case{0.25, "###", "0.25", "-0.25"}, Case{0.004, "#.0#", "0.004", "-0.004"}, Case{0, "###", "0", "0"}}) {
+        const auto [top, bottom] = Lab::ScaleLabels(c.Shown, {}, c.Pattern);
+        EXPECT_EQ(top, c.Top) << c.Shown;
+        EXPECT_EQ(bottom, c.Bottom) << c.Shown;
+    }
+    // A floor raises a maximum, and never lowers one.
+    EXPECT_EQ(Lab::Floored(-0.5, 0.1), 0.5);
+    EXPECT_EQ(Lab::Floored(0.0, 0.1), 0.1);
+    EXPECT_EQ(Lab::Floored(NAN, 0.1), 0.1);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+// The torsion pendulum's own part of the time plots: the time scale chosen from Q after a change of the model, and
+// the examples with their time scales.
+#include "Torsion/Plots.h"
+#include "Tests/Lab/PlotsHarness.h"
+#include "Torsion/Program.h"
+
+#include <QAction>
+
+namespace {
+
+struct TorsionPlots : LabTest::PlotsHarness<Torsion::Program> {};
+
+TEST_F(TorsionPlots, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
+    OpenPlots();
+    EXPECT_EQ(Plots->PeriodsShown(), 10);
+    struct Case {
+        const char* Quality;
+        bool Friction;
+        int Periods;
+    };
+    for (const Case& c : {Case{" 0.5", true, 3}, Case{" 18.12", true, 20}, Case{" 30.0", true, 22},
+                          Case{" 300.0", true, 24}, Case{" 18.12", false, 12}}) {
+        P.M.QualityText = c.Quality;
+        P.M.FrictionOn = c.Friction;
+        P.M.RecomputeModel();
+        ComeBackChanged();
+        EXPECT_EQ(Plots->PeriodsShown(), c.Periods) << c.Quality;
+        EXPECT_EQ(Caption("Command_Go"), "Start");
+        EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Pl);
+    }
+}
+
+TEST_F(TorsionPlots, ExamplesSetTheirModelTimeScaleAndPauseWhenFull) {
+    OpenPlots();
+    P.M.Options.AfterFullMode = Core::AfterFull::DrawOver;
+    struct Case {
+        const char* Item;
+        int Periods;
+        const char* Velocity;
+    };
+    for (const Case& c :
+         {Case{"Mnu_Ex_Free", 10, " 0.0"}, Case{"Mnu_Ex_Damping", 12, " 0.0"}, Case{"Mnu_Ex_Critical", 4, " 6.0"}}) {
+        Boxes.Answer(Core::BoxAnswer::Ok);
+        Plots->Action(c.Item)->trigger();
+        EXPECT_EQ(Plots->PeriodsShown(), c.Periods) << c.Item;
+        EXPECT_EQ(P.M.Options.AfterFullMode, Core::AfterFull::Pause);
+        EXPECT_EQ(P.M.InitVelocityText, c.Velocity);
+        EXPECT_EQ(Boxes.Shown.back().Title, "Example");
+    }
+    EXPECT_EQ(Text("Label_Q_Name"), " Quality Factor:");
+    EXPECT_EQ(Text("Label_Quality"), " 0.5");
+    // At Q 0.5 the rotor creeps back without a swing.
+    EXPECT_EQ(Text("Label_Info"),
+              "At  Q  =  0.5  initially excited pendulum returns to the equilibrium position without oscillations");
+}
+
+} // namespace
