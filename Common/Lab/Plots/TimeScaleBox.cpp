@@ -86,6 +86,7 @@ char32_t TimeScaleBox::Key(char32_t key) {
         }
         return key;
     }
+    if (Rules.DigitWarning == nullptr) return 0; // dropped without a word
     Toolkit::ShowBox(Text_N1,
                      {WarningTitle.data(), Rules.DigitWarning, Core::BoxIcon::Exclamation, Core::BoxButtons::Ok});
     Text_N1->setText(Accepted);
