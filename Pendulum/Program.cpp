@@ -3,6 +3,7 @@
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Pendulum/HLP_PDL.h"
 #include "Pendulum/Options.h"
+#include "Pendulum/Plots.h"
 #include "Pendulum/Settings.h"
 #include "Pendulum/Syst.h"
 #include "Pendulum/Title.h"
@@ -36,6 +37,7 @@ Program::Program()
                                                   std::make_unique<SwingingPendulum>(TitleStartAngle));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }
