@@ -237,6 +237,7 @@ Lab::PlotScales Plots::FitScales() {
 void Plots::RestartPlotsCurves() {
     PlotsView::RestartPlotsCurves();
     LastAngle = M.Angle;
+    ShowCounters(); // back at a whole period: the time shows it so
 }
 
 // The model keeps the angle within [-pi, pi]. A column in which it wrapped is drawn as the curve leaving the chart
