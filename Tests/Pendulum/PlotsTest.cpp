@@ -8,6 +8,7 @@
 #include <QAction>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -25,10 +26,12 @@ struct PendulumPlots : LabTest::PlotsHarness<Pendulum::Program> {
         Settle();
         FinishGlide();
     }
-    // Whether any pixel of column x between the rows `from` and `to` shows the colour.
+    // Whether any pixel of column x between the rows `from` and `to` shows the colour, off the zero line and the
+    // dotted lines at half the height (whose grey a white curve would match).
     static bool AnyIn(Lab::StripChart& chart, int x, int from, int to, QColor color) {
+        const int dotted = chart.HalfHeight() / 2;
         for (int y = from; y <= to; ++y)
-            if (Shows(chart, x, y, color, 0)) return true;
+            if (y != 0 && std::abs(std::abs(y) - dotted) > 1 && Shows(chart, x, y, color, 0)) return true;
         return false;
     }
 };
@@ -76,6 +79,37 @@ TEST_F(PendulumPlots, OverTheTopTheAngleComesBackAtTheOppositeEdge) {
     EXPECT_NEAR(P.M.AngVelocity, std::sqrt(6.25 - 2 * (1 - std::cos(P.M.Angle))), 1e-6);
     EXPECT_TRUE(
         Shows(Plots->VelocityChart(), x, P.M.AngVelocity * Plots->PxPerVel(), Slot(&Core::Palette::VelocityColor)));
+}
+
+TEST_F(PendulumPlots, SkipCountsTheRevolutionsAndFitsTheScalesToTheSwingLeft) {
+    OpenPlots(); // Q 18.12, from the bottom at 2.5: two revolutions, then damped swings
+    EXPECT_EQ(Text("Label_Ang"), "180");
+    Click("Command_Skip");
+    FinishGlide();
+    EXPECT_EQ(Text("Label_Time"), "10");
+    EXPECT_EQ(P.M.RevolutionCount, 2);
+    EXPECT_EQ(Text("Label_RevL"), "2");
+    EXPECT_EQ(Plots->AngleChart().At(), 0);
+    EXPECT_GT(Plots->PxPerRad() * Core::Pi, Plots->AngleChart().HalfHeight()); // swings within 180 degrees
+    EXPECT_EQ(Text("Label_Ang"), Core::Format(P.M.AxisMaxAngleDeg, "###"));
+    EXPECT_FALSE(Plots->SystRunning());
+}
+
+TEST_F(PendulumPlots, ACurveFarOutsideACustomScaleIsClippedToTheChart) {
+    P.M.Options.AutoScale = false;
+    P.M.Options.CustomMaxAngle = float(1.4 * Core::RadPerDeg);
+    P.M.Options.CustomMaxAngVelocity = 0.05F;
+    OpenPlots();
+    RunPeriods(1);
+    Pause();
+    // The revolving pendulum is a hundred times beyond the scale: a quarter period on, both curves are off the
+    // charts, and nothing is drawn across them.
+    EXPECT_EQ(P.M.PeriodCount, 1);
+    const int x = Plots->ColumnsPerPeriod() / 4, half = Plots->AngleChart().HalfHeight();
+    EXPECT_FALSE(AnyIn(Plots->AngleChart(), x, -half, half, Slot(&Core::Palette::AngleColor)));
+    EXPECT_FALSE(AnyIn(Plots->VelocityChart(), x, -half, half, Slot(&Core::Palette::VelocityColor)));
+    // Leaving the zero line at the start, the curve rises steeply out of the chart.
+    EXPECT_TRUE(AnyIn(Plots->AngleChart(), 0, 1, half, Slot(&Core::Palette::AngleColor)));
 }
 
 TEST_F(PendulumPlots, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
@@ -192,6 +226,12 @@ TEST_F(PendulumPlots, ExamplesSetTheirModelAndStartAgainFromIt) {
     }
     EXPECT_EQ(Text("Label_Q_Name"), " Quality Factor:");
     EXPECT_EQ(Text("Label_Velocity"), " 2.7");
+    EXPECT_EQ(Text("Label_Pos"), "");
+    // Released from rest, the pendulum starts at a turning angle.
+    Example("Mnu_Ex_Free");
+    EXPECT_EQ(Text("Label_Pos"), "165");
+    EXPECT_EQ(Text("Label_Q_Name"), " No friction");
+    EXPECT_EQ(Text("Label_Quality"), "");
 }
 
 TEST_F(PendulumPlots, ComingBackFromAnotherViewStartsAgainAtTimeZero) {
