@@ -6,6 +6,7 @@
 #include "Tests/Lab/PlotsHarness.h"
 
 #include <QAction>
+#include <QLineEdit>
 
 #include <cmath>
 #include <cstdlib>
@@ -175,6 +176,15 @@ TEST_F(PendulumPlots, TheTimeScaleBoxDropsOtherKeysWithoutAWord) {
     TypeTimeScale("x7");
     EXPECT_TRUE(Boxes.Shown.empty());
     EXPECT_EQ(Plots->PeriodsShown(), 7);
+    // Tab leaves the box, which applies it.
+    QLineEdit* box = Plots->TimeScale().Box();
+    box->setFocus(Qt::MouseFocusReason);
+    box->clear();
+    QTest::keyClicks(box, "5");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_FALSE(box->hasFocus());
+    EXPECT_EQ(Plots->PeriodsShown(), 5);
+    EXPECT_TRUE(Boxes.Shown.empty());
     TypeTimeScale("40");
     ASSERT_EQ(Boxes.Shown.size(), 1U);
     EXPECT_EQ(Boxes.Shown.back().Text, "Admissible values are from 1 to 32");
