@@ -251,9 +251,9 @@ void Plots::ApplyExample(int index) {
     ShowSystProperties();
     M.Angle = shown;
     ResetSystMotion();
-    DrawSystDial();
     LayOutPlots();
     DrawPlotsAxes();
+    DrawSystDial();
     SetGoCaption("Go");
     Button("Command_Go")->setFocus(Qt::OtherFocusReason);
 }

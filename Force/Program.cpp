@@ -3,6 +3,8 @@
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Force/HLP_FRC.h"
 #include "Force/Options.h"
+#include "Force/Plots.h"
+#include "Force/PrintSet.h"
 #include "Force/Settings.h"
 #include "Force/Syst.h"
 #include "Force/Title.h"
@@ -41,8 +43,13 @@ Program::Program()
                                                   std::make_unique<Lab::DrivenTitleMotion>(TitleRodAmplitude));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
+                                               [this](int type) { return MakePrintRun(M, type); });
+    });
 }
 
 } // namespace Force

@@ -58,11 +58,21 @@ const std::array<Example, Syst::ExampleCount> Examples{{
      Core::BoxIcon::None, 6.0, "#0.0", 75, 10, 0, false, true},
 }};
 
-std::string Degrees(double value) {
-    return Lab::ByMagnitude(value, {{1, "0.###"}, {10, "0.0#"}, {100, "#0.0"}, {10000, "####"}}, "#####");
+} // namespace
+
+std::string DegreesText(double degrees, const char* belowOne) {
+    return Lab::ByMagnitude(degrees, {{1, belowOne}, {10, "0.0#"}, {100, "#0.0"}, {10000, "####"}}, "#####");
 }
 
-} // namespace
+std::string TurningAngleText(double d) {
+    if (std::fabs(d) >= 10000) return {};
+    return Lab::ByMagnitude(d, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "####");
+}
+
+Lab::DialMarks RodMarks(const Model& m) {
+    const double beyond = m.RodAmplitude + 0.01;
+    return {.Marks = {{beyond, m.Colors.InitMarkColor}, {-beyond, m.Colors.InitMarkColor}}};
+}
 
 const Lab::SystSpec& SystSpec() {
     using Lab::SystCommand;
@@ -185,8 +195,7 @@ void Syst::EndSkip() {
 }
 
 Lab::DialMarks Syst::Marks() const {
-    const double beyond = M.RodAmplitude + 0.01;
-    return {.Marks = {{beyond, M.Colors.InitMarkColor}, {-beyond, M.Colors.InitMarkColor}}};
+    return RodMarks(M);
 }
 
 void Syst::ShowSystProperties() {
@@ -205,8 +214,8 @@ void Syst::ShowSystProperties() {
     SetText("Label_velocity", Lab::ValueText(M.InitVelocityText));
     ShowCounters();
     ShowAlert(M.UnboundedResonance);
-    SetText("Label_Steady", M.UnboundedResonance ? " -- " : Degrees(M.SteadyAmplitudeDeg));
-    SetText("Label_Max", M.UnboundedResonance ? " -- " : Degrees(M.MaxAngleDeg));
+    SetText("Label_Steady", M.UnboundedResonance ? " -- " : DegreesText(M.SteadyAmplitudeDeg));
+    SetText("Label_Max", M.UnboundedResonance ? " -- " : DegreesText(M.MaxAngleDeg));
     Skipping().ShowSkipPeriods();
 }
 
@@ -218,8 +227,7 @@ void Syst::ShowCounters() {
 }
 
 std::string Syst::TurningText(double d) const {
-    if (std::fabs(d) >= 10000) return {};
-    return Lab::ByMagnitude(d, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "####");
+    return TurningAngleText(d);
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {

@@ -11,6 +11,13 @@ namespace Force {
 
 const Lab::SystSpec& SystSpec();
 
+// What the views of the driven rotor share: a deflection in degrees as the steady amplitude and the largest
+// deflection show it, a turning angle (none from 10000 degrees on), and the dial's marks just beyond the rod's
+// extremes.
+std::string DegreesText(double degrees, const char* belowOne = "0.###");
+std::string TurningAngleText(double degrees);
+Lab::DialMarks RodMarks(const Model& m);
+
 class Syst : public Lab::SystView {
 public:
     Syst(Lab::WindowSet& windows, Model& model);

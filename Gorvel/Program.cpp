@@ -3,9 +3,12 @@
 #include "Gorvel/Examples.h"
 #include "Gorvel/HLP_GRV.h"
 #include "Gorvel/Options.h"
+#include "Gorvel/Plots.h"
+#include "Gorvel/PrintSet.h"
 #include "Gorvel/Settings.h"
 #include "Gorvel/Syst.h"
 #include "Gorvel/Title.h"
+#include "Gorvel/Tutor.h"
 
 namespace Gorvel {
 
@@ -32,9 +35,15 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<TitleMotion>());
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
+    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Examples", [this] { return std::make_unique<Examples>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
+                                               [this](int type) { return MakePrintRun(M, type); });
+    });
 }
 
 } // namespace Gorvel

@@ -1,15 +1,8 @@
 #include "Gorvel/Syst.h"
 
 #include "Common/Core/NumberPattern.h"
-#include "Common/Toolkit/Controls.h"
-#include "Common/Toolkit/Look.h"
-#include "Common/Toolkit/Sizes.h"
 #include "Gorvel/HLP_GRV.h"
 
-#include <QCheckBox>
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 
 #include <cmath>
@@ -20,35 +13,6 @@ namespace {
 
 constexpr int FramesPerPeriod = 30;
 constexpr int SubframesPerFrame = 4;
-
-const char* const WeightsGoIn = "-->  <--";
-const char* const WeightsGoOut = "<--  -->";
-
-// A press of the mouse or of any key (but the ones that move the focus) on the manual button switches the weights.
-class PressFilter : public QObject {
-public:
-    PressFilter(QObject* parent, std::function<void()> pressed)
-        : QObject(parent)
-        , Pressed(std::move(pressed)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress) {
-            Pressed();
-            return false;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->isAutoRepeat()) return false;
-            Pressed();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> Pressed;
-};
 
 } // namespace
 
@@ -127,43 +91,13 @@ const Lab::SystSpec& SystSpec() {
 
 Syst::Syst(Lab::WindowSet& windows, Model& model)
     : SystView(windows, SystSpec())
-    , M(model) {
-    AddPanelWidget(BuildManualControls());
-}
-
-QWidget* Syst::BuildManualControls() {
-    auto* row = new QWidget(this);
-    row->setObjectName("Frame_Manual");
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Check_Manl = Toolkit::CheckBox(row, "Check_Manl", "Manual Control", [this](bool on) {
-        M.ManualMode = on;
-        ShowManualMode();
-    });
-    Check_Manl->setFont(Toolkit::Font("Arial", 10, true));
-    Command_Manl = Toolkit::Button(row, "Command_Manl", WeightsGoIn);
-    Command_Manl->setFont(Toolkit::Font("Courier New", 12, true));
-    Command_Manl->setMinimumSize(Toolkit::PxSize(1500, 450));
-    Command_Manl->setEnabled(false);
-    Command_Manl->installEventFilter(new PressFilter(Command_Manl, [this] { SwitchByHand(); }));
-    layout->addWidget(Check_Manl);
-    layout->addStretch(1);
-    layout->addWidget(Command_Manl);
-    return row;
-}
-
-void Syst::ShowManualMode() {
-    if (Check_Manl->isChecked() != M.ManualMode) Check_Manl->setChecked(M.ManualMode);
-    Command_Manl->setEnabled(M.ManualMode);
-    const QString arrows = M.InertiaState == Inertia::Small ? WeightsGoOut : WeightsGoIn;
-    if (Command_Manl->text() != arrows) Command_Manl->setText(arrows);
+    , M(model)
+    , Manual(this, model, "Manual Control", [this] { RedrawSystRotor(); }) {
+    AddPanelWidget(Manual.Row());
 }
 
 void Syst::SwitchByHand() {
-    if (!M.ManualMode) return;
-    M.ToggleInertia();
-    ShowManualMode();
-    RedrawSystRotor();
+    Manual.Press();
 }
 
 void Syst::SetSystTimeStep() {
@@ -188,7 +122,7 @@ void Syst::RestartMotion() {
     M.Restart();
     SavedInertia = Inertia::Large;
     if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
-    ShowManualMode();
+    Manual.Show();
 }
 
 // The checkpoint, whole: in manual mode the weights may have been in at the period start, and the velocity kept
@@ -204,7 +138,7 @@ void Syst::RestoreSystState() {
         M.InertiaState = Inertia::Small;
         M.InverseInertia = M.InvOneMinusDepth;
     }
-    ShowManualMode();
+    Manual.Show();
 }
 
 bool Syst::SkipOnePeriod() {
@@ -245,13 +179,17 @@ void Syst::ShowSystProperties() {
     SetText("Label_Amplitude", "  " + M.DepthText);
     SetText("Label_Angle", "  " + M.InitAngleText);
     SetText("Label_Velocity", "  " + M.InitVelocityText);
-    ShowManualMode();
+    Manual.Show();
     Skipping().ShowSkipPeriods();
 }
 
-std::string Syst::TurningText(double d) const {
+std::string TurningText(double d) {
     const double a = std::fabs(d);
     return Core::Format(d, a < 1 ? "0.0##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "####");
+}
+
+std::string Syst::TurningText(double d) const {
+    return Gorvel::TurningText(d);
 }
 
 void Syst::ShowCounters() {
@@ -265,7 +203,7 @@ Core::BoxText Syst::BrokenWarning() const {
 
 void Syst::BeforeGo() {
     // In manual mode any key switches the weights while the button has the focus.
-    if (M.ManualMode) Command_Manl->setFocus(Qt::OtherFocusReason);
+    if (M.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Gorvel

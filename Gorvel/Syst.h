@@ -7,12 +7,14 @@
 
 #include "Common/Lab/View/SystView.h"
 #include "Gorvel/GORVEL1.h"
-
-class QCheckBox;
+#include "Gorvel/ManualSwitch.h"
 
 namespace Gorvel {
 
 const Lab::SystSpec& SystSpec();
+
+// A turning angle in degrees as the views show it: "0.0##" below 1, "0.0#" below 10, "#0.0" below 100, else "####".
+std::string TurningText(double degrees);
 
 class Syst : public Lab::SystView {
 public:
@@ -48,14 +50,10 @@ protected:
     void BeforeGo() override;
 
 private:
-    QWidget* BuildManualControls();
-    void ShowManualMode();
-
     Model& M;
     // The weights at the last period start: in manual mode they may be in.
     Inertia SavedInertia = Inertia::Large;
-    QCheckBox* Check_Manl = nullptr;
-    QPushButton* Command_Manl = nullptr;
+    ManualSwitch Manual;
 };
 
 } // namespace Gorvel

@@ -55,14 +55,11 @@ ChartRow ChartRowAt(float depthPercent, double quality) {
         row.Resonance1 = SecondOrderZone1(m, 0);
         row.Resonance2 = FreeZone2(m);
         if (m == 0) row.Resonance1 = {0.5f, 0.5f};
-        row.Background1 = row.Resonance1;
         return row;
     }
     const float g = static_cast<float>(1 / quality);
     row.Resonance1 = SecondOrderZone1(m, g);
     row.Resonance2 = FrictionZone2(m, g);
-    const float centre = 2 + 11.0f / 8 * m2 - 3.0f / 4 * g * g;
-    row.Background1 = FromFrequencies(centre + m, centre - m);
     return row;
 }
 

@@ -25,7 +25,6 @@ struct Interval {
 // One row of the tutorial's charts at the depth m (percent), for a quality Q (0 without friction).
 struct ChartRow {
     Interval Resonance1 = {}, Resonance2 = {};
-    Interval Background1 = {}; // the first zone without friction, its centre shifted by the friction term
     float Centre1 = 0, Centre2 = 0;
 };
 ChartRow ChartRowAt(float depthPercent, double quality);

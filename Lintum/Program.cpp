@@ -3,9 +3,12 @@
 #include "Lintum/Examples.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/Options.h"
+#include "Lintum/Plots.h"
+#include "Lintum/PrintSet.h"
 #include "Lintum/Settings.h"
 #include "Lintum/Syst.h"
 #include "Lintum/Title.h"
+#include "Lintum/Tutor.h"
 
 namespace Lintum {
 
@@ -32,9 +35,15 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<TitleMotion>());
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
+    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Examples", [this] { return std::make_unique<Examples>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
+                                               [this](int type) { return MakePrintRun(M, type); });
+    });
 }
 
 } // namespace Lintum

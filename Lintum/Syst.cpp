@@ -163,9 +163,13 @@ void Syst::ShowSystProperties() {
     Skipping().ShowSkipPeriods();
 }
 
-std::string Syst::TurningText(double d) const {
+std::string TurningText(double d) {
     const double a = std::fabs(d);
     return Core::Format(d, a < 1 ? "0.0##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "####");
+}
+
+std::string Syst::TurningText(double d) const {
+    return Lintum::TurningText(d);
 }
 
 void Syst::ShowCounters() {

@@ -4,6 +4,7 @@
 #include "Pendulum/HLP_PDL.h"
 #include "Pendulum/Options.h"
 #include "Pendulum/Plots.h"
+#include "Pendulum/PrintSet.h"
 #include "Pendulum/Settings.h"
 #include "Pendulum/Syst.h"
 #include "Pendulum/Title.h"
@@ -40,6 +41,10 @@ Program::Program()
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
+                                               [this](int type) { return MakePrintRun(M, type); });
+    });
 }
 
 } // namespace Pendulum

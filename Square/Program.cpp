@@ -3,6 +3,8 @@
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Square/HLP.h"
 #include "Square/Options.h"
+#include "Square/Plots.h"
+#include "Square/PrintSet.h"
 #include "Square/Settings.h"
 #include "Square/Syst.h"
 #include "Square/Title.h"
@@ -40,8 +42,13 @@ Program::Program()
                                                   std::make_unique<Lab::DrivenTitleMotion>(TitleRodAmplitude));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
+                                               [this](int type) { return MakePrintRun(M, type); });
+    });
 }
 
 } // namespace Square

@@ -287,6 +287,10 @@ void Model::AdvanceSubframe() {
     }
 }
 
+void Model::AdvanceSteadyCompanion() {
+    for (int i = 0; i < Timing.StepsPerSubframe; ++i) Step(SteadyCompanionAngle, SteadyCompanionVelocity, View);
+}
+
 void Model::RecordPeriod() {
     Poincare.Index = static_cast<int>(PeriodCount);
     Poincare.Advance();

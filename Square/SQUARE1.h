@@ -139,6 +139,15 @@ struct Model : Core::MotionState {
         if (RodAngle == 0) RodAngle = RodAmplitude;
     }
     void AdvanceSubframe();
+    // The steady motion beside the real one, from the steady start at the period start, under the same rod: the
+    // transient minus this is its natural part.
+    void StartSteadyCompanion() {
+        SteadyCompanionAngle = SteadyStartAngle;
+        SteadyCompanionVelocity = SteadyStartVelocity;
+    }
+    void AdvanceSteadyCompanion();
+    double SteadyCompanionAngle = 0;
+    double SteadyCompanionVelocity = 0;
     bool EndFrame();
     bool PastBreakOnFrame() const { return Angle > BreakLimit; }
     void Restart();

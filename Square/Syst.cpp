@@ -59,11 +59,25 @@ const std::array<Example, Syst::ExampleCount> Examples{{
      Core::BoxIcon::None, 5.5, "##.0", 45, "#0.0", 5, "#0.0", true, 0, true, true, true},
 }};
 
-std::string Degrees(double value) {
-    return Lab::ByMagnitude(value, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}, {10000, "####"}}, "#####");
+} // namespace
+
+std::string DegreesText(double degrees) {
+    return Lab::ByMagnitude(degrees, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}, {10000, "####"}}, "#####");
 }
 
-} // namespace
+std::string TurningAngleText(double d) {
+    if (std::fabs(d) >= 10000) return {};
+    return Lab::ByMagnitude(d, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "####");
+}
+
+Lab::DialMarks RodMarks(const Model& m, bool withoutDrive) {
+    Lab::DialMarks marks;
+    if (m.RodAmplitude > 0 || withoutDrive) {
+        const double beyond = m.RodAmplitude + 0.01;
+        marks.Marks = {{beyond, m.Colors.InitMarkColor}, {-beyond, m.Colors.InitMarkColor}};
+    }
+    return marks;
+}
 
 const Lab::SystSpec& SystSpec() {
     using Lab::SystCommand;
@@ -207,12 +221,7 @@ void Syst::BeforeGo() {
 }
 
 Lab::DialMarks Syst::Marks() const {
-    Lab::DialMarks marks;
-    if (M.RodAmplitude > 0) {
-        const double beyond = M.RodAmplitude + 0.01;
-        marks.Marks = {{beyond, M.Colors.InitMarkColor}, {-beyond, M.Colors.InitMarkColor}};
-    }
-    return marks;
+    return RodMarks(M);
 }
 
 void Syst::ShowSystProperties() {
@@ -231,8 +240,8 @@ void Syst::ShowSystProperties() {
     SetText("Label_Velocity", Lab::ValueText(M.InitVelocityText));
     ShowCounters();
     ShowAlert(M.UnboundedResonance);
-    SetText("Label_Steady", M.UnboundedResonance ? " -- " : Degrees(M.SteadyAmplitudeDeg));
-    SetText("Label_Max", M.UnboundedResonance ? " -- " : Degrees(M.MaxAngleDeg));
+    SetText("Label_Steady", M.UnboundedResonance ? " -- " : DegreesText(M.SteadyAmplitudeDeg));
+    SetText("Label_Max", M.UnboundedResonance ? " -- " : DegreesText(M.MaxAngleDeg));
     Skipping().ShowSkipPeriods();
 }
 
@@ -244,8 +253,7 @@ void Syst::ShowCounters() {
 }
 
 std::string Syst::TurningText(double d) const {
-    if (std::fabs(d) >= 10000) return {};
-    return Lab::ByMagnitude(d, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "####");
+    return TurningAngleText(d);
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {

@@ -11,6 +11,14 @@ namespace Square {
 
 const Lab::SystSpec& SystSpec();
 
+// What the views of the driven rotor share: a deflection in degrees as the steady amplitude and the largest
+// deflection show it, a turning angle (none from 10000 degrees on), and the dial's marks just beyond the rod's
+// extremes (with
+// no drive only when asked, 0.01 rad beside the zero mark).
+std::string DegreesText(double degrees);
+std::string TurningAngleText(double degrees);
+Lab::DialMarks RodMarks(const Model& m, bool withoutDrive = false);
+
 class Syst : public Lab::SystView {
 public:
     Syst(Lab::WindowSet& windows, Model& model);

@@ -228,9 +228,9 @@ void Plots::ApplyExample(int index) {
     ShowSystProperties();
     M.Angle = shown;
     ResetSystMotion();
-    DrawSystDial();
     LayOutPlots();
     DrawPlotsAxes();
+    DrawSystDial();
     SetGoCaption("Go");
 }
 

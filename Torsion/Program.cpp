@@ -8,6 +8,7 @@
 #include "Torsion/Settings.h"
 #include "Torsion/Syst.h"
 #include "Torsion/Title.h"
+#include "Torsion/Tutor.h"
 
 namespace Torsion {
 
@@ -37,6 +38,7 @@ Program::Program()
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
+    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("PrintSet", [this] {
         return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
                                                [this](int type) { return MakePrintRun(M, type); });

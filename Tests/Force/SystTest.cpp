@@ -2,6 +2,7 @@
 // the driven damped oscillator, the count of half oscillations, the steady start, the break, Step and coming back.
 #include "Force/HLP_FRC.h"
 #include "Force/Program.h"
+#include "Tests/Force/DrivenOscillator.h"
 #include "Tests/Lab/ViewHarness.h"
 
 #include <QLineEdit>
@@ -14,25 +15,7 @@ namespace {
 
 using SystTest = LabTest::ViewHarness<Force::Program>;
 
-// phi'' + phi'/(Q r) + phi/r^2 = (A0/r^2) sin tau from rest at the dial's zero: the steady motion A sin(tau + delta)
-// plus the free damped motion that cancels it at tau = 0.
-struct DrivenFromRest {
-    double A, Delta, Beta, Omega, C1, C2;
-
-    DrivenFromRest(double r, double amplitude, double q) {
-        const double d = std::sqrt((1 - r * r) * (1 - r * r) + r * r / (q * q));
-        A = amplitude / d;
-        Delta = std::atan2(-r / q, 1 - r * r);
-        Beta = 1 / (2 * q * r);
-        Omega = std::sqrt(1 / (r * r) - Beta * Beta);
-        C1 = -A * std::sin(Delta);
-        C2 = (Beta * C1 - A * std::cos(Delta)) / Omega;
-    }
-    double Angle(double t) const {
-        return A * std::sin(t + Delta) + std::exp(-Beta * t) * (C1 * std::cos(Omega * t) + C2 * std::sin(Omega * t));
-    }
-    double Velocity(double t, double dt = 1e-6) const { return (Angle(t + dt) - Angle(t - dt)) / (2 * dt); }
-};
+using DrivenFromRest = ForceTest::DrivenOscillator;
 
 // The reversals of the velocity up to `end`, and the last turning angle to either side in degrees.
 struct Reversed {

@@ -159,6 +159,44 @@ TEST_F(PlotsViewTest, AFullSweepDrawsOverErasesOrPausesAsTheOptionSays) {
     }
 }
 
+TEST_F(PlotsViewTest, CustomScalesLabelTheirOwnValueAndClipWhatLiesBeyond) {
+    P.M.Options.AutoScale = false;
+    P.M.Options.CustomMaxAngle = float(1.4 * Core::RadPerDeg);
+    P.M.Options.CustomMaxAngVelocity = 0.05F;
+    Start(false, " 155.0", " 0.0");
+    EXPECT_EQ(Text("Label_Ang"), "1.4");
+    EXPECT_EQ(Text("Label_AngN"), "-1.4");
+    EXPECT_EQ(Text("Label_Vel"), ".05");
+    RunPeriods(1);
+    // A hundred times beyond the edge the curve is off the chart, and it crosses the zero line steeply a quarter
+    // period on, where it shows.
+    const int quarter = Plots->ColumnsPerPeriod() / 4;
+    const QColor angle = Slot(&Core::Palette::AngleColor);
+    EXPECT_FALSE(Shows(Plots->AngleChart(), 3, Plots->AngleChart().HalfHeight() - 1, angle, 0));
+    EXPECT_TRUE(Shows(Plots->AngleChart(), quarter, 0, angle, 2) ||
+                Shows(Plots->AngleChart(), quarter + 1, 0, angle, 2));
+}
+
+TEST_F(PlotsViewTest, LeavingForTheSystemViewAndBackStartsAgainFromTheInitialConditions) {
+    Start(true, " 155.0", " 0.0");
+    RunPeriods(2);
+    Plots->Action("Mnu_System")->trigger();
+    Settle();
+    EXPECT_FALSE(Plots->isVisible());
+    EXPECT_FALSE(Plots->SystRunning());
+    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Sy);
+    auto* syst = dynamic_cast<Lab::SystView*>(P.Windows.Get("Syst"));
+    syst->Action("Mnu_Plots")->trigger();
+    Settle();
+    FinishGlide();
+    EXPECT_TRUE(Plots->isVisible());
+    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Pl);
+    EXPECT_EQ(Text("Label_Time"), "0");
+    EXPECT_EQ(P.M.Angle, P.M.InitAngle);
+    EXPECT_EQ(Plots->AngleChart().At(), 0);
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+}
+
 TEST(AxisScaleTest, LabelsNameTheEdgeWithASignificantDigit) {
     struct Case {
         double Shown;

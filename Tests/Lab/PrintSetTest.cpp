@@ -1,82 +1,17 @@
 // The print window driven through the real torsion and dry-friction programs: data files against closed forms, a
 // failing write, and a printed sheet measured in its PDF.
-#include "Common/Lab/Print/PrintSet.h"
-#include "Common/Toolkit/Printer.h"
 #include "Dry/Program.h"
-#include "Tests/Lab/ViewHarness.h"
+#include "Tests/Lab/PrintHarness.h"
 #include "Torsion/Program.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QRadioButton>
-
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Rows {
-    std::vector<std::string> Lines;
-    std::vector<std::vector<double>> Values;
-};
-
-Rows ReadRows(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    Rows rows;
-    std::string text = all.str(), line;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = text.find("\r\n", at);
-        line = text.substr(at, end - at);
-        rows.Lines.push_back(line);
-        at = end == std::string::npos ? text.size() : end + 2;
-    }
-    for (std::size_t i = 1; i < rows.Lines.size() && !rows.Lines[i].empty(); ++i) {
-        std::istringstream items(rows.Lines[i]);
-        std::vector<double> values;
-        for (double v; items >> v;) values.push_back(v);
-        rows.Values.push_back(values);
-    }
-    return rows;
-}
-
-template <class Program>
-struct PrintHarness : LabTest::ViewHarness<Program> {
-    fs::path Folder = fs::temp_directory_path() / ("vib-print-" + std::to_string(::getpid()));
-    Toolkit::PrinterSeam Seam{(Folder / "sheet.pdf").string()};
-    Lab::PrintSet* Print = nullptr;
-
-    void SetUp() override {
-        fs::create_directories(Folder);
-        this->OpenSyst();
-        QAction* item = this->Syst->Action("Mnu_Print");
-        ASSERT_TRUE(item->isEnabled());
-        item->trigger();
-        this->Settle();
-        Print = dynamic_cast<Lab::PrintSet*>(this->P.Windows.Get("PrintSet"));
-        ASSERT_NE(Print, nullptr);
-        ASSERT_TRUE(Print->isVisible());
-    }
-    void TearDown() override { fs::remove_all(Folder); }
-
-    template <class W>
-    W* Child(const char* name) {
-        return Print->findChild<W*>(name);
-    }
-    void Check(const char* name, bool on) { Child<QCheckBox>(name)->setChecked(on); }
-    Rows WriteFile(const std::string& name) {
-        Check("Check_Write", true);
-        this->Boxes.AnswerInput((Folder / name).string());
-        Print->Go();
-        return ReadRows(Folder / name);
-    }
-};
+using LabTest::PrintHarness;
+using LabTest::Rows;
 
 using TorsionPrint = PrintHarness<Torsion::Program>;
 using DryPrint = PrintHarness<Dry::Program>;
@@ -160,24 +95,7 @@ TEST_F(TorsionPrint, PlotsStackOnTheSheetUntilEjectAndA10CmFrameMeasures10Cm) {
     ASSERT_EQ(Seam.DocumentsEnded, 1);
 
     // Rendered at 254 dpi one pixel is 0.1 mm: the longest dark row of pixels is the frame's 100.1 mm edge.
-    const fs::path png = Folder / "page";
-    const std::string command = "pdftoppm -r 254 -gray -f 1 -l 1 '" + Seam.PdfPath + "' '" + png.string() + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    fs::path pgm;
-    for (const auto& entry : fs::directory_iterator(Folder)) {
-        if (entry.path().extension() == ".pgm") pgm = entry.path();
-    }
-    QImage page(QString::fromStdString(pgm.string()));
-    ASSERT_FALSE(page.isNull());
-    int longest = 0;
-    for (int y = 0; y < page.height(); ++y) {
-        int run = 0;
-        for (int x = 0; x < page.width(); ++x) {
-            run = qGray(page.pixel(x, y)) < 128 ? run + 1 : 0;
-            longest = std::max(longest, run);
-        }
-    }
-    EXPECT_NEAR(longest, 1001, 4);
+    EXPECT_NEAR(LabTest::LongestDarkRow(Seam.PdfPath, Folder), 1001, 4);
 }
 
 TEST_F(TorsionPrint, ARefusedSizeRestoresTheLastValidOneAndAFrameTooTallIsRefused) {

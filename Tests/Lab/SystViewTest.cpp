@@ -184,7 +184,7 @@ TEST_F(SystViewTest, TheColourSchemeChosenElsewhereIsAppliedOnActivation) {
 
 TEST_F(SystViewTest, CommandsOfMissingWindowsAreDisabled) {
     OpenSyst();
-    EXPECT_FALSE(Syst->Action("Mnu_Tutorial")->isEnabled());
+    EXPECT_TRUE(Syst->Action("Mnu_Tutorial")->isEnabled());
     EXPECT_FALSE(Syst->Action("Mnu_Phase")->isEnabled());
     EXPECT_TRUE(Syst->Action("Mnu_Print")->isEnabled()); // the print window exists
     EXPECT_TRUE(Syst->Action("Mnu_Exit")->isEnabled());

@@ -15,11 +15,11 @@ QColor CaptionColor(QPushButton* button) {
 TEST_F(TitleWindowTest, FocusFollowsTheMouseWithItsColoursAndDescription) {
     ShowTitle();
     // Only the views that exist can be chosen; the first of them starts with the focus.
-    EXPECT_FALSE(Title->EntryButton(0)->isEnabled());
-    EXPECT_TRUE(Title->EntryButton(1)->hasFocus());
-    EXPECT_EQ(CaptionColor(Title->EntryButton(1)), QColor(255, 0, 0));
+    EXPECT_FALSE(Title->EntryButton(3)->isEnabled());
+    EXPECT_TRUE(Title->EntryButton(0)->hasFocus());
+    EXPECT_EQ(CaptionColor(Title->EntryButton(0)), QColor(255, 0, 0));
     auto* info = Title->findChild<QLabel*>("Label_Info");
-    EXPECT_TRUE(info->text().startsWith("In this section the parameters"));
+    EXPECT_TRUE(info->text().startsWith("Tutorial explains"));
 
     QTest::mouseMove(Title->EntryLabel(5));
     Settle();
@@ -27,8 +27,8 @@ TEST_F(TitleWindowTest, FocusFollowsTheMouseWithItsColoursAndDescription) {
     EXPECT_EQ(info->text(), "Exit the program.");
     EXPECT_EQ(CaptionColor(Title->EntryButton(5)), QColor(255, 0, 0));
     EXPECT_EQ(Title->EntryLabel(5)->TextColor(), QColor(255, 255, 0));
-    EXPECT_EQ(CaptionColor(Title->EntryButton(1)), QColor(0, 0, 255));
-    EXPECT_EQ(Title->EntryLabel(1)->TextColor(), QColor(255, 255, 255));
+    EXPECT_EQ(CaptionColor(Title->EntryButton(0)), QColor(0, 0, 255));
+    EXPECT_EQ(Title->EntryLabel(0)->TextColor(), QColor(255, 255, 255));
 }
 
 TEST_F(TitleWindowTest, EscQuitsOnlyOnTheExitButton) {

@@ -49,7 +49,7 @@ DeviceRadii DeviceRadii::For(const DeviceGeometry& g, int pictureHeight) {
     r.Rotor = Rnd(2 * half / g.RotorDivisor);
     const double rotor = r.Rotor;
     r.DialInner = Rnd(7 * rotor / 6);
-    r.DialOuter = Rnd(4 * rotor / 3);
+    r.DialOuter = Rnd(g.DialOuterFactor * rotor);
     r.Hub = Rnd(rotor / g.HubDivisor);
     r.NeedleTail = Rnd(rotor / g.NeedleTailDivisor);
     r.ArrowHalfWidth = Rnd(rotor / g.ArrowHalfWidthDivisor);

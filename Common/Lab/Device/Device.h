@@ -40,7 +40,8 @@ enum class HolderKind {
 
 // Proportions of one picture. Radii are R divided by the divisor (or times the factor), rounded half to even.
 struct DeviceGeometry {
-    double RotorDivisor = 2.8; // R = round(picture height / RotorDivisor)
+    double RotorDivisor = 2.8;        // R = round(picture height / RotorDivisor)
+    double DialOuterFactor = 4.0 / 3; // long ticks and marks reach this times R
     double HubDivisor = 14;
     double NeedleTailDivisor = 3; // the arrow's base lies this far behind the pivot
     double ArrowHalfWidthDivisor = 6.5;

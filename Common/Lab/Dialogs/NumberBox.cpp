@@ -90,6 +90,11 @@ void NumberBox::Settle() {
     if (!Editing) return;
     Editing = false;
     LeaveBox();
+    // Still in the box: what is typed next is settled again, by the next call or by leaving.
+    if (Edit->hasFocus()) {
+        Editing = true;
+        SetColour(true);
+    }
 }
 
 void NumberBox::LeaveBox() {

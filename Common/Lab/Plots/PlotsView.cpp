@@ -26,7 +26,6 @@ namespace Lab {
 namespace {
 
 constexpr double LeastMaximum = 0.1 * Core::RadPerDeg; // any scale's last floor: 0.1 degree, or its velocity
-constexpr QSize LegendPx{60, 34};
 
 QString Q(const char* text) {
     return QString::fromUtf8(text ? text : "");
@@ -79,7 +78,7 @@ QWidget* PlotsView::BuildLegend() {
     QGroupBox* frame = Toolkit::Frame(this, "Frame_Legend", "Legend");
     frame->setFont(Toolkit::Font("Arial", 10, true));
     auto* row = new QHBoxLayout(frame);
-    Pic_Legend = new Toolkit::Picture(frame, "Pic_Legend", LegendPx);
+    Pic_Legend = new Toolkit::Picture(frame, "Pic_Legend", Design.Legend.front().Pixels);
     QLabel* text = Toolkit::Label(frame, "Label18", Q(Design.Legend.front().Text));
     text->setFont(Toolkit::Font("Arial", 9));
     row->addWidget(Pic_Legend);
@@ -219,7 +218,7 @@ void PlotsView::SetPlotsColours() {
     const LegendSpec& legend = Design.Legend.front();
     Pic_Legend->SetBackColor(Slot(&Core::Palette::PlotBackColor));
     Pic_Legend->ClearImage();
-    const double w = LegendPx.width(), h = LegendPx.height();
+    const double w = legend.Pixels.width(), h = legend.Pixels.height();
     for (const LegendLine& line : legend.Lines)
         Pic_Legend->Image().Line(w / 6, h * line.Height, 5 * w / 6, h * line.Height, Slot(line.Slot),
                                  legend.Thick ? CurveWidth() : 1);
@@ -253,6 +252,7 @@ void PlotsView::Activate() {
     SetPlotsColours();
     LayOutPlots();
     DrawPlotsAxes();
+    DrawSystDial(); // its marks may show the maxima just fitted
 }
 
 void PlotsView::Run(SystCommand command) {

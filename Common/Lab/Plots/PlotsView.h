@@ -42,6 +42,7 @@ struct LegendSpec {
     std::vector<LegendLine> Lines{};
     const char* Text = nullptr; // Label18, beside the lines
     bool Thick = true;          // the lines as wide as the curves, else one pixel
+    QSize Pixels{60, 34};       // the legend picture
 };
 
 // What a Step does to the counters.

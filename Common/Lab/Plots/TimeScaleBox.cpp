@@ -107,7 +107,8 @@ void TimeScaleBox::Apply() {
 void TimeScaleBox::Step(int by) {
     if (OnEdit) OnEdit();
     const int n = Core::RoundToInt(Core::ReadLeadingNumber(Text_N1->text().toStdString()).value_or(0));
-    if ((by > 0 && n >= Rules.Maximum) || (by < 0 && n <= Rules.Minimum)) return;
+    const int top = Rules.SpinMaximum > 0 ? Rules.SpinMaximum : Rules.Maximum;
+    if ((by > 0 && n >= top) || (by < 0 && n <= Rules.Minimum)) return;
     Text_N1->setText(Blanked(n + by));
     Accepted = Text_N1->text();
     Text_N1->setFocus(Qt::OtherFocusReason);

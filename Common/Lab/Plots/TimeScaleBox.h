@@ -29,6 +29,7 @@ struct TimeScaleRules {
     int Minimum = 1;
     int Maximum = 32;
     int MaxDigits = 2;
+    int SpinMaximum = 0; // the up button goes no further; 0 for Maximum
     const char* RangeText = "Admissible values are from 1 to 32";
     const char* RangeTitle = "TIME SCALE";
     const char* DigitWarning = "You ought to input a digit!"; // nullptr: other keys are dropped silently

@@ -8,6 +8,7 @@
 
 #include "Common/Core/TextFile.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct DataFileSpec {
     const char* OverwriteAfter = " already exists. Overwrite?";
     const char* OverwriteTitle = "Write Data in ASCII file";
     std::vector<const char*> Columns{};
+    std::vector<std::size_t> DoubleColumns{}; // columns written in double precision; the others in single
 };
 
 enum class WriteOutcome { Written, Cancelled };

@@ -33,7 +33,8 @@ PrintGeometry ComputeGeometry(const GeometryInput& in) {
             g.PointsPerPeriod = g.PlotWidthPx;
             g.UsedWidthPx = g.PlotWidthPx / 2 * 2;
         } else {
-            g.PointsPerPeriod = g.PlotWidthPx + (g.PlotWidthPx % 2);
+            const int odd = g.PlotWidthPx % 2;
+            g.PointsPerPeriod = in.Rule == PointsRule::EvenDown ? g.PlotWidthPx - odd : g.PlotWidthPx + odd;
             g.UsedWidthPx = g.PointsPerPeriod;
         }
     } else {

@@ -17,8 +17,9 @@ int TwipsPerUnit(PrintUnit unit);
 
 // How the plot width becomes points per period.
 enum class PointsRule {
-    Rounded,  // round(width / periods); a phase diagram has as many points as the width, its used width even
-    EvenFloor // (width div periods), made even; a phase diagram has the width made even
+    Rounded,   // round(width / periods); a phase diagram has as many points as the width, its used width even
+    EvenFloor, // (width div periods), made even; a phase diagram has the width made even
+    EvenDown   // as EvenFloor, but an odd phase-diagram width loses a point rather than gaining one
 };
 
 struct GeometryInput {

@@ -67,10 +67,11 @@ double PrintPage::CentredX(const PrintGeometry& g, double width) {
 
 void PrintPage::Heading(const std::string& text, bool sheetUsed, const PrintGeometry& g) {
     const QString heading = QString::fromStdString(text);
+    const PrintFont font = Style.SerifHeading ? PrintFont::Serif : PrintFont::Sans;
     if (Style.ShrinkHeading)
-        FitFont(P, PrintFont::Sans, 15, 12, [&] { return P.TextWidth(heading) > 1.25 * g.UsedWidthPx; });
+        FitFont(P, font, 15, 12, [&] { return P.TextWidth(heading) > 1.25 * g.UsedWidthPx; });
     else
-        P.SetFont(PrintFont::Sans, 15);
+        P.SetFont(font, 15);
     if (sheetUsed) PenPx += int(Px(400));
     if (!heading.isEmpty()) {
         P.Text(CentredX(g, P.TextWidth(heading)), PenPx, heading);
@@ -128,12 +129,35 @@ void PrintPage::Curves(PrintRun& run, const PlotType& type, const PrintGeometry&
                 const CurveStyle& s = styles[c];
                 if (!Finite(now[c], type.Phase)) continue;
                 const QPointF to{xOf(now[c], n), map.Y(now[c].Y)};
+                const QPointF from{xOf(last[c], n - 1), map.Y(last[c].Y)};
                 if (s.Dots)
                     P.Dot(to, s.Width, s.Color);
-                else if (Finite(last[c], type.Phase))
-                    P.Line({xOf(last[c], n - 1), map.Y(last[c].Y)}, to, s.Width, false, s.Color);
+                else if (!Finite(last[c], type.Phase))
+                    continue;
+                else if (now[c].Wrap == 0 || s.WrapEdge <= 0)
+                    P.Line(from, to, s.Width, false, s.Color);
+                else if (type.Phase) {
+                    // Along the previous velocity out at one edge and in from the other; the curve goes on from there.
+                    const double edge = now[c].Wrap * s.WrapEdge;
+                    P.Line(from, {map.X(edge), from.y()}, s.Width, false, s.WrapColor);
+                    P.Line({map.X(-edge), from.y()}, {to.x(), from.y()}, s.Width, false, s.WrapColor);
+                    now[c].Y = last[c].Y;
+                } else {
+                    const double edge = now[c].Wrap * s.WrapEdge;
+                    P.Line(from, {to.x(), map.Y(edge)}, s.Width, false, s.WrapColor);
+                    P.Line({from.x(), map.Y(-edge)}, to, s.Width, false, s.WrapColor);
+                }
             }
             std::swap(last, now);
+            if (run.Jump()) {
+                run.Sample(now);
+                for (std::size_t c = 0; c < styles.size(); ++c) {
+                    if (!Finite(last[c], type.Phase) || !Finite(now[c], type.Phase)) continue;
+                    P.Line({xOf(last[c], n), map.Y(last[c].Y)}, {xOf(now[c], n), map.Y(now[c].Y)}, styles[c].Width,
+                           false, styles[c].Color);
+                }
+                std::swap(last, now);
+            }
         }
         periodDone(period);
     }

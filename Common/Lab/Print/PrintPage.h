@@ -21,6 +21,7 @@ namespace Lab {
 struct PageStyle {
     int HeadingAdvanceTwips = 1000; // the pen's move after the heading
     bool ShrinkHeading = true;      // 15 points down to 12 while wider than 1.25 plot widths
+    bool SerifHeading = false;      // the heading in the serif face of the other texts
     int SecondParameterLineTwips = 240;
 };
 

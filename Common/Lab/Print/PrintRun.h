@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -32,15 +33,29 @@ inline double PrintMaximum(double maximum) {
     return std::isfinite(m) ? std::fmax(m, LeastPrintMaximum) : m;
 }
 
+// The report of a run whose scales rest on a maximum that is not finite; nothing when all are finite.
+inline std::optional<std::string> ScalesProblem(std::initializer_list<double> maxima) {
+    for (double m : maxima)
+        if (!std::isfinite(m)) return "The motion cannot be printed: its largest deflection is not a finite number.";
+    return {};
+}
+
 struct CurveStyle {
     double Width = 2;
     Core::Color Color = 0;
     bool Dots = false; // single dots at each point rather than a line
+    // A wrapping curve (an angle kept within one turn) leaves at one edge and comes back at the other: the level of
+    // those edges in frame fractions (y of a time plot, x of a phase diagram), and the colour of the two segments
+    // drawn at a wrap. 0 for a curve that never wraps.
+    double WrapEdge = 0;
+    Core::Color WrapColor = 0;
 };
 
 struct CurvePoint {
     double X = NoValue; // phase diagrams only
     double Y = NoValue;
+    // +1 when the curve passed +WrapEdge since the last point and came back from -WrapEdge, -1 the other way.
+    int Wrap = 0;
 };
 
 // How a plot-type choice sets the legend check box.
@@ -106,6 +121,11 @@ public:
 
     // One printed point further: 1 / PointsPerPeriod of a period.
     virtual void AdvancePoint() = 0;
+    // Asked after every drawn point: a run whose state jumps at this instant (a switch of its moment of inertia)
+    // makes the jump here and returns true; every curve then gets a vertical line from its point before the jump to
+    // the one after it, at the same x. A run that defers the jump to its next AdvancePoint writes its data rows
+    // before the jump.
+    virtual bool Jump() { return false; }
 
     // The curves of the run's plot type, drawn in this order, and their points at the current state.
     virtual std::vector<CurveStyle> Curves() const = 0;

@@ -20,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Lab {
 
 namespace {
@@ -108,6 +110,11 @@ QWidget* PrintSet::BuildWhat(QWidget* parent) {
     Check_Caption = Toolkit::CheckBox(frame, "Check_Caption",
                                       "Caption  (type it below):", [this](bool on) { SetCaptionEnabled(on); });
     Text_Caption = TwoLineBox(frame, "Text_Caption", Spec.CaptionText);
+    if (Spec.TextWidthLimit > 0) {
+        connect(Text_Header, &QPlainTextEdit::textChanged, this, [this] { CheckTextWidth(Text_Header); });
+        Toolkit::OnLostFocus(Text_Caption, [this] { CheckTextWidth(Text_Caption); });
+    }
+    if (Spec.CaptionWithinPlot) Toolkit::OnLostFocus(Text_Caption, [this] { CheckCaptionWidth(); });
     texts->addWidget(Check_Header);
     texts->addWidget(Text_Header);
     texts->addWidget(Check_Caption);
@@ -134,7 +141,7 @@ QWidget* PrintSet::BuildSetup(QWidget* parent) {
              .Max = 36,
              .Digits = 2,
              .RangeText = "Admissible values are from 1 to 36",
-             .RangeTitle = "TIME SCALE",
+             .RangeTitle = Spec.ScaleRangeTitle,
              .Accepted = {}};
     grid->addWidget(Toolkit::Label(frame, "Label_Scale", "Time Scale:"), row, 0);
     grid->addWidget(Scale.Box, row, 1);
@@ -248,7 +255,7 @@ void PrintSet::BuildMenus() {
         ShowPrinterDialog();
         ComputePrintGeometry();
     });
-    Toolkit::AddItem(file, "Mnu_Write", "&Write to File ...", [this] {
+    Toolkit::AddItem(file, "Mnu_Write", Spec.WriteMenu, [this] {
         const Core::BoxAnswer answer = Toolkit::ShowBox(this, {.Title = "Print Job",
                                                                .Text = Spec.WriteInfo,
                                                                .Icon = Core::BoxIcon::Information,
@@ -359,6 +366,24 @@ void PrintSet::SetCaptionEnabled(bool on) {
     if (on) Text_Caption->setPlainText(Spec.Types[std::size_t(Type)].Figure);
 }
 
+void PrintSet::CheckTextWidth(QPlainTextEdit* box) {
+    const double limitPx = Spec.TextWidthLimit * Geo.SheetWidthTwips / SheetTwipsPerPixel;
+    if (Device->TextWidth(box->toPlainText()) <= limitPx) return;
+    Toolkit::ShowBox(this, {.Title = Spec.TextTooLongTitle,
+                            .Text = "Caption too long!",
+                            .Icon = Core::BoxIcon::Exclamation,
+                            .Buttons = Core::BoxButtons::OkCancel});
+}
+
+void PrintSet::CheckCaptionWidth() {
+    if (Device->TextWidth(Text_Caption->toPlainText()) <= Width.Twips / SheetTwipsPerPixel) return;
+    const Core::BoxAnswer answer = Toolkit::ShowBox(this, {.Title = Spec.TextTooLongTitle,
+                                                           .Text = "Caption too long!",
+                                                           .Icon = Core::BoxIcon::Exclamation,
+                                                           .Buttons = Core::BoxButtons::OkCancel});
+    if (answer == Core::BoxAnswer::Ok) Text_Caption->setFocus();
+}
+
 void PrintSet::ComputePrintGeometry(bool warn) {
     Geo = ComputeGeometry({.PageWidthTwips = Device->PageWidthTwips(),
                            .PageHeightTwips = Device->PageHeightTwips(),
@@ -434,8 +459,8 @@ void PrintSet::LeaveSizeBox(SizeBox& box) {
     if (edit->text() == box.Accepted) return;
     const double tpu = TwipsPerUnit(Unit);
     const std::optional<double> value = Core::ReadNumber(edit->text().toStdString());
-    auto refuse = [&](const char* text) {
-        Toolkit::ShowBox(this, SetupBox(text));
+    auto refuse = [&](const char* text, const char* title = SetupTitle) {
+        Toolkit::ShowBox(this, {.Title = title, .Text = text, .Icon = Core::BoxIcon::Critical});
         edit->setText(box.Accepted); // the last valid value stays in force
         edit->setFocus();
     };
@@ -443,7 +468,7 @@ void PrintSet::LeaveSizeBox(SizeBox& box) {
     const double twips = *value * tpu;
     const double free = FreeHeightTwips(Geo, Page.PenPx * SheetTwipsPerPixel, Margin.Twips);
     if (&box == &Width) {
-        if (twips > Geo.SheetWidthTwips) return refuse("This value is beyond the limit!");
+        if (twips > Geo.SheetWidthTwips) return refuse(Spec.WidthTooWide, Spec.WidthTooWideTitle);
         if (*value <= 0) return refuse("You should input some nonzero value in the box!");
     } else if (&box == &Height) {
         if ((Spec.HeightCheckOnEmptySheet || !PageEmpty) && twips > free)
@@ -642,7 +667,14 @@ void PrintSet::WriteFile() {
         for (const char* column : Spec.File.Columns) file.Text(column);
         file.EndLine();
         auto row = [&](double time) {
-            for (double value : Run->Row(time)) file.Number(value);
+            const std::vector<double> values = Run->Row(time);
+            for (std::size_t c = 0; c < values.size(); ++c) {
+                const auto& doubles = Spec.File.DoubleColumns;
+                if (std::find(doubles.begin(), doubles.end(), c) != doubles.end())
+                    file.Double(values[c]);
+                else
+                    file.Number(values[c]);
+            }
             file.EndLine();
         };
         row(RunBegin);

@@ -62,10 +62,21 @@ struct PrintSetSpec {
     const char* MoreCaption = "&More";
     const char* EjectCaption = "&Eject";
     const char* CloseCaption = "&Close";
-    const char* WriteInfo = ""; // the box of File > "&Write to File ..."
+    const char* WriteMenu = "&Write to File ...";
+    const char* WriteInfo = ""; // the box of File > WriteMenu
+    const char* ScaleRangeTitle = "TIME SCALE";
+    const char* WidthTooWide = "This value is beyond the limit!";
+    const char* WidthTooWideTitle = "Print Setup";
     DataFileSpec File{};
     const char* EjectProblem = "There was a problem printing to your system printer!";
     bool HeadingOnAfterEject = false; // every sheet starts with a heading
+    // "Caption too long!" when the heading (after each change) or the caption (on leaving it) is wider, in the
+    // sheet's current font, than this fraction of the sheet's width; 0 for no such check.
+    double TextWidthLimit = 0;
+    const char* TextTooLongTitle = "Warning!";
+    // "Caption too long!" when the caption, on leaving it, is wider in the sheet's current font than the plot's
+    // requested width; OK puts the focus back into the caption.
+    bool CaptionWithinPlot = false;
     bool HeightCheckOnEmptySheet = true;
 };
 
@@ -106,6 +117,8 @@ private:
     void ShowSizes();
     void SetHeaderEnabled(bool on);
     void SetCaptionEnabled(bool on);
+    void CheckTextWidth(QPlainTextEdit* box);
+    void CheckCaptionWidth();
     void EnableCommands(bool enabled);
     void ShowProgress(int done, int of);
     bool StartRun();

@@ -25,7 +25,6 @@ namespace Lab {
 
 namespace {
 
-constexpr int MaxGlideSteps = 1000; // a glide takes at most a second
 const QColor TurningBlue(0, 0, 192);
 
 QString Q(const char* text) {
@@ -43,8 +42,7 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec)
     : Form(spec.Name)
     , Set(windows)
     , Design(spec)
-    , Timer1(this, "Timer1")
-    , Glide(this, "Timer_Glide") {
+    , Timer1(this, "Timer1") {
     setWindowTitle(Q(spec.Caption));
     auto* client = new QWidget(this);
     client->setObjectName("Form");
@@ -81,7 +79,6 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec)
     BuildContextMenu();
     AddHints();
     Timer1.OnTick([this] { Tick(); });
-    Glide.OnTick([this] { GlideTick(); });
 }
 
 SystView::~SystView() = default;
@@ -257,6 +254,7 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
     dial->addWidget(mark("Label_180", pendulum ? "0" : "180"), 2, 1, Qt::AlignHCenter | Qt::AlignTop);
     column->addLayout(dial);
     Dial = std::make_unique<Device>(*Pic_Osc1, Design.Geometry);
+    Glide = std::make_unique<NeedleGlide>(this, *Dial);
     Pic_Osc1->OnRedraw([this] { DrawSystDial(); });
 
     auto* turning = new QHBoxLayout;
@@ -569,7 +567,7 @@ void SystView::Load() {
 void SystView::Activate() {
     Toolkit::WaitCursor wait;
     Pause();
-    Glide.SetEnabled(false);
+    Glide->Stop();
     SharedState& shared = Shared();
     const Core::FormCode code = shared.LastFormCode;
     Core::MotionState& m = Motion();
@@ -651,10 +649,7 @@ void SystView::GoOrPause() {
         return;
     }
     if (Broken()) return;
-    if (Glide.Enabled()) {
-        Glide.SetEnabled(false);
-        RedrawSystRotor();
-    }
+    Glide->Finish();
     BeforeGo();
     Motion().Reversals.Reset(Motion().Angle, Motion().AngVelocity);
     RunOn();
@@ -671,7 +666,7 @@ void SystView::RunOn() {
 
 void SystView::StepOnce() {
     if (Running || Broken()) return;
-    if (Glide.Enabled()) Glide.SetEnabled(false);
+    Glide->Stop();
     BeforeGo();
     const int frames = Design.StepFrames > 0 ? Design.StepFrames : Design.FramesPerTick;
     for (int f = 0; f < frames; ++f)
@@ -760,7 +755,7 @@ void SystView::SkipOver() {
         Toolkit::WaitCursor wait;
         SetGoCaption("Wait");
         Pause();
-        Glide.SetEnabled(false);
+        Glide->Stop();
         Core::MotionState& m = Motion();
         m.GlideStartAngle = float(m.Angle);
         RestoreSystState();
@@ -806,7 +801,7 @@ void SystView::SkipOver() {
 void SystView::Leave(const char* target) {
     if (!Set.Exists(target) || !MayLeaveFor(target)) return;
     Pause();
-    Glide.SetEnabled(false);
+    Glide->Stop();
     Core::MotionState& m = Motion();
     m.GlideStartAngle = float(m.Angle);
     RestoreSystState();
@@ -917,35 +912,7 @@ void SystView::RedrawSystRotor() {
 }
 
 void SystView::GlideSystNeedle() {
-    const double from = Motion().GlideStartAngle;
-    const double to = Motion().Angle;
-    const double distance = std::fabs(to - from);
-    double step = Design.GlideStep;
-    if (distance / step > MaxGlideSteps) step = distance / MaxGlideSteps;
-    Glide.SetEnabled(false);
-    if (distance <= step) {
-        RedrawSystRotor();
-        return;
-    }
-    GlideAt = from;
-    GlideTo = to;
-    GlideBy = to > from ? step : -step;
-    GlideState = DeviceNow();
-    GlideState.Angle = GlideAt;
-    Dial->DrawMoving(GlideState);
-    Glide.SetInterval(1);
-    Glide.SetEnabled(true);
-}
-
-void SystView::GlideTick() {
-    GlideAt += GlideBy;
-    if (std::fabs(GlideTo - GlideAt) <= std::fabs(GlideBy)) {
-        Glide.SetEnabled(false);
-        RedrawSystRotor();
-        return;
-    }
-    GlideState.Angle = GlideAt;
-    Dial->DrawMoving(GlideState);
+    Glide->Start(Motion().GlideStartAngle, DeviceNow(), Design.GlideStep);
 }
 
 } // namespace Lab

@@ -29,6 +29,7 @@
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/MotionState.h"
 #include "Common/Lab/Device/Device.h"
+#include "Common/Lab/Device/NeedleGlide.h"
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/View/SkipBox.h"
 #include "Common/Toolkit/Form.h"
@@ -230,8 +231,8 @@ public:
     WaitBar& Progress() { return *Pic_Wait; }
     Device& Picture() { return *Dial; }
     Toolkit::Timer& AnimationTimer() { return Timer1; }
-    Toolkit::Timer& GlideTimer() { return Glide; }
-    bool Gliding() const { return Glide.Enabled(); }
+    Toolkit::Timer& GlideTimer() { return Glide->GlideTimer(); }
+    bool Gliding() const { return Glide->Running(); }
     QMenu* ContextMenu() const { return Mnu_Context; }
     QAction* Action(const char* name) const;
 
@@ -359,12 +360,10 @@ private:
     void EnableResets(bool enabled);
     void ChooseExample(int index);
     void PlaceButton(QPushButton* button);
-    void GlideTick();
 
     WindowSet& Set;
     const SystSpec& Design;
     Toolkit::Timer Timer1;
-    Toolkit::Timer Glide;
     bool Running = false;
     QScrollBar* Speed_Scroll = nullptr;
     QPushButton* Command_Go = nullptr;
@@ -378,6 +377,7 @@ private:
     WaitBar* Pic_Wait = nullptr;
     Toolkit::Picture* Pic_Osc1 = nullptr;
     std::unique_ptr<Device> Dial;
+    std::unique_ptr<NeedleGlide> Glide;
     QMenu* Mnu_Context = nullptr;
     QGridLayout* ButtonGrid = nullptr;
     int PlacedButtons = 0;
@@ -390,9 +390,6 @@ private:
     Core::TurningAngles ShownTurning;
     bool TurningShown = false;
     int ExampleCount = 0;
-    // The glide of the picture: from, to, step and where it is now.
-    double GlideAt = 0, GlideTo = 0, GlideBy = 0;
-    DeviceState GlideState;
 };
 
 } // namespace Lab

@@ -1,0 +1,42 @@
+// The vertical scales of the time plots of the parametric pair, whose time unit is the modulation phase: a velocity
+// of the integrator divided by T/T0 is one in natural units, which the labels show.
+//
+// Automatic scales are the maxima of the look-ahead over the coming sweep (stopped at the break limit); a motion
+// that stays below 0.1 degree is drawn on that floor, for the angle and at least as far for the velocity, so a
+// motion at rest or decayed never divides by zero and a floor never hides a larger velocity. Custom scales are the
+// options' maxima, labelled as they are, unrounded.
+#pragma once
+
+#include "Common/Core/ModelBasics.h"
+#include "Common/Lab/Plots/AxisScale.h"
+
+#include <cmath>
+
+namespace Lab {
+
+inline constexpr double ParametricFloorAngle = 0.1 * Core::Pi / 180; // rad
+
+// `Model` has Options (AutoScale, CustomMaxAngle, CustomMaxAngVelocity in natural units), ExcitationFrequency (T0/T),
+// PrecomputeMaximaCapped(periods) and the maxima RunMaxAngle, RunMaxAngleDeg and RunMaxAngVelocity it leaves.
+template <class Model>
+PlotScales ParametricScales(Model& m, int periods) {
+    const double f = m.ExcitationFrequency;
+    if (!m.Options.AutoScale) {
+        const double angle = m.Options.CustomMaxAngle;
+        const double velocity = m.Options.CustomMaxAngVelocity;
+        m.RunMaxAngleDeg = float(Core::DegPerRad * angle);
+        return {.Angle = Axis(angle, m.RunMaxAngleDeg, {{1, "0.0#"}, {10, "0.0"}}, "###"),
+                .Velocity = Axis(velocity / f, velocity, {}, velocity * f < 10 ? "0.0" : "##")};
+    }
+    m.PrecomputeMaximaCapped(periods);
+    const double velocity = std::fabs(m.RunMaxAngVelocity);
+    if (std::fabs(m.RunMaxAngle) < float(ParametricFloorAngle)) {
+        const double floored = Floored(velocity, ParametricFloorAngle);
+        return {.Angle = Axis(ParametricFloorAngle, 0.1, {}, "0.0"),
+                .Velocity = Axis(floored, float(floored * f), {}, ".0#")};
+    }
+    return {.Angle = Axis(std::fabs(m.RunMaxAngle), m.RunMaxAngleDeg, {{1, "0.0#"}, {10, "#.0"}}, "###"),
+            .Velocity = Axis(velocity, velocity * f, {{10, "0.0"}}, "##")};
+}
+
+} // namespace Lab

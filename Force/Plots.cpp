@@ -1,0 +1,444 @@
+#include "Force/Plots.h"
+
+#include "Common/Lab/View/LabelTexts.h"
+#include "Force/HLP_FRC.h"
+
+#include <QPushButton>
+
+#include <array>
+#include <cmath>
+
+namespace Force {
+
+namespace {
+
+constexpr int SubframesPerColumn = 8;
+constexpr double FloorDeg = 0.01; // the automatic scales reach at least this far
+constexpr const char* Transient =
+    "    Deflection Angle and the Rod Deflection, Angular Velocity and the Driving Torque";
+
+struct Example {
+    const char* Prompt;
+    double Frequency;
+    const char* FrequencyPattern;
+    double Amplitude;
+    const char* AmplitudePattern;
+    double Quality; // 0: no friction
+    const char* QualityPattern;
+    double Angle;
+    const char* AnglePattern;
+    int Periods;
+    bool Decompose;
+    Core::AfterFull Mode;
+};
+
+constexpr Core::AfterFull Over = Core::AfterFull::DrawOver;
+constexpr Core::AfterFull Stop = Core::AfterFull::Pause;
+
+const std::array<Example, Plots::ExampleCount> Examples{{
+    {"This example shows the transient process of resonant swinging of oscillator with zero initial conditions "
+     "(from the state of rest in the equilibrium position).  Pay attention to the character of growth of the "
+     "amplitude and to the phase relations between the oscillations of the flywheel and those of the driving rod.  ",
+     1.0, "0.0", 15.0, "#0.0", 15.0, "#0.0", 0, "0.0", 12, false, Over},
+    {"Here you will see the plots of steady-state oscillations and of damped natural oscillations of the same "
+     "frequency whose superposition gives the transient process with monotonous growth of the amplitude. ",
+     1.0, "0.0", 15.0, "#0.0", 10.0, "#0.0", 0, "0.0", 12, true, Stop},
+    {"This example shows that at exact tuning to resonance in the absence of friction the amplitude of forced "
+     "oscillations grows linearly in time.  ",
+     1.0, "0.0", 6.0, "0.0", 0, nullptr, 0, "0.0", 12, false, Stop},
+    {"This example shows that at exact tuning to resonance the amplitude can diminish for some time even in the "
+     "absence of friction.  It will be so if at the moment when the external driving force begins to operate, the "
+     "flywheel is displaced to the right side from the equilibrium position.  ",
+     1.0, "0.0", 8.0, "#0.0", 0, nullptr, 175.0, "##0.0", 15, false, Stop},
+    {"This example shows that near resonance the transient process has the character of beats whose frequency equals "
+     "the difference between the oscillator natural frequency and the frequency of the external driving force.   "
+     "Due to friction these beats gradually damp away. ",
+     0.8, "0.0", 25.0, "#0.0", 30.0, "#0.0", 0, "0.0", 12, false, Over},
+    {"Here you will see the plots of steady-state oscillations and of natural damped oscillations whose "
+     "superposition gives the transient process that has the character of gradually fading beats. ",
+     0.75, "0.0#", 25.0, "#0.0", 10.0, "#0.0", 0, "0.0", 6, true, Stop},
+    {"This example shows the beats produced by the superposition of steady-state forced oscillations and natural "
+     "oscillations of a slightly different frequency. In the absence of friction natural oscillations do not damp, "
+     "and the beats last indefinitely. ",
+     0.8, "0.0", 25.0, "#0.0", 0, nullptr, 0, "0.0", 12, false, Stop},
+    {"This example shows that near resonance the transient process has the character of beats whose frequency equals "
+     "the difference between the frequency of the external force and the natural frequency.  Due to friction these "
+     "beats gradually damp.  ",
+     1.2, "#0.0", 25.0, "#0.0", 60.0, "#0.0", 0, "0.0", 12, false, Over},
+    {"This example shows how at a slow motion of the driving rod the flywheel follows the rod, executing relatively "
+     "rapid natural damped oscillations about some middle equilibrium position that moves to and fro alongside the "
+     "rod. ",
+     0.2, "#0.0", 45.0, "#0.0", 30.0, "#0.0#", -45.0, "#0.0", 4, false, Over},
+    {"This example shows the plots of relatively slow steady-state oscillations and of rapid natural damped "
+     "oscillations whose superposition gives the observed transient process. ",
+     0.2, "#0.0", 45.0, "#0.0", 10.0, "#0.0", -45.0, "#0.0", 2, true, Stop},
+    {"At rather rapid constrained oscillations of the driving rod the transient process can be considered as forced "
+     "rapid oscillations of small amplitude, occurring in the opposite phase with the rod, superimposed on rather "
+     "slow natural damped oscillations. ",
+     6.0, "#0.0", 75.0, "#0.0", 10.0, "#0.0", 0, "0.0", 18, false, Over},
+    {"This example shows the plots of relatively rapid steady-state oscillations and slow damped natural oscillations "
+     "whose superposition gives the observed transient process. ",
+     6.0, "0.0", 75.0, "#0.0", 10.0, "#0.0", 0, "0.0", 12, true, Stop},
+}};
+
+// A scale whose labels show degrees, and one whose labels show natural-frequency units.
+Lab::AxisScale AngleAxis(double maximum, std::initializer_list<Lab::MagnitudeBand> bands, const char* otherwise) {
+    return Lab::Axis(maximum, maximum * Core::DegPerRad, bands, otherwise);
+}
+Lab::AxisScale VelocityAxis(double maximum, double r, std::initializer_list<Lab::MagnitudeBand> bands,
+                            const char* otherwise) {
+    return Lab::Axis(maximum, maximum * r, bands, otherwise);
+}
+
+} // namespace
+
+const Lab::PlotsSpec& PlotsSpec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    static const Lab::PlotsSpec spec{
+        .View =
+            {
+                .Name = "Plots",
+                .Code = Core::FormCode::Pl,
+                .View = Lab::ViewKind::Plots,
+                .ExitButton = "Command_Exit_Ph",
+                .SpeedBar = "Speed_Scroll1",
+                .Panel = Lab::PanelLayout::TwoColumns,
+                .PropertiesFrame = "Frame3D4",
+                .InitialFrame = "Frame3D5",
+                .Caption = " Plots of Time Dependence",
+                .WindowTwips = {12300, 9600},
+                .Properties = {{"Label3", " External Frequency:", "Label_Frequency", "Label15",
+                                " (natural frequency units) ", true},
+                               {"Label16", " External Amplitude:", "Label_Amplitude", "Label17",
+                                " (degrees of rod deflect.)", true},
+                               {"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
+                .Initial = {{"Label9", " Deflection Angle:", "Label_Angle", "Label10", " (in degrees)", true},
+                            {"Label11", " Angular Velocity:", "Label_Velocity", "Label12", " (natural frequency units)",
+                             true}},
+                .StepButton = true,
+                .ButtonsPerRow = 3,
+                .OptionsButton = true,
+                .SpeedMin = -12,
+                .SpeedMax = 2,
+                .SpeedLargeChange = 2,
+                .AnimationFrame = "Frame3D6",
+                .SkipUnit = "periods of the external torque",
+                .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip Animation"},
+                .Results = {{"Label_T", "Time:", "Label_Time"},
+                            {"Label_O", "Osc.:", "Label_Osc"},
+                            {"Label22", "Steady Amplitude:", "Label_Steady"},
+                            {"Label23", "Maximal Deflection:", "Label_Max"}},
+                .PictureTwips = {3375, 3495},
+                .Geometry = {.RotorDivisor = 2.75,
+                             .HubDivisor = 12,
+                             .NeedleTailDivisor = 2.7,
+                             .ArrowHalfWidthDivisor = 5.5,
+                             .RingDivisor = 7,
+                             .SpringOuterDivisor = 3,
+                             .SpringInnerDivisor = 5,
+                             .Holder = Lab::HolderKind::Rod,
+                             .ZeroMarkExtra = 3,
+                             .AxleOffset = 1},
+                .Return = Lab::SystReturn::Resume,
+                .Close = Lab::SystClose::Exit,
+                .Hints = {{"Command_Step", "Click to advance the plots by two columns"},
+                          {"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                          {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                          {"Command_Change", "Click to change properties or initial conditions"},
+                          {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                          {"Command_Exit_Ph", "Click to return to the Title page"},
+                          {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                          {"Frame3D7", "Type or spin the number of external periods across the plots"}},
+                .HintAtStart = "To change Properties or Initial Conditions press <Input> button",
+                .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Zoom, SystMenu::Settings,
+                          SystMenu::Options, SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual,
+                          SystMenu::Help, SystMenu::Quit},
+                .Examples = {{"Mnu_Resonance",
+                              "&Swinging at Resonance",
+                              {{"Mnu_Res_Rest", "from the State of &Rest"},
+                               {"Mnu_Res_Decomp", "same with &Decomposition"},
+                               {"Mnu_Res_Con_Rest", "from Rest without &Friction"},
+                               {"Mnu_Res_Conser", "&same with Init. Deflection"}}},
+                             {"Mnu_Near_Resonance",
+                              "&Near Resonance",
+                              {{"Mnu_Near_Below", "&Below Resonance"},
+                               {"Mnu_Near_Decomp", "same with &Decomposition"},
+                               {"Mnu_Near_Beats", "&Beats without Friction"},
+                               {"Mnu_Near_Over", "&Over  Resonance"}}},
+                             {"Mnu_Far_Res",
+                              "&Far from Resonance",
+                              {{"Mnu_Low_Freq", "&Low Frequency"},
+                               {"Mnu_Low_Decomp", "same with &Decomposition"},
+                               {"Mnu_High_Freq", "&High Frequency"},
+                               {"Mnu_High_Decomp", "&same with Decomposition"}}}},
+                .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                             {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                             {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+                .ManualCaption = "&Manual",
+                .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
+                             {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                             {"Mnu_Scr_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
+                             {"Mnu_Change_Prop", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
+                             {"Mnu_Choose_Options", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
+                             {"Separator2"},
+                             {"Mnu_Help_Ph", "&Help on Physics"},
+                             {"Separator1"},
+                             {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+                .Context = {{SystCommand::StartPause, "Start / Pause"},
+                            {SystCommand::Step, "Step"},
+                            {SystCommand::Erase, "Erase"},
+                            {SystCommand::Restart, "Restart"},
+                            {SystCommand::Separator},
+                            {SystCommand::Explain, "Explain"},
+                            {SystCommand::Input, "Input"},
+                            {SystCommand::Options, "Options"},
+                            {SystCommand::Exit, "Exit"}},
+            },
+        .ChartsCaption = Transient,
+        .TimeScale = {.Unit = "(external periods)"},
+        .DefaultPeriods = 6,
+        .StepTicks = 2,
+        .Steps = Lab::StepCounting::Counted,
+        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+        .Legend = {{.Lines = {{&Core::Palette::SteadyColor, 1.0 / 3}, {&Core::Palette::NaturalColor, 2.0 / 3}},
+                    .Text = "Steady\nNatural",
+                    .Thick = false}},
+    };
+    return spec;
+}
+
+Plots::Plots(Lab::WindowSet& windows, Model& model)
+    : PlotsView(windows, PlotsSpec())
+    , M(model) {}
+
+namespace {
+
+// Many drive periods for a fast drive, few for a slow one.
+int FastDriveScale(double r, int n) {
+    if (r > 3) n = Core::RoundToInt(4 * std::floor(r + 0.5));
+    if (r > 5) n = Core::RoundToInt(3 * std::floor(r + 0.5));
+    return std::min(n, 24);
+}
+
+} // namespace
+
+int Plots::TimeScaleAtLoad(double r) {
+    const int n = static_cast<int>(std::min(std::floor(8 * r), 1000.0));
+    return FastDriveScale(r, std::max(n, 1));
+}
+
+int Plots::TimeScaleFor(double r) {
+    int n = FastDriveScale(r, std::max(Core::RoundToInt(std::min(8 * r, 1000.0)), 2));
+    if (r >= 0.5 && r < 2) n = 12;
+    return n;
+}
+
+void Plots::Load() {
+    TimeScale().Show(TimeScaleAtLoad(M.ExcitationFrequency));
+    PlotsView::Load();
+}
+
+// One column is 1/C of a drive period at every speed; slowing down makes the steps smaller.
+void Plots::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
+                     .SubframesPerFrame = SubframesPerColumn,
+                     .StepsPerSubframe = 240 - 80 * M.Options.SpeedValue});
+}
+
+int Plots::TimerInterval(bool) const {
+    return 9 - 4 * M.Options.SpeedValue;
+}
+
+// The checkpoint is taken at the start of a drive period, where the phase and the rod are zero.
+void Plots::RestoreSystState() {
+    M.RestorePeriodStart();
+    M.ExcitationPhase = M.RodAngle = 0;
+}
+
+// A steady motion counts no period, but its sweep still ends after its periods.
+bool Plots::EndFrame() {
+    M.EndFrame();
+    return M.FrameCount == 0;
+}
+
+bool Plots::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return std::fabs(float(M.Angle)) <= float(BreakAngle);
+}
+
+double Plots::NaturalPeriodColumns() const {
+    return float(ColumnsPerPeriod() * M.ExcitationFrequency);
+}
+
+Lab::PlotScales Plots::FitScales() {
+    const double r = M.ExcitationFrequency;
+    const double a = M.SteadyAmplitude;
+    const std::initializer_list<Lab::MagnitudeBand> none{};
+    if (!M.Options.AutoScale) {
+        const double angle = Lab::Floored(M.Options.CustomMaxAngle, FloorDeg * Core::RadPerDeg);
+        const double shown = Lab::Floored(M.Options.CustomMaxAngVelocity, FloorDeg * Core::RadPerDeg);
+        M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+        return {.Angle = AngleAxis(angle, {{1, ".0#"}, {10, "#.0"}}, "###"),
+                .Velocity = VelocityAxis(shown / r, r, {{10, "0.0"}}, "##")};
+    }
+    if (M.StartSteady) return {.Angle = AngleAxis(a, none, "###"), .Velocity = VelocityAxis(a, r, none, "0.0")};
+
+    M.PrecomputeMaxima(PeriodsShown());
+    // A floor only ever raises a maximum: a rotor at rest keeps its large velocity scale, and the reverse.
+    const float floor = float(FloorDeg * Core::RadPerDeg);
+    M.AxisMaxAngleDeg = std::max(M.AxisMaxAngleDeg, float(FloorDeg));
+    M.RunMaxAngle = std::max(M.RunMaxAngle, floor);
+    M.RunMaxAngVelocity = std::max(M.RunMaxAngVelocity, floor);
+    const double runAngle = M.RunMaxAngle, runVelocity = M.RunMaxAngVelocity;
+    const float start = float(std::hypot(M.InitAngle, M.InitAngVelocity));
+    const Lab::AxisScale steadyAngle = AngleAxis(a, none, "###");
+    const Lab::AxisScale steadyVelocity = VelocityAxis(a, r, none, "0.0");
+    const Lab::AxisScale naturalAngle = AngleAxis(M.NaturalMaxAngle, none, "###");
+    const Lab::AxisScale naturalVelocity = VelocityAxis(M.NaturalMaxAngVelocity, r, none, "0.0");
+
+    if (M.RunMaxAngle > float(BreakAngle) && M.RunMaxAngle > start) {
+        // The charts reach exactly to the break limit, unless the steady part needs more room.
+        Lab::PlotScales scales{.Angle = Lab::Axis(BreakAngle, 240, none, "0"),
+                               .Velocity = VelocityAxis(BreakAngle, r, none, "#.#")};
+        if (M.Decompose && a > BreakAngle) {
+            if (a > M.NaturalMaxAngle) return {.Angle = steadyAngle, .Velocity = steadyVelocity};
+            return {.Angle = naturalAngle, .Velocity = naturalVelocity};
+        }
+        return scales;
+    }
+
+    Lab::PlotScales scales{.Angle = Lab::Axis(runAngle, M.AxisMaxAngleDeg,
+                                              {{FloorDeg * 1.000001, "#.0#"}, {1, "0.0"}, {10, "#.0"}}, "###"),
+                           .Velocity = VelocityAxis(runVelocity, r, {{10, "0.0"}}, "##")};
+    if (!M.Decompose) return scales;
+    if (M.PeriodCount != 0) {
+        if (a > runAngle) return {.Angle = steadyAngle, .Velocity = steadyVelocity};
+        return scales;
+    }
+    // At the start each chart is fitted to the largest of its three curves.
+    if (a > runAngle)
+        scales.Angle = steadyAngle;
+    else
+        scales.Angle = Lab::Axis(runAngle, M.AxisMaxAngleDeg, none, "###");
+    if (a > runVelocity)
+        scales.Velocity = steadyVelocity;
+    else
+        scales.Velocity = VelocityAxis(runVelocity, r, none, "0.0");
+    if (M.NaturalMaxAngle > runAngle && M.NaturalMaxAngle > a) scales.Angle = naturalAngle;
+    if (M.NaturalMaxAngVelocity > runVelocity && M.NaturalMaxAngVelocity > a) scales.Velocity = naturalVelocity;
+    return scales;
+}
+
+void Plots::RestartPlotsCurves() {
+    PlotsView::RestartPlotsCurves();
+    Rod.Start(0);
+    const double s = M.SteadyAngleAt(0), w = M.SteadyVelocityAt(0);
+    SteadyAngle.Start(s * PxPerRad());
+    SteadyVelocity.Start(w * PxPerVel());
+    NaturalAngle.Start((M.Angle - s) * PxPerRad());
+    NaturalVelocity.Start((M.AngVelocity - w) * PxPerVel());
+}
+
+void Plots::DrawPlotsColumn() {
+    Lab::StripChart& angle = AngleChart();
+    Lab::StripChart& velocity = VelocityChart();
+    if (!M.Decompose) {
+        PlotsView::DrawPlotsColumn();
+        // The rod, at the angle's scale on both charts; on the velocity chart it stands for the driving torque.
+        if (M.RunMaxAngle > float(M.RodAmplitude)) {
+            const QColor hub = Slot(&Core::Palette::HubColor);
+            const double before = Rod.Y;
+            angle.Segment(Rod, M.RodAngle * PxPerRad(), hub);
+            velocity.Line(before, Rod.Y, hub);
+        }
+        return;
+    }
+    const double s = float(M.SteadyAngleAt(M.ExcitationPhase));
+    const double w = float(M.SteadyVelocityAt(M.ExcitationPhase));
+    const QColor steady = Slot(&Core::Palette::SteadyColor);
+    const QColor natural = Slot(&Core::Palette::NaturalColor);
+    angle.Cursor(Slot(&Core::Palette::CursorColor));
+    angle.Segment(SteadyAngle, s * PxPerRad(), steady);
+    angle.Segment(NaturalAngle, (M.Angle - s) * PxPerRad(), natural);
+    angle.Segment(AngleTrace(), M.Angle * PxPerRad(), Slot(&Core::Palette::AngleColor), CurveWidth());
+    velocity.Cursor(QColor(255, 0, 0));
+    velocity.Segment(SteadyVelocity, w * PxPerVel(), steady);
+    velocity.Segment(NaturalVelocity, (M.AngVelocity - w) * PxPerVel(), natural);
+    velocity.Segment(VelocityTrace(), M.AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor), CurveWidth());
+}
+
+void Plots::ShowSystProperties() {
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    if (M.Decompose)
+        SetChartsCaption(M.FrictionOn ? "    Angle and Velocity at Transient as the Sum of Steady-state and Natural "
+                                        "Damped Oscillations"
+                                      : "    Angle and Velocity at Transient as the Sum of Steady-state and Natural "
+                                        "Oscillations");
+    else
+        SetChartsCaption(Transient);
+    ShowLegend(M.Decompose);
+    if (M.FrictionOn) {
+        SetText("Label_Quality", M.QualityText.substr(0, 7));
+        SetText("Label_Q_Name", " Quality Factor:");
+    } else {
+        SetText("Label_Quality", "    -  ");
+        SetText("Label_Q_Name", " No friction");
+    }
+    SetText("Label_Angle", M.InitAngleText.substr(0, 7));
+    SetText("Label_Velocity", M.InitVelocityText.substr(0, 7));
+    SetText("Label_Frequency", M.ExcitationFrequencyText.substr(0, 7));
+    SetText("Label_Amplitude", M.RodAmplitudeText.substr(0, 7));
+    ShowCounters();
+    SetText("Label_Steady", M.UnboundedResonance ? " -- " : DegreesText(M.SteadyAmplitudeDeg, "0.0##"));
+    SetText("Label_Max", M.UnboundedResonance ? " -- " : DegreesText(M.MaxAngleDeg, "0.0##"));
+    Skipping().ShowSkipPeriods();
+}
+
+// With the steady start the time and the oscillations stand still, and are not shown.
+void Plots::ShowCounters() {
+    ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !M.StartSteady);
+    SetText("Label_Time", std::to_string(M.PeriodCount));
+    SetText("Label_Osc", HalfCountText(M.OscCount));
+}
+
+std::string Plots::TurningText(double degrees) const {
+    return TurningAngleText(degrees);
+}
+
+Core::BoxText Plots::ExamplePrompt(int index) const {
+    return {.Title = "", .Text = Examples[size_t(index)].Prompt};
+}
+
+void Plots::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    Pause();
+    SetGoCaption("Go");
+    EnableGo(true);
+    M.Options.AutoScale = true;
+    M.ExcitationFrequencyText = Core::ParameterText(e.Frequency, e.FrequencyPattern);
+    M.RodAmplitudeText = Core::ParameterText(e.Amplitude, e.AmplitudePattern);
+    if (e.Quality > 0) M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
+    M.InitVelocityText = Core::ParameterText(0, "0.0");
+    M.FrictionOn = e.Quality > 0;
+    M.RecomputeModel();
+    TimeScale().Show(e.Periods);
+    M.SetStartSteady(false);
+    M.Decompose = e.Decompose && !M.UnboundedResonance;
+    M.Options.AfterFullMode = e.Mode;
+    ShowSystProperties();
+    M.Angle = M.GlideStartAngle;
+    ResetSystMotion();
+    DrawSystDial();
+    LayOutPlots();
+    DrawPlotsAxes();
+    Button("Command_Go")->setFocus(Qt::OtherFocusReason);
+}
+
+Core::BoxText Plots::BrokenWarning() const {
+    return WarnBroken();
+}
+
+} // namespace Force

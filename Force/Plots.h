@@ -1,0 +1,57 @@
+// The plots of the driven oscillator's angle and angular velocity against time in drive periods, with the rod's
+// deflection traced on both charts (on the velocity chart it stands for the driving torque), dotted lines at every
+// natural period, and on request the motion split into its steady and natural parts. It comes back where it was left,
+// can be widened to the screen's width, and stops with a warning when the rotor turns past the break limit.
+#pragma once
+
+#include "Common/Lab/Plots/PlotsView.h"
+#include "Force/Syst.h"
+
+namespace Force {
+
+const Lab::PlotsSpec& PlotsSpec();
+
+class Plots : public Lab::PlotsView {
+public:
+    Plots(Lab::WindowSet& windows, Model& model);
+
+    static constexpr int ExampleCount = 12;
+    // The time scale when the window is made, and after a change of the model: from the drive frequency.
+    static int TimeScaleAtLoad(double excitationFrequency);
+    static int TimeScaleFor(double excitationFrequency);
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override;
+    void RestartMotion() override { M.Restart(); }
+    void RestoreSystState() override;
+    void ResumeMotion() override { M.Resume(); }
+    bool SkipOnePeriod() override;
+    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
+    Lab::DialMarks Marks() const override { return RodMarks(M); }
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    void ShowCounters() override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
+    bool Broken() const override { return M.Broken; }
+    void SetBroken(bool broken) override { M.Broken = broken; }
+    Core::BoxText BrokenWarning() const override;
+    void Load() override;
+    int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
+    Lab::PlotScales FitScales() override;
+    double NaturalPeriodColumns() const override;
+    void DrawPlotsColumn() override;
+    void RestartPlotsCurves() override;
+
+private:
+    Model& M;
+    Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
+};
+
+} // namespace Force

@@ -1,0 +1,271 @@
+#include "Force/PrintSet.h"
+
+#include "Common/Lab/Print/AxisText.h"
+#include "Common/Lab/Print/DrivenPrint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Force {
+
+namespace {
+
+using Lab::CurveStyle;
+using DrivenPlot = Lab::FrameAxis; // the plot types, in the order of their option buttons
+
+constexpr CurveStyle Thick{.Width = 3};
+constexpr CurveStyle Medium{.Width = 2};
+constexpr CurveStyle Thin{.Width = 1};
+constexpr CurveStyle Rod{.Width = 1, .Color = Lab::PrintBlue};
+
+constexpr int EllipseChords = 480;
+constexpr double SectionRadiusTwips = 35;
+constexpr int NaturalScalePeriods = 5; // the natural part may swing wider than the motion before this period
+
+class Run : public Lab::PrintRun {
+public:
+    Run(const Model& model, int type)
+        : M(model)
+        , Kind(DrivenPlot(type)) {}
+
+    void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
+        // Time 0, in the steady state when the motion starts there.
+        M.Restart();
+        Sections.clear();
+        RecordSection();
+        for (int i = 1; i <= setup.BeginPeriod; ++i) {
+            M.AdvanceOnePeriod();
+            RecordSection();
+            done(i);
+        }
+        M.ExcitationPhase = M.RodAngle = 0;
+        Steady = !M.UnboundedResonance;
+        Decomposed = M.Decompose && Steady;
+        FixMaxima(setup);
+
+        Points = setup.Geometry.PointsPerPeriod;
+        const int steps = Core::RoundToInt(1 + 3 / M.ExcitationFrequency);
+        // Never more coarsely than a skip steps.
+        Steps = std::max(steps, (M.CoarseStepsPerPeriod + Points - 1) / Points);
+        K = Core::StepConstants::For(Core::TwoPi / Points / Steps);
+        ShowRod = !Decomposed && ((Kind == DrivenPlot::Angle && MaxAngle > M.RodAmplitude) ||
+                                  (Kind == DrivenPlot::Velocity && MaxVelocity > M.RodAmplitude));
+    }
+
+    std::optional<std::string> Problem() const override {
+        return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
+    }
+
+    void AdvancePoint() override {
+        for (int i = 0; i < Steps; ++i) M.Step(M.Angle, M.AngVelocity, M.ExcitationPhase, K);
+        if (++PointInPeriod < Points) return;
+        PointInPeriod = 0;
+        M.ExcitationPhase = M.RodAngle = 0; // a whole period: keep the phase exact
+        RecordSection();
+    }
+
+    std::vector<CurveStyle> Curves() const override {
+        if (Decomposed && (Kind == DrivenPlot::Angle || Kind == DrivenPlot::Velocity)) return {Thick, Medium, Thin};
+        switch (Kind) {
+        case DrivenPlot::Angle:
+        case DrivenPlot::Velocity:
+            if (ShowRod) return {Medium, Rod};
+            return {Medium};
+        case DrivenPlot::Phase:
+            return {Medium};
+        case DrivenPlot::Energy:
+            break;
+        }
+        return {Thick, Medium, Thin};
+    }
+
+    void Sample(std::vector<Lab::CurvePoint>& p) const override {
+        const double x = float(M.Angle), v = float(M.AngVelocity);
+        const double s = SteadyAngle(), sv = SteadyVelocity();
+        switch (Kind) {
+        case DrivenPlot::Angle:
+        case DrivenPlot::Velocity: {
+            const bool angle = Kind == DrivenPlot::Angle;
+            const double value = angle ? x : v, steady = angle ? s : sv;
+            const double max = angle ? MaxAngle : MaxVelocity;
+            p[0].Y = value / max;
+            if (Decomposed) {
+                p[1].Y = float(value - steady) / max;
+                p[2].Y = steady / max;
+            } else if (ShowRod) {
+                p[1].Y = M.RodAngle / max; // in the velocity plot the rod stands for the driving torque
+            }
+            break;
+        }
+        case DrivenPlot::Phase:
+            p[0] = {.X = x / MaxAngle, .Y = v / MaxVelocity};
+            break;
+        case DrivenPlot::Energy: {
+            const double kin = v * v, pot = float((x - M.RodAngle) * (x - M.RodAngle) * M.StiffnessCoef);
+            p[0].Y = 2 * float(kin + pot) / MaxEnergy - 1;
+            p[1].Y = 2 * kin / MaxEnergy - 1;
+            p[2].Y = 2 * pot / MaxEnergy - 1;
+        }
+        }
+    }
+
+    void DrawBefore(Lab::FrameCanvas& canvas, bool continuing) override {
+        if (Kind != DrivenPlot::Phase || continuing || !Steady) return;
+        // The steady state's ellipse.
+        const double a = M.SteadyAmplitude / MaxAngle, b = M.SteadyVelAmplitude / MaxVelocity;
+        Lab::CurvePoint from{.X = a, .Y = 0};
+        float sigma = 0;
+        canvas.Dot(from, Thick);
+        for (int i = 0; i < EllipseChords; ++i) {
+            sigma += float(Core::TwoPi / EllipseChords);
+            const Lab::CurvePoint to{.X = a * std::cos(sigma), .Y = -b * std::sin(sigma)};
+            canvas.Line(from, to, Thick);
+            from = to;
+        }
+    }
+
+    void DrawAfter(Lab::FrameCanvas& canvas, bool continuing) override {
+        if (Kind != DrivenPlot::Phase || continuing || !M.Options.ShowHistory) return;
+        for (const Lab::CurvePoint& section : Sections) {
+            const Lab::CurvePoint at{.X = section.X / MaxAngle, .Y = section.Y / MaxVelocity};
+            canvas.Circle(at, SectionRadiusTwips, Thick);
+            canvas.Dot(at, Thick);
+        }
+    }
+
+    Lab::FrameLabels Labels() const override {
+        return Lab::FrameLabelsFor(Kind, Core::DegPerRad * MaxAngle, MaxVelocity * M.ExcitationFrequency);
+    }
+
+    Lab::Legend LegendLine() const override {
+        const std::vector<CurveStyle> styles = Curves();
+        std::vector<std::string> texts;
+        if (Decomposed && (Kind == DrivenPlot::Angle || Kind == DrivenPlot::Velocity))
+            texts = {"  - transient,   ", "  - natural oscillations,   ", "  - steady oscillations."};
+        else if (Kind == DrivenPlot::Angle && ShowRod)
+            texts = {"  - rotor motion,   ", "  - exciting rod motion."};
+        else if (Kind == DrivenPlot::Velocity && ShowRod)
+            texts = {"  - rotor motion,   ", " - the driving torque."};
+        else if (Kind == DrivenPlot::Phase)
+            return {.Items = {{"  - transient,   ", Medium}, {"  - steady oscillations.", Thick}}};
+        else if (Kind == DrivenPlot::Energy)
+            texts = {"  - full energy,   ", "  - kinetic energy,  ", "  - potential energy."};
+        Lab::Legend legend;
+        for (std::size_t i = 0; i < texts.size(); ++i) legend.Items.push_back({texts[i], styles[i]});
+        return legend;
+    }
+
+    std::vector<std::string> ParameterLines() const override { return Lab::DrivenParameterLines(Parameters()); }
+
+    bool CanContinue() const override { return !M.UnboundedResonance; }
+
+    std::vector<double> Row(double time) const override {
+        return Lab::DrivenRow(time, M.Angle, M.AngVelocity, SteadyAngle(), SteadyVelocity(), M.RodAngle,
+                              M.StiffnessCoef);
+    }
+
+    std::vector<std::string> Description() const override { return Lab::DrivenDescription(Parameters()); }
+
+private:
+    // The scales: the model's maxima (or the natural part's, while it swings wider), or the custom ones; without a
+    // steady state a look-ahead over the printed interval.
+    void FixMaxima(const Lab::RunSetup& setup) {
+        const double r = M.ExcitationFrequency;
+        if (M.UnboundedResonance) {
+            const double angle = M.Angle, velocity = M.AngVelocity;
+            M.SavedAngle = angle;
+            M.SavedAngVelocity = velocity;
+            M.PrecomputeMaxima(setup.Geometry.Periods);
+            MaxAngle = M.RunMaxAngle;
+            MaxVelocity = M.RunMaxAngVelocity;
+            MaxEnergy = M.RunMaxEnergy;
+            M.SavedAngle = M.Angle = angle;
+            M.SavedAngVelocity = M.AngVelocity = velocity;
+            M.ExcitationPhase = M.RodAngle = 0;
+        } else {
+            MaxAngle = M.MaxAngle;
+            MaxVelocity = M.MaxAngVelocity;
+            if (M.Decompose && setup.BeginPeriod < NaturalScalePeriods && M.NaturalMaxAngle > M.MaxAngle) {
+                MaxAngle = M.NaturalMaxAngle;
+                MaxVelocity = M.NaturalMaxAngVelocity;
+            }
+            MaxEnergy = M.StartSteady ? M.SteadyMaxEnergy : std::max(M.MaxEnergy, M.SteadyMaxEnergy);
+        }
+        if (!M.Options.AutoScale) {
+            MaxAngle = M.Options.CustomMaxAngle;
+            MaxVelocity = M.Options.CustomMaxAngVelocity / r;
+        }
+        MaxAngle = Lab::PrintMaximum(MaxAngle);
+        MaxVelocity = Lab::PrintMaximum(MaxVelocity);
+        MaxEnergy = Lab::PrintMaximum(MaxEnergy);
+    }
+
+    void RecordSection() { Sections.push_back({.X = float(M.Angle), .Y = float(M.AngVelocity)}); }
+
+    // Without a steady state the whole motion counts as natural.
+    double SteadyAngle() const { return Steady ? float(M.SteadyAngleAt(M.ExcitationPhase)) : 0.0; }
+    double SteadyVelocity() const { return Steady ? float(M.SteadyVelocityAt(M.ExcitationPhase)) : 0.0; }
+
+    Lab::DrivenParameters Parameters() const {
+        return {.Drive = "external frequency " + M.ExcitationFrequencyText,
+                .RodAmplitudeText = M.RodAmplitudeText,
+                .QualityText = M.QualityText,
+                .InitAngleText = M.InitAngleText,
+                .InitVelocityText = M.InitVelocityText,
+                .FrictionOn = M.FrictionOn,
+                .AtRest = M.InitAngle == 0 && M.InitAngVelocity == 0};
+    }
+
+    Model M;
+    DrivenPlot Kind;
+    int Points = 1;
+    int PointInPeriod = 0;
+    int Steps = 1;
+    Core::StepConstants K;
+    bool Steady = true;
+    bool Decomposed = false;
+    bool ShowRod = false;
+    double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1;
+    std::vector<Lab::CurvePoint> Sections; // the state at each period's start, in radians and drive-phase units
+};
+
+} // namespace
+
+const Lab::PrintSetSpec& PrintSetSpec() {
+    using Lab::LegendChoice;
+    static const Lab::PrintSetSpec spec{
+        .Caption = "Print Job",
+        .Types = {{"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Graph"},
+                  {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Graph"},
+                  {"Option_Phase", "Phase Diagram", "Fig. 3  Phase Diagram of Radazi Rodezozavovo", true},
+                  {"Option_Energy", "Energy Plot", "Fig. 4  Energy Transformations Time Dependence Graph", false,
+                   true}},
+        .Heading = "Oscillations under Sinusoidal External Force",
+        .Page = {.HeadingAdvanceTwips = 1200, .ShrinkHeading = false},
+        .WriteInfo = "Instead of printing the plots on your system printer\n"
+                     "you can write the data obtained in the experiment \n"
+                     "to an ASCII file (in order to use it later on).\n"
+                     "To do this, choose the time scale (and the width), \n"
+                     "and click <Go> button. The columns of the file give\n"
+                     "values of the following quantities: time, defl. angle,\n"
+                     "ang. velocity, steady defl. angle, steady ang. velocity,\n"
+                     "natural defl. angle, natural ang. velocity, kinetic\n"
+                     "energy, potential energy, total energy.",
+        .File = {.DefaultName = "force.dat",
+                 .OverwriteBefore = "File with the name ",
+                 .OverwriteAfter = " already exists. Overwrite it?",
+                 .Columns = Lab::DrivenColumns},
+        .EjectProblem = "Unable to print to your system printer!",
+        .HeadingOnAfterEject = true,
+        .TextTooLongTitle = "Caption",
+        .CaptionWithinPlot = true,
+        .HeightCheckOnEmptySheet = false,
+    };
+    return spec;
+}
+
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type) {
+    return std::make_unique<Run>(model, type);
+}
+
+} // namespace Force

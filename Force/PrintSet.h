@@ -1,0 +1,17 @@
+// The forced-oscillation simulator's print window: four plot types with the driving rod, the decomposition into
+// steady and natural motion, the steady ellipse and the Poincare history, over a time scale in drive periods.
+#pragma once
+
+#include "Common/Lab/Print/PrintSet.h"
+#include "Force/VIRAR1.h"
+
+#include <memory>
+
+namespace Force {
+
+const Lab::PrintSetSpec& PrintSetSpec();
+
+// The run of one Go on a copy of the model: types 0 angle, 1 velocity, 2 phase, 3 energy.
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type);
+
+} // namespace Force

@@ -1,0 +1,84 @@
+#include "Gorvel/ManualSwitch.h"
+
+#include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Sizes.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace Gorvel {
+
+namespace {
+
+const char* const WeightsGoIn = "-->  <--";
+const char* const WeightsGoOut = "<--  -->";
+
+// A press of the mouse or of any key (but the ones that move the focus) on the manual button switches the weights.
+class PressFilter : public QObject {
+public:
+    PressFilter(QObject* parent, std::function<void()> pressed)
+        : QObject(parent)
+        , Pressed(std::move(pressed)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            Pressed();
+            return false;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->isAutoRepeat()) return false;
+            Pressed();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> Pressed;
+};
+
+} // namespace
+
+ManualSwitch::ManualSwitch(QWidget* parent, Model& model, const char* caption, std::function<void()> switched)
+    : M(model)
+    , Switched(std::move(switched))
+    , Frame(new QWidget(parent)) {
+    Frame->setObjectName("Frame_Manual");
+    auto* layout = new QHBoxLayout(Frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Check_Manl = Toolkit::CheckBox(Frame, "Check_Manl", caption, [this](bool on) {
+        M.ManualMode = on;
+        Show();
+    });
+    Check_Manl->setFont(Toolkit::Font("Arial", 10, true));
+    Command_Manl = Toolkit::Button(Frame, "Command_Manl", WeightsGoIn);
+    Command_Manl->setFont(Toolkit::Font("Courier New", 12, true));
+    Command_Manl->setMinimumSize(Toolkit::PxSize(1500, 450));
+    Command_Manl->setEnabled(false);
+    Command_Manl->installEventFilter(new PressFilter(Command_Manl, [this] { Press(); }));
+    layout->addWidget(Check_Manl);
+    layout->addStretch(1);
+    layout->addWidget(Command_Manl);
+}
+
+void ManualSwitch::Show() {
+    if (Check_Manl->isChecked() != M.ManualMode) Check_Manl->setChecked(M.ManualMode);
+    Command_Manl->setEnabled(M.ManualMode);
+    const QString arrows = M.InertiaState == Inertia::Small ? WeightsGoOut : WeightsGoIn;
+    if (Command_Manl->text() != arrows) Command_Manl->setText(arrows);
+}
+
+void ManualSwitch::Press() {
+    if (!M.ManualMode) return;
+    M.ToggleInertia();
+    Show();
+    if (Switched) Switched();
+}
+
+} // namespace Gorvel

@@ -1,0 +1,36 @@
+// The manual modulation of the views: the check box that turns the timed switches off and the button between the
+// arrows that moves the weights in or out by hand. A press of the mouse on the button, or of any key while it has the
+// focus, switches at once, as a student works a lever.
+#pragma once
+
+#include "Gorvel/GORVEL1.h"
+
+#include <functional>
+
+class QCheckBox;
+class QPushButton;
+class QWidget;
+
+namespace Gorvel {
+
+class ManualSwitch {
+public:
+    // `switched` runs after a switch by hand, with the model's velocity already jumped.
+    ManualSwitch(QWidget* parent, Model& model, const char* caption, std::function<void()> switched);
+
+    QWidget* Row() const { return Frame; }
+    QPushButton* Button() const { return Command_Manl; }
+    // The check box and the arrows as the model has them.
+    void Show();
+    // A switch by hand, as a press on the button does it; nothing unless the mode is manual.
+    void Press();
+
+private:
+    Model& M;
+    std::function<void()> Switched;
+    QWidget* Frame;
+    QCheckBox* Check_Manl;
+    QPushButton* Command_Manl;
+};
+
+} // namespace Gorvel

@@ -1,0 +1,242 @@
+#include "Gorvel/PrintSet.h"
+
+#include "Common/Lab/Print/AxisText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Gorvel {
+
+namespace {
+
+enum Type { AngleType, VelocityType, PhaseType, EnergyType };
+
+const Lab::CurveStyle ModulationDots{.Width = 1, .Dots = true};
+
+bool InitialMotion(const Model& m) {
+    return m.InitAngle != 0 || m.InitAngVelocity != 0;
+}
+
+std::string ParameterHead(const Model& m, const char* quality) {
+    return "period of modulation  " + m.ExcitationPeriodText + ",  depth of modulation  " + m.DepthText +
+           "  percent,  " + (m.FrictionOn ? quality + m.QualityText : std::string("no friction"));
+}
+
+class Run : public Lab::PrintRun {
+public:
+    Run(const Model& model, int type)
+        : M(model)
+        , Kind(type) {}
+
+    void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
+        Periods = setup.Geometry.Periods;
+        // The scales cover the whole motion from t = 0 to the end of the printed interval.
+        M.SavedAngle = M.InitAngle;
+        M.SavedAngVelocity = M.InitAngVelocity;
+        M.PrecomputeMaxima(setup.BeginPeriod + Periods);
+        MaxAngle = Lab::PrintMaximum(M.RunMaxAngle);
+        MaxVelocity = Lab::PrintMaximum(M.RunMaxAngVelocity);
+        MaxEnergy = Lab::PrintMaximum(M.RunMaxEnergy);
+        const int coarsePerPeriod = 2 * M.CoarseStepsPerHalf;
+
+        M.Restart();
+        for (int i = 1; i <= setup.BeginPeriod; ++i) {
+            M.AdvanceOnePeriod();
+            done(i);
+        }
+        M.SavePeriodStart();
+        // CInt(1 + 3 T) steps per point, and never coarser than a skip.
+        const int points = setup.Geometry.PointsPerPeriod;
+        HalfPoints = points / 2;
+        const int steps =
+            std::max(Core::RoundToInt(1 + 3 * M.ExcitationPeriod), (coarsePerPeriod + points - 1) / points);
+        M.SetViewTiming({.FramesPerPeriod = points, .SubframesPerFrame = 1, .StepsPerSubframe = steps});
+        InHalf = 0;
+        SwitchDue = false;
+    }
+
+    std::optional<std::string> Problem() const override {
+        return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
+    }
+
+    // A half period ends with a switch of the inertia. The switch is made before the next point, so that the data
+    // row of the last point of a half shows the motion just before it; a drawn plot makes it at once (Jump).
+    void AdvancePoint() override {
+        Jump();
+        M.AdvancePrintSteps();
+        if (++InHalf == HalfPoints) {
+            InHalf = 0;
+            SwitchDue = true;
+        }
+    }
+
+    bool Jump() override {
+        if (!SwitchDue) return false;
+        SwitchDue = false;
+        M.ToggleInertia();
+        return true;
+    }
+
+    // The next interval must stay inside the scales of this plot.
+    bool CanContinue() const override {
+        Model ahead = M;
+        if (SwitchDue) ahead.ToggleInertia();
+        ahead.SavedAngle = ahead.Angle;
+        ahead.SavedAngVelocity = ahead.AngVelocity;
+        ahead.PrecomputeMaxima(Periods);
+        return MaxAngle >= std::fabs(ahead.RunMaxAngle) && MaxVelocity >= std::fabs(ahead.RunMaxAngVelocity);
+    }
+
+    std::vector<Lab::CurveStyle> Curves() const override {
+        switch (Kind) {
+        case AngleType:
+        case VelocityType:
+            return {ModulationDots, {.Width = 2}};
+        case PhaseType:
+            return {{.Width = 2}};
+        default:
+            return {ModulationDots, {.Width = 3}, {.Width = 2}, {.Width = 1}};
+        }
+    }
+
+    void Sample(std::vector<Lab::CurvePoint>& p) const override {
+        // The modulation: Depth of the half height above the middle while the weights are out, below while in.
+        const double modulation = M.Depth * int(M.InertiaState);
+        const double x = M.Angle / MaxAngle, v = M.AngVelocity / MaxVelocity;
+        switch (Kind) {
+        case AngleType:
+            p[0].Y = modulation;
+            p[1].Y = x;
+            break;
+        case VelocityType:
+            p[0].Y = modulation;
+            p[1].Y = v;
+            break;
+        case PhaseType:
+            p[0] = {.X = x, .Y = v};
+            break;
+        default: {
+            const double kin = Kinetic(), pot = Potential();
+            p[0].Y = modulation;
+            p[1].Y = 2 * double(float(kin + pot)) / MaxEnergy - 1;
+            p[2].Y = 2 * kin / MaxEnergy - 1;
+            p[3].Y = 2 * pot / MaxEnergy - 1;
+        }
+        }
+    }
+
+    // The switches recorded so far: each a vertical jump of the velocity at its angle.
+    void DrawAfter(Lab::FrameCanvas& canvas, bool continuing) override {
+        if (Kind != PhaseType || !M.Options.ShowHistory || continuing) return;
+        const auto& r = M.Records;
+        const int last = r.Top == r.Length - 1 ? r.Top : r.Top - 1;
+        const Lab::CurveStyle style{.Width = 2};
+        auto jump = [&](RecordChannel angle, int i) {
+            const double x = r.At(angle, i) / MaxAngle;
+            canvas.Line({x, r.At(angle + 1, i) / MaxVelocity}, {x, r.At(angle + 2, i) / MaxVelocity}, style);
+        };
+        for (int i = 0; i <= last; ++i) {
+            jump(PoincareAngles, i);
+            jump(HalfPeriodAngles, i);
+        }
+    }
+
+    Lab::FrameLabels Labels() const override {
+        static constexpr Lab::FrameAxis axes[] = {Lab::FrameAxis::Angle, Lab::FrameAxis::Velocity,
+                                                  Lab::FrameAxis::Phase, Lab::FrameAxis::Energy};
+        return Lab::FrameLabelsFor(axes[Kind], Core::DegPerRad * MaxAngle, MaxVelocity * M.ExcitationFrequency);
+    }
+
+    Lab::Legend LegendLine() const override {
+        if (Kind == EnergyType)
+            return {.Items = {{"  - full energy,   ", {.Width = 3}},
+                              {"  - kinetic energy,  ", {.Width = 2}},
+                              {"  - potential energy.", {.Width = 1}}}};
+        if (Kind == PhaseType) return {};
+        return {.Items = {{"  - motion of the pendulum,   ", {.Width = 3}},
+                          {"  - moment of inertia variation.", {.Width = 1}}}};
+    }
+
+    std::vector<std::string> ParameterLines() const override {
+        if (!InitialMotion(M)) return {"(" + ParameterHead(M, "quality factor ") + ",  zero initial conditions)"};
+        return {"(" + ParameterHead(M, "quality factor ") + ",", "initial deflection  " + M.InitAngleText +
+                                                                     " degrees,  initial angular velocity " +
+                                                                     M.InitVelocityText + ")"};
+    }
+
+    std::vector<double> Row(double time) const override {
+        const double kin = Kinetic(), pot = Potential();
+        return {time, double(float(M.Angle)), double(float(M.AngVelocity)), kin, pot, kin + pot};
+    }
+
+    std::vector<std::string> Description() const override {
+        return {"Parametric Oscillations of Linear Torsion Pendulum (square-wave modulation)\r",
+                "Parameters:  " + ParameterHead(M, "quality ") +
+                    (InitialMotion(M) ? ",  initial deflection  " + M.InitAngleText +
+                                            " degrees,  initial angular velocity " + M.InitVelocityText
+                                      : std::string(",  zero initial conditions.")),
+                "The columns in the file correspond to the following quantities:\rtime, angle of deflection, "
+                "angular velocity, kinetic energy, potential energy, total energy.\r"};
+    }
+
+private:
+    // (J/J0) v^2 and T^2 phi^2 of the single-precision state, each rounded to single precision.
+    double Kinetic() const {
+        const double v = float(M.AngVelocity);
+        return float(v * v / M.InverseInertia);
+    }
+    double Potential() const {
+        const double x = float(M.Angle);
+        return float(M.StiffnessCoef * x * x);
+    }
+
+    Model M;
+    int Kind;
+    int Periods = 1;
+    int HalfPoints = 1;
+    int InHalf = 0;
+    bool SwitchDue = false;
+    double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1;
+};
+
+} // namespace
+
+const Lab::PrintSetSpec& PrintSetSpec() {
+    using Lab::LegendChoice;
+    static const Lab::PrintSetSpec spec{
+        .Caption = "Print Job",
+        .Types = {{"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Plot", false,
+                   false, LegendChoice::On},
+                  {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Plot", false,
+                   false, LegendChoice::On},
+                  {"Option_Phase", "Phase Diagram", "Fig. 3  Phase Diagram of Oscillations", true, false,
+                   LegendChoice::Off},
+                  {"Option_Energy", "Energy Plot", "Fig. 4  Energy Time Dependence Plot", false, true,
+                   LegendChoice::On}},
+        .Periods = 10,
+        .Heading = "Parametric Oscillations at Square-Wave Modulation",
+        .CaptionText = "Deflection Angle Time Dependence Plot",
+        .Points = Lab::PointsRule::EvenDown,
+        .Page = {.HeadingAdvanceTwips = 900, .SerifHeading = true},
+        .WriteInfo = "Instead of printing the plots on your system printer\n"
+                     "you can write the data obtained in the experiment \n"
+                     "to an ASCII file (in order to use it later on).\n"
+                     "To do this, choose the time scale (and the width), \n"
+                     "and click <Go> button. The columns of the file give\n"
+                     "values of the following quantities: time, deflection \n"
+                     "angle, angular velocity, kinetic energy, potential \n"
+                     "energy, full energy. \n",
+        .File = {.DefaultName = "parres.dat",
+                 .OverwriteBefore = "File with the name ",
+                 .OverwriteAfter = " already exists. Overwrite it?",
+                 .Columns = {"time", "angle", "vel.", "kin.", "pot.", "full"}},
+        .EjectProblem = "Unable to print on your system printer!",
+    };
+    return spec;
+}
+
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type) {
+    return std::make_unique<Run>(model, type);
+}
+
+} // namespace Gorvel

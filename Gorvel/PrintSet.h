@@ -1,0 +1,17 @@
+// The parametric-excitation simulator's print window: four plot types with the square wave of the moment of inertia
+// and the jumps of the velocity at its switches; the time scale in modulation periods and a start period.
+#pragma once
+
+#include "Common/Lab/Print/PrintSet.h"
+#include "Gorvel/GORVEL1.h"
+
+#include <memory>
+
+namespace Gorvel {
+
+const Lab::PrintSetSpec& PrintSetSpec();
+
+// The run of one Go on a copy of the model: types 0 angle, 1 velocity, 2 phase, 3 energy.
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type);
+
+} // namespace Gorvel

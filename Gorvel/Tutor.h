@@ -1,0 +1,65 @@
+// The tutorial of the pendulum whose moment of inertia is switched by a square wave: natural oscillations at two
+// moments of inertia, the jumps of the angular velocity when the weights shift, parametric resonance at n = 1 and
+// n = 3, the intervals of instability with and without friction, parametric regeneration and steady oscillations on
+// an interval's boundary, and the LCR circuit whose iron core jumps into and out of the coil.
+//
+// The pages write the model's parameter texts and recompute it, so the views afterwards run with the last page's
+// regime. The first two pages show natural oscillations: the weights stay where they are (manual mode) there, and
+// on the second page Go first moves them in.
+#pragma once
+
+#include "Common/Lab/Tutor/Circuit.h"
+#include "Common/Lab/Tutor/InstabilityCharts.h"
+#include "Common/Lab/Tutor/QualityDialog.h"
+#include "Common/Lab/Tutor/TutorWindow.h"
+#include "Gorvel/GORVEL1.h"
+
+namespace Gorvel {
+
+const Lab::TutorSpec& TutorSpec();
+const Lab::InstabilityChartsSpec& TutorChartsSpec();
+
+// The three intervals at the depth m (percent), without friction for quality 0.
+std::vector<Lab::ChartSegment> TutorChartRow(double depthPercent, double quality);
+
+class Tutor : public Lab::TutorWindow {
+public:
+    Tutor(Lab::WindowSet& windows, Model& model);
+
+    Lab::InstabilityCharts& Charts() { return Curves; }
+    Lab::QualityDialog& QualityBox() { return Dialog; }
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetTutorTimeStep() override;
+    int TimerInterval() const override { return 3 - M.Options.SpeedValue; }
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override;
+    void LoadPage(const Lab::TutorPage& page) override;
+    void RestartMotion() override;
+    void RestoreTutorState() override { M.Resume(); }
+    Lab::DeviceState DeviceNow() const override;
+    Lab::DialMarks Marks() const override;
+    void ShowTutorProperties() override;
+    std::string TurningText(double degrees) const override;
+    bool PastBreak() const override { return M.PastBreak(); }
+    Core::BoxText BrokenWarning() const override;
+    bool BeforeGo() override;
+    void Draw() override;
+    std::string DrawHint() const override;
+    void Redrawn() override;
+    void DrawFrames() override;
+    void Activated() override;
+    void LeavingPage() override { Curves.Stop(); }
+
+private:
+    bool Unmodulated() const;
+
+    Model& M;
+    Lab::CircuitFrame Circuit;
+    Lab::InstabilityCharts Curves;
+    Lab::QualityDialog Dialog;
+};
+
+} // namespace Gorvel

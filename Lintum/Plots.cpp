@@ -1,0 +1,267 @@
+#include "Lintum/Plots.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Plots/ParametricScales.h"
+#include "Lintum/HLP_LTM.h"
+#include "Lintum/Syst.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Lintum {
+
+namespace {
+
+constexpr int SubframesPerColumn = 4;
+constexpr int DefaultSpeed = -2; // the speed every view starts from when this one is made
+
+// A parameter text as the value labels show it: its first six characters as a number in the pattern, and a blank.
+std::string Shown(const std::string& text, const char* pattern) {
+    return Core::Format(Core::TextValue(text.substr(0, 6)), pattern) + " ";
+}
+
+} // namespace
+
+const Lab::PlotsSpec& PlotsSpec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    static const Lab::PlotsSpec spec{
+        .View =
+            {
+                .Name = "Plots",
+                .Code = Core::FormCode::Pl,
+                .View = Lab::ViewKind::Plots,
+                .ExitButton = "Command_Exit_Ph",
+                .SpeedBar = "Speed_Scroll1",
+                .Panel = Lab::PanelLayout::TwoColumns,
+                .PropertiesFrame = "Frame3D4",
+                .InitialFrame = "Frame3D5",
+                .Caption = "Plots of Time Dependence",
+                .WindowTwips = {12300, 9600},
+                .Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
+                                " ( in natural periods  To ) ", true},
+                               {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
+                                " ( in percent )", true},
+                               {"Label_Q_Name", " Quality Factor Q:", "Label_Quality", nullptr, nullptr, true}},
+                .Initial = {{"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit",
+                             " ( in degrees )", true},
+                            {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
+                             " ( in natural frequency units )", true}},
+                .StepButton = true,
+                .ButtonsPerRow = 3,
+                .OptionsButton = true,
+                .SpeedMin = -12,
+                .SpeedMax = 2,
+                .SpeedLargeChange = 2,
+                .AnimationFrame = "Frame3D6",
+                .SkipUnit = " periods  of  modulation ",
+                .Skip = {.RangeText = "Admissible values are from 1 to 200",
+                         .RangeTitle = "Skip animation",
+                         .Minimum = 1},
+                .Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Osc.:", "Label_Osc"}},
+                .PictureTwips = {3375, 3495},
+                .Geometry = {.RotorDivisor = 2.8,
+                             .HubDivisor = 11,
+                             .RingDivisor = 8,
+                             .SpringOuterDivisor = 3,
+                             .SpringInnerDivisor = 6,
+                             .BarStartExtra = 1,
+                             .Rotor = Lab::RotorKind::Weighted},
+                .Return = Lab::SystReturn::Resume,
+                .Close = Lab::SystClose::Exit,
+                .GoHintRunning = "Click to make pause in the simulation",
+                .Hints = {{"Command_Step", "Click to advance the plots by one column"},
+                          {"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                          {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                          {"Command_Change", "Click to change parameters or initial conditions"},
+                          {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                          {"Command_Exit_Ph", "Click to return to the Title page"},
+                          {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                          {"Frame3D7", "Type or spin the number of modulation periods across the plots"},
+                          {"Frame3D4", "To change properties click the < Input > button"},
+                          {"Frame3D5", "To change initial conditions click the < Input > button"}},
+                .HintAtStart = "To change  Properties  or  Initial  Conditions  click  the < Input >  button",
+                .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Zoom, SystMenu::Settings,
+                          SystMenu::Options, SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Manual,
+                          SystMenu::Help, SystMenu::Quit},
+                .ViewMenu = {{"Mnu_System", "The &Physical System", "Syst"},
+                             {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                             {"Mnu_Energy", "&Energy Transformations", "Energy"},
+                             {"Mnu_Spectr", "&Spectrum of Oscillations", "Spectr"}},
+                .ManualCaption = "&Manual",
+                .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
+                             {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                             {"Mnu_Scr_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
+                             {"Mnu_Change_Prop", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
+                             {"Mnu_Choose_Options", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
+                             {"Mnu_Sep1"},
+                             {"Mnu_Help_Ph", "&Help on Physics"},
+                             {"Mnu_Sep2"},
+                             {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+                .Context = {{SystCommand::StartPause, "Start / Pause"},
+                            {SystCommand::Step, "Step"},
+                            {SystCommand::Erase, "Erase"},
+                            {SystCommand::Restart, "Restart"},
+                            {SystCommand::Separator},
+                            {SystCommand::Explain, "Explain"},
+                            {SystCommand::Input, "Input"},
+                            {SystCommand::Options, "Options"},
+                            {SystCommand::Exit, "Exit"}},
+            },
+        .ChartsCaption = "    Deflection  Angle  and  Weights  Position,  Angular  Velocity  and  Weights  Velocity",
+        .AreaExtra = 8,
+        .TimeScale = {.Maximum = 30,
+                      .SpinMaximum = 26,
+                      .RangeText = "Admissible values are from 1 to 30",
+                      .DigitWarning = "You ought to input a digit !",
+                      .Unit = "(periods of mod.)"},
+        .DefaultPeriods = 12,
+        .EvenColumns = true,
+        .StepTicks = 1,
+        .Steps = Lab::StepCounting::Counted,
+        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+        .AnglePeriodLines = &Core::Palette::AxisColor,
+        .Legend = {{.Lines = {{&Core::Palette::AngleColor, 0.10},
+                              {&Core::Palette::HubColor, 0.30},
+                              {&Core::Palette::VelocityColor, 0.65},
+                              {&Core::Palette::TotalEnergyColor, 0.85}},
+                    .Text = "Angle\nWeights position\nAng.Vel.\nWeights velocity",
+                    .Thick = false,
+                    .Pixels = {96, 64}}},
+    };
+    return spec;
+}
+
+Plots::Plots(Lab::WindowSet& windows, Model& model)
+    : PlotsView(windows, PlotsSpec())
+    , M(model) {}
+
+int Plots::FirstTimeScale(const Model& m) {
+    if (m.ExcitationFrequency >= 1) return 12;
+    return std::clamp(Core::RoundToInt(12 * m.ExcitationFrequency + 0.6), 1, 30);
+}
+
+int Plots::TimeScaleFor(const Model& m) {
+    if (m.ExcitationPeriod < 0.6) return 16;
+    return std::clamp(2 * Core::RoundToInt(6 * m.ExcitationFrequency) + 2, 1, 30);
+}
+
+void Plots::Load() {
+    M.Options.SpeedValue = DefaultSpeed;
+    TimeScale().Show(FirstTimeScale(M));
+    PlotsView::Load();
+}
+
+// One column is 1/C of a period in four sub-frames; the work per column grows with the time scale and falls with
+// the speed, so a period costs about the same at any time scale.
+void Plots::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
+                     .SubframesPerFrame = SubframesPerColumn,
+                     .StepsPerSubframe = PeriodsShown() * 4 * (9 - 4 * M.Options.SpeedValue)});
+}
+
+int Plots::TimerInterval(bool) const {
+    return 6 - 2 * M.Options.SpeedValue;
+}
+
+void Plots::RestartMotion() {
+    M.Restart();
+    if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
+}
+
+void Plots::ResumeMotion() {
+    RestoreSystState();
+    M.Turning.Clear();
+}
+
+bool Plots::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    if (M.PastBreak()) return false;
+    M.SavePeriodStart();
+    return true;
+}
+
+void Plots::EndSkip() {
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    PlotsView::EndSkip();
+}
+
+void Plots::OpeningExamples() {
+    M.Options.AutoScale = true;
+    M.SteadyReached = false;
+}
+
+Lab::DeviceState Plots::DeviceNow() const {
+    return {.Angle = M.Angle, .WeightsPos = float(M.WeightsDistance) * M.WeightsScale};
+}
+
+Lab::DialMarks Plots::Marks() const {
+    Lab::DialMarks marks;
+    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
+    return marks;
+}
+
+Lab::PlotScales Plots::FitScales() {
+    return Lab::ParametricScales(M, PeriodsShown());
+}
+
+double Plots::NaturalPeriodColumns() const {
+    return float(ColumnsPerPeriod() * M.ExcitationFrequency);
+}
+
+// The weights' traces share one scale: m of the half height at their extremes.
+double Plots::WeightsPositionPx() {
+    return (M.WeightsDistance - 1) * AngleChart().HalfHeight();
+}
+
+double Plots::WeightsVelocityPx() {
+    return M.Depth * std::cos(M.ExcitationPhase) * AngleChart().HalfHeight();
+}
+
+void Plots::DrawPlotsColumn() {
+    const double position = WeightsPositionPx(), velocity = WeightsVelocityPx();
+    VelocityChart().Segment(WeightsVelocity, velocity, Slot(&Core::Palette::TotalEnergyColor));
+    AngleChart().Segment(WeightsPosition, position, Slot(&Core::Palette::HubColor));
+    PlotsView::DrawPlotsColumn();
+}
+
+void Plots::RestartPlotsCurves() {
+    PlotsView::RestartPlotsCurves();
+    WeightsPosition.Start(WeightsPositionPx());
+    WeightsVelocity.Start(WeightsVelocityPx());
+    // A new sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
+    if (M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
+    ShowTurningAngles(true);
+}
+
+void Plots::ShowSystProperties() {
+    if (M.FrictionOn) {
+        SetText("Label_Quality", Shown(M.QualityText, "###0.0##"));
+        SetText("Label_Q_Name", " Quality Factor Q:");
+    } else {
+        SetText("Label_Quality", "    -  ");
+        SetText("Label_Q_Name", " No friction");
+    }
+    SetText("Label_Angle", Shown(M.InitAngleText, "##0.0##"));
+    SetText("Label_Velocity", Shown(M.InitVelocityText, "#0.0###"));
+    SetText("Label_Frequency", Shown(M.ExcitationPeriodText, "0.0#####"));
+    SetText("Label_Amplitude", Shown(M.DepthText, "#0.0####"));
+    ShowCounters();
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Plots::TurningText(double degrees) const {
+    return Lintum::TurningText(degrees);
+}
+
+void Plots::ShowCounters() {
+    SetText("Label_Time", std::to_string(M.PeriodCount));
+    SetText("Label_Osc", Core::Format(M.OscCount, "##0.0"));
+}
+
+Core::BoxText Plots::BrokenWarning() const {
+    return WarnBroken();
+}
+
+} // namespace Lintum

@@ -1,0 +1,61 @@
+// The tutorial of the pendulum whose weights slide sinusoidally along its rod: natural oscillations, oscillations
+// with a modulated moment of inertia, parametric resonance at n = 1 and n = 2, the zones of resonance in closed
+// form with and without friction, parametric regeneration and steady oscillations on a zone's boundary, and the LCR
+// circuit whose iron core moves into and out of the coil with the modulation.
+//
+// The pages write the model's parameter texts and recompute it, so the views afterwards run with the last page's
+// regime; showing the tutorial sets automatic scales for them.
+#pragma once
+
+#include "Common/Lab/Tutor/Circuit.h"
+#include "Common/Lab/Tutor/InstabilityCharts.h"
+#include "Common/Lab/Tutor/QualityDialog.h"
+#include "Common/Lab/Tutor/TutorWindow.h"
+#include "Lintum/LINTUMO1.h"
+
+namespace Lintum {
+
+const Lab::TutorSpec& TutorSpec();
+const Lab::InstabilityChartsSpec& TutorChartsSpec();
+
+// The two zones at the depth m (percent), without friction for quality 0.
+std::vector<Lab::ChartSegment> TutorChartRow(double depthPercent, double quality);
+
+class Tutor : public Lab::TutorWindow {
+public:
+    Tutor(Lab::WindowSet& windows, Model& model);
+
+    Lab::InstabilityCharts& Charts() { return Curves; }
+    Lab::QualityDialog& QualityBox() { return Dialog; }
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetTutorTimeStep() override;
+    int TimerInterval() const override { return 6 - 2 * M.Options.SpeedValue; }
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override { return M.EndFrame(); }
+    void LoadPage(const Lab::TutorPage& page) override;
+    void RestartMotion() override;
+    void RestoreTutorState() override { M.Resume(); }
+    Lab::DeviceState DeviceNow() const override;
+    Lab::DialMarks Marks() const override;
+    void ShowTutorProperties() override;
+    std::string TurningText(double degrees) const override;
+    bool PastBreak() const override { return M.PastBreak(); }
+    Core::BoxText BrokenWarning() const override;
+    void Draw() override;
+    std::string DrawHint() const override;
+    void Redrawn() override;
+    void DrawFrames() override;
+    void Activated() override;
+    void LeavingPage() override { Curves.Stop(); }
+
+private:
+    Model& M;
+    Lab::CircuitFrame Circuit;
+    Lab::InstabilityCharts Curves;
+    Lab::QualityDialog Dialog;
+};
+
+} // namespace Lintum

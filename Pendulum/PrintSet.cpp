@@ -1,0 +1,198 @@
+#include "Pendulum/PrintSet.h"
+
+#include "Common/Lab/Print/AxisText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Pendulum {
+
+namespace {
+
+enum Type { AngleType, VelocityType, AngleVelocityType, PhaseType, EnergyType };
+
+constexpr int BasicStepsPerPoint = 20;
+constexpr Core::Color Red = Core::Rgb(255, 0, 0);
+constexpr const char* VelocityBelowTen = "0.00";
+
+class Run : public Lab::PrintRun {
+public:
+    Run(const Model& model, int type)
+        : M(model)
+        , Kind(type) {}
+
+    void Start(const Lab::RunSetup& setup, const std::function<void(int)>& /*done*/) override {
+        // The maxima of the parameters as they stand, and the initial conditions: every print starts at time 0.
+        M.RecomputeModel();
+        M.Restart();
+        MaxAngle = Lab::PrintMaximum(M.MaxAngle);
+        MaxVelocity = Lab::PrintMaximum(M.MaxAngVelocity);
+        MaxEnergy = Lab::PrintMaximum(M.InitEnergy);
+        // Twenty steps per point, and never coarser than a skip.
+        const int points = setup.Geometry.PointsPerPeriod;
+        Steps = std::max(BasicStepsPerPoint, (CoarseStepsPerPeriod + points - 1) / points);
+        K = Core::StepConstants::For(Core::TwoPi / points / Steps);
+    }
+
+    std::optional<std::string> Problem() const override {
+        if (std::isfinite(MaxAngle) && std::isfinite(MaxVelocity) && std::isfinite(MaxEnergy)) return {};
+        return "The motion cannot be printed: its largest deflection is not a finite number.";
+    }
+
+    void AdvancePoint() override {
+        for (int i = 0; i < Steps; ++i) M.Step(M.Angle, M.AngVelocity, K);
+        const double before = M.Angle;
+        Wrapped = Model::Wrap(M.Angle) == 0 ? 0 : (M.Angle < before ? 1 : -1);
+    }
+
+    std::vector<Lab::CurveStyle> Curves() const override {
+        const double edge = Core::Pi / MaxAngle;
+        switch (Kind) {
+        case AngleType:
+            return {{.Width = 2, .WrapEdge = edge}};
+        case AngleVelocityType:
+            return {{.Width = 3, .WrapEdge = edge, .WrapColor = Lab::PrintBlue}, {.Width = 2, .Color = Red}};
+        case PhaseType:
+            return {{.Width = 2, .Color = Lab::PrintBlue, .WrapEdge = edge, .WrapColor = Lab::PrintBlue}};
+        case EnergyType:
+            return {{.Width = 3}, {.Width = 2}, {.Width = 1}};
+        default:
+            return {{.Width = 2}};
+        }
+    }
+
+    void Sample(std::vector<Lab::CurvePoint>& p) const override {
+        const double x = M.Angle / MaxAngle, v = M.AngVelocity / MaxVelocity;
+        switch (Kind) {
+        case AngleType:
+            p[0] = {.Y = x, .Wrap = Wrapped};
+            break;
+        case VelocityType:
+            p[0].Y = v;
+            break;
+        case AngleVelocityType:
+            p[0] = {.Y = x, .Wrap = Wrapped};
+            p[1].Y = v;
+            break;
+        case PhaseType:
+            p[0] = {.X = x, .Y = v, .Wrap = Wrapped};
+            break;
+        default: {
+            const Energies e = Now();
+            p[0].Y = 2 * e.Full / MaxEnergy - 1;
+            p[1].Y = 2 * e.Kinetic / MaxEnergy - 1;
+            p[2].Y = 2 * e.Potential / MaxEnergy - 1;
+        }
+        }
+    }
+
+    Lab::FrameLabels Labels() const override {
+        const double deg = Core::DegPerRad * MaxAngle;
+        const std::string top = Lab::AxisText(MaxVelocity, false, false, VelocityBelowTen);
+        const std::string bottom = Lab::AxisText(MaxVelocity, true, false, VelocityBelowTen);
+        switch (Kind) {
+        case AngleType:
+        case AngleVelocityType:
+            return {.Top = Lab::AxisText(deg, false), .Bottom = Lab::AxisText(deg, true)};
+        case VelocityType:
+            return {.Top = top, .Bottom = bottom};
+        case PhaseType:
+            return {.Top = top, .Bottom = bottom, .Left = Lab::AxisText(deg, true), .Right = Lab::AxisText(deg, false)};
+        default:
+            return {};
+        }
+    }
+
+    Lab::Legend LegendLine() const override {
+        if (Kind == AngleVelocityType)
+            return {.Items = {{"  - deflection angle,   ", {.Width = 3}},
+                              {"  - angular velocity.", {.Width = 2, .Color = Red}}}};
+        if (Kind == EnergyType)
+            return {.Items = {{"  - full energy,   ", {.Width = 3}},
+                              {"  - kinetic energy,  ", {.Width = 2}},
+                              {"  - potential energy.", {.Width = 1}}}};
+        return {};
+    }
+
+    std::vector<std::string> ParameterLines() const override {
+        return {(M.FrictionOn ? "(quality factor  " + M.QualityText : std::string("(no friction")) +
+                ",  initial deflection  " + M.InitAngleText + "  degrees,  initial angular velocity  " +
+                M.InitVelocityText + ")"};
+    }
+
+    std::vector<double> Row(double time) const override {
+        const Energies e = Now();
+        return {time, float(M.Angle), float(M.AngVelocity), e.Kinetic, e.Potential, e.Full};
+    }
+
+    std::vector<std::string> Description() const override {
+        return {
+            "Zudi Zudizorazudi and Rotations of Rigid Pendulum\r",
+            (M.FrictionOn ? "Parameters:  quality factor  " + M.QualityText : std::string("Parameters:  no friction")) +
+                ",  initial deflection  " + M.InitAngleText + " degrees,  initial angular velocity " +
+                M.InitVelocityText,
+            "The columns in the file correspond to the following quantities:\rtime, angle of deflection, "
+            "angular velocity, kinetic energy, potential energy, full energy.\r"};
+    }
+
+private:
+    // In the model's unit, without the factor 1/2 (the separatrix has 4), in single precision as written.
+    struct Energies {
+        float Kinetic, Potential, Full;
+    };
+    Energies Now() const {
+        const float v = float(M.AngVelocity), x = float(M.Angle);
+        const float kin = v * v, pot = 2 * (1 - std::cos(x));
+        return {kin, pot, kin + pot};
+    }
+
+    Model M;
+    int Kind;
+    int Steps = BasicStepsPerPoint;
+    int Wrapped = 0;
+    Core::StepConstants K;
+    double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1;
+};
+
+} // namespace
+
+const Lab::PrintSetSpec& PrintSetSpec() {
+    using Lab::LegendChoice;
+    static const Lab::PrintSetSpec spec{
+        .Caption = " Pendulum -- Print Job",
+        .Types = {{"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Graph", false,
+                   false, LegendChoice::Off},
+                  {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Graph", false,
+                   false, LegendChoice::Off},
+                  {"Option_AngVel", "Angle and Velocity", "Fig. 3  Deflection Angle and Angular Velocity Graph", false,
+                   false, LegendChoice::On},
+                  {"Option_Phase", "Phase Diagram", "Fig. 4  Phase Diagram of the Pendulum", true, false,
+                   LegendChoice::Off},
+                  {"Option_Energy", "Energy Plot", "Fig. 5  Energy Time Dependence Graph", false, true,
+                   LegendChoice::On}},
+        .Begin = false,
+        .Heading = "Zudi Zudizorazudi and Rotations of a Pendulum",
+        .CaptionText = "Fig. 1  Deflection Angle Time Dependence Graph",
+        .WriteMenu = "&Write to file ...",
+        .WriteInfo = "Instead of printing the plots to your system printer, \n"
+                     "you can write the data obtained in the experiment \n"
+                     "into an ASCII file in order to use it later on.  \n"
+                     "To do this, choose the width and the time scale, \n"
+                     "and click <Go> button.  The columns of the file give \n"
+                     "values of the following quantities: time, deflection \n"
+                     "angle, angular velocity, kinetic energy, potential \n"
+                     "energy, total energy. \n",
+        .ScaleRangeTitle = "Time scale",
+        .WidthTooWide = "This value exceeds the width of the paper!",
+        .WidthTooWideTitle = "Warning",
+        .File = {.Columns = {"time", "angle", "vel.", "kin.", "pot.", "full"}},
+        .TextWidthLimit = 0.8,
+    };
+    return spec;
+}
+
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type) {
+    return std::make_unique<Run>(model, type);
+}
+
+} // namespace Pendulum

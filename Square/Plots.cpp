@@ -1,0 +1,445 @@
+#include "Square/Plots.h"
+
+#include "Common/Lab/View/LabelTexts.h"
+#include "Common/Toolkit/Boxes.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace Square {
+
+namespace {
+
+constexpr int SubframesPerColumn = 4;
+constexpr double FloorDeg = 0.1; // the automatic scales reach at least this far
+constexpr const char* Plain = "    Deflection Angle, Rod Deflection, and Angular Velocity";
+
+struct Example {
+    const char* Prompt;
+    double Period;
+    const char* PeriodPattern;
+    double Amplitude;
+    const char* AmplitudePattern;
+    double Quality;
+    const char* QualityPattern;
+    double Angle;
+    const char* AnglePattern;
+    int Periods;
+    bool Steady;
+    bool Decompose;
+    Core::AfterFull Mode;
+};
+
+constexpr Core::AfterFull Over = Core::AfterFull::DrawOver;
+constexpr Core::AfterFull Stop = Core::AfterFull::Pause;
+
+const std::array<Example, Plots::ExampleCount> Examples{{
+    {"At relatively frequent constrained jumps of the rod ( T << To ) the rotor does not manage to turn much towards "
+     "the rod during the interval between the jumps, so the strain of the spring remains nearly constant between the "
+     "jumps.  That's why the rotor turns with constant acceleration, and its velocity changes linearly in time. ",
+     0.25, "#0.0#", 75, "#0.0#", 20, "#0.0#", 0, "0.0", 8, true, false, Stop},
+    {"This example shows that at coincidence of the natural period with the period of one of the odd harmonics of "
+     "the external force steady-state oscillations occur mainly with the natural period due to resonance of the "
+     "oscillator produced by this harmonic of the external force. ",
+     3, "0.0", 25, "#0.0", 15, "#0.0", 0, "0.0", 4, true, false, Stop},
+    {"This example shows that at coincidence of the natural period with the period of one of the even harmonics of "
+     "the external force the rotor executes several complete natural oscillations (two in the example) about each of "
+     "the displaced equilibrium positions. ",
+     4, "#0.0", 55, "#0.0", 50, "#0.0", 0, "0.0", 3, true, false, Stop},
+    {"This example shows that at relatively seldom jumps of the rod we can treat the steady-state forced oscillations "
+     "of the rotor as its natural damped oscillations, occurring by turns about equilibrium positions, displaced  "
+     "with the rod to one or to the other side.",
+     7.5, "#0.0", 45, "##0.0", 4.5, "#0.0", 0, "0.0", 3, true, false, Stop},
+    {"This example shows how at heavy friction the square-wave input impulses  (jumps of the driving rod) are "
+     "transformed by the oscillator into the distorted output impulses, i.e. in resulting periodic steady motion of "
+     "the rotor.  Note how the fronts of the impulses are distorted.",
+     5, "#0.0", 55, "#00", 1, "#0.0", 65, "#0.0", 5, true, false, Stop},
+    {"This example shows that at coincidence of the natural period with the period of one of the odd harmonics of "
+     "the external force the swing of forced oscillations gradually increases due to resonance of the oscillator "
+     "with this harmonic of the external force.    ",
+     3, "#00", 25, "##0.0", 15, "##0.0", 0, "0.0", 4, false, false, Over},
+    {"This example shows that at exact tuning to one of the resonances the amplitude can diminish for some time "
+     "during the transient.  It will be so if at the moment when the external force is switched on, the rotor is "
+     "displaced to the right of the equilibrium (central) position. ",
+     3, "#0.0", 25, "##0.0", 15, "#0.0", 125, "##0.0", 4, false, false, Over},
+    {"In this example pay attention to the role of the natural damped oscillations during the transient.  At at an "
+     "early stage of the transient their amplitude is greater than the maximal deflection of steady oscillations, "
+     "and they occur in the opposite phase.  Finally these natural oscillations fade completely. ",
+     3, "#0.0", 25, "#0.0", 15, "#0.0", 125, "##0.0", 4, false, true, Stop},
+    {"This example shows that at coincidence of the natural period with the period of one of the even harmonics of "
+     "the external force the rotor executes several complete natural oscillations (one in the example) about each of "
+     "the displaced equilibrium positions.  ",
+     2, "#0.0#", 35, "##0.0", 10, "#0.0", -75, "##0.0", 5, false, false, Over},
+    {"This example shows that at relatively seldom jumps of the driving rod forced oscillations of the rotor can be "
+     "treated as its natural damped oscillations occurring by turns about equilibrium positions displaced with the "
+     "rod to one or to the other side. ",
+     7, "#0.0", 55, "##0.0", 10, "##0.0", 65, "##0.0", 3, false, false, Stop},
+    {"In this example you can see the contribution of the natural damped oscillations during the initial stage of "
+     "the transient process.  Note that the natural oscillations occur in opposite phase with respect to the "
+     "steady-state oscillations. Finally these natural oscillations fade away completely. ",
+     7, "#0.0", 55, "##0.0", 10, "##0.0", 65, "##0.0", 3, false, true, Stop},
+}};
+
+} // namespace
+
+const Lab::PlotsSpec& PlotsSpec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    static const Lab::PlotsSpec spec{
+        .View =
+            {
+                .Name = "Plots",
+                .Code = Core::FormCode::Pl,
+                .View = Lab::ViewKind::Plots,
+                .ExitButton = "Command_Exit_Ph",
+                .SpeedBar = "Speed_Scroll1",
+                .Panel = Lab::PanelLayout::TwoColumns,
+                .PropertiesFrame = "Frame3D4",
+                .InitialFrame = "Frame3D5",
+                .Caption = " Plots of Time Dependence",
+                .WindowTwips = {12300, 9600},
+                .Properties = {{"Label3", " External Period T:", "Label_Frequency", "Label15",
+                                " ( in natural periods  To ) ", true},
+                               {"Label16", " External Amplitude:", "Label_Amplitude", "Label17",
+                                " ( in degrees of rod deflection )", true},
+                               {"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
+                .Initial = {{"Label9", " Deflection Angle:", "Label_Angle", "Label10", " ( in degrees )", true},
+                            {"Label11", " Angular Velocity:", "Label_Velocity", "Label12",
+                             " ( in natural frequency units )", true}},
+                .StepButton = true,
+                .ButtonsPerRow = 3,
+                .OptionsButton = true,
+                .SpeedMin = -12,
+                .SpeedMax = 2,
+                .SpeedLargeChange = 2,
+                .AnimationFrame = "Frame3D6",
+                .SkipUnit = "periods of rod motion (jumps)",
+                .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation"},
+                .Results = {{"Label_T", "Time:", "Label_Time"},
+                            {"Label_O", "Osc.:", "Label_Osc"},
+                            {"Label22", "Steady Amplitude:", "Label_Steady"},
+                            {"Label23", "Maximal Deflection:", "Label_Max"}},
+                .PictureTwips = {3375, 3495},
+                .Geometry = {.RotorDivisor = 2.75,
+                             .HubDivisor = 11.5,
+                             .NeedleTailDivisor = 2.5,
+                             .ArrowHalfWidthDivisor = 5.5,
+                             .RingDivisor = 8,
+                             .DoubleRing = false,
+                             .SpringOuterDivisor = 3,
+                             .SpringInnerDivisor = 6,
+                             .Holder = Lab::HolderKind::Rod,
+                             .ZeroMarkExtra = 3},
+                .Return = Lab::SystReturn::Resume,
+                .Close = Lab::SystClose::Exit,
+                .GoHintRunning = "Click to make pause in the simulation",
+                .Hints = {{"Command_Step", "Click to advance the plots by one column"},
+                          {"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                          {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                          {"Command_Change", "Click to change parameters or initial conditions"},
+                          {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                          {"Command_Exit_Ph", "Click to return to the Title page"},
+                          {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                          {"Frame3D7", "Type or spin the number of external periods across the plots"}},
+                .HintAtStart = "To change  Properties  or  Initial  Conditions  click  <Input>  button",
+                .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Zoom, SystMenu::Settings,
+                          SystMenu::Options, SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual,
+                          SystMenu::Help, SystMenu::Quit},
+                .PauseOnExamplesMenu = true,
+                .Examples = {{"Mnu_Steady",
+                              "&Steady Oscillations",
+                              {{"Mnu_St_Frequent", "&At  T << To"},
+                               {"Mnu_St_Resonance", "At &Resonance T = 3To"},
+                               {"Mnu_St_Even", "At  T = &4To"},
+                               {"Mnu_St_Seldom", "At  &T >> To"},
+                               {"Mnu_St_Friction", "At T>To with Heavy &Friction"}}},
+                             {"Mnu_Transients",
+                              "&Transient Processes",
+                              {{"Mnu_Tr_Resonance", "At &Resonance T = 3To"},
+                               {"Mnu_Tr_Deflection", "&same with Init. Deflection"},
+                               {"Mnu_Tr_Decomp", "same with &Decomposition"},
+                               {"Mnu_Tr_Even", "&At T = 2To with &Init. Defl."},
+                               {"Mnu_Tr_Seldom", "&At  T >> To with Friction"},
+                               {"Mnu_Tr_Seldom_Decomp", "same &with Decomposition"}}}},
+                .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                             {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                             {"Mnu_Energy", "&Energy Transformations", "Energy"},
+                             {"Mnu_Spectr", "&Spectrum Transformation", "Spectr"}},
+                .ManualCaption = "&Manual",
+                .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
+                             {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                             {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
+                             {"Mnu_Properties", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
+                             {"Mnu_Choosing", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
+                             {"Mnu_Sep1"},
+                             {"Mnu_Help_Ph", "&Help on Physics"},
+                             {"Mnu_Sep2"},
+                             {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+                .Context = {{SystCommand::StartPause, "Start / Pause"},
+                            {SystCommand::Step, "Step"},
+                            {SystCommand::Erase, "Erase"},
+                            {SystCommand::Restart, "Restart"},
+                            {SystCommand::Separator},
+                            {SystCommand::Explain, "Explain"},
+                            {SystCommand::Input, "Input"},
+                            {SystCommand::Options, "Options"},
+                            {SystCommand::Exit, "Exit"}},
+            },
+        .ChartsCaption = Plain,
+        .TimeScale = {.Maximum = 30,
+                      .RangeText = "Admissible values are from 1 to 30",
+                      .DigitWarning = "You ought to input a digit !",
+                      .Unit = "(external periods)"},
+        .DefaultPeriods = 12,
+        .EvenColumns = true,
+        .StepTicks = 1,
+        .Steps = Lab::StepCounting::Counted,
+        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+        .AnglePeriodLines = &Core::Palette::AxisColor,
+        .Legend = {{.Lines = {{&Core::Palette::SteadyColor, 1.0 / 3}, {&Core::Palette::NaturalColor, 2.0 / 3}},
+                    .Text = "Steady\nNatural",
+                    .Thick = false}},
+    };
+    return spec;
+}
+
+Plots::Plots(Lab::WindowSet& windows, Model& model)
+    : PlotsView(windows, PlotsSpec())
+    , M(model) {}
+
+// The model's own frequency: the period's text is not read again.
+int Plots::TimeScaleFor(double f) {
+    if (!(f < 1)) return 12;
+    return std::clamp(Core::RoundToInt(12 * f + 0.6), 1, 30);
+}
+
+void Plots::Load() {
+    TimeScale().Show(TimeScaleFor(M.ExcitationFrequency));
+    PlotsView::Load();
+}
+
+// One column is 1/C of a drive period, an even C, so the rod jumps between two columns; slowing down makes the
+// steps smaller.
+void Plots::SetSystTimeStep() {
+    const int s = std::min(100, Core::RoundToInt(6 * (4 + 3 * M.ExcitationPeriod)));
+    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
+                     .SubframesPerFrame = SubframesPerColumn,
+                     .StepsPerSubframe = s * 2 * (3 - M.Options.SpeedValue)});
+}
+
+int Plots::TimerInterval(bool) const {
+    return 9 - 4 * M.Options.SpeedValue;
+}
+
+void Plots::AdvanceSubframe() {
+    M.AdvanceSubframe();
+    if (M.Decompose) M.AdvanceSteadyCompanion();
+}
+
+// The rod's jumps, in the middle and at the end of a period, drawn where the column just drawn ends. A steady motion
+// counts no period, but its sweep still ends after its periods.
+bool Plots::EndFrame() {
+    const double before = M.RodAngle;
+    M.EndFrame();
+    if (M.RodAngle != before) AngleChart().Jump(Rod, M.RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor));
+    return M.FrameCount == 0;
+}
+
+// The checkpoint is taken at the start of a drive period, where the rod has just jumped to +.
+void Plots::RestoreSystState() {
+    M.RestorePeriodStart();
+    M.RodAngle = M.RodAmplitude;
+    M.StartSteadyCompanion();
+    M.FrameCount = 0;
+}
+
+void Plots::ResumeMotion() {
+    M.Resume();
+    M.StartSteadyCompanion();
+}
+
+bool Plots::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return std::fabs(M.Angle) <= BreakLimit;
+}
+
+double Plots::NaturalPeriodColumns() const {
+    return float(ColumnsPerPeriod() * M.ExcitationFrequency);
+}
+
+bool Plots::MayLeaveFor(const char* target) {
+    if (std::strcmp(target, "Spectr") != 0) return true;
+    const auto warning = SpectrumWarning(
+        {.NoDrivingForce = M.RodAmplitude == 0, .UnboundedResonance = M.UnboundedResonance, .Broken = M.Broken});
+    if (!warning) return true;
+    Toolkit::ShowBox(this, *warning);
+    return false;
+}
+
+Lab::PlotScales Plots::FitScales() {
+    const double f = M.ExcitationFrequency;
+    const double floor = FloorDeg * Core::RadPerDeg;
+    const std::initializer_list<Lab::MagnitudeBand> none{};
+    auto angle = [](double maximum, std::initializer_list<Lab::MagnitudeBand> bands, const char* otherwise) {
+        return Lab::Axis(maximum, maximum * Core::DegPerRad, bands, otherwise);
+    };
+    auto velocity = [f](double maximum, std::initializer_list<Lab::MagnitudeBand> bands, const char* otherwise) {
+        return Lab::Axis(maximum, maximum * f, bands, otherwise);
+    };
+    if (!M.Options.AutoScale) {
+        // The custom maximum as it was given, not rounded to whole degrees.
+        const double a = Lab::Floored(M.Options.CustomMaxAngle, floor);
+        const double v = Lab::Floored(M.Options.CustomMaxAngVelocity, floor);
+        M.RunMaxAngleDeg = float(a * Core::DegPerRad);
+        return {.Angle = angle(a, {{1, "0.0"}, {10, "#.0"}}, "###"),
+                .Velocity = Lab::Axis(v / f, v, {{10 / f, "0.0"}}, "##")};
+    }
+    const double steady = Lab::Floored(M.SteadyAmplitude, floor);
+    const double steadyVel = Lab::Floored(M.SteadyVelAmplitude, floor);
+    const Lab::AxisScale steadyAngle = angle(steady, none, "###");
+    const Lab::AxisScale steadyVelocity = velocity(steadyVel, none, "0.0");
+    if (M.StartSteady) return {.Angle = steadyAngle, .Velocity = steadyVelocity};
+
+    M.PrecomputeMaxima(PeriodsShown());
+    // A floor only ever raises a maximum.
+    M.RunMaxAngle = std::max(M.RunMaxAngle, float(floor));
+    M.RunMaxAngVelocity = std::max(M.RunMaxAngVelocity, float(floor));
+    M.RunMaxAngleDeg = std::max(M.RunMaxAngleDeg, float(FloorDeg));
+    const double run = M.RunMaxAngle, runVel = M.RunMaxAngVelocity;
+    const double natural = M.NaturalMaxAngle, naturalVel = M.NaturalMaxAngVelocity;
+    const double a = M.SteadyAmplitude, av = M.SteadyVelAmplitude;
+    const float start = float(std::hypot(M.InitAngle, M.InitAngVelocity));
+
+    if (M.RunMaxAngle > float(BreakLimit) && M.RunMaxAngle > start / float(f)) {
+        // Scaled by the crossing of the break limit in the look-ahead.
+        const double breakAngle = Lab::Floored(M.BreakAngle, floor);
+        const double breakVelocity = Lab::Floored(M.BreakVelocity, floor);
+        Lab::PlotScales scales{.Angle = Lab::Axis(breakAngle, std::fabs(M.BreakAngleDeg), none, "###"),
+                               .Velocity = velocity(breakVelocity, none, "#.#")};
+        if (!(M.Decompose && a > breakAngle)) return scales;
+        if (a > natural) scales.Angle = steadyAngle;
+        if (av > naturalVel) scales.Velocity = steadyVelocity;
+        if (natural > a) scales.Angle = angle(natural, none, "###");
+        if (naturalVel > av) scales.Velocity = velocity(naturalVel, none, "0.0");
+        return scales;
+    }
+
+    Lab::PlotScales scales{.Angle = Lab::Axis(run, M.RunMaxAngleDeg, {{1, "0.0#"}, {10, "#.0"}}, "###"),
+                           .Velocity = velocity(runVel, {{10, "0.0"}}, "##")};
+    if (!M.Decompose) return scales;
+    if (M.PeriodCount >= 2) {
+        if (a > run) scales.Angle = steadyAngle;
+        if (av > runVel) scales.Velocity = steadyVelocity;
+        return scales;
+    }
+    if (a > run && a > natural) scales.Angle = steadyAngle;
+    if (av > runVel && av > naturalVel) scales.Velocity = steadyVelocity;
+    if (natural > run && natural > a) scales.Angle = angle(natural, none, "###");
+    if (naturalVel > runVel && naturalVel > av) scales.Velocity = velocity(naturalVel, none, "0.0");
+    return scales;
+}
+
+void Plots::RestartPlotsCurves() {
+    SetText("Label_Pos", "");
+    SetText("Label_Neg", "");
+    PlotsView::RestartPlotsCurves();
+    Rod.Start(0);
+    const double s = M.SteadyStartAngle, w = M.SteadyStartVelocity;
+    SteadyAngle.Start(s * PxPerRad());
+    SteadyVelocity.Start(w * PxPerVel());
+    NaturalAngle.Start((M.Angle - s) * PxPerRad());
+    NaturalVelocity.Start((M.AngVelocity - w) * PxPerVel());
+}
+
+void Plots::DrawPlotsColumn() {
+    Lab::StripChart& angle = AngleChart();
+    Lab::StripChart& velocity = VelocityChart();
+    const QColor cursor = Slot(&Core::Palette::CursorColor);
+    const double width = CurveWidth();
+    velocity.Cursor(cursor);
+    angle.Cursor(cursor);
+    // The rod's level, a row of points with the jumps between them.
+    Rod.Start(M.RodAngle * PxPerRad());
+    angle.Dot(Rod.Y, Slot(&Core::Palette::HubColor));
+    if (M.Decompose) {
+        const QColor steady = Slot(&Core::Palette::SteadyColor);
+        const QColor natural = Slot(&Core::Palette::NaturalColor);
+        const double s = M.SteadyCompanionAngle, w = M.SteadyCompanionVelocity;
+        velocity.Segment(SteadyVelocity, w * PxPerVel(), steady);
+        velocity.Segment(NaturalVelocity, (M.AngVelocity - w) * PxPerVel(), natural);
+        angle.Segment(SteadyAngle, s * PxPerRad(), steady);
+        angle.Segment(NaturalAngle, (M.Angle - s) * PxPerRad(), natural);
+    }
+    velocity.Segment(VelocityTrace(), M.AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor), width);
+    angle.Segment(AngleTrace(), M.Angle * PxPerRad(), Slot(&Core::Palette::AngleColor), width);
+}
+
+void Plots::ShowSystProperties() {
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    if (M.Decompose)
+        SetChartsCaption(M.FrictionOn ? "    Angle and Velocity at Transient as the Sum of Constrained Steady and "
+                                        "Natural Damped Oscillations"
+                                      : "    Angle and Velocity at Transient as the Sum of Constrained Steady and "
+                                        "Natural Oscillations");
+    else
+        SetChartsCaption(Plain);
+    ShowLegend(M.Decompose);
+    if (M.FrictionOn) {
+        SetText("Label_Quality", M.QualityText.substr(0, 7));
+        SetText("Label_Q_Name", " Quality Factor:");
+    } else {
+        SetText("Label_Quality", "    -  ");
+        SetText("Label_Q_Name", " No friction");
+    }
+    SetText("Label_Angle", M.InitAngleText.substr(0, 7));
+    SetText("Label_Velocity", M.InitVelocityText.substr(0, 7));
+    SetText("Label_Frequency", M.ExcitationPeriodText.substr(0, 7));
+    SetText("Label_Amplitude", M.RodAmplitudeText.substr(0, 7));
+    ShowCounters();
+    SetText("Label_Steady", M.UnboundedResonance ? " -- " : DegreesText(M.SteadyAmplitudeDeg));
+    SetText("Label_Max", M.UnboundedResonance ? " -- " : DegreesText(M.MaxAngleDeg));
+    Skipping().ShowSkipPeriods();
+}
+
+// With the steady start the time and the oscillations stand still, and are not shown.
+void Plots::ShowCounters() {
+    ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !M.StartSteady);
+    SetText("Label_Time", std::to_string(M.PeriodCount));
+    SetText("Label_Osc", HalfCountText(M.OscCount));
+}
+
+Core::BoxText Plots::ExamplePrompt(int index) const {
+    return {.Title = "", .Text = Examples[size_t(index)].Prompt};
+}
+
+void Plots::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    Pause();
+    SetGoCaption("Go");
+    EnableGo(true);
+    M.ExcitationPeriodText = Core::ParameterText(e.Period, e.PeriodPattern);
+    M.RodAmplitudeText = Core::ParameterText(e.Amplitude, e.AmplitudePattern);
+    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
+    M.InitVelocityText = Core::ParameterText(0, "0.0");
+    M.FrictionOn = true;
+    M.Decompose = e.Decompose;
+    M.Options.AfterFullMode = e.Mode;
+    M.RecomputeModel();
+    M.SetStartSteady(e.Steady);
+    TimeScale().Show(e.Periods);
+    ShowSystProperties();
+    M.Angle = M.GlideStartAngle;
+    ResetSystMotion();
+    DrawSystDial();
+    LayOutPlots();
+    DrawPlotsAxes();
+    Button("Command_Go")->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Square

@@ -1,0 +1,58 @@
+// The plots of the square-wave-driven oscillator's angle and angular velocity against time in drive periods: the
+// rod's square wave on the angle chart, dotted lines at every natural period, and on request the motion split into
+// the steady motion (integrated beside it) and the natural part. It comes back where it was left, can be widened to
+// the screen's width, and stops with a warning when the rotor turns past the break limit.
+#pragma once
+
+#include "Common/Lab/Plots/PlotsView.h"
+#include "Square/HLP.h"
+#include "Square/Syst.h"
+
+namespace Square {
+
+const Lab::PlotsSpec& PlotsSpec();
+
+class Plots : public Lab::PlotsView {
+public:
+    Plots(Lab::WindowSet& windows, Model& model);
+
+    static constexpr int ExampleCount = 11;
+    // The time scale when the window is made and after a change of the model: from the drive's frequency T0/T.
+    static int TimeScaleFor(double excitationFrequency);
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override;
+    bool EndFrame() override;
+    void RestartMotion() override { M.Restart(); }
+    void RestoreSystState() override;
+    void ResumeMotion() override;
+    bool SkipOnePeriod() override;
+    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
+    Lab::DialMarks Marks() const override { return RodMarks(M, true); }
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override { return TurningAngleText(degrees); }
+    void ShowCounters() override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
+    bool Broken() const override { return M.Broken; }
+    void SetBroken(bool broken) override { M.Broken = broken; }
+    Core::BoxText BrokenWarning() const override { return WarnBroken(); }
+    bool MayLeaveFor(const char* target) override;
+    void Load() override;
+    int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
+    Lab::PlotScales FitScales() override;
+    double NaturalPeriodColumns() const override;
+    void DrawPlotsColumn() override;
+    void RestartPlotsCurves() override;
+
+private:
+    Model& M;
+    Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
+};
+
+} // namespace Square

@@ -1,0 +1,312 @@
+#include "Square/PrintSet.h"
+
+#include "Common/Lab/Print/AxisText.h"
+#include "Common/Lab/Print/DrivenPrint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Square {
+
+namespace {
+
+using Lab::CurveStyle;
+using DrivenPlot = Lab::FrameAxis; // the plot types, in the order of their option buttons
+
+constexpr CurveStyle Thick{.Width = 3};
+constexpr CurveStyle Medium{.Width = 2};
+constexpr CurveStyle Thin{.Width = 1};
+constexpr CurveStyle NaturalPart{.Width = 2, .Color = Lab::PrintBlue};
+constexpr CurveStyle SteadyPart{.Width = 1, .Color = Core::Rgb(255, 0, 0)};
+
+constexpr double SectionRadiusTwips = 35;
+constexpr int RodTickPx = 5;
+
+class Run : public Lab::PrintRun {
+public:
+    Run(const Model& model, int type)
+        : M(model)
+        , Kind(DrivenPlot(type)) {}
+
+    void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
+        // Time 0 at a jump of the rod to +, in the steady state when the motion starts there.
+        M.Restart();
+        Sections.clear();
+        RecordSection();
+        for (int i = 1; i <= setup.BeginPeriod; ++i) {
+            M.AdvanceOnePeriod();
+            RecordSection();
+            done(i);
+        }
+        M.RodAngle = M.RodAmplitude;
+        // The steady state comes back to its start at every period's start; without one the motion is all natural.
+        Steady = !M.UnboundedResonance;
+        SteadyAngle = Steady ? M.SteadyStartAngle : 0;
+        SteadyVelocity = Steady ? M.SteadyStartVelocity : 0;
+        Decomposed = M.Decompose && Steady;
+        FixMaxima(setup);
+
+        Points = setup.Geometry.PointsPerPeriod;
+        HalfPoints = std::max(1, Points / 2);
+        const int steps = Core::RoundToInt(1 + 3 * M.ExcitationPeriod);
+        // Never more coarsely than a skip steps.
+        Steps = std::max(steps, (M.CoarseStepsPerPeriod + Points - 1) / Points);
+        K = Core::StepConstants::For(Core::TwoPi / Points / Steps);
+    }
+
+    std::optional<std::string> Problem() const override {
+        return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
+    }
+
+    // The rod jumps between two points, so a point at the end of a half still has the rod of that half.
+    void AdvancePoint() override {
+        if (FlipPending) M.RodAngle = -M.RodAngle;
+        FlipPending = false;
+        const bool steadyAside = Steady && !M.StartSteady;
+        for (int i = 0; i < Steps; ++i) {
+            M.Step(M.Angle, M.AngVelocity, K);
+            if (steadyAside) M.Step(SteadyAngle, SteadyVelocity, K);
+        }
+        if (++PointInHalf < HalfPoints) return;
+        PointInHalf = 0;
+        FlipPending = true;
+        if (M.RodAngle < 0) RecordSection(); // the end of the second half: a whole period
+    }
+
+    // On the page the rod jumps at the point that ends a half, with vertical lines at its x; the data file has the
+    // row of that point before the jump.
+    bool Jump() override {
+        if (!FlipPending) return false;
+        M.RodAngle = -M.RodAngle;
+        FlipPending = false;
+        return true;
+    }
+
+    std::vector<CurveStyle> Curves() const override {
+        switch (Kind) {
+        case DrivenPlot::Angle:
+            if (Decomposed) return {Thick, NaturalPart, SteadyPart, Thin};
+            return {Medium, Thin};
+        case DrivenPlot::Velocity:
+            if (Decomposed) return {Thick, Medium, Thin};
+            return {Medium, Thin};
+        case DrivenPlot::Phase:
+            return {Medium};
+        case DrivenPlot::Energy:
+            break;
+        }
+        return {Thick, Medium, Thin};
+    }
+
+    void Sample(std::vector<Lab::CurvePoint>& p) const override {
+        const double x = float(M.Angle), v = float(M.AngVelocity);
+        const double s = SteadyAngleNow(), sv = SteadyVelocityNow();
+        const double rod = M.RodAngle / MaxAngle; // the rod's square wave, at the angle scale
+        switch (Kind) {
+        case DrivenPlot::Angle:
+            p[0].Y = x / MaxAngle;
+            if (Decomposed) {
+                p[1].Y = float(x - s) / MaxAngle;
+                p[2].Y = s / MaxAngle;
+                p[3].Y = rod;
+            } else {
+                p[1].Y = rod;
+            }
+            break;
+        case DrivenPlot::Velocity:
+            p[0].Y = v / MaxVelocity;
+            if (Decomposed) {
+                p[1].Y = float(v - sv) / MaxVelocity;
+                p[2].Y = sv / MaxVelocity;
+            } else {
+                p[1].Y = rod;
+            }
+            break;
+        case DrivenPlot::Phase:
+            p[0] = {.X = x / MaxAngle, .Y = v / MaxVelocity};
+            break;
+        case DrivenPlot::Energy: {
+            // At a jump of the rod the potential jumps; the line of the jump ends at the frame's top at most.
+            const double kin = v * v, pot = float(M.Energy(x, 0, M.RodAngle));
+            p[0].Y = 2 * float(kin + pot) / MaxEnergy - 1;
+            p[1].Y = 2 * kin / MaxEnergy - 1;
+            p[2].Y = 2 * pot / MaxEnergy - 1;
+        }
+        }
+    }
+
+    void DrawBefore(Lab::FrameCanvas& canvas, bool /*continuing*/) override {
+        if (Kind != DrivenPlot::Phase) return;
+        // The rod's two positions on the angle axis.
+        const double tick = RodTickPx * canvas.PerPixelY();
+        for (double side : {-1.0, 1.0}) {
+            const double x = side * M.RodAmplitude / MaxAngle;
+            canvas.Dot({.X = x, .Y = 0}, Thick);
+            canvas.Line({.X = x, .Y = -tick}, {.X = x, .Y = tick}, Thick);
+        }
+    }
+
+    void DrawAfter(Lab::FrameCanvas& canvas, bool continuing) override {
+        if (Kind != DrivenPlot::Phase || continuing || !M.Options.ShowHistory) return;
+        for (const Lab::CurvePoint& section : Sections) {
+            const Lab::CurvePoint at{.X = section.X / MaxAngle, .Y = section.Y / MaxVelocity};
+            canvas.Circle(at, SectionRadiusTwips, Thick);
+            canvas.Dot(at, Thick);
+        }
+    }
+
+    Lab::FrameLabels Labels() const override {
+        return Lab::FrameLabelsFor(Kind, Core::DegPerRad * MaxAngle, MaxVelocity * M.ExcitationFrequency);
+    }
+
+    // The samples follow their curves.
+    Lab::Legend LegendLine() const override {
+        const std::vector<CurveStyle> styles = Curves();
+        std::vector<std::string> texts;
+        if (Kind == DrivenPlot::Energy)
+            texts = {"  - total energy,   ", "  - kinetic energy,  ", "  - potential energy."};
+        else if (Kind == DrivenPlot::Phase)
+            return {};
+        else if (Decomposed)
+            texts = {"  - transient,   ", "  - natural oscillations,   ", "  - steady-state oscillations."};
+        else
+            texts = {"  - rotor motion,   ", "  - rod position (driving torque)."};
+        Lab::Legend legend;
+        for (std::size_t i = 0; i < texts.size(); ++i) legend.Items.push_back({texts[i], styles[i]});
+        return legend;
+    }
+
+    std::vector<std::string> ParameterLines() const override { return Lab::DrivenParameterLines(Parameters()); }
+
+    bool CanContinue() const override { return !M.UnboundedResonance; }
+
+    std::vector<double> Row(double time) const override {
+        return Lab::DrivenRow(time, M.Angle, M.AngVelocity, SteadyAngleNow(), SteadyVelocityNow(), M.RodAngle,
+                              M.StiffnessCoef);
+    }
+
+    std::vector<std::string> Description() const override { return Lab::DrivenDescription(Parameters()); }
+
+private:
+    // The scales rest on the steady amplitudes for a steady start, else on the quick test of the first periods (or
+    // the natural part's maxima, when it swings wider at the start, and the steady part's, which is drawn beside); a
+    // look-ahead over the printed interval widens them where the motion goes further, and replaces them when no
+    // steady state exists.
+    void FixMaxima(const Lab::RunSetup& setup) {
+        if (M.StartSteady) {
+            MaxAngle = M.SteadyAmplitude;
+            MaxVelocity = M.SteadyVelAmplitude;
+            MaxEnergy = M.SteadyMaxEnergy;
+        } else {
+            MaxAngle = M.TransientMaxAngle;
+            MaxVelocity = M.TransientMaxVelocity;
+            MaxEnergy = M.TransientMaxEnergy;
+            if (Decomposed && setup.BeginPeriod == 0 && M.NaturalMaxAngle > M.TransientMaxAngle) {
+                MaxAngle = M.NaturalMaxAngle;
+                MaxVelocity = M.NaturalMaxAngVelocity;
+            }
+            if (Decomposed) { // the steady part is drawn too
+                MaxAngle = std::max(MaxAngle, M.SteadyAmplitude);
+                MaxVelocity = std::max(MaxVelocity, M.SteadyVelAmplitude);
+                MaxEnergy = std::max<double>(MaxEnergy, M.SteadyMaxEnergy);
+            }
+        }
+        const double angle = M.Angle, velocity = M.AngVelocity;
+        M.SavedAngle = angle;
+        M.SavedAngVelocity = velocity;
+        M.PrecomputeMaxima(setup.Geometry.Periods);
+        if (M.UnboundedResonance) {
+            MaxAngle = M.RunMaxAngle;
+            MaxVelocity = M.RunMaxAngVelocity;
+            MaxEnergy = M.RunMaxEnergy;
+        } else {
+            MaxAngle = std::max<double>(MaxAngle, M.RunMaxAngle);
+            MaxVelocity = std::max<double>(MaxVelocity, M.RunMaxAngVelocity);
+            MaxEnergy = std::max<double>(MaxEnergy, M.RunMaxEnergy);
+        }
+        M.SavedAngle = M.Angle = angle;
+        M.SavedAngVelocity = M.AngVelocity = velocity;
+        M.RodAngle = M.RodAmplitude;
+        MaxAngle = Lab::PrintMaximum(MaxAngle);
+        MaxVelocity = Lab::PrintMaximum(MaxVelocity);
+        MaxEnergy = Lab::PrintMaximum(MaxEnergy);
+    }
+
+    void RecordSection() { Sections.push_back({.X = float(M.Angle), .Y = float(M.AngVelocity)}); }
+
+    // With a steady start the steady part is the motion itself.
+    double SteadyAngleNow() const { return M.StartSteady ? float(M.Angle) : float(SteadyAngle); }
+    double SteadyVelocityNow() const { return M.StartSteady ? float(M.AngVelocity) : float(SteadyVelocity); }
+
+    Lab::DrivenParameters Parameters() const {
+        return {.Drive = "external period " + M.ExcitationPeriodText,
+                .RodAmplitudeText = M.RodAmplitudeText,
+                .QualityText = M.QualityText,
+                .InitAngleText = M.InitAngleText,
+                .InitVelocityText = M.InitVelocityText,
+                .FrictionOn = M.FrictionOn,
+                .AtRest = M.InitAngle == 0 && M.InitAngVelocity == 0};
+    }
+
+    Model M;
+    DrivenPlot Kind;
+    int Points = 2, HalfPoints = 1;
+    int PointInHalf = 0;
+    bool FlipPending = false;
+    int Steps = 1;
+    Core::StepConstants K;
+    bool Steady = true;
+    bool Decomposed = false;
+    double SteadyAngle = 0, SteadyVelocity = 0; // the steady motion integrated beside the printed one
+    double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1;
+    std::vector<Lab::CurvePoint> Sections; // the state at each period's start, in radians and drive-phase units
+};
+
+} // namespace
+
+const Lab::PrintSetSpec& PrintSetSpec() {
+    using Lab::LegendChoice;
+    static const Lab::PrintSetSpec spec{
+        .Caption = "Print Job (Square-Wave Force)",
+        .Types = {{"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Graph", false,
+                   false, LegendChoice::On},
+                  {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Graph", false,
+                   false, LegendChoice::On},
+                  {"Option_Phase", "Phase Diagram", "Fig. 3  Phase Diagram of Radazi Rodezozavovo", true, false,
+                   LegendChoice::Off},
+                  {"Option_Energy", "Energy Plot", "Fig. 4  Energy Time Dependence Graph", false, true,
+                   LegendChoice::On}},
+        .Periods = 3,
+        .Heading = "Oscillations under the Square-Wave Force",
+        .CaptionText = "Deflection Angle Time Dependence Plot",
+        .Points = Lab::PointsRule::EvenFloor,
+        .Page = {.HeadingAdvanceTwips = 900},
+        .GoCaption = "Go",
+        .MoreCaption = "More",
+        .EjectCaption = "Eject",
+        .CloseCaption = "Close",
+        .WriteInfo = "Instead of printing the plots to your system printer "
+                     "you can write the data obtained in the experiment "
+                     "to an ASCII file (in order to use it later on).  "
+                     "To do this, choose the time scale (and the width), "
+                     "and click on the <Go> button.  The columns in the file give "
+                     "values of the following quantities:  time, angular deflection, "
+                     "angular velocity, angular deflection during the steady-state oscillations, "
+                     "angular velocity during steady-state oscillations, transient defl. angle, "
+                     "transient ang. velocity, kinetic energy, potential energy, total energy.",
+        .File = {.DefaultName = "square.dat",
+                 .OverwriteBefore = "File with the name ",
+                 .OverwriteAfter = " already exists. Overwrite it?",
+                 .Columns = Lab::DrivenColumns},
+        .EjectProblem = "Unable to print on your system printer!",
+        .TextTooLongTitle = "Caption",
+        .CaptionWithinPlot = true,
+    };
+    return spec;
+}
+
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type) {
+    return std::make_unique<Run>(model, type);
+}
+
+} // namespace Square

@@ -1,0 +1,17 @@
+// The square-wave simulator's print window: four plot types with the rod's square wave, the decomposition into
+// steady and natural motion and the Poincare history, over a time scale in drive periods.
+#pragma once
+
+#include "Common/Lab/Print/PrintSet.h"
+#include "Square/SQUARE1.h"
+
+#include <memory>
+
+namespace Square {
+
+const Lab::PrintSetSpec& PrintSetSpec();
+
+// The run of one Go on a copy of the model: types 0 angle, 1 velocity, 2 phase, 3 energy.
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type);
+
+} // namespace Square

@@ -1,0 +1,154 @@
+// The tutorial of the pendulum with jumping weights: what each page claims (decaying, steady, growing) is what its
+// preset does, the first pages stay unmodulated whatever brings the window back, and the Draw sequence of the
+// instability charts with its list of Q.
+#include "Gorvel/Tutor.h"
+#include "Gorvel/Program.h"
+#include "Tests/Lab/TutorHarness.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+struct GorvelTutor : LabTest::TutorHarness<Gorvel::Program> {
+    Gorvel::Tutor& Window() { return *dynamic_cast<Gorvel::Tutor*>(Tutor); }
+
+    // The largest deflection (degrees) in each of `periods` modulation periods after Go; fewer when the run breaks.
+    std::vector<double> Swings(int periods) {
+        Press("Command_Go");
+        std::vector<double> swings;
+        double most = 0;
+        std::int64_t period = P.M.PeriodCount;
+        RunUntil([&] {
+            most = std::max(most, std::fabs(P.M.Angle) * Core::DegPerRad);
+            if (P.M.PeriodCount != period) {
+                period = P.M.PeriodCount;
+                swings.push_back(most);
+                most = 0;
+            }
+            return int(swings.size()) == periods || !Tutor->TutorRunning();
+        });
+        if (Tutor->TutorRunning()) Press("Command_Go");
+        return swings;
+    }
+    void DrawCharts() {
+        Press("Command_Go");
+        ASSERT_TRUE(RunUntil([&] { return !Window().Charts().Drawing(); }));
+        EXPECT_TRUE(Enabled("Command_Go"));
+    }
+};
+
+enum class Claim { Decays, Steady, Grows };
+
+TEST_F(GorvelTutor, EveryPageDoesWhatItsTextSays) {
+    P.M.Options.SpeedValue = 2;
+    OpenTutor();
+    Press("Command_Ph_Syst");
+    struct Case {
+        const char* Title;
+        Claim Does;
+    };
+    const Case cases[] = {
+        {" 1. About the Physical System (1 of 3)", Claim::Decays},
+        {" 1. About the Physical System (2 of 3)", Claim::Decays},
+        {" 1. About the Physical System (3 of 3)", Claim::Grows},
+        {" 2. Parametric Resonance (1 of 2)", Claim::Grows},
+        {" 2. Parametric Resonance (2 of 2)", Claim::Grows},
+        {" 3. Intervals of Parametric Resonance", Claim::Steady},
+        {" 4. Parametric Regeneration (1 of 2)", Claim::Steady},
+        {" 4. Steady Oscillations without Friction (2 of 2)", Claim::Steady},
+        {" 5. Electromagnetic Analogy", Claim::Grows},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Title);
+        ASSERT_EQ(PageTitle(), c.Title);
+        if (Tutor->PageData().Animated) {
+            const std::vector<double> s = Swings(12);
+            ASSERT_GE(s.size(), 4u);
+            const double ratio = s.back() / s[1];
+            switch (c.Does) {
+            case Claim::Decays:
+                EXPECT_LT(ratio, 0.7);
+                break;
+            case Claim::Steady:
+                EXPECT_NEAR(ratio, 1, 0.01);
+                break;
+            case Claim::Grows:
+                EXPECT_GT(ratio, 1.5);
+                break;
+            }
+        }
+        if (c.Title != cases[8].Title) Press("Command_More");
+    }
+    EXPECT_FALSE(Enabled("Command_More"));
+    for (int i = 8; i > 0; --i) Press("Command_Back");
+    EXPECT_EQ(PageTitle(), cases[0].Title);
+    EXPECT_FALSE(Enabled("Command_Back"));
+}
+
+TEST_F(GorvelTutor, TheFirstPagesStayUnmodulatedAfterTheWindowComesBack) {
+    P.M.Options.SpeedValue = 2;
+    OpenTutor();
+    Press("Command_Ph_Syst");
+    Press("Command_More");
+    EXPECT_EQ(Text("Label_Frequency"), "  None");
+    Press("Command_Go"); // the weights move in first
+    EXPECT_EQ(P.M.InertiaState, Gorvel::Inertia::Small);
+    Press("Command_Exit");
+    OpenTutor();
+    EXPECT_EQ(PageTitle(), " 1. About the Physical System (2 of 3)");
+    EXPECT_TRUE(P.M.ManualMode);
+    EXPECT_EQ(Text("Label_Amplitude"), "  None");
+    // No jump for ten periods: the weights stay in once Go has moved them, and the period is that of J0 (1 - m).
+    Press("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return P.M.PeriodCount == 10; }));
+    EXPECT_EQ(P.M.InertiaState, Gorvel::Inertia::Small);
+    EXPECT_EQ(P.M.Records.Top, 0);
+    Press("Command_More");
+    EXPECT_FALSE(P.M.ManualMode);
+}
+
+TEST_F(GorvelTutor, TheChartsDrawTheFrictionlessIntervalsThenTheSeriesThenEachTypedQ) {
+    OpenTutor();
+    Press("Command_Curves");
+    EXPECT_FALSE(Enabled("Command_Go")); // while the first chart grows
+    ASSERT_TRUE(RunUntil([&] { return !Window().Charts().Drawing(); }));
+    EXPECT_EQ(Text("Label_Q"), "Resonant regions without friction");
+    EXPECT_EQ(Caption("Command_Go"), "&Draw");
+    EXPECT_EQ(Window().QualityBox().Text(), " 10.0");
+    DrawCharts();
+    EXPECT_EQ(Text("Label_Q"), "Resonant intervals for  Q = 35,  20,  10,  6");
+    DrawCharts();
+    EXPECT_EQ(Text("Label_Q"), "Resonant regions for  Q =  10.0");
+    EXPECT_EQ(Window().Charts().State(), -1);
+    DrawCharts(); // the same Q over the charts draws nothing
+    EXPECT_EQ(Text("Label_Q"), "Resonant regions for  Q =  10.0");
+    struct Case {
+        const char* Typed;
+        const char* List;
+        size_t Boxes;
+    };
+    // A smaller Q joins the list, a larger one starts a new one. Draw from the context menu, with the text still in
+    // the box, checks it first: no usable Q draws nothing.
+    for (const Case& c :
+         {Case{"7.5", "Resonant regions for  Q =  10.0,   7.5", 0}, Case{"50", "Resonant regions for  Q =  50.0", 0},
+          Case{"0", "Resonant regions for  Q =  50.0", 1}, Case{".", "Resonant regions for  Q =  50.0", 0}}) {
+        SCOPED_TRACE(c.Typed);
+        const size_t before = Boxes.Shown.size();
+        QLineEdit* box = Window().QualityBox().Box().Box();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, c.Typed);
+        Tutor->Action("Mnu_Context_Go")->trigger();
+        ASSERT_TRUE(RunUntil([&] { return !Window().Charts().Drawing(); }));
+        EXPECT_EQ(Text("Label_Q"), c.List);
+        EXPECT_EQ(Boxes.Shown.size() - before, c.Boxes);
+    }
+    EXPECT_EQ(Boxes.Shown.back().Text, "Q value shouldn't be less than 5.0");
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// A simulator's print window opened from its physical-system view, with its sheet going to a PDF file in a
+// folder of the test's own, and the data files it writes read back as rows of numbers.
+#pragma once
+
+#include "Common/Lab/Print/PrintSet.h"
+#include "Common/Toolkit/Printer.h"
+#include "Tests/Lab/DialogsFixture.h"
+#include "Tests/Lab/ViewHarness.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace LabTest {
+
+namespace fs = std::filesystem;
+
+struct Rows {
+    std::vector<std::string> Lines;
+    std::vector<std::vector<double>> Values;
+};
+
+inline Rows ReadRows(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    Rows rows;
+    std::string text = all.str(), line;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find("\r\n", at);
+        line = text.substr(at, end - at);
+        rows.Lines.push_back(line);
+        at = end == std::string::npos ? text.size() : end + 2;
+    }
+    for (std::size_t i = 1; i < rows.Lines.size() && !rows.Lines[i].empty(); ++i) {
+        std::istringstream items(rows.Lines[i]);
+        std::vector<double> values;
+        for (double v; items >> v;) values.push_back(v);
+        rows.Values.push_back(values);
+    }
+    return rows;
+}
+
+template <class Program>
+struct PrintHarness : LabTest::ViewHarness<Program> {
+    fs::path Folder = fs::temp_directory_path() / ("vib-print-" + std::to_string(::getpid()));
+    Toolkit::PrinterSeam Seam{(Folder / "sheet.pdf").string()};
+    Lab::PrintSet* Print = nullptr;
+
+    void SetUp() override {
+        fs::create_directories(Folder);
+        this->OpenSyst();
+        // From File > Print, or shown as a view without that item shows it.
+        if (QAction* item = this->Syst->template findChild<QAction*>("Mnu_Print")) {
+            ASSERT_TRUE(item->isEnabled());
+            item->trigger();
+        } else {
+            this->P.Windows.Show("PrintSet");
+        }
+        this->Settle();
+        Print = dynamic_cast<Lab::PrintSet*>(this->P.Windows.Get("PrintSet"));
+        ASSERT_NE(Print, nullptr);
+        ASSERT_TRUE(Print->isVisible());
+    }
+    void TearDown() override { fs::remove_all(Folder); }
+
+    template <class W>
+    W* Child(const char* name) {
+        return Print->findChild<W*>(name);
+    }
+    void Check(const char* name, bool on) { Child<QCheckBox>(name)->setChecked(on); }
+    void Choose(const char* option) { Child<QRadioButton>(option)->click(); }
+    // Types into a box and leaves it for Go, as a user does.
+    void Enter(const char* box, const std::string& text) {
+        DialogsTest::Show(*Print);
+        DialogsTest::Type(*Print, box, text);
+        DialogsTest::Leave(*Print, "Command_Print");
+        this->Settle();
+    }
+    Rows WriteFile(const std::string& name) {
+        Check("Check_Write", true);
+        this->Boxes.AnswerInput((Folder / name).string());
+        Print->Go();
+        return ReadRows(Folder / name);
+    }
+};
+
+// The longest horizontal run of dark pixels on the first page, rendered at 254 dpi so that a pixel is 0.1 mm.
+inline int LongestDarkRow(const fs::path& pdf, const fs::path& folder) {
+    const fs::path png = folder / "page";
+    const std::string command = "pdftoppm -r 254 -gray -f 1 -l 1 '" + pdf.string() + "' '" + png.string() + "'";
+    if (std::system(command.c_str()) != 0) return -1;
+    fs::path pgm;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() == ".pgm") pgm = entry.path();
+    }
+    QImage page(QString::fromStdString(pgm.string()));
+    int longest = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            run = qGray(page.pixel(x, y)) < 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+} // namespace LabTest

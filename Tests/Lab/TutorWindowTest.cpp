@@ -1,0 +1,129 @@
+// The shared tutorial window, through the torsion simulator's: contents, the walk through the pages with More and
+// Back, the section the help reads, the return to the tutorial, the timing and the way out to a view.
+#include "Tests/Lab/TutorHarness.h"
+#include "Torsion/HLP_TRS.h"
+#include "Torsion/Program.h"
+
+#include <QMenu>
+#include <QScrollBar>
+
+namespace {
+
+using TutorWindowTest = LabTest::TutorHarness<Torsion::Program>;
+
+const char* const Titles[] = {" 1. About the Physical System", " 2. Zudi Zudizorazudi without Friction",
+                              " 3. Damping Caused by Viscous Friction", " 4. Motion at Critical Damping",
+                              " 5. Electromagnetic Analogy"};
+
+TEST_F(TutorWindowTest, TheFirstOpeningShowsTheContentsWithTheNavigationDisabled) {
+    OpenTutor();
+    EXPECT_TRUE(Shown("Frame_Contents"));
+    EXPECT_FALSE(Shown("Frame_Text"));
+    EXPECT_TRUE(Shown("Frame_Prop"));
+    for (const char* b : {"Command_Go", "Command_More", "Command_Back", "Command_Contents"}) EXPECT_FALSE(Enabled(b));
+    EXPECT_FALSE(Tutor->Action("Mnu_Context_Go")->isEnabled());
+    EXPECT_TRUE(Tutor->Button("Command_Ph_Syst")->hasFocus());
+    EXPECT_FALSE(Tutor->Action("Mnu_Settings")->isEnabled());
+    EXPECT_EQ(Text("Label_Hot"), "Choose an item to study");
+}
+
+// Every page forward and back: its title, the buttons, the section the help reads and the box it explains with.
+TEST_F(TutorWindowTest, MoreAndBackWalkEveryPageWithTheSectionOfThePageShown) {
+    OpenTutor();
+    Press("Command_Ph_Syst");
+    for (int page = 0; page < 5; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(PageTitle(), Titles[page]);
+        EXPECT_EQ(P.M.TutorSection, page + 1);
+        EXPECT_EQ(Enabled("Command_Back"), page > 0);
+        EXPECT_TRUE(Enabled("Command_More"));
+        EXPECT_EQ(Shown("Frame_Analog"), page == 4);
+        EXPECT_EQ(Shown("Frame_Prop"), page != 4);
+        Boxes.Shown.clear();
+        Tutor->Action("Mnu_Help")->trigger();
+        ASSERT_EQ(Boxes.Shown.size(), 1U);
+        const Lab::Explanation expected =
+            Torsion::Explanation({.View = Lab::ViewKind::Tutor, .TutorSection = page + 1});
+        EXPECT_EQ(Boxes.Shown[0].Text, expected[0].Text);
+        if (page < 4) Press("Command_More");
+    }
+    for (int page = 4; page > 0; --page) {
+        Press("Command_Back");
+        EXPECT_EQ(PageTitle(), Titles[page - 1]);
+        EXPECT_EQ(P.M.TutorSection, page);
+    }
+    EXPECT_FALSE(Enabled("Command_Back"));
+    // More on the last item leads back to the contents.
+    Press("Command_Contents");
+    Press("Command_Analog");
+    Press("Command_More");
+    EXPECT_TRUE(Shown("Frame_Contents"));
+    EXPECT_EQ(P.M.TutorSection, 0);
+}
+
+// Coming back to the tutorial keeps the page with its section, so More, Back and Explanation act on what is shown.
+TEST_F(TutorWindowTest, ComingBackKeepsThePageItsSectionAndResetsAutoScales) {
+    OpenTutor();
+    Press("Command_Damping");
+    P.M.Options.AutoScale = false;
+    Press("Command_Exit");
+    Settle();
+    EXPECT_TRUE(Title->isVisible());
+    OpenTutor();
+    EXPECT_EQ(PageTitle(), Titles[2]);
+    EXPECT_EQ(P.M.TutorSection, 3);
+    EXPECT_TRUE(P.M.Options.AutoScale);
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+    Press("Command_More");
+    EXPECT_EQ(PageTitle(), Titles[3]);
+}
+
+TEST_F(TutorWindowTest, EveryPageAndSpeedChangeSetTheTimingAndKeepThePeriodStart) {
+    P.M.Options.SpeedValue = -9;
+    OpenTutor();
+    Press("Command_Free");
+    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 18 + 54);
+    Press("Command_Go");
+    RunUntil([&] { return P.M.FrameCount == 36; });
+    ASSERT_EQ(P.M.FrameCount, 36);
+    // Halfway through the period at the new speed too.
+    Tutor->SpeedScroll()->setValue(0);
+    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 18);
+    EXPECT_EQ(P.M.FrameCount, 9);
+    EXPECT_EQ(Tutor->AnimationTimer().Interval(), 3);
+    const auto periods = P.M.PeriodCount;
+    RunUntil([&] { return P.M.PeriodCount > periods; });
+    EXPECT_NEAR(P.M.SavedAngle * Core::DegPerRad, -115, 1.0); // a whole period after the start: the start again
+}
+
+TEST_F(TutorWindowTest, TheViewMenuShowsTheContentsAndTheViewsGoOnWithThePagesModel) {
+    OpenTutor();
+    Press("Command_Damping");
+    Press("Command_Go");
+    RunUntil([&] { return P.M.FrameCount > 10; });
+    auto* view = Tutor->findChild<QMenu*>("Mnu_View");
+    emit view->aboutToShow();
+    EXPECT_FALSE(Tutor->TutorRunning());
+    EXPECT_TRUE(Shown("Frame_Contents"));
+    Tutor->Action("Mnu_Syst")->trigger();
+    Settle();
+    EXPECT_FALSE(Tutor->isVisible());
+    EXPECT_TRUE(P.Windows.Get("Syst")->isVisible());
+    EXPECT_EQ(P.M.QualityText, " 9.065");
+    EXPECT_NEAR(P.M.InitAngle * Core::DegPerRad, 120, 1e-9);
+}
+
+TEST_F(TutorWindowTest, GoTogglesAndTheCloseBoxEndsTheProgram) {
+    OpenTutor();
+    Press("Command_Ph_Syst");
+    EXPECT_EQ(Text("Label_Pos"), "160");
+    Press("Command_Go");
+    EXPECT_EQ(Caption("Command_Go"), "Pause");
+    EXPECT_TRUE(Tutor->TutorRunning());
+    Press("Command_Go");
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+    Tutor->close();
+    EXPECT_EQ(Ending.Calls, 1);
+}
+
+} // namespace
