@@ -43,6 +43,22 @@ std::string First9(const std::string& text) {
 
 } // namespace
 
+Lab::DialMarks PendulumMarks(const Model& m) {
+    Lab::DialMarks marks;
+    if (m.InitAngle != 0) marks.Marks.push_back({m.InitAngle, m.Colors.InitMarkColor});
+    // The largest deflection, on its own side; none when the pendulum goes over the top.
+    if (m.InitAngVelocity != 0 && m.MaxAngle < float(Core::Pi)) marks.Marks.push_back({m.MaxAngle, Lab::MarkMagenta});
+    // A thin red line in each of the thick marks at the bottom and the top.
+    marks.Marks.push_back({0, m.Colors.InitMarkColor});
+    marks.Marks.push_back({Core::Pi, m.Colors.InitMarkColor});
+    return marks;
+}
+
+std::string TurningText(double d) {
+    const double a = std::fabs(d);
+    return Core::Format(d, a >= 100 ? "###" : a > 10 ? "#0.0" : "0.0#");
+}
+
 const Lab::SystSpec& SystSpec() {
     using Lab::SystCommand;
     using Lab::SystMenu;
@@ -173,14 +189,7 @@ void Syst::ResetTimer() {
 }
 
 Lab::DialMarks Syst::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    // The largest deflection, on its own side; none when the pendulum goes over the top.
-    if (M.InitAngVelocity != 0 && M.MaxAngle < float(Core::Pi)) marks.Marks.push_back({M.MaxAngle, Lab::MarkMagenta});
-    // A thin red line in each of the thick marks at the bottom and the top.
-    marks.Marks.push_back({0, M.Colors.InitMarkColor});
-    marks.Marks.push_back({Core::Pi, M.Colors.InitMarkColor});
-    return marks;
+    return PendulumMarks(M);
 }
 
 void Syst::ShowRevolutions(bool shown) {
@@ -219,9 +228,8 @@ void Syst::ShowSystProperties() {
     Skipping().ShowSkipPeriods();
 }
 
-std::string Syst::TurningText(double d) const {
-    const double a = std::fabs(d);
-    return Core::Format(d, a >= 100 ? "###" : a > 10 ? "#0.0" : "0.0#");
+std::string Syst::TurningText(double degrees) const {
+    return Pendulum::TurningText(degrees);
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {

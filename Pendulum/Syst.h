@@ -11,6 +11,11 @@ namespace Pendulum {
 
 const Lab::SystSpec& SystSpec();
 
+// What every view with the pendulum shows alike: the marks of its dial (the initial angle, the largest deflection
+// when the pendulum stays below the top, thin red lines at the bottom and the top) and a turning angle in degrees.
+Lab::DialMarks PendulumMarks(const Model& model);
+std::string TurningText(double degrees);
+
 class Syst : public Lab::SystView {
 public:
     Syst(Lab::WindowSet& windows, Model& model);

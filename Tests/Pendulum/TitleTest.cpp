@@ -25,7 +25,7 @@ TEST_F(PendulumTitle, SevenButtonsDescribeWhatTheyOpen) {
     const Row rows[] = {
         {"&1", "Tutorial explains", true},
         {"&2", "In this section the parameters of the pendulum", true},
-        {"&3", "Here the graphs of the angle of displacement", false},
+        {"&3", "Here the graphs of the angle of displacement", true},
         {"&4", "Here the phase trajectory is added", false},
         {"&5", "Here the potential well", false},
         {"&6", "The family of phase curves in the absence of friction", false},

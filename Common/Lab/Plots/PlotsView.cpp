@@ -7,6 +7,8 @@
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +29,12 @@ constexpr double LeastMaximum = 0.1 * Core::RadPerDeg; // any scale's last floor
 
 QString Q(const char* text) {
     return QString::fromUtf8(text ? text : "");
+}
+
+// Lays the window out at once: each nested layout asks its parent's in turn, one posted request per level.
+void SettleLayout(QWidget* window) {
+    for (int level = 0; level < 12; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    window->layout()->activate();
 }
 
 QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text = "") {
@@ -357,13 +365,15 @@ void PlotsView::ZoomWindow() {
     }
     IsZoomed = !IsZoomed;
     SetAreaWidth(DesignAreaWidth);
-    layout()->activate();
+    SettleLayout(this);
     // The charts take what the screen has to spare; the first widening may only fill the frame around them.
+    // The width is measured from the layout, since the window system may not have applied the last resize yet.
+    const int decoration = std::max(0, frameGeometry().width() - width());
     for (int pass = 0; IsZoomed && pass < 2; ++pass) {
-        const int spare = Toolkit::ScreenSize().width() - frameGeometry().width();
+        const int spare = Toolkit::ScreenSize().width() - (sizeHint().width() + decoration);
         if (spare <= 0) break;
         SetAreaWidth(AreaWidth + spare);
-        layout()->activate();
+        SettleLayout(this);
     }
     if (IsZoomed) {
         move(0, y());

@@ -66,7 +66,7 @@ void TimeScaleBox::Show(int periods) {
 }
 
 char32_t TimeScaleBox::Key(char32_t key) {
-    if (key == 8) return key;
+    if (key == 8 || key == 9) return key; // Backspace, Tab (to the next control)
     if (key == 13) {
         if (QWidget* next = EnterTarget ? EnterTarget() : nullptr)
             next->setFocus(Qt::TabFocusReason);
@@ -86,6 +86,7 @@ char32_t TimeScaleBox::Key(char32_t key) {
         }
         return key;
     }
+    if (Rules.DigitWarning == nullptr) return 0; // dropped without a word
     Toolkit::ShowBox(Text_N1,
                      {WarningTitle.data(), Rules.DigitWarning, Core::BoxIcon::Exclamation, Core::BoxButtons::Ok});
     Text_N1->setText(Accepted);

@@ -2,10 +2,10 @@
 // `Spin_N1`, inside the frame `Frame3D7` "Time Scale".
 //
 // Keys: digits and Backspace pass, and a digit typed with the caret at the start replaces the whole text; Enter ends
-// the edit (the focus goes to the control the view names); any other key is refused with the rules' warning; a text
-// longer than MaxDigits beeps and is refused. Leaving the box applies its value: out of range it is clamped and
-// reported in an information box; the box then shows the value with one leading blank and the view is told (also
-// when the value did not change, since leaving the box always starts the charts again). The spin buttons step the
+// the edit (the focus goes to the control the view names); any other key is refused with the rules' warning, or
+// silently; a text longer than MaxDigits beeps and is refused. Leaving the box applies its value: out of range it is
+// clamped and reported in an information box; the box then shows the value with one leading blank and the view is told
+// (also when the value did not change, since leaving the box always starts the charts again). The spin buttons step the
 // value within the range and move the focus into the box, so the value is applied when the box loses the focus.
 #pragma once
 
@@ -32,7 +32,7 @@ struct TimeScaleRules {
     int SpinMaximum = 0; // the up button goes no further; 0 for Maximum
     const char* RangeText = "Admissible values are from 1 to 32";
     const char* RangeTitle = "TIME SCALE";
-    const char* DigitWarning = "You ought to input a digit!";
+    const char* DigitWarning = "You ought to input a digit!"; // nullptr: other keys are dropped silently
     const char* Unit = "(natural periods)";
 };
 

@@ -645,6 +645,7 @@ void SystView::GoOrPause() {
         Pause();
         SetGoCaption("Go");
         RedrawSystRotor();
+        ShowCounters(); // a view may show its counters otherwise while paused
         return;
     }
     if (Broken()) return;

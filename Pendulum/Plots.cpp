@@ -1,0 +1,312 @@
+#include "Pendulum/Plots.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Pendulum/Syst.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <array>
+#include <cmath>
+
+namespace Pendulum {
+
+namespace {
+
+// One column is 96 steps: 12 sub-frames of 8, so a period of small oscillations takes ColumnsPerPeriod() columns.
+constexpr int SubframesPerColumn = 12;
+constexpr int StepsPerSubframe = 8;
+constexpr double FloorDeg = 0.01; // the automatic scales reach at least a hundredth of a degree
+// Near the separatrix the automatic scales are fixed: the whole circle, and twice the speed of small oscillations.
+constexpr double SeparatrixMaxVelocity = 2;
+
+struct Example {
+    const char* Prompt;
+    double Quality;
+    const char* QualityPattern;
+    bool Friction;
+    double Angle;
+    const char* AnglePattern;
+    double Velocity;
+    const char* VelocityPattern;
+};
+
+const std::array<Example, Plots::ExampleCount> Examples{{
+    {"This example shows the plots of nonsinusoidal free oscillations without friction, excited by a large initial "
+     "displacement of the pendulum from the equilibrium position. ",
+     18.12, "##0.0#", false, 165, "##0.0", 0, "#0.0"},
+    {"This example shows the motion of the pendulum without friction, when the energy imparted at the initial "
+     "excitation equals the potential energy of the inverted pendulum (the limiting motion along the separatrix that "
+     "devides oscillations and rotations).",
+     25, "##0.0", false, 0, "#0.0", 2, "#0.0"},
+    {"This example shows the plots of small natural oscillations excited by an initial displacement of the pendulum "
+     "from the equilibrium position.  Natural oscillations gradually damp (nearly exponentially) due to viscous "
+     "friction. ",
+     18.12, "#0.0##", true, 35, "##0.0", 0, "#0.0"},
+    {"Here you will see the plots of the pendulum motion excited by a strong enough initial push from the equilibrium "
+     "position. After several revolutions, the pendulum executes oscillations that gradually damp due to viscous "
+     "friction. ",
+     18.12, "##0.0", true, 0, "##0.0", 2.7, "#0.0#"},
+}};
+
+std::string First6(const std::string& text) {
+    return text.substr(0, 6);
+}
+
+// A label whose words break into lines no wider than `widest`, so the panel stays within a small screen.
+void WrapLabel(QLabel* label, const char* widest) {
+    if (label == nullptr) return;
+    label->setWordWrap(true);
+    label->setFixedWidth(QFontMetrics(label->font()).horizontalAdvance(widest) + 4);
+}
+
+} // namespace
+
+const Lab::PlotsSpec& PlotsSpec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    static const Lab::PlotsSpec spec{
+        .View =
+            {
+                .Name = "Plots",
+                .Code = Core::FormCode::Pl,
+                .View = Lab::ViewKind::Plots,
+                .SpeedBar = "Speed_Scroll1",
+                .Panel = Lab::PanelLayout::TwoColumns,
+                .PropertiesFrame = "Frame3D4",
+                .InitialFrame = "Frame3D5",
+                .Caption = "Plots of Time Dependence",
+                .WindowTwips = {12300, 9600},
+                .Properties = {{"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
+                .Initial = {{"Label_Ang_Name", " Deflection Angle:", "Label_Angle", "Label10", " (in degrees)", true},
+                            {"Label_Vel_Name", " Angular Velocity:", "Label_Velocity", "Label12",
+                             " (natural frequency units)", true}},
+                .StepButton = true,
+                .ButtonsPerRow = 3,
+                .OptionsButton = true,
+                .SpeedMin = 50,
+                .SpeedMax = 0,
+                .SpeedLargeChange = 5,
+                .AnimationFrame = "Frame3D6",
+                .SkipUnit = "periods of small oscillations",
+                .Skip = SystSpec().Skip,
+                .Results = {{"Label_T", "Current time:", "Label_Time"},
+                            {"Label_Rev", "Revolutions:", "Label_RevL"},
+                            {"Label8", "Oscillations:", "Label_Oscl"},
+                            {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
+                            {"Label2", "Maximal Velocity:", "Label_MaxVel"}},
+                .PictureTwips = {3375, 3420},
+                .Geometry = {.RotorDivisor = 2.8,
+                             .HubDivisor = 14,
+                             .BarStartExtra = 1,
+                             .Rotor = Lab::RotorKind::Pendulum,
+                             .AxleDivisor = 2,
+                             .BobDivisor = 7,
+                             .AxleCrossFraction = 0.25},
+                .Close = Lab::SystClose::EndProgram,
+                .Hints = {{"Frame3D4", "To change properties click  < Input >  button"},
+                          {"Frame3D5", "To change initial conditions click  < Input >  button"},
+                          {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                          {"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                          {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                          {"Command_Change", "Click to change properties or initial conditions"},
+                          {"Command_Exit", "Click to return to the Title page"}},
+                .HintAtStart = "To change properties or init.cond. click <Change> button",
+                .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Zoom, SystMenu::Settings,
+                          SystMenu::Options, SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual,
+                          SystMenu::Help, SystMenu::Quit},
+                .PauseOnExamplesMenu = true,
+                .Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
+                                        {"Mnu_Ex_Limiting", "&Limiting Motion without Friction"},
+                                        {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
+                                        {"Mnu_Ex_Rotations", "&Rotations and Damped Oscillations"}}}},
+                .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                             {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                             {"Mnu_Energy", "&Energy Transformations", "Energy"},
+                             {"Mnu_Portrait", "&Phase Portrait", "Portrait"},
+                             {"Mnu_Spectrum", "Spectrum of &Oscillations", "Spectr"}},
+                .ManualCaption = "&Manual",
+                .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
+                             {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                             {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
+                             {"Mnu_Properties", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
+                             {"Mnu_Choosing", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
+                             {"Mnu_Sep1"},
+                             {"Mnu_Help_Ph", "&Help on Physics"},
+                             {"Mnu_Sep2"},
+                             {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+                .Context = {{SystCommand::StartPause, "Start / Pause"},
+                            {SystCommand::Step, "Step"},
+                            {SystCommand::Erase, "Erase"},
+                            {SystCommand::Restart, "Restart"},
+                            {SystCommand::Separator},
+                            {SystCommand::Explain, "Explain"},
+                            {SystCommand::Input, "Input"},
+                            {SystCommand::Options, "Options"},
+                            {SystCommand::Exit, "Exit"}},
+            },
+        .ChartsCaption = "    Angular Deflection and Angular Velocity",
+        .TimeScale = {.DigitWarning = nullptr},
+        .DefaultPeriods = 10,
+        .StepTicks = 2,
+        .Steps = Lab::StepCounting::Counted,
+        .Over = Lab::DrawOver::AsItIs,
+        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+        .Legend = {{.Lines = {{&Core::Palette::AngleColor, 1.0 / 3}, {&Core::Palette::VelocityColor, 2.0 / 3}},
+                    .Text = "Angle  Velocity"}},
+    };
+    return spec;
+}
+
+Plots::Plots(Lab::WindowSet& windows, Model& model)
+    : PlotsView(windows, PlotsSpec())
+    , M(model) {
+    WrapLabel(Find("Label18"), "Velocity");          // the legend's words beside their lines
+    WrapLabel(Find("Label21"), "periods of small "); // the unit of the Skip box
+}
+
+int Plots::TimeScaleFor(const Model& m) {
+    if (!m.FrictionOn) return 12;
+    int n = Core::RoundToInt(0.6 / m.InvQ + 2);
+    if (n < 3) n = 3;
+    if (n > 24) n = Core::RoundToInt(0.7 * n);
+    return n > 24 ? 24 : n;
+}
+
+void Plots::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
+                     .SubframesPerFrame = SubframesPerColumn,
+                     .StepsPerSubframe = StepsPerSubframe});
+}
+
+int Plots::TimerInterval(bool) const {
+    return 2 * M.Options.SpeedValue + 1;
+}
+
+void Plots::RestartMotion() {
+    M.Restart();
+    // A start from rest begins at an extreme.
+    if (M.AngVelocity == 0) M.Turning.Note(M.Angle);
+}
+
+bool Plots::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return true;
+}
+
+void Plots::EndSkip() {
+    M.SavePeriodStart();
+    M.Reversals.Reset(M.Angle, M.AngVelocity);
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    PlotsView::EndSkip();
+}
+
+Lab::DialMarks Plots::Marks() const {
+    return PendulumMarks(M);
+}
+
+std::string Plots::TurningText(double degrees) const {
+    return Pendulum::TurningText(degrees);
+}
+
+Lab::PlotScales Plots::FitScales() {
+    double angle = 0, velocity = 0;
+    if (M.Options.AutoScale) {
+        if (M.MaxByTrial) {
+            M.PrecomputeMaxima(1);
+        } else {
+            M.RunMaxAngle = float(Core::Pi);
+            M.RunMaxAngVelocity = float(SeparatrixMaxVelocity);
+        }
+        // Each floor only ever raises its own scale.
+        angle = Lab::Floored(std::fabs(M.RunMaxAngle), FloorDeg * Core::RadPerDeg);
+        velocity = Lab::Floored(std::fabs(M.RunMaxAngVelocity), FloorDeg * Core::RadPerDeg);
+    } else {
+        angle = M.Options.CustomMaxAngle;
+        velocity = M.Options.CustomMaxAngVelocity;
+    }
+    M.RunMaxAngle = float(angle);
+    M.RunMaxAngVelocity = float(velocity);
+    M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+    return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.00"}, {10, "0.0"}}, "###"),
+            .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
+}
+
+void Plots::RestartPlotsCurves() {
+    PlotsView::RestartPlotsCurves();
+    LastAngle = M.Angle;
+    ShowCounters(); // back at a whole period: the time shows it so
+}
+
+// The model keeps the angle within [-pi, pi]. A column in which it wrapped is drawn as the curve leaving the chart
+// at one edge and coming back at the other: the segment to the angle unwrapped, and the same segment shifted by the
+// turn so that it ends at the angle. The velocity runs on unbroken.
+void Plots::DrawPlotsColumn() {
+    const double turn = std::remainder(M.Angle - LastAngle, Core::TwoPi) - (M.Angle - LastAngle);
+    LastAngle = M.Angle;
+    if (turn == 0) {
+        PlotsView::DrawPlotsColumn();
+        return;
+    }
+    const QColor cursor = Slot(&Core::Palette::CursorColor);
+    const QColor angleColor = Slot(&Core::Palette::AngleColor);
+    const double width = CurveWidth();
+    Lab::StripChart& vel = VelocityChart();
+    Lab::StripChart& ang = AngleChart();
+    vel.Cursor(cursor);
+    vel.Segment(VelocityTrace(), M.AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor), width);
+    ang.Cursor(cursor);
+    Lab::Trace& trace = AngleTrace();
+    const double shift = turn * PxPerRad();
+    ang.Line(trace.Y, M.Angle * PxPerRad() + shift, angleColor, width);
+    ang.Line(trace.Y - shift, M.Angle * PxPerRad(), angleColor, width);
+    trace.Start(M.Angle * PxPerRad());
+}
+
+void Plots::ShowCounters() {
+    // The whole periods while the pendulum moves; the time to the hundredth when it is paused between them.
+    const bool between = !SystRunning() && M.ElapsedTime != double(M.PeriodCount);
+    SetText("Label_Time", between ? Core::Format(M.ElapsedTime, "##0.00") : std::to_string(M.PeriodCount));
+    SetText("Label_Oscl", Core::Format(M.OscCount, "#0.0"));
+    SetText("Label_RevL", std::to_string(M.RevolutionCount));
+}
+
+void Plots::ShowSystProperties() {
+    if (M.FrictionOn) {
+        SetText("Label_Quality", First6(M.QualityText));
+        SetText("Label_Q_Name", " Quality Factor:");
+    } else {
+        SetText("Label_Quality", "");
+        SetText("Label_Q_Name", " No friction");
+    }
+    SetText("Label_Angle", First6(M.InitAngleText));
+    SetText("Label_Velocity", First6(M.InitVelocityText));
+    SetText("Label_MaxAngle", Lab::ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxVel", Lab::ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0"));
+    ShowCounters();
+    Skipping().ShowSkipPeriods();
+}
+
+Core::BoxText Plots::ExamplePrompt(int index) const {
+    Core::BoxText prompt;
+    prompt.Text = Examples[size_t(index)].Prompt;
+    return prompt;
+}
+
+void Plots::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    const double shown = M.Angle;
+    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    M.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
+    M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
+    M.Options.AutoScale = true;
+    M.FrictionOn = e.Friction;
+    M.RecomputeModel();
+    M.LastFormCode = Core::FormCode::St;
+    M.Angle = shown; // the pendulum glides from where it was to the new initial angle
+    Activate();
+}
+
+} // namespace Pendulum

@@ -1,0 +1,50 @@
+// The plots of the rigid pendulum's angle and angular velocity against time in periods of small oscillations, with
+// the pendulum beside them. The angle is kept within [-180, 180] degrees: when the pendulum goes over the top the
+// angle curve leaves one edge of its chart and comes back at the other, and a revolution is counted. The view always
+// starts again from the initial conditions when it is shown.
+#pragma once
+
+#include "Common/Lab/Plots/PlotsView.h"
+#include "Pendulum/PENDL.h"
+
+namespace Pendulum {
+
+const Lab::PlotsSpec& PlotsSpec();
+
+class Plots : public Lab::PlotsView {
+public:
+    Plots(Lab::WindowSet& windows, Model& model);
+
+    static constexpr int ExampleCount = 4;
+    // The time scale after a change of the model: 12 periods without friction, else from the quality factor, 3 to 24.
+    static int TimeScaleFor(const Model& model);
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override { return M.EndFrame(); }
+    void RestartMotion() override;
+    void RestoreSystState() override { M.Resume(); }
+    void SavePeriodStart() override { M.SavePeriodStart(); }
+    bool SkipOnePeriod() override;
+    void EndSkip() override;
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    void ShowCounters() override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    Lab::PlotScales FitScales() override;
+    void DrawPlotsColumn() override;
+    void RestartPlotsCurves() override;
+
+private:
+    Model& M;
+    double LastAngle = 0; // the angle at the last column drawn, to tell a wrap from a swing
+};
+
+} // namespace Pendulum
