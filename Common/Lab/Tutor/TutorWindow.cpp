@@ -393,7 +393,10 @@ void TutorWindow::BuildContextMenu() {
 
 void TutorWindow::AddHints() {
     HintOn(centralWidget(), [] { return QString(); });
-    HintOn(Command_Go, [this] { return Q(Running ? Design.GoHintRunning : Design.GoHintPaused); });
+    HintOn(Command_Go, [this] {
+        if (Current >= 0 && !PageData().Animated) return QString::fromStdString(DrawHint());
+        return Q(Running ? Design.GoHintRunning : Design.GoHintPaused);
+    });
     auto fixed = [this](const char* name, const char* text) {
         if (QWidget* w = findChild<QWidget*>(name)) HintOn(w, [t = Q(text)] { return t; });
     };
