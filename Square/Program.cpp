@@ -17,7 +17,8 @@ Lab::SharedState SharedOf(Model& m) {
                             .StartSteady = m.StartSteady,
                             .Decompose = m.Decompose,
                             .ShowPoincare = m.Options.ShowPoincare,
-                            .TutorSection = m.TutorSection});
+                            .TutorSection = m.TutorSection,
+                            .TutorSubPage = m.TutorSubPage});
     });
 }
 
