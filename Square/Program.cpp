@@ -6,6 +6,7 @@
 #include "Square/Settings.h"
 #include "Square/Syst.h"
 #include "Square/Title.h"
+#include "Square/Tutor.h"
 
 namespace Square {
 
@@ -41,6 +42,7 @@ Program::Program()
                                                   std::make_unique<Lab::DrivenTitleMotion>(TitleRodAmplitude));
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
+    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
 }
