@@ -6,6 +6,7 @@
 #include "Square/HLP.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <array>
@@ -269,6 +270,7 @@ const Lab::TutorSpec& TutorSpec() {
         };
         // Back from the first page of steady oscillations leads to the torque page.
         s.Pages[3].Back = TorquePage;
+        s.Pages[0].Back = Lab::PageDisabled;
         return s;
     }();
     return spec;
@@ -404,7 +406,7 @@ void Tutor::ShowCurvesPage() {
 
 void Tutor::Draw() {
     if (const std::optional<double> q = Quality.Check())
-        ResonanceCurves.Draw(*q, Quality.Text(), Quality.EraseOld(), M.Colors, M.Options);
+        ResonanceCurves.Draw(*q, Quality.Box().Box()->text().toStdString(), Quality.EraseOld(), M.Colors, M.Options);
 }
 
 std::string Tutor::DrawHint() const {
