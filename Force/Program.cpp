@@ -8,6 +8,7 @@
 #include "Force/Settings.h"
 #include "Force/Syst.h"
 #include "Force/Title.h"
+#include "Force/Tutor.h"
 
 namespace Force {
 
@@ -21,7 +22,8 @@ Lab::SharedState SharedOf(Model& m) {
                             .ShowPoincare = m.Options.ShowPoincare,
                             .ExcitationFrequency = m.ExcitationFrequency,
                             .InitAngle = m.InitAngle,
-                            .TutorSection = m.TutorSection});
+                            .TutorSection = m.TutorSection,
+                            .TutorSubPage = m.TutorSubPage});
     });
 }
 
@@ -44,6 +46,7 @@ Program::Program()
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
+    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
     Windows.Register("PrintSet", [this] {

@@ -232,6 +232,12 @@ void Model::AdvanceSubframe() {
     }
 }
 
+void Model::AdvanceSubframeRodHeld() {
+    for (int i = 0; i < Timing.StepsPerSubframe; ++i)
+        Core::RungeKuttaStep(Angle, AngVelocity, View,
+                             [this](double x, double v) { return ComputeAcceleration(x, v); });
+}
+
 void Model::RecordPeriod() {
     Poincare.Index = static_cast<int>(PeriodCount);
     Poincare.Advance();

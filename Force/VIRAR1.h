@@ -92,6 +92,7 @@ struct Model : Core::MotionState {
     bool DecimalComma = false;
     Core::FormCode LastFormCode = Core::FormCode::Tl;
     int TutorSection = 0;
+    int TutorSubPage = 1; // the page within TutorSection
     Core::Palette Colors;
 
     void InitDefaults();
@@ -136,7 +137,9 @@ struct Model : Core::MotionState {
 
     void SetViewTiming(const Core::ViewTiming& timing);
     void AdvanceSubframe(); // counts half oscillations unless the motion starts steady
-    bool EndFrame();        // a completed drive period: count, Poincare entry, checkpoint
+    // A sub-frame with the rod held at RodAngle (a rod turned by hand): the rotor swings about it; nothing is counted.
+    void AdvanceSubframeRodHeld();
+    bool EndFrame(); // a completed drive period: count, Poincare entry, checkpoint
     bool PastBreakOnFrame() const { return float(Angle) > float(BreakAngle); }
     void Restart();
     void Resume(); // back to the checkpoint (the steady start when it is selected)

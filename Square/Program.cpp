@@ -8,6 +8,7 @@
 #include "Square/Settings.h"
 #include "Square/Syst.h"
 #include "Square/Title.h"
+#include "Square/Tutor.h"
 
 namespace Square {
 
@@ -19,7 +20,8 @@ Lab::SharedState SharedOf(Model& m) {
                             .StartSteady = m.StartSteady,
                             .Decompose = m.Decompose,
                             .ShowPoincare = m.Options.ShowPoincare,
-                            .TutorSection = m.TutorSection});
+                            .TutorSection = m.TutorSection,
+                            .TutorSubPage = m.TutorSubPage});
     });
 }
 
@@ -43,6 +45,7 @@ Program::Program()
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
+    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
     Windows.Register("PrintSet", [this] {

@@ -98,6 +98,7 @@ struct Model : Core::MotionState {
     bool DecimalComma = false;
     Core::FormCode LastFormCode = Core::FormCode::Tl;
     int TutorSection = 4;
+    int TutorSubPage = 1; // the page within TutorSection
     Core::Palette Colors;
 
     void InitDefaults();

@@ -68,7 +68,11 @@ void CircuitFrame::PlaceLabels() {
             break;
         case CircuitSpot::LeftWire:
         case CircuitSpot::Input:
-            x = (Style.InputTerminals ? -M - 2 * L : -M) - G / 2, y = 0, anchor = Qt::AlignRight | Qt::AlignVCenter;
+            // With input terminals at the left edge, between them, as the output label stands at the right edge.
+            if (Style.InputTerminals)
+                x = -0.85 * B + 2, y = 0, anchor = Qt::AlignLeft | Qt::AlignVCenter;
+            else
+                x = -M - G / 2, y = 0, anchor = Qt::AlignRight | Qt::AlignVCenter;
             break;
         case CircuitSpot::Output: // at the right edge, between the output terminals
             x = 1.15 * B - 2, y = 0, anchor = Qt::AlignRight | Qt::AlignVCenter;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr double XMax = 3;          // the plots span 0 to 3 natural frequencies
 constexpr double AmplitudeTop = 10; // amplitude ratio at the top of its plot
-const QColor PeakColor = Toolkit::Bgr(0x808000);
 
 QColor C(Core::Color color) {
     return Toolkit::Bgr(color);
@@ -56,7 +55,8 @@ double PhaseLag(double x, double quality) {
     return x < 1 ? std::atan(m) : std::atan(m) - Core::Pi;
 }
 
-ResonanceCurves::ResonanceCurves() {
+ResonanceCurves::ResonanceCurves(Core::Color peak)
+    : PeakColor(peak) {
     Frame_Curves = Toolkit::Frame(nullptr, "Frame_Curves");
     auto* grid = new QGridLayout(Frame_Curves);
     grid->setSpacing(2);
@@ -148,7 +148,8 @@ void ResonanceCurves::DrawPair(double quality, const Core::Palette& colors, cons
     const double perAmplitude = PxPerAmplitude(), perRadian = Hp / Core::Pi;
     if (1 / quality > 0.2) {
         const ResonancePeak peak = PeakOf(quality);
-        Pic_Ampl->Image().Line(W / XMax * peak.X, 0, W / XMax * peak.X, peak.Height * perAmplitude, PeakColor, width);
+        Pic_Ampl->Image().Line(W / XMax * peak.X, 0, W / XMax * peak.X, peak.Height * perAmplitude, C(PeakColor),
+                               width);
     }
     std::vector<QPointF> amplitude{{0, perAmplitude}}, phase{{0, 0}};
     for (int i = 1; i <= W; ++i) {

@@ -40,7 +40,8 @@ double PhaseLag(double x, double quality); // rad, 0 to -pi
 
 class ResonanceCurves {
 public:
-    ResonanceCurves();
+    // `peak` is the colour of the line that marks the peak of a curve for Q < 5.
+    explicit ResonanceCurves(Core::Color peak = Core::Rgb(0, 128, 128));
 
     QGroupBox* Frame() const { return Frame_Curves; }
     Toolkit::Picture& Amplitude() const { return *Pic_Ampl; }
@@ -69,6 +70,7 @@ private:
     QLabel* Label_Fr = nullptr;
     int W = 0, H = 0, Hp = 0;
     double LastQ = 0;
+    Core::Color PeakColor;
 };
 
 } // namespace Lab

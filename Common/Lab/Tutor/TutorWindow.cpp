@@ -512,6 +512,15 @@ void TutorWindow::Load() {
     QSize most;
     Frame_Contents->hide();
     Frame_Text->show();
+    // The page text gives way to the widest left column (a frame that covers it may be wider than the picture).
+    int left = Left->sizeHint().width();
+    for (const TutorPage& page : Design.Pages) {
+        ShowFrames(page.Below, page.Cover, page.Dialog);
+        Left->layout()->activate();
+        left = std::max(left, Left->sizeHint().width());
+    }
+    Label_1->setFixedWidth(
+        std::max(Toolkit::Px(5532), Toolkit::Px(Design.WindowTwips.width()) - left - Toolkit::Px(1500)));
     auto measure = [&] {
         centralWidget()->layout()->activate();
         most = most.expandedTo(centralWidget()->sizeHint());

@@ -1,0 +1,63 @@
+// The tutorial of the sinusoidally driven oscillator: the physical system with the restoring torque of a turned rod,
+// steady oscillations from low to high drive frequencies, the resonance curves, transient processes, and the driven
+// series circuit as the electromagnetic analogue. Each animated page loads its drive, rod amplitude and Q into the
+// model and starts either from rest or on the steady state; the views afterwards run with the last page's model.
+#pragma once
+
+#include "Common/Lab/Tutor/Circuit.h"
+#include "Common/Lab/Tutor/QualityDialog.h"
+#include "Common/Lab/Tutor/ResonanceCurves.h"
+#include "Common/Lab/Tutor/RodTurn.h"
+#include "Common/Lab/Tutor/TutorWindow.h"
+#include "Force/VIRAR1.h"
+
+namespace Force {
+
+const Lab::TutorSpec& TutorSpec();
+
+// Pages of the table with a role of their own.
+inline constexpr int TorquePage = 1;   // page 2 of section 1: the rod turned by hand
+inline constexpr int CurvesPage = 8;   // section 3
+inline constexpr int AnalogyPage = 13; // section 5
+
+class Tutor : public Lab::TutorWindow {
+public:
+    Tutor(Lab::WindowSet& windows, Model& model);
+
+    Lab::ResonanceCurves& Curves() { return ResonanceCurves; }
+    Lab::QualityDialog& QualityBox() { return Quality; }
+    const Lab::RodTurn& Turn() const { return RodDemo; }
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetTutorTimeStep() override;
+    int TimerInterval() const override { return 9 - 4 * M.Options.SpeedValue; }
+    void AdvanceSubframe() override;
+    bool EndFrame() override;
+    void LoadPage(const Lab::TutorPage& page) override;
+    void RestartMotion() override;
+    void RestoreTutorState() override;
+    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
+    Lab::DialMarks Marks() const override;
+    void ShowTutorProperties() override;
+    bool PastBreak() const override { return Page() != TorquePage && M.PastBreakOnFrame(); }
+    Core::BoxText BrokenWarning() const override;
+    bool BeforeGo() override;
+    void Draw() override;
+    std::string DrawHint() const override;
+    void DrawFrames() override;
+    void Activated() override;
+    void LeavingPage() override { RodDemo.Cancel(); }
+
+private:
+    void ShowCurvesPage();
+
+    Model& M;
+    Lab::CircuitFrame Circuit;
+    Lab::ResonanceCurves ResonanceCurves;
+    Lab::QualityDialog Quality;
+    Lab::RodTurn RodDemo;
+};
+
+} // namespace Force

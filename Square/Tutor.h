@@ -1,0 +1,63 @@
+// The tutorial of the oscillator driven by a square wave: the physical system with the restoring torque of a turned
+// rod, steady oscillations under periodic jumps of the rod, the resonance curves of one harmonic, transients, and
+// the series circuit as the electromagnetic analogue. Each page writes its preset into the shared model, so the
+// views afterwards run with the last page's parameters.
+#pragma once
+
+#include "Common/Lab/Tutor/Circuit.h"
+#include "Common/Lab/Tutor/QualityDialog.h"
+#include "Common/Lab/Tutor/ResonanceCurves.h"
+#include "Common/Lab/Tutor/RodTurn.h"
+#include "Common/Lab/Tutor/TutorWindow.h"
+#include "Square/SQUARE1.h"
+
+namespace Square {
+
+const Lab::TutorSpec& TutorSpec();
+
+// Pages of the table with a role of their own.
+inline constexpr int TorquePage = 1;   // page 1.2: the rod turned by hand
+inline constexpr int CurvesPage = 8;   // section 3
+inline constexpr int AnalogyPage = 11; // section 5
+
+class Tutor : public Lab::TutorWindow {
+public:
+    Tutor(Lab::WindowSet& windows, Model& model);
+
+    Lab::ResonanceCurves& Curves() { return ResonanceCurves; }
+    Lab::QualityDialog& QualityBox() { return Quality; }
+    const Lab::RodTurn& Turn() const { return RodDemo; }
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetTutorTimeStep() override;
+    int TimerInterval() const override { return 9 - 4 * M.Options.SpeedValue; }
+    void AdvanceSubframe() override;
+    bool EndFrame() override;
+    void LoadPage(const Lab::TutorPage& page) override;
+    void RestartMotion() override;
+    void RestoreTutorState() override;
+    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
+    Lab::DialMarks Marks() const override;
+    void ShowTutorProperties() override;
+    bool PastBreak() const override;
+    Core::BoxText BrokenWarning() const override;
+    bool BeforeGo() override;
+    void Draw() override;
+    std::string DrawHint() const override;
+    void DrawFrames() override;
+    void Activated() override;
+    void LeavingPage() override { RodDemo.Cancel(); }
+
+private:
+    void ShowCurvesPage();
+
+    Model& M;
+    Lab::CircuitFrame Circuit;
+    Lab::ResonanceCurves ResonanceCurves;
+    Lab::QualityDialog Quality;
+    Lab::RodTurn RodDemo;
+};
+
+} // namespace Square
