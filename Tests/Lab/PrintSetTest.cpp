@@ -4,7 +4,9 @@
 #include "Tests/Lab/PrintHarness.h"
 #include "Torsion/Program.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <cmath>
@@ -192,6 +194,65 @@ TEST_F(TorsionPrint, GoRefusesWhatItCannotComputeAndHoldsOffCommandsWhileItRuns)
         Check("Check_Write", false);
     }
     EXPECT_EQ(Seam.DocumentsEnded, 2);
+}
+
+// Keys typed into the boxes from the caret's place: "<" is Home, "\n" is Enter, "\b" Backspace.
+struct Typing {
+    const char* Box;
+    const char* Keys;
+    const char* Text;       // the box's text afterwards
+    const char* Shown = ""; // the box shown, if any
+    const char* Focus = ""; // where the focus is afterwards, when it matters
+};
+
+TEST_F(TorsionPrint, TheBoxesTakeKeysAsTheirRulesSay) {
+    const Typing cases[] = {
+        {"Text_Width", "<8\n", "7.99"},
+        {"Text_Width", "<1.2.5", "1.25", "The decimal delimiter already present!"},
+        {"Text_Width", "<1,5", "15"},
+        {"Text_Width", "<1234567", "123456"},
+        {"Text_Width", "<123456.", "123456"},
+        {"Text_Height", "<\b\b\b\b\n", "3.3", "You should input some value in the box!", "Text_Height"},
+        {"Text_Height", "<0\n", "3.3", "You should input some nonzero value in the box!", "Text_Height"},
+        {"Text_Scal", "<x", "12", "You ought to input a digit!", "Text_Scal"},
+        {"Text_Scal", "<123", "12"},
+        {"Text_Scal", "<5\n", " 5", "", "Command_Print"},
+        {"Text_Begin", "<7\n", "7", "", "Text_Begin"},
+    };
+    DialogsTest::Show(*Print);
+    for (const Typing& t : cases) {
+        SCOPED_TRACE(std::string(t.Box) + " " + t.Keys);
+        QLineEdit* box = Child<QLineEdit>(t.Box);
+        const QString before = box->text();
+        box->setFocus(Qt::MouseFocusReason);
+        box->deselect();
+        Boxes.Shown.clear();
+        for (const char* k = t.Keys; *k; ++k) {
+            switch (*k) {
+            case '<':
+                QTest::keyClick(box, Qt::Key_Home);
+                break;
+            case '\n':
+                QTest::keyClick(box, Qt::Key_Return);
+                break;
+            case '\b':
+                QTest::keyClick(box, Qt::Key_Delete);
+                break;
+            default:
+                QTest::keyClick(box, *k);
+            }
+        }
+        EXPECT_EQ(box->text().toStdString(), t.Text);
+        EXPECT_EQ(Boxes.Shown.empty() ? "" : Boxes.Shown.back().Text, t.Shown);
+        if (*t.Focus) EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), t.Focus);
+        // Back to the state at the start for the next case.
+        Child<QPushButton>("Command_Print")->setFocus();
+        Settle();
+        box->setText(before);
+        box->setFocus();
+        Child<QPushButton>("Command_Print")->setFocus();
+        Settle();
+    }
 }
 
 // Dry friction from rest: half swings about -Delta sgn(v), each 2 Delta smaller, until the rotor rests.
