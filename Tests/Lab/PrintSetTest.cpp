@@ -244,7 +244,9 @@ TEST_F(TorsionPrint, TheBoxesTakeKeysAsTheirRulesSay) {
         }
         EXPECT_EQ(box->text().toStdString(), t.Text);
         EXPECT_EQ(Boxes.Shown.empty() ? "" : Boxes.Shown.back().Text, t.Shown);
-        if (*t.Focus) EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), t.Focus);
+        if (*t.Focus) {
+            EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), t.Focus);
+        }
         // Back to the state at the start for the next case.
         Child<QPushButton>("Command_Print")->setFocus();
         Settle();
