@@ -4,7 +4,13 @@
 #include "Tests/Lab/PrintHarness.h"
 #include "Torsion/Program.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -123,6 +129,132 @@ TEST_F(TorsionPrint, ARefusedSizeRestoresTheLastValidOneAndAFrameTooTallIsRefuse
     Print->Go();
     Print->Go(); // Go again: the second frame has no room left
     EXPECT_EQ(Boxes.Shown.back().Text, "No space for the next plot on the sheet!");
+}
+
+// What Go must refuse, or hold off while it runs; each case prints, then writes a file.
+struct Mend {
+    const char* Name;
+    std::function<void(TorsionPrint&)> Arrange;
+    const char* Box; // the text of the box that refuses, or nullptr when the plot and the file are made
+    std::function<void(TorsionPrint&)> During = {}; // runs while the first Go computes its curves
+};
+
+TEST_F(TorsionPrint, GoRefusesWhatItCannotComputeAndHoldsOffCommandsWhileItRuns) {
+    const double phi0 = 155 * Core::RadPerDeg;
+    const Mend mends[] = {
+        {"commands held off during a run", [](TorsionPrint&) {}, nullptr,
+         [](TorsionPrint& t) {
+             EXPECT_TRUE(t.Print->Busy());
+             EXPECT_FALSE(t.Child<QPushButton>("Command_Eject")->isEnabled());
+             EXPECT_FALSE(t.Child<QPushButton>("Command_Cancel")->isEnabled());
+             t.Print->Eject();
+             t.Print->ChooseType(4);
+             t.Print->More();
+             t.Print->Go();
+             EXPECT_EQ(t.Seam.DocumentsEnded, 0);
+             EXPECT_TRUE(t.Child<QRadioButton>("Option_Angle")->isChecked());
+         }},
+        {"a scale that is not finite", [](TorsionPrint& t) { t.P.M.InitAngle = 1e200; },
+         "The motion cannot be printed: its largest deflection is not a finite number."},
+        {"fewer than 2 points per period", [](TorsionPrint& t) { t.Enter("Text_Width", "0.05"); },
+         "You should input some nonzero value in the box!"},
+        {"2 points per period, stepped no coarser than a skip", [](TorsionPrint& t) { t.Enter("Text_Width", "0.09"); },
+         nullptr},
+    };
+    for (const Mend& mend : mends) {
+        SCOPED_TRACE(mend.Name);
+        const double shownAngle = P.M.Angle;
+        mend.Arrange(*this);
+        Boxes.Shown.clear();
+        bool ran = false;
+        if (mend.During)
+            QTimer::singleShot(0, Print, [&] {
+                ran = true;
+                mend.During(*this);
+            });
+        Print->Go();
+        EXPECT_EQ(ran, bool(mend.During));
+        const bool made = mend.Box == nullptr;
+        EXPECT_EQ(Print->SheetEmpty(), !made);
+        if (!made) {
+            ASSERT_FALSE(Boxes.Shown.empty());
+            EXPECT_EQ(Boxes.Shown.back().Text, mend.Box);
+            EXPECT_TRUE(Child<QPushButton>("Command_Print")->isEnabled());
+        }
+        const std::size_t asked = Boxes.Inputs.size();
+        const Rows rows = WriteFile("mend.dat");
+        EXPECT_EQ(Boxes.Inputs.size() - asked, made ? 1U : 0U) << "a refused Go asks for no file name";
+        EXPECT_EQ(fs::remove(Folder / "mend.dat"), made);
+        for (const std::vector<double>& row : rows.Values)
+            EXPECT_NEAR(row[1], DampedAngle(phi0, 18.12, Core::TwoPi * row[0]), 1e-4 * phi0) << row[0];
+        EXPECT_EQ(P.M.Angle, shownAngle) << "the view keeps its state";
+        if (!Print->SheetEmpty()) Print->Eject();
+        P.M.InitAngle = phi0;
+        Enter("Text_Width", "10");
+        Check("Check_Write", false);
+    }
+    EXPECT_EQ(Seam.DocumentsEnded, 2);
+}
+
+// Keys typed into the boxes from the caret's place: "<" is Home, "\n" is Enter, "\b" Backspace.
+struct Typing {
+    const char* Box;
+    const char* Keys;
+    const char* Text;       // the box's text afterwards
+    const char* Shown = ""; // the box shown, if any
+    const char* Focus = ""; // where the focus is afterwards, when it matters
+};
+
+TEST_F(TorsionPrint, TheBoxesTakeKeysAsTheirRulesSay) {
+    const Typing cases[] = {
+        {"Text_Width", "<8\n", "7.99"},
+        {"Text_Width", "<1.2.5", "1.25", "The decimal delimiter already present!"},
+        {"Text_Width", "<1,5", "15"},
+        {"Text_Width", "<1234567", "123456"},
+        {"Text_Width", "<123456.", "123456"},
+        {"Text_Height", "<\b\b\b\b\n", "3.3", "You should input some value in the box!", "Text_Height"},
+        {"Text_Height", "<0\n", "3.3", "You should input some nonzero value in the box!", "Text_Height"},
+        {"Text_Scal", "<x", "12", "You ought to input a digit!", "Text_Scal"},
+        {"Text_Scal", "<123", "12"},
+        {"Text_Scal", "<5\n", " 5", "", "Command_Print"},
+        {"Text_Begin", "<7\n", "7", "", "Text_Begin"},
+    };
+    DialogsTest::Show(*Print);
+    for (const Typing& t : cases) {
+        SCOPED_TRACE(std::string(t.Box) + " " + t.Keys);
+        QLineEdit* box = Child<QLineEdit>(t.Box);
+        const QString before = box->text();
+        box->setFocus(Qt::MouseFocusReason);
+        box->deselect();
+        Boxes.Shown.clear();
+        for (const char* k = t.Keys; *k; ++k) {
+            switch (*k) {
+            case '<':
+                QTest::keyClick(box, Qt::Key_Home);
+                break;
+            case '\n':
+                QTest::keyClick(box, Qt::Key_Return);
+                break;
+            case '\b':
+                QTest::keyClick(box, Qt::Key_Delete);
+                break;
+            default:
+                QTest::keyClick(box, *k);
+            }
+        }
+        EXPECT_EQ(box->text().toStdString(), t.Text);
+        EXPECT_EQ(Boxes.Shown.empty() ? "" : Boxes.Shown.back().Text, t.Shown);
+        if (*t.Focus) {
+            EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), t.Focus);
+        }
+        // Back to the state at the start for the next case.
+        Child<QPushButton>("Command_Print")->setFocus();
+        Settle();
+        box->setText(before);
+        box->setFocus();
+        Child<QPushButton>("Command_Print")->setFocus();
+        Settle();
+    }
 }
 
 // Dry friction from rest: half swings about -Delta sgn(v), each 2 Delta smaller, until the rotor rests.

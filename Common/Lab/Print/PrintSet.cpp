@@ -432,24 +432,20 @@ void PrintSet::SetupSizeBox(SizeBox& box) {
         box.FirstKey = false;
         if (key == 8) return key;
         const char sign = Core::DecimalSign();
-        if (key >= '0' && key <= '9') {
-            if (first && edit->cursorPosition() == 0 && !edit->hasSelectedText()) edit->clear();
-            if (edit->text().size() - edit->selectedText().size() >= MaxSizeChars) {
-                QApplication::beep();
-                return 0;
-            }
-            return key;
+        const bool digit = key >= '0' && key <= '9';
+        if (!digit && key != char32_t(sign)) return 0;
+        if (digit && first && edit->cursorPosition() == 0 && !edit->hasSelectedText()) edit->clear();
+        if (!digit && edit->text().contains(QChar(sign)) && !edit->selectedText().contains(QChar(sign))) {
+            Toolkit::ShowBox(this, {.Title = "Warning!",
+                                    .Text = "The decimal delimiter already present!",
+                                    .Icon = Core::BoxIcon::Exclamation});
+            return 0;
         }
-        if (key == char32_t(sign)) {
-            if (edit->text().contains(QChar(sign)) && !edit->selectedText().contains(QChar(sign))) {
-                Toolkit::ShowBox(this, {.Title = "Warning!",
-                                        .Text = "The decimal delimiter already present!",
-                                        .Icon = Core::BoxIcon::Exclamation});
-                return 0;
-            }
-            return key;
+        if (edit->text().size() - edit->selectedText().size() >= MaxSizeChars) {
+            QApplication::beep();
+            return 0;
         }
-        return 0;
+        return key;
     });
     Toolkit::OnLostFocus(edit, [this, &box] { LeaveSizeBox(box); });
 }
@@ -490,11 +486,8 @@ void PrintSet::SetupCountBox(CountBox& box) {
     Toolkit::OnGotFocus(edit, [&box] { box.Accepted = box.Box->text(); });
     Toolkit::OnKeyPress(edit, [this, &box, edit](char32_t key) -> char32_t {
         if (key == 8) return key;
-        if (key == 13) {
-            if (&box == &Scale)
-                Command_Print->setFocus();
-            else
-                LeaveCountBox(box);
+        if (key == 13) { // the time scale is applied by leaving for Go; the start stays in its box
+            if (&box == &Scale) Command_Print->setFocus();
             return 0;
         }
         if (key >= '0' && key <= '9') {
