@@ -52,8 +52,13 @@ SpectrView::SpectrView(WindowSet& windows, const SpectrSpec& spec)
     Progress().hide();
     Skipping().Box()->hide();
     Skipping().Spin()->hide();
-    for (const char* name : {spec.View.InitialFrame, "Label_Pos", "Label_Neg"})
+    for (const char* name : {"Label_Pos", "Label_Neg"})
         if (QWidget* w = findChild<QWidget*>(name)) w->hide();
+    // A view with no rows of initial conditions (or of properties) shows no empty frame for them.
+    if (spec.View.Initial.empty())
+        if (QWidget* w = findChild<QWidget*>(spec.View.InitialFrame)) w->hide();
+    if (spec.View.Properties.empty())
+        if (QWidget* w = findChild<QWidget*>(spec.View.PropertiesFrame)) w->hide();
     AddPanelWidget(BuildCommands());
     AddBelow(BuildCharts());
     DrawAllTicks.OnTick([this] { DrawAllStep(); });
@@ -151,6 +156,7 @@ QWidget* SpectrView::BuildCharts() {
     bars->setFont(Toolkit::Font("Arial", 10, true));
     AddContextOwner(bars);
     auto* barColumn = new QVBoxLayout(bars);
+    barColumn->setSpacing(2);
     auto barPicture = [&](const SpectrChartSpec& c) {
         QLabel* l = Toolkit::Label(bars, c.BarsLabel, Q(c.BarsCaption));
         l->setFont(Toolkit::Font("Arial", 9));
@@ -168,6 +174,7 @@ QWidget* SpectrView::BuildCharts() {
     charts->setFont(Toolkit::Font("Arial", 10, true));
     AddContextOwner(charts);
     auto* chartColumn = new QVBoxLayout(charts);
+    chartColumn->setSpacing(2);
     const QSize size = Toolkit::PxSize(Design.ChartTwips.width(), Design.ChartTwips.height());
     Upper = std::make_unique<StripChart>(charts, Design.Upper.Chart, size, Sweep::Right);
     Lower = std::make_unique<StripChart>(charts, Design.Lower.Chart, size, Sweep::Right);
@@ -213,6 +220,7 @@ void SpectrView::DrawAxes() {
     SumList.clear();
     DrawBars();
     Next = Last = 0;
+    if (Command_Add) Command_Add->setEnabled(Design.Add == AddThen::MovesOn);
     ShowCaptions();
     StartLive();
     const auto [u, l] = LiveValues();
@@ -304,6 +312,7 @@ void SpectrView::ShowAmplitudes() {
 
 void SpectrView::Draw() {
     DrawHarmonic(Next);
+    if (Command_Add) Command_Add->setEnabled(true);
     if (Next < Count() - 1) {
         Last = Next;
         ++Next;
@@ -315,6 +324,10 @@ void SpectrView::Draw() {
 
 void SpectrView::Add() {
     DrawSum(Last);
+    if (Design.Add == AddThen::Stays) {
+        Command_Add->setEnabled(false);
+        return;
+    }
     if (Last < Count() - 1) Next = ++Last;
     ShowCaptions();
 }

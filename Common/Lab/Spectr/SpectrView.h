@@ -33,6 +33,12 @@ namespace Lab {
 // The harmonic commands a view offers, in the order of its buttons.
 enum class SpectrCommand { Draw, Add, Skip, DrawAll, AddAll };
 
+// What Add does to the harmonic cursor after drawing the sum up to the last harmonic drawn.
+enum class AddThen {
+    Stays,   // the cursor stays; Add is disabled until the next Draw
+    MovesOn, // the sum takes in one more harmonic next time, which Draw offers too
+};
+
 // What "Draw all" draws for each harmonic.
 enum class DrawAllDraws { Harmonics, HarmonicsAndSums };
 
@@ -55,14 +61,15 @@ struct SpectrSpec {
     SpectrChartSpec Upper{}, Lower{};
     std::vector<SpectrCommand> Commands{SpectrCommand::Draw, SpectrCommand::Add, SpectrCommand::DrawAll,
                                         SpectrCommand::AddAll};
+    AddThen Add = AddThen::Stays;
     DrawAllDraws DrawAll = DrawAllDraws::Harmonics;
     int DrawAllMs = 300;                                  // between two harmonics of "Draw all"
     const char* AddCaption = nullptr;                     // fixed; else "&Add up to n"
     int AmplitudeLines = 0;                               // Label_Info1 ..
     const char* Instructions = nullptr;                   // Label_Instr
     int BarsShown = 6;                                    // harmonics that get a bar
-    QSize ChartTwips{7935, 2100};                         // each time chart
-    QSize BarsTwips{3255, 2100};                          // each bar chart
+    QSize ChartTwips{7935, 1500};                         // each time chart
+    QSize BarsTwips{3255, 1200};                          // each bar chart
     std::vector<Core::Color> DarkColors{}, WhiteColors{}; // of the harmonics in turn
 };
 
