@@ -1,15 +1,43 @@
 #include "Square/Spectr.h"
 
+#include "Common/Core/NumberPattern.h"
 #include "Common/Core/Rounding.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Square/HLP.h"
 #include "Square/Syst.h"
+
+#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace Square {
+
+namespace {
+
+struct Example {
+    const char* Prompt;
+    double Period, Rod, Quality;
+    int Periods;
+};
+
+constexpr Example Examples[] = {
+    {"This example shows that at coincidence of the natural period with the period of one of the odd harmonics of "
+     "the external force steady-state oscillations occur mainly with the natural period due to resonance of the "
+     "oscillator produced by this harmonic of the external force. ",
+     3, 25, 8, 2},
+    {"In this example pay attention to the phases of the first and the third harmonics in the input and output "
+     "oscillations.  Due to the inverted phase of the third output harmonic the input impulses with flat tops "
+     "transform into the humpbacked output impulses.  ",
+     2, 35, 15, 3},
+    {"This example shows that at coincidence of the natural period with the period of one of the odd harmonics of "
+     "the external force (here with the 7-th) oscillations with the natural period dominate in the output due to "
+     "resonance caused by this input harmonic (oscillator selectively responds to different input harmonics). ",
+     7, 45, 25, 2},
+};
+
+} // namespace
 
 Core::Spectrum RodSeries(const Model& m, int count) {
     return Core::SquareWaveSeries(m.RodAmplitude, count);
@@ -74,8 +102,12 @@ const Lab::SpectrSpec& SpectrSpec() {
                            {"Command_Exit", "Click to return to the Title page"}},
                  .HintAtStart = "To draw the harmonics click <Draw>; to add them up click <Add>",
                  .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
-                           SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+                           SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
                  .FilePrint = false,
+                 .PauseOnExamplesMenu = true,
+                 .Examples = {{.Items = {{"Mnu_Ex_Resonance", "Spectrum at &Resonance T = 3To"},
+                                         {"Mnu_Ex_Two", "&Spectrum Transformation  at  T = 2To"},
+                                         {"Mnu_Ex_Seven", "Spectrum &Transformation  at  T =  7To"}}}},
                  .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
                               {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
                               {"Mnu_Phase", "&Phase Trajectory", "Phase"},
@@ -167,9 +199,10 @@ void Spectr::Activate() {
     const auto warning = SpectrumWarning(
         {.UnboundedResonance = M.UnboundedResonance, .Broken = M.Broken || M.SteadyAmplitude > Core::TwoPi});
     if (warning) {
+        // Neither the steady start is forced nor a stale spectrum left to draw from.
         Toolkit::ShowBox(this, *warning);
         ShowSystProperties();
-        EnableGo(false);
+        ShowNothing();
         return;
     }
     M.SetStartSteady(true);
@@ -190,10 +223,44 @@ Lab::SpectrSeries Spectr::Analyse() {
     double largest = std::max(M.SteadyAmplitude, 1e-6);
     for (const auto& h : s.Lower.Terms) largest = std::max(largest, h.Amplitude());
     s.LowerScale = halfOut / largest;
-    s.Cycles = 2;
+    s.Cycles = Periods;
     if (M.ExcitationFrequency > 0)
         for (double t = M.ExcitationFrequency; t < s.Cycles; t += M.ExcitationFrequency) s.CycleLines.push_back(t);
     return s;
+}
+
+} // namespace Square
+
+namespace Square {
+
+Core::BoxText Spectr::ExamplePrompt(int index) const {
+    return {.Title = "", .Text = Examples[index].Prompt};
+}
+
+void Spectr::ApplyExample(int index) {
+    const Example& e = Examples[index];
+    M.Poincare.Clear();
+    M.ExcitationPeriodText = Core::Format(e.Period, "#0.0#");
+    M.RodAmplitudeText = Core::Format(e.Rod, "#0.0#");
+    M.QualityText = Core::Format(e.Quality, "#0.0#");
+    M.FrictionOn = true;
+    M.InitAngleText = M.InitVelocityText = "0.0";
+    M.Broken = false;
+    M.RecomputeModel();
+    M.SetStartSteady(true);
+    M.Decompose = false;
+    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    Periods = e.Periods;
+    Pause();
+    M.GlideStartAngle = float(M.Angle);
+    Reanalyse();
+    SetSystTimeStep();
+    ShowSystProperties();
+    DrawSystDial();
+    GlideSystNeedle();
+    SetGoCaption("&Start");
+    EnableGo(true);
+    Button(index == 2 ? "Command_Go" : "Command_Draw")->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Square

@@ -41,9 +41,12 @@ protected:
     Lab::SpectrSeries Analyse() override;
     std::pair<double, double> LiveValues() const override { return {M.RodAngle, M.Angle}; }
     void StartLive() override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
 
 private:
     Model& M;
+    int Periods = 2; // drive periods across the time charts
 };
 
 } // namespace Square

@@ -6,6 +6,8 @@
 #include "Square/Program.h"
 #include "Tests/Lab/ViewHarness.h"
 
+#include <QAction>
+
 #include <cmath>
 #include <vector>
 
@@ -139,7 +141,26 @@ TEST_F(SquareSpectr, AZeroDriveBecomesFifteenDegreesBeforeTheLabelsAndAnUnbounde
     const auto boxes = Boxes.Shown.size();
     Open();
     EXPECT_GT(Boxes.Shown.size(), boxes);
-    EXPECT_FALSE(Syst->Button("Command_Go")->isEnabled());
+    // Nothing stale is left to draw from, and the motion does not start steady.
+    for (const char* b : {"Command_Go", "Command_Draw", "Command_All", "Command_AddAll"})
+        EXPECT_FALSE(Syst->Button(b)->isEnabled()) << b;
+    EXPECT_TRUE(View()->Series().Lower.Terms.empty());
+    EXPECT_FALSE(P.M.StartSteady);
+}
+
+TEST_F(SquareSpectr, AnExampleAtSevenNaturalPeriodsLetsTheSeventhHarmonicDominate) {
+    Open();
+    Boxes.Answer(Core::BoxAnswer::Ok);
+    Syst->findChild<QAction*>("Mnu_Ex_Seven")->trigger();
+    EXPECT_EQ(Boxes.Shown.back().Title, "Example");
+    EXPECT_EQ(Text("Label_Frequency"), "7.0");
+    const auto& terms = View()->Series().Lower.Terms;
+    int largest = 0;
+    for (int i = 1; i < int(terms.size()); ++i)
+        if (terms[i].Amplitude() > terms[largest].Amplitude()) largest = i;
+    EXPECT_EQ(terms[largest].Number, 7);
+    EXPECT_EQ(View()->Series().Cycles, 2);
+    EXPECT_EQ(P.M.Options.AfterFullMode, Core::AfterFull::Pause);
 }
 
 } // namespace

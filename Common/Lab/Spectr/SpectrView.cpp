@@ -202,6 +202,31 @@ void SpectrView::Reanalyse() {
     Lower->Layout(Columns * Shown.Cycles, Lower->Picture().PictureSize().height() / 2 - 1);
     DrawAxes();
     ShowAmplitudes();
+    EnableCommands(true);
+    if (Command_Add) Command_Add->setEnabled(Design.Add == AddThen::MovesOn);
+}
+
+void SpectrView::EnableCommands(bool enabled) {
+    for (const char* name : {"Command_Draw", "Command_Add", "Command_Skip_H", "Command_All", "Command_AddAll",
+                             "Command_Erase", "Command_Go"})
+        if (QPushButton* b = Button(name)) b->setEnabled(enabled);
+    if (QWidget* spin = findChild<QWidget*>("Spin_UpTo")) spin->setEnabled(enabled);
+}
+
+void SpectrView::ShowNothing() {
+    StopDrawAll();
+    Pause();
+    Shown = {};
+    const QColor back = Slot(&Core::Palette::PlotBackColor);
+    for (StripChart* c : {Upper.get(), Lower.get()}) c->Clear(back);
+    for (Toolkit::Picture* p : {UpperBarPic, LowerBarPic}) {
+        p->SetBackColor(back);
+        p->ClearImage();
+    }
+    DrawnList.clear();
+    SumList.clear();
+    ShowAmplitudes();
+    EnableCommands(false);
 }
 
 void SpectrView::DrawAxes() {
@@ -290,6 +315,24 @@ void SpectrView::DrawHarmonic(int index) {
 
 void SpectrView::DrawSum(int last) {
     last = std::min(last, Count() - 1);
+    // A motion about a displaced mean: its level as a dotted line under the sums.
+    const auto mean = [](StripChart& chart, double level, const QColor& color) {
+        if (level == 0) return;
+        const int at = chart.At();
+        chart.Restart();
+        Trace t;
+        t.Start(level);
+        for (int x = 1; x <= chart.Length(); x += 2) {
+            chart.Advance();
+            chart.Dot(level, color);
+            chart.Advance();
+        }
+        chart.Restart();
+        for (int x = 0; x < at; ++x) chart.Advance();
+    };
+    const QColor desktop = Toolkit::Bgr(Core::DesktopColor);
+    mean(*Upper, Shown.Upper.Mean * Shown.UpperScale, desktop);
+    mean(*Lower, Shown.Lower.Mean * Shown.LowerScale, desktop);
     Curve(*Upper, Shown.Upper, 0, last, Shown.UpperScale, true, Slot(Design.Upper.Sum));
     Curve(*Lower, Shown.Lower, 0, last, Shown.LowerScale, true, Slot(Design.Lower.Sum));
     SumList.push_back(last);

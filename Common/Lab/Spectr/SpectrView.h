@@ -122,6 +122,9 @@ protected:
     const SpectrSpec& Spectr() const { return Design; }
     QColor Slot(Core::Color Core::Palette::*slot);
     void Reanalyse(); // analyses, lays out and draws the charts anew; the harmonic cursor starts at the first
+    // No spectrum can be shown (the model has none): the charts are cleared and the commands disabled until the
+    // next Reanalyse.
+    void ShowNothing();
 
     void Activate() override;
     void Run(SystCommand command) override;
@@ -143,6 +146,7 @@ private:
     void Curve(StripChart& chart, const Core::Spectrum& s, int first, int last, double scale, bool mean,
                const QColor& color);
     void ShowCaptions();
+    void EnableCommands(bool enabled);
     void ShowAmplitudes();
     QColor HarmonicColor(int index);
     int Count() const;
