@@ -165,6 +165,9 @@ const Lab::SpectrSpec& SpectrSpec() {
         .WhiteColors = {Rgb(255, 0, 0), Rgb(0, 0, 255), Rgb(255, 0, 255), Rgb(128, 128, 0), Rgb(0, 128, 0),
                         Rgb(0, 128, 128), Rgb(128, 0, 0), Core::DesktopColor, Rgb(0, 0, 128), Rgb(0, 255, 255),
                         Rgb(255, 0, 255)},
+        .Context = {{Lab::SpectrCommand::Draw, "Draw next"},
+                    {Lab::SpectrCommand::Add, "Add"},
+                    {Lab::SpectrCommand::AddAll, "Add all"}},
     };
     return spec;
 }

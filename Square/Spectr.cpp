@@ -146,6 +146,9 @@ const Lab::SpectrSpec& SpectrSpec() {
                        Rgb(0, 0, 255), Rgb(128, 128, 0), Rgb(0, 128, 0), Rgb(0, 128, 128), Rgb(0, 0, 128)},
         .WhiteColors = {Rgb(255, 0, 0), Rgb(0, 0, 255), Rgb(255, 0, 255), Rgb(128, 128, 0), Rgb(0, 128, 0),
                         Rgb(0, 128, 128), Rgb(128, 0, 0), Core::DesktopColor, Rgb(0, 0, 128), Rgb(0, 255, 255)},
+        .Context = {{Lab::SpectrCommand::Draw, "Draw next harmonic"},
+                    {Lab::SpectrCommand::Add, "Add next harmonic"},
+                    {Lab::SpectrCommand::AddAll, "Add all harmonics"}},
     };
     return spec;
 }

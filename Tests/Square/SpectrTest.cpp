@@ -7,6 +7,7 @@
 #include "Tests/Lab/ViewHarness.h"
 
 #include <QAction>
+#include <QMenu>
 
 #include <cmath>
 #include <vector>
@@ -83,6 +84,14 @@ TEST_F(SquareSpectr, DrawAndAddMoveTheHarmonicCursorAndDrawAllReachesTheLabelled
     EXPECT_EQ(Caption("Command_Draw"), "&Draw 5-th");
     Click("Command_Add");
     EXPECT_EQ(v.DrawnSums(), (std::vector<int>{1}));
+    // The context menu's harmonic items, first in it; Add once more waits for the next Draw.
+    const QList<QAction*> context = Syst->ContextMenu()->actions();
+    ASSERT_GE(context.size(), 3);
+    EXPECT_EQ(context[0]->text().toStdString(), "Draw next harmonic");
+    context[1]->trigger();
+    EXPECT_EQ(v.DrawnSums(), (std::vector<int>{1}));
+    context[0]->trigger();
+    EXPECT_EQ(v.DrawnHarmonics(), (std::vector<int>{0, 1, 2}));
     Click("Command_Erase");
     EXPECT_TRUE(v.DrawnHarmonics().empty());
     // "up to 7": 1, 3, 5 and 7, one at a time.

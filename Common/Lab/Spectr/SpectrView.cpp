@@ -5,10 +5,12 @@
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Sizes.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -62,6 +64,29 @@ SpectrView::SpectrView(WindowSet& windows, const SpectrSpec& spec)
     AddPanelWidget(BuildCommands());
     AddBelow(BuildCharts());
     DrawAllTicks.OnTick([this] { DrawAllStep(); });
+    if (QMenu* context = ContextMenu()) {
+        QAction* first = context->actions().isEmpty() ? nullptr : context->actions().first();
+        for (const SpectrContextItem& item : spec.Context) {
+            auto* a = new QAction(Q(item.Caption), context);
+            connect(a, &QAction::triggered, this, [this, c = item.Command] { RunHarmonic(c); });
+            context->insertAction(first, a);
+        }
+    }
+}
+
+void SpectrView::RunHarmonic(SpectrCommand command) {
+    switch (command) {
+    case SpectrCommand::Draw:
+        return Draw();
+    case SpectrCommand::Add:
+        return Add();
+    case SpectrCommand::Skip:
+        return SkipHarmonic();
+    case SpectrCommand::DrawAll:
+        return DrawAll();
+    case SpectrCommand::AddAll:
+        return AddAll();
+    }
 }
 
 SpectrView::~SpectrView() = default;
@@ -366,6 +391,7 @@ void SpectrView::Draw() {
 }
 
 void SpectrView::Add() {
+    if (Command_Add && !Command_Add->isEnabled()) return; // also from the context menu
     DrawSum(Last);
     if (Design.Add == AddThen::Stays) {
         Command_Add->setEnabled(false);

@@ -42,6 +42,12 @@ enum class AddThen {
 // What "Draw all" draws for each harmonic.
 enum class DrawAllDraws { Harmonics, HarmonicsAndSums };
 
+// A harmonic command at the top of the context menu.
+struct SpectrContextItem {
+    SpectrCommand Command = SpectrCommand::Draw;
+    const char* Caption = nullptr;
+};
+
 struct SpectrChartSpec {
     const char* Chart = nullptr;     // the time chart
     const char* Bars = nullptr;      // the bar chart
@@ -71,6 +77,7 @@ struct SpectrSpec {
     QSize ChartTwips{7935, 1500};                         // each time chart
     QSize BarsTwips{3255, 1200};                          // each bar chart
     std::vector<Core::Color> DarkColors{}, WhiteColors{}; // of the harmonics in turn
+    std::vector<SpectrContextItem> Context{};             // before SystSpec::Context
 };
 
 // What Analyse gives: the two spectra in the units of the model, their scales in pixels per unit, and the time axis.
@@ -138,6 +145,7 @@ private:
     QWidget* BuildCommands();
     QWidget* BuildCharts();
     void StopDrawAll();
+    void RunHarmonic(SpectrCommand command);
     void DrawAllStep();
     void DrawHarmonic(int index);
     void DrawSum(int last);
