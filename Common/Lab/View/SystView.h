@@ -317,6 +317,8 @@ protected:
     void AddContextOwner(QWidget* control);
     // A widget across the window under the panel and the device, above the hint line.
     void AddBelow(QWidget* widget);
+    // A widget in the device's column, under the device and the rows beneath it.
+    void AddUnderDevice(QWidget* widget);
 
     // Building blocks for the hooks.
     SharedState& Shared();
@@ -349,6 +351,7 @@ private:
     QVBoxLayout* SecondColumn = nullptr;
     QWidget* AnimationFrame = nullptr;
     QVBoxLayout* WindowColumn = nullptr;
+    QVBoxLayout* DeviceColumn = nullptr;
     QWidget* BuildDialColumn(QWidget* parent);
     QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);
     void BuildMenus();
