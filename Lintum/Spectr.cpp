@@ -3,6 +3,8 @@
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Spectr/CycleSeries.h"
 
+#include <QPushButton>
+
 #include <algorithm>
 #include <cmath>
 
@@ -84,6 +86,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .Code = Core::FormCode::Sp,
                  .View = Lab::ViewKind::Spectr,
                  .SpeedBar = "Speed_Scroll1",
+                 .Panel = Lab::PanelLayout::TwoColumns,
                  .PropertiesFrame = "Frame3D2",
                  .InitialFrame = "Frame3D3",
                  .Caption = "Spectrum of Oscillations",
@@ -172,6 +175,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                         "skip next harmonic  click  <Skip> button To draw the sum of harmonics click  <Add> To begin "
                         "the simulation click <Go> button",
         .BarsShown = 7,
+        .ChartTwips = {10400, 1400},
         .DarkColors = {Rgb(255, 128, 0), Rgb(255, 0, 255), Rgb(0, 128, 255), Rgb(128, 128, 0), Rgb(255, 0, 128),
                        Rgb(0, 128, 255), Rgb(0, 128, 0), Rgb(0, 128, 128)},
         .WhiteColors = {Rgb(0, 0, 255), Rgb(255, 0, 255), Rgb(128, 128, 0), Rgb(0, 128, 0), Rgb(0, 128, 128),
@@ -185,7 +189,10 @@ const Lab::SpectrSpec& SpectrSpec() {
 
 Spectr::Spectr(Lab::WindowSet& windows, Model& model)
     : SpectrView(windows, SpectrSpec())
-    , M(model) {}
+    , M(model) {
+    // The view changes no parameters: its examples and the other windows do.
+    if (QPushButton* input = Button("Command_Change")) input->hide();
+}
 
 void Spectr::Activate() {
     // Found and analysed before the view restarts on it, so the rotor glides to the cycle's start.
