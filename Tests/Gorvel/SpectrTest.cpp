@@ -66,10 +66,12 @@ TEST(GorvelSpectrum, TheHarmonicsAreTheTransformOfTheCycleAndSumBackToIt) {
             EXPECT_NEAR(h.Amplitude(), DirectAmplitude(x, h.Number), 1e-3) << c.R.Period << " n=" << h.Number;
         // Between the switches the sum of the 16 harmonics follows the angle within a small part of its range (at
         // the corners where the velocity jumps it converges slowest).
-        for (int j = 0; j < 2080; j += 40)
-            if (j % 520 >= 100 && j % 520 <= 420)
+        for (int j = 0; j < 2080; j += 40) {
+            if (j % 520 >= 100 && j % 520 <= 420) {
                 EXPECT_NEAR(s.PartialSum(16, Core::TwoPi * j / 2080), x[j], 0.02 * Lab::LargestOf(x))
                     << c.R.Period << " j=" << j;
+            }
+        }
     }
 }
 
