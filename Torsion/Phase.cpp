@@ -50,7 +50,7 @@ Lab::SystSpec PhaseWindow() {
     view.Results = {{"Label_T", "Time:", "Label_Time"},
                     {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
                     {"Label21", "Maximal Velocity:", "Label_MaxVelocity"}};
-    view.PictureTwips = {3735, 3735};
+    view.PictureTwips = {3000, 3000};
     view.Hints = {{"Command_Step", "Click to advance the phase trajectory by one step"},
                   {"Command_Rest", "Click to reproduce the initial conditions"},
                   {"Command_Erase", "Click to erase the plots and go on from the last whole period"},

@@ -54,7 +54,7 @@ PhaseView::PhaseView(WindowSet& windows, const PhaseSpec& spec)
     AddCommandButton("Command_Erase", "Erase", [this] { Erase(); });
     VelocityWidth = Toolkit::Px(spec.VelocityStripTwips);
     AngleHeight = Toolkit::Px(spec.AngleStripTwips);
-    LayOutPhasePlots();
+    SizeStrips();
 }
 
 PhaseView::~PhaseView() = default;
@@ -124,6 +124,11 @@ void PhaseView::SetStripArea(int velocityWidth, int angleHeight) {
 }
 
 void PhaseView::LayOutPhasePlots() {
+    SizeStrips();
+    SetSystTimeStep();
+}
+
+void PhaseView::SizeStrips() {
     N1 = std::max(1, N1Box->Value());
     const int available = std::min(AngleHeight, Core::RoundToInt(VelocityWidth / 1.5)) + Design.RowsExtra;
     Rows = std::max(2, 2 * ((available / 2) / N1));
@@ -134,7 +139,6 @@ void PhaseView::LayOutPhasePlots() {
     t1->move(P_Vel->Length() - t1->width() - 2, half + 2);
     QLabel* t2 = P_Ang->Picture().findChild<QLabel*>("Label_T2");
     t2->move(P_Phase->HalfWidth() + 3, P_Ang->Length() - t2->height() - 2);
-    SetSystTimeStep();
 }
 
 void PhaseView::DrawPhaseAxes() {

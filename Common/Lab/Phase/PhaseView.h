@@ -104,6 +104,7 @@ protected:
 
 private:
     bool RunSixth();
+    void SizeStrips();
     void HandlePhaseFull();
     void SetPhaseScales();
     void SetPhaseColours();
