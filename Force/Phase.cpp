@@ -1,6 +1,7 @@
 #include "Force/Phase.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Phase/SectionMarks.h"
 #include "Common/Lab/View/LabelTexts.h"
 
 #include <QPushButton>
@@ -256,13 +257,8 @@ void Phase::RestartPhaseCurves() {
 // The sections of every stored period, in small circles filled with the dial's colour.
 void Phase::DrawHistory() {
     if (M.StartSteady || !M.Options.ShowHistory) return;
-    Toolkit::Canvas& c = Plane().Picture().Image();
-    const QColor mark = Slot(&Core::Palette::PoincareColor), fill = Slot(&Core::Palette::DialBackColor);
-    for (int i = 0; i <= M.Poincare.Top; ++i) {
-        const QPointF p = Plane().PixelOf(M.Poincare.At(0, i), M.Poincare.At(1, i));
-        c.Disc(p.x(), p.y(), 2, fill);
-        c.Circle(p.x(), p.y(), 2, mark);
-    }
+    Lab::DrawSectionHistory(Plane(), M.Poincare,
+                            {.Mark = Slot(&Core::Palette::PoincareColor), .Fill = Slot(&Core::Palette::DialBackColor)});
 }
 
 void Phase::DrawTrajectory() {
@@ -302,21 +298,10 @@ void Phase::DrawPhaseRow() {
 void Phase::PeriodEnded() {
     ShowSection();
     if (!M.Options.ShowPoincare) return;
-    Toolkit::Canvas& c = Plane().Picture().Image();
-    const QColor mark = Slot(&Core::Palette::PoincareColor);
-    const bool filled = M.Options.ShowHistory && !M.StartSteady;
-    const QColor fill = Slot(&Core::Palette::DialBackColor);
-    auto circle = [&](QPointF p) {
-        if (filled) c.Disc(p.x(), p.y(), 3, fill);
-        c.Circle(p.x(), p.y(), 3, mark);
-    };
-    if (!M.StartSteady) {
-        const int previous = (M.Poincare.Index + Core::SectionRing<1024>::Length - 1) % Core::SectionRing<1024>::Length;
-        circle(Plane().PixelOf(M.Poincare.At(0, previous), M.Poincare.At(1, previous)));
-    }
-    const QPointF now = Plane().Last();
-    c.Point(now.x(), now.y(), mark);
-    circle(now);
+    // Once the history has been drawn, the circles are filled with the dial's colour.
+    Lab::SectionLook look{.Mark = Slot(&Core::Palette::PoincareColor)};
+    if (M.Options.ShowHistory && !M.StartSteady) look.Fill = Slot(&Core::Palette::DialBackColor);
+    Lab::MarkSection(Plane(), M.Poincare, !M.StartSteady, look);
 }
 
 void Phase::ShowSection() {
