@@ -6,6 +6,7 @@
 
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -188,15 +189,14 @@ Phase::Phase(Lab::WindowSet& windows, Model& model)
 
 int Phase::TimeScaleAtLoad(double r) {
     if (r >= 0.5 && r <= 2) return 8;
-    if (r > 20) return 20;
-    return std::max(1, Core::RoundToInt(4 * r));
+    return std::clamp(Core::RoundToInt(std::min(4 * r, 1000.0)), 1, 20);
 }
 
 // About two natural periods for a fast drive, beyond the 1 .. 16 a user may type.
 int Phase::TimeScaleFor(double r) {
     if (r > 0.5 && r < 2) return 8;
-    if (r > 16) return Core::RoundToInt(2 * std::floor(r + 0.5));
-    return std::max(2, Core::RoundToInt(4 * r));
+    const int n = std::max(2, Core::RoundToInt(std::min(4 * r, 1000.0)));
+    return n > 16 ? Core::RoundToInt(2 * std::floor(std::min(r, 500.0) + 0.5)) : n;
 }
 
 // A sixth of the cycle is 8 sub-frames, pi/C of drive phase; slowing down makes the steps smaller.
