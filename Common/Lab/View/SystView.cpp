@@ -66,6 +66,7 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec)
     row->addWidget(BuildDialColumn(outer), 1);
     column->addWidget(outer, 1);
     WindowColumn = column;
+    Body = outer;
     Label_Hot = Toolkit::Label(client, "Label_Hot", Q(spec.HintAtStart));
     Label_Hot->setFont(Toolkit::Font("Arial", 10));
     Label_Hot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -738,6 +739,13 @@ void SystView::AddHint(QWidget* control, const char* text) {
 
 void SystView::AddUnderDevice(QWidget* widget) {
     DeviceColumn->addWidget(widget);
+}
+
+void SystView::EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column, int rowSpan, int columnSpan) {
+    const int at = WindowColumn->indexOf(Body);
+    WindowColumn->removeWidget(Body);
+    grid->addWidget(Body, row, column, rowSpan, columnSpan);
+    WindowColumn->insertWidget(at, holder, 1);
 }
 
 void SystView::AddBelow(QWidget* widget) {
