@@ -257,11 +257,6 @@ void Plots::RestoreSystState() {
 }
 
 // A steady motion counts no period, but its sweep still ends after its periods.
-bool Plots::EndFrame() {
-    M.EndFrame();
-    return M.FrameCount == 0;
-}
-
 bool Plots::SkipOnePeriod() {
     M.AdvanceOnePeriod();
     return std::fabs(float(M.Angle)) <= float(BreakAngle);

@@ -244,9 +244,9 @@ void Plots::AdvanceSubframe() {
 // counts no period, but its sweep still ends after its periods.
 bool Plots::EndFrame() {
     const double before = M.RodAngle;
-    M.EndFrame();
+    const bool period = M.EndFrame();
     if (M.RodAngle != before) AngleChart().Jump(Rod, M.RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor));
-    return M.FrameCount == 0;
+    return period;
 }
 
 // The checkpoint is taken at the start of a drive period, where the rod has just jumped to +.

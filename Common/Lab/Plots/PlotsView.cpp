@@ -201,7 +201,7 @@ void PlotsView::RestartPlotsCurves() {
     P_Ang->Restart();
     P_Vel->Restart();
     RestoreSystState();
-    Drawn = 0;
+    Drawn = Counted = 0;
     GlideSystNeedle();
     const Core::MotionState& m = Motion_();
     AngleCurve.Start(m.Angle * AngleScale);
@@ -248,7 +248,7 @@ void PlotsView::ApplyTimeScale(int) {
 void PlotsView::Activate() {
     if (Shared().LastFormCode == Core::FormCode::St) N1Box->Show(ChooseTimeScale());
     SystView::Activate();
-    Drawn = 0;
+    Drawn = Counted = 0;
     SetPlotsColours();
     LayOutPlots();
     DrawPlotsAxes();
@@ -280,10 +280,11 @@ bool PlotsView::RunColumn(bool counted) {
     P_Vel->Advance();
     DrawPlotsColumn();
     if (!counted) return true;
-    const bool period = EndFrame();
+    // The sweep counts its own columns: a driven model in its steady state ends no period of its own.
+    EndFrame();
     ShowCounters();
-    if (period && ++Drawn >= N1) {
-        Drawn = 0;
+    if (++Counted % Columns == 0 && ++Drawn >= N1) {
+        Drawn = Counted = 0;
         HandlePlotsFull();
         return false;
     }
@@ -348,7 +349,7 @@ void PlotsView::Erase() {
 
 void PlotsView::Restart() {
     SystView::Restart();
-    Drawn = 0;
+    Drawn = Counted = 0;
     DrawPlotsAxes();
 }
 

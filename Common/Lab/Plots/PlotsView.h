@@ -11,7 +11,7 @@
 //   down to even where PlotsSpec::EvenColumns says so). The simulator's SetSystTimeStep gives its model the timing
 //   {.FramesPerPeriod = ColumnsPerPeriod(), ...}: one frame of SystView is one column.
 // - A tick draws PlotsSpec::ColumnsPerTick columns. A column is the frame's sub-frames, the device redrawn, then
-//   DrawPlotsColumn at the next x, then (when counted) EndFrame: a completed period is counted, and when N1 periods
+//   DrawPlotsColumn at the next x, then (when counted) EndFrame; C counted columns make a period, and when N1 periods
 //   are on the charts the sweep is full and the after-full mode decides: draw over (the zero lines redrawn or not),
 //   erase (then pause, or go on), or pause.
 // - Step runs PlotsSpec::StepTicks ticks while paused; they count like running ticks unless StepCounting says not.
@@ -160,6 +160,7 @@ private:
     QLabel* Label_Vel_Neg = nullptr;
     int AreaWidth = 0, DesignAreaWidth = 0;
     int N1 = 1, Columns = 20, Drawn = 0;
+    int Counted = 0; // columns counted since the curves restarted
     double AngleScale = 1, VelocityScale = 1;
     Trace AngleCurve, VelocityCurve;
     bool Stepping = false;
