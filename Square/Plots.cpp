@@ -102,6 +102,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .InitialFrame = "Frame3D5",
                 .Caption = " Plots of Time Dependence",
                 .WindowTwips = {12300, 9600},
+                .ResizeMinTwips = {12300, 9600},
                 .Properties = {{"Label3", " External Period T:", "Label_Frequency", "Label15",
                                 " ( in natural periods  To ) ", true},
                                {"Label16", " External Amplitude:", "Label_Amplitude", "Label17",

@@ -358,8 +358,39 @@ void PlotsView::EndSkip() {
     DrawPlotsAxes();
 }
 
+void PlotsView::ResizeWindow() {
+    if (!isVisible()) return;
+    if (Besides < 0) { // measured once, at the design width
+        SettleLayout(this);
+        Besides = sizeHint().width() - AreaWidth;
+    }
+    const int area = std::max(DesignAreaWidth, width() - Besides);
+    if (area == AreaWidth) return;
+    if (SystRunning()) GoOrPause();
+    SetAreaWidth(area);
+}
+
 void PlotsView::ZoomWindow() {
     if (SystRunning()) GoOrPause();
+    if (IsResizable()) {
+        // The window takes its new size; ResizeWindow lays the charts out across it.
+        if (isMinimized()) {
+            IsZoomed = !IsZoomed;
+            return;
+        }
+        if (IsZoomed && isMaximized()) showNormal();
+        IsZoomed = !IsZoomed;
+        if (IsZoomed) {
+            if (isMaximized()) return;
+            const int decoration = std::max(0, frameGeometry().width() - width());
+            move(0, y());
+            resize(Toolkit::ScreenSize().width() - decoration, height());
+            return;
+        }
+        resize(minimumSize());
+        QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
+        return;
+    }
     if (isMinimized() || isMaximized()) {
         IsZoomed = !IsZoomed;
         return;

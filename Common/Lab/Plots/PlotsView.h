@@ -17,7 +17,9 @@
 // - Step runs PlotsSpec::StepTicks ticks while paused; they count like running ticks unless StepCounting says not.
 // - Scales are fitted by FitScales whenever the charts are drawn anew (DrawPlotsAxes: activation, Erase, Restart,
 //   Skip, a new time scale, an example, a resize); the curves then restart at the left edge from the checkpoint.
-// - Zoom (SystMenu::Zoom in the menus) widens the window to the screen and back; the charts follow its width.
+// - Zoom (SystMenu::Zoom in the menus) widens the window to the screen and back; the charts follow its width. A
+//   resizable view (SystSpec::ResizeMinTwips) may also be resized by the user: a new width pauses the view and lays
+//   the charts out across it, as Zoom does; the heights stay.
 #pragma once
 
 #include "Common/Lab/Plots/AxisScale.h"
@@ -138,6 +140,7 @@ protected:
     void EndSkip() override;
     void Tick() override;
     void ZoomWindow() override;
+    void ResizeWindow() override;
 
 private:
     bool RunColumn(bool counted);
@@ -159,6 +162,7 @@ private:
     QLabel* Label_Vel = nullptr;
     QLabel* Label_Vel_Neg = nullptr;
     int AreaWidth = 0, DesignAreaWidth = 0;
+    int Besides = -1; // the width a resizable window needs beside the charts
     int N1 = 1, Columns = 20, Drawn = 0;
     int Counted = 0; // columns counted since the curves restarted
     double AngleScale = 1, VelocityScale = 1;
