@@ -126,7 +126,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                               {&Core::Palette::HubColor, 0.30},
                               {&Core::Palette::VelocityColor, 0.65},
                               {&Core::Palette::TotalEnergyColor, 0.85}},
-                    .Text = "Angle\nWeights position\nAng.Vel.\nWeights velocity",
+                    .Text = "Angle\nWeights position\n\nAng.Vel.\nWeights velocity",
                     .Thick = false,
                     .Pixels = {96, 64}}},
     };

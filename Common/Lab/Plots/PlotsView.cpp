@@ -78,11 +78,32 @@ QWidget* PlotsView::BuildLegend() {
     QGroupBox* frame = Toolkit::Frame(this, "Frame_Legend", "Legend");
     frame->setFont(Toolkit::Font("Arial", 10, true));
     auto* row = new QHBoxLayout(frame);
-    Pic_Legend = new Toolkit::Picture(frame, "Pic_Legend", Design.Legend.front().Pixels);
-    QLabel* text = Toolkit::Label(frame, "Label18", Q(Design.Legend.front().Text));
-    text->setFont(Toolkit::Font("Arial", 9));
+    const LegendSpec& legend = Design.Legend.front();
+    Pic_Legend = new Toolkit::Picture(frame, "Pic_Legend", legend.Pixels);
+    // Each group of texts stands beside its lines: centred on the mean height of as many lines as it has rows.
+    auto* texts = new QWidget(frame);
+    const int high = legend.Pixels.height();
+    int width = 0, tallest = high;
+    std::size_t line = 0;
+    const QStringList groups = Q(legend.Text).split("\n\n");
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        QLabel* text = Toolkit::Label(texts, g == 0 ? "Label18" : "Label19", groups[g]);
+        text->setFont(Toolkit::Font("Arial", 9));
+        text->adjustSize();
+        const std::size_t rows = std::size_t(groups[g].count('\n') + 1);
+        double sum = 0;
+        std::size_t counted = 0;
+        for (; counted < rows && line < legend.Lines.size(); ++counted, ++line) sum += legend.Lines[line].Height;
+        const double middle = counted > 0 ? sum / double(counted) : 0.5;
+        const int top =
+            std::clamp(int(std::lround(middle * high - text->height() / 2.0)), 0, std::max(0, high - text->height()));
+        text->move(0, top);
+        width = std::max(width, text->width());
+        tallest = std::max(tallest, text->height());
+    }
+    texts->setFixedSize(width, tallest);
     row->addWidget(Pic_Legend);
-    row->addWidget(text, 1);
+    row->addWidget(texts, 1);
     AddContextOwner(frame);
     AddContextOwner(Pic_Legend);
     return frame;

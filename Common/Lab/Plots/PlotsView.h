@@ -42,9 +42,10 @@ struct LegendLine {
 
 struct LegendSpec {
     std::vector<LegendLine> Lines{};
-    const char* Text = nullptr; // Label18, beside the lines
-    bool Thick = true;          // the lines as wide as the curves, else one pixel
-    QSize Pixels{60, 34};       // the legend picture
+    // Label18 beside the lines; groups parted by a blank line (Label18, Label19) stand each beside its own lines.
+    const char* Text = nullptr;
+    bool Thick = true;    // the lines as wide as the curves, else one pixel
+    QSize Pixels{60, 34}; // the legend picture
 };
 
 // What a Step does to the counters.
