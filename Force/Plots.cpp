@@ -108,6 +108,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .InitialFrame = "Frame3D5",
                 .Caption = " Plots of Time Dependence",
                 .WindowTwips = {12300, 9600},
+                .ResizeMinTwips = {12300, 9600},
                 .Properties = {{"Label3", " External Frequency:", "Label_Frequency", "Label15",
                                 " (natural frequency units) ", true},
                                {"Label16", " External Amplitude:", "Label_Amplitude", "Label17",
@@ -257,11 +258,6 @@ void Plots::RestoreSystState() {
 }
 
 // A steady motion counts no period, but its sweep still ends after its periods.
-bool Plots::EndFrame() {
-    M.EndFrame();
-    return M.FrameCount == 0;
-}
-
 bool Plots::SkipOnePeriod() {
     M.AdvanceOnePeriod();
     return std::fabs(float(M.Angle)) <= float(BreakAngle);

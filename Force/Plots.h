@@ -30,7 +30,7 @@ protected:
     void SetSystTimeStep() override;
     int TimerInterval(bool scrolled) const override;
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override;
+    bool EndFrame() override { return M.EndFrame(); }
     void RestartMotion() override { M.Restart(); }
     void RestoreSystState() override;
     void ResumeMotion() override { M.Resume(); }

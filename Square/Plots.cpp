@@ -102,6 +102,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .InitialFrame = "Frame3D5",
                 .Caption = " Plots of Time Dependence",
                 .WindowTwips = {12300, 9600},
+                .ResizeMinTwips = {12300, 9600},
                 .Properties = {{"Label3", " External Period T:", "Label_Frequency", "Label15",
                                 " ( in natural periods  To ) ", true},
                                {"Label16", " External Amplitude:", "Label_Amplitude", "Label17",
@@ -244,9 +245,9 @@ void Plots::AdvanceSubframe() {
 // counts no period, but its sweep still ends after its periods.
 bool Plots::EndFrame() {
     const double before = M.RodAngle;
-    M.EndFrame();
+    const bool period = M.EndFrame();
     if (M.RodAngle != before) AngleChart().Jump(Rod, M.RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor));
-    return M.FrameCount == 0;
+    return period;
 }
 
 // The checkpoint is taken at the start of a drive period, where the rod has just jumped to +.

@@ -44,6 +44,7 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec)
     , Design(spec)
     , Timer1(this, "Timer1") {
     setWindowTitle(Q(spec.Caption));
+    SetResizable(!spec.ResizeMinTwips.isEmpty());
     auto* client = new QWidget(this);
     client->setObjectName("Form");
     auto* column = new QVBoxLayout(client);
@@ -556,6 +557,11 @@ void SystView::Load() {
     SetGoCaption("Start");
     SkipControls->ShowSkipText();
     adjustSize();
+    if (IsResizable()) {
+        const QSize least(Toolkit::Px(Design.ResizeMinTwips.width()), Toolkit::Px(Design.ResizeMinTwips.height()));
+        setMinimumSize(sizeHint().expandedTo(least));
+        resize(minimumSize());
+    }
     Toolkit::CenterOnScreen(this);
     Shared().SetColorScheme();
     ShowSystProperties();
@@ -606,6 +612,11 @@ void SystView::CloseBox() {
         Toolkit::EndProgram();
     else
         Leave("Title");
+}
+
+void SystView::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    if (IsResizable() && Loaded() && !isMinimized()) ResizeWindow();
 }
 
 void SystView::changeEvent(QEvent* event) {
