@@ -233,6 +233,11 @@ void PhaseView::StepOnce() {
     if (SystRunning() || Broken()) return;
     GlideTimer().SetEnabled(false);
     BeforeGo();
+    if (Design.StepSixths > 0) {
+        for (int i = 0; i < Design.StepSixths && !SystRunning() && !Broken(); ++i)
+            if (!RunSixth()) break;
+        return;
+    }
     for (int i = 0; i < Design.StepTicks && !SystRunning() && !Broken(); ++i) Tick();
 }
 

@@ -40,6 +40,7 @@ struct PhaseSpec {
     int SubframesPerSixth = 4;
     int SixthsPerTick = 1;
     int StepTicks = 3;
+    int StepSixths = 0; // positions of the cycle that one Step runs, when it is not a whole number of ticks
     bool TrajectoryEverySubframe = false; // else once per position
     DrawOver Over = DrawOver::RedrawZeroLines;
     EraseThen AfterErase = EraseThen::Pause;
