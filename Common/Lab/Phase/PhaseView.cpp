@@ -7,10 +7,13 @@
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,6 +31,12 @@ QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text, Qt::Alig
     label->setAlignment(align);
     label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance("-0.000"));
     return label;
+}
+
+// Lays the window out at once: each nested layout asks its parent's in turn, one posted request per level.
+void SettleLayout(QWidget* window) {
+    for (int level = 0; level < 12; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    window->layout()->activate();
 }
 
 } // namespace
@@ -340,6 +349,35 @@ void PhaseView::HandlePhaseFull() {
         if (SystRunning()) GoOrPause();
         break;
     }
+}
+
+void PhaseView::ZoomWindow() {
+    if (SystRunning()) GoOrPause();
+    IsZoomed = !IsZoomed;
+    if (isMinimized() || isMaximized()) return;
+    SetStripArea(Toolkit::Px(Design.VelocityStripTwips), Toolkit::Px(Design.AngleStripTwips));
+    SettleLayout(this);
+    if (IsZoomed) {
+        // The strips take what the screen has to spare, measured from the layout (the window system may not have
+        // applied the last resize yet); a second pass takes what the first left, as the strips grow in whole rows.
+        const QSize screen = Toolkit::ScreenSize();
+        const QSize target(screen.width() - Toolkit::Px(1500), screen.height() - Toolkit::Px(1000));
+        const QSize decoration(std::max(0, frameGeometry().width() - width()),
+                               std::max(0, frameGeometry().height() - height()));
+        for (int pass = 0; pass < 2; ++pass) {
+            const QSize hint = sizeHint() + decoration;
+            const int wider = std::max(0, target.width() - hint.width());
+            const int taller = std::max(0, target.height() - hint.height());
+            if (wider == 0 && taller == 0) break;
+            SetStripArea(VelocityWidth + wider, AngleHeight + taller);
+            SettleLayout(this);
+        }
+        move(0, 0);
+        return;
+    }
+    // Centred once the window manager has given the window its smaller size.
+    adjustSize();
+    QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
 }
 
 } // namespace Lab

@@ -61,6 +61,7 @@ public:
     int ColumnsPerPeriod() const { return 3 * Rows / 2; }
     int PeriodsDrawn() const { return Drawn; }
     int PositionInCycle() const { return Position; }
+    bool Zoomed() const { return IsZoomed; }
 
     void Erase();
     void Restart() override;
@@ -102,6 +103,8 @@ protected:
     void BeforeGo() override;
     void EndSkip() override;
     void Tick() override;
+    // The Zoom menu (SystMenu::Zoom): the window grows to the screen less a margin, and the strips take the room.
+    void ZoomWindow() override;
 
 private:
     bool RunSixth();
@@ -121,6 +124,7 @@ private:
     QLabel* Label_Vel_Neg = nullptr;
     int VelocityWidth = 0, AngleHeight = 0;
     int N1 = 1, Rows = 2, Drawn = 0, Position = 0;
+    bool IsZoomed = false;
     Trace AngleCurve, VelocityCurve;
 };
 
