@@ -69,6 +69,7 @@ Lab::SystSpec PhaseWindow() {
                     {"Label_T", "Current time:", "Label_Time"},
                     {"Label_Rev", "Revolutions:", "Label_RevL"},
                     {"Label8", "Oscillations:", "Label_Oscl"}},
+    view.Panel = Lab::PanelLayout::OneColumn;
     view.PictureTwips = {3660, 3680};
     view.Geometry.RotorDivisor = 2.75;
     view.Hints = {{"Frame3D4", "To change properties click  < Input >  button"},
@@ -119,6 +120,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 Phase::Phase(Lab::WindowSet& windows, Model& model)
     : PhaseView(windows, PhaseSpec())
     , M(model) {
+    WrapLabel(Find("Label21"), "periods of small "); // the unit of the Skip box
     TimeScale().Show(TimeScaleFor(M));
     LayOutPhasePlots();
 }

@@ -54,14 +54,13 @@ std::string First6(const std::string& text) {
     return text.substr(0, 6);
 }
 
-// A label whose words break into lines no wider than `widest`, so the panel stays within a small screen.
+} // namespace
+
 void WrapLabel(QLabel* label, const char* widest) {
     if (label == nullptr) return;
     label->setWordWrap(true);
     label->setFixedWidth(QFontMetrics(label->font()).horizontalAdvance(widest) + 4);
 }
-
-} // namespace
 
 const Lab::PlotsSpec& PlotsSpec() {
     using Lab::SystCommand;

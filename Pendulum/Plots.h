@@ -7,9 +7,14 @@
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Pendulum/PENDL.h"
 
+class QLabel;
+
 namespace Pendulum {
 
 const Lab::PlotsSpec& PlotsSpec();
+
+// A label whose words break into lines no wider than `widest`, so the panel stays within a small screen.
+void WrapLabel(QLabel* label, const char* widest);
 
 class Plots : public Lab::PlotsView {
 public:
