@@ -13,9 +13,6 @@ namespace Pendulum {
 namespace {
 
 constexpr int SubframesPerSixth = 8;
-constexpr double FloorDeg = 0.01; // the automatic scales reach at least a hundredth of a degree
-// Near the separatrix the automatic scales are fixed: the whole circle, and twice the speed of small oscillations.
-constexpr double SeparatrixMaxVelocity = 2;
 const QColor SeparatrixColor(255, 0, 0);
 
 struct Example {
@@ -171,24 +168,8 @@ std::string Phase::TurningText(double degrees) const {
 }
 
 Lab::PlotScales Phase::FitScales() {
-    double angle = 0, velocity = 0;
-    if (M.Options.AutoScale) {
-        if (M.MaxByTrial) {
-            M.PrecomputeMaxima(1);
-        } else {
-            M.RunMaxAngle = float(Core::Pi);
-            M.RunMaxAngVelocity = float(SeparatrixMaxVelocity);
-        }
-        // Each floor only ever raises its own scale.
-        angle = Lab::Floored(std::fabs(M.RunMaxAngle), FloorDeg * Core::RadPerDeg);
-        velocity = Lab::Floored(std::fabs(M.RunMaxAngVelocity), FloorDeg * Core::RadPerDeg);
-    } else {
-        angle = M.Options.CustomMaxAngle;
-        velocity = M.Options.CustomMaxAngVelocity;
-    }
-    M.RunMaxAngle = float(angle);
-    M.RunMaxAngVelocity = float(velocity);
-    M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+    FitPendulumMaxima(M);
+    const double angle = M.RunMaxAngle, velocity = M.RunMaxAngVelocity;
     return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.0#"}, {10, "0.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
 }

@@ -89,7 +89,9 @@ TEST_F(PendulumPhase, TheTrajectoryOfLargeOscillationsKeepsItsEnergy) {
         const double v = std::sqrt(2 * (std::cos(phi) - std::cos(a0)));
         EXPECT_TRUE(PlaneShows(phi, v, cyan)) << phi;
         EXPECT_TRUE(PlaneShows(phi, -v, cyan)) << phi;
-        if (std::fabs(phi) < 2.5) EXPECT_FALSE(PlaneShows(phi, v / 2, cyan, 0)) << phi;
+        if (std::fabs(phi) < 2.5) {
+            EXPECT_FALSE(PlaneShows(phi, v / 2, cyan, 0)) << phi;
+        }
     }
     EXPECT_NEAR(P.M.EnergyMeasure(P.M.Angle, P.M.AngVelocity), 2 * (1 - std::cos(a0)), 1e-6);
 }
