@@ -7,9 +7,12 @@
 #include "Tests/Lab/ViewHarness.h"
 
 #include <QAction>
+#include <QLineEdit>
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -157,31 +160,46 @@ TEST_F(PendulumPhase, ARevolvingPendulumComesBackAtTheLeftEdge) {
     EXPECT_TRUE(back);
 }
 
-TEST_F(PendulumPhase, APeriodIsOnePeriodAfterRestartEraseOrSkipInMidCycle) {
+TEST_F(PendulumPhase, APeriodIsOnePeriodAfterRestartEraseSkipOrANewTimeScaleInMidCycle) {
     P.M.Options.SkipText = " 2";
     P.M.Options.SkipPeriods = 2;
     Start(true, " 40.0", " 1.0");
-    const int rows = Phase->RowsPerPeriod();
-    for (const char* command : {"Command_Erase", "Command_Rest", "Command_Skip"}) {
+    auto timeScale = [&] {
+        QLineEdit* box = Phase->TimeScale().Box();
+        box->setFocus(Qt::MouseFocusReason);
+        box->clear();
+        QTest::keyClicks(box, "8");
+        Syst->Button("Command_Rest")->setFocus(Qt::TabFocusReason);
+        Settle();
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"Erase", [&] { Click("Command_Erase"); }},
+        {"Restart", [&] { Click("Command_Rest"); }},
+        {"Skip", [&] { Click("Command_Skip"); }},
+        {"time scale", timeScale},
+    };
+    for (const auto& [name, command] : cases) {
         RunOutOfStep();
         ASSERT_NE(Phase->PositionInCycle() % 3, 0);
-        Click(command);
+        command();
         Settle();
         FinishGlide();
         if (Phase->SystRunning()) Click("Command_Go");
-        EXPECT_EQ(Phase->PositionInCycle(), 0) << command;
+        EXPECT_EQ(Phase->PositionInCycle(), 0) << name;
+        const int rows = Phase->RowsPerPeriod();
         const std::int64_t start = P.M.PeriodCount;
         double x = P.M.Angle, v = P.M.AngVelocity;
         for (int i = 0; i < rows - 1; ++i) Phase->StepOnce();
-        EXPECT_EQ(P.M.PeriodCount, start) << command;
+        EXPECT_EQ(P.M.PeriodCount, start) << name;
         Phase->StepOnce();
-        EXPECT_EQ(P.M.PeriodCount, start + 1) << command;
-        EXPECT_EQ(P.M.ElapsedTime, double(start + 1)) << command;
+        EXPECT_EQ(P.M.PeriodCount, start + 1) << name;
+        EXPECT_EQ(P.M.ElapsedTime, double(start + 1)) << name;
         OnePeriod(x, v, P.M.InvQ);
-        EXPECT_NEAR(P.M.Angle, x, 1e-7) << command;
-        EXPECT_NEAR(P.M.AngVelocity, v, 1e-7) << command;
-        EXPECT_EQ(P.M.SavedAngle, P.M.Angle) << command;
+        EXPECT_NEAR(P.M.Angle, x, 1e-7) << name;
+        EXPECT_NEAR(P.M.AngVelocity, v, 1e-7) << name;
+        EXPECT_EQ(P.M.SavedAngle, P.M.Angle) << name;
     }
+    EXPECT_EQ(Phase->PeriodsShown(), 8);
 }
 
 TEST_F(PendulumPhase, AStepIsOneRowAndHalfTheColumnsOfACycle) {
