@@ -243,4 +243,14 @@ TEST_F(PendulumPhase, TheDampingExampleRevolvesThenOscillates) {
     EXPECT_LT(P.M.EnergyMeasure(P.M.Angle, P.M.AngVelocity), 4);
 }
 
+TEST_F(PendulumPhase, TheViewMenuLeadsToTheSpectrum) {
+    Start(true, " 0.0", " 2.5");
+    ASSERT_NE(Phase->Action("Mnu_Spectrum"), nullptr);
+    EXPECT_TRUE(Phase->Action("Mnu_Spectrum")->isEnabled());
+    Phase->Action("Mnu_Spectrum")->trigger();
+    Settle();
+    EXPECT_FALSE(Phase->isVisible());
+    EXPECT_TRUE(P.Windows.Get("Spectr")->isVisible());
+}
+
 } // namespace
