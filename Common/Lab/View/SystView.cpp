@@ -124,8 +124,18 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     panel->setObjectName("Panel3D1");
     Sunken(panel);
     auto* column = new QVBoxLayout;
-    QVBoxLayout* second = column;
-    if (Design.Panel == PanelLayout::TwoColumns) {
+    QBoxLayout* second = column;
+    if (Design.Panel == PanelLayout::Apart) {
+        panel->setLayout(column);
+        column->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
+        SecondHolder = new QFrame(this);
+        SecondHolder->setObjectName("Panel3D2");
+        Sunken(static_cast<QFrame*>(SecondHolder));
+        ContextOwners.push_back(SecondHolder);
+        second = new QHBoxLayout(SecondHolder);
+        second->setContentsMargins(Toolkit::Px(120), Toolkit::Px(90), Toolkit::Px(120), Toolkit::Px(90));
+        second->setSpacing(Toolkit::Px(180));
+    } else if (Design.Panel == PanelLayout::TwoColumns) {
         auto* columns = new QHBoxLayout(panel);
         columns->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
         columns->setSpacing(Toolkit::Px(150));
@@ -204,7 +214,7 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
                                        .LargeChange = Design.SpeedLargeChange,
                                        .Value = sign * Shared().Options.SpeedValue},
                                       [this, sign](int value) { SpeedChanged(sign * value); });
-    Speed_Scroll->setMinimumWidth(Toolkit::Px(Design.Panel == PanelLayout::TwoColumns ? 1500 : 2400));
+    Speed_Scroll->setMinimumWidth(Toolkit::Px(Design.Panel == PanelLayout::OneColumn ? 2400 : 1500));
     grid->addWidget(slow, 0, 0);
     grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
     grid->addWidget(fast, 0, 4);
@@ -292,8 +302,9 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
     }
     results->setColumnStretch(0, 1);
     results->setColumnStretch(3, 1);
-    if (Design.Panel == PanelLayout::TwoColumns)
-        SecondColumn->insertLayout(SecondColumn->count() - 1, results);
+    if (Design.Panel != PanelLayout::OneColumn) SecondColumn->insertLayout(SecondColumn->count() - 1, results);
+    if (Design.Panel == PanelLayout::Apart)
+        SecondColumn->setAlignment(results, Qt::AlignVCenter);
     else
         column->addLayout(results);
     if (Design.Alert.Name) {
@@ -728,7 +739,7 @@ void SystView::PlaceButton(QPushButton* button) {
 
 void SystView::AddPanelWidget(QWidget* widget) {
     // Above the Animation frame and the stretch under it.
-    QVBoxLayout* into = SecondColumn ? SecondColumn : PanelColumn;
+    QBoxLayout* into = SecondColumn ? SecondColumn : PanelColumn;
     into->insertWidget(into->indexOf(AnimationFrame), widget);
 }
 

@@ -47,6 +47,7 @@ class QPushButton;
 class QScrollBar;
 class QAction;
 class QGridLayout;
+class QBoxLayout;
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -159,6 +160,8 @@ enum class PanelLayout {
     OneColumn,  // all frames under one another
     TwoColumns, // the frames the simulator adds, the Animation frame and the results (the rows otherwise under the
                 // dial) in a second column
+    Apart,      // the second column's frames side by side in a row of their own (SecondPanel()), which the view
+                // places itself, for a window whose plots leave no room for them beside the panel
 };
 
 struct SystSpec {
@@ -235,6 +238,8 @@ public:
     bool Gliding() const { return Glide->Running(); }
     QMenu* ContextMenu() const { return Mnu_Context; }
     QAction* Action(const char* name) const;
+    // The row of PanelLayout::Apart, in no layout until the view places it; nullptr for the other layouts.
+    QWidget* SecondPanel() const { return SecondHolder; }
 
     // The commands.
     void GoOrPause();
@@ -349,7 +354,8 @@ protected:
 private:
     QWidget* BuildPanel(QWidget* parent);
     QVBoxLayout* PanelColumn = nullptr;
-    QVBoxLayout* SecondColumn = nullptr;
+    QBoxLayout* SecondColumn = nullptr;
+    QWidget* SecondHolder = nullptr;
     QWidget* AnimationFrame = nullptr;
     QVBoxLayout* WindowColumn = nullptr;
     QWidget* Body = nullptr;
