@@ -91,6 +91,29 @@ TEST_F(TorsionPhase, APeriodIsOnePeriodAfterEraseOrRestartInMidCycle) {
     }
 }
 
+TEST_F(TorsionPhase, TheWindowFitsASmallScreenWithTheStripsBesideThePlane) {
+    ShowTitle();
+    OpenPhase();
+    // 1024 x 768 less the title bar and the window frame.
+    EXPECT_LE(Phase->width(), 1010);
+    EXPECT_LE(Phase->height(), 730);
+    const QRect plane = Phase->Plane().Picture().geometry();
+    const QRect velocity = Phase->VelocityStrip().Picture().geometry();
+    const QRect angle = Phase->AngleStrip().Picture().geometry();
+    EXPECT_EQ(velocity.top(), plane.top());
+    EXPECT_EQ(velocity.height(), plane.height());
+    EXPECT_GT(velocity.left(), plane.right());
+    EXPECT_EQ(angle.left(), plane.left());
+    EXPECT_EQ(angle.width(), plane.width());
+    EXPECT_GT(angle.top(), plane.bottom());
+    for (const char* control : {"Frame3D7", "Command_Skip", "Label_MaxVelocity", "Command_Exit_Ph"}) {
+        QWidget* w = Phase->findChild<QWidget*>(control);
+        ASSERT_NE(w, nullptr) << control;
+        const QRect r(w->mapTo(Phase, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(Phase->rect().contains(r)) << control;
+    }
+}
+
 TEST_F(TorsionPhase, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
     ShowTitle();
     OpenPhase();

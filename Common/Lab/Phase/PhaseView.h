@@ -28,8 +28,13 @@
 
 namespace Lab {
 
+// The phase window made from a simulator's time-plot window: the name "Phase", the code Ph, the view kind, and the
+// panel laid out PanelLayout::Apart, whose row the view puts under the panel and the device, so that the window fits
+// a screen of 1024 x 768. The simulator then sets its caption, sizes, results, hints and menus.
+SystSpec PhaseWindowOf(SystSpec plots);
+
 struct PhaseSpec {
-    SystSpec View; // Name "Phase", Code Ph, ViewKind::Phase, and the rest of the window
+    SystSpec View; // PhaseWindowOf(...) and the rest of the window
 
     QSize PlaneTwips{2535, 2295}; // P_Phase at design: the angle strip's width and the velocity strip's height
     int AngleStripTwips = 5180;   // P_Ang's height at design
