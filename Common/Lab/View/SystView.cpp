@@ -264,6 +264,7 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
     dial->addWidget(mark("Label_90", "90"), 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
     dial->addWidget(mark("Label_180", pendulum ? "0" : "180"), 2, 1, Qt::AlignHCenter | Qt::AlignTop);
     column->addLayout(dial);
+    DeviceColumn = column;
     Dial = std::make_unique<Device>(*Pic_Osc1, Design.Geometry);
     Glide = std::make_unique<NeedleGlide>(this, *Dial);
     Pic_Osc1->OnRedraw([this] { DrawSystDial(); });
@@ -752,6 +753,10 @@ void SystView::EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column
     WindowColumn->removeWidget(Body);
     grid->addWidget(Body, row, column, rowSpan, columnSpan);
     WindowColumn->insertWidget(at, holder, 1);
+}
+
+void SystView::AddUnderDevice(QWidget* widget) {
+    DeviceColumn->addWidget(widget);
 }
 
 void SystView::AddBelow(QWidget* widget) {

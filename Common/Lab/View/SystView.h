@@ -325,6 +325,8 @@ protected:
     // Moves the frame of the panel and the device into `grid` of `holder` at a row and column, and puts `holder`
     // where the frame was (a view whose plots lie around the panel).
     void EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column, int rowSpan = 1, int columnSpan = 1);
+    // A widget in the device's column, under the device and the rows beneath it.
+    void AddUnderDevice(QWidget* widget);
 
     // Building blocks for the hooks.
     SharedState& Shared();
@@ -359,6 +361,7 @@ private:
     QWidget* AnimationFrame = nullptr;
     QVBoxLayout* WindowColumn = nullptr;
     QWidget* Body = nullptr;
+    QVBoxLayout* DeviceColumn = nullptr;
     QWidget* BuildDialColumn(QWidget* parent);
     QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);
     void BuildMenus();
