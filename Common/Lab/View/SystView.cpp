@@ -11,11 +11,13 @@
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -757,6 +759,41 @@ void SystView::EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column
 
 void SystView::AddUnderDevice(QWidget* widget) {
     DeviceColumn->addWidget(widget);
+}
+
+namespace {
+
+// Lays the window out at once: each nested layout asks its parent's in turn, one posted request per level.
+void SettleLayout(QWidget* window) {
+    for (int level = 0; level < 12; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    window->layout()->activate();
+}
+
+} // namespace
+
+void SystView::ZoomToScreen(bool zoomed, const std::function<void(QSize spare)>& grow,
+                            const std::function<void()>& reset) {
+    if (Running) GoOrPause();
+    if (isMinimized() || isMaximized()) return;
+    reset();
+    SettleLayout(this);
+    // The plots take what the screen has to spare; the first growth may only fill the frames around them. The size
+    // is measured from the layout, since the window system may not have applied the last resize yet.
+    const QSize decoration(std::max(0, frameGeometry().width() - width()),
+                           std::max(0, frameGeometry().height() - height()));
+    for (int pass = 0; zoomed && pass < 2; ++pass) {
+        const QSize spare = Toolkit::ScreenSize() - (sizeHint() + decoration);
+        if (spare.width() <= 0 && spare.height() <= 0) break;
+        grow(spare.expandedTo(QSize(0, 0)));
+        SettleLayout(this);
+    }
+    if (zoomed) {
+        move(0, y());
+        return;
+    }
+    // Centred once the window manager has given the window its smaller size.
+    adjustSize();
+    QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
 }
 
 void SystView::AddBelow(QWidget* widget) {

@@ -328,6 +328,12 @@ protected:
     // A widget in the device's column, under the device and the rows beneath it.
     void AddUnderDevice(QWidget* widget);
 
+    // The course of Zoom for a view whose plots follow the window's size: a running view pauses and a minimised or
+    // maximised window is left alone; `reset` puts back the design sizes; zoomed in, `grow` is given the room the
+    // screen has to spare (asked again while some is left, at most twice) and the window moves to the screen's left
+    // edge; zoomed out, the window shrinks to its design size and is centred.
+    void ZoomToScreen(bool zoomed, const std::function<void(QSize spare)>& grow, const std::function<void()>& reset);
+
     // Building blocks for the hooks.
     SharedState& Shared();
     WindowSet& Windows() { return Set; }
