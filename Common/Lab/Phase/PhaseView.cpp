@@ -133,6 +133,17 @@ void PhaseView::SetStripArea(int velocityWidth, int angleHeight) {
     DrawPhaseAxes();
 }
 
+void PhaseView::ZoomWindow() {
+    IsZoomed = !IsZoomed;
+    // The angle strip may come out a few rows longer than its room.
+    ZoomToScreen(
+        IsZoomed,
+        [this](QSize spare) {
+            SetStripArea(VelocityWidth + spare.width(), AngleHeight + std::max(0, spare.height() - Design.RowsExtra));
+        },
+        [this] { SetStripArea(Toolkit::Px(Design.VelocityStripTwips), Toolkit::Px(Design.AngleStripTwips)); });
+}
+
 void PhaseView::LayOutPhasePlots() {
     SizeStrips();
     SetSystTimeStep();

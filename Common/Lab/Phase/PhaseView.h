@@ -71,8 +71,15 @@ public:
     void StepOnce() override;
 
     // The room for the strips: the velocity strip's width and the angle strip's height, in pixels (a resize or a
-    // zoom sets it; the rows available are at most the width over 1.5).
+    // zoom sets it; the rows available are at most the width over 1.5). The strips are cleared and the curves start
+    // again from the checkpoint. A resize by dragging calls it with the room the new window size leaves.
     void SetStripArea(int velocityWidth, int angleHeight);
+    int StripAreaWidth() const { return VelocityWidth; }
+    int StripAreaHeight() const { return AngleHeight; }
+    // The Zoom menu (SystMenu::Zoom in the view's menus): the strips take the room the screen has to spare, and
+    // their design sizes again on the second click.
+    void ZoomWindow() override;
+    bool Zoomed() const { return IsZoomed; }
 
 protected:
     // The time scale chosen when the model changed (LastFormCode St).
@@ -124,6 +131,7 @@ private:
     QLabel* Label_Vel = nullptr;
     QLabel* Label_Vel_Neg = nullptr;
     int VelocityWidth = 0, AngleHeight = 0;
+    bool IsZoomed = false;
     int N1 = 1, Rows = 2, Drawn = 0, Position = 0;
     Trace AngleCurve, VelocityCurve;
 };
