@@ -7,13 +7,10 @@
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,13 +30,15 @@ QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text, Qt::Alig
     return label;
 }
 
-// Lays the window out at once: each nested layout asks its parent's in turn, one posted request per level.
-void SettleLayout(QWidget* window) {
-    for (int level = 0; level < 12; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    window->layout()->activate();
-}
-
 } // namespace
+
+SystSpec PhaseWindowOf(SystSpec plots) {
+    plots.Name = "Phase";
+    plots.Code = Core::FormCode::Ph;
+    plots.View = ViewKind::Phase;
+    plots.Panel = PanelLayout::Apart;
+    return plots;
+}
 
 PhaseView::PhaseView(WindowSet& windows, const PhaseSpec& spec)
     : SystView(windows, spec.View)
@@ -96,9 +95,11 @@ QWidget* PhaseView::BuildPlots() {
     grid->addWidget(&P_Phase->Picture(), 1, 0, Qt::AlignRight | Qt::AlignTop);
     grid->addLayout(scale, 1, 1);
     grid->addWidget(&P_Vel->Picture(), 1, 2, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(&P_Ang->Picture(), 2, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(&P_Ang->Picture(), 2, 0, 2, 1, Qt::AlignRight | Qt::AlignTop);
+    // The time scale, the Animation frame and the results in a row under the panel and the device.
+    if (QWidget* row = SecondPanel()) grid->addWidget(row, 3, 1, 1, 3);
     grid->setColumnStretch(3, 1);
-    grid->setRowStretch(2, 1);
+    grid->setRowStretch(4, 1);
     for (auto [picture, name] : {std::pair{&P_Vel->Picture(), "Label_T1"}, std::pair{&P_Ang->Picture(), "Label_T2"}}) {
         QLabel* time = Toolkit::Label(picture, name, "time");
         time->setFont(Toolkit::Font("Arial", 8));
@@ -130,6 +131,17 @@ void PhaseView::SetStripArea(int velocityWidth, int angleHeight) {
     AngleHeight = angleHeight;
     LayOutPhasePlots();
     DrawPhaseAxes();
+}
+
+void PhaseView::ZoomWindow() {
+    IsZoomed = !IsZoomed;
+    // The angle strip may come out a few rows longer than its room.
+    ZoomToScreen(
+        IsZoomed,
+        [this](QSize spare) {
+            SetStripArea(VelocityWidth + spare.width(), AngleHeight + std::max(0, spare.height() - Design.RowsExtra));
+        },
+        [this] { SetStripArea(Toolkit::Px(Design.VelocityStripTwips), Toolkit::Px(Design.AngleStripTwips)); });
 }
 
 void PhaseView::LayOutPhasePlots() {
@@ -349,35 +361,6 @@ void PhaseView::HandlePhaseFull() {
         if (SystRunning()) GoOrPause();
         break;
     }
-}
-
-void PhaseView::ZoomWindow() {
-    if (SystRunning()) GoOrPause();
-    IsZoomed = !IsZoomed;
-    if (isMinimized() || isMaximized()) return;
-    SetStripArea(Toolkit::Px(Design.VelocityStripTwips), Toolkit::Px(Design.AngleStripTwips));
-    SettleLayout(this);
-    if (IsZoomed) {
-        // The strips take what the screen has to spare, measured from the layout (the window system may not have
-        // applied the last resize yet); a second pass takes what the first left, as the strips grow in whole rows.
-        const QSize screen = Toolkit::ScreenSize();
-        const QSize target(screen.width() - Toolkit::Px(1500), screen.height() - Toolkit::Px(1000));
-        const QSize decoration(std::max(0, frameGeometry().width() - width()),
-                               std::max(0, frameGeometry().height() - height()));
-        for (int pass = 0; pass < 2; ++pass) {
-            const QSize hint = sizeHint() + decoration;
-            const int wider = std::max(0, target.width() - hint.width());
-            const int taller = std::max(0, target.height() - hint.height());
-            if (wider == 0 && taller == 0) break;
-            SetStripArea(VelocityWidth + wider, AngleHeight + taller);
-            SettleLayout(this);
-        }
-        move(0, 0);
-        return;
-    }
-    // Centred once the window manager has given the window its smaller size.
-    adjustSize();
-    QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
 }
 
 } // namespace Lab
