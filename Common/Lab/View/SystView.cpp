@@ -788,7 +788,9 @@ void SystView::ZoomToScreen(bool zoomed, const std::function<void(QSize spare)>&
         SettleLayout(this);
     }
     if (zoomed) {
-        move(0, y());
+        // Up as far as the new height needs to stay wholly on the screen.
+        const int room = Toolkit::ScreenSize().height() - (sizeHint().height() + decoration.height());
+        move(0, std::clamp(y(), 0, std::max(0, room)));
         return;
     }
     // Centred once the window manager has given the window its smaller size.
