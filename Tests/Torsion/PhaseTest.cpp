@@ -99,10 +99,9 @@ TEST_F(TorsionPhase, TheWindowFitsASmallScreenWithTheStripsBesideThePlane) {
     // 1024 x 768 less the title bar and the window frame.
     EXPECT_LE(Phase->width(), 1010);
     EXPECT_LE(Phase->height(), 730);
-    auto place = [&](QWidget& w) { return QRect(w.mapTo(Phase, QPoint(0, 0)), w.size()); };
-    const QRect plane = place(Phase->Plane().Picture());
-    const QRect velocity = place(Phase->VelocityStrip().Picture());
-    const QRect angle = place(Phase->AngleStrip().Picture());
+    const QRect plane = Phase->Plane().Picture().geometry();
+    const QRect velocity = Phase->VelocityStrip().Picture().geometry();
+    const QRect angle = Phase->AngleStrip().Picture().geometry();
     EXPECT_EQ(velocity.top(), plane.top());
     EXPECT_EQ(velocity.height(), plane.height());
     EXPECT_GT(velocity.left(), plane.right());
@@ -130,8 +129,12 @@ TEST_F(TorsionPhase, ZoomGivesTheStripsTheScreensRoomAndTheSecondZoomTakesItBack
     EXPECT_EQ(Phase->AngleStrip().At(), 0);
     // The screen of the tests may be narrower than the window; the strips then grow only downward.
     const QSize screen = Toolkit::ScreenSize();
-    if (screen.width() > design.width() + 40) EXPECT_GT(Phase->StripAreaWidth(), width);
-    if (screen.height() > design.height() + 40) EXPECT_GT(Phase->StripAreaHeight(), height);
+    if (screen.width() > design.width() + 40) {
+        EXPECT_GT(Phase->StripAreaWidth(), width);
+    }
+    if (screen.height() > design.height() + 40) {
+        EXPECT_GT(Phase->StripAreaHeight(), height);
+    }
     EXPECT_LE(Phase->width(), std::max(screen.width(), design.width()));
     EXPECT_LE(Phase->height(), std::max(screen.height(), design.height()));
     EXPECT_EQ(Phase->AngleStrip().Length(), Phase->PeriodsShown() * Phase->RowsPerPeriod());
