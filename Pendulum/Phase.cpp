@@ -54,10 +54,7 @@ double TurnBetween(double before, double after) {
 
 Lab::SystSpec PhaseWindow() {
     // The window of the time plots, with the phase plane and its strips in place of the charts.
-    Lab::SystSpec view = PlotsSpec().View;
-    view.Name = "Phase";
-    view.Code = Core::FormCode::Ph;
-    view.View = Lab::ViewKind::Phase;
+    Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
     view.Caption = " Phase Trajectory";
     view.ExitButton = "Command_Exit_Ph";
     view.WindowTwips = {12300, 9600};
@@ -66,7 +63,6 @@ Lab::SystSpec PhaseWindow() {
                     {"Label_T", "Current time:", "Label_Time"},
                     {"Label_Rev", "Revolutions:", "Label_RevL"},
                     {"Label8", "Oscillations:", "Label_Oscl"}},
-    view.Panel = Lab::PanelLayout::OneColumn;
     view.PictureTwips = {3660, 3680};
     view.Geometry.RotorDivisor = 2.75;
     view.Hints = {{"Frame3D4", "To change properties click  < Input >  button"},
