@@ -54,14 +54,34 @@ std::string First6(const std::string& text) {
     return text.substr(0, 6);
 }
 
-// A label whose words break into lines no wider than `widest`, so the panel stays within a small screen.
+} // namespace
+
 void WrapLabel(QLabel* label, const char* widest) {
     if (label == nullptr) return;
     label->setWordWrap(true);
     label->setFixedWidth(QFontMetrics(label->font()).horizontalAdvance(widest) + 4);
 }
 
-} // namespace
+void FitPendulumMaxima(Model& m) {
+    double angle = 0, velocity = 0;
+    if (m.Options.AutoScale) {
+        if (m.MaxByTrial) {
+            m.PrecomputeMaxima(1);
+        } else {
+            m.RunMaxAngle = float(Core::Pi);
+            m.RunMaxAngVelocity = float(SeparatrixMaxVelocity);
+        }
+        // Each floor only ever raises its own scale.
+        angle = Lab::Floored(std::fabs(m.RunMaxAngle), FloorDeg * Core::RadPerDeg);
+        velocity = Lab::Floored(std::fabs(m.RunMaxAngVelocity), FloorDeg * Core::RadPerDeg);
+    } else {
+        angle = m.Options.CustomMaxAngle;
+        velocity = m.Options.CustomMaxAngVelocity;
+    }
+    m.RunMaxAngle = float(angle);
+    m.RunMaxAngVelocity = float(velocity);
+    m.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+}
 
 const Lab::PlotsSpec& PlotsSpec() {
     using Lab::SystCommand;
@@ -213,24 +233,8 @@ std::string Plots::TurningText(double degrees) const {
 }
 
 Lab::PlotScales Plots::FitScales() {
-    double angle = 0, velocity = 0;
-    if (M.Options.AutoScale) {
-        if (M.MaxByTrial) {
-            M.PrecomputeMaxima(1);
-        } else {
-            M.RunMaxAngle = float(Core::Pi);
-            M.RunMaxAngVelocity = float(SeparatrixMaxVelocity);
-        }
-        // Each floor only ever raises its own scale.
-        angle = Lab::Floored(std::fabs(M.RunMaxAngle), FloorDeg * Core::RadPerDeg);
-        velocity = Lab::Floored(std::fabs(M.RunMaxAngVelocity), FloorDeg * Core::RadPerDeg);
-    } else {
-        angle = M.Options.CustomMaxAngle;
-        velocity = M.Options.CustomMaxAngVelocity;
-    }
-    M.RunMaxAngle = float(angle);
-    M.RunMaxAngVelocity = float(velocity);
-    M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+    FitPendulumMaxima(M);
+    const double angle = M.RunMaxAngle, velocity = M.RunMaxAngVelocity;
     return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.00"}, {10, "0.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
 }

@@ -7,9 +7,18 @@
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Pendulum/PENDL.h"
 
+class QLabel;
+
 namespace Pendulum {
 
 const Lab::PlotsSpec& PlotsSpec();
+
+// A label whose words break into lines no wider than `widest`, so the panel stays within a small screen.
+void WrapLabel(QLabel* label, const char* widest);
+// The maxima of the coming plots from the checkpoint (RunMaxAngle, RunMaxAngVelocity, AxisMaxAngleDeg): automatic
+// from a one-period trial, fixed to the whole circle and twice the speed of small oscillations near the separatrix,
+// each raised to a hundredth of a degree; else the custom ones.
+void FitPendulumMaxima(Model& model);
 
 class Plots : public Lab::PlotsView {
 public:

@@ -3,6 +3,7 @@
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Pendulum/HLP_PDL.h"
 #include "Pendulum/Options.h"
+#include "Pendulum/Phase.h"
 #include "Pendulum/Plots.h"
 #include "Pendulum/PrintSet.h"
 #include "Pendulum/Settings.h"
@@ -42,6 +43,7 @@ Program::Program()
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
+    Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, M); });
     Windows.Register("Spectr", [this] { return std::make_unique<Spectr>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });

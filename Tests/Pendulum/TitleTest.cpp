@@ -26,7 +26,7 @@ TEST_F(PendulumTitle, SevenButtonsDescribeWhatTheyOpen) {
         {"&1", "Tutorial explains", true},
         {"&2", "In this section the parameters of the pendulum", true},
         {"&3", "Here the graphs of the angle of displacement", true},
-        {"&4", "Here the phase trajectory is added", false},
+        {"&4", "Here the phase trajectory is added", true},
         {"&5", "Here the potential well", false},
         {"&6", "The family of phase curves in the absence of friction", false},
         {"&7", "Exit the program.", true},

@@ -32,6 +32,14 @@ QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text, Qt::Alig
 
 } // namespace
 
+SystSpec PhaseWindowOf(SystSpec plots) {
+    plots.Name = "Phase";
+    plots.Code = Core::FormCode::Ph;
+    plots.View = ViewKind::Phase;
+    plots.Panel = PanelLayout::Apart;
+    return plots;
+}
+
 PhaseView::PhaseView(WindowSet& windows, const PhaseSpec& spec)
     : SystView(windows, spec.View)
     , Design(spec) {
@@ -87,9 +95,11 @@ QWidget* PhaseView::BuildPlots() {
     grid->addWidget(&P_Phase->Picture(), 1, 0, Qt::AlignRight | Qt::AlignTop);
     grid->addLayout(scale, 1, 1);
     grid->addWidget(&P_Vel->Picture(), 1, 2, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(&P_Ang->Picture(), 2, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(&P_Ang->Picture(), 2, 0, 2, 1, Qt::AlignRight | Qt::AlignTop);
+    // The time scale, the Animation frame and the results in a row under the panel and the device.
+    if (QWidget* row = SecondPanel()) grid->addWidget(row, 3, 1, 1, 3);
     grid->setColumnStretch(3, 1);
-    grid->setRowStretch(2, 1);
+    grid->setRowStretch(4, 1);
     for (auto [picture, name] : {std::pair{&P_Vel->Picture(), "Label_T1"}, std::pair{&P_Ang->Picture(), "Label_T2"}}) {
         QLabel* time = Toolkit::Label(picture, name, "time");
         time->setFont(Toolkit::Font("Arial", 8));
@@ -121,6 +131,17 @@ void PhaseView::SetStripArea(int velocityWidth, int angleHeight) {
     AngleHeight = angleHeight;
     LayOutPhasePlots();
     DrawPhaseAxes();
+}
+
+void PhaseView::ZoomWindow() {
+    IsZoomed = !IsZoomed;
+    // The angle strip may come out a few rows longer than its room.
+    ZoomToScreen(
+        IsZoomed,
+        [this](QSize spare) {
+            SetStripArea(VelocityWidth + spare.width(), AngleHeight + std::max(0, spare.height() - Design.RowsExtra));
+        },
+        [this] { SetStripArea(Toolkit::Px(Design.VelocityStripTwips), Toolkit::Px(Design.AngleStripTwips)); });
 }
 
 void PhaseView::LayOutPhasePlots() {
@@ -233,6 +254,11 @@ void PhaseView::StepOnce() {
     if (SystRunning() || Broken()) return;
     GlideTimer().SetEnabled(false);
     BeforeGo();
+    if (Design.StepSixths > 0) {
+        for (int i = 0; i < Design.StepSixths && !SystRunning() && !Broken(); ++i)
+            if (!RunSixth()) break;
+        return;
+    }
     for (int i = 0; i < Design.StepTicks && !SystRunning() && !Broken(); ++i) Tick();
 }
 

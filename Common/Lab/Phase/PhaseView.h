@@ -28,8 +28,13 @@
 
 namespace Lab {
 
+// The phase window made from a simulator's time-plot window: the name "Phase", the code Ph, the view kind, and the
+// panel laid out PanelLayout::Apart, whose row the view puts under the panel and the device, so that the window fits
+// a screen of 1024 x 768. The simulator then sets its caption, sizes, results, hints and menus.
+SystSpec PhaseWindowOf(SystSpec plots);
+
 struct PhaseSpec {
-    SystSpec View; // Name "Phase", Code Ph, ViewKind::Phase, and the rest of the window
+    SystSpec View; // PhaseWindowOf(...) and the rest of the window
 
     QSize PlaneTwips{2535, 2295}; // P_Phase at design: the angle strip's width and the velocity strip's height
     int AngleStripTwips = 5180;   // P_Ang's height at design
@@ -40,6 +45,7 @@ struct PhaseSpec {
     int SubframesPerSixth = 4;
     int SixthsPerTick = 1;
     int StepTicks = 3;
+    int StepSixths = 0; // positions of the cycle that one Step runs, when it is not a whole number of ticks
     bool TrajectoryEverySubframe = false; // else once per position
     DrawOver Over = DrawOver::RedrawZeroLines;
     EraseThen AfterErase = EraseThen::Pause;
@@ -66,8 +72,15 @@ public:
     void StepOnce() override;
 
     // The room for the strips: the velocity strip's width and the angle strip's height, in pixels (a resize or a
-    // zoom sets it; the rows available are at most the width over 1.5).
+    // zoom sets it; the rows available are at most the width over 1.5). The strips are cleared and the curves start
+    // again from the checkpoint. A resize by dragging calls it with the room the new window size leaves.
     void SetStripArea(int velocityWidth, int angleHeight);
+    int StripAreaWidth() const { return VelocityWidth; }
+    int StripAreaHeight() const { return AngleHeight; }
+    // The Zoom menu (SystMenu::Zoom in the view's menus): the strips take the room the screen has to spare, and
+    // their design sizes again on the second click.
+    void ZoomWindow() override;
+    bool Zoomed() const { return IsZoomed; }
 
 protected:
     // The time scale chosen when the model changed (LastFormCode St).
@@ -119,6 +132,7 @@ private:
     QLabel* Label_Vel = nullptr;
     QLabel* Label_Vel_Neg = nullptr;
     int VelocityWidth = 0, AngleHeight = 0;
+    bool IsZoomed = false;
     int N1 = 1, Rows = 2, Drawn = 0, Position = 0;
     Trace AngleCurve, VelocityCurve;
 };

@@ -7,7 +7,6 @@
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,7 +14,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,12 +27,6 @@ constexpr double LeastMaximum = 0.1 * Core::RadPerDeg; // any scale's last floor
 
 QString Q(const char* text) {
     return QString::fromUtf8(text ? text : "");
-}
-
-// Lays the window out at once: each nested layout asks its parent's in turn, one posted request per level.
-void SettleLayout(QWidget* window) {
-    for (int level = 0; level < 12; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    window->layout()->activate();
 }
 
 QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text = "") {
@@ -392,8 +384,8 @@ void PlotsView::ResizeWindow() {
 }
 
 void PlotsView::ZoomWindow() {
-    if (SystRunning()) GoOrPause();
     if (IsResizable()) {
+        if (SystRunning()) GoOrPause();
         // The window takes its new size; ResizeWindow lays the charts out across it.
         if (isMinimized()) {
             IsZoomed = !IsZoomed;
@@ -412,29 +404,10 @@ void PlotsView::ZoomWindow() {
         QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
         return;
     }
-    if (isMinimized() || isMaximized()) {
-        IsZoomed = !IsZoomed;
-        return;
-    }
     IsZoomed = !IsZoomed;
-    SetAreaWidth(DesignAreaWidth);
-    SettleLayout(this);
-    // The charts take what the screen has to spare; the first widening may only fill the frame around them.
-    // The width is measured from the layout, since the window system may not have applied the last resize yet.
-    const int decoration = std::max(0, frameGeometry().width() - width());
-    for (int pass = 0; IsZoomed && pass < 2; ++pass) {
-        const int spare = Toolkit::ScreenSize().width() - (sizeHint().width() + decoration);
-        if (spare <= 0) break;
-        SetAreaWidth(AreaWidth + spare);
-        SettleLayout(this);
-    }
-    if (IsZoomed) {
-        move(0, y());
-        return;
-    }
-    // Centred once the window manager has given the window its narrower size.
-    adjustSize();
-    QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
+    ZoomToScreen(
+        IsZoomed, [this](QSize spare) { SetAreaWidth(AreaWidth + spare.width()); },
+        [this] { SetAreaWidth(DesignAreaWidth); });
 }
 
 } // namespace Lab

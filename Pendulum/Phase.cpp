@@ -1,0 +1,276 @@
+#include "Pendulum/Phase.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Pendulum/Plots.h"
+#include "Pendulum/Syst.h"
+
+#include <array>
+#include <cmath>
+
+namespace Pendulum {
+
+namespace {
+
+constexpr int SubframesPerSixth = 8;
+const QColor SeparatrixColor(255, 0, 0);
+
+struct Example {
+    const char* Prompt;
+    double Quality;
+    const char* QualityPattern;
+    bool Friction;
+    double Angle;
+    const char* AnglePattern;
+    double Velocity;
+    const char* VelocityPattern;
+    bool NewModel; // the view then chooses its time scale again and greets with "Start"
+};
+
+const std::array<Example, Phase::ExampleCount> Examples{{
+    {"This example shows the plots and the phase diagram of free oscillations without friction, excited by a large "
+     "initial displacement of the pendulum from the equilibrium position. ",
+     18.12, "##0.0", false, 165, "##0.0", 0, "#0.0", false},
+    {"Here you will see the plots and the phase diagram of the pendulum motion excited by a strong enough initial "
+     "push from the equilibrium position. After several revolutions, the pendulum executes oscillations that "
+     "gradually damp due to viscous friction. ",
+     18.12, "#0.0#", true, 0, "##0.0", 2.655, "#0.0###", true},
+    {"This example shows the motion of the pendulum without friction, when the energy imparted at initial excitation "
+     "equals the potential energy of the inverted pendulum (the limiting motion along the separatrix that devides "
+     "oscillations and rotations).",
+     25, "##0.0", false, 0, "#0.0", 2, "#0.0", true},
+}};
+
+std::string First6(const std::string& text) {
+    return text.substr(0, 6);
+}
+
+// The whole turns by which the model wrapped the angle between two points, as the shift that carries the new point
+// back to where the unwrapped motion went (2 pi after going over the top to the right, -2 pi to the left).
+double TurnBetween(double before, double after) {
+    const double d = after - before;
+    return std::remainder(d, Core::TwoPi) - d;
+}
+
+Lab::SystSpec PhaseWindow() {
+    // The window of the time plots, with the phase plane and its strips in place of the charts.
+    Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
+    view.Caption = " Phase Trajectory";
+    view.ExitButton = "Command_Exit_Ph";
+    view.WindowTwips = {12300, 9600};
+    view.Results = {{"Label23", "Maximal Deflection:", "Label_MaxAngle"},
+                    {"Label2", "Maximal Velocity:", "Label_MaxVelocity"},
+                    {"Label_T", "Current time:", "Label_Time"},
+                    {"Label_Rev", "Revolutions:", "Label_RevL"},
+                    {"Label8", "Oscillations:", "Label_Oscl"}},
+    view.PictureTwips = {3660, 3680};
+    view.Geometry.RotorDivisor = 2.75;
+    view.Hints = {{"Frame3D4", "To change properties click  < Input >  button"},
+                  {"Frame3D5", "To change initial conditions click  < Input >  button"},
+                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                  {"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Change", "Click to change properties or initial conditions"},
+                  {"Command_Exit_Ph", "Click to return to the Title page"}};
+    view.Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
+                                {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
+                                {"Mnu_Ex_Critical", "&Limiting Motion along the Separatrix"}}}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "Plots of &Time Dependence", "Plots"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
+                     {"Mnu_Portrait", "&Phase Portrait and T(E)", "Portrait"},
+                     {"Mnu_Spectrum", "Spectrum of &Oscillations", "Spectr"}};
+    return view;
+}
+
+} // namespace
+
+const Lab::PhaseSpec& PhaseSpec() {
+    static const Lab::PhaseSpec spec{
+        .View = PhaseWindow(),
+        .PlaneTwips = {2535, 2415},
+        .AngleStripTwips = 5180,
+        .VelocityStripTwips = 7815,
+        .RowsExtra = 5,
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = 16,
+                      .MaxDigits = 2,
+                      .RangeText = "Admissible values are from 1 to 16",
+                      .DigitWarning = "You ought to input a digit !"},
+        .DefaultPeriods = 10,
+        .SubframesPerSixth = SubframesPerSixth,
+        .SixthsPerTick = 2,
+        .StepTicks = 1,
+        .StepSixths = 3,
+        .TrajectoryEverySubframe = true,
+        .Over = Lab::DrawOver::AsItIs,
+        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+    };
+    return spec;
+}
+
+Phase::Phase(Lab::WindowSet& windows, Model& model)
+    : PhaseView(windows, PhaseSpec())
+    , M(model) {
+    WrapLabel(Find("Label21"), "periods of small "); // the unit of the Skip box
+    TimeScale().Show(TimeScaleFor(M));
+    LayOutPhasePlots();
+}
+
+int Phase::TimeScaleFor(const Model& m) {
+    if (!m.FrictionOn) return 6;
+    int n = Core::RoundToInt((1 / m.InvQ + 2) / 2);
+    if (n < 2) n = 2;
+    if (n > 12) n = Core::RoundToInt(0.7 * n);
+    return n > 12 ? 12 : n;
+}
+
+void Phase::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
+                     .SubframesPerFrame = 3 * SubframesPerSixth,
+                     .StepsPerSubframe = StepsPerSubframe});
+}
+
+int Phase::TimerInterval(bool) const {
+    return 2 * M.Options.SpeedValue + 1;
+}
+
+void Phase::RestartMotion() {
+    M.Restart();
+    // A start from rest begins at an extreme.
+    if (M.AngVelocity == 0) M.Turning.Note(M.Angle);
+}
+
+bool Phase::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return true;
+}
+
+void Phase::EndSkip() {
+    M.SavePeriodStart();
+    M.Reversals.Reset(M.Angle, M.AngVelocity);
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    PhaseView::EndSkip();
+}
+
+Lab::DialMarks Phase::Marks() const {
+    return PendulumMarks(M);
+}
+
+std::string Phase::TurningText(double degrees) const {
+    return Pendulum::TurningText(degrees);
+}
+
+Lab::PlotScales Phase::FitScales() {
+    FitPendulumMaxima(M);
+    const double angle = M.RunMaxAngle, velocity = M.RunMaxAngVelocity;
+    return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.0#"}, {10, "0.0"}}, "###"),
+            .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
+}
+
+void Phase::RestartPhaseCurves() {
+    DrawPhaseSeparatrix();
+    PhaseView::RestartPhaseCurves();
+    PointAngle = RowAngle = M.Angle;
+    ShowCounters(); // back at a whole period: the time shows it so
+}
+
+// Single points, one in each pixel column of the plane, on both branches v = ±2 cos(phi/2); none when the whole
+// curve lies above the velocity scale.
+void Phase::DrawPhaseSeparatrix() {
+    const double a = M.RunMaxAngle;
+    if (2 * std::cos(a / 2) > M.RunMaxAngVelocity) return;
+    Lab::PhasePlane& plane = Plane();
+    const int w = plane.HalfWidth();
+    for (int x = -w; x <= w; ++x) {
+        const double u = x / plane.PxPerRad();
+        const double v = 2 * std::cos(u / 2);
+        plane.Mark(u, v, SeparatrixColor, 1);
+        plane.Mark(u, -v, SeparatrixColor, 1);
+    }
+}
+
+// The model keeps the angle within [-pi, pi]. A sub-frame in which it wrapped takes the trajectory out of the plane
+// at one edge, to the angle unwrapped, and back in at the other along a line at the velocity it has now.
+void Phase::DrawTrajectory() {
+    const double turn = TurnBetween(PointAngle, M.Angle);
+    PointAngle = M.Angle;
+    if (turn == 0) {
+        PhaseView::DrawTrajectory();
+        return;
+    }
+    Lab::PhasePlane& plane = Plane();
+    const QColor color = Slot(&Core::Palette::PhaseColor);
+    const double width = CurveWidth();
+    plane.Segment(M.Angle + turn, M.AngVelocity, color, width);
+    plane.Line(-turn, M.AngVelocity, M.Angle, M.AngVelocity, color, width);
+    plane.Start(M.Angle, M.AngVelocity);
+}
+
+// A row in which the angle wrapped: the segment to the angle unwrapped, and the same segment shifted by the turn so
+// that it ends at the angle, so the curve leaves the strip at one edge and comes back at the other.
+void Phase::DrawPhaseRow() {
+    const double turn = TurnBetween(RowAngle, M.Angle);
+    RowAngle = M.Angle;
+    if (turn == 0) {
+        PhaseView::DrawPhaseRow();
+        return;
+    }
+    Lab::StripChart& strip = AngleStrip();
+    const QColor color = Slot(&Core::Palette::AngleColor);
+    const double width = CurveWidth();
+    const double px = Plane().PxPerRad(), shift = turn * px;
+    Lab::Trace& trace = AngleTrace();
+    strip.Cursor(Slot(&Core::Palette::CursorColor));
+    strip.Line(trace.Y, M.Angle * px + shift, color, width);
+    strip.Line(trace.Y - shift, M.Angle * px, color, width);
+    trace.Start(M.Angle * px);
+}
+
+void Phase::ShowCounters() {
+    // The whole periods while the pendulum moves; the time to the hundredth when it is paused between them.
+    const bool between = !SystRunning() && M.ElapsedTime != double(M.PeriodCount);
+    SetText("Label_Time", between ? Core::Format(M.ElapsedTime, "##0.00") : std::to_string(M.PeriodCount));
+    SetText("Label_Oscl", Core::Format(M.OscCount, "#0.0"));
+    SetText("Label_RevL", std::to_string(M.RevolutionCount));
+}
+
+void Phase::ShowSystProperties() {
+    if (M.FrictionOn) {
+        SetText("Label_Quality", First6(M.QualityText));
+        SetText("Label_Q_Name", " Quality Factor:");
+    } else {
+        SetText("Label_Quality", "");
+        SetText("Label_Q_Name", " No friction");
+    }
+    SetText("Label_Angle", First6(M.InitAngleText));
+    SetText("Label_Velocity", First6(M.InitVelocityText));
+    SetText("Label_MaxAngle", Lab::ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxVelocity", Lab::ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0"));
+    ShowCounters();
+    Skipping().ShowSkipPeriods();
+}
+
+Core::BoxText Phase::ExamplePrompt(int index) const {
+    Core::BoxText prompt;
+    prompt.Text = Examples[size_t(index)].Prompt;
+    return prompt;
+}
+
+void Phase::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    const double shown = M.Angle;
+    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
+    M.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
+    M.Options.AutoScale = true;
+    M.FrictionOn = e.Friction;
+    M.RecomputeModel();
+    if (e.NewModel) M.LastFormCode = Core::FormCode::St;
+    M.Angle = shown; // the pendulum glides from where it was to the new initial angle
+    Activate();
+}
+
+} // namespace Pendulum

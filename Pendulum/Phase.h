@@ -1,0 +1,57 @@
+// The phase trajectory of the rigid pendulum: the plane with its velocity strip to the right and its angle strip
+// running downward, time in periods of small oscillations. The angle is kept within [-180, 180] degrees: a revolving
+// pendulum leaves the plane and the angle strip at one edge and comes back at the other, and a revolution is
+// counted. Red points mark the separatrix v = ±2 cos(phi/2) between oscillations and revolutions when the scales
+// reach it. The view always starts again from the initial conditions when it is shown.
+#pragma once
+
+#include "Common/Lab/Phase/PhaseView.h"
+#include "Pendulum/PENDL.h"
+
+namespace Pendulum {
+
+const Lab::PhaseSpec& PhaseSpec();
+
+class Phase : public Lab::PhaseView {
+public:
+    Phase(Lab::WindowSet& windows, Model& model);
+
+    static constexpr int ExampleCount = 3;
+    // The time scale after a change of the model: 6 periods without friction, else from the quality factor, 2 to 12.
+    static int TimeScaleFor(const Model& model);
+    // Steps of one sub-frame: 4, so that a row of the angle strip is 96 steps and a column 64.
+    static constexpr int StepsPerSubframe = 4;
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override { return M.EndFrame(); }
+    void RestartMotion() override;
+    void RestoreSystState() override { M.Resume(); }
+    void SavePeriodStart() override { M.SavePeriodStart(); }
+    bool SkipOnePeriod() override;
+    void EndSkip() override;
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    void ShowCounters() override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    Lab::PlotScales FitScales() override;
+    void DrawTrajectory() override;
+    void DrawPhaseRow() override;
+    void RestartPhaseCurves() override;
+
+private:
+    void DrawPhaseSeparatrix();
+
+    Model& M;
+    // The angle at the last point of the trajectory and of the angle strip, to tell a wrap from a swing.
+    double PointAngle = 0, RowAngle = 0;
+};
+
+} // namespace Pendulum
