@@ -55,6 +55,9 @@ struct SpectrChartSpec {
     const char* BarsCaption = nullptr;
     Core::Color Core::Palette::*Curve = &Core::Palette::AngleColor; // the live trace and the plain bars
     Core::Color Core::Palette::*Sum = &Core::Palette::GridColor;    // partial sums
+    // The live quantity jumps between levels (a rod flipping): each jump is drawn upright at its column, not as a
+    // slope across the column.
+    bool Steps = false;
 };
 
 struct SpectrSpec {
@@ -125,6 +128,9 @@ protected:
     virtual std::string AmplitudeText(int /*line*/) const { return {}; }
     // The start of the live motion (Erase, activation).
     virtual void StartLive() = 0;
+    // The share of the charts' height (and of the bar charts') that goes to the lower pair, 0.25 .. 0.75; asked
+    // before each Analyse, which then finds the pictures at their new heights.
+    virtual double LowerShare() const { return 0.5; }
 
     const SpectrSpec& Spectr() const { return Design; }
     QColor Slot(Core::Color Core::Palette::*slot);
@@ -132,6 +138,8 @@ protected:
     // No spectrum can be shown (the model has none): the charts are cleared and the commands disabled until the
     // next Reanalyse.
     void ShowNothing();
+    // The live traces start again from LiveValues at the current column (after the live motion jumped).
+    void RestartTraces();
 
     void Activate() override;
     void Run(SystCommand command) override;
