@@ -186,6 +186,8 @@ const Lab::SpectrSpec& SpectrSpec() {
                         "skip next harmonic  click  <Skip> button To draw the sum of harmonics click  <Add> To begin "
                         "the simulation click <Go> button",
         .BarsShown = 5,
+        .ChartTwips = {7935, 1350}, // the window fits a screen of 768 lines with the amplitude's frame
+        .BarsTwips = {3255, 1050},
         .DarkColors = {Rgb(160, 180, 0), Rgb(255, 128, 128), Rgb(128, 180, 255), grey, Rgb(200, 160, 0),
                        Rgb(0, 160, 255), grey, grey, grey, grey, grey},
         .WhiteColors = {Rgb(255, 0, 0), Rgb(0, 0, 255), Rgb(255, 0, 255), Rgb(128, 128, 0), Rgb(0, 128, 0),

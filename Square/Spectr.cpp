@@ -12,6 +12,7 @@
 #include "Square/Syst.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -53,7 +54,7 @@ constexpr Lab::TimeScaleRules TimeScaleRules{.Minimum = 1,
                                              .Unit = "extrn. periods"};
 
 constexpr int CurveMultiples = 11; // the resonance curve spans the drive frequency's multiples 0 .. 11
-const QSize CurveTwips{3255, 1300};
+const QSize CurveTwips{3255, 950};
 
 } // namespace
 
@@ -202,8 +203,13 @@ Spectr::Spectr(Lab::WindowSet& windows, Model& model)
         [this](int periods) { ApplyTimeScale(periods); }, [this]() -> QWidget* { return Button("Command_Go"); });
     N1Box->Show(Periods);
     AddContextOwner(N1Box->Frame());
-    AddPanelWidget(N1Box->Frame());
-    AddUnderDevice(BuildCurve());
+    // The resonance curve and the time scale side by side under the device.
+    auto* row = new QWidget(this);
+    auto* beside = new QHBoxLayout(row);
+    beside->setContentsMargins(0, 0, 0, 0);
+    beside->addWidget(BuildCurve());
+    beside->addWidget(N1Box->Frame(), 0, Qt::AlignBottom);
+    AddUnderDevice(row);
 }
 
 Spectr::~Spectr() = default;
