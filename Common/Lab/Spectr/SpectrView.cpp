@@ -263,7 +263,7 @@ void SpectrView::ShowNothing() {
     EnableCommands(false);
 }
 
-void SpectrView::DrawAxes() {
+void SpectrView::DrawAxes(bool bars) {
     const QColor back = Slot(&Core::Palette::PlotBackColor);
     const QColor axis = Slot(&Core::Palette::AxisColor);
     const QColor grid = Slot(&Core::Palette::GridColor);
@@ -277,7 +277,7 @@ void SpectrView::DrawAxes() {
     }
     DrawnList.clear();
     SumList.clear();
-    DrawBars();
+    if (bars) DrawBars();
     Next = Last = 0;
     if (Command_Add) Command_Add->setEnabled(Design.Add == AddThen::MovesOn);
     ShowCaptions();
@@ -469,7 +469,7 @@ void SpectrView::Erase() {
     StopDrawAll();
     Pause();
     SetGoCaption("&Start");
-    DrawAxes();
+    DrawAxes(!Design.EraseKeepsBars);
     RedrawSystRotor();
 }
 

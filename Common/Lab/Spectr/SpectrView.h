@@ -81,6 +81,7 @@ struct SpectrSpec {
     QSize BarsTwips{3255, 1200};                          // each bar chart
     std::vector<Core::Color> DarkColors{}, WhiteColors{}; // of the harmonics in turn
     std::vector<SpectrContextItem> Context{};             // before SystSpec::Context
+    bool EraseKeepsBars = false;                          // Erase leaves the harmonics' coloured bars
 };
 
 // What Analyse gives: the two spectra in the units of the model, their scales in pixels per unit, and the time axis.
@@ -157,7 +158,7 @@ private:
     void DrawAllStep();
     void DrawHarmonic(int index);
     void DrawSum(int last);
-    void DrawAxes();
+    void DrawAxes(bool bars = true);
     void DrawBars();
     void Curve(StripChart& chart, const Core::Spectrum& s, int first, int last, double scale, bool mean,
                const QColor& color);
