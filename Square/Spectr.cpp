@@ -187,6 +187,7 @@ const Lab::SpectrSpec& SpectrSpec() {
         .Context = {{Lab::SpectrCommand::Draw, "Draw next harmonic"},
                     {Lab::SpectrCommand::Add, "Add next harmonic"},
                     {Lab::SpectrCommand::AddAll, "Add all harmonics"}},
+        .EraseKeepsBars = true,
     };
     return spec;
 }

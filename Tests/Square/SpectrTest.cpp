@@ -136,8 +136,14 @@ TEST_F(SquareSpectr, DrawAndAddMoveTheHarmonicCursorAndDrawAllReachesTheLabelled
     EXPECT_EQ(v.DrawnSums(), (std::vector<int>{1}));
     context[0]->trigger();
     EXPECT_EQ(v.DrawnHarmonics(), (std::vector<int>{0, 1, 2}));
+    // Erase starts the curves again; the coloured bar of the third harmonic stays.
+    Toolkit::Picture& bars = v.UpperBars();
+    const int x = int(std::lround(3 * bars.PictureSize().width() / 13.0)), y = bars.PictureSize().height() - 7;
+    const QColor third = Color(P.M.Options.DarkBackground ? Core::Rgb(255, 255, 0) : Core::Rgb(0, 0, 255));
+    EXPECT_EQ(bars.PixelAt(x, y), third);
     Click("Command_Erase");
     EXPECT_TRUE(v.DrawnHarmonics().empty());
+    EXPECT_EQ(bars.PixelAt(x, y), third);
     // "up to 7": 1, 3, 5 and 7, one at a time.
     v.SetUpTo(3);
     EXPECT_EQ(Text("Label_UpTo"), "up to 7");
