@@ -149,11 +149,12 @@ protected:
     void RestartMotion() override { StartLive(); }
     bool SkipOnePeriod() override { return true; }
     void Pause_();
+    // Ends a running "Draw all" where it is (a command of the simulator's own interrupts it).
+    void StopDrawAll();
 
 private:
     QWidget* BuildCommands();
     QWidget* BuildCharts();
-    void StopDrawAll();
     void RunHarmonic(SpectrCommand command);
     void DrawAllStep();
     void DrawHarmonic(int index);
