@@ -276,6 +276,7 @@ QWidget* Spectr::BuildAmplitude() {
     QLabel* vel = label("Label_MaxVel", "", 3, 1);
     vel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     QPushButton* change = Toolkit::Button(frame, "Command_Change", "&Change", [this] {
+        StopDrawAll();
         Pause();
         SetGoCaption("&Go");
         Text_Amplitude->setFocus();
