@@ -320,6 +320,19 @@ void Spectr::BeforeGo() {
     RestartTraces();
 }
 
+void Spectr::Tick() {
+    const double before = M.RodAngle;
+    SpectrView::Tick();
+    // The rod in the output's scale under the angle, a point a column and upright where it flips.
+    Lab::StripChart& chart = LowerChart();
+    const double scale = Series().LowerScale;
+    const QColor hub = Slot(&Core::Palette::HubColor);
+    if (M.RodAngle == before) return chart.Dot(M.RodAngle * scale, hub);
+    Lab::Trace t;
+    t.Start(before * scale);
+    chart.Jump(t, M.RodAngle * scale, hub);
+}
+
 void Spectr::Activate() {
     // A drive of zero amplitude gets 15 degrees before anything is shown, so the labels show the drive analysed.
     if (M.RodAmplitude == 0) {

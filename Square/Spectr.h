@@ -63,6 +63,7 @@ protected:
     void ShowSystProperties() override;
     std::string TurningText(double) const override { return {}; }
     void BeforeGo() override;
+    void Tick() override;
     void Activate() override;
     Lab::SpectrSeries Analyse() override;
     std::pair<double, double> LiveValues() const override { return {M.RodAngle, M.Angle}; }

@@ -6,6 +6,7 @@
 #include "Square/Program.h"
 #include "Tests/Lab/ViewHarness.h"
 
+#include "Common/Core/Rounding.h"
 #include "Common/Lab/Plots/TimeScaleBox.h"
 #include "Common/Toolkit/Look.h"
 
@@ -271,8 +272,9 @@ TEST_F(SquareSpectr, TheFirstGoDrawsTheRodsJumpInGreenAndTheResonanceCurveShowsI
         EXPECT_EQ(chart->ColorAt(0, int(rod * scale / 2)), green);
         EXPECT_EQ(chart->ColorAt(0, -int(rod * scale / 2)), green);
     }
-    // Later Go presses go on with the rod where it is.
+    // Later Go presses go on with the rod where it is; the output chart shows the rod in its own scale.
     ASSERT_TRUE(RunUntil([&] { return v.UpperChart().At() >= 10; }));
+    EXPECT_EQ(v.LowerChart().ColorAt(5, Core::RoundToInt(rod * v.Series().LowerScale)), Color(P.M.Colors.HubColor));
     Click("Command_Go");
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return v.UpperChart().At() >= 12; }));
