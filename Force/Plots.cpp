@@ -108,6 +108,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .InitialFrame = "Frame3D5",
                 .Caption = " Plots of Time Dependence",
                 .WindowTwips = {12300, 9600},
+                .ResizeMinTwips = {12300, 9600},
                 .Properties = {{"Label3", " External Frequency:", "Label_Frequency", "Label15",
                                 " (natural frequency units) ", true},
                                {"Label16", " External Amplitude:", "Label_Amplitude", "Label17",
@@ -257,11 +258,6 @@ void Plots::RestoreSystState() {
 }
 
 // A steady motion counts no period, but its sweep still ends after its periods.
-bool Plots::EndFrame() {
-    M.EndFrame();
-    return M.FrameCount == 0;
-}
-
 bool Plots::SkipOnePeriod() {
     M.AdvanceOnePeriod();
     return std::fabs(float(M.Angle)) <= float(BreakAngle);
@@ -272,6 +268,10 @@ double Plots::NaturalPeriodColumns() const {
 }
 
 Lab::PlotScales Plots::FitScales() {
+    return DrivenScales(M, PeriodsShown());
+}
+
+Lab::PlotScales DrivenScales(Model& M, int periods) {
     const double r = M.ExcitationFrequency;
     const double a = M.SteadyAmplitude;
     const std::initializer_list<Lab::MagnitudeBand> none{};
@@ -284,7 +284,7 @@ Lab::PlotScales Plots::FitScales() {
     }
     if (M.StartSteady) return {.Angle = AngleAxis(a, none, "###"), .Velocity = VelocityAxis(a, r, none, "0.0")};
 
-    M.PrecomputeMaxima(PeriodsShown());
+    M.PrecomputeMaxima(periods);
     // A floor only ever raises a maximum: a rotor at rest keeps its large velocity scale, and the reverse.
     const float floor = float(FloorDeg * Core::RadPerDeg);
     M.AxisMaxAngleDeg = std::max(M.AxisMaxAngleDeg, float(FloorDeg));

@@ -193,7 +193,9 @@ const Lab::NumberField QualityField{
                                     "it corresponds to infinitely strong viscous friction.",
                                     "WARNING!"),
             .RestoreBeyond = true},
-    .High = {.Value = 100}};
+    .High = {.Value = 100},
+    .DecimalPresent = Lab::Warning("The decimal sign already present!", "WARNING!"),
+    .DigitExpectedTitle = "WARNING !"};
 
 } // namespace
 

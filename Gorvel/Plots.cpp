@@ -40,6 +40,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .InitialFrame = "Frame3D5",
                 .Caption = " Plots of Time Dependence",
                 .WindowTwips = {12300, 9600},
+                .ResizeMinTwips = {12300, 9600},
                 .Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
                                 " ( in natural periods  To ) ", true},
                                {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",

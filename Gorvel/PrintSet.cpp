@@ -226,11 +226,14 @@ const Lab::PrintSetSpec& PrintSetSpec() {
                      "values of the following quantities: time, deflection \n"
                      "angle, angular velocity, kinetic energy, potential \n"
                      "energy, full energy. \n",
+        .ScaleDigitTitle = "Warning !",
+        .BeginDigitTitle = "Warning!",
         .File = {.DefaultName = "parres.dat",
                  .OverwriteBefore = "File with the name ",
                  .OverwriteAfter = " already exists. Overwrite it?",
                  .Columns = {"time", "angle", "vel.", "kin.", "pot.", "full"}},
         .EjectProblem = "Unable to print on your system printer!",
+        .CloseBoxUnloads = true,
     };
     return spec;
 }

@@ -154,6 +154,10 @@ const Lab::NumberField QualityField{
     .TypedPattern = "#0.0##",
     .Low = {.Value = 5, .Warning = Lab::Warning("Q value shouldn't be less than 5.0", "WARNING!")},
     .High = {.Value = 100},
+    .DecimalPresent = Lab::Warning("The decimal sign already present!"),
+    .ZeroWarning = Lab::Warning("The zero value of the quality factor doesn't make sense:\n"
+                                "it corresponds to infinitely strong viscous friction.",
+                                "WARNING!"),
 };
 
 // The modulation phase of the iron core: in the coil while the weights are out.

@@ -38,6 +38,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .InitialFrame = "Frame3D5",
                 .Caption = "Plots of Time Dependence",
                 .WindowTwips = {12300, 9600},
+                .ResizeMinTwips = {12300, 9600},
                 .Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
                                 " ( in natural periods  To ) ", true},
                                {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
@@ -125,7 +126,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                               {&Core::Palette::HubColor, 0.30},
                               {&Core::Palette::VelocityColor, 0.65},
                               {&Core::Palette::TotalEnergyColor, 0.85}},
-                    .Text = "Angle\nWeights position\nAng.Vel.\nWeights velocity",
+                    .Text = "Angle\nWeights position\n\nAng.Vel.\nWeights velocity",
                     .Thick = false,
                     .Pixels = {96, 64}}},
     };

@@ -227,12 +227,18 @@ const Lab::PrintSetSpec& PrintSetSpec() {
                      "values of the following quantities:  time, weights \n"
                      "position, weights velocity, deflection angle, angular \n"
                      "velocity, kinetic energy, potential energy, full energy.\n",
+        .ScaleDigitTitle = "Warning !",
+        .BeginDigitTitle = "Warning !",
         .File = {.DefaultName = "lintum.dat",
                  .OverwriteBefore = "File with the name ",
                  .OverwriteAfter = " already exists. Overwrite it?",
                  .Columns = {"time", "w.pos.", "w.vel.", "angle", "vel.", "kin.", "pot.", "full"},
                  .DoubleColumns = {1, 2}},
         .EjectProblem = "Unable to print on your system printer!",
+        .TextTooLongTitle = "Caption",
+        .CaptionWithinPlot = true,
+        .CloseBoxUnloads = true,
+        .LegendAtLoad = false,
     };
     return spec;
 }

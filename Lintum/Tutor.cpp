@@ -137,6 +137,9 @@ const Lab::NumberField QualityField{
     .TypedPattern = "#0.0##",
     .Low = {.Value = 5, .Warning = Lab::Warning("Q value shouldn't be less than 5.0")},
     .High = {.Value = 100},
+    .DecimalPresent = Lab::Warning("The decimal delimiter already present!"),
+    .ZeroWarning = Lab::Warning("Zero value of the quality factor doesn't make sense:\n"
+                                "it corresponds to an infinitely strong viscous friction."),
 };
 
 constexpr int ChartPage = 4;

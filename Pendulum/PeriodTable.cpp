@@ -76,7 +76,7 @@ PeriodTable LoadPortraitPeriodTable(const std::string& folder, int wellHeight, i
     for (const TableFile& file : {SmallScreenTable, LargeScreenTable}) {
         if (wellHeight != file.WellHeight || pxPerT0 != file.PxPerT0) continue;
         const std::string stored = LookUpFile(folder, file.Name);
-        if (stored.empty() || (file.RequiredStoredName && stored != file.RequiredStoredName)) break;
+        if (stored.empty()) break;
         const Core::FileContent content = Core::ReadWholeFile((std::filesystem::path(folder) / stored).string());
         if (!content.Status) break;
         if (auto table = ParsePeriodTable(content.Text, wellHeight)) return *table;

@@ -35,18 +35,15 @@ inline constexpr double TableCapPeriods = 3; // the time axis of the phase portr
 double TableEnergy(int index, int wellHeight);
 PeriodTable ComputePeriodTable(int wellHeight, int pxPerT0);
 
-// The two shipped tables: the file, the layout it belongs to, and the name a directory lookup must return for it
-// to be used ("any" for the first).
+// The two shipped tables: the file and the layout it belongs to. The file is found under its name in any case, so
+// the tables the build writes in lower case are read as well as files copied from elsewhere in upper case.
 struct TableFile {
     const char* Name;
     int WellHeight;
     int PxPerT0;
-    const char* RequiredStoredName; // nullptr: any name the lookup returns
 };
-inline constexpr TableFile SmallScreenTable{
-    .Name = "p800.dat", .WellHeight = 231, .PxPerT0 = 90, .RequiredStoredName = nullptr};
-inline constexpr TableFile LargeScreenTable{
-    .Name = "p1024.dat", .WellHeight = 289, .PxPerT0 = 112, .RequiredStoredName = "P1024.DAT"};
+inline constexpr TableFile SmallScreenTable{.Name = "p800.dat", .WellHeight = 231, .PxPerT0 = 90};
+inline constexpr TableFile LargeScreenTable{.Name = "p1024.dat", .WellHeight = 289, .PxPerT0 = 112};
 
 // The file's text: H + 1 whole numbers, one a line.
 std::string PeriodTableText(const PeriodTable& table);

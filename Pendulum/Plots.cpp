@@ -78,6 +78,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .InitialFrame = "Frame3D5",
                 .Caption = "Plots of Time Dependence",
                 .WindowTwips = {12300, 9600},
+                .ResizeMinTwips = {12000, 9090},
                 .Properties = {{"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
                 .Initial = {{"Label_Ang_Name", " Deflection Angle:", "Label_Angle", "Label10", " (in degrees)", true},
                             {"Label_Vel_Name", " Angular Velocity:", "Label_Velocity", "Label12",

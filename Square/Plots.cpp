@@ -102,6 +102,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .InitialFrame = "Frame3D5",
                 .Caption = " Plots of Time Dependence",
                 .WindowTwips = {12300, 9600},
+                .ResizeMinTwips = {12300, 9600},
                 .Properties = {{"Label3", " External Period T:", "Label_Frequency", "Label15",
                                 " ( in natural periods  To ) ", true},
                                {"Label16", " External Amplitude:", "Label_Amplitude", "Label17",
@@ -244,9 +245,9 @@ void Plots::AdvanceSubframe() {
 // counts no period, but its sweep still ends after its periods.
 bool Plots::EndFrame() {
     const double before = M.RodAngle;
-    M.EndFrame();
+    const bool period = M.EndFrame();
     if (M.RodAngle != before) AngleChart().Jump(Rod, M.RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor));
-    return M.FrameCount == 0;
+    return period;
 }
 
 // The checkpoint is taken at the start of a drive period, where the rod has just jumped to +.
@@ -272,15 +273,22 @@ double Plots::NaturalPeriodColumns() const {
 }
 
 bool Plots::MayLeaveFor(const char* target) {
-    if (std::strcmp(target, "Spectr") != 0) return true;
+    return std::strcmp(target, "Spectr") != 0 || MayShowSpectrum(this, M);
+}
+
+bool MayShowSpectrum(QWidget* parent, const Model& M) {
     const auto warning = SpectrumWarning(
         {.NoDrivingForce = M.RodAmplitude == 0, .UnboundedResonance = M.UnboundedResonance, .Broken = M.Broken});
     if (!warning) return true;
-    Toolkit::ShowBox(this, *warning);
+    Toolkit::ShowBox(parent, *warning);
     return false;
 }
 
 Lab::PlotScales Plots::FitScales() {
+    return SquareScales(M, PeriodsShown(), 2);
+}
+
+Lab::PlotScales SquareScales(Model& M, int periods, int settled) {
     const double f = M.ExcitationFrequency;
     const double floor = FloorDeg * Core::RadPerDeg;
     const std::initializer_list<Lab::MagnitudeBand> none{};
@@ -304,7 +312,7 @@ Lab::PlotScales Plots::FitScales() {
     const Lab::AxisScale steadyVelocity = velocity(steadyVel, none, "0.0");
     if (M.StartSteady) return {.Angle = steadyAngle, .Velocity = steadyVelocity};
 
-    M.PrecomputeMaxima(PeriodsShown());
+    M.PrecomputeMaxima(periods);
     // A floor only ever raises a maximum.
     M.RunMaxAngle = std::max(M.RunMaxAngle, float(floor));
     M.RunMaxAngVelocity = std::max(M.RunMaxAngVelocity, float(floor));
@@ -331,7 +339,7 @@ Lab::PlotScales Plots::FitScales() {
     Lab::PlotScales scales{.Angle = Lab::Axis(run, M.RunMaxAngleDeg, {{1, "0.0#"}, {10, "#.0"}}, "###"),
                            .Velocity = velocity(runVel, {{10, "0.0"}}, "##")};
     if (!M.Decompose) return scales;
-    if (M.PeriodCount >= 2) {
+    if (M.PeriodCount >= settled) {
         if (a > run) scales.Angle = steadyAngle;
         if (av > runVel) scales.Velocity = steadyVelocity;
         return scales;

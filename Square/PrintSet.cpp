@@ -301,6 +301,7 @@ const Lab::PrintSetSpec& PrintSetSpec() {
         .EjectProblem = "Unable to print on your system printer!",
         .TextTooLongTitle = "Caption",
         .CaptionWithinPlot = true,
+        .CloseBoxUnloads = true,
     };
     return spec;
 }

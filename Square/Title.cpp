@@ -9,6 +9,7 @@ const Lab::TitleSpec& TitleSpec() {
         .LabelPoints = 16,
         .TimerMs = 40,
         .FileMenu = true,
+        .TutorOverTitle = true,
         .Entries =
             {
                 {"Command_Tutorial", "&1", "Label9", "Tutorial",

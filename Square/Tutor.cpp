@@ -168,7 +168,8 @@ const Lab::NumberField QualityField{
             .Warning = Lab::Warning("Zero value of Quality factor does not make sense:\n"
                                     "it corresponds to an infinitely strong viscous friction."),
             .RestoreBeyond = true},
-    .High = {.Value = 100}};
+    .High = {.Value = 100},
+    .DecimalPresent = Lab::Warning("The decimal sign already present!", "WARNING!")};
 
 std::string Footer() {
     return std::string("\n") + GoLine + "\n" + MoreLine;

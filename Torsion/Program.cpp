@@ -3,6 +3,7 @@
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Torsion/HLP_TRS.h"
 #include "Torsion/Options.h"
+#include "Torsion/Phase.h"
 #include "Torsion/Plots.h"
 #include "Torsion/PrintSet.h"
 #include "Torsion/Settings.h"
@@ -38,6 +39,7 @@ Program::Program()
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
+    Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, M); });
     Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("PrintSet", [this] {
         return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),

@@ -72,7 +72,7 @@ void Form::setVisible(bool visible) {
     const bool showing = visible && !isVisible();
     if (showing) {
         EnsureLoaded();
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        layout()->setSizeConstraint(Resizable ? QLayout::SetNoConstraint : QLayout::SetFixedSize);
     }
     QMainWindow::setVisible(visible);
     if (showing && isVisible()) FireActivate();

@@ -43,6 +43,10 @@ protected:
 
     // Removes the close box (modal dialogs that close only by their own buttons).
     void HideCloseBox();
+    // The user may resize the window (its minimum size is then the window's own); by default its layout fixes its
+    // size.
+    void SetResizable(bool on) { Resizable = on; }
+    bool IsResizable() const { return Resizable; }
 
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -52,6 +56,7 @@ private:
 
     bool IsLoaded = false;
     bool InModal = false;
+    bool Resizable = false;
 };
 
 } // namespace Toolkit

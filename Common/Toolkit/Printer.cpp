@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 
+#include <QDir>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -41,8 +42,9 @@ Printer::Printer()
         D->Qt.setOutputFormat(QPrinter::PdfFormat);
         D->Qt.setOutputFileName(QString::fromStdString(seam->PdfPath));
     } else if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        // A full path, in the program's folder: the print dialog resolves a bare name against another folder.
         D->Qt.setOutputFormat(QPrinter::PdfFormat);
-        D->Qt.setOutputFileName("plots.pdf");
+        D->Qt.setOutputFileName(QDir::current().absoluteFilePath("plots.pdf"));
     }
     D->Qt.setPageSize(QPageSize(QPageSize::A4));
     D->Qt.setFullPage(true);
@@ -64,6 +66,10 @@ bool Printer::Choose(QWidget* parent) {
     const bool chosen = dialog.exec() == QDialog::Accepted;
     D->Qt.setFullPage(true);
     return chosen;
+}
+
+std::string Printer::PdfFile() const {
+    return D->Qt.outputFormat() == QPrinter::PdfFormat ? D->Qt.outputFileName().toStdString() : std::string();
 }
 
 int Printer::PageWidthTwips() const {

@@ -62,6 +62,8 @@ public:
     void ClipOff();
 
     bool DocumentOpen() const;
+    // The PDF file the sheets go to when there is no printer (or the seam's); empty for a printer.
+    std::string PdfFile() const;
     // Ends the document, so the sheet comes out. A failure carries the system's text.
     Core::FileStatus EndDocument();
 

@@ -1,6 +1,7 @@
 // The driven oscillator's own part of the time plots: its time scales, the curve and the rod against the closed form,
 // the decomposition, the scales at the break limit and at rest, Erase that runs on, the break, and the examples.
 #include "Force/Plots.h"
+#include "Common/Toolkit/Sizes.h"
 #include "Force/Program.h"
 #include "Tests/Lab/PlotsHarness.h"
 
@@ -160,6 +161,42 @@ TEST_F(ForcePlots, ASteadySweepEndsAfterItsPeriodsThoughNoneIsCounted) {
     EXPECT_EQ(Plots->AngleChart().At(), 0);
     EXPECT_NEAR(P.M.Angle, P.M.SteadyAngleAt(0), 1e-6);
     EXPECT_NEAR(P.M.AngVelocity, P.M.SteadyVelocityAt(0), 1e-6);
+}
+
+// Dragging the window wider pauses the view and lays the charts out across it from the last whole period; the
+// window never gets smaller than its design size, and Zoom goes back to it.
+TEST_F(ForcePlots, ResizingLaysTheChartsOutAcrossTheNewWidth) {
+    OpenPlots();
+    const QSize least = Plots->minimumSize();
+    const int designWidth = Plots->PlotWidth();
+    EXPECT_GE(least.width(), Toolkit::Px(12300));
+    EXPECT_GE(least.height(), Toolkit::Px(9600));
+    EXPECT_EQ(Plots->size(), least);
+    RunPeriods(3);
+    Click("Command_Go");
+    Click("Command_Go");
+    RunUntil([&] { return Plots->AngleChart().At() > Plots->ColumnsPerPeriod() / 2; });
+    ASSERT_TRUE(Plots->SystRunning());
+
+    Plots->resize(least.width() + 300, least.height());
+    Settle();
+    EXPECT_FALSE(Plots->SystRunning());
+    EXPECT_EQ(Plots->PeriodsShown() * Plots->ColumnsPerPeriod(), Plots->PlotWidth());
+    EXPECT_GT(Plots->PlotWidth(), designWidth + 250);
+    EXPECT_EQ(P.M.Timing.FramesPerPeriod, Plots->ColumnsPerPeriod());
+    EXPECT_EQ(Plots->AngleChart().At(), 0);
+    EXPECT_EQ(P.M.Angle, P.M.SavedAngle);
+    EXPECT_LE(Plots->sizeHint().width(), Plots->width()) << "the charts fit the window";
+
+    // A taller window keeps the charts; a smaller one is held at the design size.
+    const int wide = Plots->PlotWidth();
+    Plots->resize(Plots->width(), least.height() + 100);
+    Settle();
+    EXPECT_EQ(Plots->PlotWidth(), wide);
+    Plots->resize(least.width() - 200, least.height() - 200);
+    Settle();
+    EXPECT_EQ(Plots->size(), least);
+    EXPECT_EQ(Plots->PlotWidth(), designWidth);
 }
 
 TEST_F(ForcePlots, StepCountsTwoColumnsAndTheBreakStopsAtTheLastWholePeriod) {

@@ -58,6 +58,21 @@ TEST_F(GorvelPrint, FreshWindowHasItsOwnDefaults) {
     EXPECT_EQ(Print->Geometry().PointsPerPeriod, 2840) << "an odd phase width loses a point";
 }
 
+TEST_F(GorvelPrint, EachCountBoxRefusesALetterUnderItsOwnTitle) {
+    DialogsTest::Show(*Print);
+    for (const auto& [box, title] : {std::pair{"Text_Scal", "Warning !"}, std::pair{"Text_Begin", "Warning!"}}) {
+        Boxes.Shown.clear();
+        QLineEdit* edit = Child<QLineEdit>(box);
+        const QString before = edit->text();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_X);
+        ASSERT_EQ(Boxes.Shown.size(), 1u) << box;
+        EXPECT_EQ(Boxes.Shown[0].Text, "You ought to input a digit!");
+        EXPECT_EQ(Boxes.Shown[0].Title, title);
+        EXPECT_EQ(edit->text(), before);
+    }
+}
+
 TEST_F(GorvelPrint, DataFileFollowsTheHalfPeriodsAndTheirJumpsAlsoOnASecondGoAndFromALaterPeriod) {
     const double t = 0.5, m = 0.25, q = 15;
     const Motion start{20 * Core::RadPerDeg, 0};

@@ -135,7 +135,7 @@ TEST_F(GorvelTutor, TheChartsDrawTheFrictionlessIntervalsThenTheSeriesThenEachTy
     // the box, checks it first: no usable Q draws nothing.
     for (const Case& c :
          {Case{"7.5", "Resonant regions for  Q =  10.0,   7.5", 0}, Case{"50", "Resonant regions for  Q =  50.0", 0},
-          Case{"0", "Resonant regions for  Q =  50.0", 1}, Case{".", "Resonant regions for  Q =  50.0", 0}}) {
+          Case{"0", "Resonant regions for  Q =  50.0", 2}, Case{".", "Resonant regions for  Q =  50.0", 0}}) {
         SCOPED_TRACE(c.Typed);
         const size_t before = Boxes.Shown.size();
         QLineEdit* box = Window().QualityBox().Box().Box();
@@ -148,7 +148,19 @@ TEST_F(GorvelTutor, TheChartsDrawTheFrictionlessIntervalsThenTheSeriesThenEachTy
         EXPECT_EQ(Text("Label_Q"), c.List);
         EXPECT_EQ(Boxes.Shown.size() - before, c.Boxes);
     }
-    EXPECT_EQ(Boxes.Shown.back().Text, "Q value shouldn't be less than 5.0");
+    // The zero told after the low limit; a second decimal sign is refused with its own box.
+    ASSERT_GE(Boxes.Shown.size(), 2u);
+    EXPECT_EQ(Boxes.Shown[Boxes.Shown.size() - 2].Text, "Q value shouldn't be less than 5.0");
+    EXPECT_EQ(Boxes.Shown.back().Text,
+              "The zero value of the quality factor doesn't make sense:\nit corresponds to infinitely strong viscous "
+              "friction.");
+    QLineEdit* box = Window().QualityBox().Box().Box();
+    box->setFocus();
+    box->setText("7.5");
+    QTest::keyClick(box, Qt::Key_Period);
+    EXPECT_EQ(box->text(), "7.5");
+    EXPECT_EQ(Boxes.Shown.back().Text, "The decimal sign already present!");
+    EXPECT_EQ(Boxes.Shown.back().Title, "Warning!");
 }
 
 } // namespace

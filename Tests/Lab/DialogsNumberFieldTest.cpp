@@ -108,4 +108,43 @@ TEST(DialogsNumberField, KeysFollowTheLocaleAndTheSign) {
             << std::string(c.Text.begin(), c.Text.end()) << " key " << char(c.Key);
 }
 
+// The Q box of a tutorial's curves: a second decimal sign and any other refused key are told; the other
+// convention's sign is refused silently; a typed zero gets its own box after the low limit's.
+TEST(DialogsNumberField, RefusedKeysAndATypedZeroAreToldWhereTheFieldSaysSo) {
+    const NumberField q{.Low = {.Value = 5, .Warning = Lab::Warning("low")},
+                        .DecimalPresent = Lab::Warning("present", "P"),
+                        .DigitExpectedTitle = "D",
+                        .ZeroWarning = Lab::Warning("zero")};
+    struct Case {
+        std::u32string Text;
+        char32_t Key;
+        char Sign;
+        const char* Box; // nullptr: refused silently
+    };
+    const Case cases[] = {
+        {U"1.5", U'.', '.', "present"},
+        {U"1,5", U',', ',', "present"},
+        {U"15", U',', '.', nullptr},
+        {U"1,5", U'.', ',', nullptr},
+        {U"1.5", U'x', '.', "You ought to input a digit\n(or erase existing digits)"},
+        {U"15", U'-', '.', "You ought to input a digit\n(or the decimal sign, or erase)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Text.begin(), c.Text.end()) + " key " + char(c.Key));
+        ASSERT_EQ(Lab::FilterKey(q, c.Text, int(c.Text.size()), false, c.Key, c.Sign), 0u);
+        const auto box = Lab::KeyWarning(q, c.Text, c.Key, c.Sign);
+        ASSERT_EQ(box.has_value(), c.Box != nullptr);
+        if (box) {
+            EXPECT_EQ(box->Text, c.Box);
+        }
+    }
+    EXPECT_FALSE(Lab::KeyWarning(NumberField{}, U"1.5", U'.', '.')) << "a field without boxes refuses silently";
+
+    const Lab::LeaveResult zero = Lab::Leave(q, " 0", " 10.0");
+    ASSERT_TRUE(zero.Warning && zero.ZeroWarning);
+    EXPECT_EQ(zero.Warning->Text, "low");
+    EXPECT_EQ(zero.ZeroWarning->Text, "zero");
+    EXPECT_FALSE(Lab::Leave(q, " 3", " 10.0").ZeroWarning);
+}
+
 } // namespace

@@ -61,7 +61,10 @@ struct PrintHarness : LabTest::ViewHarness<Program> {
     void SetUp() override {
         fs::create_directories(Folder);
         this->OpenSyst();
-        // From File > Print, or shown as a view without that item shows it.
+        Open();
+    }
+    // Opens the window from the view, as File > Print does, or as a view without that item shows it.
+    void Open() {
         if (QAction* item = this->Syst->template findChild<QAction*>("Mnu_Print")) {
             ASSERT_TRUE(item->isEnabled());
             item->trigger();

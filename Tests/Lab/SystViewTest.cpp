@@ -185,7 +185,7 @@ TEST_F(SystViewTest, TheColourSchemeChosenElsewhereIsAppliedOnActivation) {
 TEST_F(SystViewTest, CommandsOfMissingWindowsAreDisabled) {
     OpenSyst();
     EXPECT_TRUE(Syst->Action("Mnu_Tutorial")->isEnabled());
-    EXPECT_FALSE(Syst->Action("Mnu_Phase")->isEnabled());
+    EXPECT_FALSE(Syst->Action("Mnu_Energy")->isEnabled());
     EXPECT_TRUE(Syst->Action("Mnu_Print")->isEnabled()); // the print window exists
     EXPECT_TRUE(Syst->Action("Mnu_Exit")->isEnabled());
 }

@@ -15,7 +15,7 @@ QColor CaptionColor(QPushButton* button) {
 TEST_F(TitleWindowTest, FocusFollowsTheMouseWithItsColoursAndDescription) {
     ShowTitle();
     // Only the views that exist can be chosen; the first of them starts with the focus.
-    EXPECT_FALSE(Title->EntryButton(3)->isEnabled());
+    EXPECT_FALSE(Title->EntryButton(4)->isEnabled());
     EXPECT_TRUE(Title->EntryButton(0)->hasFocus());
     EXPECT_EQ(CaptionColor(Title->EntryButton(0)), QColor(255, 0, 0));
     auto* info = Title->findChild<QLabel*>("Label_Info");

@@ -113,6 +113,20 @@ TEST_F(TutorWindowTest, TheViewMenuShowsTheContentsAndTheViewsGoOnWithThePagesMo
     EXPECT_NEAR(P.M.InitAngle * Core::DegPerRad, 120, 1e-9);
 }
 
+// The time plots start from the period start the tutorial restores, without a glide.
+TEST_F(TutorWindowTest, TheTimePlotsStartWithoutAGlide) {
+    OpenTutor();
+    Press("Command_Damping");
+    Press("Command_Go");
+    RunUntil([&] { return P.M.FrameCount > 10; });
+    Tutor->Action("Mnu_Plots")->trigger();
+    Settle();
+    auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get("Plots"));
+    ASSERT_TRUE(plots != nullptr && plots->isVisible());
+    EXPECT_FALSE(plots->Gliding());
+    EXPECT_EQ(P.M.Angle, P.M.SavedAngle);
+}
+
 TEST_F(TutorWindowTest, GoTogglesAndTheCloseBoxEndsTheProgram) {
     OpenTutor();
     Press("Command_Ph_Syst");

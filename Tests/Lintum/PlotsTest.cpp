@@ -5,6 +5,7 @@
 #include "Lintum/Program.h"
 #include "Tests/Lab/PlotsHarness.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include <cmath>
@@ -72,6 +73,20 @@ TEST_F(LintumPlots, TheCurvesAndTheWeightsTracesFollowTheMotion) {
     }
     EXPECT_EQ(Text("Label_Time"), "1");
     EXPECT_EQ(m.Poincare.Index, 1);
+}
+
+// The legend's two pairs of texts stand beside their pairs of lines (at 10 and 30, 65 and 85 % of its height).
+TEST_F(LintumPlots, TheLegendTextsStandBesideTheirLines) {
+    OpenPlots();
+    QWidget* picture = Plots->findChild<QWidget*>("Pic_Legend");
+    ASSERT_NE(picture, nullptr);
+    const int top = picture->mapToGlobal(QPoint(0, 0)).y(), high = picture->height();
+    for (const auto& [name, middle] : {std::pair{"Label18", 0.20}, std::pair{"Label19", 0.75}}) {
+        QLabel* text = Plots->findChild<QLabel*>(name);
+        ASSERT_NE(text, nullptr) << name;
+        const int centre = text->mapToGlobal(QPoint(0, text->height() / 2)).y() - top;
+        EXPECT_NEAR(centre, middle * high, 2) << name;
+    }
 }
 
 TEST_F(LintumPlots, TheTimeScaleFollowsThePeriodAtLoadAndAfterAChange) {

@@ -43,10 +43,39 @@ void EnterCount(LintumPrint& h, const char* box, int value) {
 
 TEST_F(LintumPrint, FreshWindowHasItsOwnDefaults) {
     EXPECT_EQ(Child<QLineEdit>("Text_Scal")->text(), "10");
+    EXPECT_FALSE(Child<QCheckBox>("Check_Legend")->isChecked());
+    Choose("Option_Velocity");
+    EXPECT_TRUE(Child<QCheckBox>("Check_Legend")->isChecked());
     EXPECT_EQ(Child<QPlainTextEdit>("Text_Header")->toPlainText(), "Parametric Oscillations at Sinusoidal Modulation");
     EXPECT_EQ(Print->Geometry().PointsPerPeriod, 284);
     EnterCount(*this, "Text_Scal", 7);
     EXPECT_EQ(Print->Geometry().PointsPerPeriod, 406) << "2840 pixels over 7 periods, rounded";
+}
+
+TEST_F(LintumPrint, ACaptionWiderThanThePlotIsReportedOnLeavingIt) {
+    Check("Check_Caption", true);
+    Enter("Text_Width", "3.0");
+    auto leaveCaption = [this](const char* text) {
+        Boxes.Shown.clear();
+        QPlainTextEdit* caption = Child<QPlainTextEdit>("Text_Caption");
+        caption->setFocus(Qt::TabFocusReason);
+        caption->setPlainText(text);
+        DialogsTest::Leave(*Print, "Command_Print");
+        Settle();
+    };
+    leaveCaption("A caption that is far wider than a plot three centimetres wide");
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text, "Caption too long!");
+    EXPECT_EQ(Boxes.Shown[0].Title, "Caption");
+    leaveCaption("Fig. 1");
+    EXPECT_TRUE(Boxes.Shown.empty());
+}
+
+TEST_F(LintumPrint, TheCloseBoxUnloadsTheWindowToItsDefaults) {
+    Enter("Text_Scal", "7");
+    Print->close();
+    Open();
+    EXPECT_EQ(Child<QLineEdit>("Text_Scal")->text(), "10");
 }
 
 TEST_F(LintumPrint, DataFileFollowsTheModulatedPendulumAlsoOnASecondGoAndFromALaterPeriod) {

@@ -98,16 +98,18 @@ TEST(PeriodTable, ShippedFilesAreReadOnlyForTheirLayoutAndWhenWhole) {
         const auto table = Pendulum::LoadPortraitPeriodTable(folder.Path.string(), small.WellHeight, small.PxPerT0);
         EXPECT_EQ(table, c.Read ? sevens : computed) << c.Name;
     }
-    // Another layout never reads the file; the large table only under its upper-case stored name.
+    // Another layout never reads the file; the large table is read under the name the build writes and in upper case.
     TempFolder folder;
     folder.Write("p800.dat", Sevens(small.WellHeight + 1));
     EXPECT_EQ(Pendulum::LoadPortraitPeriodTable(folder.Path.string(), 200, small.PxPerT0),
               Pendulum::ComputePeriodTable(200, small.PxPerT0));
     EXPECT_EQ(Pendulum::LoadPortraitPeriodTable(folder.Path.string(), small.WellHeight, 80),
               Pendulum::ComputePeriodTable(small.WellHeight, 80));
-    folder.Write("p1024.dat", Sevens(large.WellHeight + 1));
     EXPECT_EQ(Pendulum::LoadPortraitPeriodTable(folder.Path.string(), large.WellHeight, large.PxPerT0),
               Pendulum::ComputePeriodTable(large.WellHeight, large.PxPerT0));
+    folder.Write("p1024.dat", Sevens(large.WellHeight + 1));
+    EXPECT_EQ(Pendulum::LoadPortraitPeriodTable(folder.Path.string(), large.WellHeight, large.PxPerT0),
+              Pendulum::PeriodTable(large.WellHeight + 1, 7));
     fs::rename(folder.Path / "p1024.dat", folder.Path / "P1024.DAT");
     EXPECT_EQ(Pendulum::LoadPortraitPeriodTable(folder.Path.string(), large.WellHeight, large.PxPerT0),
               Pendulum::PeriodTable(large.WellHeight + 1, 7));

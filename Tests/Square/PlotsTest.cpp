@@ -134,6 +134,22 @@ TEST_F(SquarePlots, CustomScalesAreLabelledAsGivenAndAutomaticOnesHaveAFloor) {
     EXPECT_TRUE(Shows(Plots->VelocityChart(), 30, 0, Slot(&Core::Palette::VelocityColor), 0));
 }
 
+TEST_F(SquarePlots, ASweepEndsAfterItsPeriodsFromEitherStart) {
+    for (const bool steady : {true, false}) {
+        SCOPED_TRACE(steady);
+        P.M.Options.AfterFullMode = Core::AfterFull::Pause;
+        P.M.SetStartSteady(steady);
+        P.M.RecomputeModel();
+        OpenPlots();
+        Click("Command_Go");
+        EXPECT_TRUE(RunUntil([&] { return !Plots->SystRunning(); }));
+        EXPECT_EQ(Plots->AngleChart().At(), 0);
+        EXPECT_EQ(Plots->PeriodsDrawn(), 0);
+        Click("Command_Exit_Ph");
+        Settle();
+    }
+}
+
 TEST_F(SquarePlots, StepDrawsOneCountedColumnAndTheBreakStopsAtTheLastWholePeriod) {
     Start(" 3.0", " 25.0", nullptr); // the third harmonic at resonance, no friction
     EXPECT_EQ(Text("Label_Steady"), " -- ");

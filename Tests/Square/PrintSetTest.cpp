@@ -272,4 +272,20 @@ TEST_F(PrintSetTest, PlotsStackOnASheetAndMoreOverlaysTheNextInterval) {
     EXPECT_FALSE(Child<QCheckBox>("Check_Header")->isChecked()); // the heading stays as the first plot left it
 }
 
+TEST_F(PrintSetTest, CloseKeepsTheSettingsAndTheCloseBoxUnloadsWithThePendingSheet) {
+    Enter("Text_Scal", "7");
+    DialogsTest::Click(*Print, "Command_Cancel");
+    EXPECT_FALSE(Print->isVisible());
+    Open();
+    EXPECT_EQ(Child<QLineEdit>("Text_Scal")->text().trimmed(), "7");
+    DialogsTest::Click(*Print, "Command_Print");
+    ASSERT_FALSE(Print->SheetEmpty());
+    Print->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Seam.DocumentsEnded, 1) << "the sheet comes out as the window goes";
+    Open();
+    EXPECT_EQ(Child<QLineEdit>("Text_Scal")->text().trimmed(), "3");
+    EXPECT_TRUE(Print->SheetEmpty());
+}
+
 } // namespace

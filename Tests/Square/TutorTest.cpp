@@ -149,6 +149,8 @@ TEST_F(SquareTutorTest, TheTorquePageRunsOnPageOneModelAndLeavesNoDriveBehind) {
 
 TEST_F(SquareTutorTest, TheCurvesPageChecksItsBoxAndComesBackFromAViewButNotFromTheTitle) {
     OpenTutor();
+    EXPECT_TRUE(Title->isVisible()) << "the tutorial opens over the start window";
+    EXPECT_FALSE(Title->Animating());
     Press("Command_Curves");
     QLabel* list = Tutor->Find("Label_Q");
     QLineEdit* box = Tutor->findChild<QLineEdit*>("Text_Q");
@@ -171,6 +173,8 @@ TEST_F(SquareTutorTest, TheCurvesPageChecksItsBoxAndComesBackFromAViewButNotFrom
 
     // Exit leaves for the start window on the contents page; the start window's Tutorial shows the contents.
     Press("Command_Exit");
+    EXPECT_FALSE(Tutor->isVisible());
+    EXPECT_TRUE(Title->isVisible());
     OpenTutor();
     EXPECT_TRUE(Shown("Frame_Contents"));
     // From a view the tutorial comes back to the curves page, which draws its curves anew.

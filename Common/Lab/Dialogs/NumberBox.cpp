@@ -44,6 +44,10 @@ NumberBox::NumberBox(QWidget* parent, const NumberField& field, std::function<vo
             if (onEnter) onEnter();
             return 0;
         }
+        if (kept == 0) {
+            if (const auto warning = KeyWarning(Description, text, key, Core::DecimalSign()))
+                Toolkit::ShowBox(Edit->window(), *warning);
+        }
         return kept;
     });
     Toolkit::OnGotFocus(Scroll, [this] {
@@ -108,6 +112,7 @@ void NumberBox::LeaveBox() {
     if (result.BarValue) Scroll->setValue(*result.BarValue);
     SetText(result.Text);
     if (result.Warning) Toolkit::ShowBox(Edit->window(), *result.Warning);
+    if (result.ZeroWarning) Toolkit::ShowBox(Edit->window(), *result.ZeroWarning);
 }
 
 void NumberBox::BarMoved(int value) {

@@ -58,7 +58,7 @@ std::string BarText(const NumberField& field, int barValue) {
 LeaveResult Leave(const NumberField& field, std::string_view typed, std::string_view previous) {
     const std::string restored = Core::WithBlank(Trimmed(previous));
     const std::optional<double> read = Core::ReadNumber(Trimmed(typed));
-    if (!read || !std::isfinite(*read)) return {restored, std::nullopt, std::nullopt};
+    if (!read || !std::isfinite(*read)) return {.Text = restored};
 
     double x = field.WrapTurn ? WrapDegrees(*read) : *read;
     LeaveResult result;
@@ -74,6 +74,7 @@ LeaveResult Leave(const NumberField& field, std::string_view typed, std::string_
         x = *kept;
         break;
     }
+    if (*read == 0 && !field.ZeroWarning.Text.empty()) result.ZeroWarning = field.ZeroWarning;
     result.Text = Core::WithBlank(Core::Format(x, field.TypedPattern));
     result.BarValue = BarValueOf(field, x);
     return result;
@@ -90,6 +91,19 @@ char32_t FilterKey(const NumberField& field, std::u32string_view text, int caret
     if (key == char32_t(decimalSign)) return text.find(key) == std::u32string_view::npos ? key : 0;
     if (key == U'-' && field.Signed) return caret == 0 && !startsWithMinus ? key : 0;
     return 0;
+}
+
+std::optional<Core::BoxText> KeyWarning(const NumberField& field, std::u32string_view text, char32_t key,
+                                        char decimalSign) {
+    const bool hasSign = text.find(char32_t(decimalSign)) != std::u32string_view::npos;
+    if (key == char32_t(decimalSign)) {
+        if (!hasSign || field.DecimalPresent.Text.empty()) return std::nullopt;
+        return field.DecimalPresent;
+    }
+    if (key == U'.' || key == U',' || field.DigitExpectedTitle == nullptr) return std::nullopt;
+    return Warning(hasSign ? "You ought to input a digit\n(or erase existing digits)"
+                           : "You ought to input a digit\n(or the decimal sign, or erase)",
+                   field.DigitExpectedTitle);
 }
 
 } // namespace Lab

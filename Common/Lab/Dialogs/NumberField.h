@@ -46,6 +46,10 @@ struct NumberField {
     bool WrapTurn = false;               // an angle in degrees is brought into [-180, 180] first, silently
     Limit Low{.Value = -Unbounded};
     Limit High{};
+    // Boxes for refused keys and a typed zero; none where not given.
+    Core::BoxText DecimalPresent{};           // a second decimal sign
+    const char* DigitExpectedTitle = nullptr; // any other key but the other convention's decimal sign
+    Core::BoxText ZeroWarning{};              // a typed 0, after the low limit's warning
 };
 
 // Builds the warning boxes of the limits.
@@ -54,9 +58,10 @@ Core::BoxText Warning(std::string_view text, std::string_view title = "Warning!"
 
 // The outcome of leaving a box.
 struct LeaveResult {
-    std::string Text;            // the box's new text, one leading blank
-    std::optional<int> BarValue; // where the bar goes; none when it stays
-    std::optional<Core::BoxText> Warning;
+    std::string Text{};            // the box's new text, one leading blank
+    std::optional<int> BarValue{}; // where the bar goes; none when it stays
+    std::optional<Core::BoxText> Warning{};
+    std::optional<Core::BoxText> ZeroWarning{}; // follows Warning
 };
 
 // The leaving rule on a typed text; `previous` is the working text from before the typing.
@@ -71,5 +76,10 @@ std::string BarText(const NumberField& field, int barValue);
 // `selection` whether anything is selected. Tab (9) and Enter (13) pass; on Enter the box moves on to OK.
 char32_t FilterKey(const NumberField& field, std::u32string_view text, int caret, bool selection, char32_t key,
                    char decimalSign);
+
+// The box for a key that FilterKey refused, when the field gives one: the decimal sign present already, or "You
+// ought to input a digit" with what else the box takes (a decimal sign only while it holds none).
+std::optional<Core::BoxText> KeyWarning(const NumberField& field, std::u32string_view text, char32_t key,
+                                        char decimalSign);
 
 } // namespace Lab

@@ -78,11 +78,32 @@ QWidget* PlotsView::BuildLegend() {
     QGroupBox* frame = Toolkit::Frame(this, "Frame_Legend", "Legend");
     frame->setFont(Toolkit::Font("Arial", 10, true));
     auto* row = new QHBoxLayout(frame);
-    Pic_Legend = new Toolkit::Picture(frame, "Pic_Legend", Design.Legend.front().Pixels);
-    QLabel* text = Toolkit::Label(frame, "Label18", Q(Design.Legend.front().Text));
-    text->setFont(Toolkit::Font("Arial", 9));
+    const LegendSpec& legend = Design.Legend.front();
+    Pic_Legend = new Toolkit::Picture(frame, "Pic_Legend", legend.Pixels);
+    // Each group of texts stands beside its lines: centred on the mean height of as many lines as it has rows.
+    auto* texts = new QWidget(frame);
+    const int high = legend.Pixels.height();
+    int width = 0, tallest = high;
+    std::size_t line = 0;
+    const QStringList groups = Q(legend.Text).split("\n\n");
+    for (qsizetype g = 0; g < groups.size(); ++g) {
+        QLabel* text = Toolkit::Label(texts, g == 0 ? "Label18" : "Label19", groups[g]);
+        text->setFont(Toolkit::Font("Arial", 9));
+        text->adjustSize();
+        const std::size_t rows = std::size_t(groups[g].count('\n') + 1);
+        double sum = 0;
+        std::size_t counted = 0;
+        for (; counted < rows && line < legend.Lines.size(); ++counted, ++line) sum += legend.Lines[line].Height;
+        const double middle = counted > 0 ? sum / double(counted) : 0.5;
+        const int top =
+            std::clamp(int(std::lround(middle * high - text->height() / 2.0)), 0, std::max(0, high - text->height()));
+        text->move(0, top);
+        width = std::max(width, text->width());
+        tallest = std::max(tallest, text->height());
+    }
+    texts->setFixedSize(width, tallest);
     row->addWidget(Pic_Legend);
-    row->addWidget(text, 1);
+    row->addWidget(texts, 1);
     AddContextOwner(frame);
     AddContextOwner(Pic_Legend);
     return frame;
@@ -201,7 +222,7 @@ void PlotsView::RestartPlotsCurves() {
     P_Ang->Restart();
     P_Vel->Restart();
     RestoreSystState();
-    Drawn = 0;
+    Drawn = Counted = 0;
     GlideSystNeedle();
     const Core::MotionState& m = Motion_();
     AngleCurve.Start(m.Angle * AngleScale);
@@ -248,7 +269,7 @@ void PlotsView::ApplyTimeScale(int) {
 void PlotsView::Activate() {
     if (Shared().LastFormCode == Core::FormCode::St) N1Box->Show(ChooseTimeScale());
     SystView::Activate();
-    Drawn = 0;
+    Drawn = Counted = 0;
     SetPlotsColours();
     LayOutPlots();
     DrawPlotsAxes();
@@ -280,10 +301,11 @@ bool PlotsView::RunColumn(bool counted) {
     P_Vel->Advance();
     DrawPlotsColumn();
     if (!counted) return true;
-    const bool period = EndFrame();
+    // The sweep counts its own columns: a driven model in its steady state ends no period of its own.
+    EndFrame();
     ShowCounters();
-    if (period && ++Drawn >= N1) {
-        Drawn = 0;
+    if (++Counted % Columns == 0 && ++Drawn >= N1) {
+        Drawn = Counted = 0;
         HandlePlotsFull();
         return false;
     }
@@ -348,7 +370,7 @@ void PlotsView::Erase() {
 
 void PlotsView::Restart() {
     SystView::Restart();
-    Drawn = 0;
+    Drawn = Counted = 0;
     DrawPlotsAxes();
 }
 
@@ -357,8 +379,39 @@ void PlotsView::EndSkip() {
     DrawPlotsAxes();
 }
 
+void PlotsView::ResizeWindow() {
+    if (!isVisible()) return;
+    if (Besides < 0) { // measured once, at the design width
+        SettleLayout(this);
+        Besides = sizeHint().width() - AreaWidth;
+    }
+    const int area = std::max(DesignAreaWidth, width() - Besides);
+    if (area == AreaWidth) return;
+    if (SystRunning()) GoOrPause();
+    SetAreaWidth(area);
+}
+
 void PlotsView::ZoomWindow() {
     if (SystRunning()) GoOrPause();
+    if (IsResizable()) {
+        // The window takes its new size; ResizeWindow lays the charts out across it.
+        if (isMinimized()) {
+            IsZoomed = !IsZoomed;
+            return;
+        }
+        if (IsZoomed && isMaximized()) showNormal();
+        IsZoomed = !IsZoomed;
+        if (IsZoomed) {
+            if (isMaximized()) return;
+            const int decoration = std::max(0, frameGeometry().width() - width());
+            move(0, y());
+            resize(Toolkit::ScreenSize().width() - decoration, height());
+            return;
+        }
+        resize(minimumSize());
+        QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
+        return;
+    }
     if (isMinimized() || isMaximized()) {
         IsZoomed = !IsZoomed;
         return;

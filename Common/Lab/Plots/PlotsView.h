@@ -11,13 +11,15 @@
 //   down to even where PlotsSpec::EvenColumns says so). The simulator's SetSystTimeStep gives its model the timing
 //   {.FramesPerPeriod = ColumnsPerPeriod(), ...}: one frame of SystView is one column.
 // - A tick draws PlotsSpec::ColumnsPerTick columns. A column is the frame's sub-frames, the device redrawn, then
-//   DrawPlotsColumn at the next x, then (when counted) EndFrame: a completed period is counted, and when N1 periods
+//   DrawPlotsColumn at the next x, then (when counted) EndFrame; C counted columns make a period, and when N1 periods
 //   are on the charts the sweep is full and the after-full mode decides: draw over (the zero lines redrawn or not),
 //   erase (then pause, or go on), or pause.
 // - Step runs PlotsSpec::StepTicks ticks while paused; they count like running ticks unless StepCounting says not.
 // - Scales are fitted by FitScales whenever the charts are drawn anew (DrawPlotsAxes: activation, Erase, Restart,
 //   Skip, a new time scale, an example, a resize); the curves then restart at the left edge from the checkpoint.
-// - Zoom (SystMenu::Zoom in the menus) widens the window to the screen and back; the charts follow its width.
+// - Zoom (SystMenu::Zoom in the menus) widens the window to the screen and back; the charts follow its width. A
+//   resizable view (SystSpec::ResizeMinTwips) may also be resized by the user: a new width pauses the view and lays
+//   the charts out across it, as Zoom does; the heights stay.
 #pragma once
 
 #include "Common/Lab/Plots/AxisScale.h"
@@ -40,9 +42,10 @@ struct LegendLine {
 
 struct LegendSpec {
     std::vector<LegendLine> Lines{};
-    const char* Text = nullptr; // Label18, beside the lines
-    bool Thick = true;          // the lines as wide as the curves, else one pixel
-    QSize Pixels{60, 34};       // the legend picture
+    // Label18 beside the lines; groups parted by a blank line (Label18, Label19) stand each beside its own lines.
+    const char* Text = nullptr;
+    bool Thick = true;    // the lines as wide as the curves, else one pixel
+    QSize Pixels{60, 34}; // the legend picture
 };
 
 // What a Step does to the counters.
@@ -138,6 +141,7 @@ protected:
     void EndSkip() override;
     void Tick() override;
     void ZoomWindow() override;
+    void ResizeWindow() override;
 
 private:
     bool RunColumn(bool counted);
@@ -159,7 +163,9 @@ private:
     QLabel* Label_Vel = nullptr;
     QLabel* Label_Vel_Neg = nullptr;
     int AreaWidth = 0, DesignAreaWidth = 0;
+    int Besides = -1; // the width a resizable window needs beside the charts
     int N1 = 1, Columns = 20, Drawn = 0;
+    int Counted = 0; // columns counted since the curves restarted
     double AngleScale = 1, VelocityScale = 1;
     Trace AngleCurve, VelocityCurve;
     bool Stepping = false;

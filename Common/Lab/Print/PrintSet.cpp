@@ -142,6 +142,7 @@ QWidget* PrintSet::BuildSetup(QWidget* parent) {
              .Digits = 2,
              .RangeText = "Admissible values are from 1 to 36",
              .RangeTitle = Spec.ScaleRangeTitle,
+             .DigitTitle = Spec.ScaleDigitTitle,
              .Accepted = {}};
     grid->addWidget(Toolkit::Label(frame, "Label_Scale", "Time Scale:"), row, 0);
     grid->addWidget(Scale.Box, row, 1);
@@ -159,6 +160,7 @@ QWidget* PrintSet::BuildSetup(QWidget* parent) {
                  .Digits = 3,
                  .RangeText = "Admissible values are from 0 to 200",
                  .RangeTitle = SetupTitle,
+                 .DigitTitle = Spec.BeginDigitTitle,
                  .Accepted = {}};
         grid->addWidget(Toolkit::Label(frame, "Label_Begin", "Begin at t ="), row, 0);
         grid->addWidget(Begin.Box, row, 1);
@@ -287,7 +289,7 @@ void PrintSet::Load() {
         Type = 0;
         const LegendChoice legend = Spec.Types[0].Legend;
         Check_Legend->setEnabled(legend != LegendChoice::Disabled && legend != LegendChoice::Off);
-        if (legend == LegendChoice::On) Check_Legend->setChecked(true);
+        Check_Legend->setChecked(legend == LegendChoice::On && Spec.LegendAtLoad);
     }
     HideOnActivate = !ShowPrinterDialog();
 }
@@ -311,7 +313,11 @@ void PrintSet::Activate() {
 }
 
 void PrintSet::CloseBox() {
-    if (!Running) hide();
+    if (Running) return;
+    if (Spec.CloseBoxUnloads)
+        Set.Unload("PrintSet");
+    else
+        hide();
 }
 
 bool PrintSet::ShowPrinterDialog() {
@@ -496,7 +502,7 @@ void PrintSet::SetupCountBox(CountBox& box) {
             return key;
         }
         Toolkit::ShowBox(
-            this, {.Title = "WARNING !", .Text = "You ought to input a digit!", .Icon = Core::BoxIcon::Exclamation});
+            this, {.Title = box.DigitTitle, .Text = "You ought to input a digit!", .Icon = Core::BoxIcon::Exclamation});
         edit->setFocus();
         return 0;
     });

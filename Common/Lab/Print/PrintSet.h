@@ -65,6 +65,9 @@ struct PrintSetSpec {
     const char* WriteMenu = "&Write to File ...";
     const char* WriteInfo = ""; // the box of File > WriteMenu
     const char* ScaleRangeTitle = "TIME SCALE";
+    // Titles of "You ought to input a digit!" in the time-scale and start boxes.
+    const char* ScaleDigitTitle = "WARNING !";
+    const char* BeginDigitTitle = "WARNING !";
     const char* WidthTooWide = "This value is beyond the limit!";
     const char* WidthTooWideTitle = "Print Setup";
     DataFileSpec File{};
@@ -78,6 +81,11 @@ struct PrintSetSpec {
     // requested width; OK puts the focus back into the caption.
     bool CaptionWithinPlot = false;
     bool HeightCheckOnEmptySheet = true;
+    // The close box unloads the window (a pending sheet comes out), so that the next opening starts from the
+    // defaults; Close and its menu only hide it.
+    bool CloseBoxUnloads = false;
+    // The legend box at load follows the first plot type; false: cleared until a type is chosen.
+    bool LegendAtLoad = true;
 };
 
 // Makes the run of one Go for the plot type (an index into PrintSetSpec::Types).
@@ -142,6 +150,7 @@ private:
         int Digits = 2;
         const char* RangeText = nullptr;
         const char* RangeTitle = nullptr;
+        const char* DigitTitle = nullptr;
         QString Accepted;
     };
     void SetupCountBox(CountBox& box);

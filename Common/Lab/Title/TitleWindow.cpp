@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <string_view>
+
 namespace Lab {
 
 namespace {
@@ -298,7 +300,13 @@ void TitleWindow::changeEvent(QEvent* event) {
 void TitleWindow::Open(const char* window) {
     if (!Windows.Exists(window)) return;
     SetAnimating(false);
-    Windows.SwitchTo(this, window);
+    if (Spec.TutorOverTitle && std::string_view(window) == "Tutor") {
+        // This window stays visible and is not activated again: the tutorial learns here where it comes from.
+        Windows.Shared().LastFormCode = Core::FormCode::Tl;
+        Windows.Show(window);
+    } else {
+        Windows.SwitchTo(this, window);
+    }
 }
 
 void TitleWindow::Choose(int index) {

@@ -62,7 +62,8 @@ struct TitleSpec {
     QSize PictureTwips{1812, 1812};
     int InfoHeightTwips = 1692;
     int TimerMs = 40;
-    bool FileMenu = false; // a File menu with Exit before the others
+    bool FileMenu = false;       // a File menu with Exit before the others
+    bool TutorOverTitle = false; // the tutorial opens over the start window, which stays visible under it
     std::vector<TitleEntry> Entries{};
     std::vector<TitleViewItem> ViewMenu{};
     std::vector<TitleKey> Keys{};

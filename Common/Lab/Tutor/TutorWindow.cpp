@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace Lab {
 
@@ -694,8 +695,14 @@ void TutorWindow::Leave(const char* target) {
     Pause();
     Glide->Finish();
     Core::MotionState& m = Motion();
-    m.GlideStartAngle = float(Dial->Shown().Angle);
-    RestoreTutorState();
+    if (std::string_view(target) == "Plots") {
+        // The time plots start where the last period started, without a glide.
+        RestoreTutorState();
+        m.GlideStartAngle = float(m.Angle);
+    } else {
+        m.GlideStartAngle = float(Dial->Shown().Angle);
+        RestoreTutorState();
+    }
     Set.SwitchTo(this, target);
 }
 

@@ -44,6 +44,7 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec)
     , Design(spec)
     , Timer1(this, "Timer1") {
     setWindowTitle(Q(spec.Caption));
+    SetResizable(!spec.ResizeMinTwips.isEmpty());
     auto* client = new QWidget(this);
     client->setObjectName("Form");
     auto* column = new QVBoxLayout(client);
@@ -66,6 +67,7 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec)
     row->addWidget(BuildDialColumn(outer), 1);
     column->addWidget(outer, 1);
     WindowColumn = column;
+    Body = outer;
     Label_Hot = Toolkit::Label(client, "Label_Hot", Q(spec.HintAtStart));
     Label_Hot->setFont(Toolkit::Font("Arial", 10));
     Label_Hot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -555,6 +557,11 @@ void SystView::Load() {
     SetGoCaption("Start");
     SkipControls->ShowSkipText();
     adjustSize();
+    if (IsResizable()) {
+        const QSize least(Toolkit::Px(Design.ResizeMinTwips.width()), Toolkit::Px(Design.ResizeMinTwips.height()));
+        setMinimumSize(sizeHint().expandedTo(least));
+        resize(minimumSize());
+    }
     Toolkit::CenterOnScreen(this);
     Shared().SetColorScheme();
     ShowSystProperties();
@@ -605,6 +612,11 @@ void SystView::CloseBox() {
         Toolkit::EndProgram();
     else
         Leave("Title");
+}
+
+void SystView::resizeEvent(QResizeEvent* event) {
+    Form::resizeEvent(event);
+    if (IsResizable() && Loaded() && !isMinimized()) ResizeWindow();
 }
 
 void SystView::changeEvent(QEvent* event) {
@@ -738,6 +750,13 @@ void SystView::AddHint(QWidget* control, const char* text) {
 
 void SystView::AddUnderDevice(QWidget* widget) {
     DeviceColumn->addWidget(widget);
+}
+
+void SystView::EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column, int rowSpan, int columnSpan) {
+    const int at = WindowColumn->indexOf(Body);
+    WindowColumn->removeWidget(Body);
+    grid->addWidget(Body, row, column, rowSpan, columnSpan);
+    WindowColumn->insertWidget(at, holder, 1);
 }
 
 void SystView::AddBelow(QWidget* widget) {

@@ -173,6 +173,9 @@ struct SystSpec {
     const char* InitialFrame = "Frame_Init";
     const char* Caption = nullptr;
     QSize WindowTwips{12750, 8730};
+    // A window the user may resize, never below this size nor below its layout at design (ResizeWindow lays it out);
+    // empty: its layout fixes its size.
+    QSize ResizeMinTwips{};
     const char* Heading = nullptr; // Label22
     std::vector<ValueRow> Properties{}, Initial{};
     const char* Info = nullptr; // Label_Info's text at design; no Label_Info without it
@@ -295,6 +298,8 @@ protected:
     virtual void ResetCounters();
     // The Zoom menu.
     virtual void ZoomWindow() {}
+    // A resizable window has a new size (not minimised): the view lays itself out for it.
+    virtual void ResizeWindow() {}
     // Whether the view may be left for `target` now; a view that refuses says why in a box of its own.
     virtual bool MayLeaveFor(const char* /*target*/) { return true; }
     // A command of a button or of the context menu; a view with commands of its own extends it.
@@ -319,6 +324,9 @@ protected:
     void AddBelow(QWidget* widget);
     // A widget in the device's column, under the device and the rows beneath it.
     void AddUnderDevice(QWidget* widget);
+    // Moves the frame of the panel and the device into `grid` of `holder` at a row and column, and puts `holder`
+    // where the frame was (a view whose plots lie around the panel).
+    void EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column, int rowSpan = 1, int columnSpan = 1);
 
     // Building blocks for the hooks.
     SharedState& Shared();
@@ -344,6 +352,7 @@ protected:
     void Activate() override;
     void CloseBox() override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* BuildPanel(QWidget* parent);
@@ -352,6 +361,7 @@ private:
     QWidget* AnimationFrame = nullptr;
     QVBoxLayout* WindowColumn = nullptr;
     QVBoxLayout* DeviceColumn = nullptr;
+    QWidget* Body = nullptr;
     QWidget* BuildDialColumn(QWidget* parent);
     QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);
     void BuildMenus();

@@ -44,4 +44,13 @@ void WindowSet::ShowModal(const std::string& name) {
     if (Toolkit::Form* window = Get(name)) window->ShowModal();
 }
 
+void WindowSet::Unload(const std::string& name) {
+    auto made = Made_.find(name);
+    if (made == Made_.end()) return;
+    Toolkit::Form* window = made->second.release();
+    Made_.erase(made);
+    window->hide();
+    window->deleteLater();
+}
+
 } // namespace Lab

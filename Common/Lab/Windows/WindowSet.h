@@ -68,6 +68,9 @@ public:
     void SwitchTo(Toolkit::Form* from, const std::string& to);
     // Shows the window modally over `over`.
     void ShowModal(const std::string& name);
+    // Hides the window and lets it go once the event that asked for it is over; the next Get makes it anew, from its
+    // defaults.
+    void Unload(const std::string& name);
 
     SharedState& Shared() { return State; }
 

@@ -1,0 +1,340 @@
+#include "Common/Lab/Phase/PhaseView.h"
+
+#include "Common/Core/ModelBasics.h"
+#include "Common/Lab/Windows/WindowSet.h"
+#include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Program.h"
+#include "Common/Toolkit/Sizes.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Lab {
+
+namespace {
+
+constexpr double LeastMaximum = 0.01 * Core::RadPerDeg; // any scale's last floor
+
+QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text, Qt::Alignment align) {
+    QLabel* label = Toolkit::Label(parent, name, QString::fromUtf8(text));
+    label->setFont(Toolkit::Font("Arial", 8, true));
+    label->setAlignment(align);
+    label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance("-0.000"));
+    return label;
+}
+
+} // namespace
+
+PhaseView::PhaseView(WindowSet& windows, const PhaseSpec& spec)
+    : SystView(windows, spec.View)
+    , Design(spec) {
+    N1Box = std::make_unique<TimeScaleBox>(
+        this, spec.TimeScale,
+        [this] {
+            Pause();
+            SetGoCaption("Go");
+        },
+        [this](int) {
+            LayOutPhasePlots();
+            DrawPhaseAxes();
+        },
+        [this]() -> QWidget* { return Button("Command_Go"); });
+    N1Box->Show(spec.DefaultPeriods);
+    N1 = spec.DefaultPeriods;
+    AddPanelWidget(N1Box->Frame());
+    AddContextOwner(N1Box->Frame());
+    BuildPlots();
+    AddCommandButton("Command_Erase", "Erase", [this] { Erase(); });
+    VelocityWidth = Toolkit::Px(spec.VelocityStripTwips);
+    AngleHeight = Toolkit::Px(spec.AngleStripTwips);
+    SizeStrips();
+}
+
+PhaseView::~PhaseView() = default;
+
+QWidget* PhaseView::BuildPlots() {
+    auto* holder = new QWidget(this);
+    holder->setObjectName("Frame_Phase");
+    auto* grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(Toolkit::Px(60));
+    grid->setVerticalSpacing(Toolkit::Px(30));
+    const QSize plane = Toolkit::PxSize(Design.PlaneTwips.width(), Design.PlaneTwips.height());
+    P_Phase = std::make_unique<PhasePlane>(holder, "P_Phase", plane);
+    P_Vel = std::make_unique<StripChart>(holder, "P_Vel", QSize(Toolkit::Px(Design.VelocityStripTwips), plane.height()),
+                                         Sweep::Right);
+    P_Ang = std::make_unique<StripChart>(holder, "P_Ang", QSize(plane.width(), Toolkit::Px(Design.AngleStripTwips)),
+                                         Sweep::Down);
+    P_Phase->Layout(plane.width() / 2, plane.height() / 2);
+    Label_Ang = ScaleLabel(holder, "Label_Ang", "", Qt::AlignRight | Qt::AlignBottom);
+    Label_Vel = ScaleLabel(holder, "Label_Vel", "", Qt::AlignRight | Qt::AlignTop);
+    Label_Vel_Neg = ScaleLabel(holder, "Label_Vel_Neg", "", Qt::AlignRight | Qt::AlignBottom);
+    auto* scale = new QVBoxLayout;
+    scale->setContentsMargins(0, 0, 0, 0);
+    scale->addWidget(Label_Vel);
+    scale->addStretch(1);
+    scale->addWidget(ScaleLabel(holder, "Label1", "0", Qt::AlignRight | Qt::AlignVCenter));
+    scale->addStretch(1);
+    scale->addWidget(Label_Vel_Neg);
+    grid->addWidget(Label_Ang, 0, 0, Qt::AlignRight);
+    grid->addWidget(&P_Phase->Picture(), 1, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addLayout(scale, 1, 1);
+    grid->addWidget(&P_Vel->Picture(), 1, 2, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(&P_Ang->Picture(), 2, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(2, 1);
+    for (auto [picture, name] : {std::pair{&P_Vel->Picture(), "Label_T1"}, std::pair{&P_Ang->Picture(), "Label_T2"}}) {
+        QLabel* time = Toolkit::Label(picture, name, "time");
+        time->setFont(Toolkit::Font("Arial", 8));
+        time->adjustSize();
+    }
+    for (QWidget* w : {holder, static_cast<QWidget*>(&P_Phase->Picture()), static_cast<QWidget*>(&P_Vel->Picture()),
+                       static_cast<QWidget*>(&P_Ang->Picture())})
+        AddContextOwner(w);
+    EmbedBody(holder, grid, 2, 1, 1, 3);
+    return holder;
+}
+
+double PhaseView::CurveWidth() {
+    return Shared().Options.LineWidth();
+}
+
+QColor PhaseView::Slot(Core::Color Core::Palette::*slot) {
+    return Toolkit::Bgr(Shared().Colors.*slot);
+}
+
+void PhaseView::SetStripCaption(const std::string& caption) {
+    P_Vel->Picture().setToolTip(QString::fromStdString(caption));
+}
+
+// --- Layout ---
+
+void PhaseView::SetStripArea(int velocityWidth, int angleHeight) {
+    VelocityWidth = velocityWidth;
+    AngleHeight = angleHeight;
+    LayOutPhasePlots();
+    DrawPhaseAxes();
+}
+
+void PhaseView::LayOutPhasePlots() {
+    SizeStrips();
+    SetSystTimeStep();
+}
+
+void PhaseView::SizeStrips() {
+    N1 = std::max(1, N1Box->Value());
+    const int available = std::min(AngleHeight, Core::RoundToInt(VelocityWidth / 1.5)) + Design.RowsExtra;
+    Rows = std::max(2, 2 * ((available / 2) / N1));
+    const int half = P_Phase->HalfHeight();
+    P_Vel->Layout(N1 * ColumnsPerPeriod(), half);
+    P_Ang->Layout(N1 * Rows, P_Phase->HalfWidth());
+    QLabel* t1 = P_Vel->Picture().findChild<QLabel*>("Label_T1");
+    t1->move(P_Vel->Length() - t1->width() - 2, half + 2);
+    QLabel* t2 = P_Ang->Picture().findChild<QLabel*>("Label_T2");
+    t2->move(P_Phase->HalfWidth() + 3, P_Ang->Length() - t2->height() - 2);
+}
+
+void PhaseView::DrawPhaseAxes() {
+    const QColor back = Slot(&Core::Palette::PlotBackColor);
+    const QColor axis = Slot(&Core::Palette::AxisColor);
+    const QColor grid = Slot(&Core::Palette::GridColor);
+    const int columns = ColumnsPerPeriod();
+    P_Vel->Clear(back);
+    P_Vel->ZeroLine(axis);
+    P_Vel->HalfLines(axis);
+    P_Ang->Clear(back);
+    P_Ang->ZeroLine(grid);
+    P_Ang->HalfLines(grid);
+    // Natural periods: lines at multiples of the spacing while inside the strip, none when it is below a pixel.
+    const double natural = NaturalPeriodColumns();
+    if (natural >= 1.5) {
+        P_Vel->TimeLines(natural, int(P_Vel->Length() / natural), grid, Qt::DotLine);
+        const double rows = natural * 2 / 3;
+        P_Ang->TimeLines(rows, int(P_Ang->Length() / rows), axis, Qt::DotLine);
+    }
+    P_Vel->TimeLines(columns, N1 - 1, grid);
+    P_Ang->TimeLines(Rows, N1 - 1, axis);
+    P_Phase->Clear(back);
+    P_Phase->Axes(grid, grid, axis);
+    SetPhaseScales();
+}
+
+void PhaseView::SetPhaseScales() {
+    N1Box->Show(N1);
+    const PlotScales scales = FitScales();
+    auto px = [](int half, double maximum) {
+        return half / (maximum > 0 && std::isfinite(maximum) ? maximum : LeastMaximum);
+    };
+    P_Phase->SetScales(px(P_Phase->HalfWidth(), scales.Angle.Maximum),
+                       px(P_Phase->HalfHeight(), scales.Velocity.Maximum));
+    Label_Ang->setText(QString::fromStdString(scales.Angle.Top));
+    Label_Vel->setText(QString::fromStdString(scales.Velocity.Top));
+    Label_Vel_Neg->setText(QString::fromStdString(scales.Velocity.Bottom));
+    RestartPhaseCurves();
+}
+
+void PhaseView::RestartPhaseCurves() {
+    P_Ang->Restart();
+    P_Vel->Restart();
+    RestoreSystState();
+    Drawn = 0;
+    Position = 0;
+    GlideSystNeedle();
+    const Core::MotionState& m = Motion_();
+    P_Phase->Start(m.Angle, m.AngVelocity);
+    AngleCurve.Start(m.Angle * P_Phase->PxPerRad());
+    VelocityCurve.Start(m.AngVelocity * P_Phase->PxPerVel());
+}
+
+void PhaseView::SetPhaseColours() {
+    for (QLabel* time : {P_Ang->Picture().findChild<QLabel*>(), P_Vel->Picture().findChild<QLabel*>()}) {
+        QPalette palette = time->palette();
+        palette.setColor(QPalette::WindowText, Slot(&Core::Palette::AngleColor));
+        time->setPalette(palette);
+    }
+}
+
+void PhaseView::RedrawZeroLines() {
+    P_Vel->ZeroLine(Slot(&Core::Palette::AxisColor));
+    P_Ang->ZeroLine(Slot(&Core::Palette::GridColor));
+}
+
+// --- Activation and commands ---
+
+void PhaseView::Activate() {
+    if (Shared().LastFormCode == Core::FormCode::St) N1Box->Show(ChooseTimeScale());
+    SystView::Activate();
+    Drawn = 0;
+    SetPhaseColours();
+    LayOutPhasePlots();
+    DrawPhaseAxes();
+    DrawSystDial(); // its marks may show the maxima just fitted
+}
+
+void PhaseView::Run(SystCommand command) {
+    if (command == SystCommand::Erase)
+        Erase();
+    else
+        SystView::Run(command);
+}
+
+void PhaseView::BeforeGo() {
+    if (P_Vel->At() == 0) RedrawZeroLines();
+}
+
+void PhaseView::StepOnce() {
+    if (SystRunning() || Broken()) return;
+    GlideTimer().SetEnabled(false);
+    BeforeGo();
+    for (int i = 0; i < Design.StepTicks && !SystRunning() && !Broken(); ++i) Tick();
+}
+
+void PhaseView::Erase() {
+    Toolkit::WaitCursor wait;
+    Pause();
+    Core::MotionState& m = Motion();
+    m.GlideStartAngle = float(m.Angle);
+    RestoreSystState();
+    DrawPhaseAxes();
+    ShowCounters();
+    SetGoCaption("Go");
+    if (Design.AfterErase == EraseThen::RunOnUnlessPauseMode &&
+        Shared().Options.AfterFullMode != Core::AfterFull::Pause && !Broken())
+        GoOrPause();
+}
+
+void PhaseView::Restart() {
+    SystView::Restart();
+    Drawn = 0;
+    DrawPhaseAxes();
+}
+
+void PhaseView::EndSkip() {
+    SystView::EndSkip();
+    DrawPhaseAxes();
+}
+
+// --- The drawing cycle ---
+
+void PhaseView::Tick() {
+    for (int i = 0; i < Design.SixthsPerTick; ++i)
+        if (!RunSixth()) return;
+}
+
+bool PhaseView::RunSixth() {
+    for (int i = 0; i < Design.SubframesPerSixth; ++i) {
+        AdvanceSubframe();
+        if (Design.TrajectoryEverySubframe) DrawTrajectory();
+    }
+    if (!Design.TrajectoryEverySubframe) DrawTrajectory();
+    RedrawSystRotor();
+    ShowTurningAngles();
+    AnimationTimer().AddFrames(1);
+    const int n = Position;
+    Position = (n + 1) % 6;
+    if (n == 1 || n == 3 || n == 5) {
+        P_Vel->Advance();
+        DrawPhaseColumn();
+    }
+    if (n != 2 && n != 5) return true;
+    P_Ang->Advance();
+    DrawPhaseRow();
+    const bool period = EndFrame();
+    ShowCounters();
+    if (period) {
+        PeriodEnded();
+        if (++Drawn >= N1) {
+            Drawn = 0;
+            HandlePhaseFull();
+            return false;
+        }
+    }
+    if (PastBreakOnFrame()) {
+        Break();
+        return false;
+    }
+    return true;
+}
+
+void PhaseView::DrawTrajectory() {
+    const Core::MotionState& m = Motion_();
+    P_Phase->Segment(m.Angle, m.AngVelocity, Slot(&Core::Palette::PhaseColor), CurveWidth());
+}
+
+void PhaseView::DrawPhaseColumn() {
+    const Core::MotionState& m = Motion_();
+    P_Vel->Cursor(Slot(&Core::Palette::CursorColor));
+    P_Vel->Segment(VelocityCurve, m.AngVelocity * P_Phase->PxPerVel(), Slot(&Core::Palette::VelocityColor),
+                   CurveWidth());
+}
+
+void PhaseView::DrawPhaseRow() {
+    const Core::MotionState& m = Motion_();
+    P_Ang->Cursor(Slot(&Core::Palette::CursorColor));
+    P_Ang->Segment(AngleCurve, m.Angle * P_Phase->PxPerRad(), Slot(&Core::Palette::AngleColor), CurveWidth());
+}
+
+void PhaseView::HandlePhaseFull() {
+    P_Ang->Restart();
+    P_Vel->Restart();
+    switch (Shared().Options.AfterFullMode) {
+    case Core::AfterFull::DrawOver:
+        if (Design.Over == DrawOver::RedrawZeroLines) RedrawZeroLines();
+        break;
+    case Core::AfterFull::EraseAndGoOn:
+        Erase();
+        break;
+    case Core::AfterFull::Pause:
+        if (SystRunning()) GoOrPause();
+        break;
+    }
+}
+
+} // namespace Lab

@@ -1,0 +1,229 @@
+#include "Dry/Phase.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Dry/Plots.h"
+#include "Dry/Syst.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+namespace Dry {
+
+namespace {
+
+constexpr int SubframesPerSixth = 4;
+constexpr double FloorDeg = 0.01;       // the automatic angle scale reaches at least this far
+constexpr double LeastVelocity = 0.001; // and the velocity scale at least this far
+
+struct Example {
+    const char* Prompt;
+    double DeadZone;
+    const char* DeadZonePattern;
+    double Quality;
+    const char* QualityPattern;
+    bool Friction;
+    double Angle;
+    double Velocity;
+    const char* VelocityPattern;
+    int Periods;
+};
+
+const std::array<Example, Phase::ExampleCount> Examples{{
+    {"This example shows damping of free oscillations caused by dry friction.  The oscillator is excited by an "
+     "initial displacement of the flywheel from the equilibrium position. ",
+     10.0, "##0.0", 18.12, "##0.0", false, 145.0, 0.0, "0.0", 3},
+    {"In this example the early stage of damping is caused mainly by viscous friction.  When the amplitude becomes "
+     "small enough, dry friction becomes more essential and causes final halt. ",
+     5.0, "#0.0", 10.0, "#0.0#", true, 135.0, 0.0, "#0.0", 6},
+    {"This example shows how the flywheel of a critically damped oscillator moves to the nearest boundary of the "
+     "dead zone after excitation by an initial push. ",
+     15.0, "#0.0", 0.51, "#0.0#", true, 0.0, 6.5, "#0.0#", 2},
+}};
+
+using Lab::ByMagnitude;
+
+Lab::SystSpec PhaseWindow() {
+    // The window of the time plots, with the phase plane in place of the charts.
+    Lab::SystSpec view = PlotsSpec().View;
+    view.Name = "Phase";
+    view.Code = Core::FormCode::Ph;
+    view.View = Lab::ViewKind::Phase;
+    view.Caption = "Phase Trajectory";
+    view.WindowTwips = {12300, 9600};
+    view.PictureTwips = {3000, 3000};
+    view.Results = {{"Label_T", "Time:", "Label_Time"},
+                    {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
+                    {"Label21", "Maximal Velocity:", "Label_MaxVelocity"}};
+    view.Skip.RangeText = "Admissible values are from 2 to 200";
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"}};
+    for (Lab::Hint& hint : view.Hints)
+        if (std::string_view(hint.Control) == "Command_Step")
+            hint.Text = "Click to advance the phase trajectory by one step";
+        else if (std::string_view(hint.Control) == "Frame3D7")
+            hint.Text = "Type or spin the number of natural periods along the time axes";
+    return view;
+}
+
+} // namespace
+
+const Lab::PhaseSpec& PhaseSpec() {
+    static const Lab::PhaseSpec spec{
+        .View = PhaseWindow(),
+        .PlaneTwips = {2535, 2295},
+        .AngleStripTwips = 5180,
+        .VelocityStripTwips = 7815,
+        .RowsExtra = 5,
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = 16,
+                      .MaxDigits = 2,
+                      .RangeText = "Admissible values are from 1 to 16",
+                      .DigitWarning = "You ought to input a digit !"},
+        .DefaultPeriods = 4,
+        .SubframesPerSixth = SubframesPerSixth,
+        .SixthsPerTick = 6,
+        .StepTicks = 1,
+        .TrajectoryEverySubframe = true,
+        .Over = Lab::DrawOver::AsItIs,
+        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+    };
+    return spec;
+}
+
+Phase::Phase(Lab::WindowSet& windows, Model& model)
+    : PhaseView(windows, PhaseSpec())
+    , M(model) {
+    LayOutPhasePlots();
+}
+
+int Phase::TimeScaleFor(const Model& m) {
+    const int byDeadZone = m.DeadZone > 0 ? Core::RoundToInt(std::fabs(m.RunMaxAngle) / m.DeadZone / 4 + 1) : 8;
+    const int byQuality = m.FrictionOn ? Core::RoundToInt(1 / m.InvQ + 1) : 8;
+    int n = std::max(2, std::min(byDeadZone, byQuality));
+    if (n > 12) n = Core::RoundToInt(0.7 * n);
+    return std::min(n, 12);
+}
+
+void Phase::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
+                     .SubframesPerFrame = 3 * SubframesPerSixth,
+                     .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
+}
+
+int Phase::TimerInterval(bool) const {
+    return 3 - M.Options.SpeedValue;
+}
+
+bool Phase::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return true;
+}
+
+void Phase::EndSkip() {
+    M.Stopped = M.CoarseStopped;
+    PhaseView::EndSkip();
+}
+
+Lab::DialMarks Phase::Marks() const {
+    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}, .DeadZone = M.DeadZone};
+    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.RunMaxAngle, Lab::MarkMagenta});
+    return marks;
+}
+
+Lab::PlotScales Phase::FitScales() {
+    double angle = 0, velocity = 0;
+    if (M.Options.AutoScale) {
+        M.PrecomputeMaxima(1);
+        angle = std::fabs(M.RunMaxAngle);
+        velocity = Lab::Floored(std::fabs(M.RunMaxAngVelocity), LeastVelocity);
+        if (M.AxisMaxAngleDeg < FloorDeg) {
+            M.AxisMaxAngleDeg = float(FloorDeg);
+            angle = velocity = FloorDeg * Core::RadPerDeg;
+        }
+    } else {
+        angle = M.Options.CustomMaxAngle;
+        velocity = M.Options.CustomMaxAngVelocity;
+        M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+    }
+    M.RunMaxAngle = float(angle);
+    M.RunMaxAngVelocity = float(velocity);
+    return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "0.0#"}, {10, "0.0"}}, "###"),
+            .Velocity = Lab::Axis(velocity, velocity, {{1, "#.00"}, {10, "0.0"}}, "###")};
+}
+
+void Phase::RestartPhaseCurves() {
+    M.Stopped = false;
+    PhaseView::RestartPhaseCurves();
+    if (M.DeadZone > 0 && M.RunMaxAngle > M.DeadZone) {
+        const QColor color = Slot(&Core::Palette::AngleColor);
+        const double width = CurveWidth() + 1;
+        Plane().Mark(M.DeadZone, 0, color, width + 1);
+        Plane().Mark(-M.DeadZone, 0, color, width + 1);
+    }
+}
+
+void Phase::DrawPhaseRow() {
+    // The centre of the swing under way: the edge of the dead zone behind the rotor.
+    if (!M.Stopped && M.RunMaxAngle > M.DeadZone)
+        AngleStrip().Dot(-M.DeadZone * Core::Sgn(M.AngVelocity) * Plane().PxPerRad(), Slot(&Core::Palette::HubColor));
+    PhaseView::DrawPhaseRow();
+}
+
+void Phase::ShowSystProperties() {
+    if (M.FrictionOn) {
+        SetText("Label_Quality", M.QualityText.substr(0, 6));
+        SetText("Label_Q_Name", " Quality Factor:");
+    } else {
+        SetText("Label_Quality", "  ");
+        SetText("Label_Q_Name", " No Viscous Friction");
+    }
+    SetText("Label_Dead", M.DeadZoneText.substr(0, 6));
+    SetText("Label_Angle", M.InitAngleText.substr(0, 6));
+    SetText("Label_Velocity", M.InitVelocityText.substr(0, 6));
+    ShowCounters();
+    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0#"));
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Phase::TurningText(double degrees) const {
+    return Dry::TurningText(degrees);
+}
+
+Core::BoxText Phase::ExamplePrompt(int index) const {
+    Core::BoxText prompt;
+    prompt.Text = Examples[size_t(index)].Prompt;
+    return prompt;
+}
+
+void Phase::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    Pause();
+    SetGoCaption("Go");
+    const float shown = M.GlideStartAngle;
+    M.DeadZoneText = Core::ParameterText(e.DeadZone, e.DeadZonePattern);
+    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    M.InitAngleText = Core::ParameterText(e.Angle, "##0.0");
+    M.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
+    M.Options.AutoScale = true;
+    M.FrictionOn = e.Friction;
+    M.RecomputeModel();
+    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    TimeScale().Show(e.Periods);
+    ShowSystProperties();
+    M.Angle = shown;
+    ResetSystMotion();
+    DrawSystDial();
+    LayOutPhasePlots();
+    DrawPhaseAxes();
+    SetGoCaption("Go");
+    Button("Command_Go")->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Dry

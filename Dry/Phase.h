@@ -1,0 +1,45 @@
+// The phase trajectory of the oscillator with dry friction: half-ellipses (spiral arcs with viscous friction)
+// centred alternately at the two ends of the dead zone, which the plane marks with two thick points, until the rotor
+// comes to rest inside the zone. The angle strip shows the centre of each half-swing as a dotted track.
+#pragma once
+
+#include "Common/Lab/Phase/PhaseView.h"
+#include "Dry/ZOD1.h"
+
+namespace Dry {
+
+const Lab::PhaseSpec& PhaseSpec();
+
+class Phase : public Lab::PhaseView {
+public:
+    Phase(Lab::WindowSet& windows, Model& model);
+
+    static constexpr int ExampleCount = 3;
+    // The time scale after a change of the model: from the dead zone and the quality factor, 2 to 12 periods.
+    static int TimeScaleFor(const Model& model);
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override { return M.EndFrame(); }
+    void RestartMotion() override { M.Restart(); }
+    bool SkipOnePeriod() override;
+    void EndSkip() override;
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    Lab::PlotScales FitScales() override;
+    void DrawPhaseRow() override;
+    void RestartPhaseCurves() override;
+
+private:
+    Model& M;
+};
+
+} // namespace Dry

@@ -1,0 +1,205 @@
+#include "Torsion/Phase.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Torsion/Plots.h"
+#include "Torsion/Syst.h"
+
+#include <array>
+#include <cmath>
+
+namespace Torsion {
+
+namespace {
+
+constexpr int SubframesPerSixth = 4;
+constexpr double FloorDeg = 0.01; // the automatic scales reach at least this angle, and its velocity
+
+struct Example {
+    const char* Prompt;
+    double Quality;
+    bool Friction;
+    double Angle;
+    double Velocity;
+    const char* VelocityPattern;
+    int Periods;
+};
+
+const std::array<Example, Phase::ExampleCount> Examples{{
+    {" This example shows the plots of natural (or free) \n oscillations in the absence of friction. excited  \n"
+     " by an initial displacement of the rotor from the  \n equilibrium position. ",
+     18.12, false, -135.0, 0.0, " 0.0", 4},
+    {" Here you will see the plots of natural (or free) \n oscillations excited by an initial displacement  \n"
+     " from equilibrium position and gradually damping  \n (exponentially) due to viscous friction. ",
+     18.12, true, 160.0, 0.0, " 0.0", 8},
+    {" This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
+     " position after excitation by an initial push.  \n",
+     0.5, true, 0.0, 6.0, "0.0", 3},
+}};
+
+using Lab::ByMagnitude;
+
+Lab::SystSpec PhaseWindow() {
+    // The window of the time plots, with the phase plane in place of the charts.
+    Lab::SystSpec view = PlotsSpec().View;
+    view.Name = "Phase";
+    view.Code = Core::FormCode::Ph;
+    view.View = Lab::ViewKind::Phase;
+    view.Caption = " Phase Trajectory";
+    view.WindowTwips = {12525, 9300};
+    view.Results = {{"Label_T", "Time:", "Label_Time"},
+                    {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
+                    {"Label21", "Maximal Velocity:", "Label_MaxVelocity"}};
+    view.PictureTwips = {3000, 3000};
+    view.Hints = {{"Command_Step", "Click to advance the phase trajectory by one step"},
+                  {"Command_Rest", "Click to reproduce the initial conditions"},
+                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                  {"Command_Change", "Click to change properties or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Exit_Ph", "Click to return to the Title page"},
+                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame3D7", "Type or spin the number of natural periods along the time axes"}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"}};
+    return view;
+}
+
+} // namespace
+
+const Lab::PhaseSpec& PhaseSpec() {
+    static const Lab::PhaseSpec spec{
+        .View = PhaseWindow(),
+        .PlaneTwips = {2535, 2295},
+        .AngleStripTwips = 5180,
+        .VelocityStripTwips = 7815,
+        .RowsExtra = 7,
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = 16,
+                      .MaxDigits = 2,
+                      .RangeText = "Admissible values are from 1 to 16",
+                      .DigitWarning = "You ought to input a digit !"},
+        .DefaultPeriods = 6,
+        .SubframesPerSixth = SubframesPerSixth,
+        .SixthsPerTick = 1,
+        .StepTicks = 3,
+    };
+    return spec;
+}
+
+Phase::Phase(Lab::WindowSet& windows, Model& model)
+    : PhaseView(windows, PhaseSpec())
+    , M(model) {
+    TimeScale().Show(TimeScaleFor(M));
+    LayOutPhasePlots();
+}
+
+int Phase::TimeScaleFor(const Model& m) {
+    if (!m.FrictionOn) return 6;
+    int n = Core::RoundToInt((1 / m.InvQ + 2) / 2);
+    if (n < 2) n = 2;
+    if (n > 12) n = Core::RoundToInt(0.7 * n);
+    return n > 12 ? 12 : n;
+}
+
+void Phase::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
+                     .SubframesPerFrame = 3 * SubframesPerSixth,
+                     .StepsPerSubframe = 180 - 60 * M.Options.SpeedValue});
+}
+
+int Phase::TimerInterval(bool) const {
+    return 3 - M.Options.SpeedValue;
+}
+
+bool Phase::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return true;
+}
+
+Lab::DialMarks Phase::Marks() const {
+    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}};
+    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.RunMaxAngle, Lab::MarkMagenta});
+    return marks;
+}
+
+Lab::PlotScales Phase::FitScales() {
+    double angle = 0, velocity = 0;
+    if (M.Options.AutoScale) {
+        M.PrecomputeMaxima(1);
+        angle = std::fabs(M.RunMaxAngle);
+        velocity = std::fabs(M.RunMaxAngVelocity);
+        if (M.AxisMaxAngleDeg < FloorDeg) {
+            M.AxisMaxAngleDeg = float(FloorDeg);
+            angle = velocity = FloorDeg * Core::RadPerDeg;
+        }
+        velocity = Lab::Floored(velocity, FloorDeg * Core::RadPerDeg);
+    } else {
+        angle = M.Options.CustomMaxAngle;
+        velocity = M.Options.CustomMaxAngVelocity;
+        M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+    }
+    M.RunMaxAngle = float(angle);
+    M.RunMaxAngVelocity = float(velocity);
+    return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.0#"}, {10, "0.0"}}, "###"),
+            .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
+}
+
+void Phase::ShowSystProperties() {
+    const std::string& q = M.QualityText;
+    if (M.FrictionOn) {
+        SetText("Label_Quality", q.substr(0, 7));
+        SetText("Label_Q_Name", " Quality Factor:");
+        std::string info = "At  Q  = " + q;
+        if (M.InvQ <= 0.2)
+            info += "  the amplitude of natural oscillations halves during  " +
+                    Core::Format(std::log(2.0) / Core::Pi / M.InvQ, "##0.0#") + "  cycles";
+        else if (M.InvQ < 2)
+            info += "  next maximal deflection equals  " + Core::Format(std::exp(-Core::Pi * M.InvQ), "0.0##") +
+                    "  of the preceding one";
+        else
+            info += "  the pendulum returns to the equilibrium position without oscillations";
+        SetText("Label_Info", info);
+    } else {
+        SetText("Label_Quality", "");
+        SetText("Label_Q_Name", " No friction");
+        SetText("Label_Info", "In the absence of friction the amplitude of oscillations remains constant");
+    }
+    SetText("Label_Angle", M.InitAngleText.substr(0, 7));
+    SetText("Label_Velocity", M.InitVelocityText.substr(0, 7));
+    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity, {{1, "0.###"}}, "0.0#"));
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Phase::TurningText(double degrees) const {
+    return Torsion::TurningText(degrees);
+}
+
+Core::BoxText Phase::ExamplePrompt(int index) const {
+    Core::BoxText prompt;
+    prompt.Text = Examples[size_t(index)].Prompt;
+    return prompt;
+}
+
+void Phase::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    const float shown = float(M.Angle);
+    M.QualityText = Core::ParameterText(e.Quality, e.Quality < 10 ? "0.0" : "00.00");
+    M.InitAngleText = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "000.0");
+    M.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
+    M.Options.AutoScale = true;
+    M.FrictionOn = e.Friction;
+    M.RecomputeModel();
+    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    TimeScale().Show(e.Periods);
+    ShowSystProperties();
+    M.Angle = shown;
+    ResetSystMotion();
+    DrawSystDial();
+    LayOutPhasePlots();
+    DrawPhaseAxes();
+    SetGoCaption("Go");
+}
+
+} // namespace Torsion
