@@ -11,12 +11,14 @@
 #include "Common/Toolkit/Sizes.h"
 #include "Pendulum/Syst.h"
 
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +38,31 @@ void Step(double& angle, double& velocity, const Core::StepConstants& k) {
     Core::RungeKuttaStep(angle, velocity, k, Acceleration);
 }
 
+bool IsSign(char32_t key) {
+    return key == U'.' || key == U',';
+}
+
 } // namespace
+
+AmplitudeKey FilterAmplitudeKey(std::u32string_view text, char32_t key, char decimalSign) {
+    if (key == 8 || key == 9 || key == 13 || (key >= U'0' && key <= U'9')) return {.Key = key};
+    const bool hasSign = text.find(char32_t(decimalSign)) != std::u32string_view::npos;
+    if (key == char32_t(decimalSign)) {
+        if (!hasSign) return {.Key = key};
+        return {.Warning = Core::BoxText{.Title = "WARNING!",
+                                         .Text = "The decimal delimiter already present!",
+                                         .Icon = Core::BoxIcon::Exclamation}};
+    }
+    if (IsSign(key) || key == 27) return {}; // the other kind of sign, and Esc, without a word
+    if (!hasSign)
+        return {.Warning = Core::BoxText{.Title = "WARNING !",
+                                         .Text = "You ought to input a digit or the decimal\n"
+                                                 "delimiter, or to erase existing digits.",
+                                         .Icon = Core::BoxIcon::Exclamation}};
+    return {.Warning = Core::BoxText{.Title = "Warning!",
+                                     .Text = "You ought to input a digit\nor to erase existing digits.",
+                                     .Icon = Core::BoxIcon::Exclamation}};
+}
 
 double OscillationPeriod(double amplitude) {
     // A finer step near the top, where the pendulum lingers.
@@ -160,6 +186,8 @@ const Lab::SpectrSpec& SpectrSpec() {
                         "skip next harmonic  click  <Skip> button To draw the sum of harmonics click  <Add> To begin "
                         "the simulation click <Go> button",
         .BarsShown = 5,
+        .ChartTwips = {7935, 1350}, // the window fits a screen of 768 lines with the amplitude's frame
+        .BarsTwips = {3255, 1050},
         .DarkColors = {Rgb(160, 180, 0), Rgb(255, 128, 128), Rgb(128, 180, 255), grey, Rgb(200, 160, 0),
                        Rgb(0, 160, 255), grey, grey, grey, grey, grey},
         .WhiteColors = {Rgb(255, 0, 0), Rgb(0, 0, 255), Rgb(255, 0, 255), Rgb(128, 128, 0), Rgb(0, 128, 0),
@@ -202,20 +230,42 @@ QWidget* Spectr::BuildAmplitude() {
     label("Label10", " Amplitude:", 0, 0);
     label("Label11", " (in degrees)", 0, 2);
     Text_Amplitude = Toolkit::TextBox(frame, "Text_Amplitude", " 170");
-    Text_Amplitude->setMaxLength(7);
+    Text_Amplitude->setMaxLength(8); // seven characters after the leading blank of " ##0.000"
     Text_Amplitude->setFont(font);
     Text_Amplitude->setFixedWidth(Toolkit::Px(900));
     grid->addWidget(Text_Amplitude, 0, 1);
     QObject::connect(Text_Amplitude, &QLineEdit::returnPressed, this, [this] {
-        if (TakeBox(0.001, 179.99, "Admissible values of the amplitude are from 0.001 to 179.99"))
-            Button("Command_OK")->setFocus();
+        if (!TakeBox(0.001, 179.99, "Admissible values of the amplitude are from 0.001 to 179.99")) return;
+        Editing = false;
+        Button("Command_OK")->setFocus();
     });
+    Toolkit::OnGotFocus(Text_Amplitude, [this] {
+        // Coming back after a refused value, the edit goes on from the text of its start.
+        if (!Editing) AtFocus = Text_Amplitude->text();
+        Editing = true;
+        SetText("Label_Frequency", "");
+        SetText("Label_MaxVel", "");
+    });
+    Toolkit::OnKeyPress(Text_Amplitude, [this](char32_t key) {
+        const AmplitudeKey k = FilterAmplitudeKey(Text_Amplitude->text().toStdU32String(), key, Core::DecimalSign());
+        if (k.Warning) {
+            Toolkit::ShowBox(this, *k.Warning);
+            Text_Amplitude->setFocus(Qt::OtherFocusReason);
+        }
+        return k.Key;
+    });
+    Toolkit::OnLostFocus(Text_Amplitude, [this] { AmplitudeLeft(); });
     Scroll_Amplitude = Toolkit::ScrollBar(
         frame, "Scroll_Amplitude", {.Min = 10, .Max = 17999, .SmallChange = 1, .LargeChange = 10, .Value = 17000},
         [this](int value) {
             if (Text_Amplitude->hasFocus()) return;
             Text_Amplitude->setText(QString::fromStdString(" " + Core::Format(value * 0.01, "##0.0##")));
+            ShowMaxVelocity(value * 0.01);
         });
+    Toolkit::OnGotFocus(Scroll_Amplitude, [this] {
+        SetText("Label_Frequency", "");
+        SetText("Label_MaxVel", "");
+    });
     grid->addWidget(Scroll_Amplitude, 1, 0, 1, 3);
     label("Label6", "Period of oscillations", 2, 0);
     label("Label7", " (in natural periods  To)", 2, 2);
@@ -226,6 +276,7 @@ QWidget* Spectr::BuildAmplitude() {
     QLabel* vel = label("Label_MaxVel", "", 3, 1);
     vel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     QPushButton* change = Toolkit::Button(frame, "Command_Change", "&Change", [this] {
+        StopDrawAll();
         Pause();
         SetGoCaption("&Go");
         Text_Amplitude->setFocus();
@@ -245,9 +296,51 @@ bool Spectr::TakeBox(double low, double high, const char* range) {
         Text_Amplitude->setFocus();
         return false;
     }
+    {
+        // The bar follows the number without writing its own, coarser text into the box.
+        const QSignalBlocker quiet(Scroll_Amplitude);
+        Scroll_Amplitude->setValue(std::clamp(Core::RoundToInt(*value * 100), 10, 17999));
+    }
     Text_Amplitude->setText(QString::fromStdString(" " + Core::Format(*value, "##0.000")));
-    Scroll_Amplitude->setValue(std::clamp(Core::RoundToInt(*value * 100), 10, 17999));
+    ShowMaxVelocity(*value);
     return true;
+}
+
+void Spectr::AmplitudeLeft() {
+    if (!Editing) return;
+    // What is no number at all (an empty box, a lone sign) gives way to the text the box had before.
+    if (!Core::ReadNumber(Text_Amplitude->text().toStdString())) Text_Amplitude->setText(AtFocus);
+    if (!TakeBox(0.001, 179.999, "Admissible values of the amplitude are from 0.001 to 179.999")) return;
+    Editing = false;
+}
+
+void Spectr::ShowMaxVelocity(double degrees) {
+    SetText("Label_MaxVel", " " + Core::Format(2 * std::sin(degrees * Core::RadPerDeg / 2), "0.0###"));
+}
+
+void Spectr::Progress(const char* text, int line) {
+    Toolkit::Picture& p = UpperChart().Picture();
+    const QFont font = Toolkit::Font("Arial", 10);
+    const double lineHeight = QFontMetricsF(font).height();
+    // The chart's y axis points up.
+    p.Image().Text(std::min(200.0, p.ScaleWidth() / 3), p.ScaleTop() - line * lineHeight, QString::fromUtf8(text),
+                   Slot(&Core::Palette::AngleColor), font);
+    p.repaint();
+}
+
+void Spectr::DotSamples() {
+    // Every tenth sample of the analysed cycle, one a column, under the harmonics to come.
+    const QColor color = Slot(&Core::Palette::AngleColor);
+    const auto dots = [&](Lab::StripChart& chart, const std::vector<double>& samples, double scale) {
+        chart.Restart();
+        for (std::size_t j = 0; j < samples.size() && chart.At() <= chart.Length(); j += 10) {
+            chart.Dot(samples[j] * scale, color);
+            chart.Advance();
+        }
+        chart.Restart();
+    };
+    dots(UpperChart(), Analysed.Angles, Series().UpperScale);
+    dots(LowerChart(), Analysed.Velocities, Series().LowerScale);
 }
 
 bool Spectr::Compute() {
@@ -257,9 +350,18 @@ bool Spectr::Compute() {
     // The pendulum standing on its top has no period: the last representable swing below it stands in.
     ComputedDeg = std::min(deg, 179.9999);
     Pause();
+    Editing = false;
     Own.GlideStartAngle = float(Own.Angle);
-    Analysed = AnalyseOscillation(ComputedDeg * Core::RadPerDeg, 10 * 200);
+    UpperChart().Picture().ClearImage();
+    Progress("Computing the period. Wait, please ... ", 0);
+    const double a = ComputedDeg * Core::RadPerDeg;
+    SetText("Label_Frequency", " " + Core::Format(OscillationPeriod(a), "#0.000"));
+    Progress("Ready", 1);
+    Progress("Computing Fourier coefficients.  Wait, please ... ", 2);
+    Analysed = AnalyseOscillation(a, 10 * std::max(2, ColumnsPerCycle()));
+    Progress("Ready", 3);
     Reanalyse();
+    DotSamples();
     SetSystTimeStep();
     SetGoCaption("&Go");
     ShowSystProperties();
@@ -318,6 +420,15 @@ void Spectr::StartLive() {
     Own.AngVelocity = 0;
     Own.FrameCount = 0;
     SetSystTimeStep();
+}
+
+void Spectr::Activate() {
+    SpectrView::Activate();
+    // The box shows the amplitude analysed last, whatever was typed or scrolled without OK.
+    Editing = false;
+    Text_Amplitude->setText(QString::fromStdString(" " + Core::Format(ComputedDeg, "0.0###")));
+    const QSignalBlocker quiet(Scroll_Amplitude);
+    Scroll_Amplitude->setValue(std::clamp(Core::RoundToInt(ComputedDeg * 100), 10, 17999));
 }
 
 void Spectr::RestoreSystState() {

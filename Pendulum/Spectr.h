@@ -4,9 +4,13 @@
 // motion and checkpoint are left alone. A changed amplitude takes effect only with OK.
 #pragma once
 
+#include "Common/Core/BoxText.h"
 #include "Common/Core/Harmonics.h"
 #include "Common/Lab/Spectr/SpectrView.h"
 #include "Pendulum/PENDL.h"
+
+#include <optional>
+#include <string_view>
 
 class QLineEdit;
 
@@ -28,6 +32,14 @@ struct OscillationCycle {
 double OscillationPeriod(double amplitude);
 OscillationCycle AnalyseOscillation(double amplitude, int samples, int harmonics = SpectrHarmonics);
 
+// The amplitude box's key filter: digits, Backspace, Tab and Enter pass, and one decimal sign of the locale's kind;
+// a second one and any other key are refused with a warning, the other kind of sign without one.
+struct AmplitudeKey {
+    char32_t Key = 0; // 0: refused
+    std::optional<Core::BoxText> Warning{};
+};
+AmplitudeKey FilterAmplitudeKey(std::u32string_view text, char32_t key, char decimalSign);
+
 const Lab::SpectrSpec& SpectrSpec();
 
 class Spectr : public Lab::SpectrView {
@@ -38,6 +50,7 @@ public:
     double ComputedAmplitudeDeg() const { return ComputedDeg; }
     const OscillationCycle& Cycle() const { return Analysed; }
     QLineEdit* AmplitudeBox() const { return Text_Amplitude; }
+    bool EditingAmplitude() const { return Editing; }
     // OK: the amplitude in the box is analysed; false when refused.
     bool Compute();
 
@@ -58,10 +71,15 @@ protected:
     std::pair<double, double> LiveValues() const override { return {Own.Angle, Own.AngVelocity}; }
     std::string AmplitudeText(int line) const override;
     void StartLive() override;
+    void Activate() override;
 
 private:
     QWidget* BuildAmplitude();
     bool TakeBox(double low, double high, const char* range);
+    void AmplitudeLeft();
+    void ShowMaxVelocity(double degrees);
+    void Progress(const char* text, int line);
+    void DotSamples();
 
     Model& M;
     Model Own; // the frictionless motion of this view
@@ -69,6 +87,8 @@ private:
     OscillationCycle Analysed;
     QLineEdit* Text_Amplitude = nullptr;
     QScrollBar* Scroll_Amplitude = nullptr;
+    QString AtFocus;      // the box's text when it took the focus
+    bool Editing = false; // typed in since it took the focus
 };
 
 } // namespace Pendulum

@@ -2,11 +2,20 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Core/Rounding.h"
+#include "Common/Lab/Plots/TimeScaleBox.h"
 #include "Common/Toolkit/Boxes.h"
+#include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Picture.h"
+#include "Common/Toolkit/Sizes.h"
 #include "Square/HLP.h"
 #include "Square/Syst.h"
 
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +46,35 @@ constexpr Example Examples[] = {
      7, 45, 25, 2},
 };
 
+constexpr Lab::TimeScaleRules TimeScaleRules{.Minimum = 1,
+                                             .Maximum = 8,
+                                             .MaxDigits = 2,
+                                             .RangeText = "Admissible values are from 1 to 8",
+                                             .DigitWarning = "You ought to input a digit !",
+                                             .Unit = "extrn. periods"};
+
+constexpr int CurveMultiples = 11; // the resonance curve spans the drive frequency's multiples 0 .. 11
+const QSize CurveTwips{3255, 950};
+
 } // namespace
+
+double ResponseFactor(const Model& m, double x) {
+    const double d = m.StiffnessCoef - x * x;
+    if (m.InvQ != 0) return 1 / std::sqrt(d * d + m.InvQ * m.InvQ * x * x * m.StiffnessCoef);
+    return d == 0 ? 0 : 1 / std::abs(d);
+}
+
+double OutputShare(const Model& m) {
+    const double input = 4 / std::numbers::pi * m.RodAmplitude;
+    if (!(m.SteadyAmplitude + input > 0)) return 0.5;
+    return std::clamp(m.SteadyAmplitude / (m.SteadyAmplitude + input), 0.25, 0.75);
+}
+
+double OutputScale(const Model& m, const Core::Spectrum& steady, double halfHeight) {
+    double largest = m.SteadyAmplitude;
+    for (const Core::Harmonic& h : steady.Terms) largest = std::max(largest, h.Amplitude());
+    return halfHeight / std::max(largest, 1e-6);
+}
 
 Core::Spectrum RodSeries(const Model& m, int count) {
     return Core::SquareWaveSeries(m.RodAmplitude, count);
@@ -135,7 +172,8 @@ const Lab::SpectrSpec& SpectrSpec() {
                   .Bars = "Pic_Input",
                   .BarsLabel = "Label_Input",
                   .BarsCaption = "External Force ( Input )",
-                  .Curve = &Core::Palette::HubColor},
+                  .Curve = &Core::Palette::HubColor,
+                  .Steps = true},
         .Lower = {.Chart = "Pic_Angle",
                   .Bars = "Pic_Output",
                   .BarsLabel = "Label_Output",
@@ -149,13 +187,92 @@ const Lab::SpectrSpec& SpectrSpec() {
         .Context = {{Lab::SpectrCommand::Draw, "Draw next harmonic"},
                     {Lab::SpectrCommand::Add, "Add next harmonic"},
                     {Lab::SpectrCommand::AddAll, "Add all harmonics"}},
+        .EraseKeepsBars = true,
     };
     return spec;
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Model& model)
     : SpectrView(windows, SpectrSpec())
-    , M(model) {}
+    , M(model) {
+    N1Box = std::make_unique<Lab::TimeScaleBox>(
+        this, TimeScaleRules,
+        [this] {
+            Pause();
+            SetGoCaption("&Go");
+        },
+        [this](int periods) { ApplyTimeScale(periods); }, [this]() -> QWidget* { return Button("Command_Go"); });
+    N1Box->Show(Periods);
+    AddContextOwner(N1Box->Frame());
+    // The resonance curve and the time scale side by side under the device.
+    auto* row = new QWidget(this);
+    auto* beside = new QHBoxLayout(row);
+    beside->setContentsMargins(0, 0, 0, 0);
+    beside->addWidget(BuildCurve());
+    beside->addWidget(N1Box->Frame(), 0, Qt::AlignBottom);
+    AddUnderDevice(row);
+}
+
+Spectr::~Spectr() = default;
+
+QWidget* Spectr::BuildCurve() {
+    QGroupBox* frame = Toolkit::Frame(this, "Frame_Curve", "Resonance Curve");
+    frame->setFont(Toolkit::Font("Arial", 10, true));
+    AddContextOwner(frame);
+    auto* column = new QVBoxLayout(frame);
+    column->setSpacing(0);
+    Pic_Curve = new Toolkit::Picture(frame, "Pic_Curve", Toolkit::PxSize(CurveTwips.width(), CurveTwips.height()));
+    Pic_Dial = new Toolkit::Picture(frame, "Pic_Dial", Toolkit::PxSize(CurveTwips.width(), 240));
+    column->addWidget(Pic_Curve);
+    column->addWidget(Pic_Dial);
+    AddContextOwner(Pic_Curve);
+    AddContextOwner(Pic_Dial);
+    return frame;
+}
+
+void Spectr::DrawResonanceCurve() {
+    const QSize size = Pic_Curve->PictureSize();
+    const int w = size.width(), h = size.height() - 1;
+    const int spacing = std::max(1, w / CurveMultiples);
+    Pic_Curve->SetBackColor(Slot(&Core::Palette::PlotBackColor));
+    Pic_Curve->SetScale(0, h, w, 0);
+    Pic_Curve->ClearImage();
+    Toolkit::Canvas& c = Pic_Curve->Image();
+    const QColor grid = Slot(&Core::Palette::GridColor), curve = Slot(&Core::Palette::AngleColor);
+    for (int i = 1; i <= CurveMultiples; ++i) c.Line(i * spacing, 0, i * spacing, h, grid);
+    // The bars at the odd multiples, the largest reaching the top; the curve is cut at its height.
+    double largest = 0;
+    for (int n = 1; n <= CurveMultiples; n += 2) largest = std::max(largest, ResponseFactor(M, n));
+    if (largest > 0) {
+        const double f = h / largest;
+        for (int n = 1; n <= CurveMultiples; n += 2)
+            c.Line(n * spacing, 0, n * spacing, ResponseFactor(M, n) * f, curve, 3);
+        std::vector<QPointF> points;
+        points.reserve(std::size_t(w) + 1);
+        points.emplace_back(0, std::min(largest, M.ExcitationFrequency * M.ExcitationFrequency) * f);
+        for (int j = 1; j <= w; ++j)
+            points.emplace_back(j, std::min(ResponseFactor(M, double(j) / spacing), largest) * f);
+        c.Polyline(points, curve, 1);
+    }
+    // The multiples under the curve.
+    Pic_Dial->SetBackColor(palette().window().color());
+    Pic_Dial->SetScale(0, 0, w, Pic_Dial->PictureSize().height());
+    Pic_Dial->ClearImage();
+    const QFont font = Toolkit::Font("Arial", 8);
+    for (int i = 0; i <= CurveMultiples; ++i)
+        Pic_Dial->Image().Text(std::clamp(i * spacing, 4, w - 7), 0, QString::number(i), palette().windowText().color(),
+                               font, Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void Spectr::ApplyTimeScale(int periods) {
+    if (periods == Periods) return;
+    Periods = periods;
+    Pause();
+    Reanalyse();
+    SetSystTimeStep();
+    RedrawSystRotor();
+    SetGoCaption("&Go");
+}
 
 void Spectr::SetSystTimeStep() {
     const int s = std::min(100, Core::RoundToInt(6 * (4 + 3 * M.ExcitationPeriod)));
@@ -181,15 +298,39 @@ void Spectr::ShowSystProperties() {
 }
 
 void Spectr::StartLive() {
+    // The rod rests at the middle until the first Go, when it jumps to its positive side.
     M.Angle = M.SteadyStartAngle;
     M.AngVelocity = M.SteadyStartVelocity;
-    M.RodAngle = M.RodAmplitude;
+    M.RodAngle = 0;
     M.FrameCount = 0;
 }
 
 void Spectr::BeforeGo() {
     SpectrView::BeforeGo();
-    if (M.RodAngle == 0) M.RodAngle = M.RodAmplitude;
+    if (M.RodAngle != 0) return;
+    M.RodAngle = M.RodAmplitude;
+    RedrawSystRotor();
+    // The jump of the rod at the period start, upright in green across both charts.
+    const QColor green = Toolkit::Bgr(Core::Rgb(0, 255, 0));
+    for (auto [chart, scale] : {std::pair{&UpperChart(), Series().UpperScale}, {&LowerChart(), Series().LowerScale}}) {
+        Lab::Trace t;
+        t.Start(-M.RodAngle * scale);
+        chart->Jump(t, M.RodAngle * scale, green);
+    }
+    RestartTraces();
+}
+
+void Spectr::Tick() {
+    const double before = M.RodAngle;
+    SpectrView::Tick();
+    // The rod in the output's scale under the angle, a point a column and upright where it flips.
+    Lab::StripChart& chart = LowerChart();
+    const double scale = Series().LowerScale;
+    const QColor hub = Slot(&Core::Palette::HubColor);
+    if (M.RodAngle == before) return chart.Dot(M.RodAngle * scale, hub);
+    Lab::Trace t;
+    t.Start(before * scale);
+    chart.Jump(t, M.RodAngle * scale, hub);
 }
 
 void Spectr::Activate() {
@@ -206,10 +347,13 @@ void Spectr::Activate() {
         Toolkit::ShowBox(this, *warning);
         ShowSystProperties();
         ShowNothing();
+        Pic_Curve->SetBackColor(Slot(&Core::Palette::PlotBackColor));
+        Pic_Curve->ClearImage();
         return;
     }
     M.SetStartSteady(true);
     M.Decompose = false;
+    N1Box->Show(Periods);
     SpectrView::Activate();
     SetSystTimeStep();
     ShowSystProperties();
@@ -222,13 +366,10 @@ Lab::SpectrSeries Spectr::Analyse() {
     const double halfOut = LowerChart().Picture().PictureSize().height() / 2.0 - 2;
     // The first input harmonic spans the input's half height; the output's largest harmonic or its amplitude the
     // output's, rescaled once.
-    s.UpperScale = half / (4 / std::numbers::pi * M.RodAmplitude);
-    double largest = std::max(M.SteadyAmplitude, 1e-6);
-    for (const auto& h : s.Lower.Terms) largest = std::max(largest, h.Amplitude());
-    s.LowerScale = halfOut / largest;
+    s.UpperScale = half / std::max(4 / std::numbers::pi * M.RodAmplitude, 1e-6);
+    s.LowerScale = OutputScale(M, s.Lower, halfOut);
     s.Cycles = Periods;
-    if (M.ExcitationFrequency > 0)
-        for (double t = M.ExcitationFrequency; t < s.Cycles; t += M.ExcitationFrequency) s.CycleLines.push_back(t);
+    DrawResonanceCurve();
     return s;
 }
 
@@ -254,6 +395,7 @@ void Spectr::ApplyExample(int index) {
     M.Decompose = false;
     M.Options.AfterFullMode = Core::AfterFull::Pause;
     Periods = e.Periods;
+    N1Box->Show(Periods);
     Pause();
     M.GlideStartAngle = float(M.Angle);
     Reanalyse();

@@ -6,6 +6,15 @@
 #include "Common/Lab/Spectr/SpectrView.h"
 #include "Square/SQUARE1.h"
 
+#include <memory>
+
+namespace Lab {
+class TimeScaleBox;
+}
+namespace Toolkit {
+class Picture;
+}
+
 namespace Square {
 
 inline constexpr int SpectrHarmonics = 10; // 1, 3, ..., 19
@@ -15,11 +24,28 @@ inline constexpr int SpectrHarmonics = 10; // 1, 3, ..., 19
 Core::Spectrum RodSeries(const Model& m, int count = SpectrHarmonics);
 Core::Spectrum SteadySeries(const Model& m, int count = SpectrHarmonics);
 
+// The response factor 1 / sqrt((c^2 - x^2)^2 + (x c / Q)^2) at the frequency multiple x of the drive; without
+// friction 1 / |c^2 - x^2|, and 0 exactly at resonance.
+double ResponseFactor(const Model& m, double x);
+
+// The share of the charts' height for the output: its steady amplitude against the input's first harmonic, limited
+// to 0.25 .. 0.75.
+double OutputShare(const Model& m);
+
+// Pixels per radian of the output: the steady amplitude, or the largest harmonic of the series where it is larger,
+// spans the half height (taken once from the largest bar, so every bar fits).
+double OutputScale(const Model& m, const Core::Spectrum& steady, double halfHeight);
+
 const Lab::SpectrSpec& SpectrSpec();
 
 class Spectr : public Lab::SpectrView {
 public:
     Spectr(Lab::WindowSet& windows, Model& model);
+    ~Spectr() override;
+
+    // For the tests.
+    Lab::TimeScaleBox& TimeScale() { return *N1Box; }
+    Toolkit::Picture& ResonanceCurve() { return *Pic_Curve; }
 
 protected:
     Core::MotionState& Motion() override { return M; }
@@ -37,16 +63,25 @@ protected:
     void ShowSystProperties() override;
     std::string TurningText(double) const override { return {}; }
     void BeforeGo() override;
+    void Tick() override;
     void Activate() override;
     Lab::SpectrSeries Analyse() override;
     std::pair<double, double> LiveValues() const override { return {M.RodAngle, M.Angle}; }
+    double LowerShare() const override { return OutputShare(M); }
     void StartLive() override;
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
 
 private:
+    QWidget* BuildCurve();
+    void DrawResonanceCurve();
+    void ApplyTimeScale(int periods);
+
     Model& M;
     int Periods = 2; // drive periods across the time charts
+    std::unique_ptr<Lab::TimeScaleBox> N1Box;
+    Toolkit::Picture* Pic_Curve = nullptr;
+    Toolkit::Picture* Pic_Dial = nullptr;
 };
 
 } // namespace Square

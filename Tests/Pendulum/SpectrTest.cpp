@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "Common/Core/Rounding.h"
+#include "Common/Toolkit/Look.h"
+
 #include <cmath>
 
 namespace {
@@ -44,6 +47,30 @@ TEST(PendulumSpectrum, ThePeriodAndTheHarmonicsAreThoseOfTheEllipticSeries) {
     const auto c = Pendulum::AnalyseOscillation(170 * Core::RadPerDeg, 2000);
     EXPECT_NEAR(c.Period, 2.44, 0.01);
     EXPECT_NEAR(c.Angle.Terms[0].Cos * Core::DegPerRad, 188.6, 0.05);
+}
+
+TEST(PendulumSpectrum, TheAmplitudeBoxTakesDigitsAndOneDecimalSignOfTheLocale) {
+    struct Case {
+        std::u32string_view Text;
+        char32_t Key;
+        char Sign;
+        bool Passes;
+        const char* Warning; // title of the box, nullptr for none
+    };
+    for (const Case c : {Case{U" 17", U'5', '.', true, nullptr}, Case{U" 17", 8, '.', true, nullptr},
+                         Case{U" 17", U'.', '.', true, nullptr}, Case{U" 17.5", U'.', '.', false, "WARNING!"},
+                         Case{U" 17", U',', '.', false, nullptr}, Case{U" 17", U',', ',', true, nullptr},
+                         Case{U" 17,5", U'.', ',', false, nullptr}, Case{U" 17", U'x', '.', false, "WARNING !"},
+                         Case{U" 17.5", U'x', '.', false, "Warning!"}, Case{U" 17", U'-', '.', false, "WARNING !"}}) {
+        const Pendulum::AmplitudeKey k = Pendulum::FilterAmplitudeKey(c.Text, c.Key, c.Sign);
+        EXPECT_EQ(k.Key != 0, c.Passes) << int(c.Key);
+        EXPECT_EQ(k.Warning.has_value(), c.Warning != nullptr) << int(c.Key);
+        if (k.Warning && c.Warning) {
+            EXPECT_EQ(k.Warning->Title, c.Warning);
+        }
+    }
+    EXPECT_EQ(Pendulum::FilterAmplitudeKey(U" 17", U'x', '.').Warning->Text,
+              "You ought to input a digit or the decimal\ndelimiter, or to erase existing digits.");
 }
 
 struct PendulumSpectr : LabTest::ViewHarness<Pendulum::Program> {
@@ -97,6 +124,7 @@ TEST_F(PendulumSpectr, AnAmplitudeNotYetConfirmedChangesNeitherTheMotionNorTheSp
     Open();
     EXPECT_DOUBLE_EQ(v.ComputedAmplitudeDeg(), 170);
     EXPECT_NEAR(LiveAngle(), 170 * Core::RadPerDeg, 1e-9);
+    EXPECT_EQ(v.AmplitudeBox()->text().toStdString(), " 170.0");
     // The limits of OK and Enter.
     for (const char* text : {" 180.5", " 0.0005"}) {
         v.AmplitudeBox()->setText(text);
@@ -128,6 +156,42 @@ TEST_F(PendulumSpectr, DrawAllDrawsUpToTheLabelledHarmonicWithItsSumsThenStartsT
     Clock.Advance(2000);
     EXPECT_EQ(v.DrawnHarmonics().size(), 1u);
     EXPECT_EQ(Caption("Command_Draw"), "&Draw 5-th");
+}
+
+TEST_F(PendulumSpectr, LeavingTheAmplitudeBoxChecksItAndOKShowsTheSampledCycleAsDots) {
+    Open();
+    Pendulum::Spectr& v = *View();
+    QLineEdit* box = v.AmplitudeBox();
+    const auto leave = [&](const char* text) {
+        box->setFocus();
+        box->setText(text);
+        Syst->Button("Command_OK")->setFocus(Qt::TabFocusReason);
+        Settle();
+    };
+    const auto boxes = Boxes.Shown.size();
+    leave(" 179.995"); // within the limit of leaving the box
+    EXPECT_EQ(Boxes.Shown.size(), boxes);
+    EXPECT_EQ(box->text().toStdString(), " 179.995");
+    EXPECT_FALSE(v.EditingAmplitude());
+    leave("179.9995");
+    ASSERT_EQ(Boxes.Shown.size(), boxes + 1);
+    EXPECT_EQ(Boxes.Shown.back().Text, "Admissible values of the amplitude are from 0.001 to 179.999");
+    EXPECT_TRUE(box->hasFocus());
+    leave(" ."); // no number: the text from before the edit comes back
+    EXPECT_EQ(box->text().toStdString(), " 179.995");
+    EXPECT_FALSE(v.EditingAmplitude());
+    // OK: every tenth sample of the cycle stands as a dot in its column, in the angle's colour.
+    box->setText(" 90");
+    ASSERT_TRUE(v.Compute());
+    FinishGlide();
+    const QColor dot = Toolkit::Bgr(P.M.Colors.AngleColor);
+    const auto& cycle = v.Cycle();
+    const int columns = v.ColumnsPerCycle();
+    ASSERT_EQ(int(cycle.Angles.size()), 10 * columns + 1);
+    for (int x : {1, columns / 3, columns / 2 + 1, columns - 1}) {
+        EXPECT_EQ(v.UpperChart().ColorAt(x, Core::RoundToInt(cycle.Angles[10 * x] * v.Series().UpperScale)), dot);
+        EXPECT_EQ(v.LowerChart().ColorAt(x, Core::RoundToInt(cycle.Velocities[10 * x] * v.Series().LowerScale)), dot);
+    }
 }
 
 } // namespace

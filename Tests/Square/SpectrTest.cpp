@@ -6,10 +6,16 @@
 #include "Square/Program.h"
 #include "Tests/Lab/ViewHarness.h"
 
+#include "Common/Core/Rounding.h"
+#include "Common/Lab/Plots/TimeScaleBox.h"
+#include "Common/Toolkit/Look.h"
+
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -69,9 +75,48 @@ TEST(SquareSpectrum, TheSeriesIsTheTransformOfTheSteadyCycleAndSumsBackToIt) {
     EXPECT_NEAR(s.Terms[1].Amplitude() / s.Terms[0].Amplitude(), 2.4, 0.1);
 }
 
+TEST(SquareSpectrum, TheOutputScaleIsTakenOnceFromTheLargestBarSoEveryBarFits) {
+    Model m;
+    struct Case {
+        const char *Period, *Quality;
+        bool FromABar; // a harmonic outgrows the steady amplitude
+    };
+    // At T 3, Q 1 and at T 0.5 the first harmonic alone swings wider than the whole motion, which the higher ones
+    // flatten.
+    for (const Case c : {Case{" 3.0", " 1.0", true}, Case{" 3.0", " 8.0", false}, Case{" 7.0", " 25.0", false},
+                         Case{" 0.5", " 2.0", true}, Case{" 2.5", nullptr, false}}) {
+        Parameters(m, c.Period, " 25.0", c.Quality);
+        const Core::Spectrum s = Square::SteadySeries(m);
+        for (const double half : {20.0, 33.0, 57.0, 101.0}) {
+            const double scale = Square::OutputScale(m, s, half);
+            double largest = 0;
+            for (const Core::Harmonic& h : s.Terms) {
+                EXPECT_LE(h.Amplitude() * scale, half) << c.Period << " n=" << h.Number;
+                largest = std::max(largest, h.Amplitude());
+            }
+            EXPECT_EQ(largest > m.SteadyAmplitude, c.FromABar) << c.Period;
+            EXPECT_NEAR(std::max(largest, m.SteadyAmplitude) * scale, half, 1e-9 * half) << c.Period;
+        }
+    }
+}
+
+TEST(SquareSpectrum, TheOutputTakesItsShareOfTheHeightByAmplitude) {
+    Model m;
+    Parameters(m, " 3.0", " 25.0", " 8.0"); // a resonance: the output much larger than the input
+    EXPECT_DOUBLE_EQ(Square::OutputShare(m), 0.75);
+    Parameters(m, " 0.3", " 25.0", " 2.0"); // a slow oscillator hardly follows a fast drive
+    EXPECT_DOUBLE_EQ(Square::OutputShare(m), 0.25);
+    Parameters(m, " 12.0", " 25.0", " 2.0"); // far above: the rotor follows the rod
+    const double r = m.SteadyAmplitude / (m.SteadyAmplitude + 4 / std::numbers::pi * m.RodAmplitude);
+    EXPECT_DOUBLE_EQ(Square::OutputShare(m), r);
+    EXPECT_GT(r, 0.25);
+    EXPECT_LT(r, 0.75);
+}
+
 struct SquareSpectr : LabTest::ViewHarness<Square::Program> {
-    Lab::SpectrView* View() { return dynamic_cast<Lab::SpectrView*>(Syst); }
+    Square::Spectr* View() { return dynamic_cast<Square::Spectr*>(Syst); }
     void Open() { OpenView("Command_Spectr", "Spectr"); }
+    QColor Color(Core::Color c) const { return Toolkit::Bgr(c); }
 };
 
 TEST_F(SquareSpectr, DrawAndAddMoveTheHarmonicCursorAndDrawAllReachesTheLabelledHarmonicAtItsPace) {
@@ -92,8 +137,14 @@ TEST_F(SquareSpectr, DrawAndAddMoveTheHarmonicCursorAndDrawAllReachesTheLabelled
     EXPECT_EQ(v.DrawnSums(), (std::vector<int>{1}));
     context[0]->trigger();
     EXPECT_EQ(v.DrawnHarmonics(), (std::vector<int>{0, 1, 2}));
+    // Erase starts the curves again; the coloured bar of the third harmonic stays.
+    Toolkit::Picture& bars = v.UpperBars();
+    const int x = int(std::lround(3 * bars.PictureSize().width() / 13.0)), y = bars.PictureSize().height() - 7;
+    const QColor third = Color(P.M.Options.DarkBackground ? Core::Rgb(255, 255, 0) : Core::Rgb(0, 0, 255));
+    EXPECT_EQ(bars.PixelAt(x, y), third);
     Click("Command_Erase");
     EXPECT_TRUE(v.DrawnHarmonics().empty());
+    EXPECT_EQ(bars.PixelAt(x, y), third);
     // "up to 7": 1, 3, 5 and 7, one at a time.
     v.SetUpTo(3);
     EXPECT_EQ(Text("Label_UpTo"), "up to 7");
@@ -170,6 +221,73 @@ TEST_F(SquareSpectr, AnExampleAtSevenNaturalPeriodsLetsTheSeventhHarmonicDominat
     EXPECT_EQ(terms[largest].Number, 7);
     EXPECT_EQ(View()->Series().Cycles, 2);
     EXPECT_EQ(P.M.Options.AfterFullMode, Core::AfterFull::Pause);
+}
+
+TEST_F(SquareSpectr, TheTimeScaleBoxSetsThePeriodsAcrossTheChartsWithinOneToEight) {
+    Open();
+    Square::Spectr& v = *View();
+    QLineEdit* box = v.TimeScale().Box();
+    EXPECT_EQ(box->text().toStdString(), " 2");
+    EXPECT_EQ(v.findChild<QWidget*>("Label14")->property("text").toString().toStdString(), "extrn. periods");
+    const int width = v.UpperChart().Picture().PictureSize().width();
+    box->setFocus();
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_5); // a digit at the start replaces the text
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(v.Series().Cycles, 5);
+    EXPECT_EQ(v.ColumnsPerCycle(), (width - 1) / 5 / 2 * 2);
+    EXPECT_EQ(Caption("Command_Go"), "&Go");
+    // A letter is refused with its warning, a value beyond 8 with the range.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A);
+    EXPECT_EQ(Boxes.Shown.back().Text, "You ought to input a digit !");
+    EXPECT_EQ(box->text().toStdString(), " 5");
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_9);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(Boxes.Shown.back().Text, "Admissible values are from 1 to 8");
+    EXPECT_EQ(Boxes.Shown.back().Title, "TIME SCALE");
+    // Neither the time scale nor a new activation shrinks the charts.
+    Click("Command_Exit");
+    Open();
+    Click("Command_Exit");
+    Open();
+    EXPECT_EQ(v.UpperChart().Picture().PictureSize().width(), width);
+}
+
+TEST_F(SquareSpectr, TheFirstGoDrawsTheRodsJumpInGreenAndTheResonanceCurveShowsItsBars) {
+    P.M.ExcitationPeriodText = " 3.0";
+    P.M.RodAmplitudeText = " 25.0";
+    P.M.QualityText = " 8.0";
+    P.M.RecomputeModel();
+    Open();
+    Square::Spectr& v = *View();
+    EXPECT_EQ(P.M.RodAngle, 0);
+    Click("Command_Go");
+    EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
+    const QColor green(0, 255, 0);
+    const double rod = P.M.RodAmplitude;
+    for (Lab::StripChart* chart : {&v.UpperChart(), &v.LowerChart()}) {
+        const double scale = chart == &v.UpperChart() ? v.Series().UpperScale : v.Series().LowerScale;
+        EXPECT_EQ(chart->ColorAt(0, int(rod * scale / 2)), green);
+        EXPECT_EQ(chart->ColorAt(0, -int(rod * scale / 2)), green);
+    }
+    // Later Go presses go on with the rod where it is; the output chart shows the rod in its own scale.
+    ASSERT_TRUE(RunUntil([&] { return v.UpperChart().At() >= 10; }));
+    EXPECT_EQ(v.LowerChart().ColorAt(5, Core::RoundToInt(rod * v.Series().LowerScale)), Color(P.M.Colors.HubColor));
+    Click("Command_Go");
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return v.UpperChart().At() >= 12; }));
+    EXPECT_NE(v.UpperChart().ColorAt(11, int(rod * v.Series().UpperScale / 2)), green);
+    // The resonance curve's third bar, the largest, reaches the top; the first stays below it.
+    Toolkit::Picture& curve = v.ResonanceCurve();
+    const int spacing = curve.PictureSize().width() / 11;
+    const QColor line = Color(P.M.Colors.AngleColor);
+    EXPECT_EQ(curve.PixelAt(3 * spacing, 1), line);
+    EXPECT_NE(curve.PixelAt(spacing, 1), line);
+    EXPECT_EQ(curve.PixelAt(spacing, curve.PictureSize().height() - 2), line);
+    // The output takes three quarters of the height.
+    EXPECT_GT(v.LowerChart().Picture().PictureSize().height(), 2 * v.UpperChart().Picture().PictureSize().height());
 }
 
 } // namespace

@@ -218,13 +218,22 @@ QWidget* SpectrView::BuildCharts() {
 
 void SpectrView::Reanalyse() {
     StopDrawAll();
+    // The pictures start from their design sizes every time, the height split between the two pairs as the
+    // simulator asks, so that no layout is taken from the one before.
+    const QSize chart = Toolkit::PxSize(Design.ChartTwips.width(), Design.ChartTwips.height());
+    const QSize bars = Toolkit::PxSize(Design.BarsTwips.width(), Design.BarsTwips.height());
+    const double share = std::clamp(LowerShare(), 0.25, 0.75);
+    const int lowerChart = int(std::lround(2 * chart.height() * share));
+    const int lowerBars = int(std::lround(2 * bars.height() * share));
+    Upper->Picture().Resize({chart.width(), 2 * chart.height() - lowerChart});
+    Lower->Picture().Resize({chart.width(), lowerChart});
+    UpperBarPic->Resize({bars.width(), 2 * bars.height() - lowerBars});
+    LowerBarPic->Resize({bars.width(), lowerBars});
     Shown = Analyse();
     UpTo = Count() - 1; // every activation offers all harmonics
-    const int width = Upper->Picture().PictureSize().width() - 1;
-    Columns = std::max(2, width / std::max(1, Shown.Cycles) / 2 * 2);
-    const int half = Upper->Picture().PictureSize().height() / 2 - 1;
-    Upper->Layout(Columns * Shown.Cycles, half);
-    Lower->Layout(Columns * Shown.Cycles, Lower->Picture().PictureSize().height() / 2 - 1);
+    Columns = std::max(2, (chart.width() - 1) / std::max(1, Shown.Cycles) / 2 * 2);
+    Upper->Layout(Columns * Shown.Cycles, (2 * chart.height() - lowerChart) / 2 - 1);
+    Lower->Layout(Columns * Shown.Cycles, lowerChart / 2 - 1);
     DrawAxes();
     ShowAmplitudes();
     EnableCommands(true);
@@ -254,7 +263,7 @@ void SpectrView::ShowNothing() {
     EnableCommands(false);
 }
 
-void SpectrView::DrawAxes() {
+void SpectrView::DrawAxes(bool bars) {
     const QColor back = Slot(&Core::Palette::PlotBackColor);
     const QColor axis = Slot(&Core::Palette::AxisColor);
     const QColor grid = Slot(&Core::Palette::GridColor);
@@ -268,11 +277,15 @@ void SpectrView::DrawAxes() {
     }
     DrawnList.clear();
     SumList.clear();
-    DrawBars();
+    if (bars) DrawBars();
     Next = Last = 0;
     if (Command_Add) Command_Add->setEnabled(Design.Add == AddThen::MovesOn);
     ShowCaptions();
     StartLive();
+    RestartTraces();
+}
+
+void SpectrView::RestartTraces() {
     const auto [u, l] = LiveValues();
     UpperTrace.Start(u * Shown.UpperScale);
     LowerTrace.Start(l * Shown.LowerScale);
@@ -456,7 +469,7 @@ void SpectrView::Erase() {
     StopDrawAll();
     Pause();
     SetGoCaption("&Start");
-    DrawAxes();
+    DrawAxes(!Design.EraseKeepsBars);
     RedrawSystRotor();
 }
 
@@ -489,9 +502,14 @@ void SpectrView::Tick() {
         c->Cursor(Slot(&Core::Palette::CursorColor));
     }
     const double width = Shared().Options.ThinLines ? 2 : 3;
-    if (UpperTrace.Y == 0 && Upper->At() == 1) UpperTrace.Start(u * Shown.UpperScale);
-    Upper->Segment(UpperTrace, u * Shown.UpperScale, Slot(Design.Upper.Curve), width);
-    Lower->Segment(LowerTrace, l * Shown.LowerScale, Slot(Design.Lower.Curve), width);
+    const auto trace = [&](StripChart& chart, Trace& t, const SpectrChartSpec& c, double value) {
+        const QColor color = Slot(c.Curve);
+        if (!c.Steps) return chart.Segment(t, value, color, width);
+        chart.Segment(t, t.Y, color, width);
+        if (PixelOf(value) != t.Y) chart.Jump(t, value, color, 1);
+    };
+    trace(*Upper, UpperTrace, Design.Upper, u * Shown.UpperScale);
+    trace(*Lower, LowerTrace, Design.Lower, l * Shown.LowerScale);
     if (Upper->At() >= Upper->Length()) {
         switch (Shared().Options.AfterFullMode) {
         case Core::AfterFull::EraseAndGoOn:

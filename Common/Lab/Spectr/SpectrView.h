@@ -55,6 +55,9 @@ struct SpectrChartSpec {
     const char* BarsCaption = nullptr;
     Core::Color Core::Palette::*Curve = &Core::Palette::AngleColor; // the live trace and the plain bars
     Core::Color Core::Palette::*Sum = &Core::Palette::GridColor;    // partial sums
+    // The live quantity jumps between levels (a rod flipping): each jump is drawn upright at its column, not as a
+    // slope across the column.
+    bool Steps = false;
 };
 
 struct SpectrSpec {
@@ -78,6 +81,7 @@ struct SpectrSpec {
     QSize BarsTwips{3255, 1200};                          // each bar chart
     std::vector<Core::Color> DarkColors{}, WhiteColors{}; // of the harmonics in turn
     std::vector<SpectrContextItem> Context{};             // before SystSpec::Context
+    bool EraseKeepsBars = false;                          // Erase leaves the harmonics' coloured bars
 };
 
 // What Analyse gives: the two spectra in the units of the model, their scales in pixels per unit, and the time axis.
@@ -125,6 +129,9 @@ protected:
     virtual std::string AmplitudeText(int /*line*/) const { return {}; }
     // The start of the live motion (Erase, activation).
     virtual void StartLive() = 0;
+    // The share of the charts' height (and of the bar charts') that goes to the lower pair, 0.25 .. 0.75; asked
+    // before each Analyse, which then finds the pictures at their new heights.
+    virtual double LowerShare() const { return 0.5; }
 
     const SpectrSpec& Spectr() const { return Design; }
     QColor Slot(Core::Color Core::Palette::*slot);
@@ -132,6 +139,8 @@ protected:
     // No spectrum can be shown (the model has none): the charts are cleared and the commands disabled until the
     // next Reanalyse.
     void ShowNothing();
+    // The live traces start again from LiveValues at the current column (after the live motion jumped).
+    void RestartTraces();
 
     void Activate() override;
     void Run(SystCommand command) override;
@@ -140,16 +149,17 @@ protected:
     void RestartMotion() override { StartLive(); }
     bool SkipOnePeriod() override { return true; }
     void Pause_();
+    // Ends a running "Draw all" where it is (a command of the simulator's own interrupts it).
+    void StopDrawAll();
 
 private:
     QWidget* BuildCommands();
     QWidget* BuildCharts();
-    void StopDrawAll();
     void RunHarmonic(SpectrCommand command);
     void DrawAllStep();
     void DrawHarmonic(int index);
     void DrawSum(int last);
-    void DrawAxes();
+    void DrawAxes(bool bars = true);
     void DrawBars();
     void Curve(StripChart& chart, const Core::Spectrum& s, int first, int last, double scale, bool mean,
                const QColor& color);
