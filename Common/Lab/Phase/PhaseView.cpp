@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -335,6 +336,28 @@ void PhaseView::HandlePhaseFull() {
         if (SystRunning()) GoOrPause();
         break;
     }
+}
+
+// --- Zoom ---
+
+void PhaseView::ZoomWindow() {
+    if (SystRunning()) GoOrPause();
+    IsZoomed = !IsZoomed;
+    if (isMinimized() || isMaximized()) return;
+    SetStripArea(Toolkit::Px(Design.VelocityStripTwips), Toolkit::Px(Design.AngleStripTwips));
+    SettleLayout(this);
+    if (IsZoomed) {
+        // Measured from the layout, since the window system may not have applied the last resize yet.
+        const QSize screen = Toolkit::ScreenSize();
+        const int wide = screen.width() - (sizeHint().width() + std::max(0, frameGeometry().width() - width()));
+        const int high = screen.height() - (sizeHint().height() + std::max(0, frameGeometry().height() - height()));
+        SetStripArea(VelocityWidth + std::max(0, wide), AngleHeight + std::max(0, high));
+        SettleLayout(this);
+        move(0, 0);
+        return;
+    }
+    adjustSize();
+    QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
 }
 
 } // namespace Lab

@@ -21,6 +21,7 @@
 //   ends exactly one period after Restart, Erase, Skip or a new layout.
 // - Scales are fitted by FitScales whenever the plots are drawn anew (DrawPhaseAxes: activation, Erase, Restart,
 //   Skip, a new time scale, an example, a new layout); the curves then restart from the checkpoint.
+// - Zoom (SystMenu::Zoom in the menus) gives the strips what the screen has to spare, and takes it back.
 #pragma once
 
 #include "Common/Lab/Phase/PhasePlane.h"
@@ -60,6 +61,7 @@ public:
     int ColumnsPerPeriod() const { return 3 * Rows / 2; }
     int PeriodsDrawn() const { return Drawn; }
     int PositionInCycle() const { return Position; }
+    bool Zoomed() const { return IsZoomed; }
 
     void Erase();
     void Restart() override;
@@ -101,6 +103,8 @@ protected:
     void BeforeGo() override;
     void EndSkip() override;
     void Tick() override;
+    // The Zoom menu: the strips take the screen's spare width and height, and back.
+    void ZoomWindow() override;
 
 private:
     bool RunSixth();
@@ -120,6 +124,7 @@ private:
     QLabel* Label_Vel_Neg = nullptr;
     int VelocityWidth = 0, AngleHeight = 0;
     int N1 = 1, Rows = 2, Drawn = 0, Position = 0;
+    bool IsZoomed = false;
     Trace AngleCurve, VelocityCurve;
 };
 

@@ -23,6 +23,11 @@
 
 namespace Lab {
 
+void SettleLayout(QWidget* window) {
+    for (int level = 0; level < 12; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    window->layout()->activate();
+}
+
 namespace {
 
 constexpr double LeastMaximum = 0.1 * Core::RadPerDeg; // any scale's last floor: 0.1 degree, or its velocity
@@ -32,11 +37,6 @@ QString Q(const char* text) {
 }
 
 // Lays the window out at once: each nested layout asks its parent's in turn, one posted request per level.
-void SettleLayout(QWidget* window) {
-    for (int level = 0; level < 12; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    window->layout()->activate();
-}
-
 QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text = "") {
     QLabel* label = Toolkit::Label(parent, name, Q(text));
     label->setFont(Toolkit::Font("Arial", 8, true));
