@@ -119,6 +119,11 @@ struct Model : Core::MotionState {
     void Resume();
     void AdvanceOnePeriod();
     bool SkipPeriods(int periods);
+    // The periodicity tests at the end of a timed period, on the record just written: in the first five periods
+    // whether the state after the switch repeats the initial one (PeriodicFromStart), later whether the period-end
+    // angle repeats the one two periods before, which accepts a period of one or two modulation periods
+    // (SteadyReached). Relative differences below `tolerance`, in single precision. True once either flag is set.
+    bool TestPeriodicity(float tolerance);
     void AdvancePrintSteps();
 
     void SetColorScheme();
