@@ -43,7 +43,7 @@ Lab::SystSpec PhaseWindow() {
                     {"Label_O", "Osc.:", "Label_Osc"},
                     {"Label_Poinc1", "Angle", "Label_Poinc_Angle"},
                     {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
-    view.PictureTwips = {3000, 3000};
+    view.PictureTwips = {2400, 2400};
     view.Hints = {{"Command_Step", "Click to advance the phase trajectory by one step"},
                   {"Command_Rest", "Click to restart the simulation from the initial time instant"},
                   {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
