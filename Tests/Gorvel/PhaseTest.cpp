@@ -113,8 +113,10 @@ TEST_F(GorvelPhase, TheTrajectoryItsJumpsAndTheSectionReadOutFollowTheExactMotio
         Ticks(1);
         ASSERT_NEAR(m.Angle, exact.E.Phi, 1e-7) << tick;
         ASSERT_NEAR(m.AngVelocity, exact.E.V, 1e-7) << tick;
-        if (exact.Row != 0) // at the period's end the jump lies over the point
+        // At the period's end the jump lies over the point.
+        if (exact.Row != 0) {
             EXPECT_TRUE(PlaneShows(m.Angle, m.AngVelocity, Slot(&Core::Palette::PhaseSectionColor))) << tick;
+        }
     }
     // The weights moved in at half the period: the velocity jumped by (1 + m) / (1 - m), drawn as a vertical line.
     EXPECT_EQ(m.InertiaState, Gorvel::Inertia::Large); // and out again at the period's end

@@ -117,7 +117,9 @@ TEST_F(LintumPhase, TheTrajectoryAndThePeriodEndMarksFollowTheExactMotion) {
         Ticks(1);
         ASSERT_NEAR(m.Angle, e.Phi, 1e-7) << tick;
         ASSERT_NEAR(m.AngVelocity, e.V, 1e-7) << tick;
-        if (tick < rows / 2) EXPECT_TRUE(PlaneShows(e.Phi, e.V, Slot(&Core::Palette::PhaseColor))) << tick;
+        if (tick < rows / 2) {
+            EXPECT_TRUE(PlaneShows(e.Phi, e.V, Slot(&Core::Palette::PhaseColor))) << tick;
+        }
     }
     // The period's end: a ring of radius 3 with a point in the middle, the read-out and the record.
     EXPECT_EQ(m.PeriodCount, 1);
