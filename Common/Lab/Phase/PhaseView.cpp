@@ -347,12 +347,23 @@ void PhaseView::ZoomWindow() {
     SetStripArea(Toolkit::Px(Design.VelocityStripTwips), Toolkit::Px(Design.AngleStripTwips));
     SettleLayout(this);
     if (IsZoomed) {
+        // The strips take what the screen has to spare; the first widening may only fill the room beside the panel.
         // Measured from the layout, since the window system may not have applied the last resize yet.
         const QSize screen = Toolkit::ScreenSize();
-        const int wide = screen.width() - (sizeHint().width() + std::max(0, frameGeometry().width() - width()));
-        const int high = screen.height() - (sizeHint().height() + std::max(0, frameGeometry().height() - height()));
-        SetStripArea(VelocityWidth + std::max(0, wide), AngleHeight + std::max(0, high));
-        SettleLayout(this);
+        const int decorationW = std::max(0, frameGeometry().width() - width());
+        const int decorationH = std::max(0, frameGeometry().height() - height());
+        for (int pass = 0; pass < 3; ++pass) {
+            const int wide = screen.width() - (sizeHint().width() + decorationW);
+            if (wide <= 0) break;
+            SetStripArea(VelocityWidth + wide, AngleHeight);
+            SettleLayout(this);
+        }
+        // The rows may then grow into the height to spare, no further.
+        const int high = screen.height() - (sizeHint().height() + decorationH);
+        if (high > 0) {
+            SetStripArea(VelocityWidth, P_Ang->Length() + high - Design.RowsExtra);
+            SettleLayout(this);
+        }
         move(0, 0);
         return;
     }
