@@ -49,10 +49,7 @@ using Lab::ByMagnitude;
 
 Lab::SystSpec PhaseWindow() {
     // The window of the time plots, with the phase plane in place of the charts.
-    Lab::SystSpec view = PlotsSpec().View;
-    view.Name = "Phase";
-    view.Code = Core::FormCode::Ph;
-    view.View = Lab::ViewKind::Phase;
+    Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
     view.Caption = "Phase Trajectory";
     view.WindowTwips = {12300, 9600};
     view.PictureTwips = {3000, 3000};

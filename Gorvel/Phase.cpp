@@ -25,10 +25,7 @@ std::string Shown(const std::string& text, const char* pattern) {
 
 Lab::SystSpec PhaseWindow() {
     // The window of the time plots, with the phase plane in place of the charts.
-    Lab::SystSpec view = PlotsSpec().View;
-    view.Name = "Phase";
-    view.Code = Core::FormCode::Ph;
-    view.View = Lab::ViewKind::Phase;
+    Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
     view.Caption = " Phase Trajectory";
     view.Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
                         " ( T in natural periods To ) ", true},
@@ -44,7 +41,7 @@ Lab::SystSpec PhaseWindow() {
                     {"Label_O", "Osc.:", "Label_Osc"},
                     {"Label_Poinc1", "Angle", "Label_Poinc_Angle"},
                     {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
-    view.PictureTwips = {2400, 2400};
+    view.PictureTwips = {3000, 3000};
     view.Hints = {{"Command_Step", "Click to advance the phase trajectory by one step"},
                   {"Command_Rest", "Click to restart the simulation from the initial time instant"},
                   {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
@@ -102,7 +99,6 @@ Phase::Phase(Lab::WindowSet& windows, Model& model)
     }) {
     Manual.OnModeChange([this](bool manual) { ModeChanged(manual); });
     AddPanelWidget(Manual.Row());
-    SetStripCaption("     Angular Velocity");
     LayOutPhasePlots();
 }
 

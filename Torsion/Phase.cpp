@@ -41,15 +41,12 @@ using Lab::ByMagnitude;
 
 Lab::SystSpec PhaseWindow() {
     // The window of the time plots, with the phase plane in place of the charts.
-    Lab::SystSpec view = PlotsSpec().View;
-    view.Name = "Phase";
-    view.Code = Core::FormCode::Ph;
-    view.View = Lab::ViewKind::Phase;
+    Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
     view.Caption = " Phase Trajectory";
     view.WindowTwips = {12525, 9300};
     view.Results = {{"Label_T", "Time:", "Label_Time"},
-                    {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
-                    {"Label21", "Maximal Velocity:", "Label_MaxVelocity"}};
+                    {"Label_RevR", "Maximal Deflect.:", "Label_MaxAngle"},
+                    {"Label21", "Maximal Velocity", "Label_MaxVelocity"}};
     view.PictureTwips = {3000, 3000};
     view.Hints = {{"Command_Step", "Click to advance the phase trajectory by one step"},
                   {"Command_Rest", "Click to reproduce the initial conditions"},

@@ -2,11 +2,13 @@
 // Erase, the time scale from Q, and the examples.
 #include "Torsion/Phase.h"
 #include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Program.h"
 #include "Tests/Lab/ViewHarness.h"
 #include "Torsion/Program.h"
 
 #include <QAction>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -89,6 +91,59 @@ TEST_F(TorsionPhase, APeriodIsOnePeriodAfterEraseOrRestartInMidCycle) {
         EXPECT_NEAR(P.M.AngVelocity, v, 1e-9) << command;
         EXPECT_EQ(P.M.SavedAngle, P.M.Angle) << command;
     }
+}
+
+TEST_F(TorsionPhase, TheWindowFitsASmallScreenWithTheStripsBesideThePlane) {
+    ShowTitle();
+    OpenPhase();
+    // 1024 x 768 less the title bar and the window frame.
+    EXPECT_LE(Phase->width(), 1010);
+    EXPECT_LE(Phase->height(), 730);
+    auto place = [&](QWidget& w) { return QRect(w.mapTo(Phase, QPoint(0, 0)), w.size()); };
+    const QRect plane = place(Phase->Plane().Picture());
+    const QRect velocity = place(Phase->VelocityStrip().Picture());
+    const QRect angle = place(Phase->AngleStrip().Picture());
+    EXPECT_EQ(velocity.top(), plane.top());
+    EXPECT_EQ(velocity.height(), plane.height());
+    EXPECT_GT(velocity.left(), plane.right());
+    EXPECT_EQ(angle.left(), plane.left());
+    EXPECT_EQ(angle.width(), plane.width());
+    EXPECT_GT(angle.top(), plane.bottom());
+    for (const char* control : {"Frame3D7", "Command_Skip", "Label_MaxVelocity", "Command_Exit_Ph"}) {
+        QWidget* w = Phase->findChild<QWidget*>(control);
+        ASSERT_NE(w, nullptr) << control;
+        const QRect r(w->mapTo(Phase, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(Phase->rect().contains(r)) << control;
+    }
+}
+
+TEST_F(TorsionPhase, ZoomGivesTheStripsTheScreensRoomAndTheSecondZoomTakesItBack) {
+    ShowTitle();
+    OpenPhase();
+    const int width = Phase->StripAreaWidth(), height = Phase->StripAreaHeight(), rows = Phase->RowsPerPeriod();
+    const QSize design = Phase->size();
+    Click("Command_Go");
+    Clock.Advance(50);
+    Phase->ZoomWindow();
+    EXPECT_TRUE(Phase->Zoomed());
+    EXPECT_FALSE(Phase->SystRunning());
+    EXPECT_EQ(Phase->AngleStrip().At(), 0);
+    // The screen of the tests may be narrower than the window; the strips then grow only downward.
+    const QSize screen = Toolkit::ScreenSize();
+    if (screen.width() > design.width() + 40) {
+        EXPECT_GT(Phase->StripAreaWidth(), width);
+    }
+    if (screen.height() > design.height() + 40) {
+        EXPECT_GT(Phase->StripAreaHeight(), height);
+    }
+    EXPECT_LE(Phase->width(), std::max(screen.width(), design.width()));
+    EXPECT_LE(Phase->height(), std::max(screen.height(), design.height()));
+    EXPECT_EQ(Phase->AngleStrip().Length(), Phase->PeriodsShown() * Phase->RowsPerPeriod());
+    Phase->ZoomWindow();
+    EXPECT_FALSE(Phase->Zoomed());
+    EXPECT_EQ(Phase->StripAreaWidth(), width);
+    EXPECT_EQ(Phase->StripAreaHeight(), height);
+    EXPECT_EQ(Phase->RowsPerPeriod(), rows);
 }
 
 TEST_F(TorsionPhase, ANewModelGetsItsTimeScaleFromTheQualityFactor) {

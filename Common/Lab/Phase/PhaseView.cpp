@@ -11,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,6 +31,14 @@ QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text, Qt::Alig
 }
 
 } // namespace
+
+SystSpec PhaseWindowOf(SystSpec plots) {
+    plots.Name = "Phase";
+    plots.Code = Core::FormCode::Ph;
+    plots.View = ViewKind::Phase;
+    plots.Panel = PanelLayout::Apart;
+    return plots;
+}
 
 PhaseView::PhaseView(WindowSet& windows, const PhaseSpec& spec)
     : SystView(windows, spec.View)
@@ -77,6 +84,20 @@ QWidget* PhaseView::BuildPlots() {
     Label_Ang = ScaleLabel(holder, "Label_Ang", "", Qt::AlignRight | Qt::AlignBottom);
     Label_Vel = ScaleLabel(holder, "Label_Vel", "", Qt::AlignRight | Qt::AlignTop);
     Label_Vel_Neg = ScaleLabel(holder, "Label_Vel_Neg", "", Qt::AlignRight | Qt::AlignBottom);
+    // Each plot in a captioned frame: the plane, the velocity strip with its scale on the left, the angle strip with
+    // its scale (zero and right end) on top.
+    auto frame = [&](const char* name, const char* caption, QBoxLayout* box) {
+        QGroupBox* f = Toolkit::Frame(holder, name, QString::fromUtf8(caption));
+        f->setFont(Toolkit::Font("Arial", 8, true));
+        f->setLayout(box);
+        box->setContentsMargins(Toolkit::Px(45), Toolkit::Px(15), Toolkit::Px(45), Toolkit::Px(45));
+        box->setSpacing(Toolkit::Px(30));
+        AddContextOwner(f);
+        return f;
+    };
+    auto* planeBox = new QVBoxLayout;
+    QGroupBox* planeFrame = frame("P_Ph", "Phase Plane", planeBox);
+    planeBox->addWidget(&P_Phase->Picture(), 0, Qt::AlignLeft | Qt::AlignTop);
     auto* scale = new QVBoxLayout;
     scale->setContentsMargins(0, 0, 0, 0);
     scale->addWidget(Label_Vel);
@@ -84,13 +105,26 @@ QWidget* PhaseView::BuildPlots() {
     scale->addWidget(ScaleLabel(holder, "Label1", "0", Qt::AlignRight | Qt::AlignVCenter));
     scale->addStretch(1);
     scale->addWidget(Label_Vel_Neg);
-    grid->addWidget(Label_Ang, 0, 0, Qt::AlignRight);
-    grid->addWidget(&P_Phase->Picture(), 1, 0, Qt::AlignRight | Qt::AlignTop);
-    grid->addLayout(scale, 1, 1);
-    grid->addWidget(&P_Vel->Picture(), 1, 2, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(&P_Ang->Picture(), 2, 0, Qt::AlignRight | Qt::AlignTop);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(2, 1);
+    auto* velocityBox = new QHBoxLayout;
+    Frame_Vel = frame("Frame_Vel", Design.VelocityCaption, velocityBox);
+    velocityBox->addLayout(scale);
+    velocityBox->addWidget(&P_Vel->Picture(), 0, Qt::AlignLeft | Qt::AlignTop);
+    velocityBox->addStretch(1);
+    auto* angleBox = new QVBoxLayout;
+    QGroupBox* angleFrame = frame("Frame_Ang", "Angle", angleBox);
+    auto* angleScale = new QGridLayout;
+    angleScale->addWidget(ScaleLabel(holder, "Label_Zero", "0", Qt::AlignCenter), 0, 0, Qt::AlignHCenter);
+    angleScale->addWidget(Label_Ang, 0, 0, Qt::AlignRight);
+    angleBox->addLayout(angleScale);
+    angleBox->addWidget(&P_Ang->Picture(), 0, Qt::AlignLeft | Qt::AlignTop);
+    angleBox->addStretch(1);
+    grid->addWidget(planeFrame, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(Frame_Vel, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(angleFrame, 1, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
+    // The time scale, the Animation frame and the results in a row under the panel and the device.
+    if (QWidget* row = SecondPanel()) grid->addWidget(row, 2, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(3, 1);
     for (auto [picture, name] : {std::pair{&P_Vel->Picture(), "Label_T1"}, std::pair{&P_Ang->Picture(), "Label_T2"}}) {
         QLabel* time = Toolkit::Label(picture, name, "time");
         time->setFont(Toolkit::Font("Arial", 8));
@@ -99,7 +133,7 @@ QWidget* PhaseView::BuildPlots() {
     for (QWidget* w : {holder, static_cast<QWidget*>(&P_Phase->Picture()), static_cast<QWidget*>(&P_Vel->Picture()),
                        static_cast<QWidget*>(&P_Ang->Picture())})
         AddContextOwner(w);
-    EmbedBody(holder, grid, 2, 1, 1, 3);
+    EmbedBody(holder, grid, 1, 1);
     return holder;
 }
 
@@ -112,7 +146,7 @@ QColor PhaseView::Slot(Core::Color Core::Palette::*slot) {
 }
 
 void PhaseView::SetStripCaption(const std::string& caption) {
-    P_Vel->Picture().setToolTip(QString::fromStdString(caption));
+    Frame_Vel->setTitle(QString::fromStdString(caption));
 }
 
 // --- Layout ---
@@ -122,6 +156,17 @@ void PhaseView::SetStripArea(int velocityWidth, int angleHeight) {
     AngleHeight = angleHeight;
     LayOutPhasePlots();
     DrawPhaseAxes();
+}
+
+void PhaseView::ZoomWindow() {
+    IsZoomed = !IsZoomed;
+    // The angle strip may come out a few rows longer than its room.
+    ZoomToScreen(
+        IsZoomed,
+        [this](QSize spare) {
+            SetStripArea(VelocityWidth + spare.width(), AngleHeight + std::max(0, spare.height() - Design.RowsExtra));
+        },
+        [this] { SetStripArea(Toolkit::Px(Design.VelocityStripTwips), Toolkit::Px(Design.AngleStripTwips)); });
 }
 
 void PhaseView::LayOutPhasePlots() {
@@ -336,39 +381,6 @@ void PhaseView::HandlePhaseFull() {
         if (SystRunning()) GoOrPause();
         break;
     }
-}
-
-// --- Zoom ---
-
-void PhaseView::ZoomWindow() {
-    if (SystRunning()) GoOrPause();
-    IsZoomed = !IsZoomed;
-    if (isMinimized() || isMaximized()) return;
-    SetStripArea(Toolkit::Px(Design.VelocityStripTwips), Toolkit::Px(Design.AngleStripTwips));
-    SettleLayout(this);
-    if (IsZoomed) {
-        // The strips take what the screen has to spare; the first widening may only fill the room beside the panel.
-        // Measured from the layout, since the window system may not have applied the last resize yet.
-        const QSize screen = Toolkit::ScreenSize();
-        const int decorationW = std::max(0, frameGeometry().width() - width());
-        const int decorationH = std::max(0, frameGeometry().height() - height());
-        for (int pass = 0; pass < 3; ++pass) {
-            const int wide = screen.width() - (sizeHint().width() + decorationW);
-            if (wide <= 0) break;
-            SetStripArea(VelocityWidth + wide, AngleHeight);
-            SettleLayout(this);
-        }
-        // The rows may then grow into the height to spare, no further.
-        const int high = screen.height() - (sizeHint().height() + decorationH);
-        if (high > 0) {
-            SetStripArea(VelocityWidth, P_Ang->Length() + high - Design.RowsExtra);
-            SettleLayout(this);
-        }
-        move(0, 0);
-        return;
-    }
-    adjustSize();
-    QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
 }
 
 } // namespace Lab

@@ -21,21 +21,28 @@
 //   ends exactly one period after Restart, Erase, Skip or a new layout.
 // - Scales are fitted by FitScales whenever the plots are drawn anew (DrawPhaseAxes: activation, Erase, Restart,
 //   Skip, a new time scale, an example, a new layout); the curves then restart from the checkpoint.
-// - Zoom (SystMenu::Zoom in the menus) gives the strips what the screen has to spare, and takes it back.
 #pragma once
 
 #include "Common/Lab/Phase/PhasePlane.h"
 #include "Common/Lab/Plots/PlotsView.h"
 
+class QGroupBox;
+
 namespace Lab {
 
+// The phase window made from a simulator's time-plot window: the name "Phase", the code Ph, the view kind, and the
+// panel laid out PanelLayout::Apart, whose row the view puts under the panel and the device, so that the window fits
+// a screen of 1024 x 768. The simulator then sets its caption, sizes, results, hints and menus.
+SystSpec PhaseWindowOf(SystSpec plots);
+
 struct PhaseSpec {
-    SystSpec View; // Name "Phase", Code Ph, ViewKind::Phase, and the rest of the window
+    SystSpec View; // PhaseWindowOf(...) and the rest of the window
 
     QSize PlaneTwips{2535, 2295}; // P_Phase at design: the angle strip's width and the velocity strip's height
     int AngleStripTwips = 5180;   // P_Ang's height at design
     int VelocityStripTwips = 7815;
-    int RowsExtra = 7; // rows available = the angle strip's pixel height + this
+    int RowsExtra = 7;                                     // rows available = the angle strip's pixel height + this
+    const char* VelocityCaption = "     Angular Velocity"; // Frame_Vel's at first (SetStripCaption changes it)
     TimeScaleRules TimeScale{};
     int DefaultPeriods = 6;
     int SubframesPerSixth = 4;
@@ -61,15 +68,21 @@ public:
     int ColumnsPerPeriod() const { return 3 * Rows / 2; }
     int PeriodsDrawn() const { return Drawn; }
     int PositionInCycle() const { return Position; }
-    bool Zoomed() const { return IsZoomed; }
 
     void Erase();
     void Restart() override;
     void StepOnce() override;
 
     // The room for the strips: the velocity strip's width and the angle strip's height, in pixels (a resize or a
-    // zoom sets it; the rows available are at most the width over 1.5).
+    // zoom sets it; the rows available are at most the width over 1.5). The strips are cleared and the curves start
+    // again from the checkpoint. A resize by dragging calls it with the room the new window size leaves.
     void SetStripArea(int velocityWidth, int angleHeight);
+    int StripAreaWidth() const { return VelocityWidth; }
+    int StripAreaHeight() const { return AngleHeight; }
+    // The Zoom menu (SystMenu::Zoom in the view's menus): the strips take the room the screen has to spare, and
+    // their design sizes again on the second click.
+    void ZoomWindow() override;
+    bool Zoomed() const { return IsZoomed; }
 
 protected:
     // The time scale chosen when the model changed (LastFormCode St).
@@ -95,6 +108,7 @@ protected:
     QColor Slot(Core::Color Core::Palette::*slot);
     void DrawPhaseAxes();
     void LayOutPhasePlots();
+    // The caption of the velocity strip's frame `Frame_Vel`.
     void SetStripCaption(const std::string& caption);
     using SystView::Shared;
 
@@ -103,8 +117,6 @@ protected:
     void BeforeGo() override;
     void EndSkip() override;
     void Tick() override;
-    // The Zoom menu: the strips take the screen's spare width and height, and back.
-    void ZoomWindow() override;
 
 private:
     bool RunSixth();
@@ -119,12 +131,13 @@ private:
     std::unique_ptr<PhasePlane> P_Phase;
     std::unique_ptr<StripChart> P_Ang, P_Vel;
     std::unique_ptr<TimeScaleBox> N1Box;
+    QGroupBox* Frame_Vel = nullptr;
     QLabel* Label_Ang = nullptr;
     QLabel* Label_Vel = nullptr;
     QLabel* Label_Vel_Neg = nullptr;
     int VelocityWidth = 0, AngleHeight = 0;
-    int N1 = 1, Rows = 2, Drawn = 0, Position = 0;
     bool IsZoomed = false;
+    int N1 = 1, Rows = 2, Drawn = 0, Position = 0;
     Trace AngleCurve, VelocityCurve;
 };
 

@@ -7,7 +7,6 @@
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -15,18 +14,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 
 namespace Lab {
-
-void SettleLayout(QWidget* window) {
-    for (int level = 0; level < 12; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    window->layout()->activate();
-}
 
 namespace {
 
@@ -36,7 +29,6 @@ QString Q(const char* text) {
     return QString::fromUtf8(text ? text : "");
 }
 
-// Lays the window out at once: each nested layout asks its parent's in turn, one posted request per level.
 QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text = "") {
     QLabel* label = Toolkit::Label(parent, name, Q(text));
     label->setFont(Toolkit::Font("Arial", 8, true));
@@ -358,30 +350,10 @@ void PlotsView::EndSkip() {
 }
 
 void PlotsView::ZoomWindow() {
-    if (SystRunning()) GoOrPause();
-    if (isMinimized() || isMaximized()) {
-        IsZoomed = !IsZoomed;
-        return;
-    }
     IsZoomed = !IsZoomed;
-    SetAreaWidth(DesignAreaWidth);
-    SettleLayout(this);
-    // The charts take what the screen has to spare; the first widening may only fill the frame around them.
-    // The width is measured from the layout, since the window system may not have applied the last resize yet.
-    const int decoration = std::max(0, frameGeometry().width() - width());
-    for (int pass = 0; IsZoomed && pass < 2; ++pass) {
-        const int spare = Toolkit::ScreenSize().width() - (sizeHint().width() + decoration);
-        if (spare <= 0) break;
-        SetAreaWidth(AreaWidth + spare);
-        SettleLayout(this);
-    }
-    if (IsZoomed) {
-        move(0, y());
-        return;
-    }
-    // Centred once the window manager has given the window its narrower size.
-    adjustSize();
-    QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
+    ZoomToScreen(
+        IsZoomed, [this](QSize spare) { SetAreaWidth(AreaWidth + spare.width()); },
+        [this] { SetAreaWidth(DesignAreaWidth); });
 }
 
 } // namespace Lab

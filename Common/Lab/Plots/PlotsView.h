@@ -32,9 +32,6 @@ class QGroupBox;
 
 namespace Lab {
 
-// Runs the pending layout requests of a window, so that its size hint follows a change of its contents at once.
-void SettleLayout(QWidget* window);
-
 // A line of the legend: its colour slot and its height as a fraction of the legend picture, from the top.
 struct LegendLine {
     Core::Color Core::Palette::*Slot = nullptr;

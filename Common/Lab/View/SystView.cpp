@@ -11,11 +11,13 @@
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -124,8 +126,18 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     panel->setObjectName("Panel3D1");
     Sunken(panel);
     auto* column = new QVBoxLayout;
-    QVBoxLayout* second = column;
-    if (Design.Panel == PanelLayout::TwoColumns) {
+    QBoxLayout* second = column;
+    if (Design.Panel == PanelLayout::Apart) {
+        panel->setLayout(column);
+        column->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
+        SecondHolder = new QFrame(this);
+        SecondHolder->setObjectName("Panel3D2");
+        Sunken(static_cast<QFrame*>(SecondHolder));
+        ContextOwners.push_back(SecondHolder);
+        second = new QHBoxLayout(SecondHolder);
+        second->setContentsMargins(Toolkit::Px(120), Toolkit::Px(90), Toolkit::Px(120), Toolkit::Px(90));
+        second->setSpacing(Toolkit::Px(180));
+    } else if (Design.Panel == PanelLayout::TwoColumns) {
         auto* columns = new QHBoxLayout(panel);
         columns->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
         columns->setSpacing(Toolkit::Px(150));
@@ -204,7 +216,7 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
                                        .LargeChange = Design.SpeedLargeChange,
                                        .Value = sign * Shared().Options.SpeedValue},
                                       [this, sign](int value) { SpeedChanged(sign * value); });
-    Speed_Scroll->setMinimumWidth(Toolkit::Px(Design.Panel == PanelLayout::TwoColumns ? 1500 : 2400));
+    Speed_Scroll->setMinimumWidth(Toolkit::Px(Design.Panel == PanelLayout::OneColumn ? 2400 : 1500));
     grid->addWidget(slow, 0, 0);
     grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
     grid->addWidget(fast, 0, 4);
@@ -254,6 +266,7 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
     dial->addWidget(mark("Label_90", "90"), 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
     dial->addWidget(mark("Label_180", pendulum ? "0" : "180"), 2, 1, Qt::AlignHCenter | Qt::AlignTop);
     column->addLayout(dial);
+    DeviceColumn = column;
     Dial = std::make_unique<Device>(*Pic_Osc1, Design.Geometry);
     Glide = std::make_unique<NeedleGlide>(this, *Dial);
     Pic_Osc1->OnRedraw([this] { DrawSystDial(); });
@@ -292,8 +305,9 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
     }
     results->setColumnStretch(0, 1);
     results->setColumnStretch(3, 1);
-    if (Design.Panel == PanelLayout::TwoColumns)
-        SecondColumn->insertLayout(SecondColumn->count() - 1, results);
+    if (Design.Panel != PanelLayout::OneColumn) SecondColumn->insertLayout(SecondColumn->count() - 1, results);
+    if (Design.Panel == PanelLayout::Apart)
+        SecondColumn->setAlignment(results, Qt::AlignVCenter);
     else
         column->addLayout(results);
     if (Design.Alert.Name) {
@@ -737,7 +751,7 @@ void SystView::PlaceButton(QPushButton* button) {
 
 void SystView::AddPanelWidget(QWidget* widget) {
     // Above the Animation frame and the stretch under it.
-    QVBoxLayout* into = SecondColumn ? SecondColumn : PanelColumn;
+    QBoxLayout* into = SecondColumn ? SecondColumn : PanelColumn;
     into->insertWidget(into->indexOf(AnimationFrame), widget);
 }
 
@@ -750,6 +764,45 @@ void SystView::EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column
     WindowColumn->removeWidget(Body);
     grid->addWidget(Body, row, column, rowSpan, columnSpan);
     WindowColumn->insertWidget(at, holder, 1);
+}
+
+void SystView::AddUnderDevice(QWidget* widget) {
+    DeviceColumn->addWidget(widget);
+}
+
+namespace {
+
+// Lays the window out at once: each nested layout asks its parent's in turn, one posted request per level.
+void SettleLayout(QWidget* window) {
+    for (int level = 0; level < 12; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    window->layout()->activate();
+}
+
+} // namespace
+
+void SystView::ZoomToScreen(bool zoomed, const std::function<void(QSize spare)>& grow,
+                            const std::function<void()>& reset) {
+    if (Running) GoOrPause();
+    if (isMinimized() || isMaximized()) return;
+    reset();
+    SettleLayout(this);
+    // The plots take what the screen has to spare; the first growth may only fill the frames around them. The size
+    // is measured from the layout, since the window system may not have applied the last resize yet.
+    const QSize decoration(std::max(0, frameGeometry().width() - width()),
+                           std::max(0, frameGeometry().height() - height()));
+    for (int pass = 0; zoomed && pass < 2; ++pass) {
+        const QSize spare = Toolkit::ScreenSize() - (sizeHint() + decoration);
+        if (spare.width() <= 0 && spare.height() <= 0) break;
+        grow(spare.expandedTo(QSize(0, 0)));
+        SettleLayout(this);
+    }
+    if (zoomed) {
+        move(0, y());
+        return;
+    }
+    // Centred once the window manager has given the window its smaller size.
+    adjustSize();
+    QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
 }
 
 void SystView::AddBelow(QWidget* widget) {

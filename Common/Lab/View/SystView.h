@@ -47,6 +47,7 @@ class QPushButton;
 class QScrollBar;
 class QAction;
 class QGridLayout;
+class QBoxLayout;
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -160,6 +161,8 @@ enum class PanelLayout {
     OneColumn,  // all frames under one another
     TwoColumns, // the frames the simulator adds, the Animation frame and the results (the rows otherwise under the
                 // dial) in a second column
+    Apart,      // the second column's frames side by side in a row of their own (SecondPanel()), which the view
+                // places itself, for a window whose plots leave no room for them beside the panel
 };
 
 struct SystSpec {
@@ -237,6 +240,8 @@ public:
     bool Gliding() const { return Glide->Running(); }
     QMenu* ContextMenu() const { return Mnu_Context; }
     QAction* Action(const char* name) const;
+    // The row of PanelLayout::Apart, in no layout until the view places it; nullptr for the other layouts.
+    QWidget* SecondPanel() const { return SecondHolder; }
 
     // The commands.
     void GoOrPause();
@@ -322,6 +327,14 @@ protected:
     // Moves the frame of the panel and the device into `grid` of `holder` at a row and column, and puts `holder`
     // where the frame was (a view whose plots lie around the panel).
     void EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column, int rowSpan = 1, int columnSpan = 1);
+    // A widget in the device's column, under the device and the rows beneath it.
+    void AddUnderDevice(QWidget* widget);
+
+    // The course of Zoom for a view whose plots follow the window's size: a running view pauses and a minimised or
+    // maximised window is left alone; `reset` puts back the design sizes; zoomed in, `grow` is given the room the
+    // screen has to spare (asked again while some is left, at most twice) and the window moves to the screen's left
+    // edge; zoomed out, the window shrinks to its design size and is centred.
+    void ZoomToScreen(bool zoomed, const std::function<void(QSize spare)>& grow, const std::function<void()>& reset);
 
     // Building blocks for the hooks.
     SharedState& Shared();
@@ -353,10 +366,12 @@ protected:
 private:
     QWidget* BuildPanel(QWidget* parent);
     QVBoxLayout* PanelColumn = nullptr;
-    QVBoxLayout* SecondColumn = nullptr;
+    QBoxLayout* SecondColumn = nullptr;
+    QWidget* SecondHolder = nullptr;
     QWidget* AnimationFrame = nullptr;
     QVBoxLayout* WindowColumn = nullptr;
     QWidget* Body = nullptr;
+    QVBoxLayout* DeviceColumn = nullptr;
     QWidget* BuildDialColumn(QWidget* parent);
     QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);
     void BuildMenus();
