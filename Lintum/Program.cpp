@@ -7,6 +7,7 @@
 #include "Lintum/Plots.h"
 #include "Lintum/PrintSet.h"
 #include "Lintum/Settings.h"
+#include "Lintum/Spectr.h"
 #include "Lintum/Syst.h"
 #include "Lintum/Title.h"
 #include "Lintum/Tutor.h"
@@ -39,6 +40,7 @@ Program::Program()
     Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
+    Windows.Register("Spectr", [this] { return std::make_unique<Spectr>(Windows, M); });
     Windows.Register("Examples", [this] { return std::make_unique<Examples>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });

@@ -16,13 +16,6 @@
 
 namespace {
 
-// A stand-in for the spectrum window, so that its menu can be enabled.
-struct SpectrumStandIn : Toolkit::Form {
-    SpectrumStandIn()
-        : Form("Spectr") {}
-    void CloseBox() override { hide(); }
-};
-
 struct GorvelPhase : LabTest::ViewHarness<Gorvel::Program> {
     Gorvel::Phase* Phase = nullptr;
 
@@ -40,7 +33,6 @@ struct GorvelPhase : LabTest::ViewHarness<Gorvel::Program> {
     }
     bool NewModel = false;
     void OpenPhase() {
-        P.Windows.Register("Spectr", [] { return std::make_unique<SpectrumStandIn>(); });
         OpenView("Command_Phase", "Phase");
         Phase = dynamic_cast<Gorvel::Phase*>(Syst);
         ASSERT_NE(Phase, nullptr);

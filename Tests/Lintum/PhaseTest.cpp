@@ -15,13 +15,6 @@
 
 namespace {
 
-// A stand-in for the spectrum window, so that its menu can be enabled.
-struct SpectrumStandIn : Toolkit::Form {
-    SpectrumStandIn()
-        : Form("Spectr") {}
-    void CloseBox() override { hide(); }
-};
-
 struct LintumPhase : LabTest::ViewHarness<Lintum::Program> {
     Lintum::Phase* Phase = nullptr;
     bool NewModel = false;
@@ -39,7 +32,6 @@ struct LintumPhase : LabTest::ViewHarness<Lintum::Program> {
         NewModel = true;
     }
     void OpenPhase() {
-        P.Windows.Register("Spectr", [] { return std::make_unique<SpectrumStandIn>(); });
         OpenView("Command_Phase", "Phase");
         Phase = dynamic_cast<Lintum::Phase*>(Syst);
         ASSERT_NE(Phase, nullptr);
