@@ -232,6 +232,23 @@ bool Model::SkipPeriods(int periods) {
     return true;
 }
 
+bool Model::TestPeriodicity(float tolerance) {
+    if (PeriodicFromStart || SteadyReached) return true;
+    const int i = (Records.Index + Records.Length - 1) % Records.Length;
+    auto relative = [](double x, double reference, double scale) { return float(std::fabs(x - reference) / scale); };
+    if (i < 5) {
+        const double a = std::fabs(Angle), b = std::fabs(AngVelocity);
+        if (tolerance > relative(a, std::fabs(InitAngle), a + 0.1) && Core::RoundToInt(InitAngle) != 0)
+            PeriodicFromStart = true;
+        else if (tolerance > relative(b, std::fabs(InitAngVelocity), b + 0.1) && Core::RoundToInt(InitAngVelocity) != 0)
+            PeriodicFromStart = true;
+    } else {
+        const double now = Records.At(PoincareAngles, i), before = Records.At(PoincareAngles, i - 2);
+        if (tolerance > relative(now, before, std::fabs(now + 0.1))) SteadyReached = true;
+    }
+    return PeriodicFromStart || SteadyReached;
+}
+
 void Model::AdvancePrintSteps() {
     for (int i = 0; i < Timing.StepsPerSubframe; ++i) Step(Angle, AngVelocity, View);
 }

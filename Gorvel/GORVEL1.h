@@ -125,6 +125,11 @@ struct Model : Core::MotionState {
     void Resume();
     void AdvanceOnePeriod();
     bool SkipPeriods(int periods);
+    // The periodicity tests at the end of a timed period, on the record just written: in the first five periods
+    // whether the state after the switch repeats the initial one (PeriodicFromStart), later whether the period-end
+    // angle repeats the one two periods before, which accepts a period of one or two modulation periods
+    // (SteadyReached). Relative differences below `tolerance`, in single precision. True once either flag is set.
+    bool TestPeriodicity(float tolerance);
     void AdvancePrintSteps();
     // Two modulation periods from (angle, velocity) at a period start, weights out, in 4 x stepsPerHalf steps; the
     // samples at the switches hold the velocity before the jump. The model's own state is left alone.

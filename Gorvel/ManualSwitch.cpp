@@ -53,8 +53,10 @@ ManualSwitch::ManualSwitch(QWidget* parent, Model& model, const char* caption, s
     auto* layout = new QHBoxLayout(Frame);
     layout->setContentsMargins(0, 0, 0, 0);
     Check_Manl = Toolkit::CheckBox(Frame, "Check_Manl", caption, [this](bool on) {
+        const bool changed = M.ManualMode != on;
         M.ManualMode = on;
         Show();
+        if (changed && ModeChanged) ModeChanged(on);
     });
     Check_Manl->setFont(Toolkit::Font("Arial", 10, true));
     Command_Manl = Toolkit::Button(Frame, "Command_Manl", WeightsGoIn);

@@ -24,10 +24,13 @@ public:
     void Show();
     // A switch by hand, as a press on the button does it; nothing unless the mode is manual.
     void Press();
+    // `changed` runs when a click on the check box turns the manual mode on or off.
+    void OnModeChange(std::function<void(bool)> changed) { ModeChanged = std::move(changed); }
 
 private:
     Model& M;
     std::function<void()> Switched;
+    std::function<void(bool)> ModeChanged;
     QWidget* Frame;
     QCheckBox* Check_Manl;
     QPushButton* Command_Manl;

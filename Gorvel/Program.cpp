@@ -3,6 +3,7 @@
 #include "Gorvel/Examples.h"
 #include "Gorvel/HLP_GRV.h"
 #include "Gorvel/Options.h"
+#include "Gorvel/Phase.h"
 #include "Gorvel/Plots.h"
 #include "Gorvel/PrintSet.h"
 #include "Gorvel/Settings.h"
@@ -38,6 +39,7 @@ Program::Program()
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
+    Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, M); });
     Windows.Register("Spectr", [this] { return std::make_unique<Spectr>(Windows, M); });
     Windows.Register("Examples", [this] { return std::make_unique<Examples>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });

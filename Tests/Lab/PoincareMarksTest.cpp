@@ -63,6 +63,70 @@ TEST_F(PoincareMarksTest, FindsTheRepetitionOfSteadyMotion) {
     EXPECT_EQ(Marks.Settled(), 0);
 }
 
+TEST_F(PoincareMarksTest, RulesAgainstTheValuesThemselvesLatchOnceSettled) {
+    // The angle alone, with the section two before, from the sixth record on.
+    Lab::PoincareMarks twoBack{Plane,
+                               {.Confirm = 1,
+                                .Tolerance = 0.003,
+                                .MaxPeriod = 2,
+                                .MinPeriod = 2,
+                                .MinRecords = 6,
+                                .Measure = Lab::SteadyMeasure::OfValue,
+                                .Velocity = false,
+                                .Latch = true}};
+    for (int k = 0; k < 5; ++k) twoBack.Record(k % 2 ? 0.5 : -0.5, 0.1 * k);
+    EXPECT_EQ(twoBack.Settled(), 0); // five records only
+    twoBack.Record(0.5, 7);          // the velocity does not count
+    EXPECT_EQ(twoBack.Settled(), 2);
+    twoBack.Record(3, 0); // settled for good
+    EXPECT_EQ(twoBack.Settled(), 2);
+    twoBack.Clear();
+    // |a - b| / |a + 0.1|: near a = -0.099 a drift of 1e-5 a section is already two hundredths in two.
+    for (int k = 0; k < 8; ++k) twoBack.Record(-0.099 + 1e-5 * k, 0);
+    EXPECT_EQ(twoBack.Settled(), 0);
+
+    // Magnitudes of both, with the section before: a motion repeating with the opposite sign, and one dying away.
+    const Lab::SteadyRules magnitudes{.Confirm = 1,
+                                      .Tolerance = 0.005,
+                                      .MaxPeriod = 1,
+                                      .Measure = Lab::SteadyMeasure::OfValue,
+                                      .Magnitudes = true,
+                                      .Latch = true};
+    struct Case {
+        const char* Name;
+        std::function<Lab::Section(int)> At;
+        int Records;
+        int Repeat;
+    };
+    const Case cases[] = {
+        {"opposite sign",
+         [](int k) {
+             return Lab::Section{k % 2 ? 0.8 : -0.8, k % 2 ? -1.2 : 1.2};
+         },
+         2, 1},
+        {"dying away",
+         [](int k) {
+             return Lab::Section{std::exp(-k), -std::exp(-k)};
+         },
+         20, 1},
+        {"not yet",
+         [](int k) {
+             return Lab::Section{std::exp(-k), -std::exp(-k)};
+         },
+         4, 0},
+        {"growing",
+         [](int k) {
+             return Lab::Section{0.1 * k, 0.2};
+         },
+         30, 0},
+    };
+    for (const Case& c : cases) {
+        Lab::PoincareMarks marks{Plane, magnitudes};
+        for (int k = 0; k < c.Records; ++k) marks.Record(c.At(k).Angle, c.At(k).Velocity);
+        EXPECT_EQ(marks.Settled(), c.Repeat) << c.Name;
+    }
+}
+
 TEST_F(PoincareMarksTest, TheRingKeepsTheNewestSectionsAndDrawsThem) {
     for (int k = 0; k < Lab::PoincareMarks::Length + 5; ++k) Marks.Record(k * 1e-3, 0);
     EXPECT_FLOAT_EQ(Marks.Last().Angle, float((Lab::PoincareMarks::Length + 4) * 1e-3));

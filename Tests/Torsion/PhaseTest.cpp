@@ -99,9 +99,10 @@ TEST_F(TorsionPhase, TheWindowFitsASmallScreenWithTheStripsBesideThePlane) {
     // 1024 x 768 less the title bar and the window frame.
     EXPECT_LE(Phase->width(), 1010);
     EXPECT_LE(Phase->height(), 730);
-    const QRect plane = Phase->Plane().Picture().geometry();
-    const QRect velocity = Phase->VelocityStrip().Picture().geometry();
-    const QRect angle = Phase->AngleStrip().Picture().geometry();
+    auto place = [&](QWidget& w) { return QRect(w.mapTo(Phase, QPoint(0, 0)), w.size()); };
+    const QRect plane = place(Phase->Plane().Picture());
+    const QRect velocity = place(Phase->VelocityStrip().Picture());
+    const QRect angle = place(Phase->AngleStrip().Picture());
     EXPECT_EQ(velocity.top(), plane.top());
     EXPECT_EQ(velocity.height(), plane.height());
     EXPECT_GT(velocity.left(), plane.right());

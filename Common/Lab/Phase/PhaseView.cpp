@@ -84,6 +84,20 @@ QWidget* PhaseView::BuildPlots() {
     Label_Ang = ScaleLabel(holder, "Label_Ang", "", Qt::AlignRight | Qt::AlignBottom);
     Label_Vel = ScaleLabel(holder, "Label_Vel", "", Qt::AlignRight | Qt::AlignTop);
     Label_Vel_Neg = ScaleLabel(holder, "Label_Vel_Neg", "", Qt::AlignRight | Qt::AlignBottom);
+    // Each plot in a captioned frame: the plane, the velocity strip with its scale on the left, the angle strip with
+    // its scale (zero and right end) on top.
+    auto frame = [&](const char* name, const char* caption, QBoxLayout* box) {
+        QGroupBox* f = Toolkit::Frame(holder, name, QString::fromUtf8(caption));
+        f->setFont(Toolkit::Font("Arial", 8, true));
+        f->setLayout(box);
+        box->setContentsMargins(Toolkit::Px(45), Toolkit::Px(15), Toolkit::Px(45), Toolkit::Px(45));
+        box->setSpacing(Toolkit::Px(30));
+        AddContextOwner(f);
+        return f;
+    };
+    auto* planeBox = new QVBoxLayout;
+    QGroupBox* planeFrame = frame("P_Ph", "Phase Plane", planeBox);
+    planeBox->addWidget(&P_Phase->Picture(), 0, Qt::AlignLeft | Qt::AlignTop);
     auto* scale = new QVBoxLayout;
     scale->setContentsMargins(0, 0, 0, 0);
     scale->addWidget(Label_Vel);
@@ -91,15 +105,26 @@ QWidget* PhaseView::BuildPlots() {
     scale->addWidget(ScaleLabel(holder, "Label1", "0", Qt::AlignRight | Qt::AlignVCenter));
     scale->addStretch(1);
     scale->addWidget(Label_Vel_Neg);
-    grid->addWidget(Label_Ang, 0, 0, Qt::AlignRight);
-    grid->addWidget(&P_Phase->Picture(), 1, 0, Qt::AlignRight | Qt::AlignTop);
-    grid->addLayout(scale, 1, 1);
-    grid->addWidget(&P_Vel->Picture(), 1, 2, Qt::AlignLeft | Qt::AlignTop);
-    grid->addWidget(&P_Ang->Picture(), 2, 0, 2, 1, Qt::AlignRight | Qt::AlignTop);
+    auto* velocityBox = new QHBoxLayout;
+    Frame_Vel = frame("Frame_Vel", Design.VelocityCaption, velocityBox);
+    velocityBox->addLayout(scale);
+    velocityBox->addWidget(&P_Vel->Picture(), 0, Qt::AlignLeft | Qt::AlignTop);
+    velocityBox->addStretch(1);
+    auto* angleBox = new QVBoxLayout;
+    QGroupBox* angleFrame = frame("Frame_Ang", "Angle", angleBox);
+    auto* angleScale = new QGridLayout;
+    angleScale->addWidget(ScaleLabel(holder, "Label_Zero", "0", Qt::AlignCenter), 0, 0, Qt::AlignHCenter);
+    angleScale->addWidget(Label_Ang, 0, 0, Qt::AlignRight);
+    angleBox->addLayout(angleScale);
+    angleBox->addWidget(&P_Ang->Picture(), 0, Qt::AlignLeft | Qt::AlignTop);
+    angleBox->addStretch(1);
+    grid->addWidget(planeFrame, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(Frame_Vel, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(angleFrame, 1, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     // The time scale, the Animation frame and the results in a row under the panel and the device.
-    if (QWidget* row = SecondPanel()) grid->addWidget(row, 3, 1, 1, 3);
-    grid->setColumnStretch(3, 1);
-    grid->setRowStretch(4, 1);
+    if (QWidget* row = SecondPanel()) grid->addWidget(row, 2, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(3, 1);
     for (auto [picture, name] : {std::pair{&P_Vel->Picture(), "Label_T1"}, std::pair{&P_Ang->Picture(), "Label_T2"}}) {
         QLabel* time = Toolkit::Label(picture, name, "time");
         time->setFont(Toolkit::Font("Arial", 8));
@@ -108,7 +133,7 @@ QWidget* PhaseView::BuildPlots() {
     for (QWidget* w : {holder, static_cast<QWidget*>(&P_Phase->Picture()), static_cast<QWidget*>(&P_Vel->Picture()),
                        static_cast<QWidget*>(&P_Ang->Picture())})
         AddContextOwner(w);
-    EmbedBody(holder, grid, 2, 1, 1, 3);
+    EmbedBody(holder, grid, 1, 1);
     return holder;
 }
 
@@ -121,7 +146,7 @@ QColor PhaseView::Slot(Core::Color Core::Palette::*slot) {
 }
 
 void PhaseView::SetStripCaption(const std::string& caption) {
-    P_Vel->Picture().setToolTip(QString::fromStdString(caption));
+    Frame_Vel->setTitle(QString::fromStdString(caption));
 }
 
 // --- Layout ---

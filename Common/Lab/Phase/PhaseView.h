@@ -26,6 +26,8 @@
 #include "Common/Lab/Phase/PhasePlane.h"
 #include "Common/Lab/Plots/PlotsView.h"
 
+class QGroupBox;
+
 namespace Lab {
 
 // The phase window made from a simulator's time-plot window: the name "Phase", the code Ph, the view kind, and the
@@ -39,7 +41,8 @@ struct PhaseSpec {
     QSize PlaneTwips{2535, 2295}; // P_Phase at design: the angle strip's width and the velocity strip's height
     int AngleStripTwips = 5180;   // P_Ang's height at design
     int VelocityStripTwips = 7815;
-    int RowsExtra = 7; // rows available = the angle strip's pixel height + this
+    int RowsExtra = 7;                                     // rows available = the angle strip's pixel height + this
+    const char* VelocityCaption = "     Angular Velocity"; // Frame_Vel's at first (SetStripCaption changes it)
     TimeScaleRules TimeScale{};
     int DefaultPeriods = 6;
     int SubframesPerSixth = 4;
@@ -106,6 +109,7 @@ protected:
     QColor Slot(Core::Color Core::Palette::*slot);
     void DrawPhaseAxes();
     void LayOutPhasePlots();
+    // The caption of the velocity strip's frame `Frame_Vel`.
     void SetStripCaption(const std::string& caption);
     using SystView::Shared;
 
@@ -128,6 +132,7 @@ private:
     std::unique_ptr<PhasePlane> P_Phase;
     std::unique_ptr<StripChart> P_Ang, P_Vel;
     std::unique_ptr<TimeScaleBox> N1Box;
+    QGroupBox* Frame_Vel = nullptr;
     QLabel* Label_Ang = nullptr;
     QLabel* Label_Vel = nullptr;
     QLabel* Label_Vel_Neg = nullptr;

@@ -52,16 +52,26 @@ void PoincareMarks::SetSize(double maxAngle, double maxVelocity) {
     SizeV = maxVelocity > 0 ? maxVelocity : 1;
 }
 
+bool PoincareMarks::Agree(double a, double b, double size) const {
+    if (Rules.Magnitudes) {
+        a = std::fabs(a);
+        b = std::fabs(b);
+    }
+    if (Rules.Measure == SteadyMeasure::OfScale) return std::fabs(a - b) <= Rules.Tolerance * size;
+    return float(std::fabs(a - b)) / float(std::fabs(a + Rules.ValueOffset)) < float(Rules.Tolerance);
+}
+
 void PoincareMarks::TestSettled() {
+    if (Rules.Latch && Repeat != 0) return;
     Repeat = 0;
     const int n = std::min(Recorded, Length);
-    for (int period = 1; period <= Rules.MaxPeriod; ++period) {
+    if (Recorded < Rules.MinRecords) return;
+    for (int period = std::max(1, Rules.MinPeriod); period <= Rules.MaxPeriod; ++period) {
         if (n < period + Rules.Confirm) return;
         bool agree = true;
         for (int k = 0; k < Rules.Confirm && agree; ++k) {
             const Section a = Back(k), b = Back(k + period);
-            agree = std::fabs(a.Angle - b.Angle) <= Rules.Tolerance * SizeA &&
-                    std::fabs(a.Velocity - b.Velocity) <= Rules.Tolerance * SizeV;
+            agree = Agree(a.Angle, b.Angle, SizeA) && (!Rules.Velocity || Agree(a.Velocity, b.Velocity, SizeV));
         }
         if (agree) {
             Repeat = period;

@@ -6,8 +6,15 @@
 // the newest. The view shows the newest section's values in its read-out labels (Last()).
 //
 // Settled() compares each section with the one a number of periods before it (1 for a motion in step with the
-// drive, more for a subharmonic): when Confirm sections in a row lie within Tolerance of the scale's size of their
-// predecessors, the motion is periodic or steady, and a view may enable its spectrum.
+// drive, more for a subharmonic): when Confirm sections in a row agree with their predecessors by the rules'
+// measure, the motion is periodic or steady, and a view may enable its spectrum. The rules are data:
+//   - a drift against the scale, three in a row, any repetition up to four sections (the defaults);
+//   - the angle only, against its own size, with the section two before, once five are recorded, for good:
+//     {.Confirm = 1, .Tolerance = 0.003, .MaxPeriod = 2, .MinPeriod = 2, .MinRecords = 6,
+//      .Measure = SteadyMeasure::OfValue, .Velocity = false, .Latch = true};
+//   - magnitudes of angle and velocity against their own sizes, with the section before, for good:
+//     {.Confirm = 1, .Tolerance = 0.005, .MaxPeriod = 1, .Measure = SteadyMeasure::OfValue, .Magnitudes = true,
+//      .Latch = true}.
 #pragma once
 
 #include "Common/Core/SectionRing.h"
@@ -15,10 +22,23 @@
 
 namespace Lab {
 
+// How two sections are compared.
+enum class SteadyMeasure {
+    OfScale, // |a - b| <= Tolerance x the scale's maximum (SetSize)
+    OfValue, // |a - b| / |a + ValueOffset| < Tolerance, the quotient in single precision
+};
+
 struct SteadyRules {
     int Confirm = 3;         // sections in a row that agree
     double Tolerance = 2e-3; // of the scale's maximum, in angle and velocity alike
     int MaxPeriod = 4;       // the longest repetition looked for, in sections
+    int MinPeriod = 1;       // and the shortest: a view that compares only with two sections before sets both 2
+    int MinRecords = 0;      // sections recorded before the test may pass at all
+    SteadyMeasure Measure = SteadyMeasure::OfScale;
+    double ValueOffset = 0.1; // of SteadyMeasure::OfValue
+    bool Magnitudes = false;  // compare |a| with |b|: a motion that repeats with the opposite sign counts too
+    bool Velocity = true;     // the velocities must agree as well as the angles
+    bool Latch = false;       // once settled, settled until Clear
 };
 
 struct Section {
@@ -48,6 +68,7 @@ public:
 
 private:
     void TestSettled();
+    bool Agree(double a, double b, double size) const;
 
     PhasePlane& Plane;
     SteadyRules Rules;

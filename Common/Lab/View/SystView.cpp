@@ -444,6 +444,11 @@ void SystView::BuildMenus() {
         case SystMenu::Zoom:
             Toolkit::AddCommand(bar, "Mnu_Zoom", "&Zoom", [this] { ZoomWindow(); });
             break;
+        case SystMenu::Spectrum:
+            Toolkit::AddCommand(bar, "Mnu_Spectrum", Q(Design.SpectrumCaption), [this] {
+                Leave("Spectr");
+            })->setEnabled(false);
+            break;
         }
     }
     setMenuBar(bar);
@@ -533,6 +538,10 @@ QLabel* SystView::Find(const char* name) const {
 
 QPushButton* SystView::Button(const char* name) const {
     return findChild<QPushButton*>(name);
+}
+
+void SystView::EnableSpectrum(bool enabled) {
+    if (QAction* spectrum = Action("Mnu_Spectrum")) spectrum->setEnabled(enabled && Set.Exists("Spectr"));
 }
 
 QAction* SystView::Action(const char* name) const {

@@ -130,7 +130,8 @@ enum class SystMenu {
     Manual,
     Help,
     Quit,
-    Zoom // widens the window to the screen's width and back (SystView::ZoomWindow)
+    Zoom,    // widens the window to the screen's width and back (SystView::ZoomWindow)
+    Spectrum // leads to the window "Spectr"; disabled until the view finds a motion worth analysing (EnableSpectrum)
 };
 
 // How the view comes back when it is shown again.
@@ -219,6 +220,7 @@ struct SystSpec {
     std::vector<ExampleMenu> Examples{};
     std::vector<ViewItem> ViewMenu{};
     const char* ManualCaption = " &Manual";
+    const char* SpectrumCaption = "Spe&ctrum";
     std::vector<HelpItem> HelpMenu{};
     std::vector<ContextItem> Context{};
 };
@@ -358,6 +360,8 @@ protected:
     // Shows or hides the labels, those not there left alone.
     void ShowLabels(std::initializer_list<const char*> labels, bool visible);
     void ShowAlert(bool visible) { ShowLabels({Design.Alert.Name}, visible); }
+    // The Spectrum menu; it stays disabled while the program has no window "Spectr".
+    void EnableSpectrum(bool enabled);
     // A count of half oscillations as a plain number: "0", "2.5".
     static std::string HalfCountText(double count);
     const Core::MotionState& Motion_() const { return const_cast<SystView*>(this)->Motion(); }

@@ -1,0 +1,299 @@
+#include "Gorvel/Phase.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Plots/ParametricScales.h"
+#include "Gorvel/HLP_GRV.h"
+#include "Gorvel/Plots.h"
+#include "Gorvel/Syst.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Gorvel {
+
+namespace {
+
+constexpr int SubframesPerSixth = 2;
+const QColor ModulationBlue(0, 0, 255);
+
+// A parameter text as the value labels show it: one blank and the first six characters of the formatted number.
+std::string Shown(const std::string& text, const char* pattern) {
+    return " " + Core::Format(Core::TextValue(text), pattern).substr(0, 6);
+}
+
+Lab::SystSpec PhaseWindow() {
+    // The window of the time plots, with the phase plane in place of the charts.
+    Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
+    view.Caption = " Phase Trajectory";
+    view.Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
+                        " ( T in natural periods To ) ", true},
+                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
+                        " ( m  value in percent )", true},
+                       {"Label_Q_Name", " Quality Factor Q:", "Label_Quality", nullptr, nullptr, true}};
+    view.Initial = {
+        {"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit", " ( in degrees )", true},
+        {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
+         " (natural frequency units)", true}};
+    view.SkipUnit = "periods of modulation";
+    view.Results = {{"Label_T", "Time:", "Label_Time"},
+                    {"Label_O", "Osc.:", "Label_Osc"},
+                    {"Label_Poinc1", "Angle", "Label_Poinc_Angle"},
+                    {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
+    view.PictureTwips = {3000, 3000};
+    view.Hints = {{"Command_Step", "Click to advance the phase trajectory by one step"},
+                  {"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                  {"Command_Change", "Click to change parameters or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Exit_Ph", "Click to return to the Title page"},
+                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame3D7", "Type or spin the number of modulation periods along the time axes"},
+                  {"Frame3D4", "To change properties click the < Input > button"},
+                  {"Frame3D5", "To change initial conditions click the < Input > button"}};
+    using Lab::SystMenu;
+    view.Menus = {SystMenu::File,        SystMenu::Tutorial, SystMenu::View,    SystMenu::Zoom,
+                  SystMenu::Spectrum,    SystMenu::Settings, SystMenu::Options, SystMenu::ExamplesWindow,
+                  SystMenu::Explanation, SystMenu::Manual,   SystMenu::Help,    SystMenu::Quit};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
+                     {"Mnu_Sep_Spectr"},
+                     {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}};
+    return view;
+}
+
+} // namespace
+
+const Lab::PhaseSpec& PhaseSpec() {
+    static const Lab::PhaseSpec spec{
+        .View = PhaseWindow(),
+        .PlaneTwips = {2535, 2360},
+        .AngleStripTwips = 5200,
+        .VelocityStripTwips = 7800,
+        .RowsExtra = 5,
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = 24,
+                      .MaxDigits = 2,
+                      .RangeText = "Admissible values are from 1 to 24",
+                      .DigitWarning = "You ought to input a digit !",
+                      .Unit = "periods of modul."},
+        .DefaultPeriods = 10,
+        .SubframesPerSixth = SubframesPerSixth,
+        .SixthsPerTick = 6,
+        .StepTicks = 1,
+        .TrajectoryEverySubframe = true,
+        .Over = Lab::DrawOver::RedrawZeroLines,
+        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+    };
+    return spec;
+}
+
+Phase::Phase(Lab::WindowSet& windows, Model& model)
+    : PhaseView(windows, PhaseSpec())
+    , M(model)
+    , Manual(this, model, "Manual control:", [this] {
+        DrawPhaseJump();
+        RedrawSystRotor();
+    }) {
+    Manual.OnModeChange([this](bool manual) { ModeChanged(manual); });
+    AddPanelWidget(Manual.Row());
+    LayOutPhasePlots();
+}
+
+int Phase::TimeScaleFor(const Model& m) {
+    return std::clamp(2 * Core::RoundToInt(2.5 / m.ExcitationPeriod), 2, MaxTimeScale);
+}
+
+// Two sub-frames are pi / C of the modulation, so a row is a third of a period's 2 pi / R; the work per period grows
+// with the time scale and falls with the speed.
+void Phase::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
+                     .SubframesPerFrame = 3 * SubframesPerSixth,
+                     .StepsPerSubframe = PeriodsShown() * 6 * (9 - 4 * M.Options.SpeedValue)});
+}
+
+int Phase::TimerInterval(bool) const {
+    return 3 - M.Options.SpeedValue;
+}
+
+bool Phase::EndFrame() {
+    const Inertia before = M.InertiaState;
+    const bool period = M.EndFrame();
+    if (M.InertiaState != before) {
+        DrawPhaseJump();
+        RedrawSystRotor();
+    }
+    return period;
+}
+
+void Phase::PeriodEnded() {
+    if (M.ManualMode) return;
+    ShowSection();
+    if (M.TestPeriodicity(SteadyTolerance)) EnableSpectrum(true);
+}
+
+void Phase::DrawPhaseJump() {
+    const double px = M.AngVelocity * Plane().PxPerVel();
+    VelocityStrip().Jump(VelocityTrace(), px, Slot(&Core::Palette::VelocityColor), CurveWidth());
+    const bool sections = M.Options.ShowPoincare;
+    Plane().Segment(M.Angle, M.AngVelocity, Slot(sections ? &Core::Palette::VelocityColor : &Core::Palette::PhaseColor),
+                    CurveWidth() + (sections ? 1 : 0));
+}
+
+void Phase::DrawTrajectory() {
+    Plane().Segment(M.Angle, M.AngVelocity,
+                    Slot(M.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor),
+                    CurveWidth());
+}
+
+void Phase::DrawPhaseColumn() {
+    VelocityStrip().Dot(M.Depth * int(M.InertiaState) * VelocityStrip().HalfHeight(), ModulationBlue);
+    PhaseView::DrawPhaseColumn();
+}
+
+void Phase::DrawPhaseRow() {
+    AngleStrip().Dot(M.Depth * int(M.InertiaState) * AngleStrip().HalfHeight(), ModulationBlue);
+    PhaseView::DrawPhaseRow();
+}
+
+// Both jumps of every record: at the half period and at the period's end. The entry at the top is the one to be
+// written next, filled only once the records have gone round.
+void Phase::DrawPhasePoincareHistory() {
+    const QColor color = Slot(&Core::Palette::PoincareColor);
+    const auto& r = M.Records;
+    const int last = r.Top == r.Length - 1 ? r.Top : r.Top - 1;
+    for (int i = 0; i <= last; ++i) {
+        for (RecordChannel angle : {PoincareAngles, HalfPeriodAngles}) {
+            const double a = r.At(angle, i);
+            Plane().Line(a, r.At(angle + 1, i), a, r.At(angle + 2, i), color, CurveWidth());
+        }
+    }
+}
+
+void Phase::RestartPhaseCurves() {
+    if (M.Options.ShowHistory) DrawPhasePoincareHistory();
+    PhaseView::RestartPhaseCurves();
+    // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
+    if (M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
+    ShowTurningAngles(true);
+}
+
+void Phase::RestartMotion() {
+    M.Restart();
+    M.PeriodicFromStart = M.SteadyReached = false;
+    EnableSpectrum(false);
+    SetText("Label_Poinc_Angle", "");
+    SetText("Label_Poinc_Vel", "");
+    Manual.Show();
+}
+
+// The restored motion always has the weights out, also when manual mode left them in at the period start.
+void Phase::RestoreSystState() {
+    M.Resume();
+    Manual.Show();
+}
+
+void Phase::ResumeMotion() {
+    RestoreSystState();
+    M.Turning.Clear();
+}
+
+bool Phase::SkipOnePeriod() {
+    M.SetInertia(Inertia::Large);
+    M.AdvanceOnePeriod();
+    if (M.PastBreak()) return false;
+    M.SavePeriodStart();
+    return true;
+}
+
+void Phase::EndSkip() {
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    PhaseView::EndSkip();
+    if (M.Options.ShowPoincare) ShowSection();
+}
+
+void Phase::Activate() {
+    Manual.Show();
+    PhaseView::Activate();
+    ShowPoincareLabels();
+    EnableSpectrum(M.PeriodicFromStart || M.SteadyReached);
+}
+
+void Phase::OpeningExamples() {
+    M.Options.AutoScale = true;
+    EnableSpectrum(false);
+}
+
+void Phase::ModeChanged(bool manual) {
+    if (!manual) return;
+    M.PeriodicFromStart = M.SteadyReached = false;
+    EnableSpectrum(false);
+}
+
+void Phase::ShowSection() {
+    SetText("Label_Poinc_Angle", Core::Format(M.Angle * Core::DegPerRad, "##0.0#"));
+    SetText("Label_Poinc_Vel", Core::Format(M.AngVelocity * M.ExcitationFrequency, "#0.0##"));
+}
+
+void Phase::ShowPoincareLabels() {
+    ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, M.Options.ShowPoincare);
+}
+
+Lab::DeviceState Phase::DeviceNow() const {
+    const float in = Syst::WeightsOut * M.WeightRadiusRatio;
+    return {.Angle = M.Angle, .WeightsPos = M.InertiaState == Inertia::Small ? in : Syst::WeightsOut};
+}
+
+Lab::DialMarks Phase::Marks() const {
+    Lab::DialMarks marks;
+    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
+    return marks;
+}
+
+Lab::PlotScales Phase::FitScales() {
+    return Lab::ParametricScales(M, PeriodsShown());
+}
+
+double Phase::NaturalPeriodColumns() const {
+    return float(ColumnsPerPeriod() * M.ExcitationFrequency);
+}
+
+void Phase::ShowSystProperties() {
+    if (M.FrictionOn) {
+        SetText("Label_Quality", Shown(M.QualityText, "##0.0##"));
+        SetText("Label_Q_Name", " Quality Factor Q:");
+    } else {
+        SetText("Label_Quality", "");
+        SetText("Label_Q_Name", " No friction");
+    }
+    SetText("Label_Angle", Shown(M.InitAngleText, "##0.0##"));
+    SetText("Label_Velocity", Shown(M.InitVelocityText, "#0.0###"));
+    SetText("Label_Frequency", Shown(M.ExcitationPeriodText, "0.0####"));
+    SetText("Label_Amplitude", Shown(M.DepthText, "#0.0###"));
+    ShowCounters();
+    Manual.Show();
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Phase::TurningText(double degrees) const {
+    return Gorvel::TurningText(degrees);
+}
+
+void Phase::ShowCounters() {
+    SetText("Label_Time", std::to_string(M.PeriodCount));
+    SetText("Label_Osc", Core::Format(M.OscCount, "##0.0"));
+}
+
+Core::BoxText Phase::BrokenWarning() const {
+    return WarnBroken();
+}
+
+void Phase::BeforeGo() {
+    PhaseView::BeforeGo();
+    if (M.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Gorvel

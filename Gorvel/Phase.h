@@ -1,0 +1,75 @@
+// The phase trajectory of the square-wave parametric pendulum: the plane with its velocity strip to the right and its
+// angle strip running downward, time in modulation periods. Both strips show the modulation as a blue dotted square
+// wave at ±m of their half size. Every switch of the inertia makes the velocity jump, drawn as a vertical segment in
+// the plane and in the velocity strip; both switches of every period are recorded, the history shows their jumps,
+// and the read-out shows the state after the last period's end. A motion that repeats after one or two periods (or
+// from the start) enables the spectrum.
+#pragma once
+
+#include "Common/Lab/Phase/PhaseView.h"
+#include "Gorvel/GORVEL1.h"
+#include "Gorvel/ManualSwitch.h"
+
+namespace Gorvel {
+
+const Lab::PhaseSpec& PhaseSpec();
+
+class Phase : public Lab::PhaseView {
+public:
+    Phase(Lab::WindowSet& windows, Model& model);
+
+    // The relative tolerance of the periodicity tests.
+    static constexpr float SteadyTolerance = 0.003F;
+    // Periods across the strips after a change of the model: 2 CInt(2.5 / T), at most 50.
+    static int TimeScaleFor(const Model& model);
+    static constexpr int MaxTimeScale = 50;
+
+    // The manual switch, as a press on Command_Manl does it.
+    void SwitchByHand() { Manual.Press(); }
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override;
+    void RestartMotion() override;
+    void RestoreSystState() override;
+    void ResumeMotion() override;
+    bool SkipOnePeriod() override;
+    void EndSkip() override;
+    Lab::DeviceState DeviceNow() const override;
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    void ShowCounters() override;
+    bool PastBreakOnFrame() const override { return M.PastBreak(); }
+    bool Broken() const override { return M.Broken; }
+    void SetBroken(bool broken) override { M.Broken = broken; }
+    Core::BoxText BrokenWarning() const override;
+    void BeforeGo() override;
+    void OpeningExamples() override;
+    void Activate() override;
+    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    Lab::PlotScales FitScales() override;
+    double NaturalPeriodColumns() const override;
+    void DrawPhaseColumn() override;
+    void DrawPhaseRow() override;
+    void DrawTrajectory() override;
+    void PeriodEnded() override;
+    void RestartPhaseCurves() override;
+
+private:
+    // The velocity's jump at a switch, in the plane and in the velocity strip.
+    void DrawPhaseJump();
+    void DrawPhasePoincareHistory();
+    void ShowPoincareLabels();
+    void ShowSection();
+    void ModeChanged(bool manual);
+
+    Model& M;
+    ManualSwitch Manual;
+};
+
+} // namespace Gorvel

@@ -1,0 +1,285 @@
+#include "Lintum/Phase.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Plots/ParametricScales.h"
+#include "Lintum/HLP_LTM.h"
+#include "Lintum/Plots.h"
+#include "Lintum/Syst.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Lintum {
+
+namespace {
+
+constexpr int SubframesPerSixth = 2;
+constexpr int DefaultSpeed = -2;
+constexpr int MaxTimeScale = 52; // at the shortest period, 0.1
+
+// A parameter text as the value labels show it: one blank and the first six characters of the formatted number.
+std::string Shown(const std::string& text, const char* pattern) {
+    return " " + Core::Format(Core::TextValue(text), pattern).substr(0, 6);
+}
+
+Lab::SystSpec PhaseWindow() {
+    // The window of the time plots, with the phase plane in place of the charts.
+    Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
+    view.Caption = "Phase Trajectory";
+    view.Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
+                        " ( T in natural periods To ) ", true},
+                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
+                        " ( m  value in percent )", true},
+                       {"Label_Q_Name", " Quality Factor Q:", "Label_Quality", nullptr, nullptr, true}};
+    view.Initial = {
+        {"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit", " ( in degrees )", true},
+        {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
+         " (natural frequency units)", true}};
+    view.SkipUnit = "periods of modulation";
+    view.Results = {{"Label_T", "Time:", "Label_Time"},
+                    {"Label_O", "Osc.:", "Label_Osc"},
+                    {"Label_Poinc1", "Angle", "Label_Poinc_Angle"},
+                    {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
+    view.PictureTwips = {3000, 3000};
+    view.Hints = {{"Command_Step", "Click to advance the phase trajectory by one step"},
+                  {"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                  {"Command_Change", "Click to change parameters or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Exit_Ph", "Click to return to the Title page"},
+                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame3D7", "Type or spin the number of modulation periods along the time axes"},
+                  {"Frame3D4", "To change properties click the < Input > button"},
+                  {"Frame3D5", "To change initial conditions click the < Input > button"}};
+    using Lab::SystMenu;
+    view.Menus = {SystMenu::File,        SystMenu::Tutorial, SystMenu::View,    SystMenu::Zoom,
+                  SystMenu::Spectrum,    SystMenu::Settings, SystMenu::Options, SystMenu::ExamplesWindow,
+                  SystMenu::Explanation, SystMenu::Manual,   SystMenu::Help,    SystMenu::Quit};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
+                     {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}};
+    return view;
+}
+
+} // namespace
+
+const Lab::PhaseSpec& PhaseSpec() {
+    static const Lab::PhaseSpec spec{
+        .View = PhaseWindow(),
+        .PlaneTwips = {2535, 2360},
+        .AngleStripTwips = 5200,
+        .VelocityStripTwips = 7800,
+        .RowsExtra = 5,
+        .VelocityCaption = "     Angular Velocity  and  Weights  Velocity",
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = 30,
+                      .MaxDigits = 2,
+                      .SpinMaximum = 16,
+                      .RangeText = "Admissible values are from 1 to 30",
+                      .DigitWarning = "You ought to input a digit !",
+                      .Unit = "periods of modul."},
+        .DefaultPeriods = 6,
+        .SubframesPerSixth = SubframesPerSixth,
+        .SixthsPerTick = 6,
+        .StepTicks = 1,
+        .Over = Lab::DrawOver::RedrawZeroLines,
+        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+    };
+    return spec;
+}
+
+Phase::Phase(Lab::WindowSet& windows, Model& model)
+    : PhaseView(windows, PhaseSpec())
+    , M(model) {
+    LayOutPhasePlots();
+}
+
+int Phase::TimeScaleFor(const Model& m) {
+    return std::clamp(2 * Core::RoundToInt(5 / (2 * m.ExcitationPeriod)) + 2, 2, MaxTimeScale);
+}
+
+bool Phase::Repeats(double angle, double velocity, double startAngle, double startVelocity) {
+    const double a = std::fabs(angle), w = std::fabs(velocity);
+    return float(std::fabs(a - std::fabs(startAngle)) / (a + 0.1)) < SteadyTolerance &&
+           float(std::fabs(w - std::fabs(startVelocity)) / (w + 0.1)) < SteadyTolerance;
+}
+
+void Phase::Load() {
+    M.Options.SpeedValue = DefaultSpeed;
+    PhaseView::Load();
+}
+
+// Two sub-frames are half a column, pi / C of the modulation; the work per period grows with the time scale and
+// falls with the speed.
+void Phase::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
+                     .SubframesPerFrame = 3 * SubframesPerSixth,
+                     .StepsPerSubframe = PeriodsShown() * 2 * (9 - 4 * M.Options.SpeedValue)});
+}
+
+int Phase::TimerInterval(bool) const {
+    return 6 - 2 * M.Options.SpeedValue;
+}
+
+// The steady test compares the period's end with the checkpoint of its start, before the model replaces it.
+bool Phase::EndFrame() {
+    const double startAngle = M.SavedAngle, startVelocity = M.SavedAngVelocity;
+    if (!M.EndFrame()) return false;
+    if (Repeats(M.Angle, M.AngVelocity, startAngle, startVelocity)) M.SteadyReached = true;
+    return true;
+}
+
+void Phase::PeriodEnded() {
+    DrawSection(M.Angle, M.AngVelocity, 3, &Core::Palette::AngleColor);
+    ShowSection("##0.0#", "#0.0##");
+    if (M.SteadyReached) EnableSpectrum(true);
+}
+
+void Phase::DrawSection(double angle, double velocity, double radius, Core::Color Core::Palette::*ring) {
+    const QPointF p = Plane().PixelOf(angle, velocity);
+    Toolkit::Canvas& image = Plane().Picture().Image();
+    image.Disc(p.x(), p.y(), radius, Slot(&Core::Palette::PlotBackColor));
+    image.Circle(p.x(), p.y(), radius, Slot(ring));
+    image.Point(p.x(), p.y(), Slot(&Core::Palette::PoincareColor));
+}
+
+void Phase::DrawPhasePoincareHistory() {
+    for (int i = 0; i <= M.Poincare.Top; ++i)
+        DrawSection(M.Poincare.At(0, i), M.Poincare.At(1, i), 2, &Core::Palette::HubColor);
+}
+
+void Phase::ShowSection(const char* anglePattern, const char* velocityPattern) {
+    SetText("Label_Poinc_Angle", Core::Format(M.Angle * Core::DegPerRad, anglePattern));
+    SetText("Label_Poinc_Vel", Core::Format(M.AngVelocity * M.ExcitationFrequency, velocityPattern));
+}
+
+void Phase::ClearSection() {
+    SetText("Label_Poinc_Angle", "");
+    SetText("Label_Poinc_Vel", "");
+}
+
+void Phase::DrawTrajectory() {
+    Plane().Segment(M.Angle, M.AngVelocity,
+                    Slot(M.Options.ShowPoincare ? &Core::Palette::PoincareTrajectoryColor : &Core::Palette::PhaseColor),
+                    CurveWidth());
+}
+
+// The weights' traces share the angle strip's half width: m of it at their extremes.
+double Phase::WeightsPositionPx() {
+    return (M.WeightsDistance - 1) * AngleStrip().HalfHeight();
+}
+
+double Phase::WeightsVelocityPx() {
+    return M.Depth * std::cos(M.ExcitationPhase) * AngleStrip().HalfHeight();
+}
+
+void Phase::DrawPhaseColumn() {
+    VelocityStrip().Segment(WeightsVelocity, WeightsVelocityPx(), Slot(&Core::Palette::HubColor));
+    PhaseView::DrawPhaseColumn();
+}
+
+void Phase::DrawPhaseRow() {
+    AngleStrip().Segment(WeightsPosition, WeightsPositionPx(), Slot(&Core::Palette::HubColor));
+    PhaseView::DrawPhaseRow();
+}
+
+void Phase::RestartPhaseCurves() {
+    if (M.Options.ShowHistory) DrawPhasePoincareHistory();
+    PhaseView::RestartPhaseCurves();
+    WeightsPosition.Start(WeightsPositionPx());
+    WeightsVelocity.Start(WeightsVelocityPx());
+    // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
+    if (M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
+    ShowTurningAngles(true);
+}
+
+void Phase::RestartMotion() {
+    M.Restart();
+    ClearSection();
+}
+
+void Phase::ResumeMotion() {
+    RestoreSystState();
+    M.Turning.Clear();
+}
+
+bool Phase::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    if (M.PastBreak()) {
+        M.Resume();
+        ShowSection("##0.0", "#0.0#");
+        return false;
+    }
+    M.SavePeriodStart();
+    return true;
+}
+
+void Phase::EndSkip() {
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    PhaseView::EndSkip();
+    if (M.Options.ShowPoincare) ShowSection("##0.0#", "#0.0##");
+}
+
+void Phase::Activate() {
+    ClearSection();
+    PhaseView::Activate();
+    EnableSpectrum(M.SteadyReached);
+}
+
+// The steady regime found stays, so that the examples can offer its period start; the menu follows it again when
+// the view comes back.
+void Phase::OpeningExamples() {
+    M.Options.AutoScale = true;
+    EnableSpectrum(false);
+}
+
+Lab::DeviceState Phase::DeviceNow() const {
+    return {.Angle = M.Angle, .WeightsPos = float(M.WeightsDistance) * M.WeightsScale};
+}
+
+Lab::DialMarks Phase::Marks() const {
+    Lab::DialMarks marks;
+    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
+    return marks;
+}
+
+Lab::PlotScales Phase::FitScales() {
+    return Lab::ParametricScales(M, PeriodsShown());
+}
+
+double Phase::NaturalPeriodColumns() const {
+    return float(ColumnsPerPeriod() * M.ExcitationFrequency);
+}
+
+void Phase::ShowSystProperties() {
+    if (M.FrictionOn) {
+        SetText("Label_Quality", Shown(M.QualityText, "##0.0##"));
+        SetText("Label_Q_Name", " Quality Factor Q:");
+    } else {
+        SetText("Label_Quality", "");
+        SetText("Label_Q_Name", " No friction");
+    }
+    SetText("Label_Angle", Shown(M.InitAngleText, "##0.0##"));
+    SetText("Label_Velocity", Shown(M.InitVelocityText, "#0.0###"));
+    SetText("Label_Frequency", Shown(M.ExcitationPeriodText, "0.0####"));
+    SetText("Label_Amplitude", Shown(M.DepthText, "#0.0###"));
+    ShowCounters();
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Phase::TurningText(double degrees) const {
+    return Lintum::TurningText(degrees);
+}
+
+void Phase::ShowCounters() {
+    SetText("Label_Time", std::to_string(M.PeriodCount));
+    SetText("Label_Osc", Core::Format(M.OscCount, "##0.0"));
+}
+
+Core::BoxText Phase::BrokenWarning() const {
+    return WarnBroken();
+}
+
+} // namespace Lintum

@@ -1,0 +1,73 @@
+// The phase trajectory of the sinusoidally modulated pendulum: the plane with its velocity strip to the right and its
+// angle strip running downward, time in modulation periods. Under the angle the strip shows the weights' position
+// (u - 1 = m sin tau), under the velocity their velocity (m cos tau), both on the angle strip's half width. Every
+// period's end is marked in the plane, read out and recorded; the history shows the recorded ones. A motion that
+// repeats after a period, up to its sign, enables the spectrum.
+#pragma once
+
+#include "Common/Lab/Phase/PhaseView.h"
+#include "Lintum/LINTUMO1.h"
+
+namespace Lintum {
+
+const Lab::PhaseSpec& PhaseSpec();
+
+class Phase : public Lab::PhaseView {
+public:
+    Phase(Lab::WindowSet& windows, Model& model);
+
+    // The relative tolerance of the steady test.
+    static constexpr float SteadyTolerance = 0.005F;
+    // Periods across the strips after a change of the model: 2 CInt(2.5 / T) + 2.
+    static int TimeScaleFor(const Model& model);
+    // Whether a period end repeats the period start before it, up to the sign: both |angle| and |velocity| differ
+    // by less than the tolerance of (value + 0.1), in single precision.
+    static bool Repeats(double angle, double velocity, double startAngle, double startVelocity);
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override;
+    void RestartMotion() override;
+    void RestoreSystState() override { M.Resume(); }
+    void ResumeMotion() override;
+    bool SkipOnePeriod() override;
+    void EndSkip() override;
+    Lab::DeviceState DeviceNow() const override;
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    void ShowCounters() override;
+    bool PastBreakOnFrame() const override { return M.PastBreak(); }
+    bool Broken() const override { return M.Broken; }
+    void SetBroken(bool broken) override { M.Broken = broken; }
+    Core::BoxText BrokenWarning() const override;
+    void OpeningExamples() override;
+    void Load() override;
+    void Activate() override;
+    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    Lab::PlotScales FitScales() override;
+    double NaturalPeriodColumns() const override;
+    void DrawPhaseColumn() override;
+    void DrawPhaseRow() override;
+    void DrawTrajectory() override;
+    void PeriodEnded() override;
+    void RestartPhaseCurves() override;
+
+private:
+    double WeightsPositionPx();
+    double WeightsVelocityPx();
+    // A section mark: a ring filled with the background and a point in its middle.
+    void DrawSection(double angle, double velocity, double radius, Core::Color Core::Palette::*ring);
+    void DrawPhasePoincareHistory();
+    void ShowSection(const char* anglePattern, const char* velocityPattern);
+    void ClearSection();
+
+    Model& M;
+    Lab::Trace WeightsPosition, WeightsVelocity;
+};
+
+} // namespace Lintum
