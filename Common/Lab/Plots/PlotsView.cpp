@@ -75,17 +75,9 @@ PlotsView::PlotsView(WindowSet& windows, const PlotsSpec& spec)
 PlotsView::~PlotsView() = default;
 
 QWidget* PlotsView::BuildLegend() {
-    QGroupBox* frame = Toolkit::Frame(this, "Frame_Legend", "Legend");
-    frame->setFont(Toolkit::Font("Arial", 10, true));
-    auto* row = new QHBoxLayout(frame);
-    Pic_Legend = new Toolkit::Picture(frame, "Pic_Legend", Design.Legend.front().Pixels);
-    QLabel* text = Toolkit::Label(frame, "Label18", Q(Design.Legend.front().Text));
-    text->setFont(Toolkit::Font("Arial", 9));
-    row->addWidget(Pic_Legend);
-    row->addWidget(text, 1);
-    AddContextOwner(frame);
-    AddContextOwner(Pic_Legend);
-    return frame;
+    Pic_Legend = std::make_unique<PlotLegend>(this, Design.Legend.front());
+    for (QWidget* owner : Pic_Legend->Owners()) AddContextOwner(owner);
+    return Pic_Legend->Frame();
 }
 
 QWidget* PlotsView::BuildCharts() {
@@ -214,14 +206,7 @@ void PlotsView::SetPlotsColours() {
         palette.setColor(QPalette::WindowText, Slot(&Core::Palette::AngleColor));
         time->setPalette(palette);
     }
-    if (Pic_Legend == nullptr) return;
-    const LegendSpec& legend = Design.Legend.front();
-    Pic_Legend->SetBackColor(Slot(&Core::Palette::PlotBackColor));
-    Pic_Legend->ClearImage();
-    const double w = legend.Pixels.width(), h = legend.Pixels.height();
-    for (const LegendLine& line : legend.Lines)
-        Pic_Legend->Image().Line(w / 6, h * line.Height, 5 * w / 6, h * line.Height, Slot(line.Slot),
-                                 legend.Thick ? CurveWidth() : 1);
+    if (Pic_Legend) Pic_Legend->Draw(Shared().Colors, CurveWidth());
 }
 
 void PlotsView::SetChartsCaption(const std::string& caption) {
