@@ -207,6 +207,7 @@ Core::BoxText Energy::ExamplePrompt(int index) const {
 
 void Energy::ApplyExample(int index) {
     const Example& e = Examples[size_t(index)];
+    Pause();
     const float shown = float(M.Angle);
     M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
     M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
