@@ -28,8 +28,9 @@ TEST_F(DryEnergy, TheTotalFallsByTwiceTheDeadZonePerRadianOfPathUntilTheRotorHal
         const auto rows = Energy->LastRows();
         EXPECT_NEAR(rows.Potential + rows.Kinetic, rows.Total, 1.0) << columns;
         EXPECT_EQ(rows.WellTotal, rows.Total) << columns;
-        if (!P.M.Stopped && std::fabs(P.M.AngVelocity) > 0.3) // not within a column of a turning point
+        if (!P.M.Stopped && std::fabs(P.M.AngVelocity) > 0.3) { // not within a column of a turning point
             EXPECT_NEAR(rows.Total, (e0 - 2 * P.M.DeadZone * path) * scale, 1.5) << columns;
+        }
     }
     ASSERT_TRUE(P.M.Stopped);
     // At rest the total is the spring's energy at the angle where the rotor halted, and stays so.

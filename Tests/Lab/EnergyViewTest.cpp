@@ -46,11 +46,17 @@ TEST_F(EnergyViewTest, KineticAndPotentialAddUpToTheTotalAndTheFrictionlessTotal
         const double v = 0.5 * std::cos(t) - P.M.InitAngle * std::sin(t);
         // (The total is drawn last; a curve within two pixels of it lies under it.)
         const auto under = [&](double e) { return std::fabs(e - e0) * scale < 2; };
-        if (!under(phi * phi)) EXPECT_TRUE(Shows(Energy->EnergyPlot(), x, phi * phi * scale, potential)) << x;
-        if (!under(v * v)) EXPECT_TRUE(Shows(Energy->EnergyPlot(), x, v * v * scale, kinetic)) << x;
+        if (!under(phi * phi)) {
+            EXPECT_TRUE(Shows(Energy->EnergyPlot(), x, phi * phi * scale, potential)) << x;
+        }
+        if (!under(v * v)) {
+            EXPECT_TRUE(Shows(Energy->EnergyPlot(), x, v * v * scale, kinetic)) << x;
+        }
         EXPECT_TRUE(Shows(Energy->EnergyPlot(), x, e0 * scale, total)) << x;
         EXPECT_TRUE(WellShows(Energy->Well(), phi, e0, total)) << x;
-        if (!under(v * v)) EXPECT_TRUE(WellShows(Energy->Well(), phi, v * v, kinetic)) << x;
+        if (!under(v * v)) {
+            EXPECT_TRUE(WellShows(Energy->Well(), phi, v * v, kinetic)) << x;
+        }
     });
     // The well's curve is the potential phi^2, and the kinetic level lies the potential below the total.
     for (double a : {-1.5, -0.7, 0.0, 0.9, 1.8}) EXPECT_TRUE(WellShows(Energy->Well(), a, a * a, potential)) << a;
@@ -131,6 +137,42 @@ TEST_F(EnergyViewTest, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
     ComeBackChangedTo("Energy");          // still without friction
     EXPECT_EQ(Energy->PeriodsShown(), 2); // no friction
     EXPECT_EQ(Caption("Command_Go"), "Start");
+}
+
+// The torsion view with its jump and wrap opened to the test, as a model with jumps would use them.
+struct JumpingEnergy : Torsion::Energy {
+    using Torsion::Energy::DrawEnergyJump;
+    using Torsion::Energy::Energy;
+    using Torsion::Energy::WrapAngle;
+};
+
+TEST_F(EnergyViewTest, AJumpOfTheVelocityDrawsTheKineticAndTotalEnergiesStraightUpOrDownAtItsColumn) {
+    P.Windows.Register("Energy", [this] { return std::make_unique<JumpingEnergy>(P.Windows, P.M); });
+    Start(false, " 60.0", " 1.0");
+    auto* view = dynamic_cast<JumpingEnergy*>(Energy);
+    ASSERT_NE(view, nullptr);
+    for (int i = 0; i < 40; ++i) view->StepOnce(); // the rotor near its fastest
+    const auto before = view->LastRows();
+    const int x = view->EnergyPlot().At();
+    // The weights move out: the angle stays, the velocity halves, the kinetic energy falls to a quarter.
+    P.M.AngVelocity *= 0.5;
+    view->DrawEnergyJump();
+    const auto after = view->LastRows();
+    EXPECT_EQ(after.Potential, before.Potential);
+    EXPECT_NEAR(after.Kinetic, std::round(P.M.AngVelocity * P.M.AngVelocity * view->PxPerEnergy()), 1.0);
+    EXPECT_NEAR(after.Potential + after.Kinetic, after.Total, 1.0);
+    EXPECT_LT(after.Total, before.Total - 10);
+    // A vertical line at the same column, in the energy plot and in the well alike.
+    const QColor total = Slot(&Core::Palette::TotalEnergyColor);
+    for (double y = after.Total + 2; y < before.Total - 2; y += 3) {
+        EXPECT_TRUE(Shows(view->EnergyPlot(), x, y, total, 0)) << y;
+        EXPECT_TRUE(Like(view->Well().ColorAt(int(view->Well().PixelOf(P.M.Angle, 0).x()), int(y)), total,
+                         view->Well().Picture().BackColor()))
+            << y;
+    }
+    // The next column goes on from the new values.
+    view->StepOnce();
+    EXPECT_NEAR(view->LastRows().Total, after.Total, 1.0);
 }
 
 TEST_F(EnergyViewTest, EveryExampleStartsPausedAtTimeZeroWithItsTimeScale) {

@@ -118,6 +118,7 @@ QWidget* EnergyView::BuildPictures() {
     auto scaled = [&](QGroupBox* box, StripChart& picture, QLabel* top, const char* zeroName, QLabel* bottom) {
         auto* inside = new QHBoxLayout(box);
         tight(inside);
+        inside->addStretch(1);
         auto* column = new QVBoxLayout;
         column->setContentsMargins(0, 0, 0, 0);
         column->addWidget(top);
@@ -408,6 +409,14 @@ void EnergyView::DrawEnergyJump() {
     };
     level(Curves.WellKinetic, e.Kinetic, kinetic);
     level(Curves.WellTotal, e.Total(), total);
+}
+
+void EnergyView::WrapAngle(double turn) {
+    Curves.Angle.Start(Curves.Angle.Y + turn * AngleScale);
+    const QPointF last = P_Phase->Last();
+    P_Phase->Start(last.x() / P_Phase->PxPerRad() + turn, last.y() / P_Phase->PxPerVel());
+    const double dx = PixelOf(turn * P_Well->PxPerRad());
+    for (WellTrace* t : {&Curves.WellKinetic, &Curves.WellTotal}) t->Last.rx() += dx;
 }
 
 void EnergyView::HandleEnergyFull() {

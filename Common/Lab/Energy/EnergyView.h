@@ -146,6 +146,9 @@ protected:
     // The energies and the state changed at once, within the current column: vertical segments from the last
     // points to the new values, in every picture whose curve moved.
     void DrawEnergyJump();
+    // The model wrapped its angle by `turn` rad (a revolution): the last points of every curve drawn against the angle
+    // move with it, so each goes on from the opposite edge instead of crossing the picture.
+    void WrapAngle(double turn);
     // The caption over the time plot, which names its curves.
     void SetPlotsCaption(const std::string& caption);
     using SystView::Shared;
