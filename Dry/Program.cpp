@@ -1,6 +1,7 @@
 #include "Dry/Program.h"
 
 #include "Common/Lab/Title/TitleWindow.h"
+#include "Dry/Energy.h"
 #include "Dry/HLP_DRY.h"
 #include "Dry/Options.h"
 #include "Dry/Phase.h"
@@ -40,6 +41,7 @@ Program::Program()
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, M); });
+    Windows.Register("Energy", [this] { return std::make_unique<Energy>(Windows, M); });
     Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("PrintSet", [this] {
         return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),

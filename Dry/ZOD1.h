@@ -72,6 +72,10 @@ struct Model : Core::MotionState {
     void Step(double& angle, double& velocity, const Core::StepConstants& k) const {
         Core::RungeKuttaStep(angle, velocity, k, [this](double x, double v) { return ComputeAcceleration(x, v); });
     }
+    // Energies without the factor 1/2: the spring's phi^2 and the rotor's phi'^2. Dry friction takes 2 DeadZone of
+    // their sum for every radian the rotor travels.
+    static double PotentialEnergy(double angle) { return angle * angle; }
+    static double KineticEnergy(double velocity) { return velocity * velocity; }
     // Whether the rotor at (angle, velocity) comes to rest before a step h.
     bool StopsWithin(double angle, double velocity, double h) const {
         return std::fabs(angle) <= DeadZone &&

@@ -66,6 +66,10 @@ struct Model : Core::MotionState {
     }
     void StepCoarse(double& angle, double& velocity) const { Step(angle, velocity, Coarse); }
 
+    // Energies in the units of E above: the spring's phi^2 and the rotor's phi'^2; friction alone changes their sum.
+    static double PotentialEnergy(double angle) { return angle * angle; }
+    static double KineticEnergy(double velocity) { return velocity * velocity; }
+
     // Look-ahead of n periods from the checkpoint; the state is left at the checkpoint.
     void PrecomputeMaxima(int periods);
     void ComputeMaxima();

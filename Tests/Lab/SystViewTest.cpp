@@ -183,6 +183,7 @@ TEST_F(SystViewTest, TheColourSchemeChosenElsewhereIsAppliedOnActivation) {
 }
 
 TEST_F(SystViewTest, CommandsOfMissingWindowsAreDisabled) {
+    P.Windows.Withdraw("Energy");
     OpenSyst();
     EXPECT_TRUE(Syst->Action("Mnu_Tutorial")->isEnabled());
     EXPECT_FALSE(Syst->Action("Mnu_Energy")->isEnabled());

@@ -67,38 +67,9 @@ PlotsView::PlotsView(WindowSet& windows, const PlotsSpec& spec)
 PlotsView::~PlotsView() = default;
 
 QWidget* PlotsView::BuildLegend() {
-    QGroupBox* frame = Toolkit::Frame(this, "Frame_Legend", "Legend");
-    frame->setFont(Toolkit::Font("Arial", 10, true));
-    auto* row = new QHBoxLayout(frame);
-    const LegendSpec& legend = Design.Legend.front();
-    Pic_Legend = new Toolkit::Picture(frame, "Pic_Legend", legend.Pixels);
-    // Each group of texts stands beside its lines: centred on the mean height of as many lines as it has rows.
-    auto* texts = new QWidget(frame);
-    const int high = legend.Pixels.height();
-    int width = 0, tallest = high;
-    std::size_t line = 0;
-    const QStringList groups = Q(legend.Text).split("\n\n");
-    for (qsizetype g = 0; g < groups.size(); ++g) {
-        QLabel* text = Toolkit::Label(texts, g == 0 ? "Label18" : "Label19", groups[g]);
-        text->setFont(Toolkit::Font("Arial", 9));
-        text->adjustSize();
-        const std::size_t rows = std::size_t(groups[g].count('\n') + 1);
-        double sum = 0;
-        std::size_t counted = 0;
-        for (; counted < rows && line < legend.Lines.size(); ++counted, ++line) sum += legend.Lines[line].Height;
-        const double middle = counted > 0 ? sum / double(counted) : 0.5;
-        const int top =
-            std::clamp(int(std::lround(middle * high - text->height() / 2.0)), 0, std::max(0, high - text->height()));
-        text->move(0, top);
-        width = std::max(width, text->width());
-        tallest = std::max(tallest, text->height());
-    }
-    texts->setFixedSize(width, tallest);
-    row->addWidget(Pic_Legend);
-    row->addWidget(texts, 1);
-    AddContextOwner(frame);
-    AddContextOwner(Pic_Legend);
-    return frame;
+    Pic_Legend = std::make_unique<PlotLegend>(this, Design.Legend.front());
+    for (QWidget* owner : Pic_Legend->Owners()) AddContextOwner(owner);
+    return Pic_Legend->Frame();
 }
 
 QWidget* PlotsView::BuildCharts() {
@@ -227,14 +198,7 @@ void PlotsView::SetPlotsColours() {
         palette.setColor(QPalette::WindowText, Slot(&Core::Palette::AngleColor));
         time->setPalette(palette);
     }
-    if (Pic_Legend == nullptr) return;
-    const LegendSpec& legend = Design.Legend.front();
-    Pic_Legend->SetBackColor(Slot(&Core::Palette::PlotBackColor));
-    Pic_Legend->ClearImage();
-    const double w = legend.Pixels.width(), h = legend.Pixels.height();
-    for (const LegendLine& line : legend.Lines)
-        Pic_Legend->Image().Line(w / 6, h * line.Height, 5 * w / 6, h * line.Height, Slot(line.Slot),
-                                 legend.Thick ? CurveWidth() : 1);
+    if (Pic_Legend) Pic_Legend->Draw(Shared().Colors, CurveWidth());
 }
 
 void PlotsView::SetChartsCaption(const std::string& caption) {

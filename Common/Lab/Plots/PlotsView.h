@@ -23,6 +23,7 @@
 #pragma once
 
 #include "Common/Lab/Plots/AxisScale.h"
+#include "Common/Lab/Plots/Legend.h"
 #include "Common/Lab/Plots/StripChart.h"
 #include "Common/Lab/Plots/TimeScaleBox.h"
 #include "Common/Lab/View/SystView.h"
@@ -33,20 +34,6 @@
 class QGroupBox;
 
 namespace Lab {
-
-// A line of the legend: its colour slot and its height as a fraction of the legend picture, from the top.
-struct LegendLine {
-    Core::Color Core::Palette::*Slot = nullptr;
-    double Height = 0.5;
-};
-
-struct LegendSpec {
-    std::vector<LegendLine> Lines{};
-    // Label18 beside the lines; groups parted by a blank line (Label18, Label19) stand each beside its own lines.
-    const char* Text = nullptr;
-    bool Thick = true;    // the lines as wide as the curves, else one pixel
-    QSize Pixels{60, 34}; // the legend picture
-};
 
 // What a Step does to the counters.
 enum class StepCounting {
@@ -157,7 +144,7 @@ private:
     const PlotsSpec& Design;
     std::unique_ptr<StripChart> P_Ang, P_Vel;
     std::unique_ptr<TimeScaleBox> N1Box;
-    Toolkit::Picture* Pic_Legend = nullptr;
+    std::unique_ptr<PlotLegend> Pic_Legend;
     QLabel* Label_Ang = nullptr;
     QLabel* Label_AngN = nullptr;
     QLabel* Label_Vel = nullptr;

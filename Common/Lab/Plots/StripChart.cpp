@@ -26,17 +26,18 @@ StripChart::StripChart(QWidget* parent, const char* name, QSize size, Sweep swee
     : Pic(new Toolkit::Picture(parent, name, size))
     , Way(sweep) {}
 
-void StripChart::Layout(int length, int halfHeight) {
+void StripChart::Layout(int length, int below, int above) {
     Len = length;
-    Half = halfHeight;
-    const int across = 2 * halfHeight + 1;
+    Half = above;
+    Low = below;
+    const int across = below + above + 1;
     // One unit per pixel, with whole coordinates on pixel centres.
     if (Way == Sweep::Right) {
         Pic->Resize(QSize(length + 1, across));
-        Pic->SetScale(0, halfHeight, length + 1, -halfHeight - 1);
+        Pic->SetScale(0, above, length + 1, -below - 1);
     } else {
         Pic->Resize(QSize(across, length + 1));
-        Pic->SetScale(-halfHeight, 0, halfHeight + 1, length + 1);
+        Pic->SetScale(-below, 0, above + 1, length + 1);
     }
 }
 
@@ -64,11 +65,16 @@ void StripChart::HalfLines(const QColor& color) {
     Draw(0, -h, Len, -h, color, 1, Qt::DotLine);
 }
 
+void StripChart::ValueLine(double value, const QColor& color, Qt::PenStyle style) {
+    const double v = PixelOf(value);
+    Draw(0, v, Len, v, color, 1, style);
+}
+
 void StripChart::TimeLines(double pitch, int count, const QColor& color, Qt::PenStyle style) {
     if (!(pitch > 0)) return;
     for (int i = 1; i <= count; ++i) {
         const double t = std::round(i * pitch);
-        Draw(t, -Half, t, Half, color, 1, style);
+        Draw(t, -Low, t, Half, color, 1, style);
     }
 }
 
@@ -102,7 +108,7 @@ void StripChart::Line(double from, double to, const QColor& color, double width)
 
 QColor StripChart::ColorAt(int time, int value) const {
     if (Way == Sweep::Right) return Pic->PixelAt(time, Half - value);
-    return Pic->PixelAt(Half + value, time);
+    return Pic->PixelAt(Low + value, time);
 }
 
 } // namespace Lab

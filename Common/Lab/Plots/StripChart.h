@@ -2,9 +2,10 @@
 // from the top edge downwards.
 //
 // Time runs along the chart in pixels from 0 to Length(); the value axis has its zero line in the middle and reaches
-// HalfHeight() pixels to either side (up, or to the right for a downward chart). Values are given in pixels from the
-// zero line as doubles: they are rounded to the nearest pixel in floating point, so a value far outside the chart
-// is clipped by the picture and never overflows.
+// HalfHeight() pixels to either side (up, or to the right for a downward chart), or, for a chart of values that are
+// never negative (energies), reaches HalfHeight() pixels up and only Below() pixels down. Values are given in pixels
+// from the zero line as doubles: they are rounded to the nearest pixel in floating point, so a value far outside the
+// chart is clipped by the picture and never overflows.
 //
 // The frame (zero line, dotted half-scale lines, period lines) and the curves go on the picture's image layer, so a
 // sweep keeps what it drew; Clear starts a new one.
@@ -46,14 +47,19 @@ public:
 
     // The used length along time and the half height; the picture becomes length + 1 by 2 halfHeight + 1 pixels,
     // so the points at 0 and at Length() both lie on it.
-    void Layout(int length, int halfHeight);
+    void Layout(int length, int halfHeight) { Layout(length, halfHeight, halfHeight); }
+    // A chart whose value axis runs from -below to above (the picture is length + 1 by below + above + 1 pixels).
+    void Layout(int length, int below, int above);
     int Length() const { return Len; }
     int HalfHeight() const { return Half; }
+    int Below() const { return Low; }
 
     // The frame.
     void Clear(const QColor& back);
     void ZeroLine(const QColor& color);
     void HalfLines(const QColor& color); // dotted, at half the height to either side
+    // A line along time at a value, solid or dotted.
+    void ValueLine(double value, const QColor& color, Qt::PenStyle style = Qt::SolidLine);
     // Lines across the value axis at i × pitch, i = 1 .. count, solid or dotted.
     void TimeLines(double pitch, int count, const QColor& color, Qt::PenStyle style = Qt::SolidLine);
 
@@ -80,7 +86,7 @@ private:
 
     Toolkit::Picture* Pic;
     Sweep Way;
-    int Len = 0, Half = 0, Position = 0;
+    int Len = 0, Half = 0, Low = 0, Position = 0;
 };
 
 } // namespace Lab

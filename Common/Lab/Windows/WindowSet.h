@@ -57,6 +57,10 @@ public:
     WindowSet& operator=(const WindowSet&) = delete;
 
     void Register(const std::string& name, Maker make);
+    // Takes back a window not made yet, as if it had never been registered (a program built without it).
+    void Withdraw(const std::string& name) {
+        if (!Made(name)) Makers.erase(name);
+    }
     bool Exists(const std::string& name) const { return Makers.contains(name); }
     // The window, made on first use; nullptr for a name that does not exist.
     Toolkit::Form* Get(const std::string& name);

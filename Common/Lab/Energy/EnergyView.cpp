@@ -1,0 +1,440 @@
+#include "Common/Lab/Energy/EnergyView.h"
+
+#include "Common/Core/ModelBasics.h"
+#include "Common/Lab/Windows/WindowSet.h"
+#include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Program.h"
+#include "Common/Toolkit/Sizes.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Lab {
+
+namespace {
+
+constexpr double LeastMaximum = 0.1 * Core::RadPerDeg; // any scale's last floor: 0.1 degree, or its velocity
+
+QString Q(const char* text) {
+    return QString::fromUtf8(text ? text : "");
+}
+
+QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text = "") {
+    QLabel* label = Toolkit::Label(parent, name, Q(text));
+    label->setFont(Toolkit::Font("Arial", 8, true));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance("-0.000"));
+    return label;
+}
+
+// A label lying on a picture ("time", "angle"), in the picture's corner.
+QLabel* OnPicture(QWidget* picture, const char* name, const char* text) {
+    QLabel* label = Toolkit::Label(picture, name, Q(text));
+    label->setFont(Toolkit::Font("Arial", 8));
+    label->adjustSize();
+    return label;
+}
+
+double PerUnit(int pixels, double maximum, double floor) {
+    return pixels / (maximum > 0 && std::isfinite(maximum) ? maximum : floor);
+}
+
+} // namespace
+
+EnergyView::EnergyView(WindowSet& windows, const EnergySpec& spec)
+    : SystView(windows, spec.View)
+    , Design(spec) {
+    N1Box = std::make_unique<TimeScaleBox>(
+        this, spec.TimeScale,
+        [this] {
+            Pause();
+            SetGoCaption("Go");
+        },
+        [this](int) {
+            LayOutEnergyPlots();
+            DrawEnergyAxes();
+        },
+        [this]() -> QWidget* { return Button("Command_Go"); });
+    N1Box->Show(spec.DefaultPeriods);
+    N1 = spec.DefaultPeriods;
+    // The time scale and the legend side by side, above the Animation frame.
+    auto* row = new QWidget(this);
+    auto* beside = new QHBoxLayout(row);
+    beside->setContentsMargins(0, 0, 0, 0);
+    beside->addWidget(N1Box->Frame());
+    Pic_Legend = std::make_unique<PlotLegend>(row, spec.Legend);
+    beside->addWidget(Pic_Legend->Frame());
+    for (QWidget* owner : Pic_Legend->Owners()) AddContextOwner(owner);
+    AddPanelWidget(row);
+    AddContextOwner(N1Box->Frame());
+    BuildPictures();
+    AddCommandButton("Command_Erase", "Erase", [this] { Erase(); });
+    AreaWidth = Toolkit::Px(spec.ChartTwips.width()) + spec.AreaExtra;
+    SizePlots();
+}
+
+EnergyView::~EnergyView() = default;
+
+QWidget* EnergyView::BuildPictures() {
+    auto* holder = new QWidget(this);
+    holder->setObjectName("Frame_Energy");
+    auto* grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(Toolkit::Px(60));
+    grid->setVerticalSpacing(0);
+    const QSize chart = Toolkit::PxSize(Design.ChartTwips.width(), Design.ChartTwips.height());
+    const QSize well = Toolkit::PxSize(Design.WellTwips.width(), Design.WellTwips.height());
+    auto frame = [&](const char* name, const char* caption) {
+        QGroupBox* box = Toolkit::Frame(holder, name, Q(caption));
+        box->setFont(Toolkit::Font("Arial", 10, true));
+        AddContextOwner(box);
+        return box;
+    };
+    // Frames close around their pictures, so the four fit under the panel on a small screen.
+    auto tight = [](auto* layout) {
+        layout->setContentsMargins(Toolkit::Px(60), Toolkit::Px(15), Toolkit::Px(60), Toolkit::Px(45));
+        return layout;
+    };
+    // The well over the phase plane at the left, the energies over the angle and velocity at the right.
+    QGroupBox* wellFrame = frame("P", Design.WellCaption);
+    P_Well = std::make_unique<PotentialWell>(wellFrame, "Pic_Well", well);
+    P_Well->Layout(well.width() / 2, chart.height());
+    tight(new QVBoxLayout(wellFrame))->addWidget(&P_Well->Picture(), 0, Qt::AlignCenter);
+    OnPicture(&P_Well->Picture(), "Label_an", "angle");
+
+    QGroupBox* planeFrame = frame("Frame3D2", Design.PlaneCaption);
+    P_Phase = std::make_unique<PhasePlane>(planeFrame, "Pic_Phase", QSize(well.width(), chart.height()));
+    P_Phase->Layout(well.width() / 2, chart.height() / 2);
+    tight(new QVBoxLayout(planeFrame))->addWidget(&P_Phase->Picture(), 0, Qt::AlignCenter);
+
+    auto scaled = [&](QGroupBox* box, StripChart& picture, QLabel* top, const char* zeroName, QLabel* bottom) {
+        auto* inside = new QHBoxLayout(box);
+        tight(inside);
+        inside->addStretch(1);
+        auto* column = new QVBoxLayout;
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(top);
+        column->addStretch(1);
+        if (zeroName != nullptr) {
+            column->addWidget(ScaleLabel(box, zeroName, "0"));
+            column->addStretch(1);
+        }
+        column->addWidget(bottom);
+        inside->addLayout(column);
+        inside->addWidget(&picture.Picture(), 0, Qt::AlignLeft | Qt::AlignVCenter);
+        inside->addStretch(1);
+        AddContextOwner(&picture.Picture());
+    };
+    QGroupBox* energyFrame = frame("Frame3D3", Design.EnergyCaption);
+    P_Energy = std::make_unique<StripChart>(energyFrame, "Pic_Energy", chart, Sweep::Right);
+    scaled(energyFrame, *P_Energy, ScaleLabel(energyFrame, "Label5", "Emax"), nullptr,
+           ScaleLabel(energyFrame, "Label6", "0"));
+    OnPicture(&P_Energy->Picture(), "Label_T1", "time");
+
+    QGroupBox* plotsFrame = frame("Frame3D4", Design.PlotsCaption);
+    P_Plots = std::make_unique<StripChart>(plotsFrame, "Pic_Plots", chart, Sweep::Right);
+    Label_Max_Ang = ScaleLabel(plotsFrame, "Label_Max_Ang");
+    Label_Min_Ang = ScaleLabel(plotsFrame, "Label_Min_Ang");
+    scaled(plotsFrame, *P_Plots, Label_Max_Ang, "Label_Zero", Label_Min_Ang);
+    OnPicture(&P_Plots->Picture(), "Label_T2", "time");
+
+    grid->addWidget(wellFrame, 1, 0);
+    grid->addWidget(energyFrame, 1, 1);
+    grid->addWidget(planeFrame, 2, 0);
+    grid->addWidget(plotsFrame, 2, 1);
+    grid->setColumnStretch(1, 1);
+    AddContextOwner(holder);
+    AddContextOwner(&P_Well->Picture());
+    AddContextOwner(&P_Phase->Picture());
+    EmbedBody(holder, grid, 0, 0, 1, 2);
+    return holder;
+}
+
+double EnergyView::CurveWidth() {
+    return Shared().Options.LineWidth();
+}
+
+QColor EnergyView::Slot(Core::Color Core::Palette::*slot) {
+    return Toolkit::Bgr(Shared().Colors.*slot);
+}
+
+void EnergyView::SetPlotsCaption(const std::string& caption) {
+    findChild<QGroupBox*>("Frame3D4")->setTitle(QString::fromStdString(caption));
+}
+
+EnergyView::Rows EnergyView::LastRows() const {
+    return {Curves.Potential.Y, Curves.Kinetic.Y, Curves.Total.Y, Curves.WellKinetic.Last.y(),
+            Curves.WellTotal.Last.y()};
+}
+
+// --- Layout and pictures ---
+
+void EnergyView::LayOutEnergyPlots() {
+    SizePlots();
+    SetSystTimeStep();
+}
+
+void EnergyView::SizePlots() {
+    N1 = std::max(1, N1Box->Value());
+    Columns = AreaWidth / N1;
+    if (Design.EvenColumns) Columns -= Columns % 2;
+    const int height = Toolkit::Px(Design.ChartTwips.height());
+    P_Plots->Layout(PlotWidth(), height / 2);
+    P_Energy->Layout(PlotWidth(), 1, height);
+    QLabel* t1 = P_Energy->Picture().findChild<QLabel*>("Label_T1");
+    t1->move(PlotWidth() - t1->width() - 2, height + 2 - t1->height());
+    QLabel* t2 = P_Plots->Picture().findChild<QLabel*>("Label_T2");
+    t2->move(PlotWidth() - t2->width() - 2, height / 2 + 2);
+    QLabel* an = P_Well->Picture().findChild<QLabel*>("Label_an");
+    an->move(2 * P_Well->HalfWidth() + 1 - an->width() - 2, P_Well->Height() + 1 - an->height());
+}
+
+void EnergyView::DrawEnergyAxes() {
+    const QColor back = Slot(&Core::Palette::PlotBackColor);
+    const QColor axis = Slot(&Core::Palette::AxisColor);
+    const QColor grid = Slot(&Core::Palette::GridColor);
+    P_Plots->Clear(back);
+    P_Plots->ZeroLine(axis);
+    P_Plots->TimeLines(Columns, N1 - 1, grid);
+    P_Plots->HalfLines(axis);
+    P_Energy->Clear(back);
+    P_Energy->TimeLines(Columns, N1 - 1, grid);
+    P_Energy->ValueLine(P_Energy->HalfHeight() / 2.0, axis, Qt::DotLine);
+    P_Well->Clear(back);
+    P_Well->Axes(axis, grid);
+    P_Phase->Clear(back);
+    P_Phase->Axes(grid, grid, axis);
+    SetEnergyScales();
+}
+
+void EnergyView::SetEnergyScales() {
+    N1Box->Show(N1);
+    const EnergyScales s = FitScales();
+    const double angle = s.Angle.Maximum;
+    AngleScale = PerUnit(P_Plots->HalfHeight(), angle, LeastMaximum);
+    VelocityScale = PerUnit(P_Plots->HalfHeight(), s.Velocity, LeastMaximum);
+    EnergyScale = PerUnit(P_Energy->HalfHeight(), s.Energy, LeastMaximum * LeastMaximum);
+    const double wellPerRad = PerUnit(P_Well->HalfWidth(), angle, LeastMaximum);
+    P_Phase->SetScales(wellPerRad, VelocityScale);
+    P_Well->SetScales(wellPerRad, EnergyScale);
+    Label_Max_Ang->setText(QString::fromStdString(s.Angle.Top));
+    Label_Min_Ang->setText(QString::fromStdString(s.Angle.Bottom));
+    DrawEnergyWell();
+    RestartEnergyCurves();
+}
+
+void EnergyView::DrawEnergyWell() {
+    P_Well->DrawPotential([this](double angle) { return WellPotential(angle); }, Slot(&Core::Palette::PotentialColor),
+                          CurveWidth());
+}
+
+void EnergyView::RestartEnergyCurves() {
+    P_Plots->Restart();
+    P_Energy->Restart();
+    RestoreSystState();
+    Drawn = 0;
+    GlideSystNeedle();
+    StartTraces();
+}
+
+void EnergyView::StartTraces() {
+    const Core::MotionState& m = Motion_();
+    const Energies e = EnergiesNow();
+    Curves.Angle.Start(m.Angle * AngleScale);
+    Curves.Velocity.Start(m.AngVelocity * VelocityScale);
+    Curves.Potential.Start(e.Potential * EnergyScale);
+    Curves.Kinetic.Start(e.Kinetic * EnergyScale);
+    Curves.Total.Start(e.Total() * EnergyScale);
+    P_Phase->Start(m.Angle, m.AngVelocity);
+    P_Well->Start(Curves.WellKinetic, m.Angle, e.Kinetic);
+    P_Well->Start(Curves.WellTotal, m.Angle, e.Total());
+}
+
+void EnergyView::SetEnergyColours() {
+    const QColor label = Slot(&Core::Palette::AngleColor);
+    for (QLabel* l : {P_Energy->Picture().findChild<QLabel*>(), P_Plots->Picture().findChild<QLabel*>(),
+                      P_Well->Picture().findChild<QLabel*>()}) {
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText, label);
+        l->setPalette(palette);
+    }
+    Pic_Legend->Draw(Shared().Colors, CurveWidth());
+}
+
+void EnergyView::RedrawZeroLines() {
+    const QColor axis = Slot(&Core::Palette::AxisColor);
+    P_Plots->ZeroLine(axis);
+    P_Energy->ValueLine(-1, axis);
+}
+
+// --- Activation and commands ---
+
+void EnergyView::Activate() {
+    if (Shared().LastFormCode == Core::FormCode::St) N1Box->Show(ChooseTimeScale());
+    SystView::Activate();
+    Drawn = 0;
+    SetEnergyColours();
+    LayOutEnergyPlots();
+    DrawEnergyAxes();
+    DrawSystDial(); // its marks may show the maxima just fitted
+}
+
+void EnergyView::Run(SystCommand command) {
+    if (command == SystCommand::Erase)
+        Erase();
+    else
+        SystView::Run(command);
+}
+
+void EnergyView::BeforeGo() {
+    if (Design.ZeroLines == ZeroLinesAt::Go && P_Plots->At() == 0) RedrawZeroLines();
+}
+
+void EnergyView::StepOnce() {
+    if (SystRunning() || Broken()) return;
+    GlideTimer().SetEnabled(false);
+    BeforeGo();
+    for (int i = 0; i < Design.StepTicks && !SystRunning() && !Broken(); ++i) Tick();
+}
+
+void EnergyView::Erase() {
+    Toolkit::WaitCursor wait;
+    Pause();
+    Core::MotionState& m = Motion();
+    m.GlideStartAngle = float(m.Angle);
+    RestoreSystState();
+    DrawEnergyAxes();
+    RedrawSystRotor();
+    ShowCounters();
+    SetGoCaption("Go");
+    if (Design.AfterErase == EraseThen::RunOnUnlessPauseMode &&
+        Shared().Options.AfterFullMode != Core::AfterFull::Pause && !Broken())
+        GoOrPause();
+}
+
+void EnergyView::Restart() {
+    SystView::Restart();
+    Drawn = 0;
+    DrawEnergyAxes();
+    RedrawSystRotor();
+    if (Design.AfterRestart == EraseThen::RunOnUnlessPauseMode &&
+        Shared().Options.AfterFullMode != Core::AfterFull::Pause && !Broken())
+        GoOrPause();
+}
+
+void EnergyView::EndSkip() {
+    SystView::EndSkip();
+    DrawEnergyAxes();
+}
+
+// --- The sweep ---
+
+void EnergyView::Tick() {
+    for (int c = 0; c < Design.ColumnsPerTick; ++c)
+        if (!RunColumn()) return;
+}
+
+bool EnergyView::RunColumn() {
+    const int subframes = Timing().SubframesPerFrame;
+    for (int i = 0; i < subframes; ++i) AdvanceSubframe();
+    RedrawSystRotor();
+    ShowTurningAngles();
+    AnimationTimer().AddFrames(1);
+    DrawEnergyColumn();
+    const bool period = EndFrame();
+    ShowCounters();
+    if (period) {
+        PeriodEnded();
+        if (++Drawn >= N1) {
+            Drawn = 0;
+            HandleEnergyFull();
+            return false;
+        }
+    }
+    if (PastBreakOnFrame()) {
+        Break();
+        return false;
+    }
+    return true;
+}
+
+void EnergyView::DrawEnergyColumn() {
+    const Core::MotionState& m = Motion_();
+    const Energies e = EnergiesNow();
+    P_Plots->Advance();
+    P_Energy->Advance();
+    const QColor cursor = Slot(&Core::Palette::CursorColor);
+    P_Plots->Line(0, 0, cursor);
+    P_Energy->Line(-1, -1, cursor);
+    DrawColumnMarks();
+    const double w = CurveWidth();
+    P_Plots->Segment(Curves.Velocity, m.AngVelocity * VelocityScale, Slot(&Core::Palette::VelocityColor), w);
+    P_Plots->Segment(Curves.Angle, m.Angle * AngleScale, Slot(&Core::Palette::AngleColor), w);
+    const QColor potential = Slot(&Core::Palette::PotentialColor), kinetic = Slot(&Core::Palette::KineticColor),
+                 total = Slot(&Core::Palette::TotalEnergyColor);
+    P_Energy->Segment(Curves.Potential, e.Potential * EnergyScale, potential, w);
+    P_Energy->Segment(Curves.Kinetic, e.Kinetic * EnergyScale, kinetic, w);
+    P_Energy->Segment(Curves.Total, e.Total() * EnergyScale, total, w);
+    P_Phase->Segment(m.Angle, m.AngVelocity, Slot(TrajectorySlot()), w);
+    P_Well->Segment(Curves.WellKinetic, m.Angle, e.Kinetic, kinetic, w);
+    P_Well->Segment(Curves.WellTotal, m.Angle, e.Total(), total, w);
+}
+
+void EnergyView::DrawEnergyJump() {
+    const Core::MotionState& m = Motion_();
+    const Energies e = EnergiesNow();
+    const double w = CurveWidth();
+    auto jump = [w](StripChart& chart, Trace& trace, double value, const QColor& color) {
+        if (PixelOf(value) != trace.Y) chart.Jump(trace, value, color, w);
+    };
+    jump(*P_Plots, Curves.Velocity, m.AngVelocity * VelocityScale, Slot(&Core::Palette::VelocityColor));
+    jump(*P_Plots, Curves.Angle, m.Angle * AngleScale, Slot(&Core::Palette::AngleColor));
+    const QColor potential = Slot(&Core::Palette::PotentialColor), kinetic = Slot(&Core::Palette::KineticColor),
+                 total = Slot(&Core::Palette::TotalEnergyColor);
+    jump(*P_Energy, Curves.Potential, e.Potential * EnergyScale, potential);
+    jump(*P_Energy, Curves.Kinetic, e.Kinetic * EnergyScale, kinetic);
+    jump(*P_Energy, Curves.Total, e.Total() * EnergyScale, total);
+    if (P_Phase->PixelOf(m.Angle, m.AngVelocity) != P_Phase->Last())
+        P_Phase->Segment(m.Angle, m.AngVelocity, Slot(TrajectorySlot()), w);
+    auto level = [&](WellTrace& trace, double energy, const QColor& color) {
+        if (P_Well->PixelOf(m.Angle, energy).y() != trace.Last.y()) P_Well->Jump(trace, energy, color, w);
+    };
+    level(Curves.WellKinetic, e.Kinetic, kinetic);
+    level(Curves.WellTotal, e.Total(), total);
+}
+
+void EnergyView::WrapAngle(double turn) {
+    Curves.Angle.Start(Curves.Angle.Y + turn * AngleScale);
+    const QPointF last = P_Phase->Last();
+    P_Phase->Start(last.x() / P_Phase->PxPerRad() + turn, last.y() / P_Phase->PxPerVel());
+    const double dx = PixelOf(turn * P_Well->PxPerRad());
+    for (WellTrace* t : {&Curves.WellKinetic, &Curves.WellTotal}) t->Last.rx() += dx;
+}
+
+void EnergyView::HandleEnergyFull() {
+    P_Plots->Restart();
+    P_Energy->Restart();
+    RedrawSystRotor();
+    switch (Shared().Options.AfterFullMode) {
+    case Core::AfterFull::DrawOver:
+        if (Design.Over == DrawOver::RedrawZeroLines) RedrawZeroLines();
+        break;
+    case Core::AfterFull::EraseAndGoOn:
+        Erase();
+        break;
+    case Core::AfterFull::Pause:
+        if (SystRunning()) GoOrPause();
+        if (Design.ZeroLines == ZeroLinesAt::Pause) RedrawZeroLines();
+        break;
+    }
+}
+
+} // namespace Lab

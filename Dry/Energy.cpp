@@ -1,0 +1,264 @@
+#include "Dry/Energy.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Common/Toolkit/Controls.h"
+#include "Dry/Plots.h"
+#include "Dry/Syst.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace Dry {
+
+namespace {
+
+constexpr int SubframesPerColumn = 8;
+constexpr double FloorDeg = 0.1;       // the automatic scales reach at least this angle, and its velocity
+constexpr double LeastVelocity = 0.01; // the automatic velocity scale reaches at least this far
+constexpr double LeastCustom = 0.001;  // custom maxima, rad and natural units
+
+struct Example {
+    const char* Prompt;
+    double DeadZone;
+    const char* DeadZonePattern;
+    double Quality;
+    const char* QualityPattern;
+    bool Friction;
+    double Angle;
+    const char* AnglePattern;
+    double Velocity;
+    const char* VelocityPattern;
+    int Periods;
+    bool AutoScale; // the example sets automatic scales; else the scale mode stays
+};
+
+const std::array<Example, Energy::ExampleCount> Examples{{
+    {"This example shows damping of free oscillations caused by dry friction.  The oscillator is excited by an "
+     "initial displacement of the flywheel from the equilibrium position. ",
+     10.0, "##0.0", 18.12, "##0.0", false, 145.0, "##0.0", 0.0, "#0.0", 3, true},
+    {"In this example the early stage of damping is caused mainly by viscous friction.  When the amplitude becomes "
+     "small enough, dry friction becomes more essential and causes final halt. ",
+     5.0, "#0.0", 12.0, "##0.0", true, 135.0, "##0.0", 0.0, "0.0", 5, false},
+    {"This example shows how the flywheel of a critically damped oscillator moves to the nearest boundary of the "
+     "dead zone after excitation by an initial push. ",
+     15.0, "#0.0", 0.51, "#0.0", true, 0.0, "0.0", 6.5, "#0.0", 3, true},
+}};
+
+using Lab::ByMagnitude;
+
+Lab::SystSpec EnergyWindow() {
+    using Lab::SystCommand;
+    // The window of the time plots, with the four energy pictures in place of the charts.
+    Lab::SystSpec view = PlotsSpec().View;
+    view.Name = "Energy";
+    view.Code = Core::FormCode::En;
+    view.View = Lab::ViewKind::Energy;
+    view.Caption = " Energy  Transformations";
+    view.WindowTwips = {12300, 9600};
+    view.PropertiesFrame = "Frame_Prop";
+    view.InitialFrame = "Frame3D5";
+    view.Properties = {{"Label_Dead_Name", " Dead Zone:", "Label_Dead", "Label15", "  ( half-width in degrees )", true},
+                       {"Label_Q_Name", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
+    view.Initial = {
+        {"Label_Ang_Name", " Deflection Angle:", "Angle_Value", "Label2", "  ( in degrees )", true},
+        {"Label_Vel_Name", " Angular Velocity:", "Velocity_Value", "Label4", "  (in natural frequency units)", true}};
+    view.Results = {{"Label_T", "Time:", "Label_Time"},
+                    {"Label7", "Maximal Deflection:", "Label_MaxAngle"},
+                    {"Label22", "Maximal Velocity:", "Label_MaxVelocity"}};
+    view.PictureTwips = {2670, 2590};
+    view.ButtonsPerRow = 0; // Go, Step, Restart, Input, Options, Erase in one row
+    view.Hints = {{"Command_Step", "Click to advance the plots by two columns"},
+                  {"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                  {"Command_Change", "Click to change properties or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Exit_Ph", "Click to return to the Title page"},
+                  {"Frame_Anim", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame3D7", "Type or spin the number of natural periods across the plots"}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
+                     {"Mnu_Phase", "&Phase Trajectory", "Phase"}};
+    for (Lab::HelpItem& item : view.HelpMenu)
+        if (item.Box == &Lab::HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
+    view.Context = {{SystCommand::StartPause, "Start / Pause"},
+                    {SystCommand::Step, "Step"},
+                    {SystCommand::Erase, "Erase"},
+                    {SystCommand::Restart, "Restart"},
+                    {SystCommand::Separator},
+                    {SystCommand::Explain, "Explain"},
+                    {SystCommand::Input, "Input"},
+                    {SystCommand::Options, "Options"},
+                    {SystCommand::Exit, "Exit"}};
+    return view;
+}
+
+} // namespace
+
+const Lab::EnergySpec& EnergySpec() {
+    static const Lab::EnergySpec spec{
+        .View = EnergyWindow(),
+        .ChartTwips = {7935, 2295},
+        .WellTwips = {2655, 2295},
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = 14,
+                      .MaxDigits = 2,
+                      .RangeText = "Admissible values are from 1 to 14",
+                      .DigitWarning = "You ought to input a digit !",
+                      .Unit = "natural periods"},
+        .DefaultPeriods = 4,
+        .ColumnsPerTick = 2,
+        .StepTicks = 1,
+        .Over = Lab::DrawOver::AsItIs,
+        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+        .AfterRestart = Lab::EraseThen::RunOnUnlessPauseMode,
+        .ZeroLines = Lab::ZeroLinesAt::Pause,
+    };
+    return spec;
+}
+
+Energy::Energy(Lab::WindowSet& windows, Model& model)
+    : EnergyView(windows, EnergySpec())
+    , M(model) {
+    // The names of the properties open the settings as their values do.
+    for (const char* name : {"Label_Dead_Name", "Label_Q_Name", "Label_Ang_Name", "Label_Vel_Name"}) {
+        QLabel* label = Find(name);
+        label->setCursor(Qt::PointingHandCursor);
+        Toolkit::OnClick(label, [this] { OpenSettings(); });
+    }
+    LayOutEnergyPlots();
+}
+
+int Energy::TimeScaleFor(const Model& m) {
+    const int byDeadZone = m.DeadZone > 0 ? Core::RoundToInt(std::fabs(m.RunMaxAngle) / m.DeadZone / 4 + 1) : 10;
+    const int byQuality = m.FrictionOn ? Core::RoundToInt(1 / m.InvQ + 1) : 10;
+    int n = std::max(2, std::min(byDeadZone, byQuality));
+    if (n > 8) n = Core::RoundToInt(0.7 * n);
+    return std::min(n, 8);
+}
+
+void Energy::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
+                     .SubframesPerFrame = SubframesPerColumn,
+                     .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
+}
+
+int Energy::TimerInterval(bool) const {
+    return 3 - M.Options.SpeedValue;
+}
+
+bool Energy::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return true;
+}
+
+void Energy::EndSkip() {
+    M.Stopped = M.CoarseStopped;
+    EnergyView::EndSkip();
+}
+
+Lab::DialMarks Energy::Marks() const {
+    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}, .DeadZone = M.DeadZone};
+    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.RunMaxAngle, Lab::MarkMagenta});
+    return marks;
+}
+
+Lab::EnergyScales Energy::FitScales() {
+    // The energy scale always comes from a look-ahead of one period from the checkpoint; custom scales set only the
+    // angle and the velocity.
+    M.PrecomputeMaxima(1);
+    double angle = std::fabs(M.RunMaxAngle), velocity = Lab::Floored(M.RunMaxAngVelocity, LeastVelocity);
+    double energy = M.RunMaxEnergy;
+    const double floor = FloorDeg * Core::RadPerDeg;
+    if (M.AxisMaxAngleDeg < FloorDeg) {
+        M.AxisMaxAngleDeg = float(FloorDeg);
+        angle = velocity = floor;
+    }
+    energy = std::max(energy, floor * floor);
+    if (!M.Options.AutoScale) {
+        angle = std::max(double(M.Options.CustomMaxAngle), LeastCustom);
+        velocity = std::max(double(M.Options.CustomMaxAngVelocity), LeastCustom);
+        M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+    }
+    M.RunMaxAngle = float(angle);
+    M.RunMaxAngVelocity = float(velocity);
+    M.RunMaxEnergy = float(energy);
+    return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "0.00"}, {10, "0.0#"}}, "###"),
+            .Velocity = velocity,
+            .Energy = energy};
+}
+
+void Energy::DrawColumnMarks() {
+    // The centre of the swing under way: the edge of the dead zone behind the rotor.
+    if (!M.Stopped && M.RunMaxAngle > M.DeadZone)
+        TimePlot().Dot(-M.DeadZone * Core::Sgn(M.AngVelocity) * PxPerRad(), Slot(&Core::Palette::HubColor));
+}
+
+void Energy::RestartEnergyCurves() {
+    M.Stopped = false;
+    EnergyView::RestartEnergyCurves();
+    if (M.DeadZone > 0 && M.RunMaxAngle > M.DeadZone) {
+        const QColor color = Slot(&Core::Palette::AngleColor);
+        const double width = CurveWidth() + 2;
+        Plane().Mark(M.DeadZone, 0, color, width);
+        Plane().Mark(-M.DeadZone, 0, color, width);
+    }
+}
+
+void Energy::ShowSystProperties() {
+    if (M.FrictionOn) {
+        SetText("Quality_Value", M.QualityText.substr(0, 7));
+        SetText("Label_Q_Name", " Quality Factor:");
+    } else {
+        SetText("Quality_Value", "");
+        SetText("Label_Q_Name", " No Viscous Friction");
+    }
+    SetText("Label_Dead", M.DeadZoneText.substr(0, 7));
+    SetText("Angle_Value", M.InitAngleText.substr(0, 7));
+    SetText("Velocity_Value", M.InitVelocityText.substr(0, 7));
+    ShowCounters();
+    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0"));
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Energy::TurningText(double degrees) const {
+    return Dry::TurningText(degrees);
+}
+
+Core::BoxText Energy::ExamplePrompt(int index) const {
+    Core::BoxText prompt;
+    prompt.Text = Examples[size_t(index)].Prompt;
+    return prompt;
+}
+
+void Energy::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    Pause();
+    SetGoCaption("Go");
+    const float shown = M.GlideStartAngle;
+    M.DeadZoneText = Core::ParameterText(e.DeadZone, e.DeadZonePattern);
+    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
+    M.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
+    if (e.AutoScale) M.Options.AutoScale = true;
+    M.FrictionOn = e.Friction;
+    M.RecomputeModel();
+    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    TimeScale().Show(e.Periods);
+    DrawSystDial();
+    ShowSystProperties();
+    M.Angle = shown;
+    ResetSystMotion();
+    LayOutEnergyPlots();
+    DrawEnergyAxes();
+    SetGoCaption("Go");
+    Button("Command_Go")->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Dry

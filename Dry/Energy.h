@@ -1,0 +1,48 @@
+// The energy transformations of the oscillator with dry friction: the total energy phi^2 + phi'^2 falls by twice the
+// dead zone's half-width for every radian the rotor travels (and faster with viscous friction too), until the rotor
+// halts inside the dead zone. The time plot marks the centre of each half-swing, the phase plane the ends of the dead
+// zone; the well shows no marks of its own.
+#pragma once
+
+#include "Common/Lab/Energy/EnergyView.h"
+#include "Dry/ZOD1.h"
+
+namespace Dry {
+
+const Lab::EnergySpec& EnergySpec();
+
+class Energy : public Lab::EnergyView {
+public:
+    Energy(Lab::WindowSet& windows, Model& model);
+
+    static constexpr int ExampleCount = 3;
+    // The time scale after a change of the model: about the periods until the rotor halts, 2 to 8.
+    static int TimeScaleFor(const Model& model);
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override { return M.EndFrame(); }
+    void RestartMotion() override { M.Restart(); }
+    bool SkipOnePeriod() override;
+    void EndSkip() override;
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    Lab::EnergyScales FitScales() override;
+    Lab::Energies EnergiesNow() const override { return {M.PotentialEnergy(M.Angle), M.KineticEnergy(M.AngVelocity)}; }
+    double WellPotential(double angle) const override { return M.PotentialEnergy(angle); }
+    void DrawColumnMarks() override;
+    void RestartEnergyCurves() override;
+
+private:
+    Model& M;
+};
+
+} // namespace Dry

@@ -1,0 +1,229 @@
+#include "Torsion/Energy.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Torsion/Plots.h"
+#include "Torsion/Syst.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Torsion {
+
+namespace {
+
+constexpr int SubframesPerColumn = 8;
+constexpr double FloorDeg = 0.1;      // the automatic scales reach at least this angle, and its velocity
+constexpr double LeastCustom = 0.001; // custom maxima, rad and natural units
+
+struct Example {
+    const char* Prompt;
+    double Quality;
+    const char* QualityPattern;
+    bool Friction;
+    double Angle;
+    const char* AnglePattern;
+    double Velocity;
+    int Periods;
+};
+
+const std::array<Example, Energy::ExampleCount> Examples{{
+    {" This example shows the plots of natural (or free) \n oscillations in the absence of friction, excited  \n"
+     " by an initial displacement of the rotor from the  \n equilibrium position. ",
+     18.12, "00.00", false, 135.0, "000.0", 0.0, 3},
+    {" Here you will see the plots of natural (or free) \n oscillations excited by an initial displacement  \n"
+     " from equilibrium position and gradually damping  \n (exponentially) due to viscous friction. ",
+     18.12, "00.00", true, 160.0, "000.0", 0.0, 4},
+    {" This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
+     " position after excitation by an initial push.  \n",
+     0.5, "0.0", true, 0.0, "0.0", 6.0, 2},
+}};
+
+using Lab::ByMagnitude;
+
+Lab::SystSpec EnergyWindow() {
+    using Lab::SystCommand;
+    // The window of the time plots, with the four energy pictures in place of the charts.
+    Lab::SystSpec view = PlotsSpec().View;
+    view.Name = "Energy";
+    view.Code = Core::FormCode::En;
+    view.View = Lab::ViewKind::Energy;
+    view.Caption = "Energy  Transformations";
+    view.WindowTwips = {12600, 8880};
+    view.PropertiesFrame = "Frame_Prop";
+    view.InitialFrame = "Frame3D5";
+    view.Properties = {{"Label_Q_Name", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
+    view.Initial = {
+        {"Label_Ang_Name", " Deflection Angle:", "Angle_Value", "Label2", "  (in degrees)", true},
+        {"Label_Vel_Name", " Angular Velocity:", "Velocity_Value", "Label4", "  (in natural frequency units)", true}};
+    view.Results = {{"Label_T", "Time:", "Label_Time"},
+                    {"Label7", "Maximal Deflection", "Label_MaxAngle"},
+                    {"Label22", "Maximal Velocity", "Label_MaxVelocity"}};
+    view.PictureTwips = {2655, 2655};
+    view.ButtonsPerRow = 0; // Go, Step, Restart, Input, Options, Erase in one row
+    view.Hints = {{"Command_Step", "Click to advance the plots by one column"},
+                  {"Command_Rest", "Click to reproduce the initial conditions"},
+                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                  {"Command_Change", "Click to change properties or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Exit_Ph", "Click to return to the Title page"},
+                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame3D7", "Type or spin the number of natural periods across the plots"}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
+                     {"Mnu_Phase", "&Phase Trajectory", "Phase"}};
+    for (Lab::HelpItem& item : view.HelpMenu)
+        if (item.Box == &Lab::HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
+    view.Context = {{SystCommand::StartPause, "Start / Pause"},
+                    {SystCommand::Step, "Step"},
+                    {SystCommand::Erase, "Erase"},
+                    {SystCommand::Restart, "Restart"},
+                    {SystCommand::Separator},
+                    {SystCommand::Explain, "Explanation"},
+                    {SystCommand::Input, "Input"},
+                    {SystCommand::Options, "Options"},
+                    {SystCommand::Exit, "Exit"}};
+    return view;
+}
+
+} // namespace
+
+const Lab::EnergySpec& EnergySpec() {
+    static const Lab::EnergySpec spec{
+        .View = EnergyWindow(),
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = 14,
+                      .MaxDigits = 2,
+                      .RangeText = "Admissible values are from 1 to 14",
+                      .DigitWarning = "You ought to input a digit !",
+                      .Unit = "natural periods"},
+        .DefaultPeriods = 4,
+    };
+    return spec;
+}
+
+Energy::Energy(Lab::WindowSet& windows, Model& model)
+    : EnergyView(windows, EnergySpec())
+    , M(model) {
+    LayOutEnergyPlots();
+}
+
+int Energy::TimeScaleFor(const Model& m) {
+    if (!m.FrictionOn) return 2;
+    int n = Core::RoundToInt((1 / m.InvQ + 2) / 3);
+    if (n < 2) n = 2;
+    if (n > 8) n = Core::RoundToInt(0.7 * n);
+    return std::min(n, 8);
+}
+
+void Energy::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
+                     .SubframesPerFrame = SubframesPerColumn,
+                     .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
+}
+
+int Energy::TimerInterval(bool) const {
+    return 3 - M.Options.SpeedValue;
+}
+
+bool Energy::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return true;
+}
+
+Lab::DialMarks Energy::Marks() const {
+    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}};
+    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.RunMaxAngle, Lab::MarkMagenta});
+    return marks;
+}
+
+Lab::EnergyScales Energy::FitScales() {
+    double angle = 0, velocity = 0, energy = 0;
+    if (M.Options.AutoScale) {
+        M.PrecomputeMaxima(1);
+        angle = std::fabs(M.RunMaxAngle);
+        velocity = std::fabs(M.RunMaxAngVelocity);
+        energy = M.RunMaxEnergy;
+        if (M.AxisMaxAngleDeg < FloorDeg) {
+            M.AxisMaxAngleDeg = float(FloorDeg);
+            angle = velocity = float(FloorDeg * Core::RadPerDeg);
+            energy = angle * angle;
+        }
+    } else {
+        angle = std::max(double(M.Options.CustomMaxAngle), LeastCustom);
+        velocity = std::max(double(M.Options.CustomMaxAngVelocity), LeastCustom);
+        energy = std::max(angle * angle, velocity * velocity);
+        M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+    }
+    M.RunMaxAngle = float(angle);
+    M.RunMaxAngVelocity = float(velocity);
+    M.RunMaxEnergy = float(energy);
+    return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.0#"}, {10, "#.0"}}, "###"),
+            .Velocity = velocity,
+            .Energy = energy};
+}
+
+void Energy::ShowSystProperties() {
+    const std::string& q = M.QualityText;
+    if (M.FrictionOn) {
+        SetText("Quality_Value", q.substr(0, 7));
+        SetText("Label_Q_Name", " Quality Factor:");
+        std::string info = "At  Q  = " + q;
+        if (M.InvQ <= 0.2)
+            info += "  the amplitude of natural oscillations halves during  " +
+                    Core::Format(std::log(2.0) / Core::Pi / M.InvQ, "##0.0#") + "  full cycles";
+        else if (M.InvQ < 2)
+            info += "  each next maximal deflection equals  " + Core::Format(std::exp(-Core::Pi * M.InvQ), "0.0##") +
+                    "  of the preceding one";
+        else
+            info += "  overdamped pendulum returns to equilibrium without oscillations";
+        SetText("Label_Info", info);
+    } else {
+        SetText("Quality_Value", " ");
+        SetText("Label_Q_Name", " No friction");
+        SetText("Label_Info", "In the absence of friction the amplitude of natural oscillations remains constant");
+    }
+    SetText("Angle_Value", M.InitAngleText.substr(0, 7));
+    SetText("Velocity_Value", M.InitVelocityText.substr(0, 7));
+    ShowCounters();
+    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    // The settings allow no velocity of 10 or more.
+    SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity, {{1, "0.###"}}, "0.0#"));
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Energy::TurningText(double degrees) const {
+    return Torsion::TurningText(degrees);
+}
+
+Core::BoxText Energy::ExamplePrompt(int index) const {
+    Core::BoxText prompt;
+    prompt.Text = Examples[size_t(index)].Prompt;
+    return prompt;
+}
+
+void Energy::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    Pause();
+    const float shown = float(M.Angle);
+    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
+    M.InitVelocityText = Core::ParameterText(e.Velocity, "0.0");
+    M.Options.AutoScale = true;
+    M.FrictionOn = e.Friction;
+    M.RecomputeModel();
+    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    TimeScale().Show(e.Periods);
+    ShowSystProperties();
+    M.Angle = shown;
+    ResetSystMotion();
+    DrawSystDial();
+    LayOutEnergyPlots();
+    DrawEnergyAxes();
+    SetGoCaption("Go");
+}
+
+} // namespace Torsion

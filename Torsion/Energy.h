@@ -1,0 +1,44 @@
+// The energy transformations of the torsion pendulum: kinetic energy phi'^2 and potential energy phi^2 turning into
+// each other, in time and over the parabolic well, and friction draining their sum. Time in natural periods; the view
+// always starts again from the initial conditions when it is shown.
+#pragma once
+
+#include "Common/Lab/Energy/EnergyView.h"
+#include "Torsion/ZADAZOV1.h"
+
+namespace Torsion {
+
+const Lab::EnergySpec& EnergySpec();
+
+class Energy : public Lab::EnergyView {
+public:
+    Energy(Lab::WindowSet& windows, Model& model);
+
+    static constexpr int ExampleCount = 3;
+    // The time scale after a change of the model: from the quality factor, 2 to 8 periods.
+    static int TimeScaleFor(const Model& model);
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override { return M.EndFrame(); }
+    void RestartMotion() override { M.Restart(); }
+    bool SkipOnePeriod() override;
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    Lab::EnergyScales FitScales() override;
+    Lab::Energies EnergiesNow() const override { return {M.PotentialEnergy(M.Angle), M.KineticEnergy(M.AngVelocity)}; }
+    double WellPotential(double angle) const override { return M.PotentialEnergy(angle); }
+
+private:
+    Model& M;
+};
+
+} // namespace Torsion
