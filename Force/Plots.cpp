@@ -272,6 +272,10 @@ double Plots::NaturalPeriodColumns() const {
 }
 
 Lab::PlotScales Plots::FitScales() {
+    return DrivenScales(M, PeriodsShown());
+}
+
+Lab::PlotScales DrivenScales(Model& M, int periods) {
     const double r = M.ExcitationFrequency;
     const double a = M.SteadyAmplitude;
     const std::initializer_list<Lab::MagnitudeBand> none{};
@@ -284,7 +288,7 @@ Lab::PlotScales Plots::FitScales() {
     }
     if (M.StartSteady) return {.Angle = AngleAxis(a, none, "###"), .Velocity = VelocityAxis(a, r, none, "0.0")};
 
-    M.PrecomputeMaxima(PeriodsShown());
+    M.PrecomputeMaxima(periods);
     // A floor only ever raises a maximum: a rotor at rest keeps its large velocity scale, and the reverse.
     const float floor = float(FloorDeg * Core::RadPerDeg);
     M.AxisMaxAngleDeg = std::max(M.AxisMaxAngleDeg, float(FloorDeg));

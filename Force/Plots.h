@@ -11,6 +11,10 @@ namespace Force {
 
 const Lab::PlotsSpec& PlotsSpec();
 
+// The automatic or custom scales of the charts and the phase plane for `periods` drive periods from the checkpoint:
+// the look-ahead's maxima, the break limit, the steady amplitude, and with the decomposition the largest part.
+Lab::PlotScales DrivenScales(Model& m, int periods);
+
 class Plots : public Lab::PlotsView {
 public:
     Plots(Lab::WindowSet& windows, Model& model);

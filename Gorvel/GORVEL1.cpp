@@ -236,6 +236,29 @@ void Model::AdvancePrintSteps() {
     for (int i = 0; i < Timing.StepsPerSubframe; ++i) Step(Angle, AngVelocity, View);
 }
 
+CycleSamples Model::SampleCycle(double angle, double velocity, int stepsPerHalf) const {
+    const Core::StepConstants k = Core::StepConstants::For(Core::Pi / stepsPerHalf);
+    CycleSamples c;
+    c.Angles.reserve(4 * stepsPerHalf + 1);
+    c.Velocities.reserve(4 * stepsPerHalf + 1);
+    c.Angles.push_back(angle);
+    c.Velocities.push_back(velocity);
+    bool out = true;
+    for (int half = 0; half < 4; ++half) {
+        const double inverse = out ? InvOnePlusDepth : InvOneMinusDepth;
+        const auto acceleration = [&](double x, double v) { return (-StiffnessCoef * x - DampingCoef * v) * inverse; };
+        for (int i = 0; i < stepsPerHalf; ++i) {
+            Core::RungeKuttaStep(angle, velocity, k, acceleration);
+            c.Angles.push_back(angle);
+            c.Velocities.push_back(velocity);
+        }
+        // The angular momentum is kept across the switch.
+        velocity *= out ? InvOneMinusDepth / InvOnePlusDepth : InvOnePlusDepth / InvOneMinusDepth;
+        out = !out;
+    }
+    return c;
+}
+
 void Model::SetColorScheme() {
     Colors = Scheme.Pick(Options.DarkBackground);
 }

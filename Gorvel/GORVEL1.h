@@ -24,6 +24,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace Gorvel {
 
@@ -39,6 +40,11 @@ enum RecordChannel : std::size_t {
     PoincareAngles,
     PoincareVelocities,
     PoincareVelocitiesAfter,
+};
+
+// A cycle of two modulation periods sampled at every step: samples 0 .. N, sample N two periods after sample 0.
+struct CycleSamples {
+    std::vector<double> Angles, Velocities;
 };
 
 struct Model : Core::MotionState {
@@ -120,6 +126,9 @@ struct Model : Core::MotionState {
     void AdvanceOnePeriod();
     bool SkipPeriods(int periods);
     void AdvancePrintSteps();
+    // Two modulation periods from (angle, velocity) at a period start, weights out, in 4 x stepsPerHalf steps; the
+    // samples at the switches hold the velocity before the jump. The model's own state is left alone.
+    CycleSamples SampleCycle(double angle, double velocity, int stepsPerHalf) const;
 
     void SetColorScheme();
     static const Core::ColorScheme Scheme;

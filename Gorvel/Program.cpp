@@ -6,6 +6,7 @@
 #include "Gorvel/Plots.h"
 #include "Gorvel/PrintSet.h"
 #include "Gorvel/Settings.h"
+#include "Gorvel/Spectr.h"
 #include "Gorvel/Syst.h"
 #include "Gorvel/Title.h"
 #include "Gorvel/Tutor.h"
@@ -37,6 +38,7 @@ Program::Program()
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
+    Windows.Register("Spectr", [this] { return std::make_unique<Spectr>(Windows, M); });
     Windows.Register("Examples", [this] { return std::make_unique<Examples>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });

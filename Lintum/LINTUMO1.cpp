@@ -233,6 +233,23 @@ void Model::AdvancePrintSteps() {
     for (int i = 0; i < Timing.StepsPerSubframe; ++i) Step(View);
 }
 
+CycleSamples Model::SampleCycle(double angle, double velocity, int steps) const {
+    Model m = *this;
+    m.StartPeriodAt(angle, velocity);
+    const SubdividedStep step = m.Subdivide(2 * Core::TwoPi / steps);
+    CycleSamples c;
+    c.Angles.reserve(steps + 1);
+    c.Velocities.reserve(steps + 1);
+    c.Angles.push_back(m.Angle);
+    c.Velocities.push_back(m.AngVelocity);
+    for (int i = 0; i < steps; ++i) {
+        m.Step(step);
+        c.Angles.push_back(m.Angle);
+        c.Velocities.push_back(m.AngVelocity);
+    }
+    return c;
+}
+
 void Model::SetColorScheme() {
     Colors = Scheme.Pick(Options.DarkBackground);
 }

@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace Lintum {
 
@@ -38,6 +39,11 @@ inline constexpr int SkipStepsPerPeriod = 960;
 struct SubdividedStep {
     Core::StepConstants Part;
     int Count = 1;
+};
+
+// A cycle of two modulation periods sampled at every step: samples 0 .. N, sample N two periods after sample 0.
+struct CycleSamples {
+    std::vector<double> Angles, Velocities;
 };
 
 struct Model : Core::MotionState {
@@ -109,12 +115,16 @@ struct Model : Core::MotionState {
     void AdvanceOnePeriod();
     bool SkipPeriods(int periods);
     void AdvancePrintSteps();
+    // Two modulation periods from (angle, velocity dphi/dtau) at a period start in `steps` steps (each subdivided as
+    // the motion needs). The model's own state is left alone.
+    CycleSamples SampleCycle(double angle, double velocity, int steps) const;
+    // The state at a period start, where u = 1.
+    void StartPeriodAt(double angle, double velocity);
 
     void SetColorScheme();
     static const Core::ColorScheme Scheme;
 
 private:
-    void StartPeriodAt(double angle, double velocity);
     void RecordPeriod();
     void LookAhead(int periods, bool capped);
 };

@@ -6,6 +6,7 @@
 #include "Lintum/Plots.h"
 #include "Lintum/PrintSet.h"
 #include "Lintum/Settings.h"
+#include "Lintum/Spectr.h"
 #include "Lintum/Syst.h"
 #include "Lintum/Title.h"
 #include "Lintum/Tutor.h"
@@ -37,6 +38,7 @@ Program::Program()
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
+    Windows.Register("Spectr", [this] { return std::make_unique<Spectr>(Windows, M); });
     Windows.Register("Examples", [this] { return std::make_unique<Examples>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });

@@ -6,6 +6,7 @@
 #include "Pendulum/Plots.h"
 #include "Pendulum/PrintSet.h"
 #include "Pendulum/Settings.h"
+#include "Pendulum/Spectr.h"
 #include "Pendulum/Syst.h"
 #include "Pendulum/Title.h"
 #include "Pendulum/Tutor.h"
@@ -41,6 +42,7 @@ Program::Program()
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
+    Windows.Register("Spectr", [this] { return std::make_unique<Spectr>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
     Windows.Register("PrintSet", [this] {

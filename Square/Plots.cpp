@@ -272,15 +272,22 @@ double Plots::NaturalPeriodColumns() const {
 }
 
 bool Plots::MayLeaveFor(const char* target) {
-    if (std::strcmp(target, "Spectr") != 0) return true;
+    return std::strcmp(target, "Spectr") != 0 || MayShowSpectrum(this, M);
+}
+
+bool MayShowSpectrum(QWidget* parent, const Model& M) {
     const auto warning = SpectrumWarning(
         {.NoDrivingForce = M.RodAmplitude == 0, .UnboundedResonance = M.UnboundedResonance, .Broken = M.Broken});
     if (!warning) return true;
-    Toolkit::ShowBox(this, *warning);
+    Toolkit::ShowBox(parent, *warning);
     return false;
 }
 
 Lab::PlotScales Plots::FitScales() {
+    return SquareScales(M, PeriodsShown(), 2);
+}
+
+Lab::PlotScales SquareScales(Model& M, int periods, int settled) {
     const double f = M.ExcitationFrequency;
     const double floor = FloorDeg * Core::RadPerDeg;
     const std::initializer_list<Lab::MagnitudeBand> none{};
@@ -304,7 +311,7 @@ Lab::PlotScales Plots::FitScales() {
     const Lab::AxisScale steadyVelocity = velocity(steadyVel, none, "0.0");
     if (M.StartSteady) return {.Angle = steadyAngle, .Velocity = steadyVelocity};
 
-    M.PrecomputeMaxima(PeriodsShown());
+    M.PrecomputeMaxima(periods);
     // A floor only ever raises a maximum.
     M.RunMaxAngle = std::max(M.RunMaxAngle, float(floor));
     M.RunMaxAngVelocity = std::max(M.RunMaxAngVelocity, float(floor));
@@ -331,7 +338,7 @@ Lab::PlotScales Plots::FitScales() {
     Lab::PlotScales scales{.Angle = Lab::Axis(run, M.RunMaxAngleDeg, {{1, "0.0#"}, {10, "#.0"}}, "###"),
                            .Velocity = velocity(runVel, {{10, "0.0"}}, "##")};
     if (!M.Decompose) return scales;
-    if (M.PeriodCount >= 2) {
+    if (M.PeriodCount >= settled) {
         if (a > run) scales.Angle = steadyAngle;
         if (av > runVel) scales.Velocity = steadyVelocity;
         return scales;

@@ -12,6 +12,13 @@ namespace Square {
 
 const Lab::PlotsSpec& PlotsSpec();
 
+// The automatic or custom scales of the charts and the phase plane for `periods` drive periods from the checkpoint.
+// With the decomposition the largest of the parts sets them until `settled` periods have passed, the steady part
+// after.
+Lab::PlotScales SquareScales(Model& m, int periods, int settled);
+// Whether the spectrum may be shown now; if not, the box that says why.
+bool MayShowSpectrum(QWidget* parent, const Model& m);
+
 class Plots : public Lab::PlotsView {
 public:
     Plots(Lab::WindowSet& windows, Model& model);

@@ -3,9 +3,11 @@
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Square/HLP.h"
 #include "Square/Options.h"
+#include "Square/Phase.h"
 #include "Square/Plots.h"
 #include "Square/PrintSet.h"
 #include "Square/Settings.h"
+#include "Square/Spectr.h"
 #include "Square/Syst.h"
 #include "Square/Title.h"
 #include "Square/Tutor.h"
@@ -45,6 +47,8 @@ Program::Program()
     });
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
+    Windows.Register("Spectr", [this] { return std::make_unique<Spectr>(Windows, M); });
+    Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, M); });
     Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });

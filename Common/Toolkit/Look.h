@@ -19,8 +19,10 @@ void ApplyLook(QApplication& app);
 // gives Liberation Serif; any other name is passed on to fontconfig. Sizes are in points.
 QFont Font(std::string_view family, double points, bool bold = false);
 
-// A colour written as &H00BBGGRR: blue in the high byte, red in the low one.
+// A colour written as &H00BBGGRR: blue in the high byte, red in the low one. The system's desktop colour
+// (Core::DesktopColor, &H80000001) is the classic desktop's teal.
 inline QColor Bgr(std::uint32_t value) {
+    if (value == 0x80000001) return QColor(0, 128, 128);
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 

@@ -32,7 +32,7 @@ TEST_F(TitleTest, TheWeightsJumpEveryHalfPeriodAndTheFirstHalfIsAHarmonicSwing) 
     for (int tick = 0; tick < 40; ++tick) Clock.Advance(TickMs);
     EXPECT_FLOAT_EQ(motion.WeightsPos, 0.8F);
     EXPECT_EQ(motion.TitleTickCount, 0);
-    EXPECT_EQ(Title->findChild<QAction*>("Mnu_Spectr")->isEnabled(), false);
+    EXPECT_TRUE(Title->findChild<QAction*>("Mnu_Spectr")->isEnabled()); // its window is registered
 }
 
 TEST_F(TitleTest, TheGrowingSwingStartsAgainAtAPeriodEndOncePastPi) {

@@ -30,7 +30,7 @@ TEST_F(TitleTest, TheWeightsFollowTheModulationAndTheSwingStartsAgainPastFiveRad
     ASSERT_LT(tick, 40 * 200);
     EXPECT_EQ((tick + 1) % 40, 0);
     EXPECT_GT(largest, 5.0F);
-    EXPECT_FALSE(Title->findChild<QAction*>("Mnu_Spectr")->isEnabled());
+    EXPECT_TRUE(Title->findChild<QAction*>("Mnu_Spectr")->isEnabled()); // its window is registered
 }
 
 } // namespace

@@ -41,11 +41,11 @@ TEST_F(PendulumTitle, SevenButtonsDescribeWhatTheyOpen) {
         Settle();
         EXPECT_TRUE(info->text().startsWith(row.Starts)) << k;
     }
-    // The spectrum has no button, only its menu item (off until the view exists).
+    // The spectrum has no button, only its menu item.
     QAction* spectrum = Title->findChild<QAction*>("Menu_Spectrum");
     ASSERT_NE(spectrum, nullptr);
     EXPECT_EQ(spectrum->text().toStdString(), "Spectru&m of Oscillations");
-    EXPECT_FALSE(spectrum->isEnabled());
+    EXPECT_TRUE(spectrum->isEnabled());
     EXPECT_EQ(Title->AnimationTimer().Interval(), 30);
 }
 

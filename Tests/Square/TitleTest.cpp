@@ -24,7 +24,7 @@ TEST_F(TitleTest, SevenEntriesWithTheirDescriptionsFollowTheMouse) {
     ShowTitle();
     EXPECT_EQ(Title->windowTitle(), " Radazi Rodezozavovo under Square-Wave Force");
     EXPECT_EQ(Title->EntryButton(6)->text(), "&7");
-    EXPECT_FALSE(Title->EntryButton(5)->isEnabled()); // no spectrum view yet
+    EXPECT_TRUE(Title->EntryButton(5)->isEnabled()); // the spectrum view
     auto* info = Title->findChild<QLabel*>("Label_Info");
     QTest::mouseMove(Title->EntryLabel(6));
     Settle();

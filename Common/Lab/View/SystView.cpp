@@ -254,6 +254,7 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
     dial->addWidget(mark("Label_90", "90"), 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
     dial->addWidget(mark("Label_180", pendulum ? "0" : "180"), 2, 1, Qt::AlignHCenter | Qt::AlignTop);
     column->addLayout(dial);
+    DeviceColumn = column;
     Dial = std::make_unique<Device>(*Pic_Osc1, Design.Geometry);
     Glide = std::make_unique<NeedleGlide>(this, *Dial);
     Pic_Osc1->OnRedraw([this] { DrawSystDial(); });
@@ -734,6 +735,10 @@ void SystView::AddPanelWidget(QWidget* widget) {
 
 void SystView::AddHint(QWidget* control, const char* text) {
     HintOn(control, [text = Q(text)] { return text; });
+}
+
+void SystView::AddUnderDevice(QWidget* widget) {
+    DeviceColumn->addWidget(widget);
 }
 
 void SystView::EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column, int rowSpan, int columnSpan) {

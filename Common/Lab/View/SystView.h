@@ -317,6 +317,8 @@ protected:
     void AddContextOwner(QWidget* control);
     // A widget across the window under the panel and the device, above the hint line.
     void AddBelow(QWidget* widget);
+    // A widget in the device's column, under the device and the rows beneath it.
+    void AddUnderDevice(QWidget* widget);
     // Moves the frame of the panel and the device into `grid` of `holder` at a row and column, and puts `holder`
     // where the frame was (a view whose plots lie around the panel).
     void EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column, int rowSpan = 1, int columnSpan = 1);
@@ -352,6 +354,7 @@ private:
     QVBoxLayout* SecondColumn = nullptr;
     QWidget* AnimationFrame = nullptr;
     QVBoxLayout* WindowColumn = nullptr;
+    QVBoxLayout* DeviceColumn = nullptr;
     QWidget* Body = nullptr;
     QWidget* BuildDialColumn(QWidget* parent);
     QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);

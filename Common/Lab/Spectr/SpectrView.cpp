@@ -1,0 +1,516 @@
+#include "Common/Lab/Spectr/SpectrView.h"
+
+#include "Common/Lab/Windows/WindowSet.h"
+#include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Sizes.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Lab {
+
+namespace {
+
+QString Q(const char* text) {
+    return QString::fromUtf8(text ? text : "");
+}
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+std::string DrawCaption(int number) {
+    const int tens = number % 100 / 10;
+    const char* suffix = "th";
+    if (tens != 1) {
+        if (number % 10 == 1) suffix = "st";
+        if (number % 10 == 2) suffix = "nd";
+        if (number % 10 == 3) suffix = "rd";
+    }
+    return "&Draw " + std::to_string(number) + "-" + suffix;
+}
+
+SpectrView::SpectrView(WindowSet& windows, const SpectrSpec& spec)
+    : SystView(windows, spec.View)
+    , Design(spec)
+    , DrawAllTicks(this, "Timer_DrawAll") {
+    // The live motion is one steady cycle after another: no restart from the initial conditions, no period skip.
+    for (const char* name : {"Command_Rest", "Command_Skip"})
+        if (QPushButton* b = Button(name)) b->hide();
+    for (const char* name : {"Text_Skip", "Spin_Skip", "Label21", "Pic_Wait"})
+        if (QWidget* w = findChild<QWidget*>(name)) w->hide();
+    Progress().hide();
+    Skipping().Box()->hide();
+    Skipping().Spin()->hide();
+    for (const char* name : {"Label_Pos", "Label_Neg"})
+        if (QWidget* w = findChild<QWidget*>(name)) w->hide();
+    // A view with no rows of initial conditions (or of properties) shows no empty frame for them.
+    if (spec.View.Initial.empty())
+        if (QWidget* w = findChild<QWidget*>(spec.View.InitialFrame)) w->hide();
+    if (spec.View.Properties.empty())
+        if (QWidget* w = findChild<QWidget*>(spec.View.PropertiesFrame)) w->hide();
+    AddPanelWidget(BuildCommands());
+    AddBelow(BuildCharts());
+    DrawAllTicks.OnTick([this] { DrawAllStep(); });
+    if (QMenu* context = ContextMenu()) {
+        QAction* first = context->actions().isEmpty() ? nullptr : context->actions().first();
+        for (const SpectrContextItem& item : spec.Context) {
+            auto* a = new QAction(Q(item.Caption), context);
+            connect(a, &QAction::triggered, this, [this, c = item.Command] { RunHarmonic(c); });
+            context->insertAction(first, a);
+        }
+    }
+}
+
+void SpectrView::RunHarmonic(SpectrCommand command) {
+    switch (command) {
+    case SpectrCommand::Draw:
+        return Draw();
+    case SpectrCommand::Add:
+        return Add();
+    case SpectrCommand::Skip:
+        return SkipHarmonic();
+    case SpectrCommand::DrawAll:
+        return DrawAll();
+    case SpectrCommand::AddAll:
+        return AddAll();
+    }
+}
+
+SpectrView::~SpectrView() = default;
+
+int SpectrView::Count() const {
+    return std::max<int>(1, int(Shown.Upper.Terms.size()));
+}
+
+QColor SpectrView::Slot(Core::Color Core::Palette::*slot) {
+    return Toolkit::Bgr(Shared().Colors.*slot);
+}
+
+QColor SpectrView::HarmonicColor(int index) {
+    const auto& colors = Shared().Options.DarkBackground ? Design.DarkColors : Design.WhiteColors;
+    if (colors.empty()) return Slot(&Core::Palette::AngleColor);
+    return Toolkit::Bgr(colors[std::size_t(index) % colors.size()]);
+}
+
+QWidget* SpectrView::BuildCommands() {
+    QGroupBox* frame = Toolkit::Frame(this, "Frame3D5", Q(Design.AmplitudesCaption));
+    frame->setFont(Toolkit::Font("Arial", 10, true));
+    AddContextOwner(frame);
+    auto* column = new QVBoxLayout(frame);
+    const QFont font = Toolkit::Font("Arial", 10);
+    for (int i = 0; i < Design.AmplitudeLines; ++i) {
+        QLabel* l = Toolkit::Label(frame, ("Label_Info" + std::to_string(i + 1)).c_str());
+        l->setFont(Toolkit::Font("Courier New", 10));
+        column->addWidget(l);
+        AddContextOwner(l);
+        Info.push_back(l);
+    }
+    if (Design.Instructions) {
+        QLabel* l = Toolkit::Label(frame, "Label_Instr", Q(Design.Instructions));
+        l->setFont(Toolkit::Font("Arial", 8));
+        l->setWordWrap(true);
+        column->addWidget(l);
+        AddContextOwner(l);
+    }
+    auto* grid = new QGridLayout;
+    const QFont buttonFont = Toolkit::Font("Arial", 9, true);
+    auto button = [&](const char* name, const char* caption, std::function<void()> act, int row, int col) {
+        QPushButton* b = Toolkit::Button(frame, name, Q(caption), std::move(act));
+        b->setFont(buttonFont);
+        b->setMinimumSize(Toolkit::PxSize(1100, 400));
+        grid->addWidget(b, row, col);
+        return b;
+    };
+    int row = 0;
+    for (SpectrCommand c : Design.Commands) switch (c) {
+        case SpectrCommand::Draw:
+            Command_Draw = button(
+                "Command_Draw", "&Draw 1-st", [this] { Draw(); }, 0, 0);
+            grid->addWidget(Toolkit::Label(frame, "Label1", "harmonic component"), 0, 1, Qt::AlignCenter);
+            break;
+        case SpectrCommand::Add:
+            Command_Add = button(
+                "Command_Add", Design.AddCaption ? Design.AddCaption : "&Add up to 1", [this] { Add(); }, 0, 2);
+            break;
+        case SpectrCommand::Skip:
+            button(
+                "Command_Skip_H", "&Skip", [this] { SkipHarmonic(); }, 2, 0);
+            break;
+        case SpectrCommand::DrawAll: {
+            button(
+                "Command_All", " Dra&w all", [this] { DrawAll(); }, 1, 0);
+            auto* upTo = new QHBoxLayout;
+            upTo->addWidget(new Toolkit::SpinButton(
+                frame, "Spin_UpTo", [this] { SetUpTo(UpTo + 1); }, [this] { SetUpTo(UpTo - 1); }));
+            Label_UpTo = Toolkit::Label(frame, "Label_UpTo", "up to 1");
+            Label_UpTo->setFont(font);
+            upTo->addWidget(Label_UpTo);
+            grid->addLayout(upTo, 1, 1);
+            break;
+        }
+        case SpectrCommand::AddAll:
+            button(
+                "Command_AddAll", "Add a&ll", [this] { AddAll(); }, 1, 2);
+            break;
+        }
+    (void)row;
+    button(
+        "Command_Erase", "E&rase", [this] { Erase(); }, 2, 2);
+    column->addLayout(grid);
+    return frame;
+}
+
+QWidget* SpectrView::BuildCharts() {
+    auto* box = new QWidget(this);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    QGroupBox* bars = Toolkit::Frame(box, Design.BarsFrame, Q(Design.BarsCaption));
+    bars->setFont(Toolkit::Font("Arial", 10, true));
+    AddContextOwner(bars);
+    auto* barColumn = new QVBoxLayout(bars);
+    barColumn->setSpacing(2);
+    auto barPicture = [&](const SpectrChartSpec& c) {
+        QLabel* l = Toolkit::Label(bars, c.BarsLabel, Q(c.BarsCaption));
+        l->setFont(Toolkit::Font("Arial", 9));
+        barColumn->addWidget(l);
+        auto* p =
+            new Toolkit::Picture(bars, c.Bars, Toolkit::PxSize(Design.BarsTwips.width(), Design.BarsTwips.height()));
+        barColumn->addWidget(p);
+        AddContextOwner(p);
+        return p;
+    };
+    UpperBarPic = barPicture(Design.Upper);
+    LowerBarPic = barPicture(Design.Lower);
+    row->addWidget(bars);
+    QGroupBox* charts = Toolkit::Frame(box, "Frame_Plots", Q(Design.ChartsCaption));
+    charts->setFont(Toolkit::Font("Arial", 10, true));
+    AddContextOwner(charts);
+    auto* chartColumn = new QVBoxLayout(charts);
+    chartColumn->setSpacing(2);
+    const QSize size = Toolkit::PxSize(Design.ChartTwips.width(), Design.ChartTwips.height());
+    Upper = std::make_unique<StripChart>(charts, Design.Upper.Chart, size, Sweep::Right);
+    Lower = std::make_unique<StripChart>(charts, Design.Lower.Chart, size, Sweep::Right);
+    chartColumn->addWidget(&Upper->Picture());
+    chartColumn->addWidget(&Lower->Picture());
+    QLabel* time = Toolkit::Label(charts, "Label_Time_Axis", "time");
+    time->setFont(Toolkit::Font("Arial", 9));
+    chartColumn->addWidget(time, 0, Qt::AlignRight);
+    AddContextOwner(&Upper->Picture());
+    AddContextOwner(&Lower->Picture());
+    row->addWidget(charts, 1);
+    return box;
+}
+
+// --- The analysis and the charts ---
+
+void SpectrView::Reanalyse() {
+    StopDrawAll();
+    Shown = Analyse();
+    UpTo = Count() - 1; // every activation offers all harmonics
+    const int width = Upper->Picture().PictureSize().width() - 1;
+    Columns = std::max(2, width / std::max(1, Shown.Cycles) / 2 * 2);
+    const int half = Upper->Picture().PictureSize().height() / 2 - 1;
+    Upper->Layout(Columns * Shown.Cycles, half);
+    Lower->Layout(Columns * Shown.Cycles, Lower->Picture().PictureSize().height() / 2 - 1);
+    DrawAxes();
+    ShowAmplitudes();
+    EnableCommands(true);
+    if (Command_Add) Command_Add->setEnabled(Design.Add == AddThen::MovesOn);
+}
+
+void SpectrView::EnableCommands(bool enabled) {
+    for (const char* name : {"Command_Draw", "Command_Add", "Command_Skip_H", "Command_All", "Command_AddAll",
+                             "Command_Erase", "Command_Go"})
+        if (QPushButton* b = Button(name)) b->setEnabled(enabled);
+    if (QWidget* spin = findChild<QWidget*>("Spin_UpTo")) spin->setEnabled(enabled);
+}
+
+void SpectrView::ShowNothing() {
+    StopDrawAll();
+    Pause();
+    Shown = {};
+    const QColor back = Slot(&Core::Palette::PlotBackColor);
+    for (StripChart* c : {Upper.get(), Lower.get()}) c->Clear(back);
+    for (Toolkit::Picture* p : {UpperBarPic, LowerBarPic}) {
+        p->SetBackColor(back);
+        p->ClearImage();
+    }
+    DrawnList.clear();
+    SumList.clear();
+    ShowAmplitudes();
+    EnableCommands(false);
+}
+
+void SpectrView::DrawAxes() {
+    const QColor back = Slot(&Core::Palette::PlotBackColor);
+    const QColor axis = Slot(&Core::Palette::AxisColor);
+    const QColor grid = Slot(&Core::Palette::GridColor);
+    for (StripChart* c : {Upper.get(), Lower.get()}) {
+        c->Clear(back);
+        c->ZeroLine(axis);
+        c->HalfLines(grid);
+        c->TimeLines(Columns, Shown.Cycles - 1, grid);
+        for (double at : Shown.CycleLines) c->TimeLines(at * Columns, 1, grid, Qt::DotLine);
+        c->Restart();
+    }
+    DrawnList.clear();
+    SumList.clear();
+    DrawBars();
+    Next = Last = 0;
+    if (Command_Add) Command_Add->setEnabled(Design.Add == AddThen::MovesOn);
+    ShowCaptions();
+    StartLive();
+    const auto [u, l] = LiveValues();
+    UpperTrace.Start(u * Shown.UpperScale);
+    LowerTrace.Start(l * Shown.LowerScale);
+}
+
+void SpectrView::DrawBars() {
+    auto bars = [this](Toolkit::Picture& p, const Core::Spectrum& s, double scale, const QColor& color) {
+        const QSize size = p.PictureSize();
+        p.SetBackColor(Slot(&Core::Palette::PlotBackColor));
+        p.SetScale(0, size.height() - 3, size.width(), -3);
+        p.ClearImage();
+        p.Image().Line(0, 0, size.width(), 0, Slot(&Core::Palette::AxisColor));
+        const double unit = double(size.width()) / (2 * Design.BarsShown + 1);
+        // A bar reaches the top for the largest shown amplitude at most; the scale of the charts stays as it is.
+        double largest = 0;
+        for (int i = 0; i < int(s.Terms.size()) && i < Design.BarsShown; ++i)
+            largest = std::max(largest, s.Terms[i].Amplitude() * scale);
+        const double fit = largest > size.height() - 6 ? (size.height() - 6) / largest : 1.0;
+        for (int i = 0; i < int(s.Terms.size()) && i < Design.BarsShown; ++i) {
+            const double x = (2 * i + 1) * unit;
+            p.Image().Line(x, 0, x, s.Terms[i].Amplitude() * scale * fit, color, 1);
+        }
+    };
+    bars(*UpperBarPic, Shown.Upper, Shown.UpperScale, Slot(Design.Upper.Curve));
+    bars(*LowerBarPic, Shown.Lower, Shown.LowerScale, Slot(Design.Lower.Curve));
+}
+
+void SpectrView::Curve(StripChart& chart, const Core::Spectrum& s, int first, int last, double scale, bool mean,
+                       const QColor& color) {
+    const int at = chart.At();
+    Core::Spectrum part;
+    part.Mean = mean ? s.Mean : 0;
+    for (int i = first; i <= last && i < int(s.Terms.size()); ++i) part.Terms.push_back(s.Terms[i]);
+    auto value = [&](int x) {
+        return part.PartialSum(int(part.Terms.size()), 2 * std::numbers::pi * x / Columns) * scale;
+    };
+    Trace t;
+    t.Start(value(0));
+    chart.Restart();
+    for (int x = 1; x <= chart.Length(); ++x) {
+        chart.Advance();
+        chart.Segment(t, value(x), color, 1);
+    }
+    chart.Restart();
+    for (int x = 0; x < at; ++x) chart.Advance();
+}
+
+void SpectrView::DrawHarmonic(int index) {
+    if (index >= Count()) return;
+    const QColor c = HarmonicColor(index);
+    if (index < Design.BarsShown) {
+        auto bar = [&](Toolkit::Picture& p, const Core::Spectrum& s, double scale) {
+            if (index >= int(s.Terms.size())) return;
+            const double unit = double(p.PictureSize().width()) / (2 * Design.BarsShown + 1);
+            const double h = std::min(s.Terms[index].Amplitude() * scale, double(p.PictureSize().height() - 6));
+            p.Image().Line((2 * index + 1) * unit, 2, (2 * index + 1) * unit, h, c, 3);
+        };
+        bar(*UpperBarPic, Shown.Upper, Shown.UpperScale);
+        bar(*LowerBarPic, Shown.Lower, Shown.LowerScale);
+    }
+    Curve(*Upper, Shown.Upper, index, index, Shown.UpperScale, false, c);
+    Curve(*Lower, Shown.Lower, index, index, Shown.LowerScale, false, c);
+    DrawnList.push_back(index);
+}
+
+void SpectrView::DrawSum(int last) {
+    last = std::min(last, Count() - 1);
+    // A motion about a displaced mean: its level as a dotted line under the sums.
+    const auto mean = [](StripChart& chart, double level, const QColor& color) {
+        if (level == 0) return;
+        const int at = chart.At();
+        chart.Restart();
+        Trace t;
+        t.Start(level);
+        for (int x = 1; x <= chart.Length(); x += 2) {
+            chart.Advance();
+            chart.Dot(level, color);
+            chart.Advance();
+        }
+        chart.Restart();
+        for (int x = 0; x < at; ++x) chart.Advance();
+    };
+    const QColor desktop = Toolkit::Bgr(Core::DesktopColor);
+    mean(*Upper, Shown.Upper.Mean * Shown.UpperScale, desktop);
+    mean(*Lower, Shown.Lower.Mean * Shown.LowerScale, desktop);
+    Curve(*Upper, Shown.Upper, 0, last, Shown.UpperScale, true, Slot(Design.Upper.Sum));
+    Curve(*Lower, Shown.Lower, 0, last, Shown.LowerScale, true, Slot(Design.Lower.Sum));
+    SumList.push_back(last);
+}
+
+void SpectrView::ShowCaptions() {
+    const auto number = [this](int i) {
+        return i < int(Shown.Upper.Terms.size()) ? Shown.Upper.Terms[i].Number : 2 * i + 1;
+    };
+    if (Command_Draw) Command_Draw->setText(Q(DrawCaption(number(std::min(Next, Count() - 1)))));
+    if (Command_Add && !Design.AddCaption) Command_Add->setText(Q("&Add up to " + std::to_string(number(Last))));
+    if (Label_UpTo) Label_UpTo->setText(Q("up to " + std::to_string(number(UpTo))));
+}
+
+void SpectrView::ShowAmplitudes() {
+    for (int i = 0; i < int(Info.size()); ++i) Info[i]->setText(Q(AmplitudeText(i)));
+}
+
+// --- Commands ---
+
+void SpectrView::Draw() {
+    DrawHarmonic(Next);
+    if (Command_Add) Command_Add->setEnabled(true);
+    if (Next < Count() - 1) {
+        Last = Next;
+        ++Next;
+    } else {
+        Last = Next;
+    }
+    ShowCaptions();
+}
+
+void SpectrView::Add() {
+    if (Command_Add && !Command_Add->isEnabled()) return; // also from the context menu
+    DrawSum(Last);
+    if (Design.Add == AddThen::Stays) {
+        Command_Add->setEnabled(false);
+        return;
+    }
+    if (Last < Count() - 1) Next = ++Last;
+    ShowCaptions();
+}
+
+void SpectrView::SkipHarmonic() {
+    StopDrawAll();
+    if (Next < Count() - 1) Last = ++Next;
+    ShowCaptions();
+}
+
+void SpectrView::DrawAll() {
+    StopDrawAll();
+    if (Next > UpTo) {
+        Next = Last = 0;
+        ShowCaptions();
+        return;
+    }
+    DrawAllAt = Next;
+    DrawAllLeft = UpTo - Next + 1;
+    DrawAllTicks.SetInterval(Design.DrawAllMs);
+    DrawAllTicks.SetEnabled(true);
+    DrawAllStep();
+}
+
+void SpectrView::DrawAllStep() {
+    if (DrawAllLeft <= 0) return StopDrawAll();
+    DrawHarmonic(DrawAllAt);
+    if (Design.DrawAll == DrawAllDraws::HarmonicsAndSums) DrawSum(DrawAllAt);
+    Last = DrawAllAt;
+    Next = std::min(DrawAllAt + 1, Count() - 1);
+    ++DrawAllAt;
+    if (--DrawAllLeft == 0) {
+        StopDrawAll();
+        if (Design.DrawAll == DrawAllDraws::Harmonics)
+            Next = Last = 0;
+        else if (!SystRunning())
+            GoOrPause();
+    }
+    ShowCaptions();
+}
+
+void SpectrView::StopDrawAll() {
+    DrawAllLeft = 0;
+    DrawAllTicks.SetEnabled(false);
+}
+
+void SpectrView::AddAll() {
+    DrawSum(UpTo);
+}
+
+void SpectrView::SetUpTo(int index) {
+    UpTo = std::clamp(index, Design.DrawAll == DrawAllDraws::Harmonics ? 1 : 0, Count() - 1);
+    ShowCaptions();
+}
+
+void SpectrView::Erase() {
+    StopDrawAll();
+    Pause();
+    SetGoCaption("&Start");
+    DrawAxes();
+    RedrawSystRotor();
+}
+
+// --- SystView hooks ---
+
+void SpectrView::Activate() {
+    StopDrawAll();
+    SystView::Activate();
+    Reanalyse();
+    SetGoCaption("&Start");
+    RedrawSystRotor();
+}
+
+void SpectrView::Run(SystCommand command) {
+    if (command == SystCommand::Erase) return Erase();
+    if (command != SystCommand::StartPause) StopDrawAll();
+    SystView::Run(command);
+}
+
+void SpectrView::BeforeGo() {
+    StopDrawAll();
+}
+
+void SpectrView::Tick() {
+    if (!RunFrame()) return;
+    const auto [u, l] = LiveValues();
+    for (StripChart* c : {Upper.get(), Lower.get()}) {
+        if (c->At() >= c->Length()) c->Restart();
+        c->Advance();
+        c->Cursor(Slot(&Core::Palette::CursorColor));
+    }
+    const double width = Shared().Options.ThinLines ? 2 : 3;
+    if (UpperTrace.Y == 0 && Upper->At() == 1) UpperTrace.Start(u * Shown.UpperScale);
+    Upper->Segment(UpperTrace, u * Shown.UpperScale, Slot(Design.Upper.Curve), width);
+    Lower->Segment(LowerTrace, l * Shown.LowerScale, Slot(Design.Lower.Curve), width);
+    if (Upper->At() >= Upper->Length()) {
+        switch (Shared().Options.AfterFullMode) {
+        case Core::AfterFull::EraseAndGoOn:
+            Erase();
+            break;
+        case Core::AfterFull::Pause:
+            GoOrPause();
+            Upper->Restart();
+            Lower->Restart();
+            break;
+        default:
+            Upper->Restart();
+            Lower->Restart();
+        }
+    }
+}
+
+void SpectrView::Pause_() {
+    Pause();
+}
+
+} // namespace Lab

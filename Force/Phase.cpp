@@ -1,0 +1,381 @@
+#include "Force/Phase.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Phase/SectionMarks.h"
+#include "Common/Lab/View/LabelTexts.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Force {
+
+namespace {
+
+constexpr int SubframesPerSixth = 8;
+constexpr const char* Plain = "    Angular Velocity and the Driving Torque";
+constexpr const char* Decomposed = "    Angular Velocity and its Components (Steady-state and Natural Oscillations)";
+const QColor EllipseBlue(0, 0, 255);
+
+// Switches of an example: on, off, or as they were.
+enum class Switch { Keep, On, Off };
+
+struct Example {
+    const char* Prompt;
+    double Frequency;
+    const char* FrequencyPattern;
+    double Amplitude;
+    double Quality; // 0: the text is kept
+    const char* QualityPattern;
+    bool Friction;
+    double Angle;
+    const char* AnglePattern;
+    int Periods;
+    bool Decompose;
+    bool Poincare;
+    Switch History;
+    Core::AfterFull Mode;
+};
+
+constexpr Core::AfterFull Over = Core::AfterFull::DrawOver;
+constexpr Core::AfterFull Stop = Core::AfterFull::Pause;
+constexpr Switch Keep = Switch::Keep, On = Switch::On, Off = Switch::Off;
+
+constexpr const char* Beats =
+    "This example shows that near resonance the transient process has the character of beats whose frequency equals "
+    "the difference between the frequency of the external force and the natural frequency.  Due to friction these "
+    "beats gradually damp away. ";
+constexpr const char* Sections =
+    "In this example Poincare sections of the phase trajectory are singled out by bright points in the phase plane.   "
+    "These sections correspond to the instants, in which the driving rod crosses the zero point of the dial moving "
+    "from the left to the right.   ";
+
+const std::array<Example, Phase::ExampleCount> Examples{{
+    {"This example shows the transient process of resonant swinging of the oscillator for the case of zero initial "
+     "conditions (from the state of rest in equilibrium position).   Pay attention to the character of growth of the "
+     "amplitude and to the phase relationships between oscillations of the rotor and those of the exciting rod.  ",
+     1, "0.0", 15, 7, "#0.0", true, 0, "0.0", 8, false, false, Keep, Stop},
+    {"This example shows the plots of forced steady-state oscillations and natural damped oscillations of the same "
+     "frequency whose superposition produces the transient with monotonous growth of the amplitude. ",
+     1, "0.0", 15, 7, "0.0", true, 0, "0.0", 8, true, false, Keep, Stop},
+    {"This example shows that at exact tuning to resonance in the absence of friction the amplitude of forced "
+     "oscillations is growing linearly in time.  ",
+     1, "0.0", 8, 0, nullptr, false, 0, "0.0", 10, false, false, Keep, Stop},
+    {"This example shows that at exact tuning to resonance the amplitude can diminish for some time even in the "
+     "absence of friction.  It will be so if at the moment when the external force is activated the rotor is "
+     "displaced to the right from the equilibrium position. ",
+     1, "0.0", 8, 0, nullptr, false, 125, "##0.0", 10, false, false, Keep, Stop},
+    {Beats, 0.8, "0.0#", 25, 30, "#0.0", true, 0, "0.0", 8, false, false, On, Over},
+    {"In this example the plots of steady-state oscillations and of natural damped oscillations are shown.  The "
+     "superposition of these oscillations produces a transient process that has the character of gradually fading "
+     "beats. ",
+     0.8, "0.0", 25, 30, "#0.0", true, 0, "0.0", 8, true, false, On, Stop},
+    {Sections, 0.8, "0.0", 25, 30, "#0.0", true, 0, "0.0", 8, false, true, On, Over},
+    {"This example shows that near resonance the transient process has the character of beats whose frequency equals "
+     "the difference between the frequency of the external driving force and the natural frequency.  Due to friction "
+     "these beats gradually damp away.  ",
+     1.25, "0.0#", 25, 60, "#0.0", true, 0, "0.0", 10, false, false, On, Over},
+    {"We can see in this example how at slow motion of the driving rod the flywheel follows the rod executing rather "
+     "rapid natural damped oscillations about some middle equilibrium position that moves to and fro together with "
+     "the rod.  Note how the loops of the phase trajectory gradually shrink, and the curve tends to the ellipse that "
+     "corresponds to the steady-state oscillations. ",
+     0.25, "0.0#", 45, 30, "#0.0", true, 0, "0.0", 4, false, false, Off, Over},
+    {"In this example the plots of relatively slow steady-state oscillations and rapid natural damped oscillations "
+     "are shown.  The superposition of these oscillations produces the observed transient process. ",
+     0.25, "0.0#", 45, 10, "#0.0", true, 0, "0.0", 3, true, false, Off, Stop},
+    {"In the case of rapid constrained oscillations of the driving rod the transient process can be considered as "
+     "steady-state forced oscillations of small amplitude (which occur in the opposite phase with oscillations the "
+     "rod) superimposed on rather slow natural damped oscillations.  Pay attention how the loops of the phase curve "
+     "gradually shrink, tending to merge together to the ellipse corresponding to the steady-state oscillations. ",
+     6, "0.0", 75, 10, "#0.0", true, 0, "0.0", 12, false, false, On, Over},
+    {"This example shows the plots of relatively rapid steady-state oscillations and slow natural damped oscillations "
+     "whose superposition produces the observed transient process. ",
+     4, "0.0", 75, 10, "#0.0", true, 0, "0.0", 8, true, false, On, Stop},
+    {"In this example Poincare sections of the phase trajectory are singled out by bright points in the phase plane.   "
+     "These sections correspond to the time moments, at which the driving rod crosses the zero point of the dial "
+     "moving from the left to the right.   ",
+     6, "#0.0", 75, 40, "#0.0", true, 0, "0.0", 12, false, true, On, Over},
+    {"At relatively rapid constrained oscillations of the driving rod the transient process can be considered as "
+     "steady-state forced oscillations of a small amplitude (occurring in the opposite phase with the rod) "
+     "superimposed on rather slow natural damped oscillations.  ",
+     6, "#0.0", 75, 10, "#0.0", false, 0, "0.0", 6, false, false, On, Stop},
+}};
+
+Lab::SystSpec PhaseWindow() {
+    // The window of the time plots, with the phase plane and its strips in place of the charts.
+    Lab::SystSpec view = PlotsSpec().View;
+    view.Name = "Phase";
+    view.Code = Core::FormCode::Ph;
+    view.View = Lab::ViewKind::Phase;
+    view.Caption = " Phase Trajectory";
+    view.WindowTwips = {12300, 9600};
+    view.SkipUnit = "periods of external torque";
+    view.Results = {{"Label_T", "Time:", "Label_Time"},
+                    {"Label_O", "Osc.:", "Label_Osc"},
+                    {"Label21", "Steady Amplit.:", "Label_Steady"},
+                    {"Label_RevR", "Maximal Deflect.:", "Label_Max"},
+                    {"Label_Poinc1", "Angle", "Label_Poinc_Angle"},
+                    {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
+    view.PictureTwips = {3650, 3760};
+    view.Geometry.HubDivisor = 11;
+    view.Geometry.RingDivisor = 8;
+    view.Hints = {{"Command_Step", "Click to advance the phase trajectory by one step"},
+                  {"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                  {"Command_Change", "Click to change properties or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Exit_Ph", "Click to return to the Title page"},
+                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame3D7", "Type or spin the number of external periods along the time axes"}};
+    view.Examples = {{"Mnu_Resonance",
+                      "&Swinging at Resonance",
+                      {{"Mnu_Res_Rest", "from the State of &Rest"},
+                       {"Mnu_Res_Decomp", "same with &Decomposition"},
+                       {"Mnu_Res_Con_Rest", "from Rest without &Friction"},
+                       {"Mnu_Res_Conser", "same with &Init. Deflection"}}},
+                     {"Mnu_Near_Resonance",
+                      "&Near Resonance",
+                      {{"Mnu_Near_Below", "&Below Resonance"},
+                       {"Mnu_Near_Decomp", "same with &Decomposition"},
+                       {"Mnu_Near_Poinc", "same with &Poincare Sections"},
+                       {"Mnu_Near_Over", "&Over Resonance"}}},
+                     {"Mnu_Far_Res",
+                      "&Far from Resonance",
+                      {{"Mnu_Low_Freq", "&Low Frequency"},
+                       {"Mnu_Low_Decomp", "same with &Decomposition"},
+                       {"Mnu_High_Freq", "&High Frequency"},
+                       {"Mnu_High_Decomp", "&same with Decomposition"},
+                       {"Mnu_High_Poinc", "same with &Poincare Sections"},
+                       {"Mnu_High_Conser", "High Frequency without &Friction"}}}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"}};
+    return view;
+}
+
+} // namespace
+
+const Lab::PhaseSpec& PhaseSpec() {
+    static const Lab::PhaseSpec spec{
+        .View = PhaseWindow(),
+        .PlaneTwips = {2535, 2360},
+        .AngleStripTwips = 5200,
+        .VelocityStripTwips = 7800,
+        .RowsExtra = 0,
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = 16,
+                      .MaxDigits = 2,
+                      .RangeText = "Admissible values are from 1 to 16",
+                      .DigitWarning = "You ought to input a digit !",
+                      .Unit = "(extern. periods)"},
+        .DefaultPeriods = 8,
+        .SubframesPerSixth = SubframesPerSixth,
+        .SixthsPerTick = 6,
+        .StepTicks = 1,
+        .TrajectoryEverySubframe = true,
+        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+    };
+    return spec;
+}
+
+Phase::Phase(Lab::WindowSet& windows, Model& model)
+    : PhaseView(windows, PhaseSpec())
+    , M(model) {
+    TimeScale().Show(TimeScaleAtLoad(M.ExcitationFrequency));
+    LayOutPhasePlots();
+}
+
+int Phase::TimeScaleAtLoad(double r) {
+    if (r >= 0.5 && r <= 2) return 8;
+    return std::clamp(Core::RoundToInt(std::min(4 * r, 1000.0)), 1, 20);
+}
+
+// About two natural periods for a fast drive, beyond the 1 .. 16 a user may type.
+int Phase::TimeScaleFor(double r) {
+    if (r > 0.5 && r < 2) return 8;
+    const int n = std::max(2, Core::RoundToInt(std::min(4 * r, 1000.0)));
+    return n > 16 ? Core::RoundToInt(2 * std::floor(std::min(r, 500.0) + 0.5)) : n;
+}
+
+// A sixth of the cycle is 8 sub-frames, pi/C of drive phase; slowing down makes the steps smaller.
+void Phase::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
+                     .SubframesPerFrame = 3 * SubframesPerSixth,
+                     .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
+}
+
+int Phase::TimerInterval(bool) const {
+    return 9 - 4 * M.Options.SpeedValue;
+}
+
+// Two whole cycles per timer event, except at the speed's middle setting; a Step is one.
+void Phase::Tick() {
+    PhaseView::Tick();
+    if (SystRunning() && M.Options.SpeedValue != 0 && !M.Broken) PhaseView::Tick();
+}
+
+// A steady motion counts no period, but its sweep still ends after its periods.
+bool Phase::EndFrame() {
+    M.EndFrame();
+    return M.FrameCount == 0;
+}
+
+// The checkpoint is taken at the start of a drive period, where the phase and the rod are zero.
+void Phase::RestoreSystState() {
+    M.RestorePeriodStart();
+    M.ExcitationPhase = M.RodAngle = 0;
+}
+
+bool Phase::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return std::fabs(float(M.Angle)) <= float(BreakAngle);
+}
+
+void Phase::EndSkip() {
+    PhaseView::EndSkip();
+    if (M.Options.ShowPoincare) ShowSection();
+}
+
+// --- Curves ---
+
+void Phase::RestartPhaseCurves() {
+    if (!M.UnboundedResonance) Plane().Ellipse(M.SteadyAmplitude, M.SteadyVelAmplitude, EllipseBlue, CurveWidth());
+    DrawHistory();
+    PhaseView::RestartPhaseCurves();
+    RodAngle.Start(0);
+    RodVelocity.Start(0);
+    const double pxa = Plane().PxPerRad(), pxv = Plane().PxPerVel();
+    const double s = M.SteadyAngleAt(0), w = M.SteadyVelocityAt(0);
+    SteadyAngle.Start(s * pxa);
+    SteadyVelocity.Start(w * pxv);
+    NaturalAngle.Start((M.Angle - s) * pxa);
+    NaturalVelocity.Start((M.AngVelocity - w) * pxv);
+}
+
+// The sections of every stored period, in small circles filled with the dial's colour.
+void Phase::DrawHistory() {
+    if (M.StartSteady || !M.Options.ShowHistory) return;
+    Lab::DrawSectionHistory(Plane(), M.Poincare,
+                            {.Mark = Slot(&Core::Palette::PoincareColor), .Fill = Slot(&Core::Palette::DialBackColor)});
+}
+
+void Phase::DrawTrajectory() {
+    const QColor color = Slot(M.Options.ShowPoincare ? &Core::Palette::PoincareTraceColor : &Core::Palette::PhaseColor);
+    Plane().Segment(M.Angle, M.AngVelocity, color, CurveWidth());
+}
+
+void Phase::DrawPhaseColumn() {
+    Lab::StripChart& strip = VelocityStrip();
+    const double px = Plane().PxPerVel();
+    if (M.Decompose) {
+        const double s = float(M.SteadyVelocityAt(M.ExcitationPhase));
+        strip.Segment(SteadyVelocity, s * px, Slot(&Core::Palette::SteadyColor));
+        strip.Segment(NaturalVelocity, float(M.AngVelocity - s) * px, Slot(&Core::Palette::NaturalColor));
+    } else if (M.RunMaxAngle > float(M.RodAmplitude)) {
+        // The rod's deflection at the velocity's scale stands for the driving torque.
+        strip.Segment(RodVelocity, M.RodAngle * px, Slot(&Core::Palette::HubColor));
+    }
+    PhaseView::DrawPhaseColumn();
+}
+
+void Phase::DrawPhaseRow() {
+    Lab::StripChart& strip = AngleStrip();
+    const double px = Plane().PxPerRad();
+    if (M.Decompose) {
+        const double s = float(M.SteadyAngleAt(M.ExcitationPhase));
+        strip.Segment(SteadyAngle, s * px, Slot(&Core::Palette::SteadyColor));
+        strip.Segment(NaturalAngle, float(M.Angle - s) * px, Slot(&Core::Palette::NaturalColor));
+    } else if (M.RunMaxAngle > float(M.RodAmplitude)) {
+        strip.Segment(RodAngle, M.RodAngle * px, Slot(&Core::Palette::HubColor));
+    }
+    PhaseView::DrawPhaseRow();
+}
+
+// The section at the period's end: its values, and with the marks on, the previous section circled again and the new
+// one marked and circled.
+void Phase::PeriodEnded() {
+    ShowSection();
+    if (!M.Options.ShowPoincare) return;
+    // Once the history has been drawn, the circles are filled with the dial's colour.
+    Lab::SectionLook look{.Mark = Slot(&Core::Palette::PoincareColor)};
+    if (M.Options.ShowHistory && !M.StartSteady) look.Fill = Slot(&Core::Palette::DialBackColor);
+    Lab::MarkSection(Plane(), M.Poincare, !M.StartSteady, look);
+}
+
+void Phase::ShowSection() {
+    SetText("Label_Poinc_Angle", Core::Format(M.Angle * Core::DegPerRad, "###"));
+    SetText("Label_Poinc_Vel", Core::Format(M.AngVelocity * M.ExcitationFrequency, "#0.0#"));
+}
+
+// --- Labels ---
+
+void Phase::ShowSystProperties() {
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    SetStripCaption(M.Decompose ? Decomposed : Plain);
+    ShowLabels({"Label_RevR", "Label_Max"}, !M.Decompose);
+    ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, M.Options.ShowPoincare);
+    SetText("Label_Poinc_Angle", "");
+    SetText("Label_Poinc_Vel", "");
+    if (M.FrictionOn) {
+        SetText("Label_Quality", M.QualityText.substr(0, 7));
+        SetText("Label_Q_Name", " Quality Factor:");
+    } else {
+        SetText("Label_Quality", "    -  ");
+        SetText("Label_Q_Name", " No friction");
+    }
+    SetText("Label_Angle", M.InitAngleText.substr(0, 7));
+    SetText("Label_Velocity", M.InitVelocityText.substr(0, 7));
+    SetText("Label_Frequency", M.ExcitationFrequencyText.substr(0, 7));
+    SetText("Label_Amplitude", M.RodAmplitudeText.substr(0, 7));
+    ShowCounters();
+    SetText("Label_Steady", M.UnboundedResonance ? " -- " : DegreesText(M.SteadyAmplitudeDeg, "0.0#"));
+    SetText("Label_Max", M.UnboundedResonance ? " -- " : DegreesText(M.MaxAngleDeg, "0.0##"));
+    Skipping().ShowSkipPeriods();
+}
+
+// With the steady start the time and the oscillations stand still, and are not shown.
+void Phase::ShowCounters() {
+    ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !M.StartSteady);
+    SetText("Label_Time", std::to_string(M.PeriodCount));
+    SetText("Label_Osc", HalfCountText(M.OscCount));
+}
+
+// --- Examples ---
+
+Core::BoxText Phase::ExamplePrompt(int index) const {
+    return {.Title = "", .Text = Examples[size_t(index)].Prompt};
+}
+
+void Phase::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    Pause();
+    EnableGo(true);
+    M.Options.AutoScale = true;
+    M.ExcitationFrequencyText = Core::ParameterText(e.Frequency, e.FrequencyPattern);
+    M.RodAmplitudeText = Core::ParameterText(e.Amplitude, "#0.0");
+    if (e.Quality > 0) M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
+    M.InitVelocityText = Core::ParameterText(0, "0.0");
+    M.FrictionOn = e.Friction;
+    M.RecomputeModel();
+    TimeScale().Show(e.Periods);
+    M.SetStartSteady(false);
+    M.Decompose = e.Decompose && !M.UnboundedResonance;
+    M.Options.ShowPoincare = e.Poincare;
+    if (e.History != Keep) M.Options.ShowHistory = e.History == On;
+    M.Options.AfterFullMode = e.Mode;
+    ShowSystProperties();
+    M.Angle = M.GlideStartAngle;
+    DrawSystDial();
+    ResetSystMotion();
+    LayOutPhasePlots();
+    DrawPhaseAxes();
+    SetGoCaption("Go");
+    // The example starts at once.
+    GoOrPause();
+}
+
+} // namespace Force

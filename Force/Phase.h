@@ -1,0 +1,67 @@
+// The phase trajectory of the driven oscillator: the plane with its velocity strip to the right and its angle strip
+// running downward, time in drive periods. Beside the curves it draws the rod's deflection, the ellipse of the steady
+// oscillation, on request the decomposition of both strips into the steady and the natural part, and the Poincaré
+// sections (the state at every drive-period start) with their history and read-outs. It comes back where it was
+// left, can be widened to the screen, and stops with a warning when the rotor turns past the break limit.
+#pragma once
+
+#include "Common/Lab/Phase/PhaseView.h"
+#include "Force/HLP_FRC.h"
+#include "Force/Plots.h"
+#include "Force/Syst.h"
+
+namespace Force {
+
+const Lab::PhaseSpec& PhaseSpec();
+
+class Phase : public Lab::PhaseView {
+public:
+    Phase(Lab::WindowSet& windows, Model& model);
+
+    static constexpr int ExampleCount = 14;
+    // The time scale when the window is made, and after a change of the model: from the drive frequency.
+    static int TimeScaleAtLoad(double excitationFrequency);
+    static int TimeScaleFor(double excitationFrequency);
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override;
+    void RestartMotion() override { M.Restart(); }
+    void RestoreSystState() override;
+    void ResumeMotion() override { M.Resume(); }
+    bool SkipOnePeriod() override;
+    void EndSkip() override;
+    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
+    Lab::DialMarks Marks() const override { return RodMarks(M); }
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override { return TurningAngleText(degrees); }
+    void ShowCounters() override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
+    bool Broken() const override { return M.Broken; }
+    void SetBroken(bool broken) override { M.Broken = broken; }
+    Core::BoxText BrokenWarning() const override { return WarnBroken(); }
+    void Tick() override;
+    int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
+    Lab::PlotScales FitScales() override { return DrivenScales(M, PeriodsShown()); }
+    double NaturalPeriodColumns() const override { return float(ColumnsPerPeriod() * M.ExcitationFrequency); }
+    void DrawPhaseColumn() override;
+    void DrawPhaseRow() override;
+    void DrawTrajectory() override;
+    void PeriodEnded() override;
+    void RestartPhaseCurves() override;
+
+private:
+    void ShowSection();
+    void DrawHistory();
+
+    Model& M;
+    Lab::Trace RodAngle, RodVelocity, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
+};
+
+} // namespace Force

@@ -1,0 +1,376 @@
+#include "Gorvel/Spectr.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Spectr/CycleSeries.h"
+#include "Gorvel/Syst.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Gorvel {
+
+namespace {
+
+constexpr int SubframesPerColumn = 4;
+
+struct Example {
+    const char* Caption;
+    double Period;
+    const char* PeriodPattern;
+    double Depth, Quality;
+    const char* QualityPattern;
+    bool Friction;
+    double Angle, Velocity;
+    const char* VelocityPattern;
+    const char* Prompt;
+};
+
+const Example Examples[] = {
+    {"&Regeneration Mode at n=1", 0.5, "0.0##", 20, 8.29, "#0.0##", true, 20, -0.07, "##0.0###",
+     "This example shows steady parametric oscillations near the first resonance at the threshold conditions, when "
+     "all the energy supplied to the pendulum by modulation of the inertia moment is dissipated by viscous friction.  "
+     "You can obtain the plots of harmonic components which constitute this periodic process. The period of steady "
+     "parametric oscillations equals two periods of the parameter modulation.  Near the main resonance (n = 1) "
+     "approximately one cycle of natural oscillations occurs during the period of steady oscillations, so the first "
+     "harmonic dominates in the spectrum. "},
+    {"&Left Boundary of n=1 Interval", 0.436334, "0.0#######", 30, 15, "##0.0##", false, 40, 0.42, "0.0###",
+     "This example shows steady parametric oscillations without friction at the left boundary of the first interval "
+     "of parametric resonance.  In this case all the energy supplied to the pendulum by modulation of the inertia "
+     "moment is returned during a period to the source which provides the modulation.  You can obtain the plots of "
+     "harmonic components which constitute this periodic process. The period of steady parametric oscillations "
+     "equals two periods of the parameter modulation.  Near the principal resonance (n = 1) approximately one cycle "
+     "of natural oscillations occurs during the period of steady oscillations, so the first harmonic dominates in "
+     "the spectrum. "},
+    {"Right &Boundary of n=1 Interval", 0.52826, "#0.0#####", 30, 15, "##0.0##", false, 40, -0.6873, "#0.0#####",
+     "This example shows steady parametric oscillations without friction at the right boundary of the first "
+     "interval of parametric  resonance.  In this case all the energy supplied to the pendulum by modulation of the "
+     "inertia moment is returned during a period to the source which provides the modulation.  You can obtain the "
+     "plots of harmonic components which constitute this periodic process. The period of steady parametric "
+     "oscillations equals two periods of the parameter modulation.  Near the main resonance (n = 1) approximately "
+     "one cycle of natural oscillations occurs during the period of steady oscillations, so the first harmonic "
+     "dominates in the spectrum. "},
+    {"Regeneration &Mode at n=2", 0.9519, "##0.0####", 35, 17.26, "##0.0###", true, 40, 0.26, "#0.0##",
+     "This example shows steady parametric oscillations near the second resonance at the threshold conditions, when "
+     "all the energy supplied to the pendulum by modulation of the inertia moment is dissipated by viscous friction.  "
+     "You can obtain the plots of harmonic components which constitute this periodic process. The period of steady "
+     "parametric oscillations equals two periods of the parameter modulation.  Near the second resonance (n = 2) "
+     "approximately two cycles of natural oscillations occur during the period of steady oscillations, so the second "
+     "harmonic dominates in the spectrum. "},
+    {"Left B&oundary of n=2 Interval", 0.92323, "0.0######", 35, 15, "##0.0##", false, 20, 0.8986, "0.0######",
+     "This example shows steady parametric oscillations without friction at the left boundary of the second "
+     "interval (n = 2) of parametric resonance.  In this case all the energy supplied to the pendulum by modulation "
+     "of the inertia moment is returned during a period to the source which provides the modulation.  You can obtain "
+     "the plots of harmonic components which constitute this periodic process. The period of steady parametric "
+     "oscillations equals two periods of the parameter modulation.  Near the second resonance (n = 2) approximately "
+     "two cycles of natural oscillations occur during the period of steady oscillations (during two periods of "
+     "modulation), so the second harmonic dominates in the spectrum. "},
+    {"Regeneration Mode at n=&3", 1.345, "##0.0###", 50, 33.45, "##0.0###", true, 32, -0.26, "###0.0##",
+     "This example shows steady parametric oscillations near the third resonance at the threshold conditions, when "
+     "all the energy supplied to the pendulum by modulation of the inertia moment is dissipated by viscous friction.  "
+     "You can obtain the plots of harmonic components which constitute this periodic process. The period of steady "
+     "parametric oscillations equals two periods of the parameter modulation.  Near the third resonance (n = 3) "
+     "approximately three cycles of natural oscillations occurs during the period of steady oscillations, so the "
+     "third harmonic dominates in the spectrum. "},
+    {"Right Boundary of n=3 &Interval", 1.4964, "0.0####", 25, 15, "##0.0##", false, 20, -0.5309, "0.0#####",
+     "This example shows steady parametric oscillations without friction at the right boundary of the third "
+     "interval (n = 3) of parametric  resonance.  On a boundary all the energy supplied to the pendulum by "
+     "modulation of the inertia moment is returned during a period to the source which provides the modulation.  You "
+     "can obtain the plots of harmonic components which constitute this periodic process. The period of steady "
+     "parametric oscillations equals two periods of the parameter modulation.  Near the third resonance (n = 3) "
+     "approximately three cycles of natural oscillations occur during the period of steady oscillations, so the "
+     "third harmonic dominates in the spectrum. "},
+    {"&Third Resonance at m=60%", 1.264911, "0.0######", 60, 15, "##0.0##", false, 20, 1, "##0.0##",
+     "This is an interesting example of steady parametric oscillations without friction at resonance of the third "
+     "order (n = 3) with a definite value of the modulation depth (m = 60%).  This case is remarkable due to "
+     "coincidence of both boundaries of the instability interval around resonance of the third order.  Steady "
+     "oscillations occur at arbitrary initial conditions.  \n     The period of steady parametric oscillations "
+     "equals two periods of the parameter modulation.  Near resonance of the third order (n = 3) approximately three "
+     "cycles of natural oscillations occur during the period of steady oscillations, so the third harmonic "
+     "dominates in the spectrum. "},
+};
+
+int Sign(double x) {
+    return (x > 0) - (x < 0);
+}
+
+} // namespace
+
+Core::Parity ParityOf(const CycleSamples& samples) {
+    const std::size_t half = samples.Angles.size() / 2;
+    return Sign(samples.Angles[half]) == Sign(samples.Angles[0]) ? Core::Parity::Even : Core::Parity::Odd;
+}
+
+SpectrCycle FindSpectrCycle(Model& m) {
+    if (m.ManualMode) m.ManualMode = m.PeriodicFromStart = m.SteadyReached = false;
+    SpectrCycle c;
+    bool builtIn = false;
+    if (m.PeriodicFromStart) {
+        c.StartAngle = m.InitAngle;
+        c.StartVelocity = m.InitAngVelocity;
+    } else if (m.SteadyReached) {
+        c.StartAngle = m.SavedAngle;
+        c.StartVelocity = m.SavedAngVelocity;
+    } else {
+        // No periodic regime known: a case that is periodic from its start stands in.
+        m.ExcitationPeriodText = Core::ParameterText(0.43, "0.0##");
+        m.DepthText = Core::ParameterText(35, "##0.0##");
+        m.QualityText = Core::ParameterText(8.95, "#0.0##");
+        m.InitAngleText = Core::ParameterText(50, "##0.0##");
+        m.InitVelocityText = Core::ParameterText(0.23, "#0.0##");
+        m.FrictionOn = true;
+        m.RecomputeModel();
+        m.PrecomputeMaximaCapped(3);
+        m.PeriodicFromStart = true;
+        c.StartAngle = m.InitAngle;
+        c.StartVelocity = m.InitAngVelocity;
+        builtIn = true;
+    }
+    c.Samples = m.SampleCycle(c.StartAngle, c.StartVelocity, SpectrStepsPerHalf);
+    c.Parity = builtIn ? Core::Parity::Odd : ParityOf(c.Samples);
+    return c;
+}
+
+const Lab::SpectrSpec& SpectrSpec() {
+    using Core::Rgb;
+    using Lab::SpectrCommand;
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    static const Lab::SpectrSpec spec{
+        .View = {.Name = "Spectr",
+                 .Code = Core::FormCode::Sp,
+                 .View = Lab::ViewKind::Spectr,
+                 .SpeedBar = "Speed_Scroll1",
+                 .Panel = Lab::PanelLayout::TwoColumns,
+                 .PropertiesFrame = "Frame3D2",
+                 .InitialFrame = "Frame3D3",
+                 .Caption = " Spectrum of Oscillations",
+                 .WindowTwips = {12300, 9600},
+                 .Properties = {{"Label_Period_Name", "Period of Modulation", "Label_Frequency", "Label_Period_Unit",
+                                 " (in natural periods  To)"},
+                                {"Label_Depth_Name", "Depth of Modulation", "Label_Amplitude", "Label_Depth_Unit",
+                                 " (in percent)"},
+                                {"Label_Quality", " Quality Factor:", "Quality_Value"}},
+                 .Initial = {{"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit",
+                              " ( in degrees )"},
+                             {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
+                              " (nat. frequency units)"}},
+                 .SpeedMin = -30,
+                 .SpeedMax = 2,
+                 .SpeedLargeChange = 2,
+                 .AnimationFrame = "Frame3D6",
+                 .PictureTwips = {3000, 3000},
+                 .Geometry = {.RotorDivisor = 2.7,
+                              .HubDivisor = 10,
+                              .RingDivisor = 8,
+                              .SpringOuterDivisor = 3,
+                              .SpringInnerDivisor = 6,
+                              .Rotor = Lab::RotorKind::Weighted},
+                 .GlideStep = 0.3,
+                 .Return = Lab::SystReturn::Restart,
+                 .Close = Lab::SystClose::Exit,
+                 .Hints = {{"Command_Draw", "Click to draw the next harmonic component"},
+                           {"Command_Skip_H", "Click to skip the next harmonic"},
+                           {"Command_Add", "Click to draw the sum of harmonics"},
+                           {"Command_All", "Click to draw all harmonics and their sums up to the indicated one"},
+                           {"Command_AddAll", "Click to draw the sum of all harmonics up to the indicated one"},
+                           {"Command_Erase", "Click to erase the plots and restart the motion"},
+                           {"Command_Exit", "Click to return to the Title page"}},
+                 .HintAtStart = "To draw the harmonics click <Draw>; to add them up click <Add>",
+                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Options, SystMenu::Explanation,
+                           SystMenu::Examples, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+                 .FilePrint = false,
+                 .PauseOnExamplesMenu = true,
+                 .Examples = {{.Items = {{"Mnu_Ex_Regen1", Examples[0].Caption},
+                                         {"Mnu_Ex_Left1", Examples[1].Caption},
+                                         {"Mnu_Ex_Right1", Examples[2].Caption},
+                                         {"Mnu_Ex_Regen2", Examples[3].Caption},
+                                         {"Mnu_Ex_Left2", Examples[4].Caption},
+                                         {"Mnu_Ex_Regen3", Examples[5].Caption},
+                                         {"Mnu_Ex_Right3", Examples[6].Caption},
+                                         {"Mnu_Ex_Third60", Examples[7].Caption}}}},
+                 .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                              {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
+                              {"Mnu_Phase", "&Phase Trajectory", "Phase"},
+                              {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+                 .ManualCaption = "&Manual",
+                 .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
+                              {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                              {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::SpectrControls},
+                              {"Mnu_Properties", "Changing &Prorerties", &Lab::HelpTexts::ChangingProperties},
+                              {"Mnu_Choosing", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
+                              {"Mnu_Help_Ph", "&Help on Physics"},
+                              {"Mnu_About", "A&bout...", &Lab::HelpTexts::About}},
+                 .Context = {{SystCommand::StartPause, "Start / Pause"},
+                             {SystCommand::Erase, "Erase"},
+                             {SystCommand::Separator},
+                             {SystCommand::Explain, "Explain"},
+                             {SystCommand::Options, "Options"},
+                             {SystCommand::Exit, "Exit"}}},
+        .ChartsCaption = "Harmonics of the Deflection Angle and of the Angular Velocity",
+        .BarsFrame = "Frame_Bars",
+        .BarsCaption = "Harmonics",
+        .AmplitudesCaption = "Amplitudes of harmonics (in degrees):",
+        .Upper = {.Chart = "Pic_Ang",
+                  .Bars = "Pic_HrmA",
+                  .BarsLabel = "Label_Aharm",
+                  .BarsCaption = "Angle harmonics",
+                  .Curve = &Core::Palette::AngleColor,
+                  .Sum = &Core::Palette::VelocityColor},
+        .Lower = {.Chart = "Pic_Vel",
+                  .Bars = "Pic_HrmV",
+                  .BarsLabel = "Label_Vharm",
+                  .BarsCaption = "Velocity harmonics",
+                  .Curve = &Core::Palette::VelocityColor,
+                  .Sum = &Core::Palette::AngleColor},
+        .Commands = {SpectrCommand::Draw, SpectrCommand::Add, SpectrCommand::DrawAll, SpectrCommand::AddAll,
+                     SpectrCommand::Skip},
+        .Add = Lab::AddThen::MovesOn,
+        .DrawAll = Lab::DrawAllDraws::HarmonicsAndSums,
+        .AmplitudeLines = 4,
+        .Instructions = "To draw the plots of harmonic components  of the periodic process click <Draw> button. To "
+                        "skip next harmonic  click  <Skip> button. To draw the sum of harmonics click  <Add>. To "
+                        "begin the simulation click <Go> button.",
+        .BarsShown = 7,
+        .ChartTwips = {10400, 1400},
+        .DarkColors = {Rgb(255, 128, 0), Rgb(0, 128, 255), Rgb(192, 192, 192), Rgb(128, 200, 0), Rgb(100, 140, 100),
+                       Rgb(192, 192, 192), Rgb(0, 128, 0), Rgb(0, 128, 128), Rgb(128, 128, 0), Rgb(255, 0, 255),
+                       Rgb(255, 0, 0), Rgb(128, 128, 0), Rgb(0, 128, 128), Rgb(255, 0, 255), Rgb(0, 128, 0),
+                       Rgb(0, 128, 128)},
+        .WhiteColors = {Rgb(0, 0, 255), Rgb(255, 0, 255), Rgb(128, 128, 0), Rgb(0, 128, 0), Rgb(0, 128, 128),
+                        Rgb(128, 0, 0), Rgb(0, 128, 0), Rgb(0, 0, 128), Rgb(0, 0, 255), Rgb(255, 0, 255),
+                        Rgb(128, 128, 0), Rgb(0, 128, 0), Rgb(0, 128, 128), Rgb(128, 0, 0), Rgb(0, 128, 0),
+                        Rgb(0, 0, 128)},
+        .Context = {{SpectrCommand::Draw, "Draw next harmonic"},
+                    {SpectrCommand::Add, "Add next harmonic"},
+                    {SpectrCommand::AddAll, "Add all harmonics"}},
+    };
+    return spec;
+}
+
+Spectr::Spectr(Lab::WindowSet& windows, Model& model)
+    : SpectrView(windows, SpectrSpec())
+    , M(model) {
+    // The view changes no parameters: its examples and the other windows do.
+    if (QPushButton* input = Button("Command_Change")) input->hide();
+}
+
+void Spectr::Activate() {
+    // The cycle is found and analysed before the view restarts on it, so the rotor glides to its start.
+    Analysed = FindSpectrCycle(M);
+    SpectrView::Activate();
+    SetSystTimeStep();
+    ShowSystProperties();
+}
+
+Lab::SpectrSeries Spectr::Analyse() {
+    const CycleSamples& c = Analysed.Samples;
+    Lab::SpectrSeries s = Lab::SeriesOfCycle({.Upper = c.Angles,
+                                              .Lower = c.Velocities,
+                                              .Parity = Analysed.Parity,
+                                              .Count = SpectrHarmonics,
+                                              .Mean = Analysed.Parity == Core::Parity::Even,
+                                              .ScaleHarmonics = 5,
+                                              .UpperFloor = 0.1 * Core::RadPerDeg,
+                                              .LowerFloor = 0.1 * Core::RadPerDeg * M.ExcitationPeriod},
+                                             UpperChart().Picture().PictureSize().height() / 2.0 - 2,
+                                             LowerChart().Picture().PictureSize().height() / 2.0 - 2);
+    s.Cycles = 2; // four modulation periods
+    return s;
+}
+
+void Spectr::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = std::max(2, ColumnsPerCycle() / 2),
+                     .SubframesPerFrame = SubframesPerColumn,
+                     .StepsPerSubframe = 10 * (9 - 4 * M.Options.SpeedValue)});
+}
+
+void Spectr::AdvanceSubframe() {
+    M.AdvanceSubframe();
+    // The weights move in at the half period and out at its end, by sub-frames, which divide the period evenly.
+    const int period = M.Timing.FramesPerPeriod * M.Timing.SubframesPerFrame;
+    ++Subframe;
+    if (Subframe == period / 2) M.SetInertia(Inertia::Small);
+    if (Subframe >= period) {
+        Subframe = 0;
+        M.SetInertia(Inertia::Large);
+    }
+}
+
+bool Spectr::EndFrame() {
+    // The replayed cycle writes no records and moves no checkpoint.
+    if (++M.FrameCount < M.Timing.FramesPerPeriod) return false;
+    M.FrameCount = 0;
+    ++M.PeriodCount;
+    return true;
+}
+
+void Spectr::StartLive() {
+    M.Angle = Analysed.StartAngle;
+    M.AngVelocity = Analysed.StartVelocity;
+    M.InertiaState = Inertia::Large;
+    M.InverseInertia = M.InvOnePlusDepth;
+    M.FrameCount = 0;
+    Subframe = 0;
+}
+
+Lab::DeviceState Spectr::DeviceNow() const {
+    const float in = Syst::WeightsOut * M.WeightRadiusRatio;
+    return {.Angle = M.Angle, .WeightsPos = M.InertiaState == Inertia::Small ? in : Syst::WeightsOut};
+}
+
+Lab::DialMarks Spectr::Marks() const {
+    Lab::DialMarks marks;
+    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
+    return marks;
+}
+
+void Spectr::ShowSystProperties() {
+    if (M.FrictionOn) {
+        SetText("Quality_Value", M.QualityText);
+        SetText("Label_Quality", " Quality Factor:");
+    } else {
+        SetText("Quality_Value", "    -  ");
+        SetText("Label_Quality", " No friction");
+    }
+    SetText("Label_Frequency", " " + Core::Format(Core::TextValue(M.ExcitationPeriodText), "0.0###"));
+    SetText("Label_Amplitude", " " + Core::Format(Core::TextValue(M.DepthText), "#0.0##"));
+    SetText("Label_Angle", " " + Core::Format(Analysed.StartAngle * Core::DegPerRad, "##0.0#"));
+    SetText("Label_Velocity", " " + Core::Format(Analysed.StartVelocity * M.ExcitationFrequency, "#0.0##"));
+}
+
+std::string Spectr::AmplitudeText(int line) const {
+    const Core::Spectrum& s = Series().Upper;
+    const auto deg = [&s](int i) { return i < int(s.Terms.size()) ? s.Terms[i].Amplitude() * Core::DegPerRad : 0.0; };
+    const bool odd = Analysed.Parity == Core::Parity::Odd;
+    static const char* oddLeft[] = {"1---- ", "3---- ", "5---- ", "7---- "};
+    static const char* oddRight[] = {" 9---- ", " 11--- ", " 13--- ", " 15--- "};
+    static const char* evenLeft[] = {"2---- ", "4---- ", "6---- ", "8---- "};
+    static const char* evenRight[] = {" 10--- ", " 12--- ", " 14--- ", " 16--- "};
+    return std::string(odd ? oddLeft[line] : evenLeft[line]) + Core::Format(deg(line), "#0.00") +
+           (odd ? oddRight[line] : evenRight[line]) + Core::Format(deg(line + 4), "#0.00");
+}
+
+Core::BoxText Spectr::ExamplePrompt(int index) const {
+    return {.Title = "Examples", .Text = Examples[index].Prompt, .Icon = Core::BoxIcon::Information};
+}
+
+void Spectr::ApplyExample(int index) {
+    const Example& e = Examples[index];
+    Erase();
+    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    M.ExcitationPeriodText = Core::ParameterText(e.Period, e.PeriodPattern);
+    M.DepthText = Core::ParameterText(e.Depth, "##0.0##");
+    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    M.InitAngleText = Core::ParameterText(e.Angle, "##0.0##");
+    M.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
+    M.FrictionOn = e.Friction;
+    M.RecomputeModel();
+    M.PrecomputeMaximaCapped(2);
+    M.PeriodicFromStart = true;
+    M.GlideStartAngle = float(M.Angle);
+    Activate();
+}
+
+} // namespace Gorvel

@@ -1,0 +1,63 @@
+// The spectrum of a steady parametric oscillation: two modulation periods from the start of a periodic cycle, taken
+// apart into the harmonics of half the modulation frequency, odd ones when the motion changes sign from one period to
+// the next, even ones with the mean when it repeats every period, of the angle and of the angular velocity. The live
+// motion replays the cycle from its start, the weights jumping by this view's own clock.
+#pragma once
+
+#include "Common/Core/Harmonics.h"
+#include "Common/Lab/Spectr/SpectrView.h"
+#include "Gorvel/GORVEL1.h"
+
+namespace Gorvel {
+
+inline constexpr int SpectrHarmonics = 16;     // 1, 3, ..., 31 or 2, 4, ..., 32
+inline constexpr int SpectrStepsPerHalf = 520; // of the analysed cycle: 2080 steps over two periods
+
+// The cycle a spectrum analyses, with its start and its harmonics.
+struct SpectrCycle {
+    double StartAngle = 0, StartVelocity = 0; // rad, d phi / d tau
+    Core::Parity Parity = Core::Parity::Odd;
+    CycleSamples Samples;
+};
+
+// The cycle of the model's periodic regime as the view finds it at activation: from the initial conditions when the
+// motion is periodic from the start, else from the checkpoint once the steady regime is reached; with neither (or in
+// manual mode) the built-in periodic case replaces the parameters. Odd harmonics when the angle at the end of the
+// first period has the opposite sign to the start's, even ones when the same.
+SpectrCycle FindSpectrCycle(Model& m);
+Core::Parity ParityOf(const CycleSamples& samples);
+
+const Lab::SpectrSpec& SpectrSpec();
+
+class Spectr : public Lab::SpectrView {
+public:
+    Spectr(Lab::WindowSet& windows, Model& model);
+
+    const SpectrCycle& Cycle() const { return Analysed; }
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool) const override { return 3 - M.Options.SpeedValue; }
+    void AdvanceSubframe() override;
+    bool EndFrame() override;
+    Lab::DeviceState DeviceNow() const override;
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double) const override { return {}; }
+    void Activate() override;
+    Lab::SpectrSeries Analyse() override;
+    std::pair<double, double> LiveValues() const override { return {M.Angle, M.AngVelocity}; }
+    std::string AmplitudeText(int line) const override;
+    void StartLive() override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+
+private:
+    Model& M;
+    SpectrCycle Analysed;
+    int Subframe = 0; // sub-frames into the modulation period of the live motion
+};
+
+} // namespace Gorvel

@@ -1,0 +1,60 @@
+// The spectrum of a steady parametric oscillation under sinusoidal modulation: two modulation periods from the
+// checkpoint, taken apart into the harmonics 1 .. 16 of half the modulation frequency, the odd or the even ones by
+// the modulation period (even near the second resonance, 0.7 <= T <= 1.2), of the angle and of the angular velocity.
+// Without a steady regime found the default regime stands in. The live motion replays the cycle from its start, and
+// on leaving the cycle start is the checkpoint, so the other views go on with the regime analysed.
+#pragma once
+
+#include "Common/Core/Harmonics.h"
+#include "Common/Lab/Spectr/SpectrView.h"
+#include "Lintum/LINTUMO1.h"
+
+namespace Lintum {
+
+inline constexpr int SpectrHarmonics = 8; // of one parity: 1, 3, ..., 15 or 2, 4, ..., 16
+inline constexpr int SpectrCycleSteps = 1050;
+
+struct SpectrCycle {
+    double StartAngle = 0, StartVelocity = 0; // rad, d phi / d tau
+    Core::Parity Parity = Core::Parity::Odd;
+    CycleSamples Samples{};
+};
+
+Core::Parity SpectrParity(double excitationPeriod);
+// The cycle from the checkpoint, after loading the default regime when no steady regime is known.
+SpectrCycle FindSpectrCycle(Model& m);
+
+const Lab::SpectrSpec& SpectrSpec();
+
+class Spectr : public Lab::SpectrView {
+public:
+    Spectr(Lab::WindowSet& windows, Model& model);
+
+    const SpectrCycle& Cycle() const { return Analysed; }
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool) const override { return 6 - 2 * M.Options.SpeedValue; }
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override;
+    void RestoreSystState() override;
+    Lab::DeviceState DeviceNow() const override;
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double) const override { return {}; }
+    void Activate() override;
+    Lab::SpectrSeries Analyse() override;
+    std::pair<double, double> LiveValues() const override { return {M.Angle, M.AngVelocity}; }
+    std::string AmplitudeText(int line) const override;
+    void StartLive() override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+
+private:
+    Model& M;
+    SpectrCycle Analysed;
+};
+
+} // namespace Lintum

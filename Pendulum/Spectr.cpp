@@ -1,0 +1,346 @@
+#include "Pendulum/Spectr.h"
+
+#include "Common/Core/NumberLocale.h"
+#include "Common/Core/NumberPattern.h"
+#include "Common/Core/NumberReader.h"
+#include "Common/Core/Rounding.h"
+#include "Common/Toolkit/Boxes.h"
+#include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Program.h"
+#include "Common/Toolkit/Sizes.h"
+#include "Pendulum/Syst.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Pendulum {
+
+namespace {
+
+constexpr int StepsPerColumn = 96;
+constexpr int SubframesPerColumn = 12;
+
+double Acceleration(double angle, double) {
+    return -std::sin(angle);
+}
+
+void Step(double& angle, double& velocity, const Core::StepConstants& k) {
+    Core::RungeKuttaStep(angle, velocity, k, Acceleration);
+}
+
+} // namespace
+
+double OscillationPeriod(double amplitude) {
+    // A finer step near the top, where the pendulum lingers.
+    const double s = amplitude > 179.8 * Core::RadPerDeg ? 2e-5 : 5e-5; // natural periods per step
+    const Core::StepConstants k = Core::StepConstants::For(Core::TwoPi * s);
+    double angle = amplitude, velocity = 0, t = 0;
+    while (t < 20) {
+        const double before = angle;
+        Step(angle, velocity, k);
+        if (angle < 0) return 4 * (t + s * before / (before - angle));
+        t += s;
+    }
+    return 4 * t;
+}
+
+OscillationCycle AnalyseOscillation(double amplitude, int samples, int harmonics) {
+    OscillationCycle c;
+    c.Amplitude = amplitude;
+    c.Period = OscillationPeriod(amplitude);
+    c.MaxVelocity = 2 * std::sin(amplitude / 2);
+    // Ten steps between two samples keep the integrated cycle as exact as the period.
+    constexpr int sub = 10;
+    const Core::StepConstants k = Core::StepConstants::For(Core::TwoPi * c.Period / samples / sub);
+    double angle = amplitude, velocity = 0;
+    c.Angles.reserve(samples + 1);
+    c.Velocities.reserve(samples + 1);
+    c.Angles.push_back(angle);
+    c.Velocities.push_back(velocity);
+    for (int j = 1; j <= samples; ++j) {
+        for (int i = 0; i < sub; ++i) Step(angle, velocity, k);
+        c.Angles.push_back(angle);
+        c.Velocities.push_back(velocity);
+    }
+    const auto numbers = Core::HarmonicNumbers(Core::Parity::Odd, harmonics);
+    c.Angle = Core::AnalyseCycle(c.Angles, numbers, Core::WithMean::No);
+    c.Velocity = Core::AnalyseCycle(c.Velocities, numbers, Core::WithMean::No);
+    return c;
+}
+
+const Lab::SpectrSpec& SpectrSpec() {
+    using Core::Rgb;
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    constexpr Core::Color grey = Rgb(128, 160, 128);
+    static const Lab::SpectrSpec spec{
+        .View = {.Name = "Spectr",
+                 .Code = Core::FormCode::Sp,
+                 .View = Lab::ViewKind::Spectr,
+                 .SpeedBar = "Speed_Scroll1",
+                 .Caption = " Spectrum of Oscillations",
+                 .WindowTwips = {12330, 8550},
+                 .SpeedMin = 50,
+                 .SpeedMax = 0,
+                 .SpeedLargeChange = 5,
+                 .AnimationFrame = "Frame3D6",
+                 .PictureTwips = {2700, 2700},
+                 .Geometry = {.RotorDivisor = 2.7,
+                              .HubDivisor = 12,
+                              .BarStartExtra = 1,
+                              .Rotor = Lab::RotorKind::Pendulum,
+                              .AxleDivisor = 4,
+                              .BobDivisor = 7,
+                              .AxleCrossFraction = 0.25},
+                 .Return = Lab::SystReturn::Restart,
+                 .Close = Lab::SystClose::EndProgram,
+                 .Hints = {{"Command_Draw", "Click to draw the next harmonic component"},
+                           {"Command_Skip_H", "Click to skip the next harmonic"},
+                           {"Command_Add", "Click to draw the sum of harmonics"},
+                           {"Command_All", "Click to draw all harmonics and their sums up to the indicated one"},
+                           {"Command_AddAll", "Click to draw the sum of all harmonics up to the indicated one"},
+                           {"Command_Erase", "Click to erase the plots and restart the motion"},
+                           {"Command_OK", "Click to compute the spectrum for the amplitude in the box"},
+                           {"Command_Exit", "Click to return to the Title page"}},
+                 .HintAtStart = "To change the amplitude click <Change>, type it and click <OK>",
+                 .Menus = {SystMenu::Tutorial, SystMenu::View, SystMenu::Options, SystMenu::Explanation,
+                           SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+                 .FilePrint = false,
+                 .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                              {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
+                              {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                              {"Mnu_Energy", "&Energy Transformations", "Energy"},
+                              {"Mnu_Sep"},
+                              {"Mnu_Portrait", "&Phase Portrait and T(E)", "Portrait"}},
+                 .ManualCaption = "&Manual",
+                 .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
+                              {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                              {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::SpectrControls},
+                              {"Mnu_Properties", "Changing &Prorerties", &Lab::HelpTexts::ChangingProperties},
+                              {"Mnu_Choosing", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
+                              {"Mnu_Sep1"},
+                              {"Mnu_Help_Ph", "&Help on Physics"},
+                              {"Mnu_Sep2"},
+                              {"Mnu_About", "A&bout...", &Lab::HelpTexts::About}},
+                 .Context = {{SystCommand::Erase, "Erase"},
+                             {SystCommand::StartPause, "Start / Stop"},
+                             {SystCommand::Separator},
+                             {SystCommand::Explain, "Explain"},
+                             {SystCommand::Exit, "Exit"}}},
+        .ChartsCaption = "Harmonics of the Deflection Angle and of the Angular Velocity",
+        .BarsFrame = "Frame_Bars",
+        .BarsCaption = "Harmonics",
+        .AmplitudesCaption = "Amplitudes of harmonics (in degrees):",
+        .Upper = {.Chart = "Pic_Ang",
+                  .Bars = "Pic_HrmA",
+                  .BarsLabel = "Label_Aharm",
+                  .BarsCaption = "Angle harmonics",
+                  .Curve = &Core::Palette::AngleColor,
+                  .Sum = &Core::Palette::VelocityColor},
+        .Lower = {.Chart = "Pic_Vel",
+                  .Bars = "Pic_HrmV",
+                  .BarsLabel = "Label_Vharm",
+                  .BarsCaption = "Velocity harmonics",
+                  .Curve = &Core::Palette::VelocityColor,
+                  .Sum = &Core::Palette::AngleColor},
+        .Commands = {Lab::SpectrCommand::Draw, Lab::SpectrCommand::Add, Lab::SpectrCommand::DrawAll,
+                     Lab::SpectrCommand::AddAll, Lab::SpectrCommand::Skip},
+        .Add = Lab::AddThen::MovesOn,
+        .DrawAll = Lab::DrawAllDraws::HarmonicsAndSums,
+        .AmplitudeLines = 3,
+        .Instructions = "To draw the plots of harmonic components of the periodic process click <Draw> button To "
+                        "skip next harmonic  click  <Skip> button To draw the sum of harmonics click  <Add> To begin "
+                        "the simulation click <Go> button",
+        .BarsShown = 5,
+        .DarkColors = {Rgb(160, 180, 0), Rgb(255, 128, 128), Rgb(128, 180, 255), grey, Rgb(200, 160, 0),
+                       Rgb(0, 160, 255), grey, grey, grey, grey, grey},
+        .WhiteColors = {Rgb(255, 0, 0), Rgb(0, 0, 255), Rgb(255, 0, 255), Rgb(128, 128, 0), Rgb(0, 128, 0),
+                        Rgb(0, 128, 128), Rgb(128, 0, 0), Core::DesktopColor, Rgb(0, 0, 128), Rgb(0, 255, 255),
+                        Rgb(255, 0, 255)},
+        .Context = {{Lab::SpectrCommand::Draw, "Draw next"},
+                    {Lab::SpectrCommand::Add, "Add"},
+                    {Lab::SpectrCommand::AddAll, "Add all"}},
+    };
+    return spec;
+}
+
+Spectr::Spectr(Lab::WindowSet& windows, Model& model)
+    : SpectrView(windows, SpectrSpec())
+    , M(model)
+    , Own(model) {
+    Own.FrictionOn = false;
+    Own.InvQ = Own.DampingCoef = 0;
+    // The amplitude is this view's only property, changed in its own frame: the view's Input button gives way.
+    if (QPushButton* input = Button("Command_Change")) {
+        input->hide();
+        input->setObjectName("Command_Input");
+    }
+    AddUnderDevice(BuildAmplitude());
+    Analysed = AnalyseOscillation(ComputedDeg * Core::RadPerDeg, 10 * 200);
+}
+
+QWidget* Spectr::BuildAmplitude() {
+    QGroupBox* frame = Toolkit::Frame(this, "Frame3D2", "Properties");
+    frame->setFont(Toolkit::Font("Arial", 10, true));
+    AddContextOwner(frame);
+    auto* grid = new QGridLayout(frame);
+    const QFont font = Toolkit::Font("Arial", 10);
+    auto label = [&](const char* name, const char* text, int row, int col) {
+        QLabel* l = Toolkit::Label(frame, name, text);
+        l->setFont(font);
+        grid->addWidget(l, row, col);
+        return l;
+    };
+    label("Label10", " Amplitude:", 0, 0);
+    label("Label11", " (in degrees)", 0, 2);
+    Text_Amplitude = Toolkit::TextBox(frame, "Text_Amplitude", " 170");
+    Text_Amplitude->setMaxLength(7);
+    Text_Amplitude->setFont(font);
+    Text_Amplitude->setFixedWidth(Toolkit::Px(900));
+    grid->addWidget(Text_Amplitude, 0, 1);
+    QObject::connect(Text_Amplitude, &QLineEdit::returnPressed, this, [this] {
+        if (TakeBox(0.001, 179.99, "Admissible values of the amplitude are from 0.001 to 179.99"))
+            Button("Command_OK")->setFocus();
+    });
+    Scroll_Amplitude = Toolkit::ScrollBar(
+        frame, "Scroll_Amplitude", {.Min = 10, .Max = 17999, .SmallChange = 1, .LargeChange = 10, .Value = 17000},
+        [this](int value) {
+            if (Text_Amplitude->hasFocus()) return;
+            Text_Amplitude->setText(QString::fromStdString(" " + Core::Format(value * 0.01, "##0.0##")));
+        });
+    grid->addWidget(Scroll_Amplitude, 1, 0, 1, 3);
+    label("Label6", "Period of oscillations", 2, 0);
+    label("Label7", " (in natural periods  To)", 2, 2);
+    QLabel* period = label("Label_Frequency", "", 2, 1);
+    period->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label("Label_MVel", "Max. angul. velocity", 3, 0);
+    label("Label2", " (in nat. frequency units)", 3, 2);
+    QLabel* vel = label("Label_MaxVel", "", 3, 1);
+    vel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QPushButton* change = Toolkit::Button(frame, "Command_Change", "&Change", [this] {
+        Pause();
+        SetGoCaption("&Go");
+        Text_Amplitude->setFocus();
+        Text_Amplitude->selectAll();
+    });
+    QPushButton* ok = Toolkit::Button(frame, "Command_OK", "&OK", [this] { Compute(); });
+    for (QPushButton* b : {change, ok}) b->setFont(Toolkit::Font("Arial", 9, true));
+    grid->addWidget(change, 4, 0);
+    grid->addWidget(ok, 4, 2);
+    return frame;
+}
+
+bool Spectr::TakeBox(double low, double high, const char* range) {
+    const auto value = Core::ReadNumber(Text_Amplitude->text().toStdString());
+    if (!value || !(*value >= low && *value <= high)) {
+        Toolkit::ShowBox(this, {.Title = "Warning!", .Text = range, .Icon = Core::BoxIcon::Information});
+        Text_Amplitude->setFocus();
+        return false;
+    }
+    Text_Amplitude->setText(QString::fromStdString(" " + Core::Format(*value, "##0.000")));
+    Scroll_Amplitude->setValue(std::clamp(Core::RoundToInt(*value * 100), 10, 17999));
+    return true;
+}
+
+bool Spectr::Compute() {
+    if (!TakeBox(0.001, 180, "Admissible values of the amplitude are from 0.001 to 180")) return false;
+    Toolkit::WaitCursor wait;
+    const double deg = *Core::ReadNumber(Text_Amplitude->text().toStdString());
+    // The pendulum standing on its top has no period: the last representable swing below it stands in.
+    ComputedDeg = std::min(deg, 179.9999);
+    Pause();
+    Own.GlideStartAngle = float(Own.Angle);
+    Analysed = AnalyseOscillation(ComputedDeg * Core::RadPerDeg, 10 * 200);
+    Reanalyse();
+    SetSystTimeStep();
+    SetGoCaption("&Go");
+    ShowSystProperties();
+    GlideSystNeedle();
+    return true;
+}
+
+Lab::SpectrSeries Spectr::Analyse() {
+    const double t = Analysed.Period;
+    Lab::SpectrSeries s{.Upper = Analysed.Angle, .Lower = Analysed.Velocity};
+    s.Cycles = t > 3 ? 2 : t > 2 ? 3 : 4;
+    // Once the layout is known the cycle is sampled ten times a column, as the view draws it.
+    const int columns = (UpperChart().Picture().PictureSize().width() - 1) / s.Cycles / 2 * 2;
+    if (int(Analysed.Angles.size()) != 10 * columns + 1) {
+        Analysed = AnalyseOscillation(ComputedDeg * Core::RadPerDeg, 10 * columns);
+        s.Upper = Analysed.Angle;
+        s.Lower = Analysed.Velocity;
+    }
+    const double half = UpperChart().Picture().PictureSize().height() / 2.0 - 2;
+    const double halfV = LowerChart().Picture().PictureSize().height() / 2.0 - 2;
+    double a = Analysed.Amplitude, v = Analysed.MaxVelocity;
+    for (int i = 0; i < 4 && i < int(s.Upper.Terms.size()); ++i) {
+        a = std::max(a, s.Upper.Terms[i].Amplitude());
+        v = std::max(v, s.Lower.Terms[i].Amplitude());
+    }
+    s.UpperScale = half / std::max(a, 1e-9);
+    s.LowerScale = halfV / std::max(v, 1e-9);
+    if (t > 1)
+        for (double w = 1 / t; w < s.Cycles; w += 1 / t) s.CycleLines.push_back(w);
+    return s;
+}
+
+std::string Spectr::AmplitudeText(int line) const {
+    auto deg = [this](int i) {
+        return i < int(Analysed.Angle.Terms.size()) ? Analysed.Angle.Terms[i].Cos * Core::DegPerRad : 0.0;
+    };
+    static const char* left[] = {"1--- ", "3--- ", "5--- "};
+    static const char* right[] = {" 7--- ", " 9--- ", " 11-- "};
+    return left[line] + Core::Format(deg(line), "#0.00") + right[line] + Core::Format(deg(line + 3), "0.00");
+}
+
+void Spectr::SetSystTimeStep() {
+    const int columns = std::max(2, ColumnsPerCycle());
+    Own.SetViewTiming({.FramesPerPeriod = columns, .SubframesPerFrame = SubframesPerColumn, .StepsPerSubframe = 8});
+    // One period T, not T0, makes a sweep of `columns` columns.
+    Own.View = Core::StepConstants::For(Core::TwoPi * Analysed.Period / columns / StepsPerColumn);
+    Own.TimePerStep = Analysed.Period / columns / StepsPerColumn;
+}
+
+void Spectr::AdvanceSubframe() {
+    for (int i = 0; i < Own.Timing.StepsPerSubframe; ++i) Step(Own.Angle, Own.AngVelocity, Own.View);
+}
+
+void Spectr::StartLive() {
+    Own.Angle = Analysed.Amplitude;
+    Own.AngVelocity = 0;
+    Own.FrameCount = 0;
+    SetSystTimeStep();
+}
+
+void Spectr::RestoreSystState() {
+    StartLive();
+}
+
+bool Spectr::MayLeaveFor(const char*) {
+    // The next view glides from the pendulum as this view shows it; its own motion stays its own.
+    M.GlideStartAngle = float(Own.Angle);
+    return true;
+}
+
+Lab::DialMarks Spectr::Marks() const {
+    Lab::DialMarks marks;
+    marks.Marks.push_back({0, Own.Colors.InitMarkColor});
+    marks.Marks.push_back({Core::Pi, Own.Colors.InitMarkColor});
+    if (Analysed.Amplitude > 0) marks.Marks.push_back({Analysed.Amplitude, Own.Colors.InitMarkColor});
+    return marks;
+}
+
+void Spectr::ShowSystProperties() {
+    SetText("Label_Frequency", " " + Core::Format(Analysed.Period, "0.0###"));
+    SetText("Label_MaxVel", " " + Core::Format(Analysed.MaxVelocity, "0.0###"));
+}
+
+} // namespace Pendulum

@@ -1,0 +1,74 @@
+// The spectrum of the pendulum's oscillations without friction: for an amplitude A the view finds the period,
+// integrates one period from the turning point and takes apart the angle (a cosine series) and the angular velocity
+// (a sine series) into their odd harmonics 1 .. 21, drawn singly and summed beside a motion of its own. The model's
+// motion and checkpoint are left alone. A changed amplitude takes effect only with OK.
+#pragma once
+
+#include "Common/Core/Harmonics.h"
+#include "Common/Lab/Spectr/SpectrView.h"
+#include "Pendulum/PENDL.h"
+
+class QLineEdit;
+
+namespace Pendulum {
+
+inline constexpr int SpectrHarmonics = 11; // 1, 3, ..., 21
+
+// One period of the frictionless oscillation of amplitude A (rad, 0 < A < pi) from the turning point, sampled n + 1
+// times, with its period in natural periods T0 and its spectra.
+struct OscillationCycle {
+    double Amplitude = 0;
+    double Period = 1;      // T / T0
+    double MaxVelocity = 0; // 2 sin(A/2), at the bottom
+    std::vector<double> Angles, Velocities;
+    Core::Spectrum Angle, Velocity; // odd harmonics of the fundamental 2 pi / T, velocity in natural units
+};
+
+// The period by the quarter swing from the turning point to the bottom (the crossing interpolated within its step).
+double OscillationPeriod(double amplitude);
+OscillationCycle AnalyseOscillation(double amplitude, int samples, int harmonics = SpectrHarmonics);
+
+const Lab::SpectrSpec& SpectrSpec();
+
+class Spectr : public Lab::SpectrView {
+public:
+    Spectr(Lab::WindowSet& windows, Model& model);
+
+    // For the tests: the amplitude analysed and the one in the box.
+    double ComputedAmplitudeDeg() const { return ComputedDeg; }
+    const OscillationCycle& Cycle() const { return Analysed; }
+    QLineEdit* AmplitudeBox() const { return Text_Amplitude; }
+    // OK: the amplitude in the box is analysed; false when refused.
+    bool Compute();
+
+protected:
+    Core::MotionState& Motion() override { return Own; }
+    Core::ViewTiming Timing() const override { return Own.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool) const override { return 2 * Own.Options.SpeedValue + 1; }
+    void AdvanceSubframe() override;
+    bool EndFrame() override { return Own.EndFrame(); }
+    void RestoreSystState() override;
+    Lab::DeviceState DeviceNow() const override { return {.Angle = Own.Angle}; }
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double) const override { return {}; }
+    bool MayLeaveFor(const char* target) override;
+    Lab::SpectrSeries Analyse() override;
+    std::pair<double, double> LiveValues() const override { return {Own.Angle, Own.AngVelocity}; }
+    std::string AmplitudeText(int line) const override;
+    void StartLive() override;
+
+private:
+    QWidget* BuildAmplitude();
+    bool TakeBox(double low, double high, const char* range);
+
+    Model& M;
+    Model Own; // the frictionless motion of this view
+    double ComputedDeg = 170;
+    OscillationCycle Analysed;
+    QLineEdit* Text_Amplitude = nullptr;
+    QScrollBar* Scroll_Amplitude = nullptr;
+};
+
+} // namespace Pendulum

@@ -1,0 +1,349 @@
+#include "Square/Phase.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Phase/SectionMarks.h"
+#include "Common/Lab/View/LabelTexts.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace Square {
+
+namespace {
+
+constexpr int SubframesPerSixth = 4;
+constexpr const char* Plain = "     Angular Velocity";
+constexpr const char* Decomposed = "    Angular Velocity in Transient (Sum of Steady and Natural Oscillations)";
+
+struct Example {
+    const char* Prompt;
+    double Period;
+    double Amplitude;
+    double Quality;
+    const char* QualityPattern;
+    double Angle;
+    const char* AnglePattern;
+    const char* VelocityPattern;
+    int Periods;
+    bool Steady;
+    Core::AfterFull Mode;
+};
+
+constexpr Core::AfterFull Over = Core::AfterFull::DrawOver;
+constexpr Core::AfterFull Stop = Core::AfterFull::Pause;
+constexpr const char* Number = "##0.0#";
+
+const std::array<Example, Phase::ExampleCount> Examples{{
+    {"At frequent constrained jumps of the rod ( T << To ) the rotor doesn't manage to turn much towards the rod "
+     "during an interval between the jumps, so that the strain of the spring remains nearly constant between the "
+     "jumps.  That's why the rotor turns with constant acceleration, and its angular velocity grows linearly. ",
+     0.25, 75, 30, "##0.0", 0, "0.0", "0.0", 5, true, Stop},
+    {"This example shows that at coincidence of the natural period with the period of one of the odd harmonics of "
+     "the external force steady oscillations occur mainly with the natural period due to resonance of the "
+     "oscillator caused by this harmonic of the external force.  ",
+     3, 25, 8, Number, 0, "0.0", "0.0", 2, true, Stop},
+    {"This example shows that at coincidence of the natural period with the period of one of the even harmonics of "
+     "the external force the rotor executes several complete natural oscillations (two in the example) about each of "
+     "the displaced equilibrium positions.  ",
+     4, 55, 8, Number, 0, "0.0", "0.0#", 2, true, Stop},
+    {"This example shows that at relatively seldom jumps of the rod steady-state forced oscillations of the rotor can "
+     "be treated as its natural damped oscillations, occurring by turns about equilibrium positions, displaced with "
+     "the rod to one or to the other side.",
+     7, 45, 5, Number, 0, "0.0", "0.0", 2, true, Stop},
+    {"This example shows how at a heavy friction the square-wave input impulses (produced by the jumps of the rod) "
+     "are transformed by the oscillator into the distorted output impulses, i.e. in resulting periodic steady motion "
+     "of the rotor.  Note how the fronts of the impulses are distorted.",
+     5, 55, 1, Number, 65, "##0.0#", "0.0", 3, true, Over},
+    {"This example shows that at coincidence of the natural period with the period of the external force of the "
+     "square-wave time dependence forced oscillations are almost sinusoidal, and their amplitude gradually increases "
+     "due to resonance of the oscillator with the first harmonic of the square-wave external force. ",
+     1, 15, 7, Number, 0, "0.0", "0.0", 6, false, Over},
+    {"This example shows that at coincidence of the natural period with the period of one of the odd harmonics of "
+     "the external force the swing of forced oscillations gradually increases due to the resonant response of the "
+     "oscillator to this harmonic of the external force.    ",
+     3, 25, 15, Number, 0, "0.0", "0.0", 3, false, Stop},
+    {"This example shows that at relatively seldom jumps of the driving rod forced oscillations of the rotor can be "
+     "treated as its natural damped oscillations occurring by turns about equilibrium positions displaced with the "
+     "rod to one or to the other side. ",
+     7, 45, 5.5, "#0.0#", 0, "0.0", "0.0", 2, false, Stop},
+}};
+
+Lab::SystSpec PhaseWindow() {
+    // The window of the time plots, with the phase plane and its strips in place of the charts.
+    Lab::SystSpec view = PlotsSpec().View;
+    view.Name = "Phase";
+    view.Code = Core::FormCode::Ph;
+    view.View = Lab::ViewKind::Phase;
+    view.Caption = " Phase Trajectory";
+    view.WindowTwips = {12300, 9600};
+    view.Properties = {
+        {"Label3", " External Period T", "Label_Frequency", "Label15", " ( in natural periods  To )   ", true},
+        {"Label16", " Extern. Amplitude", "Label_Amplitude", "Label17", " (degrees of rod deflect.)", true},
+        {"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}};
+    view.Initial = {{"Label9", " Deflection Angle:", "Label_Angle", "Label10", " ( in degrees )", true},
+                    {"Label11", " Angular Velocity:", "Label_Velocity", "Label12", " (natural frequency units)", true}};
+    view.SkipUnit = "periods of rod oscillations";
+    view.Results = {{"Label_T", "Time:", "Label_Time"},
+                    {"Label_O", "Osc.:", "Label_Osc"},
+                    {"Label22", "Steady Amplit.:", "Label_Steady"},
+                    {"Label_RevR", "Maximal Deflect.:", "Label_Max"},
+                    {"Label_Poinc1", "Angle", "Label_Poinc_Angle"},
+                    {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
+    view.PictureTwips = {3650, 3760};
+    view.Geometry.RotorDivisor = 2.8;
+    view.Hints = {{"Command_Step", "Click to advance the phase trajectory by one step"},
+                  {"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                  {"Command_Change", "Click to change parameters or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Exit_Ph", "Click to return to the Title page"},
+                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame3D7", "Type or spin the number of external periods along the time axes"}};
+    view.Examples = {{nullptr,
+                      nullptr,
+                      {{"Mnu_St_Frequent", "&Steady Oscillations at T << To"},
+                       {"Mnu_St_Resonance", "     ...        at &Resonance T = 3To"},
+                       {"Mnu_St_Even", "     ...        at T = &4To"},
+                       {"Mnu_St_Seldom", "     ...        at &T >> To"},
+                       {"Mnu_St_Friction", "     ...        with Heavy &Friction"},
+                       {"Mnu_Tr_Resonance", "&Transient at Resonance T = To"},
+                       {"Mnu_Tr_Third", "     ...        at Resonance T = &3To"},
+                       {"Mnu_Tr_Seldom", "     ...        &at  T >> To"}}}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
+                     {"Mnu_Spectr", "Spectrum &Transformation", "Spectr"}};
+    return view;
+}
+
+} // namespace
+
+const Lab::PhaseSpec& PhaseSpec() {
+    static const Lab::PhaseSpec spec{
+        .View = PhaseWindow(),
+        .PlaneTwips = {2535, 2360},
+        .AngleStripTwips = 5200,
+        .VelocityStripTwips = 7800,
+        .RowsExtra = 5,
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = 16,
+                      .MaxDigits = 2,
+                      .RangeText = "Admissible values are from 1 to 16",
+                      .DigitWarning = "You ought to input a digit !",
+                      .Unit = "(external periods)"},
+        .DefaultPeriods = 6,
+        .SubframesPerSixth = SubframesPerSixth,
+        .SixthsPerTick = 1,
+        .StepTicks = 3,
+        .TrajectoryEverySubframe = true,
+        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+    };
+    return spec;
+}
+
+Phase::Phase(Lab::WindowSet& windows, Model& model)
+    : PhaseView(windows, PhaseSpec())
+    , M(model) {
+    TimeScale().Show(TimeScaleFor(M.ExcitationFrequency));
+    LayOutPhasePlots();
+}
+
+int Phase::TimeScaleFor(double f) {
+    if (!(f < 1)) return 6;
+    return std::clamp(Core::RoundToInt(6 * f + 0.6), 1, 16);
+}
+
+// A tick is pi/C of drive phase in four sub-frames; a slow drive takes more steps, slowing down makes them smaller.
+void Phase::SetSystTimeStep() {
+    const int s = std::min(Core::RoundToInt(0.2 * (4 + 3 * M.ExcitationPeriod)) + 3, 20);
+    M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
+                     .SubframesPerFrame = 3 * SubframesPerSixth,
+                     .StepsPerSubframe = s * 4 * (3 - M.Options.SpeedValue)});
+}
+
+int Phase::TimerInterval(bool) const {
+    return 9 - 4 * M.Options.SpeedValue;
+}
+
+// Two ticks per timer event, except at the speed's middle setting.
+void Phase::Tick() {
+    PhaseView::Tick();
+    if (SystRunning() && M.Options.SpeedValue != 0 && !M.Broken) PhaseView::Tick();
+}
+
+void Phase::AdvanceSubframe() {
+    M.AdvanceSubframe();
+    if (M.Decompose && !M.StartSteady) M.AdvanceSteadyCompanion();
+}
+
+// The rod jumps in the middle and at the end of a period, drawn across the row just drawn. A steady motion counts no
+// period, but its sweep still ends after its periods.
+bool Phase::EndFrame() {
+    const double before = M.RodAngle;
+    M.EndFrame();
+    if (M.RodAngle != before) AngleStrip().Jump(Rod, M.RodAngle * Plane().PxPerRad(), Slot(&Core::Palette::HubColor));
+    return M.FrameCount == 0;
+}
+
+// The checkpoint is taken at the start of a drive period, where the rod has just jumped to +.
+void Phase::RestoreSystState() {
+    M.RestorePeriodStart();
+    M.RodAngle = M.RodAmplitude;
+    M.StartSteadyCompanion();
+    M.FrameCount = 0;
+}
+
+void Phase::ResumeMotion() {
+    M.Resume();
+    M.StartSteadyCompanion();
+}
+
+bool Phase::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return std::fabs(M.Angle) <= BreakLimit;
+}
+
+void Phase::EndSkip() {
+    PhaseView::EndSkip();
+    if (M.Options.ShowPoincare) ShowSection();
+}
+
+bool Phase::MayLeaveFor(const char* target) {
+    return std::strcmp(target, "Spectr") != 0 || MayShowSpectrum(this, M);
+}
+
+// --- Curves ---
+
+void Phase::RestartPhaseCurves() {
+    // The equilibrium positions of the rotor with the rod at either side.
+    const QColor hub = Slot(&Core::Palette::HubColor);
+    Plane().Mark(-M.RodAmplitude, 0, hub, CurveWidth() + 1);
+    Plane().Mark(M.RodAmplitude, 0, hub, CurveWidth() + 1);
+    SetText("Label_Pos", "");
+    SetText("Label_Neg", "");
+    if (!M.StartSteady && M.Options.ShowHistory)
+        Lab::DrawSectionHistory(Plane(), M.Poincare,
+                                {.Mark = Slot(&Core::Palette::PoincareColor), .Width = CurveWidth()});
+    PhaseView::RestartPhaseCurves();
+    const double pxa = Plane().PxPerRad(), pxv = Plane().PxPerVel();
+    Rod.Start(M.RodAngle * pxa);
+    const double s = M.SteadyStartAngle, w = M.SteadyStartVelocity;
+    SteadyAngle.Start(s * pxa);
+    SteadyVelocity.Start(w * pxv);
+    NaturalAngle.Start((M.Angle - s) * pxa);
+    NaturalVelocity.Start((M.AngVelocity - w) * pxv);
+}
+
+void Phase::DrawTrajectory() {
+    const QColor color = Slot(M.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor);
+    Plane().Segment(M.Angle, M.AngVelocity, color, CurveWidth());
+}
+
+void Phase::DrawPhaseColumn() {
+    if (M.Decompose) {
+        Lab::StripChart& strip = VelocityStrip();
+        const double px = Plane().PxPerVel(), w = M.SteadyCompanionVelocity;
+        strip.Segment(SteadyVelocity, w * px, Slot(&Core::Palette::SteadyColor));
+        strip.Segment(NaturalVelocity, (M.AngVelocity - w) * px, Slot(&Core::Palette::NaturalColor));
+    }
+    PhaseView::DrawPhaseColumn();
+}
+
+void Phase::DrawPhaseRow() {
+    Lab::StripChart& strip = AngleStrip();
+    const double px = Plane().PxPerRad();
+    // The rod's level, a column of points with the jumps between them.
+    Rod.Start(M.RodAngle * px);
+    if (M.StartSteady || M.RunMaxAngle > float(M.RodAmplitude)) strip.Dot(Rod.Y, Slot(&Core::Palette::HubColor));
+    if (M.Decompose) {
+        const double s = M.SteadyCompanionAngle;
+        strip.Segment(SteadyAngle, s * px, Slot(&Core::Palette::SteadyColor));
+        strip.Segment(NaturalAngle, (M.Angle - s) * px, Slot(&Core::Palette::NaturalColor));
+    }
+    PhaseView::DrawPhaseRow();
+}
+
+// The section at the period's end: its values, and with the marks on, the previous section circled again and the new
+// one marked and circled.
+void Phase::PeriodEnded() {
+    ShowSection();
+    if (!M.Options.ShowPoincare) return;
+    Lab::MarkSection(Plane(), M.Poincare, !M.StartSteady,
+                     {.Mark = Slot(&Core::Palette::PoincareColor), .Width = CurveWidth()});
+}
+
+void Phase::ShowSection() {
+    SetText("Label_Poinc_Angle", Core::Format(M.Angle * Core::DegPerRad, "###"));
+    SetText("Label_Poinc_Vel", Core::Format(M.AngVelocity * M.ExcitationFrequency, "#0.0#"));
+}
+
+// --- Labels ---
+
+void Phase::ShowSystProperties() {
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    SetStripCaption(M.Decompose ? Decomposed : Plain);
+    ShowLabels({"Label_RevR", "Label_Max"}, !M.Decompose);
+    ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, M.Options.ShowPoincare);
+    SetText("Label_Poinc_Angle", "");
+    SetText("Label_Poinc_Vel", "");
+    if (M.FrictionOn) {
+        SetText("Label_Quality", M.QualityText.substr(0, 7));
+        SetText("Label_Q_Name", " Quality Factor:");
+    } else {
+        SetText("Label_Quality", "    -  ");
+        SetText("Label_Q_Name", " No friction");
+    }
+    SetText("Label_Angle", M.InitAngleText.substr(0, 7));
+    SetText("Label_Velocity", M.InitVelocityText.substr(0, 7));
+    SetText("Label_Frequency", M.ExcitationPeriodText.substr(0, 7));
+    SetText("Label_Amplitude", M.RodAmplitudeText.substr(0, 7));
+    ShowCounters();
+    SetText("Label_Steady", M.UnboundedResonance ? " -- " : DegreesText(M.SteadyAmplitudeDeg));
+    SetText("Label_Max", M.UnboundedResonance ? " -- " : DegreesText(M.MaxAngleDeg));
+    Skipping().ShowSkipPeriods();
+}
+
+// With the steady start the time and the oscillations stand still, and are not shown.
+void Phase::ShowCounters() {
+    ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !M.StartSteady);
+    SetText("Label_Time", std::to_string(M.PeriodCount));
+    SetText("Label_Osc", HalfCountText(M.OscCount));
+}
+
+// --- Examples ---
+
+Core::BoxText Phase::ExamplePrompt(int index) const {
+    return {.Title = "", .Text = Examples[size_t(index)].Prompt};
+}
+
+void Phase::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    Pause();
+    SetGoCaption("Go");
+    EnableGo(true);
+    M.ExcitationPeriodText = Core::ParameterText(e.Period, Number);
+    M.RodAmplitudeText = Core::ParameterText(e.Amplitude, Number);
+    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
+    M.InitVelocityText = Core::ParameterText(0, e.VelocityPattern);
+    M.FrictionOn = true;
+    M.Decompose = false;
+    M.Options.AfterFullMode = e.Mode;
+    M.RecomputeModel();
+    M.SetStartSteady(e.Steady);
+    TimeScale().Show(e.Periods);
+    ShowSystProperties();
+    M.Angle = M.GlideStartAngle;
+    DrawSystDial();
+    ResetSystMotion();
+    LayOutPhasePlots();
+    DrawPhaseAxes();
+    Button("Command_Go")->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Square

@@ -1,0 +1,66 @@
+// The phase trajectory of the square-wave-driven oscillator: the plane with its velocity strip to the right and its
+// angle strip running downward, time in drive periods. The plane shows the two equilibrium positions of the rod, the
+// angle strip the rod's level and its jumps; on request both strips show the steady part (integrated beside the
+// motion) and the natural part, and the plane the Poincaré sections with their history and read-outs. It comes back
+// where it was left, can be widened to the screen, and stops with a warning past the break limit.
+#pragma once
+
+#include "Common/Lab/Phase/PhaseView.h"
+#include "Square/HLP.h"
+#include "Square/Plots.h"
+#include "Square/Syst.h"
+
+namespace Square {
+
+const Lab::PhaseSpec& PhaseSpec();
+
+class Phase : public Lab::PhaseView {
+public:
+    Phase(Lab::WindowSet& windows, Model& model);
+
+    static constexpr int ExampleCount = 8;
+    // The time scale when the window is made and after a change of the model: from the drive's frequency T0/T.
+    static int TimeScaleFor(double excitationFrequency);
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override;
+    bool EndFrame() override;
+    void RestartMotion() override { M.Restart(); }
+    void RestoreSystState() override;
+    void ResumeMotion() override;
+    bool SkipOnePeriod() override;
+    void EndSkip() override;
+    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
+    Lab::DialMarks Marks() const override { return RodMarks(M, true); }
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override { return TurningAngleText(degrees); }
+    void ShowCounters() override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
+    bool Broken() const override { return M.Broken; }
+    void SetBroken(bool broken) override { M.Broken = broken; }
+    Core::BoxText BrokenWarning() const override { return WarnBroken(); }
+    bool MayLeaveFor(const char* target) override;
+    void Tick() override;
+    int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
+    Lab::PlotScales FitScales() override { return SquareScales(M, PeriodsShown(), 1); }
+    double NaturalPeriodColumns() const override { return float(ColumnsPerPeriod() * M.ExcitationFrequency); }
+    void DrawPhaseColumn() override;
+    void DrawPhaseRow() override;
+    void DrawTrajectory() override;
+    void PeriodEnded() override;
+    void RestartPhaseCurves() override;
+
+private:
+    void ShowSection();
+
+    Model& M;
+    Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
+};
+
+} // namespace Square

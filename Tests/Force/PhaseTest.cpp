@@ -1,0 +1,133 @@
+// The driven oscillator's phase trajectory: sections and their read-outs against the closed-form motion, the drawn
+// steady ellipse, a whole period after Erase in mid-cycle, and the steady start chosen in the Options.
+#include "Force/Phase.h"
+#include "Common/Core/NumberPattern.h"
+#include "Common/Toolkit/Look.h"
+#include "Force/Program.h"
+#include "Tests/Force/DrivenOscillator.h"
+#include "Tests/Lab/ViewHarness.h"
+
+#include <QAction>
+
+#include <cmath>
+
+namespace {
+
+struct ForcePhase : LabTest::ViewHarness<Force::Program> {
+    Force::Phase* Phase = nullptr;
+
+    void OpenPhase() {
+        OpenView("Command_Phase", "Phase");
+        Phase = dynamic_cast<Force::Phase*>(Syst);
+        ASSERT_NE(Phase, nullptr);
+        FinishGlide();
+    }
+    void Example(const char* name) {
+        Boxes.Answer(Core::BoxAnswer::Ok);
+        Phase->Action(name)->trigger();
+        if (Phase->SystRunning()) Click("Command_Go"); // the example starts at once
+        FinishGlide();
+    }
+    // A Step is a whole cycle of the drawing: two angle rows.
+    void Periods(int n) {
+        for (int i = 0; i < n * Phase->RowsPerPeriod() / 2; ++i) Phase->StepOnce();
+    }
+    // Within the blending of a smoothed line's edge.
+    static bool Close(const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 120;
+    }
+    bool Near(QPointF p, const QColor& color) {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (Close(Phase->Plane().ColorAt(int(p.x()) + dx, int(p.y()) + dy), color)) return true;
+        return false;
+    }
+};
+
+TEST_F(ForcePhase, SectionsAndReadOutsFollowTheDrivenMotion) {
+    ShowTitle();
+    OpenPhase();
+    Example("Mnu_Near_Poinc");
+    EXPECT_EQ(Phase->PeriodsShown(), 8);
+    EXPECT_EQ(Text("Label_Poinc1"), "Angle");
+    const ForceTest::DrivenOscillator exact(0.8, 25 * Core::RadPerDeg, 30);
+    for (int period = 1; period <= 3; ++period) {
+        Periods(1);
+        const double t = Core::TwoPi * period;
+        EXPECT_EQ(P.M.PeriodCount, period);
+        EXPECT_NEAR(P.M.Angle, exact.Angle(t), 1e-6);
+        EXPECT_NEAR(P.M.AngVelocity, exact.Velocity(t), 1e-5);
+        EXPECT_EQ(Text("Label_Poinc_Angle"), Core::Format(exact.Angle(t) * Core::DegPerRad, "###"));
+        EXPECT_EQ(Text("Label_Poinc_Vel"), Core::Format(exact.Velocity(t) * 0.8, "#0.0#"));
+    }
+}
+
+TEST_F(ForcePhase, TheSteadyEllipseIsDrawnWithTheAmplitudeOfTheModel) {
+    ShowTitle();
+    OpenPhase();
+    Example("Mnu_Res_Rest");
+    const QColor blue(0, 0, 255);
+    const double a = P.M.SteadyAmplitude;
+    ASSERT_GT(a, 0);
+    int found = 0;
+    for (double s : {0.4, 1.3, 2.0, 3.5, 5.0})
+        found += Near(Phase->Plane().PixelOf(a * std::cos(s), -a * std::sin(s)), blue);
+    EXPECT_EQ(found, 5);
+}
+
+TEST_F(ForcePhase, AfterEraseInMidCycleAPeriodIsExactlyOnePeriod) {
+    ShowTitle();
+    OpenPhase();
+    Example("Mnu_Low_Freq");
+    Periods(1);
+    P.M.Options.AfterFullMode = Core::AfterFull::Pause;
+    // Halfway into the next period, Erase goes back to its start.
+    for (int i = 0; i < Phase->RowsPerPeriod() / 4; ++i) Phase->StepOnce();
+    ASSERT_EQ(P.M.PeriodCount, 1);
+    Phase->Erase();
+    if (Phase->SystRunning()) Click("Command_Go");
+    FinishGlide();
+    EXPECT_EQ(Phase->PositionInCycle(), 0);
+    const ForceTest::DrivenOscillator exact(0.25, 45 * Core::RadPerDeg, 30);
+    Periods(1);
+    EXPECT_EQ(P.M.PeriodCount, 2);
+    EXPECT_EQ(P.M.FrameCount, 0);
+    EXPECT_NEAR(P.M.Angle, exact.Angle(2 * Core::TwoPi), 1e-6);
+}
+
+// Returning from the Options with the steady start resumes on the steady state, not on the transient.
+TEST_F(ForcePhase, TheSteadyStartChosenInTheOptionsResumesOnTheSteadyState) {
+    ShowTitle();
+    OpenPhase();
+    Example("Mnu_Near_Below");
+    Periods(2);
+    P.M.SetStartSteady(true);
+    Phase->Action("Mnu_Plots")->trigger();
+    FinishGlide();
+    auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get("Plots"));
+    ASSERT_NE(plots, nullptr);
+    P.M.LastFormCode = Core::FormCode::Op;
+    plots->Action("Mnu_Phase")->trigger();
+    Settle();
+    FinishGlide();
+    EXPECT_NEAR(P.M.Angle, P.M.SteadyAngleAt(0), 1e-9);
+    EXPECT_NEAR(P.M.AngVelocity, P.M.SteadyVelocityAt(0), 1e-9);
+    Periods(1);
+    EXPECT_NEAR(P.M.Angle, P.M.SteadyAngleAt(0), 1e-5);
+}
+
+struct TimeScaleRow {
+    double R;
+    int AtLoad, AfterSettings;
+};
+
+TEST_F(ForcePhase, TheTimeScaleFollowsTheDriveFrequency) {
+    for (const TimeScaleRow& row : std::initializer_list<TimeScaleRow>{
+             {0.25, 1, 2}, {1, 8, 8}, {3, 12, 12}, {6, 20, 12}, {30, 20, 60}, {0.1, 1, 2}}) {
+        SCOPED_TRACE(row.R);
+        EXPECT_EQ(Force::Phase::TimeScaleAtLoad(row.R), row.AtLoad);
+        EXPECT_EQ(Force::Phase::TimeScaleFor(row.R), row.AfterSettings);
+    }
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// The pendulum's spectrum: the period and the harmonics of its frictionless oscillation against the elliptic
+// series, the sum of the harmonics giving back the motion also after a new amplitude, and the window driven as a
+// user would: "Draw all" up to and including the labelled harmonic, then the motion; an amplitude that is not yet
+// confirmed by OK changes nothing; the limits of the amplitude box.
+#include "Pendulum/Spectr.h"
+#include "Pendulum/Program.h"
+#include "Tests/Lab/ViewHarness.h"
+#include "Tests/Pendulum/Elliptic.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+// Angle harmonic n = 2m + 1 of an oscillation of amplitude a, timed from the turning point:
+// 8 q^(m + 1/2) / ((2m + 1)(1 + q^(2m + 1))) in size, q the nome of k = sin(a/2).
+double EllipticHarmonic(double a, int m) {
+    const double k = std::sin(a / 2);
+    const double q =
+        std::exp(-std::numbers::pi * PendulumTest::EllipticK(std::sqrt(1 - k * k)) / PendulumTest::EllipticK(k));
+    return 8 * std::pow(q, m + 0.5) / ((2 * m + 1) * (1 + std::pow(q, 2 * m + 1)));
+}
+
+TEST(PendulumSpectrum, ThePeriodAndTheHarmonicsAreThoseOfTheEllipticSeries) {
+    for (double deg : {10.0, 90.0, 170.0, 179.9}) {
+        const double a = deg * Core::RadPerDeg;
+        const Pendulum::OscillationCycle c = Pendulum::AnalyseOscillation(a, 2000);
+        const double period = 4 * PendulumTest::EllipticK(std::sin(a / 2)) / Core::TwoPi;
+        EXPECT_NEAR(c.Period, period, 1e-6 * period) << deg;
+        EXPECT_NEAR(c.MaxVelocity, 2 * std::sin(a / 2), 1e-12);
+        for (int m = 0; m < 11; ++m) {
+            // Timed from the turning point the harmonics alternate in sign.
+            const double angle = (m % 2 ? -1 : 1) * EllipticHarmonic(a, m);
+            // The angle is even in time (cosines), the velocity odd (sines), and b_n = -n a_n / T.
+            EXPECT_NEAR(c.Angle.Terms[m].Cos, angle, 2e-6) << deg << " n=" << 2 * m + 1;
+            EXPECT_NEAR(c.Angle.Terms[m].Sin, 0, 2e-6);
+            EXPECT_NEAR(c.Velocity.Terms[m].Sin, -(2 * m + 1) * angle / c.Period, 1e-5) << deg << " n=" << 2 * m + 1;
+        }
+    }
+    // 170 degrees: T about 2.44 T0 and a first harmonic of about 188.6 degrees, above the amplitude itself.
+    const auto c = Pendulum::AnalyseOscillation(170 * Core::RadPerDeg, 2000);
+    EXPECT_NEAR(c.Period, 2.44, 0.01);
+    EXPECT_NEAR(c.Angle.Terms[0].Cos * Core::DegPerRad, 188.6, 0.05);
+}
+
+struct PendulumSpectr : LabTest::ViewHarness<Pendulum::Program> {
+    Pendulum::Spectr* View() { return dynamic_cast<Pendulum::Spectr*>(Syst); }
+    void Open() {
+        if (Title == nullptr) ShowTitle();
+        Title->findChild<QAction*>("Menu_Spectrum")->trigger(); // the start window's only way in
+        Settle();
+        Syst = dynamic_cast<Lab::SystView*>(P.Windows.Get("Spectr"));
+        ASSERT_NE(Syst, nullptr);
+        FinishGlide();
+    }
+    // The live angle against the sum of all harmonics over the first period.
+    void ExpectLiveMotionIsTheSum() {
+        Pendulum::Spectr& v = *View();
+        const Core::Spectrum& s = v.Series().Upper;
+        const int columns = v.ColumnsPerCycle();
+        Click("Command_Go");
+        for (int k = 1; k < columns; k += 7) {
+            ASSERT_TRUE(RunUntil([&] { return v.UpperChart().At() >= k; }, 20000));
+            EXPECT_NEAR(LiveAngle(), s.PartialSum(20, Core::TwoPi * k / columns), 2e-3) << k;
+        }
+        Click("Command_Go");
+    }
+    double LiveAngle() { return View()->Picture().Shown().Angle; }
+};
+
+TEST_F(PendulumSpectr, TheSumOfTheHarmonicsIsTheLiveMotionAlsoAfterANewAmplitude) {
+    Open();
+    EXPECT_EQ(Text("Label_Info1").substr(0, 11), "1--- 188.56");
+    ExpectLiveMotionIsTheSum();
+    View()->AmplitudeBox()->setText(" 60");
+    Click("Command_OK");
+    FinishGlide();
+    EXPECT_DOUBLE_EQ(View()->ComputedAmplitudeDeg(), 60);
+    EXPECT_EQ(View()->Series().Cycles, 4);
+    ExpectLiveMotionIsTheSum();
+}
+
+TEST_F(PendulumSpectr, AnAmplitudeNotYetConfirmedChangesNeitherTheMotionNorTheSpectrum) {
+    Open();
+    Pendulum::Spectr& v = *View();
+    v.findChild<QScrollBar*>("Scroll_Amplitude")->setValue(3000);
+    EXPECT_EQ(v.AmplitudeBox()->text().toStdString(), " 30.0");
+    Click("Command_Erase");
+    Click("Command_Go");
+    Clock.Advance(200);
+    EXPECT_DOUBLE_EQ(v.ComputedAmplitudeDeg(), 170);
+    EXPECT_NEAR(v.Cycle().Period, 2.44, 0.01);
+    Click("Command_Exit");
+    Open();
+    EXPECT_DOUBLE_EQ(v.ComputedAmplitudeDeg(), 170);
+    EXPECT_NEAR(LiveAngle(), 170 * Core::RadPerDeg, 1e-9);
+    // The limits of OK and Enter.
+    for (const char* text : {" 180.5", " 0.0005"}) {
+        v.AmplitudeBox()->setText(text);
+        EXPECT_FALSE(v.Compute());
+        EXPECT_EQ(Boxes.Shown.back().Text, "Admissible values of the amplitude are from 0.001 to 180");
+    }
+    v.AmplitudeBox()->setText("179.995");
+    v.AmplitudeBox()->setFocus();
+    QTest::keyClick(v.AmplitudeBox(), Qt::Key_Return);
+    EXPECT_EQ(Boxes.Shown.back().Text, "Admissible values of the amplitude are from 0.001 to 179.99");
+}
+
+TEST_F(PendulumSpectr, DrawAllDrawsUpToTheLabelledHarmonicWithItsSumsThenStartsTheMotion) {
+    Open();
+    Lab::SpectrView& v = *View();
+    v.SetUpTo(3);
+    EXPECT_EQ(Text("Label_UpTo"), "up to 7");
+    Click("Command_All");
+    EXPECT_TRUE(RunUntil([&] { return !v.DrawingAll(); }, 5000));
+    EXPECT_EQ(v.DrawnHarmonics(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(v.DrawnSums(), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(Syst->SystRunning());
+    Click("Command_AddAll");
+    EXPECT_EQ(v.DrawnSums().back(), 3);
+    // Skip stops a running "Draw all" and passes over a harmonic.
+    Click("Command_Erase");
+    Click("Command_All");
+    Click("Command_Skip_H");
+    Clock.Advance(2000);
+    EXPECT_EQ(v.DrawnHarmonics().size(), 1u);
+    EXPECT_EQ(Caption("Command_Draw"), "&Draw 5-th");
+}
+
+} // namespace
