@@ -1,6 +1,7 @@
 #include "Force/Program.h"
 
 #include "Common/Lab/Title/TitleWindow.h"
+#include "Force/Energy.h"
 #include "Force/HLP_FRC.h"
 #include "Force/Options.h"
 #include "Force/Phase.h"
@@ -48,6 +49,7 @@ Program::Program()
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, M); });
+    Windows.Register("Energy", [this] { return std::make_unique<Energy>(Windows, M); });
     Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });

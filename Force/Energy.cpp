@@ -1,0 +1,359 @@
+#include "Force/Energy.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Phase/SectionMarks.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Common/Toolkit/Controls.h"
+#include "Force/HLP_FRC.h"
+#include "Force/Plots.h"
+#include "Force/Syst.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Force {
+
+namespace {
+
+constexpr int SubframesPerColumn = 8;
+constexpr double FloorDeg = 0.01;     // the automatic scales reach at least this far
+constexpr double LeastCustom = 0.001; // custom maxima, rad and natural units
+const QColor EllipseBlue(0, 0, 255);
+const QColor RodWells(192, 192, 192);
+
+struct Example {
+    const char* Prompt;
+    double Frequency;
+    const char* FrequencyPattern;
+    double Amplitude;
+    double Quality;
+    const char* QualityPattern;
+    int Periods;
+    bool Steady;
+    bool History; // a transient example turns the history on; the others keep it
+};
+
+const std::array<Example, Energy::ExampleCount> Examples{{
+    {"For kinematically excited forced steady-state oscillations "
+     "below resonance the maximal (as well as the average) value of kinetic "
+     "energy is greater than the corresponding value of potential energy "
+     "(in contrast to the mode of dynamic excitation by a direct "
+     "action of the external force on the oscillator). ",
+     0.75, "0.0#", 25, 30, "#0.0", 2, true, false},
+    {"At resonance the maximal (as well as the average) values "
+     "of the kinetic energy and potential energy are equal to one "
+     "another.   But at the kinematic mode of excitation the total "
+     "energy does not remain constant even at exact tuning "
+     "to resonance (in contrast to the dynamic excitation by a "
+     "direct action of the external force on the oscillator). ",
+     1, "0.0", 15, 10, "#0.0", 3, true, false},
+    {"For kinematically excited forced steady-state oscillations "
+     "over resonance the maximal (as well as the average) value of kinetic "
+     "energy is smaller than the corresponding value of potential energy "
+     "(in contrast to the mode of dynamic excitation by a direct "
+     "action of the external force on the oscillator). ",
+     1.25, "#0.0", 25, 40, "##0.0", 3, true, false},
+    {"This example shows the energy transformations "
+     "during the transient process in the case when the "
+     "external driving frequency is smaller than the natural "
+     "frequency of the oscillator.  ",
+     0.75, "0.0##", 25, 20, "##0.0", 3, false, true},
+    {"This example shows energy transformations occurring "
+     "during the transient process in the case of exact "
+     "tuning to resonance.",
+     1, "0.0", 15, 7, "#0.0", 6, false, false},
+    {"This example shows the energy transformations "
+     "during the transient process in the case when the "
+     "external driving frequency is greater than the natural "
+     "frequency of the oscillator.  ",
+     1.25, "0.0##", 25, 30, "##0.0", 5, false, true},
+}};
+
+Lab::SystSpec EnergyWindow() {
+    // The window of the time plots, with the four energy pictures in place of the charts.
+    Lab::SystSpec view = PlotsSpec().View;
+    view.Name = "Energy";
+    view.Code = Core::FormCode::En;
+    view.View = Lab::ViewKind::Energy;
+    view.Caption = " Energy  Transformations";
+    view.WindowTwips = {12300, 9600};
+    view.Properties = {
+        {"Label15", " External Frequency:", "Label_Frequency", "Label16", "  (in natural frequency units)", true},
+        {"Label17", " External Amplitude:", "Label_Amplitude", "Label18", "  (degrees of rod deflection)", true},
+        {"Label_Quality", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
+    view.Initial = {{"Label1", " Deflection Angle:", "Angle_Value", "Label2", "  (in degrees)", true},
+                    {"Label3", " Angular Velocity:", "Velocity_Value", "Label4", "  (natural frequency units)", true}};
+    view.StepButton = false; // Step is in the context menu only
+    view.ButtonsPerRow = 0;
+    view.SkipUnit = "periods of the external action";
+    view.Results = {{"Label_T", "Time:", "Label_Time"},
+                    {"Label_O", "Osc.:", "Label_Osc"},
+                    {"Label22", "Steady Amplitude:", "Label_Steady"},
+                    {"Label_RevR", "Maximal Deflection:", "Label_Max"}};
+    view.PictureTwips = {2655, 2640};
+    view.Geometry.RotorDivisor = 2.7;
+    view.Geometry.RingDivisor = 8;
+    view.Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                  {"Command_Change", "Click to change properties or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Exit_Ph", "Click to return to the Title page"},
+                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame3D7", "Type or spin the number of external periods across the plots"}};
+    view.Menus = {Lab::SystMenu::File,    Lab::SystMenu::Tutorial, Lab::SystMenu::View,        Lab::SystMenu::Settings,
+                  Lab::SystMenu::Options, Lab::SystMenu::Examples, Lab::SystMenu::Explanation, Lab::SystMenu::Manual,
+                  Lab::SystMenu::Help,    Lab::SystMenu::Quit};
+    view.Examples = {
+        {"Mnu_Steady",
+         "&Steady Oscillations",
+         {{"Mnu_St_Below", "&Below Resonance"}, {"Mnu_St_At", "At &Resonance"}, {"Mnu_St_Over", "&Over Resonance"}}},
+        {"Mnu_Transient",
+         "&Transient Swinging",
+         {{"Mnu_Tr_Below", "&Below Resonance"}, {"Mnu_Tr_At", "At &Resonance"}, {"Mnu_Tr_Over", "&Over Resonance"}}}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
+                     {"Mnu_Phase", "&Phase Trajectory", "Phase"}};
+    return view;
+}
+
+} // namespace
+
+const Lab::EnergySpec& EnergySpec() {
+    static const Lab::EnergySpec spec{
+        .View = EnergyWindow(),
+        .PlotsCaption = "        Deflection Angle, Angular Velocity, and Rod Position",
+        .ChartTwips = {8055, 2295},
+        .WellTwips = {2655, 2295},
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = 14,
+                      .MaxDigits = 2,
+                      .RangeText = "Admissible values are from 1 to 14",
+                      .DigitWarning = "You ought to input a digit !",
+                      .Unit = "extrn. periods"},
+        .DefaultPeriods = 4,
+        .EvenColumns = false,
+        .StepTicks = 2,
+        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+    };
+    return spec;
+}
+
+Energy::Energy(Lab::WindowSet& windows, Model& model)
+    : EnergyView(windows, EnergySpec())
+    , M(model) {
+    // The name of the quality factor opens the settings as the values do.
+    QLabel* quality = Find("Label_Quality");
+    quality->setCursor(Qt::PointingHandCursor);
+    Toolkit::OnClick(quality, [this] { OpenSettings(); });
+    LayOutEnergyPlots();
+}
+
+int Energy::TimeScaleFor(double r) {
+    if (r >= 0.5 && r < 2) return 4;
+    int n = std::max(1, Core::RoundToInt(std::min(2 * r, 1e6)));
+    if (n > 8) n = Core::RoundToInt(std::floor(std::min(r, 1e6) + 0.5));
+    return n;
+}
+
+// One column is 1/C of a drive period in eight sub-frames; slowing down makes the steps smaller.
+void Energy::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
+                     .SubframesPerFrame = SubframesPerColumn,
+                     .StepsPerSubframe = 180 - 60 * M.Options.SpeedValue});
+}
+
+int Energy::TimerInterval(bool) const {
+    return 9 - 4 * M.Options.SpeedValue;
+}
+
+// Two columns per timer event, except at the speed's middle setting.
+void Energy::Tick() {
+    EnergyView::Tick();
+    if (SystRunning() && M.Options.SpeedValue != 0 && !M.Broken) EnergyView::Tick();
+}
+
+// A steady motion counts no period, but its sweep still ends after its periods.
+bool Energy::EndFrame() {
+    M.EndFrame();
+    return M.FrameCount == 0;
+}
+
+// The checkpoint is taken at the start of a drive period, where the phase and the rod are zero.
+void Energy::RestoreSystState() {
+    M.RestorePeriodStart();
+    M.ExcitationPhase = M.RodAngle = 0;
+}
+
+bool Energy::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return std::fabs(float(M.Angle)) <= float(BreakAngle);
+}
+
+Lab::DialMarks Energy::Marks() const {
+    return RodMarks(M);
+}
+
+Core::BoxText Energy::BrokenWarning() const {
+    return WarnBroken();
+}
+
+std::string Energy::TurningText(double degrees) const {
+    return TurningAngleText(degrees);
+}
+
+// --- Scales and energies ---
+
+Lab::EnergyScales Energy::ScalesFor(Model& M, int periods) {
+    const double r = M.ExcitationFrequency, k = M.StiffnessCoef;
+    const std::initializer_list<Lab::MagnitudeBand> none{};
+    auto angleAxis = [](double a, std::initializer_list<Lab::MagnitudeBand> bands, const char* otherwise) {
+        return Lab::Axis(a, a * Core::DegPerRad, bands, otherwise);
+    };
+    if (!M.Options.AutoScale) {
+        // The custom velocity is in natural units: v / r in the drive's, and the energy scale holds its square.
+        const double a = std::max(double(M.Options.CustomMaxAngle), LeastCustom);
+        const double v = std::max(double(M.Options.CustomMaxAngVelocity), LeastCustom) / r;
+        M.AxisMaxAngleDeg = float(a * Core::DegPerRad);
+        return {.Angle = angleAxis(a, {{1, ".0#"}, {10, "#.0"}}, "###"),
+                .Velocity = v,
+                .Energy = std::max(k * a * a, v * v)};
+    }
+    if (M.StartSteady)
+        return {.Angle = angleAxis(M.SteadyAmplitude, none, "###"),
+                .Velocity = M.SteadyVelAmplitude,
+                .Energy = M.SteadyMaxEnergy};
+    M.PrecomputeMaxima(periods);
+    // A floor only ever raises a maximum.
+    const double floor = FloorDeg * Core::RadPerDeg;
+    M.AxisMaxAngleDeg = std::max(M.AxisMaxAngleDeg, float(FloorDeg));
+    const double angle = std::max(std::fabs(double(M.RunMaxAngle)), floor);
+    const double velocity = std::max(std::fabs(double(M.RunMaxAngVelocity)), floor);
+    const double energy = std::max(double(M.RunMaxEnergy), k * floor * floor);
+    if (M.RunMaxAngle > float(BreakAngle))
+        return {.Angle = Lab::Axis(BreakAngle, 240, none, "###"),
+                .Velocity = BreakAngle,
+                .Energy = BreakAngle * BreakAngle};
+    return {.Angle =
+                Lab::Axis(angle, M.AxisMaxAngleDeg, {{FloorDeg * 1.000001, "#.0#"}, {1, "0.0"}, {10, "#.0"}}, "###"),
+            .Velocity = velocity,
+            .Energy = energy};
+}
+
+Lab::Energies Energy::EnergiesNow() const {
+    const double twist = M.Angle - M.RodAngle;
+    return {.Potential = M.StiffnessCoef * twist * twist, .Kinetic = M.AngVelocity * M.AngVelocity};
+}
+
+// The well of the rod at rest, and those of the rod at its two end positions; they stay while the rod moves.
+void Energy::DrawEnergyWell() {
+    const double w = CurveWidth(), k = M.StiffnessCoef, a = M.RodAmplitude;
+    Well().DrawPotential([k, a](double x) { return k * (x - a) * (x - a); }, RodWells, w);
+    Well().DrawPotential([k, a](double x) { return k * (x + a) * (x + a); }, RodWells, w);
+    EnergyView::DrawEnergyWell();
+}
+
+// The rod's deflection in the time plot, while it lies inside the angle scale.
+void Energy::DrawColumnMarks() {
+    const double y = M.RodAngle * PxPerRad();
+    if (M.RodAmplitude * PxPerRad() < TimePlot().HalfHeight())
+        TimePlot().Segment(Rod, y, Slot(&Core::Palette::HubColor));
+    else
+        Rod.Start(y);
+}
+
+Core::Color Core::Palette::*Energy::TrajectorySlot() const {
+    return M.Options.ShowPoincare ? &Core::Palette::PoincareTraceColor : &Core::Palette::PhaseColor;
+}
+
+// The section at a period's end, and the whole history again when the sweep is full.
+void Energy::PeriodEnded() {
+    if (M.Options.ShowPoincare) {
+        Lab::SectionLook look{.Mark = Slot(&Core::Palette::PoincareColor)};
+        if (M.Options.ShowHistory && !M.StartSteady) look.Fill = Slot(&Core::Palette::DialBackColor);
+        Lab::MarkSection(Plane(), M.Poincare, !M.StartSteady, look);
+    }
+    if (PeriodsDrawn() + 1 >= PeriodsShown()) DrawHistory();
+}
+
+void Energy::DrawHistory() {
+    if (M.StartSteady || !M.Options.ShowHistory) return;
+    Lab::DrawSectionHistory(Plane(), M.Poincare,
+                            {.Mark = Slot(&Core::Palette::PoincareColor), .Fill = Slot(&Core::Palette::DialBackColor)});
+}
+
+void Energy::RestartEnergyCurves() {
+    if (!M.UnboundedResonance) Plane().Ellipse(M.SteadyAmplitude, M.SteadyVelAmplitude, EllipseBlue, CurveWidth());
+    DrawHistory();
+    EnergyView::RestartEnergyCurves();
+    Rod.Start(M.RodAngle * PxPerRad());
+}
+
+// --- Labels ---
+
+void Energy::ShowSystProperties() {
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    if (M.FrictionOn) {
+        SetText("Quality_Value", M.QualityText.substr(0, 6));
+        SetText("Label_Quality", " Quality Factor:");
+    } else {
+        SetText("Quality_Value", "    -  ");
+        SetText("Label_Quality", " No friction");
+    }
+    SetText("Angle_Value", M.InitAngleText.substr(0, 6));
+    SetText("Velocity_Value", M.InitVelocityText.substr(0, 6));
+    SetText("Label_Frequency", M.ExcitationFrequencyText.substr(0, 6));
+    SetText("Label_Amplitude", M.RodAmplitudeText.substr(0, 6));
+    ShowCounters();
+    SetText("Label_Steady", M.UnboundedResonance ? " -- " : DegreesText(M.SteadyAmplitudeDeg, "0.0##"));
+    SetText("Label_Max", M.UnboundedResonance ? " -- " : DegreesText(M.MaxAngleDeg, "0.0##"));
+    Skipping().ShowSkipPeriods();
+}
+
+// With the steady start the time and the oscillations stand still, and are not shown.
+void Energy::ShowCounters() {
+    ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !M.StartSteady);
+    SetText("Label_Time", std::to_string(M.PeriodCount));
+    SetText("Label_Osc", HalfCountText(M.OscCount));
+}
+
+// --- Examples ---
+
+Core::BoxText Energy::ExamplePrompt(int index) const {
+    return {.Title = "Example", .Text = Examples[size_t(index)].Prompt};
+}
+
+void Energy::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    Pause();
+    EnableGo(true);
+    M.Options.AutoScale = true;
+    M.ExcitationFrequencyText = Core::ParameterText(e.Frequency, e.FrequencyPattern);
+    M.RodAmplitudeText = Core::ParameterText(e.Amplitude, "#0.0");
+    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    M.InitAngleText = Core::ParameterText(0, "0.0");
+    M.InitVelocityText = Core::ParameterText(0, "0.0");
+    M.FrictionOn = true;
+    M.RecomputeModel();
+    TimeScale().Show(e.Periods);
+    M.SetStartSteady(e.Steady);
+    if (!e.Steady) {
+        M.Options.ShowPoincare = false;
+        if (e.History) M.Options.ShowHistory = true;
+    }
+    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    ShowSystProperties();
+    M.Angle = M.GlideStartAngle;
+    ResetSystMotion();
+    DrawSystDial();
+    LayOutEnergyPlots();
+    DrawEnergyAxes();
+    SetGoCaption("Go");
+    Button("Command_Go")->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Force

@@ -1,0 +1,66 @@
+// The energy transformations of the oscillator driven through its spring: the kinetic energy phi'^2 and the spring's
+// potential energy (phi - psi)^2 / r^2, which counts the twist between the rotor and the moving rod, so energy flows
+// in and out with the rod and the total is not level even in the steady state. Time in drive periods. The well shows
+// the rod's three wells (at rest and at its two end positions), the time plot the rod's deflection, the phase plane
+// the steady ellipse and the Poincaré sections with their history; past the break limit the view stops with a
+// warning.
+#pragma once
+
+#include "Common/Lab/Energy/EnergyView.h"
+#include "Force/VIRAR1.h"
+
+namespace Force {
+
+const Lab::EnergySpec& EnergySpec();
+
+class Energy : public Lab::EnergyView {
+public:
+    Energy(Lab::WindowSet& windows, Model& model);
+
+    static constexpr int ExampleCount = 6;
+    // The time scale after a change of the model: about two natural periods, four near resonance.
+    static int TimeScaleFor(double excitationFrequency);
+    // The scales of a sweep of `periods` drive periods from the checkpoint.
+    static Lab::EnergyScales ScalesFor(Model& model, int periods);
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override;
+    void RestartMotion() override { M.Restart(); }
+    void RestoreSystState() override;
+    void ResumeMotion() override { M.Resume(); }
+    bool SkipOnePeriod() override;
+    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    void ShowCounters() override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
+    bool Broken() const override { return M.Broken; }
+    void SetBroken(bool broken) override { M.Broken = broken; }
+    Core::BoxText BrokenWarning() const override;
+    void Tick() override;
+    int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
+    Lab::EnergyScales FitScales() override { return ScalesFor(M, PeriodsShown()); }
+    Lab::Energies EnergiesNow() const override;
+    double WellPotential(double angle) const override { return M.StiffnessCoef * angle * angle; }
+    void DrawEnergyWell() override;
+    void DrawColumnMarks() override;
+    Core::Color Core::Palette::*TrajectorySlot() const override;
+    void PeriodEnded() override;
+    void RestartEnergyCurves() override;
+
+private:
+    void DrawHistory();
+
+    Model& M;
+    Lab::Trace Rod;
+};
+
+} // namespace Force

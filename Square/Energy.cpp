@@ -1,0 +1,358 @@
+#include "Square/Energy.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Phase/SectionMarks.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Common/Toolkit/Controls.h"
+#include "Square/HLP.h"
+#include "Square/Plots.h"
+#include "Square/Syst.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace Square {
+
+namespace {
+
+constexpr int SubframesPerColumn = 4;
+constexpr double FloorDeg = 0.1;      // the automatic scales reach at least this far
+constexpr double LeastCustom = 0.001; // custom maxima, rad and natural units
+constexpr const char* Number = "#0.0#";
+
+struct Example {
+    const char* Prompt;
+    double Period;
+    double Amplitude;
+    double Quality;
+    const char* QualityPattern;
+    int Periods;
+    bool Steady;
+};
+
+const std::array<Example, Energy::ExampleCount> Examples{{
+    {"At relatively frequent constrained jumps of the rod ( T << To ) the rotor does not manage to turn much towards "
+     "the rod during the interval between the jumps, so the strain of the spring remains nearly constant between the "
+     "jumps.  That's why the rotor turns with constant acceleration, and its velocity changes linearly in time. ",
+     0.25, 75, 30, "##0.0", 3, true},
+    {"This example shows that at coincidence of the natural period with the period of one of the odd harmonics of the "
+     "external force steady-state oscillations occur mainly with the natural period due to the resonant response of "
+     "the oscillator to this harmonic of the external force. ",
+     3, 25, 8, Number, 2, true},
+    {"If the period of the square-wave external torque equals an even number of the natural periods, the rotor "
+     "executes several complete natural oscillations (two in the example) about each of the displaced equilibrium "
+     "positions. ",
+     4, 55, 8, Number, 1, true},
+    {"This example shows that at relatively seldom jumps of the rod we can treat the steady-state forced oscillations "
+     "of the rotor as its natural damped oscillations, occurring by turns about equilibrium positions, displaced  with "
+     "the rod to one or to the other side.",
+     7, 45, 5, Number, 1, true},
+    {"This example shows that at coincidence of the natural period with the period of one of the odd harmonics of the "
+     "external force the swing of forced oscillations gradually increases due to resonance of the oscillator with this "
+     "harmonic of the external force.    ",
+     3, 25, 15, Number, 3, false},
+    {"This example shows that at relatively seldom jumps of the driving rod forced oscillations of the rotor can be "
+     "treated as its natural damped oscillations occurring by turns about equilibrium positions displaced with the rod "
+     "to one or to the other side. ",
+     7, 45, 5, Number, 2, false},
+}};
+
+Lab::SystSpec EnergyWindow() {
+    // The window of the time plots, with the four energy pictures in place of the charts.
+    Lab::SystSpec view = PlotsSpec().View;
+    view.Name = "Energy";
+    view.Code = Core::FormCode::En;
+    view.View = Lab::ViewKind::Energy;
+    view.Caption = " Energy  Transformations";
+    view.WindowTwips = {12060, 8640};
+    view.Properties = {
+        {"Label3", " External Period T :", "Label_Frequency", "Label15", " (in natural periods To)", true},
+        {"Label16", " External Amplitude:", "Label_Amplitude", "Label17", " (degrees of rod deflection)", true},
+        {"Label_Quality", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
+    view.Initial = {{"Label9", " Deflection Angle:", "Angle_Value", "Label10", " (in degrees)", true},
+                    {"Label11", " Angular Velocity:", "Velocity_Value", "Label12", " (natural frequency units)", true}};
+    view.StepButton = false; // Step is in the context menu only
+    view.ButtonsPerRow = 0;
+    view.SkipUnit = "periods of the external action";
+    view.Results = {{"Label_T", "Time:", "Label_Time"},
+                    {"Label_O", "Osc.:", "Label_Osc"},
+                    {"Label22", "Steady Amplitude:", "Label_Steady"},
+                    {"Label_RevR", "Maximal Deflection:", "Label_Max"}};
+    view.PictureTwips = {2655, 2595};
+    view.Geometry.RotorDivisor = 2.7;
+    view.Geometry.HubDivisor = 12;
+    view.Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                  {"Command_Change", "Click to change parameters or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Exit_Ph", "Click to return to the Title page"},
+                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame3D7", "Type or spin the number of external periods across the plots"}};
+    view.Menus = {Lab::SystMenu::File,    Lab::SystMenu::Tutorial, Lab::SystMenu::View,        Lab::SystMenu::Settings,
+                  Lab::SystMenu::Options, Lab::SystMenu::Examples, Lab::SystMenu::Explanation, Lab::SystMenu::Manual,
+                  Lab::SystMenu::Help,    Lab::SystMenu::Quit};
+    view.Examples = {{nullptr,
+                      nullptr,
+                      {{"Mnu_St_Frequent", "&Steady Oscillations at T<< To"},
+                       {"Mnu_St_Resonance", "    ...    at &Resonance T = 3To"},
+                       {"Mnu_St_Even", "    ...    at  T = &4To"},
+                       {"Mnu_St_Seldom", "    ...    at  &T >> To"},
+                       {"Mnu_Tr_Resonance", "Transient at Resonance T = &3To "},
+                       {"Mnu_Tr_Seldom", "    ...    &at  T >> To"}}}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
+                     {"Mnu_Phase", "&Phase Trajectory", "Phase"},
+                     {"Mnu_Spectr", "Spectrum &Transformation", "Spectr"}};
+    for (Lab::HelpItem& item : view.HelpMenu)
+        if (item.Box == &Lab::HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
+    return view;
+}
+
+} // namespace
+
+const Lab::EnergySpec& EnergySpec() {
+    static const Lab::EnergySpec spec{
+        .View = EnergyWindow(),
+        .PlotsCaption = "Deflection Angle, Angular Velocity, and Rod Position",
+        .ChartTwips = {8055, 2295},
+        .WellTwips = {2655, 2295},
+        .AreaExtra = 5,
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = 14,
+                      .MaxDigits = 2,
+                      .RangeText = "Admissible values are from 1 to 14",
+                      .DigitWarning = "You ought to input a digit !",
+                      .Unit = "extrn. periods"},
+        .DefaultPeriods = 2,
+        .EvenColumns = true,
+        .StepTicks = 2,
+        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+    };
+    return spec;
+}
+
+Energy::Energy(Lab::WindowSet& windows, Model& model)
+    : EnergyView(windows, EnergySpec())
+    , M(model) {
+    Button("Command_Change")->setText("Change");
+    // The name of the quality factor opens the settings as the values do.
+    QLabel* quality = Find("Label_Quality");
+    quality->setCursor(Qt::PointingHandCursor);
+    Toolkit::OnClick(quality, [this] { OpenSettings(); });
+    LayOutEnergyPlots();
+}
+
+int Energy::TimeScaleFor(double f) {
+    if (!(f < 1)) return 3;
+    return std::clamp(Core::RoundToInt(3 * f + 0.6), 1, 14);
+}
+
+// A column is 1/C of a drive period in four sub-frames; a slow drive takes more steps, slowing down makes them
+// smaller.
+void Energy::SetSystTimeStep() {
+    const int s = std::min(Core::RoundToInt(6 * (4 + 3 * M.ExcitationPeriod)), 100);
+    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
+                     .SubframesPerFrame = SubframesPerColumn,
+                     .StepsPerSubframe = s * 2 * (3 - M.Options.SpeedValue)});
+}
+
+int Energy::TimerInterval(bool) const {
+    return 9 - 4 * M.Options.SpeedValue;
+}
+
+// Two columns per timer event at the faster settings.
+void Energy::Tick() {
+    EnergyView::Tick();
+    if (SystRunning() && M.Options.SpeedValue > 0 && !M.Broken) EnergyView::Tick();
+}
+
+// The rod jumps in the middle and at the end of a period, between two columns: the potential and the total energy
+// jump with it at the column just drawn. A steady motion counts no period, but its sweep still ends after its periods.
+bool Energy::EndFrame() {
+    const double before = M.RodAngle;
+    M.EndFrame();
+    if (M.RodAngle != before) {
+        TimePlot().Jump(Rod, M.RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor));
+        DrawEnergyJump();
+    }
+    return M.FrameCount == 0;
+}
+
+// The checkpoint is taken at the start of a drive period, where the rod has just jumped to +.
+void Energy::RestoreSystState() {
+    M.RestorePeriodStart();
+    M.RodAngle = M.RodAmplitude;
+    M.FrameCount = 0;
+}
+
+bool Energy::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return std::fabs(M.Angle) <= BreakLimit;
+}
+
+Lab::DialMarks Energy::Marks() const {
+    return RodMarks(M);
+}
+
+Core::BoxText Energy::BrokenWarning() const {
+    return WarnBroken();
+}
+
+std::string Energy::TurningText(double degrees) const {
+    return TurningAngleText(degrees);
+}
+
+bool Energy::MayLeaveFor(const char* target) {
+    return std::strcmp(target, "Spectr") != 0 || MayShowSpectrum(this, M);
+}
+
+// --- Scales and energies ---
+
+Lab::EnergyScales Energy::ScalesFor(Model& M, int periods) {
+    const double k = M.StiffnessCoef, f = M.ExcitationFrequency;
+    const double floor = FloorDeg * Core::RadPerDeg;
+    const std::initializer_list<Lab::MagnitudeBand> none{};
+    if (!M.Options.AutoScale) {
+        // The custom velocity is in natural units: v T/T0 in the drive's, and the energy scale holds its square.
+        const double a = std::max(double(M.Options.CustomMaxAngle), LeastCustom);
+        const double v = std::max(double(M.Options.CustomMaxAngVelocity), LeastCustom) / f;
+        M.RunMaxAngleDeg = float(a * Core::DegPerRad);
+        return {.Angle = Lab::Axis(a, M.RunMaxAngleDeg, {{1, "0.0"}, {10, "#.0"}}, "###"),
+                .Velocity = v,
+                .Energy = std::max(v * v, k * a * a)};
+    }
+    if (M.StartSteady) {
+        const double a = Lab::Floored(M.SteadyAmplitude, floor);
+        return {.Angle = Lab::Axis(a, M.SteadyAmplitudeDeg, none, "###"),
+                .Velocity = Lab::Floored(M.SteadyVelAmplitude, floor),
+                .Energy = Lab::Floored(M.SteadyMaxEnergy, k * floor * floor)};
+    }
+    M.PrecomputeMaxima(periods);
+    if (M.RunMaxAngle > float(BreakLimit))
+        return {.Angle = Lab::Axis(Lab::Floored(M.BreakAngle, floor), std::fabs(M.BreakAngleDeg), none, "###"),
+                .Velocity = Lab::Floored(M.BreakVelocity, floor),
+                .Energy = Lab::Floored(M.BreakEnergy, k * floor * floor)};
+    // A floor only ever raises a maximum.
+    M.RunMaxAngleDeg = std::max(M.RunMaxAngleDeg, float(FloorDeg));
+    const double a = Lab::Floored(std::fabs(M.RunMaxAngle), floor);
+    return {.Angle = Lab::Axis(a, M.RunMaxAngleDeg, {{1, "0.0"}, {10, "#.0"}}, "###"),
+            .Velocity = Lab::Floored(std::fabs(M.RunMaxAngVelocity), floor),
+            .Energy = Lab::Floored(M.RunMaxEnergy, k * floor * floor)};
+}
+
+Lab::Energies Energy::EnergiesNow() const {
+    const double twist = M.Angle - M.RodAngle;
+    return {.Potential = M.StiffnessCoef * twist * twist, .Kinetic = M.AngVelocity * M.AngVelocity};
+}
+
+// The well about the rod's positive position; its twin about the negative one is drawn beside it.
+double Energy::WellPotential(double angle) const {
+    const double twist = angle - M.RodAmplitude;
+    return M.StiffnessCoef * twist * twist;
+}
+
+void Energy::DrawEnergyWell() {
+    const double k = M.StiffnessCoef, a = M.RodAmplitude;
+    Well().DrawPotential([k, a](double x) { return k * (x + a) * (x + a); }, Slot(&Core::Palette::PotentialColor),
+                         CurveWidth());
+    EnergyView::DrawEnergyWell();
+}
+
+// The rod's level in the time plot, while it lies inside the angle scale.
+void Energy::DrawColumnMarks() {
+    const double y = M.RodAngle * PxPerRad();
+    if (M.RodAmplitude * PxPerRad() < TimePlot().HalfHeight())
+        TimePlot().Segment(Rod, y, Slot(&Core::Palette::HubColor));
+    else
+        Rod.Start(y);
+}
+
+Core::Color Core::Palette::*Energy::TrajectorySlot() const {
+    return M.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor;
+}
+
+void Energy::PeriodEnded() {
+    if (M.Options.ShowPoincare && !M.StartSteady)
+        Lab::MarkSection(Plane(), M.Poincare, true,
+                         {.Mark = Slot(&Core::Palette::PoincareColor), .Width = CurveWidth()});
+}
+
+void Energy::RestartEnergyCurves() {
+    // The equilibrium positions of the rotor with the rod at either side.
+    const QColor hub = Slot(&Core::Palette::HubColor);
+    Plane().Mark(-M.RodAmplitude, 0, hub, CurveWidth() + 1);
+    Plane().Mark(M.RodAmplitude, 0, hub, CurveWidth() + 1);
+    if (!M.StartSteady && M.Options.ShowHistory)
+        Lab::DrawSectionHistory(Plane(), M.Poincare,
+                                {.Mark = Slot(&Core::Palette::PoincareColor), .Width = CurveWidth()});
+    EnergyView::RestartEnergyCurves();
+    Rod.Start(M.RodAngle * PxPerRad());
+}
+
+// --- Labels ---
+
+void Energy::ShowSystProperties() {
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    if (M.FrictionOn) {
+        SetText("Quality_Value", M.QualityText.substr(0, 6));
+        SetText("Label_Quality", " Quality Factor:");
+    } else {
+        SetText("Quality_Value", "    -  ");
+        SetText("Label_Quality", " No friction");
+    }
+    SetText("Angle_Value", M.InitAngleText.substr(0, 6));
+    SetText("Velocity_Value", M.InitVelocityText.substr(0, 6));
+    SetText("Label_Frequency", M.ExcitationPeriodText.substr(0, 6));
+    SetText("Label_Amplitude", M.RodAmplitudeText.substr(0, 6));
+    ShowCounters();
+    SetText("Label_Steady", M.UnboundedResonance ? " -- " : DegreesText(M.SteadyAmplitudeDeg));
+    SetText("Label_Max", M.UnboundedResonance ? " -- " : DegreesText(M.MaxAngleDeg));
+    Skipping().ShowSkipPeriods();
+}
+
+// With the steady start the time and the oscillations stand still, and are not shown.
+void Energy::ShowCounters() {
+    ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !M.StartSteady);
+    SetText("Label_Time", std::to_string(M.PeriodCount));
+    SetText("Label_Osc", HalfCountText(M.OscCount));
+}
+
+// --- Examples ---
+
+Core::BoxText Energy::ExamplePrompt(int index) const {
+    return {.Title = "Example", .Text = Examples[size_t(index)].Prompt};
+}
+
+void Energy::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    Pause();
+    SetGoCaption("Go");
+    EnableGo(true);
+    M.Options.AutoScale = true;
+    M.ExcitationPeriodText = Core::ParameterText(e.Period, Number);
+    M.RodAmplitudeText = Core::ParameterText(e.Amplitude, Number);
+    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    M.InitAngleText = Core::ParameterText(0, "0.0");
+    M.InitVelocityText = Core::ParameterText(0, "0.0");
+    M.FrictionOn = true;
+    M.Decompose = false;
+    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    M.RecomputeModel();
+    M.SetStartSteady(e.Steady);
+    TimeScale().Show(e.Periods);
+    ShowSystProperties();
+    M.Angle = M.GlideStartAngle;
+    ResetSystMotion();
+    DrawSystDial();
+    LayOutEnergyPlots();
+    DrawEnergyAxes();
+    Button("Command_Go")->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Square

@@ -1,0 +1,64 @@
+// The energy transformations of the square-wave-driven oscillator: the kinetic energy phi'^2 and the spring's
+// potential energy c^2 (phi - psi)^2, which counts the twist between the rotor and the rod. Between the rod's jumps the
+// rotor swings in one of two shifted wells; at every jump the potential and the total energy jump straight up or down,
+// in the time plot and in the well, while the kinetic energy goes on. Time in drive periods; the phase plane shows the
+// two equilibrium positions and the Poincaré sections; past the break limit the view stops with a warning.
+#pragma once
+
+#include "Common/Lab/Energy/EnergyView.h"
+#include "Square/SQUARE1.h"
+
+namespace Square {
+
+const Lab::EnergySpec& EnergySpec();
+
+class Energy : public Lab::EnergyView {
+public:
+    Energy(Lab::WindowSet& windows, Model& model);
+
+    static constexpr int ExampleCount = 6;
+    // The time scale after a change of the model: three periods of a fast drive, fewer of a slow one.
+    static int TimeScaleFor(double excitationFrequency);
+    // The scales of a sweep of `periods` drive periods from the checkpoint.
+    static Lab::EnergyScales ScalesFor(Model& model, int periods);
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override;
+    void RestartMotion() override { M.Restart(); }
+    void RestoreSystState() override;
+    void ResumeMotion() override { M.Resume(); }
+    bool SkipOnePeriod() override;
+    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    void ShowCounters() override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
+    bool Broken() const override { return M.Broken; }
+    void SetBroken(bool broken) override { M.Broken = broken; }
+    Core::BoxText BrokenWarning() const override;
+    bool MayLeaveFor(const char* target) override;
+    void Tick() override;
+    int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
+    Lab::EnergyScales FitScales() override { return ScalesFor(M, PeriodsShown()); }
+    Lab::Energies EnergiesNow() const override;
+    double WellPotential(double angle) const override;
+    void DrawEnergyWell() override;
+    void DrawColumnMarks() override;
+    Core::Color Core::Palette::*TrajectorySlot() const override;
+    void PeriodEnded() override;
+    void RestartEnergyCurves() override;
+
+private:
+    Model& M;
+    Lab::Trace Rod;
+};
+
+} // namespace Square

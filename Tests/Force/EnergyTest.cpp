@@ -1,0 +1,116 @@
+// The driven oscillator's energy view: the drawn energies against the model's twist and velocity, the level total of a
+// free rotor, the three wells, the custom energy scale in the drive's units, the time scale and the examples.
+#include "Force/Energy.h"
+#include "Force/Program.h"
+#include "Tests/Lab/EnergyHarness.h"
+
+#include <QAction>
+
+#include <cmath>
+
+namespace {
+
+struct ForceEnergy : LabTest::EnergyHarness<Force::Program> {
+    void Set(const char* frequency, const char* amplitude, bool friction, const char* angle) {
+        P.M.ExcitationFrequencyText = frequency;
+        P.M.RodAmplitudeText = amplitude;
+        P.M.FrictionOn = friction;
+        P.M.InitAngleText = angle;
+        P.M.RecomputeModel();
+    }
+};
+
+TEST_F(ForceEnergy, TheDrawnEnergiesAreTheTwistAgainstTheRodAndTheVelocityAndAddUp) {
+    OpenEnergy(); // r 0.8, the rod 25 degrees, Q 15, from rest
+    const double scale = Energy->PxPerEnergy(), k = P.M.StiffnessCoef;
+    bool rodAway = false;
+    for (int step = 0; step < 3 * Energy->ColumnsPerPeriod() / 2; ++step) {
+        Energy->StepOnce(); // two columns
+        const auto rows = Energy->LastRows();
+        const double twist = P.M.Angle - P.M.RodAngle;
+        EXPECT_NEAR(rows.Potential, k * twist * twist * scale, 0.51) << step;
+        EXPECT_NEAR(rows.Kinetic, P.M.AngVelocity * P.M.AngVelocity * scale, 0.51) << step;
+        EXPECT_NEAR(rows.Potential + rows.Kinetic, rows.Total, 1.0) << step;
+        EXPECT_EQ(rows.WellTotal, rows.Total) << step;
+        EXPECT_EQ(rows.WellKinetic, rows.Kinetic) << step;
+        rodAway = rodAway || std::fabs(P.M.RodAngle) > 0.2;
+    }
+    EXPECT_TRUE(rodAway); // the rod moved, so the potential was not the rotor's deflection alone
+}
+
+TEST_F(ForceEnergy, WithoutFrictionAndDriveTheTotalIsLevel) {
+    Set(" 0.8", " 0.0", false, " 60.0");
+    OpenEnergy();
+    const double level = P.M.StiffnessCoef * P.M.InitAngle * P.M.InitAngle * Energy->PxPerEnergy();
+    for (int step = 0; step < Energy->ColumnsPerPeriod(); ++step) {
+        Energy->StepOnce();
+        EXPECT_NEAR(Energy->LastRows().Total, level, 1.0) << step;
+    }
+}
+
+TEST_F(ForceEnergy, TheWellShowsTheRodAtRestInThePotentialColourAndItsEndPositionsInGrey) {
+    OpenEnergy();
+    Lab::PotentialWell& well = Energy->Well();
+    const QColor grey(192, 192, 192), potential = Slot(&Core::Palette::PotentialColor);
+    EXPECT_TRUE(WellShows(well, 0, 0, potential));
+    EXPECT_TRUE(WellShows(well, P.M.RodAmplitude, 0, grey));
+    EXPECT_TRUE(WellShows(well, -P.M.RodAmplitude, 0, grey));
+}
+
+// The custom velocity is in natural units; the energies are in the drive's: at r 0.2 a velocity of 1 is 5 there.
+TEST_F(ForceEnergy, CustomScalesHoldTheKineticEnergyOfTheCustomVelocity) {
+    struct Case {
+        const char* Frequency;
+        double Energy;
+    };
+    for (const Case& c : {Case{" 0.2", 25.0}, Case{" 1.0", 1.0}, Case{" 5.0", 0.04}}) {
+        Set(c.Frequency, " 25.0", true, " 0.0");
+        P.M.Options.AutoScale = false;
+        P.M.Options.CustomMaxAngle = float(10 * Core::RadPerDeg);
+        P.M.Options.CustomMaxAngVelocity = 1;
+        const Lab::EnergyScales s = Force::Energy::ScalesFor(P.M, 4);
+        const double angleEnergy = P.M.StiffnessCoef * std::pow(10 * Core::RadPerDeg, 2);
+        EXPECT_NEAR(s.Energy, std::max(c.Energy, angleEnergy), 1e-6) << c.Frequency;
+        EXPECT_NEAR(s.Velocity, 1 / P.M.ExcitationFrequency, 1e-6) << c.Frequency;
+    }
+    // Maxima of zero are kept at 0.001.
+    P.M.Options.CustomMaxAngle = 0;
+    P.M.Options.CustomMaxAngVelocity = 0;
+    const Lab::EnergyScales s = Force::Energy::ScalesFor(P.M, 4);
+    EXPECT_GT(s.Energy, 0);
+    EXPECT_DOUBLE_EQ(s.Angle.Maximum, 0.001);
+}
+
+TEST_F(ForceEnergy, TheTimeScaleFollowsTheDriveFrequency) {
+    const std::pair<double, int> cases[] = {{0.2, 1}, {0.8, 4}, {1.5, 4}, {3, 6}, {4, 8}, {4.5, 5}, {6, 6}, {30, 30}};
+    for (auto [r, n] : cases) EXPECT_EQ(Force::Energy::TimeScaleFor(r), n) << r;
+}
+
+TEST_F(ForceEnergy, EveryExampleSetsItsDriveStartAndTimeScale) {
+    struct Case {
+        const char* Item;
+        const char* Frequency;
+        int Periods;
+        bool Steady;
+    };
+    const Case cases[] = {{"Mnu_St_Below", " 0.75", 2, true}, {"Mnu_St_At", " 1.0", 3, true},
+                          {"Mnu_St_Over", " 1.3", 3, true},   {"Mnu_Tr_Below", " 0.75", 3, false},
+                          {"Mnu_Tr_At", " 1.0", 6, false},    {"Mnu_Tr_Over", " 1.25", 5, false}};
+    OpenEnergy();
+    for (const Case& c : cases) {
+        Boxes.Answer(Core::BoxAnswer::Ok);
+        Energy->Action(c.Item)->trigger();
+        FinishGlide();
+        EXPECT_EQ(P.M.ExcitationFrequencyText, c.Frequency) << c.Item;
+        EXPECT_EQ(Energy->PeriodsShown(), c.Periods) << c.Item;
+        EXPECT_EQ(P.M.StartSteady, c.Steady) << c.Item;
+        EXPECT_EQ(Energy->Find("Label_Time")->isVisible(), !c.Steady) << c.Item;
+        EXPECT_FALSE(Energy->SystRunning()) << c.Item;
+        // A steady start is scaled to the steady amplitude.
+        if (c.Steady) {
+            EXPECT_NEAR(Energy->PxPerRad() * P.M.SteadyAmplitude, Energy->TimePlot().HalfHeight(), 1e-6);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// The square-wave oscillator's energy view: the drawn energies add up, and at every jump of the rod the potential and
+// the total energy jump straight up or down at the column of the jump, in the time plot and in the well, while the
+// kinetic energy goes on; the custom energy scale in the drive's units, the time scale and the examples.
+#include "Square/Energy.h"
+#include "Square/Program.h"
+#include "Tests/Lab/EnergyHarness.h"
+
+#include <QAction>
+
+#include <cmath>
+
+namespace {
+
+struct SquareEnergy : LabTest::EnergyHarness<Square::Program> {};
+
+TEST_F(SquareEnergy, AtTheRodsJumpThePotentialAndTotalJumpAtOneColumnAndTheKineticGoesOn) {
+    OpenEnergy(); // T 3 T0, the rod 25 degrees, Q 15, from rest
+    const int half = Energy->ColumnsPerPeriod() / 2;
+    while (P.M.FrameCount + 2 < half) {
+        Energy->StepOnce();
+        const auto rows = Energy->LastRows();
+        EXPECT_NEAR(rows.Potential + rows.Kinetic, rows.Total, 1.0);
+    }
+    // The state at the jump, from a copy of the model run to the column of the jump.
+    Square::Model at = P.M;
+    while (at.FrameCount < half) {
+        for (int i = 0; i < at.Timing.SubframesPerFrame; ++i) at.AdvanceSubframe();
+        ++at.FrameCount;
+    }
+    const double scale = Energy->PxPerEnergy(), k = P.M.StiffnessCoef;
+    const double before = k * std::pow(at.Angle - P.M.RodAmplitude, 2) * scale;
+    const double after = k * std::pow(at.Angle + P.M.RodAmplitude, 2) * scale;
+    const double kinetic = at.AngVelocity * at.AngVelocity * scale;
+    ASSERT_GT(std::fabs(after - before), 10); // a visible jump
+    Energy->StepOnce();
+    ASSERT_LT(P.M.RodAngle, 0);
+    const QColor total = Slot(&Core::Palette::TotalEnergyColor);
+    const double lo = std::min(before, after), hi = std::max(before, after);
+    for (double y = lo + 3; y < hi - 3; y += 2) {
+        EXPECT_TRUE(Shows(Energy->EnergyPlot(), half, y + kinetic, total)) << y; // over the potential's jump
+        EXPECT_TRUE(WellShows(Energy->Well(), at.Angle, (y + kinetic) / scale, total)) << y;
+    }
+    // The curves go on from the values under the new rod position.
+    const auto rows = Energy->LastRows();
+    const double twist = P.M.Angle - P.M.RodAngle;
+    EXPECT_NEAR(rows.Potential, k * twist * twist * scale, 0.51);
+    EXPECT_NEAR(rows.Kinetic, P.M.AngVelocity * P.M.AngVelocity * scale, 0.51);
+    EXPECT_NEAR(rows.Potential + rows.Kinetic, rows.Total, 1.0);
+}
+
+TEST_F(SquareEnergy, WithoutFrictionAndDriveTheTotalIsLevel) {
+    P.M.RodAmplitudeText = " 0.0";
+    P.M.FrictionOn = false;
+    P.M.InitAngleText = " 60.0";
+    P.M.RecomputeModel();
+    OpenEnergy();
+    const double level = P.M.StiffnessCoef * P.M.InitAngle * P.M.InitAngle * Energy->PxPerEnergy();
+    for (int step = 0; step < Energy->ColumnsPerPeriod(); ++step) {
+        Energy->StepOnce();
+        EXPECT_NEAR(Energy->LastRows().Total, level, 1.0) << step;
+    }
+}
+
+// The custom velocity is in natural units; the energies are in the drive's: at T 3 T0 a velocity of 1 is 3 there.
+TEST_F(SquareEnergy, CustomScalesHoldTheKineticEnergyOfTheCustomVelocity) {
+    for (auto [period, energy] : {std::pair{" 3.0", 9.0}, std::pair{" 0.5", 0.25}}) {
+        P.M.ExcitationPeriodText = period;
+        P.M.RecomputeModel();
+        P.M.Options.AutoScale = false;
+        P.M.Options.CustomMaxAngle = float(10 * Core::RadPerDeg);
+        P.M.Options.CustomMaxAngVelocity = 1;
+        const Lab::EnergyScales s = Square::Energy::ScalesFor(P.M, 2);
+        EXPECT_NEAR(s.Energy, std::max(energy, P.M.StiffnessCoef * std::pow(10 * Core::RadPerDeg, 2)), 1e-6);
+        EXPECT_NEAR(s.Velocity, P.M.ExcitationPeriod, 1e-6);
+    }
+    P.M.Options.CustomMaxAngle = 0;
+    P.M.Options.CustomMaxAngVelocity = 0;
+    const Lab::EnergyScales s = Square::Energy::ScalesFor(P.M, 2);
+    EXPECT_GT(s.Energy, 0);
+    EXPECT_DOUBLE_EQ(s.Angle.Maximum, 0.001);
+}
+
+TEST_F(SquareEnergy, TheTimeScaleFollowsTheDrivePeriod) {
+    const std::pair<double, int> cases[] = {{4, 3}, {1, 3}, {1.0 / 3, 2}, {1.0 / 7, 1}, {0.1, 1}};
+    for (auto [f, n] : cases) EXPECT_EQ(Square::Energy::TimeScaleFor(f), n) << f;
+}
+
+TEST_F(SquareEnergy, EveryExampleSetsItsDriveStartAndTimeScale) {
+    struct Case {
+        const char* Item;
+        const char* Period;
+        int Periods;
+        bool Steady;
+    };
+    const Case cases[] = {{"Mnu_St_Frequent", " 0.25", 3, true},  {"Mnu_St_Resonance", " 3.0", 2, true},
+                          {"Mnu_St_Even", " 4.0", 1, true},       {"Mnu_St_Seldom", " 7.0", 1, true},
+                          {"Mnu_Tr_Resonance", " 3.0", 3, false}, {"Mnu_Tr_Seldom", " 7.0", 2, false}};
+    OpenEnergy();
+    for (const Case& c : cases) {
+        Boxes.Answer(Core::BoxAnswer::Ok);
+        Energy->Action(c.Item)->trigger();
+        FinishGlide();
+        EXPECT_EQ(P.M.ExcitationPeriodText, c.Period) << c.Item;
+        EXPECT_EQ(Energy->PeriodsShown(), c.Periods) << c.Item;
+        EXPECT_EQ(P.M.StartSteady, c.Steady) << c.Item;
+        EXPECT_EQ(Energy->Find("Label_Time")->isVisible(), !c.Steady) << c.Item;
+        EXPECT_EQ(Energy->ColumnsPerPeriod() % 2, 0) << c.Item;
+    }
+}
+
+} // namespace
