@@ -4,6 +4,7 @@
 #include "Pendulum/HLP_PDL.h"
 #include "Pendulum/Options.h"
 #include "Pendulum/Plots.h"
+#include "Pendulum/Portrait.h"
 #include "Pendulum/PrintSet.h"
 #include "Pendulum/Settings.h"
 #include "Pendulum/Syst.h"
@@ -41,6 +42,7 @@ Program::Program()
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
+    Windows.Register("Portrait", [this] { return std::make_unique<Portrait>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
     Windows.Register("PrintSet", [this] {
