@@ -5,6 +5,7 @@
 #include "Pendulum/Options.h"
 #include "Pendulum/Phase.h"
 #include "Pendulum/Plots.h"
+#include "Pendulum/Portrait.h"
 #include "Pendulum/PrintSet.h"
 #include "Pendulum/Settings.h"
 #include "Pendulum/Spectr.h"
@@ -45,6 +46,7 @@ Program::Program()
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, M); });
     Windows.Register("Spectr", [this] { return std::make_unique<Spectr>(Windows, M); });
+    Windows.Register("Portrait", [this] { return std::make_unique<Portrait>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
     Windows.Register("PrintSet", [this] {

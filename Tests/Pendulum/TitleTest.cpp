@@ -28,7 +28,7 @@ TEST_F(PendulumTitle, SevenButtonsDescribeWhatTheyOpen) {
         {"&3", "Here the graphs of the angle of displacement", true},
         {"&4", "Here the phase trajectory is added", true},
         {"&5", "Here the potential well", false},
-        {"&6", "The family of phase curves in the absence of friction", false},
+        {"&6", "The family of phase curves in the absence of friction", true},
         {"&7", "Exit the program.", true},
     };
     auto* info = Title->findChild<QLabel*>("Label_Info");
