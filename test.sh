@@ -8,3 +8,5 @@ cmake --preset "$preset"
 cmake --build --preset "$preset"
 export QT_QPA_PLATFORM=offscreen
 ctest --preset "$preset"
+# The shipped programs themselves, started by the launcher on a virtual display.
+if [ "$preset" = release ]; then tools/launch-check.sh build/bin; fi
