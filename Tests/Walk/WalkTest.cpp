@@ -17,7 +17,8 @@
 namespace {
 
 void ExpectCleanWalk(const std::string& name, const Walk::ProgramMaker& make) {
-    const Walk::WalkSettings settings = Walk::FromEnvironment({.Seed = 1, .Actions = 1500, .BoundSeconds = 30});
+    const Walk::WalkSettings settings =
+        Walk::FromEnvironment({.Seed = 1, .Actions = 1500, .BoundSeconds = 30, .ProgramFolder = VIB_PROGRAM_FOLDER});
     const Walk::WalkResult result = Walk::RunWalk(name, make, settings);
     std::cout << name << ": seed " << settings.Seed << ", " << result.Actions << " actions in " << result.Visited
               << "\n";

@@ -12,6 +12,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QGroupBox>
@@ -37,6 +38,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace Walk {
@@ -118,9 +120,15 @@ public:
         , Random(settings.Seed)
         , Printing((Folder.path() + "/walk.pdf").toStdString()) {
         Boxes.WhileOpen = [this] { AnswerBox(); };
+        const QDir programs(QString::fromStdString(settings.ProgramFolder));
+        for (const QString& file : programs.entryList({"*.dat"}, QDir::Files))
+            QFile::copy(programs.filePath(file), Folder.filePath(file));
+        QDir::setCurrent(Folder.path());
         QFile junk(Folder.filePath("junk.dat"));
         if (junk.open(QIODevice::WriteOnly)) junk.write("1e308 nan\n\"\n-0,,,\n\xff\xfe garbage\n");
     }
+
+    ~Walker() { QDir::setCurrent(Before); }
 
     WalkResult Run() {
         std::thread watchdog([this] { Watch(); });
@@ -201,6 +209,16 @@ private:
         return items[Pick(items.size())];
     }
     bool Chance(double p) { return std::bernoulli_distribution(p)(Random); }
+    // Half the time one of the controls or entries the walk has not used yet, so that a short walk reaches far.
+    template <class T>
+    T& PickFresh(std::vector<T>& items, const std::string& where, auto name) {
+        std::vector<T*> fresh;
+        for (T& item : items)
+            if (!Used.contains(where + name(item))) fresh.push_back(&item);
+        T& item = !fresh.empty() && Chance(0.5) ? *PickOf(fresh) : PickOf(items);
+        Used.insert(where + name(item));
+        return item;
+    }
 
     void Note(const std::string& what) {
         std::lock_guard lock(Guard);
@@ -273,7 +291,7 @@ private:
     void Click(QWidget* window, const std::string& where) {
         auto buttons = Usable<QAbstractButton>(window);
         if (buttons.empty()) return Tick();
-        QAbstractButton* button = PickOf(buttons);
+        QAbstractButton* button = PickFresh(buttons, where, [](QAbstractButton* b) { return Name(b); });
         Note(where + "click " + Name(button) + " \"" + button->text().toStdString() + "\"");
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -281,7 +299,7 @@ private:
     void Choose(QWidget* window, const std::string& where) {
         std::vector<MenuEntry> entries = Entries(window);
         if (entries.empty()) return Tick();
-        MenuEntry& entry = PickOf(entries);
+        MenuEntry& entry = PickFresh(entries, where, [](const MenuEntry& e) { return Name(e.Action); });
         Note(where + "menu " + Name(entry.Action) + " \"" + entry.Action->text().toStdString() + "\"");
         // Opening each menu on the way is an event of its own; the entry may have changed under it.
         QPointer<QAction> action = entry.Action;
@@ -501,6 +519,7 @@ private:
     const WalkSettings Settings;
     std::mt19937_64 Random;
 
+    const QString Before = QDir::currentPath();
     QTemporaryDir Folder;
     Toolkit::ManualClock Clock;
     Toolkit::ClockScope ClockInForce{Clock};
@@ -526,6 +545,7 @@ private:
     std::size_t BoxesSeen = 0, BoxesChecked = 0, InputsChecked = 0;
     std::map<QLineEdit*, QString> Typed;
     std::map<std::string, long> Visits;
+    std::set<std::string> Used; // the window and name of each control and entry used
     std::optional<std::string> Fault;
 
     std::mutex Guard; // Current and Last, read by the watchdog

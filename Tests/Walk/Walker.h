@@ -13,7 +13,9 @@
 //
 //     VIB_WALK_SEED=<seed> VIB_WALK_ACTIONS=<step + 1> test_walk --gtest_filter=Walk.Force
 //
-// replays it. Ending the program (Quit, a view's close box) starts a fresh one, as the student would.
+// replays it. The walk runs in a temporary folder of its own, with copies of the program's data files, so that what
+// it saves or breaks there touches nothing else. Ending the program (Quit, a view's close box) starts a fresh one, as
+// the student would.
 #pragma once
 
 #include "Common/Lab/Windows/WindowSet.h"
@@ -30,6 +32,9 @@ struct WalkSettings {
     std::uint64_t Seed = 1;
     long Actions = 1000;
     int BoundSeconds = 30; // an action or a tick that takes longer hangs
+    // The programs' folder: its data files (*.dat: example sets, tables) are copied into the walk's own folder,
+    // which is the current folder while the walk runs, as the program's folder is for the shipped program.
+    std::string ProgramFolder;
 };
 
 // The settings from VIB_WALK_SEED, VIB_WALK_ACTIONS and VIB_WALK_BOUND, with `defaults` for those not set.
