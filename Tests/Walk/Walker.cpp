@@ -415,9 +415,15 @@ private:
             case 1:
                 Boxes.AnswerInput(input.Default);
                 break;
-            default:
-                Boxes.AnswerInput(std::string(Awkward[Pick(Awkward.size())]));
+            default: {
+                const std::string answer = Awkward[Pick(Awkward.size())];
+                // A name the student gives (the box offered no number) is the student's text wherever it shows.
+                bool number = false;
+                QString::fromStdString(input.Default).toDouble(&number);
+                if (!number) Names.insert(QString::fromStdString(answer).trimmed());
+                Boxes.AnswerInput(answer);
                 break;
+            }
             }
         }
     }
@@ -441,38 +447,41 @@ private:
 
     void CheckTexts(long step) {
         std::vector<std::string> texts;
-        auto add = [&texts](const QString& text) {
-            if (NonFinite().match(text).hasMatch()) texts.push_back(text.toStdString());
+        // Each text found, with where it stands.
+        auto add = [this, &texts](const QString& text, const std::string& where) {
+            if (NonFinite().match(text).hasMatch() && !Names.contains(text.trimmed()))
+                texts.push_back("\"" + text.toStdString() + "\" in " + where);
         };
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (!top->isVisible()) continue;
-            add(top->windowTitle());
+            add(top->windowTitle(), "the title of " + Name(top));
             for (QWidget* w : top->findChildren<QWidget*>()) {
                 if (!w->isVisible()) continue;
-                if (auto* label = qobject_cast<QLabel*>(w)) add(label->text());
-                if (auto* button = qobject_cast<QAbstractButton*>(w)) add(button->text());
-                if (auto* group = qobject_cast<QGroupBox*>(w)) add(group->title());
+                const std::string at = Name(top) + "." + Name(w);
+                if (auto* label = qobject_cast<QLabel*>(w)) add(label->text(), at);
+                if (auto* button = qobject_cast<QAbstractButton*>(w)) add(button->text(), at);
+                if (auto* group = qobject_cast<QGroupBox*>(w)) add(group->title(), at);
                 if (auto* edit = qobject_cast<QLineEdit*>(w)) {
                     auto typed = Typed.find(edit);
-                    if (typed == Typed.end() || typed->second != edit->text()) add(edit->text());
+                    if (typed == Typed.end() || typed->second != edit->text()) add(edit->text(), at);
                 }
                 if (auto* list = qobject_cast<QListWidget*>(w))
-                    for (int row = 0; row < list->count(); ++row) add(list->item(row)->text());
+                    for (int row = 0; row < list->count(); ++row) add(list->item(row)->text(), at);
                 if (auto* combo = qobject_cast<QComboBox*>(w))
-                    for (int index = 0; index < combo->count(); ++index) add(combo->itemText(index));
+                    for (int index = 0; index < combo->count(); ++index) add(combo->itemText(index), at);
                 if (auto* bar = qobject_cast<QMenuBar*>(w))
-                    for (const MenuEntry& entry : Entries(bar->window())) add(entry.Action->text());
+                    for (const MenuEntry& entry : Entries(bar->window())) add(entry.Action->text(), at);
             }
         }
         for (; BoxesChecked < Boxes.Shown.size(); ++BoxesChecked) {
-            add(QString::fromStdString(Boxes.Shown[BoxesChecked].Title));
-            add(QString::fromStdString(Boxes.Shown[BoxesChecked].Text));
+            add(QString::fromStdString(Boxes.Shown[BoxesChecked].Title), "a box's title");
+            add(QString::fromStdString(Boxes.Shown[BoxesChecked].Text), "a box");
         }
         for (; InputsChecked < Boxes.Inputs.size(); ++InputsChecked) {
-            add(QString::fromStdString(Boxes.Inputs[InputsChecked].Prompt));
-            add(QString::fromStdString(Boxes.Inputs[InputsChecked].Default));
+            add(QString::fromStdString(Boxes.Inputs[InputsChecked].Prompt), "an input box's prompt");
+            add(QString::fromStdString(Boxes.Inputs[InputsChecked].Default), "an input box's default");
         }
-        if (!texts.empty()) Fail("step " + std::to_string(step) + " shows \"" + texts.front() + "\"");
+        if (!texts.empty()) Fail("step " + std::to_string(step) + " shows " + texts.front());
     }
 
     std::string Trail() {
@@ -544,6 +553,7 @@ private:
     long FileAnswers = 0;
     std::size_t BoxesSeen = 0, BoxesChecked = 0, InputsChecked = 0;
     std::map<QLineEdit*, QString> Typed;
+    std::set<QString> Names; // names given in input boxes
     std::map<std::string, long> Visits;
     std::set<std::string> Used; // the window and name of each control and entry used
     std::optional<std::string> Fault;
