@@ -34,12 +34,16 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <random>
 #include <set>
+#include <signal.h>
 #include <thread>
+
+#include <unistd.h>
 
 namespace Walk {
 
@@ -53,6 +57,11 @@ constexpr std::array Awkward{"",    "-",    "1e308",  "0",    "-0",    "99999999
 // ones to return.
 constexpr int MaxDepth = 8;
 constexpr std::size_t Remembered = 12; // actions named in a failure
+
+// The seed and the last actions, ready for a crash to print.
+std::array<char, 8192> CrashNote{};
+constexpr std::array CrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+std::array<struct sigaction, 32> Before{}; // what each signal did before the walk
 
 const QRegularExpression& NonFinite() {
     static const QRegularExpression pattern("(?<![A-Za-z])(nan|inf)(?![A-Za-z])",
@@ -128,9 +137,24 @@ public:
         if (junk.open(QIODevice::WriteOnly)) junk.write("1e308 nan\n\"\n-0,,,\n\xff\xfe garbage\n");
     }
 
-    ~Walker() { QDir::setCurrent(Before); }
+    ~Walker() {
+        for (int signal : CrashSignals) sigaction(signal, &Before[std::size_t(signal)], nullptr);
+        QDir::setCurrent(FolderBefore);
+    }
 
     WalkResult Run() {
+        // A crash prints the seed and the last actions, then goes on as it would have (a sanitizer's report).
+        for (int signal : CrashSignals) {
+            struct sigaction note {};
+            note.sa_handler = [](int raised) {
+                const char* trail = CrashNote.data();
+                (void)!write(2, "CRASH in the ", 13);
+                (void)!write(2, trail, std::strlen(trail));
+                sigaction(raised, &Before[std::size_t(raised)], nullptr);
+                raise(raised);
+            };
+            sigaction(signal, &note, &Before[std::size_t(signal)]);
+        }
         std::thread watchdog([this] { Watch(); });
         StartProgram();
         QTimer::singleShot(0, &Context, [this] { Step(); });
@@ -226,6 +250,10 @@ private:
                   ": " + what;
         Last.push_back(Current);
         if (Last.size() > Remembered) Last.pop_front();
+        std::string crash = Trail(false);
+        crash.resize(std::min(crash.size(), CrashNote.size() - 1));
+        std::copy(crash.begin(), crash.end(), CrashNote.begin());
+        CrashNote[crash.size()] = '\0';
     }
 
     void Act() {
@@ -484,8 +512,9 @@ private:
         if (!texts.empty()) Fail("step " + std::to_string(step) + " shows " + texts.front());
     }
 
-    std::string Trail() {
-        std::lock_guard lock(Guard);
+    std::string Trail(bool lock = true) {
+        std::unique_lock guard(Guard, std::defer_lock);
+        if (lock) guard.lock();
         std::string trail =
             "walk of " + ProgramName + ", VIB_WALK_SEED=" + std::to_string(Settings.Seed) + ", last actions:\n";
         for (const std::string& action : Last) trail += "  " + action + "\n";
@@ -528,7 +557,7 @@ private:
     const WalkSettings Settings;
     std::mt19937_64 Random;
 
-    const QString Before = QDir::currentPath();
+    const QString FolderBefore = QDir::currentPath();
     QTemporaryDir Folder;
     Toolkit::ManualClock Clock;
     Toolkit::ClockScope ClockInForce{Clock};
