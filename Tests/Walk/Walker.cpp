@@ -144,8 +144,12 @@ public:
 
     WalkResult Run() {
         // A crash prints the seed and the last actions, then goes on as it would have (a sanitizer's report).
+        static std::array<char, 1 << 16> crashStack; // a stack overflow leaves no stack for the note
+        stack_t alternate{.ss_sp = crashStack.data(), .ss_flags = 0, .ss_size = crashStack.size()};
+        sigaltstack(&alternate, nullptr);
         for (int signal : CrashSignals) {
             struct sigaction note {};
+            note.sa_flags = SA_ONSTACK;
             note.sa_handler = [](int raised) {
                 const char* trail = CrashNote.data();
                 (void)!write(2, "CRASH in the ", 13);
