@@ -64,7 +64,7 @@ void TextFile::Fail(int errorNumber) {
 }
 
 void TextFile::Put(std::string_view text) {
-    if (!status_.Ok() || !file_) return;
+    if (!status_.Ok() || !file_ || text.empty()) return; // an empty view may hold no buffer at all
     if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) Fail(errno ? errno : EIO);
     column_ += text.size();
 }

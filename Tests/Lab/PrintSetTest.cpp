@@ -257,6 +257,25 @@ TEST_F(TorsionPrint, TheBoxesTakeKeysAsTheirRulesSay) {
     }
 }
 
+TEST_F(TorsionPrint, TwoRefusedCountBoxesDoNotTakeTheFocusFromEachOther) {
+    DialogsTest::Show(*Print);
+    QLineEdit* begin = Child<QLineEdit>("Text_Begin");
+    QLineEdit* scale = Child<QLineEdit>("Text_Scal");
+    const QString periods = scale->text();
+    begin->setFocus(Qt::MouseFocusReason);
+    Settle();
+    begin->setText("");
+    scale->setText("");
+    Boxes.Shown.clear();
+    scale->setFocus(Qt::MouseFocusReason); // leaves the empty start for the empty scale
+    Settle();
+    ASSERT_EQ(Boxes.Shown.size(), 1U) << "the start's refusal only";
+    EXPECT_EQ(Boxes.Shown[0].Text, "Admissible values are from 0 to 200");
+    EXPECT_EQ(begin->text(), "0");
+    EXPECT_EQ(scale->text().trimmed(), periods.trimmed()) << "the scale in force comes back";
+    EXPECT_EQ(QApplication::focusWidget(), begin);
+}
+
 // Dry friction from rest: half swings about -Delta sgn(v), each 2 Delta smaller, until the rotor rests.
 double DryAngle(double phi0, double delta, double t) {
     double amplitude = phi0; // signed turning angle

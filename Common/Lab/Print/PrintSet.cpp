@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -460,8 +461,13 @@ void PrintSet::LeaveSizeBox(SizeBox& box) {
     QLineEdit* edit = box.Box;
     if (edit->text() == box.Accepted) return;
     const double tpu = TwipsPerUnit(Unit);
+    if (Refusing) {
+        edit->setText(box.Accepted); // the last valid value stays in force
+        return;
+    }
     const std::optional<double> value = Core::ReadNumber(edit->text().toStdString());
     auto refuse = [&](const char* text, const char* title = SetupTitle) {
+        const QScopedValueRollback refusing(Refusing, true);
         Toolkit::ShowBox(this, {.Title = title, .Text = text, .Icon = Core::BoxIcon::Critical});
         edit->setText(box.Accepted); // the last valid value stays in force
         edit->setFocus();
@@ -510,8 +516,14 @@ void PrintSet::SetupCountBox(CountBox& box) {
 }
 
 bool PrintSet::LeaveCountBox(CountBox& box) {
+    if (Refusing) { // the count in force comes back without a box of its own
+        box.Box->setText(QString::fromStdString(Core::Str(std::int64_t(box.Value))));
+        box.Accepted = box.Box->text();
+        return false;
+    }
     const std::optional<double> value = Core::ReadNumber(box.Box->text().trimmed().toStdString());
     if (!value || *value < box.Min || *value > box.Max) {
+        const QScopedValueRollback refusing(Refusing, true);
         Toolkit::ShowBox(this, {.Title = box.RangeTitle, .Text = box.RangeText, .Icon = Core::BoxIcon::Information});
         box.Box->setText(box.Accepted);
         box.Box->setFocus();

@@ -170,6 +170,9 @@ private:
     PrintUnit Unit = PrintUnit::Cm;
     bool PageEmpty = true;
     bool Running = false;
+    // A box's refusal is under way: its taking the focus back makes another box lose it, which must not refuse in
+    // turn (two refusing boxes would take the focus from each other for ever).
+    bool Refusing = false;
     bool HideOnActivate = false;
     int MoreCount = 0;
     int SavedTopPx = 0;

@@ -17,6 +17,12 @@ void WindowSet::Register(const std::string& name, Maker make) {
     Makers[name] = std::move(make);
 }
 
+std::vector<std::string> WindowSet::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, maker] : Makers) names.push_back(name);
+    return names;
+}
+
 Toolkit::Form* WindowSet::Get(const std::string& name) {
     if (auto made = Made_.find(name); made != Made_.end()) return made->second.get();
     auto maker = Makers.find(name);

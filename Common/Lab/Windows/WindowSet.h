@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Toolkit {
 class Form;
@@ -62,6 +63,8 @@ public:
         if (!Made(name)) Makers.erase(name);
     }
     bool Exists(const std::string& name) const { return Makers.contains(name); }
+    // The names of every registered window, in alphabetical order.
+    std::vector<std::string> Names() const;
     // The window, made on first use; nullptr for a name that does not exist.
     Toolkit::Form* Get(const std::string& name);
     // Whether the window has been made already.
