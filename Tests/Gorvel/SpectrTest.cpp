@@ -150,3 +150,12 @@ TEST_F(GorvelSpectr, TheLiveMotionReplaysTheAnalysedCycleFromItsStart) {
 }
 
 } // namespace
+
+TEST_F(GorvelSpectr, AnExampleIsAskedInABoxTitledExamples) {
+    Open();
+    Boxes.Answer(Core::BoxAnswer::Cancel);
+    Syst->findChild<QAction*>("Mnu_Ex_Left1")->trigger();
+    ASSERT_FALSE(Boxes.Shown.empty());
+    EXPECT_EQ(Boxes.Shown.back().Title, "Examples");
+    EXPECT_EQ(Boxes.Shown.back().Icon, Core::BoxIcon::Information);
+}

@@ -903,7 +903,7 @@ void SystView::OpenOptions() {
 void SystView::ChooseExample(int index) {
     EnableGo(true);
     Core::BoxText prompt = ExamplePrompt(index);
-    prompt.Title = "Example";
+    if (prompt.Title.empty()) prompt.Title = "Example";
     prompt.Buttons = Core::BoxButtons::OkCancel;
     if (Toolkit::ShowBox(this, prompt) != Core::BoxAnswer::Ok) return;
     Toolkit::WaitCursor wait;

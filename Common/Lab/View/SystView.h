@@ -289,7 +289,8 @@ protected:
     // The counters under the dial after a frame, a reset or a skip; by default the time.
     virtual void ShowCounters();
     // An example chosen and confirmed: the model takes its values and the view shows them. The prompt is asked in
-    // a box titled "Example" with OK and Cancel; its text and icon are the simulator's.
+    // a box with OK and Cancel, titled "Example" unless the prompt has a title of its own; its text and icon are the
+    // simulator's.
     virtual void ApplyExample(int index);
     virtual Core::BoxText ExamplePrompt(int index) const;
     // A model with a break limit.
