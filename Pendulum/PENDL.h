@@ -71,8 +71,11 @@ struct Model : Core::MotionState {
         Core::RungeKuttaStep(angle, velocity, k, [this](double x, double v) { return ComputeAcceleration(x, v); });
     }
     void StepCoarse(double& angle, double& velocity) const { Step(angle, velocity, Coarse); }
+    // The two parts of the energy measure: U = 2 (1 - cos phi) and K = phi'^2.
+    static double PotentialEnergy(double angle) { return 2 * (1 - std::cos(angle)); }
+    static double KineticEnergy(double velocity) { return velocity * velocity; }
     static double EnergyMeasure(double angle, double velocity) {
-        return velocity * velocity + 2 * (1 - std::cos(angle));
+        return KineticEnergy(velocity) + PotentialEnergy(angle);
     }
 
     // Brings the angle into [-pi, pi] by as many whole turns as it needs; returns the turns taken.

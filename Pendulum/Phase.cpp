@@ -171,18 +171,15 @@ Lab::PlotScales Phase::FitScales() {
 }
 
 void Phase::RestartPhaseCurves() {
-    DrawPhaseSeparatrix();
+    DrawSeparatrix(Plane(), M);
     PhaseView::RestartPhaseCurves();
     PointAngle = RowAngle = M.Angle;
     ShowCounters(); // back at a whole period: the time shows it so
 }
 
-// Single points, one in each pixel column of the plane, on both branches v = ±2 cos(phi/2); none when the whole
-// curve lies above the velocity scale.
-void Phase::DrawPhaseSeparatrix() {
-    const double a = M.RunMaxAngle;
-    if (2 * std::cos(a / 2) > M.RunMaxAngVelocity) return;
-    Lab::PhasePlane& plane = Plane();
+void DrawSeparatrix(Lab::PhasePlane& plane, const Model& m) {
+    const double a = m.RunMaxAngle;
+    if (2 * std::cos(a / 2) > m.RunMaxAngVelocity) return;
     const int w = plane.HalfWidth();
     for (int x = -w; x <= w; ++x) {
         const double u = x / plane.PxPerRad();

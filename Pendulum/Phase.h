@@ -12,6 +12,10 @@ namespace Pendulum {
 
 const Lab::PhaseSpec& PhaseSpec();
 
+// The separatrix v = ±2 cos(phi/2) as single red points, one in each pixel column of a plane whose angle scale reaches
+// the model's RunMaxAngle; none when the whole curve lies above its velocity scale RunMaxAngVelocity.
+void DrawSeparatrix(Lab::PhasePlane& plane, const Model& model);
+
 class Phase : public Lab::PhaseView {
 public:
     Phase(Lab::WindowSet& windows, Model& model);
@@ -47,8 +51,6 @@ protected:
     void RestartPhaseCurves() override;
 
 private:
-    void DrawPhaseSeparatrix();
-
     Model& M;
     // The angle at the last point of the trajectory and of the angle strip, to tell a wrap from a swing.
     double PointAngle = 0, RowAngle = 0;

@@ -1,6 +1,7 @@
 #include "Pendulum/Program.h"
 
 #include "Common/Lab/Title/TitleWindow.h"
+#include "Pendulum/Energy.h"
 #include "Pendulum/HLP_PDL.h"
 #include "Pendulum/Options.h"
 #include "Pendulum/Phase.h"
@@ -45,6 +46,7 @@ Program::Program()
     Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, M); });
+    Windows.Register("Energy", [this] { return std::make_unique<Energy>(Windows, M); });
     Windows.Register("Spectr", [this] { return std::make_unique<Spectr>(Windows, M); });
     Windows.Register("Portrait", [this] { return std::make_unique<Portrait>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });

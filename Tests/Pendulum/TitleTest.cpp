@@ -27,7 +27,7 @@ TEST_F(PendulumTitle, SevenButtonsDescribeWhatTheyOpen) {
         {"&2", "In this section the parameters of the pendulum", true},
         {"&3", "Here the graphs of the angle of displacement", true},
         {"&4", "Here the phase trajectory is added", true},
-        {"&5", "Here the potential well", false},
+        {"&5", "Here the potential well", true},
         {"&6", "The family of phase curves in the absence of friction", true},
         {"&7", "Exit the program.", true},
     };

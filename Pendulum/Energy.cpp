@@ -1,0 +1,292 @@
+#include "Pendulum/Energy.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Pendulum/Phase.h"
+#include "Pendulum/Plots.h"
+#include "Pendulum/Syst.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Pendulum {
+
+namespace {
+
+// One column is 96 steps: 12 sub-frames of 8, so a period of small oscillations takes ColumnsPerPeriod() columns.
+constexpr int SubframesPerColumn = 12;
+constexpr int StepsPerSubframe = 8;
+constexpr double FloorDeg = 0.01;     // the automatic scales reach at least a hundredth of a degree
+constexpr double LeastCustom = 0.001; // custom maxima, rad and natural units
+constexpr double SeparatrixEnergy = 4;
+
+struct Example {
+    const char* Prompt;
+    double Quality;
+    const char* QualityPattern;
+    bool Friction;
+    double Angle;
+    const char* AnglePattern;
+    double Velocity;
+    bool Blank; // the parameter texts carry a leading blank
+};
+
+const std::array<Example, Energy::ExampleCount> Examples{{
+    {"This example shows the plots of energy transformations together with the phase diagram of natural "
+     "oscillations in the absence of friction.  Oscillations are excited by a large "
+     "initial displacement of the pendulum from the "
+     "equilibrium position. ",
+     18.12, "##0.0", false, 165, "##0.0", 0, true},
+    {"This example shows the motion of the pendulum in the absence of friction, "
+     "when the energy imparted at the initial excitation equals the potential "
+     "energy of the inverted pendulum (the limiting motion along the "
+     "separatrix that devides oscillations and rotations).",
+     25, "#0.0", false, 0, "#0.0", 2, false},
+    {"This example shows the plots of small natural "
+     "oscillations excited by an initial displacement "
+     "from the equilibrium position.  Oscillations gradually damp "
+     "(nearly exponentially) due to viscous friction. ",
+     18.12, "##0.0", true, 35, "##0.0", 0, true},
+    {"Here you will see the plots and the phase diagram of the pendulum motion "
+     "excited by a strong enough initial push from the equilibrium position. "
+     "After several revolutions the pendulum performs oscillations that gradually damp "
+     "due to viscous friction. ",
+     18.12, "##0.0", true, 0, "##0.0", 2.7, false},
+}};
+
+std::string First6(const std::string& text) {
+    return text.substr(0, 6);
+}
+
+Lab::SystSpec EnergyWindow() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    // The window of the time plots, with the four energy pictures in place of the charts.
+    Lab::SystSpec view = PlotsSpec().View;
+    view.Name = "Energy";
+    view.Code = Core::FormCode::En;
+    view.View = Lab::ViewKind::Energy;
+    view.Caption = " Energy  Transformations";
+    view.WindowTwips = {12060, 8640};
+    view.ResizeMinTwips = {};
+    view.Properties = {{"Label_Q_Name", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
+    view.Initial = {
+        {"Label_Ang_Name", " Deflection Angle:", "Angle_Value", "Label2", "  (in degrees)", true},
+        {"Label_Vel_Name", " Angular Velocity:", "Velocity_Value", "Label4", "  (in natural frequency units)", true}};
+    view.StepButton = false; // Step is in the context menu only
+    view.ButtonsPerRow = 0;
+    view.SkipUnit = "periods";
+    view.Results = {{"Label7", "Maximal Deflection", "Label_MaxAngle"},
+                    {"Label22", "Maximal Velocity", "Label_MaxVelocity"},
+                    {"Label_T", "Current time:", "Label_Time"},
+                    {"Label_Rev", "Revolutions:", "Label_RevL"},
+                    {"Label1", "Oscillations:", "Label_Oscl"}};
+    view.PictureTwips = {2655, 2655};
+    view.Geometry.RotorDivisor = 2.7;
+    view.Hints = {{"Frame3D5", "To change properties or initial conditions click  < Input >  button"},
+                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame3D7", "Type or spin the number of periods of small oscillations across the plots"},
+                  {"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Change", "Click to change properties or initial conditions"},
+                  {"Command_Exit", "Click to return to the Title page"}};
+    view.Menus = {SystMenu::File,     SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
+                  SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help,     SystMenu::Quit};
+    view.Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
+                                {"Mnu_Ex_Limiting", "&Limiting Motion without Friction"},
+                                {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
+                                {"Mnu_Ex_Rotations", "&Rotations and Oscillations"}}}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
+                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                     {"Mnu_Sep"},
+                     {"Mnu_Portrait", "&Phase Portrait and T(E)", "Portrait"},
+                     {"Mnu_Spectrum", "Spectrum of &Oscillations", "Spectr"}};
+    for (Lab::HelpItem& item : view.HelpMenu)
+        if (item.Box == &Lab::HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
+    view.Context = {{SystCommand::StartPause, "Start / Pause"},
+                    {SystCommand::Step, "Step"},
+                    {SystCommand::Erase, "Erase"},
+                    {SystCommand::Restart, "Restart"},
+                    {SystCommand::Separator},
+                    {SystCommand::Explain, "Explain"},
+                    {SystCommand::Input, "Input"},
+                    {SystCommand::Options, "Options"},
+                    {SystCommand::Exit, "Exit"}};
+    return view;
+}
+
+} // namespace
+
+const Lab::EnergySpec& EnergySpec() {
+    static const Lab::EnergySpec spec{
+        .View = EnergyWindow(),
+        .EnergyCaption = "        Potential, Kinetic, and Full Energy",
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = 14,
+                      .MaxDigits = 2,
+                      .RangeText = "Admissible values are from 1 to 14",
+                      .DigitWarning = "You ought to input a digit !",
+                      .Unit = "periods of small     oscillations "},
+        .DefaultPeriods = 4,
+        .EvenColumns = false,
+        .Over = Lab::DrawOver::AsItIs,
+        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+    };
+    return spec;
+}
+
+Energy::Energy(Lab::WindowSet& windows, Model& model)
+    : EnergyView(windows, EnergySpec())
+    , M(model) {
+    WrapLabel(Find("Label10"), "periods of small "); // the unit of the time scale
+    // The view explains itself from the menu bar only.
+    for (QAction* action : ContextMenu()->actions())
+        if (action->text() == "Explain") action->setEnabled(false);
+    LayOutEnergyPlots();
+}
+
+int Energy::TimeScaleFor(const Model& m) {
+    if (!m.FrictionOn) return m.MaxByTrial ? 3 : 6;
+    int n = Core::RoundToInt((1 / m.InvQ + 2) / 3);
+    if (n < 2) n = 2;
+    if (n > 8) n = Core::RoundToInt(0.7 * n);
+    return std::min(n, 8);
+}
+
+void Energy::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
+                     .SubframesPerFrame = SubframesPerColumn,
+                     .StepsPerSubframe = StepsPerSubframe});
+}
+
+int Energy::TimerInterval(bool) const {
+    return 2 * M.Options.SpeedValue + 1;
+}
+
+void Energy::RestartMotion() {
+    M.Restart();
+    // A start from rest begins at an extreme.
+    if (M.AngVelocity == 0) M.Turning.Note(M.Angle);
+}
+
+bool Energy::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    return true;
+}
+
+void Energy::EndSkip() {
+    M.SavePeriodStart();
+    M.Reversals.Reset(M.Angle, M.AngVelocity);
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    EnergyView::EndSkip();
+}
+
+Lab::DialMarks Energy::Marks() const {
+    return PendulumMarks(M);
+}
+
+std::string Energy::TurningText(double degrees) const {
+    return Pendulum::TurningText(degrees);
+}
+
+// Automatic scales: the trial's maxima from the checkpoint, the largest energy measure of the trial at the top of the
+// energy plot (the separatrix' 4 along the limiting motion); custom ones: each maximum at least 0.001, the energy the
+// larger of their squares.
+Lab::EnergyScales Energy::FitScales() {
+    double energy = 0;
+    if (M.Options.AutoScale) {
+        FitPendulumMaxima(M);
+        const double floor = FloorDeg * Core::RadPerDeg;
+        energy = std::max(M.MaxByTrial ? double(M.RunMaxEnergy) : SeparatrixEnergy, floor * floor);
+    } else {
+        const double angle = std::max(double(M.Options.CustomMaxAngle), LeastCustom);
+        const double velocity = std::max(double(M.Options.CustomMaxAngVelocity), LeastCustom);
+        M.RunMaxAngle = float(angle);
+        M.RunMaxAngVelocity = float(velocity);
+        M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+        energy = std::max(angle * angle, velocity * velocity);
+    }
+    M.RunMaxEnergy = float(energy);
+    return {.Angle = Lab::Axis(M.RunMaxAngle, M.AxisMaxAngleDeg, {{1, "#.0#"}, {10, "#.0"}}, "###"),
+            .Velocity = M.RunMaxAngVelocity,
+            .Energy = energy};
+}
+
+void Energy::DrawEnergyWell() {
+    EnergyView::DrawEnergyWell();
+    DrawSeparatrix(Plane(), M);
+}
+
+void Energy::RestartEnergyCurves() {
+    EnergyView::RestartEnergyCurves();
+    LastAngle = M.Angle;
+    ShowCounters(); // back at a whole period: the time shows it so
+}
+
+// The model keeps the angle within [-pi, pi]. In a column in which it wrapped the angle curve leaves the time plot at
+// one edge, to the angle unwrapped, and every curve drawn against the angle goes on from the opposite edge.
+void Energy::DrawColumnMarks() {
+    const double d = M.Angle - LastAngle;
+    const double turn = std::remainder(d, Core::TwoPi) - d; // the unwrapped angle is M.Angle + turn
+    const double last = LastAngle;
+    LastAngle = M.Angle;
+    if (turn == 0) return;
+    TimePlot().Line(last * PxPerRad(), (M.Angle + turn) * PxPerRad(), Slot(&Core::Palette::AngleColor), CurveWidth());
+    WrapAngle(-turn);
+}
+
+void Energy::ShowCounters() {
+    // The whole periods while the pendulum moves; the time to the hundredth when it is paused between them.
+    const bool between = !SystRunning() && M.ElapsedTime != double(M.PeriodCount);
+    SetText("Label_Time", between ? Core::Format(M.ElapsedTime, "##0.00") : std::to_string(M.PeriodCount));
+    SetText("Label_Oscl", Core::Format(M.OscCount, "#0.0"));
+    SetText("Label_RevL", std::to_string(M.RevolutionCount));
+}
+
+void Energy::ShowSystProperties() {
+    if (M.FrictionOn) {
+        SetText("Quality_Value", First6(M.QualityText));
+        SetText("Label_Q_Name", " Quality Factor:");
+    } else {
+        SetText("Quality_Value", " ");
+        SetText("Label_Q_Name", " No friction");
+    }
+    SetText("Angle_Value", First6(M.InitAngleText));
+    SetText("Velocity_Value", First6(M.InitVelocityText));
+    SetText("Label_MaxAngle", Lab::ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxVelocity", Lab::ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0"));
+    ShowCounters();
+    Skipping().ShowSkipPeriods();
+}
+
+Core::BoxText Energy::ExamplePrompt(int index) const {
+    Core::BoxText prompt;
+    prompt.Text = Examples[size_t(index)].Prompt;
+    return prompt;
+}
+
+void Energy::ApplyExample(int index) {
+    const Example& e = Examples[size_t(index)];
+    const double shown = M.Angle;
+    auto text = [&e](double value, const char* pattern) {
+        return e.Blank ? Core::ParameterText(value, pattern) : Core::Format(value, pattern);
+    };
+    M.QualityText = text(e.Quality, e.QualityPattern);
+    M.InitAngleText = text(e.Angle, e.AnglePattern);
+    M.InitVelocityText = text(e.Velocity, "#0.0");
+    M.Options.AutoScale = true;
+    M.FrictionOn = e.Friction;
+    M.RecomputeModel();
+    M.LastFormCode = Core::FormCode::St;
+    M.Angle = shown; // the pendulum glides from where it was to the new initial angle
+    Activate();
+}
+
+} // namespace Pendulum

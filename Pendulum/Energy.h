@@ -1,0 +1,57 @@
+// The energy transformations of the rigid pendulum: the potential energy 2 (1 - cos phi) and the kinetic energy
+// phi'^2 turning into each other, in time and in the well, with the phase trajectory and its separatrix (full energy
+// 4) beside them; friction drains the full energy. A revolving pendulum leaves the angle plot, the phase plane and
+// the well at one edge and comes back at the other. Time in periods of small oscillations; the view always starts
+// again from the initial conditions when it is shown.
+#pragma once
+
+#include "Common/Lab/Energy/EnergyView.h"
+#include "Pendulum/PENDL.h"
+
+namespace Pendulum {
+
+const Lab::EnergySpec& EnergySpec();
+
+class Energy : public Lab::EnergyView {
+public:
+    Energy(Lab::WindowSet& windows, Model& model);
+
+    static constexpr int ExampleCount = 4;
+    // The time scale after a change of the model: 3 periods without friction (6 along the separatrix), else from the
+    // quality factor, 2 to 8.
+    static int TimeScaleFor(const Model& model);
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override { return M.EndFrame(); }
+    void RestartMotion() override;
+    void RestoreSystState() override { M.Resume(); }
+    void SavePeriodStart() override { M.SavePeriodStart(); }
+    bool SkipOnePeriod() override;
+    void EndSkip() override;
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    void ShowCounters() override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    Lab::EnergyScales FitScales() override;
+    Lab::Energies EnergiesNow() const override {
+        return {Model::PotentialEnergy(M.Angle), Model::KineticEnergy(M.AngVelocity)};
+    }
+    double WellPotential(double angle) const override { return Model::PotentialEnergy(angle); }
+    void DrawEnergyWell() override;
+    void DrawColumnMarks() override;
+    void RestartEnergyCurves() override;
+
+private:
+    Model& M;
+    double LastAngle = 0; // the angle at the last column drawn, to tell a wrap from a swing
+};
+
+} // namespace Pendulum
