@@ -47,8 +47,9 @@ TEST_F(GorvelEnergy, AtTheHalfPeriodTheKineticAndTotalJumpUpAndThePotentialGoesO
     ASSERT_GT(rows.Kinetic - before, 10); // a visible jump
     const QColor kinetic = Slot(&Core::Palette::KineticColor), total = Slot(&Core::Palette::TotalEnergyColor);
     for (double y = before + 3; y < rows.Kinetic - 3; y += 2) {
-        if (y + 3 < before + potential)
-            EXPECT_TRUE(Shows(Energy->EnergyPlot(), half, y, kinetic)) << y; // under the total's
+        if (y + 3 < before + potential) { // below the total's jump, which is drawn over it
+            EXPECT_TRUE(Shows(Energy->EnergyPlot(), half, y, kinetic)) << y;
+        }
         EXPECT_TRUE(Shows(Energy->EnergyPlot(), half, y + potential, total)) << y;
         EXPECT_TRUE(WellShows(Energy->Well(), P.M.Angle, (y + potential) / scale, total)) << y;
     }
