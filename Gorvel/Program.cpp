@@ -1,5 +1,6 @@
 #include "Gorvel/Program.h"
 
+#include "Gorvel/Energy.h"
 #include "Gorvel/Examples.h"
 #include "Gorvel/HLP_GRV.h"
 #include "Gorvel/Options.h"
@@ -40,6 +41,7 @@ Program::Program()
     Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, M); });
+    Windows.Register("Energy", [this] { return std::make_unique<Energy>(Windows, M); });
     Windows.Register("Spectr", [this] { return std::make_unique<Spectr>(Windows, M); });
     Windows.Register("Examples", [this] { return std::make_unique<Examples>(Windows, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });

@@ -1,5 +1,6 @@
 #include "Lintum/Program.h"
 
+#include "Lintum/Energy.h"
 #include "Lintum/Examples.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/Options.h"
@@ -39,6 +40,7 @@ Program::Program()
     Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
     Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
     Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, M); });
+    Windows.Register("Energy", [this] { return std::make_unique<Energy>(Windows, M); });
     Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
     Windows.Register("Spectr", [this] { return std::make_unique<Spectr>(Windows, M); });
     Windows.Register("Examples", [this] { return std::make_unique<Examples>(Windows, M); });

@@ -1,0 +1,255 @@
+#include "Gorvel/Energy.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Energy/ParametricEnergyScales.h"
+#include "Gorvel/HLP_GRV.h"
+#include "Gorvel/Plots.h"
+#include "Gorvel/Syst.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace Gorvel {
+
+namespace {
+
+constexpr int SubframesPerColumn = 4;
+
+// A parameter text as the value labels show it: one blank and the first six characters of the formatted number.
+std::string Shown(const std::string& text, const char* pattern) {
+    return " " + Core::Format(Core::TextValue(text), pattern).substr(0, 6);
+}
+
+Lab::SystSpec EnergyWindow() {
+    // The window of the time plots, with the four energy pictures in place of the charts.
+    Lab::SystSpec view = PlotsSpec().View;
+    view.Name = "Energy";
+    view.Code = Core::FormCode::En;
+    view.View = Lab::ViewKind::Energy;
+    view.Caption = " Energy  Transformations";
+    view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the time plot's frame here
+    view.InitialFrame = "Frame3D5";
+    view.Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
+                        "  ( T in  natural periods To )", true},
+                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
+                        "  ( m value n percent ) ", true},
+                       {"Label_Quality", " Quality Factor Q:", "Quality_Value", nullptr, nullptr, true}};
+    view.Initial = {
+        {"Label_Angle_Name", " Init .Deflection Angle:", "Angle_Value", "Label_Angle_Unit", "  ( in degrees )", true},
+        {"Label_Velocity_Name", " Init. Angular Velocity:", "Velocity_Value", "Label_Velocity_Unit",
+         "  ( natural frequency units )", true}};
+    view.StepButton = false; // Step is in the context menu only
+    view.ButtonsPerRow = 0;
+    view.SkipUnit = "periods of parameter modulation";
+    view.Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Osc.:", "Label_Osc"}};
+    view.PictureTwips = {2655, 2595};
+    view.Geometry.RotorDivisor = 2.7;
+    view.Geometry.HubDivisor = 12;
+    view.Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                  {"Command_Change", "Click to change parameters or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Exit_Ph", "Click to return to the Title page"},
+                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame3D7", "Type or spin the number of modulation periods across the plots"}};
+    using Lab::SystMenu;
+    view.Menus = {
+        SystMenu::File,           SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
+        SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help,     SystMenu::Quit};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
+                     {"Mnu_Phase", "&Phase Trajectory", "Phase"},
+                     {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}};
+    for (Lab::HelpItem& item : view.HelpMenu)
+        if (item.Box == &Lab::HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
+    return view;
+}
+
+} // namespace
+
+const Lab::EnergySpec& EnergySpec() {
+    static const Lab::EnergySpec spec{
+        .View = EnergyWindow(),
+        .EnergyCaption = "Potential,  Kinetic,  and  Total  Energy",
+        .PlotsCaption = "Deflection  Angle  and  Angular  Velocity",
+        .WellCaption = "Potential  Well",
+        .PlaneCaption = "Phase  Plane",
+        .ChartTwips = {8055, 2295},
+        .WellTwips = {2655, 2295},
+        .AreaExtra = 5,
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = 14,
+                      .MaxDigits = 2,
+                      .RangeText = "Admissible values are from 1 to 14",
+                      .DigitWarning = "You ought to input a digit !",
+                      .Unit = "periods of mod."},
+        .DefaultPeriods = 6,
+        .EvenColumns = true,
+        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+    };
+    return spec;
+}
+
+Energy::Energy(Lab::WindowSet& windows, Model& model)
+    : EnergyView(windows, EnergySpec())
+    , M(model)
+    , Manual(this, model, "Manual control:", [this] {
+        DrawEnergyJump();
+        RedrawSystRotor();
+    }) {
+    AddPanelWidget(Manual.Row());
+    LayOutEnergyPlots();
+}
+
+// A slow modulation would round to no period at all: one is the least the plots show.
+int Energy::TimeScaleFor(const Model& m) {
+    if (m.ExcitationPeriod < 0.6) return 6;
+    return std::clamp(2 * Core::RoundToInt(2 * m.ExcitationFrequency), 1, 14);
+}
+
+// Four sub-frames make a column, 2 pi / C of the modulation; the work per period grows with the time scale and falls
+// with the speed.
+void Energy::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
+                     .SubframesPerFrame = SubframesPerColumn,
+                     .StepsPerSubframe = PeriodsShown() * 5 * (9 - 4 * M.Options.SpeedValue)});
+}
+
+int Energy::TimerInterval(bool) const {
+    return 3 - M.Options.SpeedValue;
+}
+
+// The switches fall between two columns: after the half period's column the weights go in, after the period's last
+// they go out; the kinetic and the total energy jump at the column just drawn.
+bool Energy::EndFrame() {
+    const Inertia before = M.InertiaState;
+    const bool period = M.EndFrame();
+    if (M.InertiaState != before) {
+        DrawEnergyJump();
+        RedrawSystRotor();
+    }
+    return period;
+}
+
+Lab::EnergyScales Energy::FitScales() {
+    return Lab::ParametricEnergyScales(M, PeriodsShown(), BreakLimit);
+}
+
+Lab::Energies Energy::EnergiesNow() const {
+    return {.Potential = M.StiffnessCoef * M.Angle * M.Angle,
+            .Kinetic = M.AngVelocity * M.AngVelocity / M.InverseInertia};
+}
+
+double Energy::WellPotential(double angle) const {
+    return M.StiffnessCoef * angle * angle;
+}
+
+Core::Color Core::Palette::*Energy::TrajectorySlot() const {
+    return M.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor;
+}
+
+// Both jumps of every record, at the half period and at the period's end, over the angle of the switch. The entry at
+// the top is the one to be written next, filled only once the records have gone round.
+void Energy::DrawEnergyPoincareHistory() {
+    const QColor color = Slot(&Core::Palette::PoincareColor);
+    const auto& r = M.Records;
+    const int last = r.Top == r.Length - 1 ? r.Top : r.Top - 1;
+    for (int i = 0; i <= last; ++i) {
+        for (RecordChannel angle : {PoincareAngles, HalfPeriodAngles}) {
+            const double a = r.At(angle, i);
+            Plane().Line(a, r.At(angle + 1, i), a, r.At(angle + 2, i), color, CurveWidth());
+        }
+    }
+}
+
+void Energy::RestartEnergyCurves() {
+    if (M.Options.ShowHistory) DrawEnergyPoincareHistory();
+    EnergyView::RestartEnergyCurves();
+    // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
+    if (M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
+    ShowTurningAngles(true);
+}
+
+void Energy::RestartMotion() {
+    M.Restart();
+    Manual.Show();
+}
+
+// Every period starts with the weights out, also when manual mode left them in.
+void Energy::RestoreSystState() {
+    M.Resume();
+    Manual.Show();
+}
+
+void Energy::ResumeMotion() {
+    RestoreSystState();
+    M.Turning.Clear();
+}
+
+bool Energy::SkipOnePeriod() {
+    M.SetInertia(Inertia::Large);
+    M.AdvanceOnePeriod();
+    if (M.PastBreak()) return false;
+    M.SavePeriodStart();
+    return true;
+}
+
+void Energy::EndSkip() {
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    EnergyView::EndSkip();
+}
+
+void Energy::Activate() {
+    Manual.Show();
+    EnergyView::Activate();
+}
+
+Lab::DeviceState Energy::DeviceNow() const {
+    const float in = Syst::WeightsOut * M.WeightRadiusRatio;
+    return {.Angle = M.Angle, .WeightsPos = M.InertiaState == Inertia::Small ? in : Syst::WeightsOut};
+}
+
+Lab::DialMarks Energy::Marks() const {
+    Lab::DialMarks marks;
+    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
+    return marks;
+}
+
+void Energy::ShowSystProperties() {
+    if (M.FrictionOn) {
+        SetText("Quality_Value", Shown(M.QualityText, "#0.0####"));
+        SetText("Label_Quality", " Quality Factor Q:");
+    } else {
+        SetText("Quality_Value", "");
+        SetText("Label_Quality", " No friction");
+    }
+    SetText("Angle_Value", Shown(M.InitAngleText, "##0.0###"));
+    SetText("Velocity_Value", Shown(M.InitVelocityText, "#0.0####"));
+    SetText("Label_Frequency", Shown(M.ExcitationPeriodText, "0.0#####"));
+    SetText("Label_Amplitude", Shown(M.DepthText, "#0.0####"));
+    ShowCounters();
+    Manual.Show();
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Energy::TurningText(double degrees) const {
+    return Gorvel::TurningText(degrees);
+}
+
+void Energy::ShowCounters() {
+    SetText("Label_Time", std::to_string(M.PeriodCount));
+    SetText("Label_Osc", Core::Format(M.OscCount, "##0.0"));
+}
+
+Core::BoxText Energy::BrokenWarning() const {
+    return WarnBroken();
+}
+
+void Energy::BeforeGo() {
+    EnergyView::BeforeGo();
+    if (M.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Gorvel

@@ -1,0 +1,239 @@
+#include "Lintum/Energy.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Energy/ParametricEnergyScales.h"
+#include "Lintum/HLP_LTM.h"
+#include "Lintum/Plots.h"
+#include "Lintum/Syst.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Lintum {
+
+namespace {
+
+constexpr int SubframesPerColumn = 4;
+constexpr int DefaultSpeed = -2;
+constexpr int MarkRadius = 3;
+
+// A parameter text as the value labels show it: one blank and the first six characters of the formatted number.
+std::string Shown(const std::string& text, const char* pattern) {
+    return " " + Core::Format(Core::TextValue(text), pattern).substr(0, 6);
+}
+
+Lab::SystSpec EnergyWindow() {
+    // The window of the time plots, with the four energy pictures in place of the charts.
+    Lab::SystSpec view = PlotsSpec().View;
+    view.Name = "Energy";
+    view.Code = Core::FormCode::En;
+    view.View = Lab::ViewKind::Energy;
+    view.Caption = "Energy  Transformations";
+    view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the time plot's frame here
+    view.InitialFrame = "Frame3D5";
+    view.Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
+                        " ( T in  natural periods To )", true},
+                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
+                        " ( m value n percent ) ", true},
+                       {"Label_Quality", " Quality Factor Q:", "Quality_Value", nullptr, nullptr, true}};
+    view.Initial = {
+        {"Label_Angle_Name", " Init .Deflection Angle:", "Angle_Value", "Label_Angle_Unit", " ( in degrees )", true},
+        {"Label_Velocity_Name", " Init. Angular Velocity:", "Velocity_Value", "Label_Velocity_Unit",
+         " ( natural frequency units )", true}};
+    view.StepButton = false; // Step is in the context menu only
+    view.ButtonsPerRow = 0;
+    view.SkipUnit = "periods of parameter modulation";
+    view.Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Oscill.:", "Label_Osc"}};
+    view.PictureTwips = {2695, 2635};
+    view.Geometry.RotorDivisor = 2.5;
+    view.Geometry.HubDivisor = 11.8;
+    view.Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
+                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
+                  {"Command_Change", "Click to change parameters or initial conditions"},
+                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
+                  {"Command_Exit_Ph", "Click to return to the Title page"},
+                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
+                  {"Frame3D7", "Type or spin the number of modulation periods across the plots"}};
+    using Lab::SystMenu;
+    view.Menus = {
+        SystMenu::File,           SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
+        SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help,     SystMenu::Quit};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
+                     {"Mnu_Phase", "&Phase Trajectory", "Phase"},
+                     {"Mnu_Sep_Spectr"},
+                     {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}};
+    for (Lab::HelpItem& item : view.HelpMenu)
+        if (item.Box == &Lab::HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
+    return view;
+}
+
+} // namespace
+
+const Lab::EnergySpec& EnergySpec() {
+    static const Lab::EnergySpec spec{
+        .View = EnergyWindow(),
+        .EnergyCaption = "        Potential,  Kinetic,  and  Total  Energy",
+        .PlotsCaption = "        Deflection  Angle,  Angular  Velocity,  and  Weights  Velocity",
+        .WellCaption = "Potential  Well",
+        .PlaneCaption = "Phase  Plane",
+        .ChartTwips = {8055, 2295},
+        .WellTwips = {2655, 2295},
+        .AreaExtra = 5,
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = 30,
+                      .MaxDigits = 2,
+                      .SpinMaximum = 14,
+                      .RangeText = "Admissible values are from 1 to 30",
+                      .DigitWarning = "You ought to input a digit !",
+                      .Unit = "periods of mod."},
+        .DefaultPeriods = 6,
+        .EvenColumns = false,
+        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+    };
+    return spec;
+}
+
+Energy::Energy(Lab::WindowSet& windows, Model& model)
+    : EnergyView(windows, EnergySpec())
+    , M(model) {
+    LayOutEnergyPlots();
+}
+
+int Energy::TimeScaleFor(const Model& m) {
+    if (m.ExcitationPeriod < 0.6) return 6;
+    return std::clamp(2 * Core::RoundToInt(2 * m.ExcitationFrequency) + 2, 1, 30);
+}
+
+void Energy::Load() {
+    M.Options.SpeedValue = DefaultSpeed;
+    EnergyView::Load();
+}
+
+// Four sub-frames make a column, 2 pi / C of the modulation; the work per period grows with the time scale and falls
+// with the speed.
+void Energy::SetSystTimeStep() {
+    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
+                     .SubframesPerFrame = SubframesPerColumn,
+                     .StepsPerSubframe = 6 * PeriodsShown() * (9 - 4 * M.Options.SpeedValue)});
+}
+
+int Energy::TimerInterval(bool) const {
+    return 6 - 2 * M.Options.SpeedValue;
+}
+
+Lab::EnergyScales Energy::FitScales() {
+    return Lab::ParametricEnergyScales(M, PeriodsShown(), BreakLimit);
+}
+
+Lab::Energies Energy::EnergiesNow() const {
+    return {.Potential = M.StiffnessCoef * M.Angle * M.Angle, .Kinetic = M.AngVelocity * M.AngMomentum};
+}
+
+double Energy::WellPotential(double angle) const {
+    return M.StiffnessCoef * angle * angle;
+}
+
+// The weights' velocity m cos tau fills m of the time plot's half height.
+double Energy::WeightsVelocityPx() {
+    return M.Depth * std::cos(M.ExcitationPhase) * TimePlot().HalfHeight();
+}
+
+void Energy::DrawColumnMarks() {
+    TimePlot().Segment(WeightsVelocity, WeightsVelocityPx(), Slot(&Core::Palette::HubColor));
+}
+
+Core::Color Core::Palette::*Energy::TrajectorySlot() const {
+    return M.Options.ShowPoincare ? &Core::Palette::PoincareTrajectoryColor : &Core::Palette::PhaseColor;
+}
+
+void Energy::DrawStroboscopicMark(double angle, double velocity, Core::Color Core::Palette::*ring) {
+    const QPointF p = Plane().PixelOf(angle, velocity);
+    Toolkit::Canvas& image = Plane().Picture().Image();
+    image.Disc(p.x(), p.y(), MarkRadius, Slot(&Core::Palette::PlotBackColor));
+    image.Circle(p.x(), p.y(), MarkRadius, Slot(ring));
+    image.Point(p.x(), p.y(), Slot(&Core::Palette::PoincareColor));
+}
+
+// Every whole period is marked, whether the sections are shown or not.
+void Energy::PeriodEnded() {
+    DrawStroboscopicMark(M.Angle, M.AngVelocity, &Core::Palette::PoincareColor);
+}
+
+void Energy::RestartEnergyCurves() {
+    if (M.Options.ShowHistory)
+        for (int i = 0; i <= M.Poincare.Top; ++i)
+            DrawStroboscopicMark(M.Poincare.At(0, i), M.Poincare.At(1, i), &Core::Palette::HubColor);
+    EnergyView::RestartEnergyCurves();
+    WeightsVelocity.Start(WeightsVelocityPx());
+    // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
+    if (M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
+    ShowTurningAngles(true);
+}
+
+void Energy::ResumeMotion() {
+    RestoreSystState();
+    M.Turning.Clear();
+}
+
+bool Energy::SkipOnePeriod() {
+    M.AdvanceOnePeriod();
+    if (M.PastBreak()) {
+        M.Resume();
+        return false;
+    }
+    M.SavePeriodStart();
+    return true;
+}
+
+void Energy::EndSkip() {
+    M.Turning.Clear();
+    ShowTurningAngles(true);
+    EnergyView::EndSkip();
+}
+
+void Energy::OpeningExamples() {
+    M.Options.AutoScale = true;
+    M.SteadyReached = false;
+}
+
+Lab::DeviceState Energy::DeviceNow() const {
+    return {.Angle = M.Angle, .WeightsPos = float(M.WeightsDistance) * M.WeightsScale};
+}
+
+Lab::DialMarks Energy::Marks() const {
+    Lab::DialMarks marks;
+    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
+    return marks;
+}
+
+void Energy::ShowSystProperties() {
+    if (M.FrictionOn) {
+        SetText("Quality_Value", M.QualityText.substr(0, 7));
+        SetText("Label_Quality", " Quality Factor Q:");
+    } else {
+        SetText("Quality_Value", "");
+        SetText("Label_Quality", " No friction");
+    }
+    SetText("Angle_Value", Shown(M.InitAngleText, "##0.0###"));
+    SetText("Velocity_Value", Shown(M.InitVelocityText, "#0.0####"));
+    SetText("Label_Frequency", Shown(M.ExcitationPeriodText, "0.0#####"));
+    SetText("Label_Amplitude", Shown(M.DepthText, "#0.0####"));
+    ShowCounters();
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Energy::TurningText(double degrees) const {
+    return Lintum::TurningText(degrees);
+}
+
+void Energy::ShowCounters() {
+    SetText("Label_Time", std::to_string(M.PeriodCount));
+    SetText("Label_Osc", Core::Format(M.OscCount, "##0.0"));
+}
+
+Core::BoxText Energy::BrokenWarning() const {
+    return WarnBroken();
+}
+
+} // namespace Lintum

@@ -1,0 +1,62 @@
+// The energy transformations of the pendulum whose weights slide sinusoidally along its rod: the kinetic energy
+// v L = u^2 v^2 (L the angular momentum, u the weights' relative distance) and the spring's potential energy
+// T^2 phi^2, in the units of the modulation phase. The energy flows smoothly between the spring, the rotor and the
+// weights that the modulation pushes in and out; the time plot shows the weights' velocity beside the angle and the
+// angular velocity, and every whole period leaves its stroboscopic point circled on the phase plane.
+#pragma once
+
+#include "Common/Lab/Energy/EnergyView.h"
+#include "Lintum/LINTUMO1.h"
+
+namespace Lintum {
+
+const Lab::EnergySpec& EnergySpec();
+
+class Energy : public Lab::EnergyView {
+public:
+    Energy(Lab::WindowSet& windows, Model& model);
+
+    // Periods across the plots after a change of the model: 6 for a fast modulation, else 2 CInt(2 T0/T) + 2.
+    static int TimeScaleFor(const Model& model);
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void Load() override;
+    void SetSystTimeStep() override;
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override { return M.EndFrame(); }
+    void RestartMotion() override { M.Restart(); }
+    void ResumeMotion() override;
+    bool SkipOnePeriod() override;
+    void EndSkip() override;
+    Lab::DeviceState DeviceNow() const override;
+    Lab::DialMarks Marks() const override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    void ShowCounters() override;
+    bool PastBreakOnFrame() const override { return M.PastBreak(); }
+    bool Broken() const override { return M.Broken; }
+    void SetBroken(bool broken) override { M.Broken = broken; }
+    Core::BoxText BrokenWarning() const override;
+    void OpeningExamples() override;
+    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    Lab::EnergyScales FitScales() override;
+    Lab::Energies EnergiesNow() const override;
+    double WellPotential(double angle) const override;
+    void DrawColumnMarks() override;
+    Core::Color Core::Palette::*TrajectorySlot() const override;
+    void PeriodEnded() override;
+    void RestartEnergyCurves() override;
+
+private:
+    // The stroboscopic point of a period: a small circle filled with the background, outlined in `ring`, with a dot.
+    void DrawStroboscopicMark(double angle, double velocity, Core::Color Core::Palette::*ring);
+    double WeightsVelocityPx();
+
+    Model& M;
+    Lab::Trace WeightsVelocity;
+};
+
+} // namespace Lintum

@@ -1,0 +1,100 @@
+// The square-wave parametric pendulum's energy view: the drawn energies add up; at the half period's switch the
+// kinetic and the total energy jump up by (1+m)/(1-m) at the column of the switch, in the time plot and in the well,
+// while the potential energy goes on; without friction or modulation the total is level; the scales past the break
+// limit and the custom ones; the time scale after a change of the model.
+#include "Gorvel/Energy.h"
+#include "Gorvel/Program.h"
+#include "Tests/Lab/EnergyHarness.h"
+
+#include "Common/Lab/Energy/ParametricEnergyScales.h"
+
+#include <cmath>
+
+namespace {
+
+struct GorvelEnergy : LabTest::EnergyHarness<Gorvel::Program> {
+    void Set(const char* period, const char* depth, bool friction, const char* angle) {
+        P.M.ExcitationPeriodText = period;
+        P.M.DepthText = depth;
+        P.M.FrictionOn = friction;
+        P.M.InitAngleText = angle;
+        P.M.InitVelocityText = " 0.0";
+        P.M.RecomputeModel();
+    }
+    double Kinetic(const Gorvel::Model& m) const { return m.AngVelocity * m.AngVelocity / m.InverseInertia; }
+};
+
+TEST_F(GorvelEnergy, AtTheHalfPeriodTheKineticAndTotalJumpUpAndThePotentialGoesOn) {
+    OpenEnergy(); // T 0.5 T0, m 25 %, Q 15, 20 degrees from rest
+    const int half = Energy->ColumnsPerPeriod() / 2;
+    while (P.M.FrameCount + 1 < half) {
+        Energy->StepOnce();
+        const auto rows = Energy->LastRows();
+        EXPECT_NEAR(rows.Potential + rows.Kinetic, rows.Total, 1.0);
+    }
+    // The state just before the switch, from a copy of the model run to the column of the switch.
+    Gorvel::Model at = P.M;
+    for (int i = 0; i < at.Timing.SubframesPerFrame; ++i) at.AdvanceSubframe();
+    const double scale = Energy->PxPerEnergy(), m = P.M.Depth;
+    const double potential = at.StiffnessCoef * at.Angle * at.Angle * scale;
+    const double before = Kinetic(at) * scale;
+    Energy->StepOnce();
+    ASSERT_EQ(P.M.InertiaState, Gorvel::Inertia::Small);
+    const auto rows = Energy->LastRows();
+    EXPECT_NEAR(rows.Kinetic, before * (1 + m) / (1 - m), 0.51);
+    EXPECT_NEAR(rows.Potential, potential, 0.51); // no jump
+    EXPECT_NEAR(rows.Potential + rows.Kinetic, rows.Total, 1.0);
+    ASSERT_GT(rows.Kinetic - before, 10); // a visible jump
+    const QColor kinetic = Slot(&Core::Palette::KineticColor), total = Slot(&Core::Palette::TotalEnergyColor);
+    for (double y = before + 3; y < rows.Kinetic - 3; y += 2) {
+        if (y + 3 < before + potential) { // below the total's jump, which is drawn over it
+            EXPECT_TRUE(Shows(Energy->EnergyPlot(), half, y, kinetic)) << y;
+        }
+        EXPECT_TRUE(Shows(Energy->EnergyPlot(), half, y + potential, total)) << y;
+        EXPECT_TRUE(WellShows(Energy->Well(), P.M.Angle, (y + potential) / scale, total)) << y;
+    }
+}
+
+TEST_F(GorvelEnergy, WithoutFrictionOrModulationTheTotalIsLevel) {
+    Set(" 0.5", " 0.0", false, " 30.0");
+    OpenEnergy();
+    const double level = P.M.StiffnessCoef * P.M.InitAngle * P.M.InitAngle * Energy->PxPerEnergy();
+    for (int step = 0; step < 2 * Energy->ColumnsPerPeriod(); ++step) {
+        Energy->StepOnce();
+        EXPECT_NEAR(Energy->LastRows().Total, level, 1.0) << step;
+    }
+}
+
+// A look-ahead past the break limit shows one full turn; custom maxima never reach zero.
+TEST_F(GorvelEnergy, ScalesPastTheBreakLimitAndCustomOnes) {
+    Set(" 0.5", " 60.0", false, " 60.0"); // strong parametric resonance
+    const Lab::EnergyScales turn = Lab::ParametricEnergyScales(P.M, 14, Gorvel::BreakLimit);
+    EXPECT_DOUBLE_EQ(turn.Angle.Maximum, Core::TwoPi);
+    EXPECT_EQ(turn.Angle.Top, "360");
+    EXPECT_EQ(turn.Angle.Bottom, "-360");
+    EXPECT_NEAR(turn.Velocity, Core::TwoPi * P.M.ExcitationPeriod, 1e-9);
+    EXPECT_NEAR(turn.Energy, Core::TwoPi * Core::TwoPi * P.M.StiffnessCoef, 1e-9);
+    P.M.Options.AutoScale = false;
+    P.M.Options.CustomMaxAngle = 0;
+    P.M.Options.CustomMaxAngVelocity = 0;
+    const Lab::EnergyScales custom = Lab::ParametricEnergyScales(P.M, 6, Gorvel::BreakLimit);
+    EXPECT_DOUBLE_EQ(custom.Angle.Maximum, 0.001);
+    EXPECT_GT(custom.Velocity, 0);
+    EXPECT_GT(custom.Energy, 0);
+}
+
+// A slow modulation would round to no period at all; one period is the least.
+TEST_F(GorvelEnergy, TimeScaleAfterAChange) {
+    for (auto [period, periods] : {std::pair{" 0.5", 6}, {" 0.6", 6}, {" 1.0", 4}, {" 2.0", 2}, {" 10.0", 1}}) {
+        Set(period, " 25.0", true, " 20.0");
+        EXPECT_EQ(Gorvel::Energy::TimeScaleFor(P.M), periods) << period;
+    }
+    OpenEnergy();
+    Set(" 10.0", " 25.0", true, " 20.0");
+    Click("Command_Exit_Ph");
+    ComeBackChangedTo("Energy");
+    EXPECT_EQ(Energy->PeriodsShown(), 1);
+    EXPECT_GT(Energy->ColumnsPerPeriod(), 0);
+}
+
+} // namespace
