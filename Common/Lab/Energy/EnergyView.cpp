@@ -49,6 +49,16 @@ double PerUnit(int pixels, double maximum, double floor) {
 
 } // namespace
 
+SystSpec EnergyWindowOf(SystSpec plots) {
+    plots.Name = "Energy";
+    plots.Code = Core::FormCode::En;
+    plots.View = ViewKind::Energy;
+    plots.Panel = PanelLayout::Apart;
+    plots.ResizeMinTwips = {};
+    plots.ButtonsPerRow = 3;
+    return plots;
+}
+
 EnergyView::EnergyView(WindowSet& windows, const EnergySpec& spec)
     : SystView(windows, spec.View)
     , Design(spec) {
@@ -146,10 +156,26 @@ QWidget* EnergyView::BuildPictures() {
     scaled(plotsFrame, *P_Plots, Label_Max_Ang, "Label_Zero", Label_Min_Ang);
     OnPicture(&P_Plots->Picture(), "Label_T2", "time");
 
+    // The panel and the device at the top left, the time scale, the legend, the Animation frame and the results
+    // in a column at their right, the four pictures under them.
+    int across = 2;
+    if (QWidget* row = SecondPanel()) {
+        if (auto* stack = qobject_cast<QBoxLayout*>(row->layout())) {
+            stack->setDirection(QBoxLayout::TopToBottom);
+            stack->setSpacing(Toolkit::Px(60));
+        }
+        // The skip unit may take two lines, which keeps the column narrow.
+        if (auto* unit = row->findChild<QLabel*>("Label21")) {
+            unit->setWordWrap(true);
+            unit->setMaximumWidth(Toolkit::Px(2100));
+        }
+        grid->addWidget(row, 0, 2, Qt::AlignTop);
+        across = 3;
+    }
     grid->addWidget(wellFrame, 1, 0);
-    grid->addWidget(energyFrame, 1, 1);
+    grid->addWidget(energyFrame, 1, 1, 1, across - 1);
     grid->addWidget(planeFrame, 2, 0);
-    grid->addWidget(plotsFrame, 2, 1);
+    grid->addWidget(plotsFrame, 2, 1, 1, across - 1);
     grid->setColumnStretch(1, 1);
     AddContextOwner(holder);
     AddContextOwner(&P_Well->Picture());
