@@ -165,10 +165,8 @@ QWidget* EnergyView::BuildPictures() {
             stack->setSpacing(Toolkit::Px(60));
         }
         // The skip unit may take two lines, which keeps the column narrow.
-        if (auto* unit = row->findChild<QLabel*>("Label21")) {
-            unit->setWordWrap(true);
-            unit->setMaximumWidth(Toolkit::Px(2100));
-        }
+        if (auto* unit = row->findChild<QLabel*>("Label21")) unit->setWordWrap(true);
+        row->layout()->setContentsMargins(Toolkit::Px(90), Toolkit::Px(60), Toolkit::Px(90), Toolkit::Px(60));
         grid->addWidget(row, 0, 2, Qt::AlignTop);
         across = 3;
     }
@@ -181,6 +179,14 @@ QWidget* EnergyView::BuildPictures() {
     AddContextOwner(&P_Well->Picture());
     AddContextOwner(&P_Phase->Picture());
     EmbedBody(holder, grid, 0, 0, 1, 2);
+    // Narrower margins around the panel and the device than in the other views: the pictures need the height.
+    const int margin = Toolkit::Px(60);
+    if (QLayoutItem* body = grid->itemAtPosition(0, 0); body && body->widget() && body->widget()->layout())
+        body->widget()->layout()->setContentsMargins(margin, margin, margin, margin);
+    if (auto* panel = findChild<QFrame*>("Panel3D1"); panel && panel->layout()) {
+        panel->layout()->setContentsMargins(margin, margin, margin, margin);
+        panel->layout()->setSpacing(margin);
+    }
     return holder;
 }
 
