@@ -114,6 +114,7 @@ Lab::SystSpec EnergyWindow() {
 const Lab::EnergySpec& EnergySpec() {
     static const Lab::EnergySpec spec{
         .View = EnergyWindow(),
+        .EnergyCaption = "Potential, Kinetic, and Full Energy",
         .PlotsCaption = "Deflection Angle, Angular Velocity, and Rod Position",
         .ChartTwips = {8055, 2295},
         .WellTwips = {2655, 2295},

@@ -113,4 +113,8 @@ TEST_F(ForceEnergy, EveryExampleSetsItsDriveStartAndTimeScale) {
     }
 }
 
+TEST_F(ForceEnergy, TheWindowFitsASmallScreen) {
+    ExpectFitsSmallScreen();
+}
+
 } // namespace
