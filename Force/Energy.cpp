@@ -75,10 +75,7 @@ const std::array<Example, Energy::ExampleCount> Examples{{
 
 Lab::SystSpec EnergyWindow() {
     // The window of the time plots, with the four energy pictures in place of the charts.
-    Lab::SystSpec view = PlotsSpec().View;
-    view.Name = "Energy";
-    view.Code = Core::FormCode::En;
-    view.View = Lab::ViewKind::Energy;
+    Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
     view.Caption = " Energy  Transformations";
     view.WindowTwips = {12300, 9600};
     view.Properties = {
@@ -88,7 +85,6 @@ Lab::SystSpec EnergyWindow() {
     view.Initial = {{"Label1", " Deflection Angle:", "Angle_Value", "Label2", "  (in degrees)", true},
                     {"Label3", " Angular Velocity:", "Velocity_Value", "Label4", "  (natural frequency units)", true}};
     view.StepButton = false; // Step is in the context menu only
-    view.ButtonsPerRow = 0;
     view.SkipUnit = "periods of the external action";
     view.Results = {{"Label_T", "Time:", "Label_Time"},
                     {"Label_O", "Osc.:", "Label_Osc"},

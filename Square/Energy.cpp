@@ -64,10 +64,7 @@ const std::array<Example, Energy::ExampleCount> Examples{{
 
 Lab::SystSpec EnergyWindow() {
     // The window of the time plots, with the four energy pictures in place of the charts.
-    Lab::SystSpec view = PlotsSpec().View;
-    view.Name = "Energy";
-    view.Code = Core::FormCode::En;
-    view.View = Lab::ViewKind::Energy;
+    Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
     view.Caption = " Energy  Transformations";
     view.WindowTwips = {12060, 8640};
     view.Properties = {
@@ -77,7 +74,6 @@ Lab::SystSpec EnergyWindow() {
     view.Initial = {{"Label9", " Deflection Angle:", "Angle_Value", "Label10", " (in degrees)", true},
                     {"Label11", " Angular Velocity:", "Velocity_Value", "Label12", " (natural frequency units)", true}};
     view.StepButton = false; // Step is in the context menu only
-    view.ButtonsPerRow = 0;
     view.SkipUnit = "periods of the external action";
     view.Results = {{"Label_T", "Time:", "Label_Time"},
                     {"Label_O", "Osc.:", "Label_Osc"},
@@ -118,6 +114,7 @@ Lab::SystSpec EnergyWindow() {
 const Lab::EnergySpec& EnergySpec() {
     static const Lab::EnergySpec spec{
         .View = EnergyWindow(),
+        .EnergyCaption = "Potential, Kinetic, and Full Energy",
         .PlotsCaption = "Deflection Angle, Angular Velocity, and Rod Position",
         .ChartTwips = {8055, 2295},
         .WellTwips = {2655, 2295},

@@ -47,10 +47,7 @@ using Lab::ByMagnitude;
 Lab::SystSpec EnergyWindow() {
     using Lab::SystCommand;
     // The window of the time plots, with the four energy pictures in place of the charts.
-    Lab::SystSpec view = PlotsSpec().View;
-    view.Name = "Energy";
-    view.Code = Core::FormCode::En;
-    view.View = Lab::ViewKind::Energy;
+    Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
     view.Caption = "Energy  Transformations";
     view.WindowTwips = {12600, 8880};
     view.PropertiesFrame = "Frame_Prop";
@@ -63,7 +60,6 @@ Lab::SystSpec EnergyWindow() {
                     {"Label7", "Maximal Deflection", "Label_MaxAngle"},
                     {"Label22", "Maximal Velocity", "Label_MaxVelocity"}};
     view.PictureTwips = {2655, 2655};
-    view.ButtonsPerRow = 0; // Go, Step, Restart, Input, Options, Erase in one row
     view.Hints = {{"Command_Step", "Click to advance the plots by one column"},
                   {"Command_Rest", "Click to reproduce the initial conditions"},
                   {"Command_Erase", "Click to erase the plots and go on from the last whole period"},

@@ -112,4 +112,8 @@ TEST_F(DryEnergy, TheNamesOfThePropertiesOpenTheSettingsAsTheirValuesDo) {
     }
 }
 
+TEST_F(DryEnergy, TheWindowFitsASmallScreen) {
+    ExpectFitsSmallScreen();
+}
+
 } // namespace

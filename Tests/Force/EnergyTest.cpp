@@ -1,6 +1,7 @@
 // The driven oscillator's energy view: the drawn energies against the model's twist and velocity, the level total of a
 // free rotor, the three wells, the custom energy scale in the drive's units, the time scale and the examples.
 #include "Force/Energy.h"
+#include "Force/HLP_FRC.h"
 #include "Force/Program.h"
 #include "Tests/Lab/EnergyHarness.h"
 
@@ -111,6 +112,28 @@ TEST_F(ForceEnergy, EveryExampleSetsItsDriveStartAndTimeScale) {
             EXPECT_NEAR(Energy->PxPerRad() * P.M.SteadyAmplitude, Energy->TimePlot().HalfHeight(), 1e-6);
         }
     }
+}
+
+TEST_F(ForceEnergy, ASkipPastTheBreakLimitStopsAtTheLastWholePeriodWithFiniteScales) {
+    Set(" 1.0", " 25.0", false, " 0.0"); // at resonance without friction the swing grows by A0 pi a period
+    OpenEnergy();
+    Boxes.Answer(Core::BoxAnswer::Ok);
+    Click("Command_Skip"); // ten periods: the swing passes the limit in the fourth
+    EXPECT_TRUE(P.M.Broken);
+    ASSERT_EQ(Boxes.Shown.size(), 1U);
+    EXPECT_EQ(Boxes.Shown[0].Text, Force::WarnBroken().Text);
+    EXPECT_FALSE(Energy->Button("Command_Go")->isEnabled());
+    EXPECT_EQ(P.M.Angle, P.M.SavedAngle);
+    for (double scale : {Energy->PxPerRad(), Energy->PxPerVel(), Energy->PxPerEnergy()})
+        EXPECT_TRUE(std::isfinite(scale) && scale > 0) << scale;
+    Energy->StepOnce(); // nothing runs while broken
+    EXPECT_EQ(Energy->EnergyPlot().At(), 0);
+    Click("Command_Rest");
+    EXPECT_TRUE(Energy->Button("Command_Go")->isEnabled());
+}
+
+TEST_F(ForceEnergy, TheWindowFitsASmallScreen) {
+    ExpectFitsSmallScreen();
 }
 
 } // namespace

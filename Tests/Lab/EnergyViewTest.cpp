@@ -195,4 +195,8 @@ TEST_F(EnergyViewTest, EveryExampleStartsPausedAtTimeZeroWithItsTimeScale) {
     EXPECT_EQ(P.M.QualityText, " 0.5");
 }
 
+TEST_F(EnergyViewTest, TheWindowFitsASmallScreen) {
+    ExpectFitsSmallScreen();
+}
+
 } // namespace

@@ -108,4 +108,8 @@ TEST_F(SquareEnergy, EveryExampleSetsItsDriveStartAndTimeScale) {
     }
 }
 
+TEST_F(SquareEnergy, TheWindowFitsASmallScreen) {
+    ExpectFitsSmallScreen();
+}
+
 } // namespace

@@ -49,6 +49,16 @@ double PerUnit(int pixels, double maximum, double floor) {
 
 } // namespace
 
+SystSpec EnergyWindowOf(SystSpec plots) {
+    plots.Name = "Energy";
+    plots.Code = Core::FormCode::En;
+    plots.View = ViewKind::Energy;
+    plots.Panel = PanelLayout::Apart;
+    plots.ResizeMinTwips = {};
+    plots.ButtonsPerRow = 3;
+    return plots;
+}
+
 EnergyView::EnergyView(WindowSet& windows, const EnergySpec& spec)
     : SystView(windows, spec.View)
     , Design(spec) {
@@ -146,15 +156,37 @@ QWidget* EnergyView::BuildPictures() {
     scaled(plotsFrame, *P_Plots, Label_Max_Ang, "Label_Zero", Label_Min_Ang);
     OnPicture(&P_Plots->Picture(), "Label_T2", "time");
 
+    // The panel and the device at the top left, the time scale, the legend, the Animation frame and the results
+    // in a column at their right, the four pictures under them.
+    int across = 2;
+    if (QWidget* row = SecondPanel()) {
+        if (auto* stack = qobject_cast<QBoxLayout*>(row->layout())) {
+            stack->setDirection(QBoxLayout::TopToBottom);
+            stack->setSpacing(Toolkit::Px(60));
+        }
+        // The skip unit may take two lines, which keeps the column narrow.
+        if (auto* unit = row->findChild<QLabel*>("Label21")) unit->setWordWrap(true);
+        row->layout()->setContentsMargins(Toolkit::Px(90), Toolkit::Px(60), Toolkit::Px(90), Toolkit::Px(60));
+        grid->addWidget(row, 0, 2, Qt::AlignTop);
+        across = 3;
+    }
     grid->addWidget(wellFrame, 1, 0);
-    grid->addWidget(energyFrame, 1, 1);
+    grid->addWidget(energyFrame, 1, 1, 1, across - 1);
     grid->addWidget(planeFrame, 2, 0);
-    grid->addWidget(plotsFrame, 2, 1);
+    grid->addWidget(plotsFrame, 2, 1, 1, across - 1);
     grid->setColumnStretch(1, 1);
     AddContextOwner(holder);
     AddContextOwner(&P_Well->Picture());
     AddContextOwner(&P_Phase->Picture());
     EmbedBody(holder, grid, 0, 0, 1, 2);
+    // Narrower margins around the panel and the device than in the other views: the pictures need the height.
+    const int margin = Toolkit::Px(60);
+    if (QLayoutItem* body = grid->itemAtPosition(0, 0); body && body->widget() && body->widget()->layout())
+        body->widget()->layout()->setContentsMargins(margin, margin, margin, margin);
+    if (auto* panel = findChild<QFrame*>("Panel3D1"); panel && panel->layout()) {
+        panel->layout()->setContentsMargins(margin, margin, margin, margin);
+        panel->layout()->setSpacing(margin);
+    }
     return holder;
 }
 

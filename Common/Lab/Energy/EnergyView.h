@@ -41,8 +41,14 @@ enum class ZeroLinesAt {
     Pause, // when Go pauses at the left edge
 };
 
+// The energy window made from a simulator's time-plot window: the name "Energy", the code En, the view kind, a
+// fixed size, and the panel laid out PanelLayout::Apart, whose frames the view stacks beside the panel and the
+// device above the four pictures, so that the window fits a screen of 1024 x 768. The simulator then sets its
+// caption, sizes, results, hints and menus.
+SystSpec EnergyWindowOf(SystSpec plots);
+
 struct EnergySpec {
-    SystSpec View; // Name "Energy", Code En, ViewKind::Energy, and the rest of the window
+    SystSpec View; // EnergyWindowOf(...) and the rest of the window
 
     const char* EnergyCaption = "        Potential, Kinetic, and Total Energy"; // Frame3D3
     const char* PlotsCaption = "        Deflection Angle and Angular Velocity"; // Frame3D4
