@@ -23,10 +23,7 @@ std::string Shown(const std::string& text, const char* pattern) {
 
 Lab::SystSpec EnergyWindow() {
     // The window of the time plots, with the four energy pictures in place of the charts.
-    Lab::SystSpec view = PlotsSpec().View;
-    view.Name = "Energy";
-    view.Code = Core::FormCode::En;
-    view.View = Lab::ViewKind::Energy;
+    Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
     view.Caption = " Energy  Transformations";
     view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the time plot's frame here
     view.InitialFrame = "Frame3D5";
@@ -40,7 +37,6 @@ Lab::SystSpec EnergyWindow() {
         {"Label_Velocity_Name", " Init. Angular Velocity:", "Velocity_Value", "Label_Velocity_Unit",
          "  ( natural frequency units )", true}};
     view.StepButton = false; // Step is in the context menu only
-    view.ButtonsPerRow = 0;
     view.SkipUnit = "periods of parameter modulation";
     view.Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Osc.:", "Label_Osc"}};
     view.PictureTwips = {2655, 2595};

@@ -66,10 +66,7 @@ Lab::SystSpec EnergyWindow() {
     using Lab::SystCommand;
     using Lab::SystMenu;
     // The window of the time plots, with the four energy pictures in place of the charts.
-    Lab::SystSpec view = PlotsSpec().View;
-    view.Name = "Energy";
-    view.Code = Core::FormCode::En;
-    view.View = Lab::ViewKind::Energy;
+    Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
     view.Caption = " Energy  Transformations";
     view.WindowTwips = {12060, 8640};
     view.ResizeMinTwips = {};
@@ -78,7 +75,6 @@ Lab::SystSpec EnergyWindow() {
         {"Label_Ang_Name", " Deflection Angle:", "Angle_Value", "Label2", "  (in degrees)", true},
         {"Label_Vel_Name", " Angular Velocity:", "Velocity_Value", "Label4", "  (in natural frequency units)", true}};
     view.StepButton = false; // Step is in the context menu only
-    view.ButtonsPerRow = 0;
     view.SkipUnit = "periods";
     view.Results = {{"Label7", "Maximal Deflection", "Label_MaxAngle"},
                     {"Label22", "Maximal Velocity", "Label_MaxVelocity"},

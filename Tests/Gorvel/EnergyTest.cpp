@@ -97,4 +97,8 @@ TEST_F(GorvelEnergy, TimeScaleAfterAChange) {
     EXPECT_GT(Energy->ColumnsPerPeriod(), 0);
 }
 
+TEST_F(GorvelEnergy, TheWindowFitsASmallScreen) {
+    ExpectFitsSmallScreen();
+}
+
 } // namespace

@@ -74,4 +74,8 @@ TEST_F(LintumEnergy, TimeScaleAfterAChange) {
     }
 }
 
+TEST_F(LintumEnergy, TheWindowFitsASmallScreen) {
+    ExpectFitsSmallScreen();
+}
+
 } // namespace

@@ -186,4 +186,8 @@ TEST_F(PendulumEnergy, AFullSweepDrawsOverErasesOrPausesAsTheOptionSays) {
     }
 }
 
+TEST_F(PendulumEnergy, TheWindowFitsASmallScreen) {
+    ExpectFitsSmallScreen();
+}
+
 } // namespace
