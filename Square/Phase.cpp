@@ -74,10 +74,7 @@ const std::array<Example, Phase::ExampleCount> Examples{{
 
 Lab::SystSpec PhaseWindow() {
     // The window of the time plots, with the phase plane and its strips in place of the charts.
-    Lab::SystSpec view = PlotsSpec().View;
-    view.Name = "Phase";
-    view.Code = Core::FormCode::Ph;
-    view.View = Lab::ViewKind::Phase;
+    Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
     view.Caption = " Phase Trajectory";
     view.WindowTwips = {12300, 9600};
     view.Properties = {

@@ -293,6 +293,8 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
 
     auto* results = new QGridLayout;
     results->setHorizontalSpacing(Toolkit::Px(120));
+    // Apart, the results stand in the row under the panel, which they should not make higher than its frames.
+    if (Design.Panel == PanelLayout::Apart) results->setVerticalSpacing(0);
     int line = 0;
     for (const ValueRow& r : Design.Results) {
         QLabel* name = Toolkit::Label(box, r.NameLabel, Q(r.Name));
