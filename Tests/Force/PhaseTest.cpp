@@ -3,6 +3,7 @@
 #include "Force/Phase.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Picture.h"
 #include "Force/Program.h"
 #include "Tests/Force/DrivenOscillator.h"
 #include "Tests/Lab/ViewHarness.h"
@@ -131,3 +132,28 @@ TEST_F(ForcePhase, TheTimeScaleFollowsTheDriveFrequency) {
 }
 
 } // namespace
+
+// The legend stands only beside the decomposed strips, its steady line over its natural one in their colours.
+TEST_F(ForcePhase, TheLegendNamesTheDecomposedPartsOnlyWithTheDecomposition) {
+    ShowTitle();
+    OpenPhase();
+    auto* legend = Phase->findChild<QWidget*>("Frame_Legend");
+    ASSERT_NE(legend, nullptr);
+    for (auto [item, decomposed] : {std::pair{"Mnu_Res_Decomp", true}, std::pair{"Mnu_Res_Rest", false}}) {
+        Example(item);
+        EXPECT_EQ(legend->isVisibleTo(Phase), decomposed) << item;
+    }
+    EXPECT_EQ(Text("Label_Legend2"), "Steady");
+    EXPECT_EQ(Text("Label_Legend1"), "Natural");
+    auto* picture = Phase->findChild<Toolkit::Picture*>("Pic_Legend");
+    ASSERT_NE(picture, nullptr);
+    const int w = picture->width(), h = picture->height();
+    auto line = [&](int x, int y, Core::Color color) {
+        return Close(picture->PixelAt(x, y), Toolkit::Bgr(color)) ||
+               Close(picture->PixelAt(x, y + 1), Toolkit::Bgr(color));
+    };
+    EXPECT_TRUE(line(w / 2, h / 3, P.M.Colors.SteadyColor));
+    EXPECT_TRUE(line(w / 2, 2 * h / 3, P.M.Colors.NaturalColor));
+    EXPECT_FALSE(line(w / 2, h / 2, P.M.Colors.SteadyColor));
+    EXPECT_EQ(picture->PixelAt(2, h / 3), Toolkit::Bgr(P.M.Colors.PlotBackColor));
+}

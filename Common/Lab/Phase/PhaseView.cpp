@@ -58,6 +58,11 @@ PhaseView::PhaseView(WindowSet& windows, const PhaseSpec& spec)
     N1 = spec.DefaultPeriods;
     AddPanelWidget(N1Box->Frame());
     AddContextOwner(N1Box->Frame());
+    if (!spec.Legend.empty()) {
+        Pic_Legend = std::make_unique<PlotLegend>(this, spec.Legend.front());
+        AddPanelWidget(Pic_Legend->Frame());
+        for (QWidget* owner : Pic_Legend->Owners()) AddContextOwner(owner);
+    }
     BuildPlots();
     AddCommandButton("Command_Erase", "Erase", [this] { Erase(); });
     VelocityWidth = Toolkit::Px(spec.VelocityStripTwips);
@@ -147,6 +152,10 @@ QColor PhaseView::Slot(Core::Color Core::Palette::*slot) {
 
 void PhaseView::SetStripCaption(const std::string& caption) {
     Frame_Vel->setTitle(QString::fromStdString(caption));
+}
+
+void PhaseView::ShowLegend(bool shown) {
+    if (Pic_Legend) Pic_Legend->Frame()->setVisible(shown);
 }
 
 // --- Layout ---
@@ -240,6 +249,7 @@ void PhaseView::RestartPhaseCurves() {
 }
 
 void PhaseView::SetPhaseColours() {
+    if (Pic_Legend) Pic_Legend->Draw(Shared().Colors, CurveWidth());
     for (QLabel* time : {P_Ang->Picture().findChild<QLabel*>(), P_Vel->Picture().findChild<QLabel*>()}) {
         QPalette palette = time->palette();
         palette.setColor(QPalette::WindowText, Slot(&Core::Palette::AngleColor));

@@ -24,6 +24,7 @@
 #pragma once
 
 #include "Common/Lab/Phase/PhasePlane.h"
+#include "Common/Lab/Plots/Legend.h"
 #include "Common/Lab/Plots/PlotsView.h"
 
 class QGroupBox;
@@ -52,6 +53,7 @@ struct PhaseSpec {
     bool TrajectoryEverySubframe = false; // else once per position
     DrawOver Over = DrawOver::RedrawZeroLines;
     EraseThen AfterErase = EraseThen::Pause;
+    std::vector<LegendSpec> Legend{}; // none, or one: beside the time scale, shown by ShowLegend
 };
 
 class PhaseView : public SystView {
@@ -111,6 +113,7 @@ protected:
     void LayOutPhasePlots();
     // The caption of the velocity strip's frame `Frame_Vel`.
     void SetStripCaption(const std::string& caption);
+    void ShowLegend(bool shown);
     using SystView::Shared;
 
     void Activate() override;
@@ -132,11 +135,13 @@ private:
     std::unique_ptr<PhasePlane> P_Phase;
     std::unique_ptr<StripChart> P_Ang, P_Vel;
     std::unique_ptr<TimeScaleBox> N1Box;
+    std::unique_ptr<PlotLegend> Pic_Legend;
     QGroupBox* Frame_Vel = nullptr;
     QLabel* Label_Ang = nullptr;
     QLabel* Label_Vel = nullptr;
     QLabel* Label_Vel_Neg = nullptr;
     int VelocityWidth = 0, AngleHeight = 0;
+    QSize Besides{-1, -1}; // the window's size beside the two strips' pictures, measured at the first resize
     bool IsZoomed = false;
     int N1 = 1, Rows = 2, Drawn = 0, Position = 0;
     Trace AngleCurve, VelocityCurve;
