@@ -4,6 +4,7 @@
 #include "Common/Core/NumberPattern.h"
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Picture.h"
+#include "Common/Toolkit/Sizes.h"
 #include "Force/Program.h"
 #include "Tests/Force/DrivenOscillator.h"
 #include "Tests/Lab/ViewHarness.h"
@@ -156,4 +157,49 @@ TEST_F(ForcePhase, TheLegendNamesTheDecomposedPartsOnlyWithTheDecomposition) {
     EXPECT_TRUE(line(w / 2, 2 * h / 3, P.M.Colors.NaturalColor));
     EXPECT_FALSE(line(w / 2, h / 2, P.M.Colors.SteadyColor));
     EXPECT_EQ(picture->PixelAt(2, h / 3), Toolkit::Bgr(P.M.Colors.PlotBackColor));
+}
+
+// Dragging the window larger pauses the view and gives the strips the new room from the last whole period; a window
+// made smaller than its design size is held there, and a second Zoom brings it back to that size.
+TEST_F(ForcePhase, ResizingGivesTheStripsTheRoomOfTheWindow) {
+    ShowTitle();
+    OpenPhase();
+    Settle();
+    const QSize least = Phase->minimumSize();
+    EXPECT_EQ(Phase->size(), least);
+    const int width = Phase->StripAreaWidth(), height = Phase->StripAreaHeight();
+    EXPECT_EQ(width, Toolkit::Px(Force::PhaseSpec().VelocityStripTwips));
+    EXPECT_EQ(height, Toolkit::Px(Force::PhaseSpec().AngleStripTwips));
+    const int rows = Phase->RowsPerPeriod();
+    Click("Command_Go");
+    RunUntil([&] { return P.M.PeriodCount >= 1 && P.M.FrameCount > 0; });
+    ASSERT_TRUE(Phase->SystRunning());
+
+    Phase->resize(least.width() + 240, least.height() + 160);
+    Settle();
+    EXPECT_FALSE(Phase->SystRunning());
+    EXPECT_EQ(Phase->StripAreaWidth(), width + 240);
+    EXPECT_EQ(Phase->StripAreaHeight(), height + 160 - Force::PhaseSpec().RowsExtra);
+    EXPECT_GT(Phase->RowsPerPeriod(), rows);
+    EXPECT_EQ(P.M.Timing.FramesPerPeriod, Phase->RowsPerPeriod());
+    EXPECT_EQ(Phase->PositionInCycle(), 0);
+    EXPECT_EQ(Phase->VelocityStrip().At(), 0);
+    EXPECT_EQ(P.M.Angle, P.M.SavedAngle);
+    EXPECT_LE(Phase->sizeHint().width(), Phase->width()) << "the strips fit the window";
+    EXPECT_LE(Phase->sizeHint().height(), Phase->height());
+
+    Phase->resize(least.width() - 200, least.height() - 200);
+    Settle();
+    EXPECT_EQ(Phase->size(), least);
+    EXPECT_EQ(Phase->StripAreaWidth(), width);
+    EXPECT_EQ(Phase->RowsPerPeriod(), rows);
+
+    Phase->Action("Mnu_Zoom")->trigger();
+    Settle();
+    EXPECT_TRUE(Phase->Zoomed());
+    Phase->Action("Mnu_Zoom")->trigger();
+    Settle();
+    EXPECT_FALSE(Phase->Zoomed());
+    EXPECT_EQ(Phase->size(), least);
+    EXPECT_EQ(Phase->StripAreaWidth(), width);
 }

@@ -169,6 +169,10 @@ void PhaseView::SetStripArea(int velocityWidth, int angleHeight) {
 
 void PhaseView::ZoomWindow() {
     IsZoomed = !IsZoomed;
+    if (IsResizable()) {
+        ZoomBySize(IsZoomed, true);
+        return;
+    }
     // The angle strip may come out a few rows longer than its room.
     ZoomToScreen(
         IsZoomed,
@@ -176,6 +180,19 @@ void PhaseView::ZoomWindow() {
             SetStripArea(VelocityWidth + spare.width(), AngleHeight + std::max(0, spare.height() - Design.RowsExtra));
         },
         [this] { SetStripArea(Toolkit::Px(Design.VelocityStripTwips), Toolkit::Px(Design.AngleStripTwips)); });
+}
+
+void PhaseView::ResizeWindow() {
+    if (!isVisible()) return;
+    const QSize design(Toolkit::Px(Design.VelocityStripTwips), Toolkit::Px(Design.AngleStripTwips));
+    // The least size has the strips' design room; a larger window gives them what it adds.
+    if (Besides.width() < 0) Besides = minimumSize() - design;
+    // The angle strip may take a few rows more than its room.
+    const int velocity = std::max(design.width(), width() - Besides.width());
+    const int angle = std::max(design.height(), height() - Besides.height() - Design.RowsExtra);
+    if (velocity == VelocityWidth && angle == AngleHeight) return;
+    if (SystRunning()) GoOrPause();
+    SetStripArea(velocity, angle);
 }
 
 void PhaseView::LayOutPhasePlots() {

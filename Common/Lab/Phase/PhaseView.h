@@ -84,6 +84,8 @@ public:
     int StripAreaHeight() const { return AngleHeight; }
     // The Zoom menu (SystMenu::Zoom in the view's menus): the strips take the room the screen has to spare, and
     // their design sizes again on the second click.
+    // A resizable window (SystSpec::ResizeMinTwips) is zoomed by its size, and every new size gives the strips the room
+    // it leaves beside the rest of the window, never less than at design; a running view pauses first.
     void ZoomWindow() override;
     bool Zoomed() const { return IsZoomed; }
 
@@ -121,6 +123,7 @@ protected:
     void BeforeGo() override;
     void EndSkip() override;
     void Tick() override;
+    void ResizeWindow() override;
 
 private:
     bool RunSixth();
@@ -141,7 +144,7 @@ private:
     QLabel* Label_Vel = nullptr;
     QLabel* Label_Vel_Neg = nullptr;
     int VelocityWidth = 0, AngleHeight = 0;
-    QSize Besides{-1, -1}; // the window's size beside the two strips' pictures, measured at the first resize
+    QSize Besides{-1, -1}; // the window's least size beside the strips' design room
     bool IsZoomed = false;
     int N1 = 1, Rows = 2, Drawn = 0, Position = 0;
     Trace AngleCurve, VelocityCurve;

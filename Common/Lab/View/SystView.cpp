@@ -815,6 +815,23 @@ void SystView::ZoomToScreen(bool zoomed, const std::function<void(QSize spare)>&
     QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
 }
 
+void SystView::ZoomBySize(bool zoomed, bool wholeScreen) {
+    if (Running) GoOrPause();
+    if (isMinimized()) return;
+    if (!zoomed) {
+        if (isMaximized()) showNormal();
+        resize(minimumSize());
+        QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
+        return;
+    }
+    if (isMaximized()) return;
+    const QSize decoration(std::max(0, frameGeometry().width() - width()),
+                           std::max(0, frameGeometry().height() - height()));
+    const QSize screen = Toolkit::ScreenSize();
+    move(0, wholeScreen ? 0 : y());
+    resize(screen.width() - decoration.width(), wholeScreen ? screen.height() - decoration.height() : height());
+}
+
 void SystView::AddBelow(QWidget* widget) {
     WindowColumn->insertWidget(WindowColumn->count() - 1, widget);
 }
