@@ -308,11 +308,13 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
     }
     results->setColumnStretch(0, 1);
     results->setColumnStretch(3, 1);
-    if (Design.Panel != PanelLayout::OneColumn) SecondColumn->insertLayout(SecondColumn->count() - 1, results);
-    if (Design.Panel == PanelLayout::Apart)
-        SecondColumn->setAlignment(results, Qt::AlignVCenter);
-    else
+    // In one layout only: a second parent is refused with a warning.
+    if (Design.Panel == PanelLayout::OneColumn) {
         column->addLayout(results);
+    } else {
+        SecondColumn->insertLayout(SecondColumn->count() - 1, results);
+        if (Design.Panel == PanelLayout::Apart) SecondColumn->setAlignment(results, Qt::AlignVCenter);
+    }
     if (Design.Alert.Name) {
         QLabel* alert = Toolkit::Label(box, Design.Alert.Name, Q(Design.Alert.Text));
         alert->setFont(Toolkit::Font("Arial", 10, true));
