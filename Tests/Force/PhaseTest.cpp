@@ -10,6 +10,7 @@
 #include "Tests/Lab/ViewHarness.h"
 
 #include <QAction>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -202,4 +203,24 @@ TEST_F(ForcePhase, ResizingGivesTheStripsTheRoomOfTheWindow) {
     EXPECT_FALSE(Phase->Zoomed());
     EXPECT_EQ(Phase->size(), least);
     EXPECT_EQ(Phase->StripAreaWidth(), width);
+}
+
+// A timer event runs two whole cycles of the drawing (four angle rows), one at the speed's middle setting.
+TEST_F(ForcePhase, ATimerEventRunsTwoCyclesExceptAtTheMiddleSpeed) {
+    ShowTitle();
+    OpenPhase();
+    auto* bar = Phase->findChild<QScrollBar*>(Force::PhaseSpec().View.SpeedBar);
+    ASSERT_NE(bar, nullptr);
+    for (auto [speed, rows] : {std::pair{-5, 4}, std::pair{-1, 4}, std::pair{0, 2}}) {
+        bar->setValue(speed);
+        if (P.M.Options.SpeedValue != speed) bar->setValue(-speed);
+        ASSERT_EQ(P.M.Options.SpeedValue, speed);
+        Click("Command_Go");
+        ASSERT_TRUE(RunUntil([&] { return Phase->AngleStrip().At() > 0; })) << speed;
+        // From one timer event to the next.
+        const int before = Phase->AngleStrip().At();
+        ASSERT_TRUE(RunUntil([&] { return Phase->AngleStrip().At() != before; }, 200)) << speed;
+        EXPECT_EQ(Phase->AngleStrip().At() - before, rows) << speed;
+        Click("Command_Go");
+    }
 }
