@@ -6,6 +6,7 @@
 #include "Gorvel/Plots.h"
 #include "Gorvel/Syst.h"
 
+#include <QBoxLayout>
 #include <QPushButton>
 
 #include <algorithm>
@@ -98,6 +99,8 @@ Phase::Phase(Lab::WindowSet& windows, Model& model)
         RedrawSystRotor();
     }) {
     Manual.OnModeChange([this](bool manual) { ModeChanged(manual); });
+    // The check box over its button, so that the row under the panel stays as narrow as the window allows.
+    if (auto* row = qobject_cast<QBoxLayout*>(Manual.Row()->layout())) row->setDirection(QBoxLayout::TopToBottom);
     AddPanelWidget(Manual.Row());
     LayOutPhasePlots();
 }

@@ -58,6 +58,7 @@ Lab::SystSpec PhaseWindow() {
     view.Caption = " Phase Trajectory";
     view.ExitButton = "Command_Exit_Ph";
     view.WindowTwips = {12300, 9600};
+    view.ResizeMinTwips = {12300, 9600};
     view.Results = {{"Label23", "Maximal Deflection:", "Label_MaxAngle"},
                     {"Label2", "Maximal Velocity:", "Label_MaxVelocity"},
                     {"Label_T", "Current time:", "Label_Time"},

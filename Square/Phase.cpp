@@ -74,10 +74,7 @@ const std::array<Example, Phase::ExampleCount> Examples{{
 
 Lab::SystSpec PhaseWindow() {
     // The window of the time plots, with the phase plane and its strips in place of the charts.
-    Lab::SystSpec view = PlotsSpec().View;
-    view.Name = "Phase";
-    view.Code = Core::FormCode::Ph;
-    view.View = Lab::ViewKind::Phase;
+    Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
     view.Caption = " Phase Trajectory";
     view.WindowTwips = {12300, 9600};
     view.Properties = {
@@ -141,6 +138,9 @@ const Lab::PhaseSpec& PhaseSpec() {
         .StepTicks = 3,
         .TrajectoryEverySubframe = true,
         .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
+        .Legend = {{.Lines = {{&Core::Palette::SteadyColor, 1.0 / 3}, {&Core::Palette::NaturalColor, 2.0 / 3}},
+                    .Thick = false,
+                    .Labels = {{"Label_Legend2", "Steady"}, {"Label_Legend1", "Natural"}}}},
     };
     return spec;
 }
@@ -287,6 +287,7 @@ void Phase::ShowSystProperties() {
     M.Turning.Clear();
     ShowTurningAngles(true);
     SetStripCaption(M.Decompose ? Decomposed : Plain);
+    ShowLegend(M.Decompose);
     ShowLabels({"Label_RevR", "Label_Max"}, !M.Decompose);
     ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, M.Options.ShowPoincare);
     SetText("Label_Poinc_Angle", "");

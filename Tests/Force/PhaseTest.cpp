@@ -3,11 +3,14 @@
 #include "Force/Phase.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Picture.h"
+#include "Common/Toolkit/Sizes.h"
 #include "Force/Program.h"
 #include "Tests/Force/DrivenOscillator.h"
 #include "Tests/Lab/ViewHarness.h"
 
 #include <QAction>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -131,3 +134,93 @@ TEST_F(ForcePhase, TheTimeScaleFollowsTheDriveFrequency) {
 }
 
 } // namespace
+
+// The legend stands only beside the decomposed strips, its steady line over its natural one in their colours.
+TEST_F(ForcePhase, TheLegendNamesTheDecomposedPartsOnlyWithTheDecomposition) {
+    ShowTitle();
+    OpenPhase();
+    auto* legend = Phase->findChild<QWidget*>("Frame_Legend");
+    ASSERT_NE(legend, nullptr);
+    for (auto [item, decomposed] : {std::pair{"Mnu_Res_Decomp", true}, std::pair{"Mnu_Res_Rest", false}}) {
+        Example(item);
+        EXPECT_EQ(legend->isVisibleTo(Phase), decomposed) << item;
+    }
+    EXPECT_EQ(Text("Label_Legend2"), "Steady");
+    EXPECT_EQ(Text("Label_Legend1"), "Natural");
+    auto* picture = Phase->findChild<Toolkit::Picture*>("Pic_Legend");
+    ASSERT_NE(picture, nullptr);
+    const int w = picture->width(), h = picture->height();
+    auto line = [&](int x, int y, Core::Color color) {
+        return Close(picture->PixelAt(x, y), Toolkit::Bgr(color)) ||
+               Close(picture->PixelAt(x, y + 1), Toolkit::Bgr(color));
+    };
+    EXPECT_TRUE(line(w / 2, h / 3, P.M.Colors.SteadyColor));
+    EXPECT_TRUE(line(w / 2, 2 * h / 3, P.M.Colors.NaturalColor));
+    EXPECT_FALSE(line(w / 2, h / 2, P.M.Colors.SteadyColor));
+    EXPECT_EQ(picture->PixelAt(2, h / 3), Toolkit::Bgr(P.M.Colors.PlotBackColor));
+}
+
+// Dragging the window larger pauses the view and gives the strips the new room from the last whole period; a window
+// made smaller than its design size is held there, and a second Zoom brings it back to that size.
+TEST_F(ForcePhase, ResizingGivesTheStripsTheRoomOfTheWindow) {
+    ShowTitle();
+    OpenPhase();
+    Settle();
+    const QSize least = Phase->minimumSize();
+    EXPECT_EQ(Phase->size(), least);
+    const int width = Phase->StripAreaWidth(), height = Phase->StripAreaHeight();
+    EXPECT_EQ(width, Toolkit::Px(Force::PhaseSpec().VelocityStripTwips));
+    EXPECT_EQ(height, Toolkit::Px(Force::PhaseSpec().AngleStripTwips));
+    const int rows = Phase->RowsPerPeriod();
+    Click("Command_Go");
+    RunUntil([&] { return P.M.PeriodCount >= 1 && P.M.FrameCount > 0; });
+    ASSERT_TRUE(Phase->SystRunning());
+
+    Phase->resize(least.width() + 240, least.height() + 160);
+    Settle();
+    EXPECT_FALSE(Phase->SystRunning());
+    EXPECT_EQ(Phase->StripAreaWidth(), width + 240);
+    EXPECT_EQ(Phase->StripAreaHeight(), height + 160 - Force::PhaseSpec().RowsExtra);
+    EXPECT_GT(Phase->RowsPerPeriod(), rows);
+    EXPECT_EQ(P.M.Timing.FramesPerPeriod, Phase->RowsPerPeriod());
+    EXPECT_EQ(Phase->PositionInCycle(), 0);
+    EXPECT_EQ(Phase->VelocityStrip().At(), 0);
+    EXPECT_EQ(P.M.Angle, P.M.SavedAngle);
+    EXPECT_LE(Phase->sizeHint().width(), Phase->width()) << "the strips fit the window";
+    EXPECT_LE(Phase->sizeHint().height(), Phase->height());
+
+    Phase->resize(least.width() - 200, least.height() - 200);
+    Settle();
+    EXPECT_EQ(Phase->size(), least);
+    EXPECT_EQ(Phase->StripAreaWidth(), width);
+    EXPECT_EQ(Phase->RowsPerPeriod(), rows);
+
+    Phase->Action("Mnu_Zoom")->trigger();
+    Settle();
+    EXPECT_TRUE(Phase->Zoomed());
+    Phase->Action("Mnu_Zoom")->trigger();
+    Settle();
+    EXPECT_FALSE(Phase->Zoomed());
+    EXPECT_EQ(Phase->size(), least);
+    EXPECT_EQ(Phase->StripAreaWidth(), width);
+}
+
+// A timer event runs two whole cycles of the drawing (four angle rows), one at the speed's middle setting.
+TEST_F(ForcePhase, ATimerEventRunsTwoCyclesExceptAtTheMiddleSpeed) {
+    ShowTitle();
+    OpenPhase();
+    auto* bar = Phase->findChild<QScrollBar*>(Force::PhaseSpec().View.SpeedBar);
+    ASSERT_NE(bar, nullptr);
+    for (auto [speed, rows] : {std::pair{-5, 4}, std::pair{-1, 4}, std::pair{0, 2}}) {
+        bar->setValue(speed);
+        if (P.M.Options.SpeedValue != speed) bar->setValue(-speed);
+        ASSERT_EQ(P.M.Options.SpeedValue, speed);
+        Click("Command_Go");
+        ASSERT_TRUE(RunUntil([&] { return Phase->AngleStrip().At() > 0; })) << speed;
+        // From one timer event to the next.
+        const int before = Phase->AngleStrip().At();
+        ASSERT_TRUE(RunUntil([&] { return Phase->AngleStrip().At() != before; }, 200)) << speed;
+        EXPECT_EQ(Phase->AngleStrip().At() - before, rows) << speed;
+        Click("Command_Go");
+    }
+}

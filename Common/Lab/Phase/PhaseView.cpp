@@ -58,6 +58,11 @@ PhaseView::PhaseView(WindowSet& windows, const PhaseSpec& spec)
     N1 = spec.DefaultPeriods;
     AddPanelWidget(N1Box->Frame());
     AddContextOwner(N1Box->Frame());
+    if (!spec.Legend.empty()) {
+        Pic_Legend = std::make_unique<PlotLegend>(this, spec.Legend.front());
+        AddPanelWidget(Pic_Legend->Frame());
+        for (QWidget* owner : Pic_Legend->Owners()) AddContextOwner(owner);
+    }
     BuildPlots();
     AddCommandButton("Command_Erase", "Erase", [this] { Erase(); });
     VelocityWidth = Toolkit::Px(spec.VelocityStripTwips);
@@ -149,6 +154,10 @@ void PhaseView::SetStripCaption(const std::string& caption) {
     Frame_Vel->setTitle(QString::fromStdString(caption));
 }
 
+void PhaseView::ShowLegend(bool shown) {
+    if (Pic_Legend) Pic_Legend->Frame()->setVisible(shown);
+}
+
 // --- Layout ---
 
 void PhaseView::SetStripArea(int velocityWidth, int angleHeight) {
@@ -160,6 +169,10 @@ void PhaseView::SetStripArea(int velocityWidth, int angleHeight) {
 
 void PhaseView::ZoomWindow() {
     IsZoomed = !IsZoomed;
+    if (IsResizable()) {
+        ZoomBySize(IsZoomed, true);
+        return;
+    }
     // The angle strip may come out a few rows longer than its room.
     ZoomToScreen(
         IsZoomed,
@@ -167,6 +180,19 @@ void PhaseView::ZoomWindow() {
             SetStripArea(VelocityWidth + spare.width(), AngleHeight + std::max(0, spare.height() - Design.RowsExtra));
         },
         [this] { SetStripArea(Toolkit::Px(Design.VelocityStripTwips), Toolkit::Px(Design.AngleStripTwips)); });
+}
+
+void PhaseView::ResizeWindow() {
+    if (!isVisible()) return;
+    const QSize design(Toolkit::Px(Design.VelocityStripTwips), Toolkit::Px(Design.AngleStripTwips));
+    // The least size has the strips' design room; a larger window gives them what it adds.
+    if (Besides.width() < 0) Besides = minimumSize() - design;
+    // The angle strip may take a few rows more than its room.
+    const int velocity = std::max(design.width(), width() - Besides.width());
+    const int angle = std::max(design.height(), height() - Besides.height() - Design.RowsExtra);
+    if (velocity == VelocityWidth && angle == AngleHeight) return;
+    if (SystRunning()) GoOrPause();
+    SetStripArea(velocity, angle);
 }
 
 void PhaseView::LayOutPhasePlots() {
@@ -240,6 +266,7 @@ void PhaseView::RestartPhaseCurves() {
 }
 
 void PhaseView::SetPhaseColours() {
+    if (Pic_Legend) Pic_Legend->Draw(Shared().Colors, CurveWidth());
     for (QLabel* time : {P_Ang->Picture().findChild<QLabel*>(), P_Vel->Picture().findChild<QLabel*>()}) {
         QPalette palette = time->palette();
         palette.setColor(QPalette::WindowText, Slot(&Core::Palette::AngleColor));

@@ -24,6 +24,7 @@
 #pragma once
 
 #include "Common/Lab/Phase/PhasePlane.h"
+#include "Common/Lab/Plots/Legend.h"
 #include "Common/Lab/Plots/PlotsView.h"
 
 class QGroupBox;
@@ -52,6 +53,7 @@ struct PhaseSpec {
     bool TrajectoryEverySubframe = false; // else once per position
     DrawOver Over = DrawOver::RedrawZeroLines;
     EraseThen AfterErase = EraseThen::Pause;
+    std::vector<LegendSpec> Legend{}; // none, or one: beside the time scale, shown by ShowLegend
 };
 
 class PhaseView : public SystView {
@@ -82,6 +84,8 @@ public:
     int StripAreaHeight() const { return AngleHeight; }
     // The Zoom menu (SystMenu::Zoom in the view's menus): the strips take the room the screen has to spare, and
     // their design sizes again on the second click.
+    // A resizable window (SystSpec::ResizeMinTwips) is zoomed by its size, and every new size gives the strips the room
+    // it leaves beside the rest of the window, never less than at design; a running view pauses first.
     void ZoomWindow() override;
     bool Zoomed() const { return IsZoomed; }
 
@@ -111,6 +115,7 @@ protected:
     void LayOutPhasePlots();
     // The caption of the velocity strip's frame `Frame_Vel`.
     void SetStripCaption(const std::string& caption);
+    void ShowLegend(bool shown);
     using SystView::Shared;
 
     void Activate() override;
@@ -118,6 +123,7 @@ protected:
     void BeforeGo() override;
     void EndSkip() override;
     void Tick() override;
+    void ResizeWindow() override;
 
 private:
     bool RunSixth();
@@ -132,11 +138,13 @@ private:
     std::unique_ptr<PhasePlane> P_Phase;
     std::unique_ptr<StripChart> P_Ang, P_Vel;
     std::unique_ptr<TimeScaleBox> N1Box;
+    std::unique_ptr<PlotLegend> Pic_Legend;
     QGroupBox* Frame_Vel = nullptr;
     QLabel* Label_Ang = nullptr;
     QLabel* Label_Vel = nullptr;
     QLabel* Label_Vel_Neg = nullptr;
     int VelocityWidth = 0, AngleHeight = 0;
+    QSize Besides{-1, -1}; // the window's least size beside the strips' design room
     bool IsZoomed = false;
     int N1 = 1, Rows = 2, Drawn = 0, Position = 0;
     Trace AngleCurve, VelocityCurve;

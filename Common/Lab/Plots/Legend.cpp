@@ -70,9 +70,12 @@ void PlotLegend::Draw(const Core::Palette& colors, double curveWidth) {
     Pic->SetBackColor(Toolkit::Bgr(colors.PlotBackColor));
     Pic->ClearImage();
     const double w = Spec.Pixels.width(), h = Spec.Pixels.height();
-    for (const LegendLine& line : Spec.Lines)
-        Pic->Image().Line(w * Spec.LineFrom, h * line.Height, w * Spec.LineTo, h * line.Height,
-                          Toolkit::Bgr(colors.*line.Slot), Spec.Thick ? curveWidth : 1);
+    // Each line on a whole pixel row, so that a thin one stays sharp.
+    for (const LegendLine& line : Spec.Lines) {
+        const double y = std::round(h * line.Height);
+        Pic->Image().Line(w * Spec.LineFrom, y, w * Spec.LineTo, y, Toolkit::Bgr(colors.*line.Slot),
+                          Spec.Thick ? curveWidth : 1);
+    }
 }
 
 } // namespace Lab

@@ -349,23 +349,9 @@ void PlotsView::ResizeWindow() {
 
 void PlotsView::ZoomWindow() {
     if (IsResizable()) {
-        if (SystRunning()) GoOrPause();
         // The window takes its new size; ResizeWindow lays the charts out across it.
-        if (isMinimized()) {
-            IsZoomed = !IsZoomed;
-            return;
-        }
-        if (IsZoomed && isMaximized()) showNormal();
         IsZoomed = !IsZoomed;
-        if (IsZoomed) {
-            if (isMaximized()) return;
-            const int decoration = std::max(0, frameGeometry().width() - width());
-            move(0, y());
-            resize(Toolkit::ScreenSize().width() - decoration, height());
-            return;
-        }
-        resize(minimumSize());
-        QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
+        ZoomBySize(IsZoomed, false);
         return;
     }
     IsZoomed = !IsZoomed;

@@ -81,7 +81,7 @@ char32_t TimeScaleBox::Key(char32_t key) {
         }
         const QString kept = Text_N1->text().trimmed();
         if (!Text_N1->hasSelectedText() && kept.size() >= Rules.MaxDigits) {
-            Toolkit::Beep();
+            if (Rules.BeepTooLong) Toolkit::Beep();
             return 0;
         }
         return key;

@@ -34,6 +34,7 @@ struct TimeScaleRules {
     const char* RangeTitle = "TIME SCALE";
     const char* DigitWarning = "You ought to input a digit!"; // nullptr: other keys are dropped silently
     const char* Unit = "(natural periods)";
+    bool BeepTooLong = true; // a digit past MaxDigits is refused with a beep, else silently
 };
 
 class TimeScaleBox {

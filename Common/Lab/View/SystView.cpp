@@ -293,6 +293,8 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
 
     auto* results = new QGridLayout;
     results->setHorizontalSpacing(Toolkit::Px(120));
+    // Apart, the results stand in the row under the panel, which they should not make higher than its frames.
+    if (Design.Panel == PanelLayout::Apart) results->setVerticalSpacing(0);
     int line = 0;
     for (const ValueRow& r : Design.Results) {
         QLabel* name = Toolkit::Label(box, r.NameLabel, Q(r.Name));
@@ -306,11 +308,13 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
     }
     results->setColumnStretch(0, 1);
     results->setColumnStretch(3, 1);
-    if (Design.Panel != PanelLayout::OneColumn) SecondColumn->insertLayout(SecondColumn->count() - 1, results);
-    if (Design.Panel == PanelLayout::Apart)
-        SecondColumn->setAlignment(results, Qt::AlignVCenter);
-    else
+    // In one layout only: a second parent is refused with a warning.
+    if (Design.Panel == PanelLayout::OneColumn) {
         column->addLayout(results);
+    } else {
+        SecondColumn->insertLayout(SecondColumn->count() - 1, results);
+        if (Design.Panel == PanelLayout::Apart) SecondColumn->setAlignment(results, Qt::AlignVCenter);
+    }
     if (Design.Alert.Name) {
         QLabel* alert = Toolkit::Label(box, Design.Alert.Name, Q(Design.Alert.Text));
         alert->setFont(Toolkit::Font("Arial", 10, true));
@@ -811,6 +815,23 @@ void SystView::ZoomToScreen(bool zoomed, const std::function<void(QSize spare)>&
     // Centred once the window manager has given the window its smaller size.
     adjustSize();
     QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
+}
+
+void SystView::ZoomBySize(bool zoomed, bool wholeScreen) {
+    if (Running) GoOrPause();
+    if (isMinimized()) return;
+    if (!zoomed) {
+        if (isMaximized()) showNormal();
+        resize(minimumSize());
+        QTimer::singleShot(100, this, [this] { Toolkit::CenterOnScreen(this); });
+        return;
+    }
+    if (isMaximized()) return;
+    const QSize decoration(std::max(0, frameGeometry().width() - width()),
+                           std::max(0, frameGeometry().height() - height()));
+    const QSize screen = Toolkit::ScreenSize();
+    move(0, wholeScreen ? 0 : y());
+    resize(screen.width() - decoration.width(), wholeScreen ? screen.height() - decoration.height() : height());
 }
 
 void SystView::AddBelow(QWidget* widget) {

@@ -344,6 +344,10 @@ protected:
     // screen has to spare (asked again while some is left, at most twice) and the window moves to the screen's left
     // edge; zoomed out, the window shrinks to its design size and is centred.
     void ZoomToScreen(bool zoomed, const std::function<void(QSize spare)>& grow, const std::function<void()>& reset);
+    // The Zoom menu of a resizable window, by its size: zoomed in, the window takes the screen's width (with
+    // `wholeScreen` also its height) from the screen's left edge; zoomed out, it is restored from a maximised state and
+    // takes its least size, centred. ResizeWindow then lays the view out. A running view is paused first.
+    void ZoomBySize(bool zoomed, bool wholeScreen);
 
     // Building blocks for the hooks.
     SharedState& Shared();
