@@ -14,8 +14,9 @@
 //
 // The harmonic commands: Draw draws the next harmonic (bar and time curve, in its colour); Skip passes over it; Add
 // draws the partial sum up to the last harmonic drawn; "Draw all" draws every harmonic up to and including the one
-// its "up to" label names, one every SpectrSpec::DrawAllMs, each with its partial sum where the spec says so, and
-// stops when Go, Erase, Skip or leaving interrupts it; "Add all" draws the partial sum up to the label's harmonic.
+// its "up to" label names, one every SpectrSpec::DrawAllMs, each with its partial sum when SpectrSpec::DrawAll is
+// HarmonicsAndSums, and stops when Go, Erase, Skip or leaving interrupts it; "Add all" draws the partial sum up to the
+// label's harmonic.
 #pragma once
 
 #include "Common/Core/Harmonics.h"
