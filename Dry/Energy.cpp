@@ -23,22 +23,7 @@ constexpr double FloorDeg = 0.1;       // the automatic scales reach at least th
 constexpr double LeastVelocity = 0.01; // the automatic velocity scale reaches at least this far
 constexpr double LeastCustom = 0.001;  // custom maxima, rad and natural units
 
-struct Example {
-    const char* Prompt;
-    double DeadZone;
-    const char* DeadZonePattern;
-    double Quality;
-    const char* QualityPattern;
-    bool Friction;
-    double Angle;
-    const char* AnglePattern;
-    double Velocity;
-    const char* VelocityPattern;
-    int Periods;
-    bool AutoScale; // the example sets automatic scales; else the scale mode stays
-};
-
-const std::array<Example, Energy::ExampleCount> Examples{{
+const std::array<ViewExample, Energy::ExampleCount> Examples{{
     {"This example shows damping of free oscillations caused by dry friction.  The oscillator is excited by an "
      "initial displacement of the flywheel from the equilibrium position. ",
      10.0, "##0.0", 18.12, "##0.0", false, 145.0, "##0.0", 0.0, "#0.0", 3, true},
@@ -234,18 +219,11 @@ Core::BoxText Energy::ExamplePrompt(int index) const {
 }
 
 void Energy::ApplyExample(int index) {
-    const Example& e = Examples[size_t(index)];
+    const ViewExample& e = Examples[size_t(index)];
     Pause();
     SetGoCaption("Go");
     const float shown = M.GlideStartAngle;
-    M.DeadZoneText = Core::ParameterText(e.DeadZone, e.DeadZonePattern);
-    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
-    M.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
-    if (e.AutoScale) M.Options.AutoScale = true;
-    M.FrictionOn = e.Friction;
-    M.RecomputeModel();
-    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    LoadExample(M, e);
     TimeScale().Show(e.Periods);
     DrawSystDial();
     ShowSystProperties();

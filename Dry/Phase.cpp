@@ -20,29 +20,16 @@ constexpr int SubframesPerSixth = 4;
 constexpr double FloorDeg = 0.01;       // the automatic angle scale reaches at least this far
 constexpr double LeastVelocity = 0.001; // and the velocity scale at least this far
 
-struct Example {
-    const char* Prompt;
-    double DeadZone;
-    const char* DeadZonePattern;
-    double Quality;
-    const char* QualityPattern;
-    bool Friction;
-    double Angle;
-    double Velocity;
-    const char* VelocityPattern;
-    int Periods;
-};
-
-const std::array<Example, Phase::ExampleCount> Examples{{
+const std::array<ViewExample, Phase::ExampleCount> Examples{{
     {"This example shows damping of free oscillations caused by dry friction.  The oscillator is excited by an "
      "initial displacement of the flywheel from the equilibrium position. ",
-     10.0, "##0.0", 18.12, "##0.0", false, 145.0, 0.0, "0.0", 3},
+     10.0, "##0.0", 18.12, "##0.0", false, 145.0, "##0.0", 0.0, "0.0", 3},
     {"In this example the early stage of damping is caused mainly by viscous friction.  When the amplitude becomes "
      "small enough, dry friction becomes more essential and causes final halt. ",
-     5.0, "#0.0", 10.0, "#0.0#", true, 135.0, 0.0, "#0.0", 6},
+     5.0, "#0.0", 10.0, "#0.0#", true, 135.0, "##0.0", 0.0, "#0.0", 6},
     {"This example shows how the flywheel of a critically damped oscillator moves to the nearest boundary of the "
      "dead zone after excitation by an initial push. ",
-     15.0, "#0.0", 0.51, "#0.0#", true, 0.0, 6.5, "#0.0#", 2},
+     15.0, "#0.0", 0.51, "#0.0#", true, 0.0, "##0.0", 6.5, "#0.0#", 2},
 }};
 
 using Lab::ByMagnitude;
@@ -200,18 +187,11 @@ Core::BoxText Phase::ExamplePrompt(int index) const {
 }
 
 void Phase::ApplyExample(int index) {
-    const Example& e = Examples[size_t(index)];
+    const ViewExample& e = Examples[size_t(index)];
     Pause();
     SetGoCaption("Go");
     const float shown = M.GlideStartAngle;
-    M.DeadZoneText = Core::ParameterText(e.DeadZone, e.DeadZonePattern);
-    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    M.InitAngleText = Core::ParameterText(e.Angle, "##0.0");
-    M.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
-    M.Options.AutoScale = true;
-    M.FrictionOn = e.Friction;
-    M.RecomputeModel();
-    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    LoadExample(M, e);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
     M.Angle = shown;
