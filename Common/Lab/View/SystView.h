@@ -140,8 +140,9 @@ enum class SystReturn {
     Resume,  // from the checkpoint, unless the model changed
 };
 
-// What the close box (or File > Exit) does.
-enum class SystClose { EndProgram, Exit };
+// What the close box (or File > Exit) does: end the program, or leave for the start window, there to stay loaded or
+// to be unloaded so that the view opens next time as it first did.
+enum class SystClose { EndProgram, Exit, ExitAndUnload };
 
 // A button of the second row, under Go, Step, Restart and Input.
 struct CommandButton {
@@ -220,6 +221,9 @@ struct SystSpec {
     std::vector<ExampleMenu> Examples{};
     std::vector<ViewItem> ViewMenu{};
     const char* ManualCaption = " &Manual";
+    const char* ExamplesCaption = "&Examples";
+    const char* ExplanationCaption = "E&xplanation";
+    const char* ExitCaption = "Exit"; // the Exit button
     const char* SpectrumCaption = "Spe&ctrum";
     std::vector<HelpItem> HelpMenu{};
     std::vector<ContextItem> Context{};
@@ -373,6 +377,7 @@ protected:
 
     void Load() override;
     void Activate() override;
+    void FitSmallScreen();
     void CloseBox() override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
