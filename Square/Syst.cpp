@@ -103,7 +103,7 @@ const Lab::SystSpec& SystSpec() {
         .SpeedMax = 2,
         .SpeedLargeChange = 2,
         .SkipUnit = " periods of the external force",
-        .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation"},
+        .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation", .MaxDigits = 3},
         .Results = {{"Label19", "Steady Amplitude:", "Label_Steady"},
                     {"Label20", "Max. Deflection:", "Label_Max"},
                     {"Label_T", "Time:", "Label_Time"},
