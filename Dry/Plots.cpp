@@ -16,7 +16,7 @@ namespace {
 
 constexpr int SubframesPerColumn = 8;
 // The least automatic scales.
-constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 0.01, .LeastVelocity = 0.001};
+constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 0.01, .LeastVelocity = 0.001, .VelocityWithAngle = true};
 
 const std::array<ViewExample, Plots::ExampleCount> Examples{{
     {"This example shows damping of free oscillations caused by dry friction.  The oscillator is excited by an "

@@ -157,7 +157,7 @@ void Syst::ApplyExample(int index) {
     const Example& e = Examples[size_t(index)];
     Pause();
     const float shown = float(M.Angle);
-    M.QualityText = Core::ParameterText(e.Quality, "00.00");
+    M.QualityText = Core::ParameterText(e.Quality, e.Quality < 10 ? "0.0" : "00.00");
     M.FrictionOn = e.Friction;
     M.InitVelocityText = Core::ParameterText(e.Velocity, "0.0");
     M.InitAngleText = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "000.0");
