@@ -137,11 +137,6 @@ const char* const AnalogyText =
     "when two cycles of modulation occur during one natural period, provided at least weak oscillations already "
     "exist in the circuit.";
 
-const Lab::CircuitStyle CircuitLook{.Labels = {{"Label_L", "L", Lab::CircuitSpot::Coil},
-                                               {"Label_C", "C", Lab::CircuitSpot::Capacitor},
-                                               {"Label_R", "R", Lab::CircuitSpot::Resistor},
-                                               {"Label_V", "V(t)", Lab::CircuitSpot::Output}}};
-
 const Lab::NumberField QualityField{
     .Box = "Text_Q",
     .Bar = "Scroll_Q",
@@ -341,18 +336,10 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : TutorWindow(windows, TutorSpec(), model.TutorSection)
-    , M(model)
-    , Circuit(CircuitLook)
-    , Curves(this, TutorChartsSpec(), TutorChartRow)
-    , Dialog(QualityField) {
-    AddFrame(Circuit.Frame(), Place::Below);
-    AddFrame(Curves.Frame(), Place::Cover);
-    AddFrame(Dialog.Frame(), Place::Dialog);
-    for (QWidget* quiet : {static_cast<QWidget*>(Curves.Frame()), static_cast<QWidget*>(Dialog.Frame())})
-        AddHint(quiet, [] { return QString(); });
-    Curves.OnFinished([this] { EnableGo(true); });
-}
+    : ParametricTutor(windows, TutorSpec(), model.TutorSection,
+                      {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField}, model.Colors,
+                      model.Options)
+    , M(model) {}
 
 bool Tutor::Unmodulated() const {
     return Page() >= 0 && PageData().Animated && Presets[size_t(PageData().Preset)].Unmodulated;
@@ -374,10 +361,7 @@ bool Tutor::EndFrame() {
 void Tutor::LoadPage(const Lab::TutorPage& page) {
     if (!page.Animated) {
         // The chart page loads no parameters: it draws the intervals without friction at once.
-        Dialog.SetText(" 10.0");
-        Dialog.SetDrawOver();
-        Curves.OpenPage(M.Colors, M.Options);
-        EnableGo(false);
+        OpenChartPage();
         return;
     }
     const Preset& p = Presets[size_t(page.Preset)];
@@ -444,23 +428,9 @@ bool Tutor::BeforeGo() {
     return true;
 }
 
-void Tutor::Draw() {
-    EnableGo(false);
-    Curves.DrawFrom(Dialog);
-    if (!Curves.Drawing()) EnableGo(true);
-}
-
-std::string Tutor::DrawHint() const {
-    return Curves.DrawHint(const_cast<Tutor*>(this)->Dialog.Text());
-}
-
 void Tutor::Redrawn() {
     if (Page() >= 0 && PageData().Section == 5)
-        Circuit.MoveCore(M.InertiaState == Inertia::Large ? CoreIn : -CoreIn, M.Colors);
-}
-
-void Tutor::DrawFrames() {
-    Circuit.Draw(M.Colors, M.Options);
+        AnalogyCircuit().MoveCore(M.InertiaState == Inertia::Large ? CoreIn : -CoreIn, M.Colors);
 }
 
 void Tutor::Activated() {
