@@ -1,6 +1,7 @@
 #include "Gorvel/Spectr.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Common/Lab/Spectr/CycleSeries.h"
 #include "Gorvel/Syst.h"
 
@@ -327,17 +328,17 @@ Lab::DialMarks Spectr::Marks() const {
 }
 
 void Spectr::ShowSystProperties() {
-    if (M.FrictionOn) {
-        SetText("Quality_Value", M.QualityText);
-        SetText("Label_Quality", " Quality Factor:");
-    } else {
-        SetText("Quality_Value", "    -  ");
-        SetText("Label_Quality", " No friction");
-    }
-    SetText("Label_Frequency", " " + Core::Format(Core::TextValue(M.ExcitationPeriodText), "0.0###"));
-    SetText("Label_Amplitude", " " + Core::Format(Core::TextValue(M.DepthText), "#0.0##"));
-    SetText("Label_Angle", " " + Core::Format(Analysed.StartAngle * Core::DegPerRad, "##0.0#"));
-    SetText("Label_Velocity", " " + Core::Format(Analysed.StartVelocity * M.ExcitationFrequency, "#0.0##"));
+    static constexpr Lab::ParametricLabels labels{.QualityName = "Label_Quality",
+                                                  .QualityValue = "Quality_Value",
+                                                  .QualityCaption = " Quality Factor:",
+                                                  .QualityOff = "    -  "};
+    SetTexts(Lab::ParametricPanelTexts(
+        labels, {.FrictionOn = M.FrictionOn,
+                 .Quality = M.QualityText,
+                 .Period = " " + Core::Format(Core::TextValue(M.ExcitationPeriodText), "0.0###"),
+                 .Depth = " " + Core::Format(Core::TextValue(M.DepthText), "#0.0##"),
+                 .Angle = " " + Core::Format(Analysed.StartAngle * Core::DegPerRad, "##0.0#"),
+                 .Velocity = " " + Core::Format(Analysed.StartVelocity * M.ExcitationFrequency, "#0.0##")}));
 }
 
 std::string Spectr::AmplitudeText(int line) const {

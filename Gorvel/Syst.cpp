@@ -1,6 +1,7 @@
 #include "Gorvel/Syst.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Gorvel/HLP_GRV.h"
 
 #include <QPushButton>
@@ -168,33 +169,24 @@ Lab::DialMarks Syst::Marks() const {
 }
 
 void Syst::ShowSystProperties() {
-    if (M.FrictionOn) {
-        SetText("Label1", "  Quality Factor Q:");
-        SetText("Label_Quality", "  " + M.QualityText);
-    } else {
-        SetText("Label1", "  No friction");
-        SetText("Label_Quality", "");
-    }
-    SetText("Label_Frequency", "  " + M.ExcitationPeriodText);
-    SetText("Label_Amplitude", "  " + M.DepthText);
-    SetText("Label_Angle", "  " + M.InitAngleText);
-    SetText("Label_Velocity", "  " + M.InitVelocityText);
+    static constexpr Lab::ParametricLabels labels{
+        .QualityName = "Label1", .QualityCaption = "  Quality Factor Q:", .NoFriction = "  No friction"};
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
+                                                .Quality = "  " + M.QualityText,
+                                                .Period = "  " + M.ExcitationPeriodText,
+                                                .Depth = "  " + M.DepthText,
+                                                .Angle = "  " + M.InitAngleText,
+                                                .Velocity = "  " + M.InitVelocityText}));
     Manual.Show();
     Skipping().ShowSkipPeriods();
 }
 
-std::string TurningText(double d) {
-    const double a = std::fabs(d);
-    return Core::Format(d, a < 1 ? "0.0##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "####");
-}
-
 std::string Syst::TurningText(double d) const {
-    return Gorvel::TurningText(d);
+    return Lab::ParametricTurningText(d);
 }
 
 void Syst::ShowCounters() {
-    SetText("Label_Time", std::to_string(M.PeriodCount));
-    SetText("Label_Osc", Core::Format(M.OscCount, "##0.0"));
+    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
 }
 
 Core::BoxText Syst::BrokenWarning() const {

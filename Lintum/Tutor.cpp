@@ -3,6 +3,7 @@
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Dialogs/NumberField.h"
+#include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/Instability.h"
 
@@ -360,9 +361,8 @@ void Tutor::ShowTutorProperties() {
 }
 
 std::string Tutor::TurningText(double d) const {
-    const double a = std::fabs(d);
-    if (a >= 10000) return {};
-    return " " + Core::Format(d, a < 1 ? "0.0##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "####");
+    if (std::fabs(d) >= 10000) return {};
+    return " " + Lab::ParametricTurningText(d);
 }
 
 Core::BoxText Tutor::BrokenWarning() const {
