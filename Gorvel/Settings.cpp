@@ -16,7 +16,7 @@ const Lab::SettingsPage& SettingsPage() {
         .PeriodBarMax = 30000,
         .PeriodBarFactor = 10000,
         .PeriodRange =
-            "Admissible values of the modulation period lie \\nin the range 0.1 - 3.0 average natural periods.",
+            "Admissible values of the modulation period lie \nin the range 0.1 - 3.0 average natural periods.",
         .QualityBarPattern = "###0.0##",
         .Help = {.Depth = ShowAmplitudeFieldHelp(),
                  .Period = ShowFrequencyFieldHelp(),
@@ -38,8 +38,8 @@ Settings::Settings(Model& model, QWidget* parent)
 
 std::optional<Lab::Refusal> Settings::Refuse(const Lab::SettingsEdits& edits) const {
     static const Core::BoxText zeroStart =
-        Warning("At zero initial conditions parametric excitation is impossible and \\n"
-                "the pendulum will remain at rest all the time -- nothing to study! \\n"
+        Warning("At zero initial conditions parametric excitation is impossible and \n"
+                "the pendulum will remain at rest all the time -- nothing to study! \n"
                 "Choose non-zero initial deflection or non-zero initial velocity. ",
                 "Warning !");
     if (auto refusal = Lab::RefuseZeroStart(edits, zeroStart)) return refusal;

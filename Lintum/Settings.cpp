@@ -16,7 +16,7 @@ const Lab::SettingsPage& SettingsPage() {
         .PeriodBarMax = 10000,
         .PeriodBarFactor = 1000,
         .PeriodRange =
-            "Admissible values of the modulation period lie \\nin the range 0.1 - 10 average natural periods.",
+            "Admissible values of the modulation period lie \nin the range 0.1 - 10 average natural periods.",
         .QualityBarPattern = "###0.0#########",
         .Help = {.Depth = ShowAmplitudeFieldHelp(),
                  .Period = ShowFrequencyFieldHelp(),
