@@ -130,6 +130,7 @@ void Syst::RestartMotion() {
 // there belongs to them.
 void Syst::ResumeMotion() {
     RestoreSystState();
+    M.Turning.Clear(); // the turning angles of the motion that was left belong to it alone
     if (M.PeriodCount == 0 && M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
 }
 

@@ -121,6 +121,7 @@ void Syst::RestartMotion() {
 // At time 0 a start from rest shows the initial angle as a turning angle, as after a restart.
 void Syst::ResumeMotion() {
     RestoreSystState();
+    M.Turning.Clear(); // the turning angles of the motion that was left belong to it alone
     if (M.PeriodCount == 0 && M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
 }
 

@@ -149,6 +149,7 @@ TEST_F(SystTest, ComingBackResumesAtTheLastPeriodStartWithItsCounters) {
     Clock.Advance(100);
     const double start = P.M.SavedAngle;
     const double osc = P.M.SavedOscCount;
+    ASSERT_FALSE(Text("Label_Pos").empty());
     Click("Command_Exit");
     Settle();
     EXPECT_TRUE(Title->isVisible());
@@ -157,6 +158,9 @@ TEST_F(SystTest, ComingBackResumesAtTheLastPeriodStartWithItsCounters) {
     EXPECT_EQ(Caption("Command_Go"), "Go");
     EXPECT_EQ(Text("Label_Time"), "2");
     EXPECT_EQ(Text("Label_Osc"), Core::Format(osc, "##0.0"));
+    // The turning angles of the run that was left are not those of the resumed motion.
+    EXPECT_EQ(Text("Label_Pos"), "");
+    EXPECT_EQ(Text("Label_Neg"), "");
     EXPECT_DOUBLE_EQ(P.M.Angle, start);
     EXPECT_EQ(P.M.InertiaState, Gorvel::Inertia::Large);
     EXPECT_TRUE(Syst->Gliding());

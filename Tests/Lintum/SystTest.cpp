@@ -133,6 +133,7 @@ TEST_F(SystTest, ComingBackShowsTheLastPeriodStartAtOnce) {
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "1"; }));
     Clock.Advance(150);
     const double start = P.M.SavedAngle;
+    ASSERT_FALSE(Text("Label_Pos").empty());
     Click("Command_Exit");
     Settle();
     EXPECT_TRUE(Title->isVisible());
@@ -140,6 +141,9 @@ TEST_F(SystTest, ComingBackShowsTheLastPeriodStartAtOnce) {
     Settle();
     EXPECT_FALSE(Syst->Gliding());
     EXPECT_EQ(Text("Label_Time"), "1");
+    // The turning angles of the run that was left are not those of the resumed motion.
+    EXPECT_EQ(Text("Label_Pos"), "");
+    EXPECT_EQ(Text("Label_Neg"), "");
     EXPECT_DOUBLE_EQ(P.M.Angle, start);
     EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, start);
     EXPECT_DOUBLE_EQ(P.M.ExcitationPhase, 0);
