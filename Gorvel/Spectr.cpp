@@ -171,6 +171,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .GlideStep = 0.3,
                  .Return = Lab::SystReturn::Restart,
                  .Close = Lab::SystClose::Exit,
+                 .CloseBoxUnloads = true,
                  .Hints = {{"Command_Draw", "Click to draw the next harmonic component"},
                            {"Command_Skip_H", "Click to skip the next harmonic"},
                            {"Command_Add", "Click to draw the sum of harmonics"},

@@ -55,6 +55,7 @@ const Lab::SystSpec& SystSpec() {
         .GlideOnReturn = false,
         .Return = Lab::SystReturn::Resume,
         .Close = Lab::SystClose::Exit,
+        .CloseBoxUnloads = true,
         .GoHintRunning = "Click to make pause in the simulation",
         .Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
                   {"Command_Change", "Click to change parameters or initial conditions"},

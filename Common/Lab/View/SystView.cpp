@@ -638,10 +638,12 @@ void SystView::Activate() {
 }
 
 void SystView::CloseBox() {
-    if (Design.Close == SystClose::EndProgram)
+    if (Design.Close == SystClose::EndProgram) {
         Toolkit::EndProgram();
-    else
-        Leave("Title");
+        return;
+    }
+    Leave("Title");
+    if (Design.CloseBoxUnloads && !isVisible()) Set.Unload(Design.Name);
 }
 
 void SystView::resizeEvent(QResizeEvent* event) {

@@ -208,6 +208,7 @@ struct SystSpec {
     std::vector<Core::FormCode> RestartCodes{Core::FormCode::St};
     bool RunOnAfterSkip = true; // a skip begun while running runs on; else the view stays paused
     SystClose Close = SystClose::EndProgram;
+    bool CloseBoxUnloads = false; // with Close = Exit: the view is then unloaded and loads afresh when shown again
     SystClose FileExit = SystClose::Exit;
 
     const char* GoHintRunning = "Click to make a pause in the simulation";
