@@ -247,6 +247,7 @@ const Lab::SpectrSpec& SpectrSpec() {
         .Context = {{SpectrCommand::Draw, "Draw next harmonic"},
                     {SpectrCommand::Add, "Add next harmonic"},
                     {SpectrCommand::AddAll, "Add all harmonics"}},
+        .WaitingGo = "&Go",
     };
     return spec;
 }

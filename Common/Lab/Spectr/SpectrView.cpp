@@ -468,7 +468,7 @@ void SpectrView::SetUpTo(int index) {
 void SpectrView::Erase() {
     StopDrawAll();
     Pause();
-    SetGoCaption("&Start");
+    SetGoCaption(Design.WaitingGo);
     DrawAxes(!Design.EraseKeepsBars);
     RedrawSystRotor();
 }
@@ -479,7 +479,7 @@ void SpectrView::Activate() {
     StopDrawAll();
     SystView::Activate();
     Reanalyse();
-    SetGoCaption("&Start");
+    SetGoCaption(Design.WaitingGo);
     RedrawSystRotor();
 }
 
