@@ -15,6 +15,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <string>
+
 namespace Envel {
 
 namespace {
@@ -27,6 +29,8 @@ constexpr int AnimationMs = 30;
 constexpr int ListShadow = 17; // pixels
 constexpr int QuitIndex = Envelope::Entries;
 constexpr const char* BoxTitle = "Oscillations";
+// The textbook's page at its publisher, which the Manual prompt names.
+constexpr const char* TextbookPage = "http://www.example.org/tessaly";
 
 } // namespace
 
@@ -257,12 +261,12 @@ void Envelope::StartSimulator(int index) {
 }
 
 void Envelope::Manual() {
-    const Core::BoxText prompt{"Theoretical background",
-                               "A detailed description of the simulated physical systems and summary of the theory "
-                               "can be found in the textbook 'Tessaly' "
-                               "The Introduction to the textbook (pdf format) is attached to this program.\n\n"
-                               "Do you want to open the Introduction now?",
-                               Core::BoxIcon::None, Core::BoxButtons::YesNo};
+    const std::string text = std::string("A detailed description of the simulated physical systems and summary of the "
+                                         "theory can be found in the textbook 'Tessaly' (see on the web  ") +
+                             TextbookPage +
+                             "). The Introduction to the textbook (pdf format) is attached to this program.\n\n"
+                             "Do you want to open the Introduction now?";
+    const Core::BoxText prompt{"Theoretical background", text, Core::BoxIcon::None, Core::BoxButtons::YesNo};
     if (Toolkit::ShowBox(this, prompt) == Core::BoxAnswer::Yes)
         Toolkit::OpenManual(this, "Introduction_Manual.pdf", BoxTitle);
 }
