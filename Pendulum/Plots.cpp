@@ -160,7 +160,8 @@ const Lab::PlotsSpec& PlotsSpec() {
         .Over = Lab::DrawOver::AsItIs,
         .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
         .Legend = {{.Lines = {{&Core::Palette::AngleColor, 1.0 / 3}, {&Core::Palette::VelocityColor, 2.0 / 3}},
-                    .Text = "Angle  Velocity"}},
+                    .Text = "Angle  Velocity",
+                    .WrapAt = "Velocity"}},
     };
     return spec;
 }
@@ -173,7 +174,6 @@ Plots::Plots(Lab::WindowSet& windows, Model& model)
                      .Velocity = "Label_Velocity",
                      .MaxVelocity = "Label_MaxVel"},
                     Examples) {
-    WrapLabel(Find("Label18"), "Velocity");          // the legend's words beside their lines
     WrapLabel(Find("Label21"), "periods of small "); // the unit of the Skip box
 }
 
