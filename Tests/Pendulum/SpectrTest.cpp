@@ -158,6 +158,22 @@ TEST_F(PendulumSpectr, DrawAllDrawsUpToTheLabelledHarmonicWithItsSumsThenStartsT
     EXPECT_EQ(Caption("Command_Draw"), "&Draw 5-th");
 }
 
+TEST_F(PendulumSpectr, GoReadsGoAfterOpeningEraseAndComingBackAndTheCaptionsKeepTheirAccessKeys) {
+    Open();
+    EXPECT_EQ(Caption("Command_Go"), "&Go");
+    Click("Command_Go");
+    EXPECT_EQ(Caption("Command_Go"), "&Pause");
+    Click("Command_Erase");
+    EXPECT_EQ(Caption("Command_Go"), "&Go");
+    Click("Command_Exit");
+    Open();
+    EXPECT_EQ(Caption("Command_Go"), "&Go");
+    // Alt+X leaves by the Exit button; the Explanation menu has Alt+N.
+    EXPECT_EQ(Caption("Command_Exit"), "E&xit");
+    EXPECT_EQ(Syst->Action("Mnu_Explanation")->text().toStdString(), "Explanatio&n");
+    EXPECT_EQ(Caption("Command_All"), "Dra&w all");
+}
+
 TEST_F(PendulumSpectr, LeavingTheAmplitudeBoxChecksItAndOKShowsTheSampledCycleAsDots) {
     Open();
     Pendulum::Spectr& v = *View();

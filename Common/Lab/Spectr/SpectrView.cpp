@@ -151,7 +151,7 @@ QWidget* SpectrView::BuildCommands() {
             break;
         case SpectrCommand::DrawAll: {
             button(
-                "Command_All", " Dra&w all", [this] { DrawAll(); }, 1, 0);
+                "Command_All", Design.DrawAllCaption, [this] { DrawAll(); }, 1, 0);
             auto* upTo = new QHBoxLayout;
             upTo->addWidget(new Toolkit::SpinButton(
                 frame, "Spin_UpTo", [this] { SetUpTo(UpTo + 1); }, [this] { SetUpTo(UpTo - 1); }));

@@ -173,6 +173,7 @@ struct SystSpec {
     Core::FormCode Code = Core::FormCode::Sy;
     ViewKind View = ViewKind::Syst;
     const char* ExitButton = "Command_Exit";
+    bool GoAccessKey = false; // Go's captions carry their access key: "&Go", "&Pause", "&Start"
     const char* SpeedBar = "Speed_Scroll";
     PanelLayout Panel = PanelLayout::OneColumn;
     const char* PropertiesFrame = "Frame_Prop";
