@@ -73,6 +73,13 @@ TEST(PendulumSpectrum, TheAmplitudeBoxTakesDigitsAndOneDecimalSignOfTheLocale) {
               "You ought to input a digit or the decimal\ndelimiter, or to erase existing digits.");
 }
 
+TEST(PendulumSpectrum, DrawCaptionsEndInThOnlyPastTheThird) {
+    for (const auto& [number, caption] :
+         {std::pair{1, "&Draw 1-st"}, std::pair{2, "&Draw 2-nd"}, std::pair{3, "&Draw 3-rd"},
+          std::pair{11, "&Draw 11-th"}, std::pair{21, "&Draw 21-th"}, std::pair{23, "&Draw 23-th"}})
+        EXPECT_EQ(Lab::DrawCaption(number), caption);
+}
+
 struct PendulumSpectr : LabTest::ViewHarness<Pendulum::Program> {
     Pendulum::Spectr* View() { return dynamic_cast<Pendulum::Spectr*>(Syst); }
     void Open() {

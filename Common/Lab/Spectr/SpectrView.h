@@ -187,7 +187,7 @@ private:
     std::vector<int> DrawnList, SumList;
 };
 
-// "&Draw 1-st", "&Draw 2-nd", "&Draw 3-rd", "&Draw 5-th", ...
+// "&Draw 1-st", "&Draw 2-nd", "&Draw 3-rd", then "-th" for every other number: "&Draw 21-th".
 std::string DrawCaption(int number);
 
 } // namespace Lab
