@@ -180,7 +180,7 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
             PlaceButton(b);
         return b;
     };
-    Command_Go = button("Command_Go", "Go", [this] { GoOrPause(); });
+    Command_Go = button("Command_Go", Design.GoAccessKey ? "&Go" : "Go", [this] { GoOrPause(); });
     if (Design.StepButton) Command_Step = button("Command_Step", "Step", [this] { StepOnce(); });
     button("Command_Rest", "Restart", [this] { Restart(); });
     button("Command_Change", "Input", [this] { OpenSettings(); })->setEnabled(Set.Exists("Settings"));
@@ -722,7 +722,8 @@ void SystView::EnableResets(bool enabled) {
 }
 
 void SystView::SetGoCaption(const char* caption) {
-    Command_Go->setText(Q(caption));
+    const QString text = Q(caption);
+    Command_Go->setText(Design.GoAccessKey && !text.contains('&') ? "&" + text : text);
 }
 
 void SystView::EnableGo(bool enabled) {

@@ -32,6 +32,7 @@
 #include "Common/Lab/Device/NeedleGlide.h"
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/View/SkipBox.h"
+#include "Common/Lab/View/Sweep.h"
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Timer.h"
 
@@ -173,6 +174,7 @@ struct SystSpec {
     Core::FormCode Code = Core::FormCode::Sy;
     ViewKind View = ViewKind::Syst;
     const char* ExitButton = "Command_Exit";
+    bool GoAccessKey = false; // Go's captions carry their access key: "&Go", "&Pause", "&Start"
     const char* SpeedBar = "Speed_Scroll";
     PanelLayout Panel = PanelLayout::OneColumn;
     const char* PropertiesFrame = "Frame_Prop";
@@ -376,6 +378,20 @@ protected:
     // A count of half oscillations as a plain number: "0", "2.5".
     static std::string HalfCountText(double count);
     const Core::MotionState& Motion_() const { return const_cast<SystView*>(this)->Motion(); }
+
+    // The commands of the swept views (Sweep.cpp). Step: false while running or broken; else a glide stops and the
+    // curves are readied as Go readies them, and StepTicks runs ticks until the view runs or breaks.
+    bool BeginStep();
+    void StepTicks(int ticks);
+    // Erase: back to the last whole period, `clear` drawing the pictures empty, the counters shown and Go offered;
+    // then the view runs on as `then` says.
+    void EraseToPeriodStart(const std::function<void()>& clear, EraseThen then);
+    // Goes on if `then` asks for it, unless the after-full mode is Pause or the view broke.
+    void RunOnAfter(EraseThen then);
+    // A full sweep under the after-full mode: drawn over (`redrawZeroLines` if `over` asks), erased (`erase`), or
+    // paused. Returns the mode it followed.
+    Core::AfterFull AfterFullSweep(DrawOver over, const std::function<void()>& redrawZeroLines,
+                                   const std::function<void()>& erase);
 
     void Load() override;
     void Activate() override;
