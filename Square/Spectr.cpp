@@ -129,7 +129,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                               .Holder = Lab::HolderKind::Rod},
                  .GlideStep = 0.02,
                  .Return = Lab::SystReturn::Restart,
-                 .Close = Lab::SystClose::Exit,
+                 .Close = Lab::SystClose::ExitAndUnload,
                  .Hints = {{"Command_Draw", "Click to draw the next harmonic component"},
                            {"Command_Add", "Click to draw the sum of the harmonics drawn"},
                            {"Command_All", "Click to draw all harmonics up to the indicated one"},

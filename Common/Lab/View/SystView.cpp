@@ -634,10 +634,12 @@ void SystView::Activate() {
 }
 
 void SystView::CloseBox() {
-    if (Design.Close == SystClose::EndProgram)
+    if (Design.Close == SystClose::EndProgram) {
         Toolkit::EndProgram();
-    else
-        Leave("Title");
+        return;
+    }
+    Leave("Title");
+    if (Design.Close == SystClose::ExitAndUnload && isHidden()) Set.Unload(Design.Name);
 }
 
 void SystView::resizeEvent(QResizeEvent* event) {
@@ -904,6 +906,8 @@ void SystView::Leave(const char* target) {
     Core::MotionState& m = Motion();
     m.GlideStartAngle = float(m.Angle);
     RestoreSystState();
+    if (std::ranges::find(Design.GlideFromRestoredFor, target) != Design.GlideFromRestoredFor.end())
+        m.GlideStartAngle = float(m.Angle);
     Set.SwitchTo(this, target);
 }
 

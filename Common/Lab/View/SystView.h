@@ -141,7 +141,9 @@ enum class SystReturn {
 };
 
 // What the close box (or File > Exit) does.
-enum class SystClose { EndProgram, Exit };
+// What the close box (or File > Exit) does: end the program, go back to the start window, or go back and let the
+// view go, so that its next opening loads it afresh.
+enum class SystClose { EndProgram, Exit, ExitAndUnload };
 
 // A button of the second row, under Go, Step, Restart and Input.
 struct CommandButton {
@@ -201,6 +203,8 @@ struct SystSpec {
     double GlideStep = 0.01;    // rad per glide step
     bool GlideAfterSkip = true; // else the device is drawn at once at the new period start
     bool GlideOnReturn = true;  // else activation draws the device at once at the state it comes back to
+    // The views that, left for from here, start from the restored angle rather than glide from the one shown.
+    std::vector<std::string> GlideFromRestoredFor{};
     int FramesPerTick = 1;
     SystReturn Return = SystReturn::Restart;
     // The codes after which a resuming view starts again from the initial conditions.
