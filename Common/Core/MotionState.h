@@ -52,6 +52,15 @@ struct TurningAngles {
             HaveNegative = true;
         }
     }
+    // A rotor at rest: an angle of zero is shown on the positive side.
+    void NoteRest(double angle) {
+        if (angle == 0) {
+            Positive = angle;
+            HavePositive = true;
+        } else {
+            Note(angle);
+        }
+    }
 };
 
 // The checkpoint with its counters, kept aside while a driven motion starts on its steady state and brought back

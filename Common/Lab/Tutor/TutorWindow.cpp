@@ -564,10 +564,12 @@ void TutorWindow::Activate() {
 }
 
 void TutorWindow::CloseBox() {
-    if (Design.CloseEndsProgram)
+    if (Design.CloseEndsProgram) {
         Toolkit::EndProgram();
-    else
-        Exit();
+        return;
+    }
+    Exit();
+    if (Design.CloseUnloads && !isVisible()) Set.Unload("Tutor");
 }
 
 void TutorWindow::changeEvent(QEvent* event) {
