@@ -150,6 +150,8 @@ const Lab::SpectrSpec& SpectrSpec() {
                               {"Mnu_Phase", "&Phase Trajectory", "Phase"},
                               {"Mnu_Energy", "&Energy Transformations", "Energy"}},
                  .ManualCaption = "&Manual",
+                 .ExplanationCaption = "Explanatio&n",
+                 .ExitCaption = "E&xit",
                  .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
                               {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
                               {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::SpectrControls},
