@@ -487,7 +487,7 @@ void SystView::Run(SystCommand command) {
         GoOrPause();
         break;
     case SystCommand::Step:
-        StepOnce();
+        StepFromContext();
         break;
     case SystCommand::Restart:
         Restart();

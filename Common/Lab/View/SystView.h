@@ -261,6 +261,8 @@ public:
     // The commands.
     void GoOrPause();
     virtual void StepOnce();
+    // The context menu's Step; as the Step button unless a view steps less from there.
+    virtual void StepFromContext() { StepOnce(); }
     virtual void Restart();
     void SkipOver();
     void Leave(const char* target);
