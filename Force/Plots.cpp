@@ -142,7 +142,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                              .ZeroMarkExtra = 3,
                              .AxleOffset = 1},
                 .Return = Lab::SystReturn::Resume,
-                .Close = Lab::SystClose::Exit,
+                .Close = Lab::SystClose::ExitAndUnload,
                 .Hints = {{"Command_Step", "Click to advance the plots by two columns"},
                           {"Command_Rest", "Click to restart the simulation from the initial time instant"},
                           {"Command_Erase", "Click to erase the plots and go on from the last whole period"},

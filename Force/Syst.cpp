@@ -119,7 +119,7 @@ const Lab::SystSpec& SystSpec() {
                      .AxleOffset = 1},
         .FramesPerTick = 2,
         .Return = Lab::SystReturn::Resume,
-        .Close = Lab::SystClose::Exit,
+        .Close = Lab::SystClose::ExitAndUnload,
         .Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
                   {"Command_Change", "Click to change properties or initial conditions"},
                   {"Command_Skip", "Click to skip animation for the indicated number of periods"},

@@ -281,6 +281,7 @@ const Lab::TutorSpec& TutorSpec() {
             .SpeedLargeChange = 2,
             .Return = Lab::TutorReturn::Keep,
             .CloseEndsProgram = false,
+            .CloseUnloads = true,
             .ExitToContents = false,
             .ContentsClearsSection = false,
             .Menus = {TutorMenu::File, TutorMenu::Tutorial, TutorMenu::View, TutorMenu::Settings, TutorMenu::Options,

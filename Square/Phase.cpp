@@ -136,6 +136,7 @@ const Lab::PhaseSpec& PhaseSpec() {
         .SubframesPerSixth = SubframesPerSixth,
         .SixthsPerTick = 1,
         .StepTicks = 3,
+        .ContextStepTicks = 1,
         .TrajectoryEverySubframe = true,
         .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
         .Legend = {{.Lines = {{&Core::Palette::SteadyColor, 1.0 / 3}, {&Core::Palette::NaturalColor, 2.0 / 3}},

@@ -138,7 +138,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                              .Holder = Lab::HolderKind::Rod,
                              .ZeroMarkExtra = 3},
                 .Return = Lab::SystReturn::Resume,
-                .Close = Lab::SystClose::Exit,
+                .Close = Lab::SystClose::ExitAndUnload,
                 .GoHintRunning = "Click to make pause in the simulation",
                 .Hints = {{"Command_Step", "Click to advance the plots by one column"},
                           {"Command_Rest", "Click to restart the simulation from the initial time instant"},

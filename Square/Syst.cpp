@@ -84,7 +84,6 @@ Lab::DialMarks RodMarks(const Model& m, bool withoutDrive) {
 const Lab::SystSpec& SystSpec() {
     using Lab::SystCommand;
     using Lab::SystMenu;
-    constexpr const char* Input = "To change properties or initial conditions click  < Input >  button";
     static const Lab::SystSpec spec{
         .Caption = " Oscillations under Square-Wave Force",
         .WindowTwips = {12300, 9600},
@@ -120,9 +119,10 @@ const Lab::SystSpec& SystSpec() {
                      .SpringInnerDivisor = 6,
                      .Holder = Lab::HolderKind::Rod,
                      .ZeroMarkExtra = 3},
+        .GlideFromRestoredFor = {"Plots", "Spectr"},
         .FramesPerTick = 2,
         .Return = Lab::SystReturn::Resume,
-        .Close = Lab::SystClose::Exit,
+        .Close = Lab::SystClose::ExitAndUnload,
         .GoHintRunning = "Click to make pause in the simulation",
         .Hints = {{"Frame_Prop", "To change properties click < Input > button"},
                   {"Frame_Init", "To change initial conditions click < Input > button"},
@@ -132,7 +132,7 @@ const Lab::SystSpec& SystSpec() {
                   {"Command_Change", "Click to change parameters or initial conditions"},
                   {"Command_Skip", "Click to skip animation for the indicated number of periods"},
                   {"Frame3D1", ""},
-                  {"Panel3D1", Input},
+                  {"Panel3D1", ""},
                   {"Pic_Osc1", ""}},
         .HintAtStart = "To change  Properties  or  Initial  Conditions  click  <Change>  button",
         .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,

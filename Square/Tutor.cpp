@@ -254,6 +254,7 @@ const Lab::TutorSpec& TutorSpec() {
             .SpeedLargeChange = 2,
             .Return = Lab::TutorReturn::Keep,
             .CloseEndsProgram = false,
+            .CloseUnloads = true,
             .ExitToContents = true,
             .ContentsClearsSection = false,
             .GoHintRunning = "Click to make a pause in the simulation",

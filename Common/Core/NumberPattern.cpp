@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberLocale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -129,7 +130,7 @@ std::string Str(std::int64_t value) {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
-std::string Str(double value, int digits) {
+std::string Str(double value, int digits, int width) {
     if (!std::isfinite(value)) return std::isnan(value) ? " 0" : (value < 0 ? "-\u221E" : " \u221E");
     if (digits < 1) digits = 1;
     std::string text = value < 0 ? "-" : " ";
@@ -144,7 +145,10 @@ std::string Str(double value, int digits) {
         for (int i = from; i < to; ++i) text += static_cast<char>('0' + d.Digits[i]);
     };
     const int count = static_cast<int>(d.Digits.size());
-    if (exponent >= digits || exponent < -5) {
+    // The plain form: the sign's place, the integer digits or "0", the decimal sign and the fraction.
+    const int fraction = exponent >= 0 ? std::max(0, count - exponent - 1) : count - exponent - 1;
+    const int plain = 1 + (exponent >= 0 ? exponent + 1 : 1) + (fraction > 0 ? 1 + fraction : 0);
+    if (exponent >= digits || exponent < -5 || (width > 0 && plain > width)) {
         appendDigits(0, 1);
         if (count > 1) {
             text += DecimalSign();

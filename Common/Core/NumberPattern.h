@@ -22,8 +22,9 @@ std::string Str(std::int64_t value);
 
 // A real number in the general form: at most `digits` significant digits, no trailing zeros, an exponent where the
 // number is very large or very small ("1.5E+20", "1E-05"), the locale's decimal sign, one leading blank when it is
-// not negative. Seven digits give the single-precision form of the data files.
-std::string Str(double value, int digits);
+// not negative. Seven digits give the single-precision form of the data files. With `width` given, a number whose
+// plain form would take more characters than that takes the exponent form instead.
+std::string Str(double value, int digits, int width = 0);
 
 // The text with exactly one leading blank.
 std::string WithBlank(std::string_view text);

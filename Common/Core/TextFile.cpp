@@ -70,7 +70,8 @@ void TextFile::Put(std::string_view text) {
 }
 
 std::string TextFile::SingleText(double value) {
-    return Str(static_cast<double>(static_cast<float>(value)), 7);
+    // Within its zone with the blank after it, so that every column of a row starts where it should.
+    return Str(static_cast<double>(static_cast<float>(value)), 7, ZoneWidth - 1);
 }
 
 std::string TextFile::DoubleText(double value) {

@@ -10,7 +10,8 @@
 //
 // Numbers take the general form of `Str` with the locale's decimal sign: a blank in place of the sign of a
 // non-negative value, and one blank after the number. `Number` writes the single-precision form (the value rounded
-// to a float, at most 7 significant digits), `Double` the double-precision form (15 digits).
+// to a float, at most 7 significant digits, in the exponent form where the plain one would not leave a blank in its
+// zone), `Double` the double-precision form (15 digits).
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include "Tests/Lab/ViewHarness.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace {
 
@@ -23,6 +24,24 @@ struct SquarePhase : LabTest::ViewHarness<Square::Program> {
         for (int i = 0; i < n; ++i) Phase->StepOnce();
     }
 };
+
+// The Step button runs three ticks, the context menu's Step one: three of these reach where one press does.
+TEST_F(SquarePhase, TheStepButtonRunsThreeTicksAndTheContextStepOne) {
+    OpenPhase();
+    QAction* step = nullptr;
+    for (QAction* a : Syst->ContextMenu()->actions())
+        if (a->text() == "Step") step = a;
+    ASSERT_NE(step, nullptr);
+    step->trigger();
+    const double one = P.M.Angle;
+    step->trigger();
+    step->trigger();
+    const double three = P.M.Angle;
+    Click("Command_Rest");
+    Click("Command_Step");
+    EXPECT_EQ(P.M.Angle, three);
+    EXPECT_NE(P.M.Angle, one);
+}
 
 // Erase in mid-cycle goes back to the period start with the rod at +; the next jump comes after exactly half a period.
 TEST_F(SquarePhase, AfterEraseInMidCycleTheRodJumpsAndThePeriodEndsOnTime) {

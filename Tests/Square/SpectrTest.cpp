@@ -290,4 +290,11 @@ TEST_F(SquareSpectr, TheFirstGoDrawsTheRodsJumpInGreenAndTheResonanceCurveShowsI
     EXPECT_GT(v.LowerChart().Picture().PictureSize().height(), 2 * v.UpperChart().Picture().PictureSize().height());
 }
 
+// Alt+X presses Exit and Alt+N opens the explanation, as the window's own access keys say.
+TEST_F(SquareSpectr, ExitAndExplanationCarryTheirOwnAccessKeys) {
+    Open();
+    EXPECT_EQ(Caption("Command_Exit"), "E&xit");
+    EXPECT_EQ(Syst->Action("Mnu_Explanation")->text().toStdString(), "Explanatio&n");
+}
+
 } // namespace

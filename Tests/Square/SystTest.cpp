@@ -6,8 +6,10 @@
 #include "Tests/Lab/ViewHarness.h"
 #include "Tests/Square/SquareWave.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 
 #include <cmath>
 
@@ -159,11 +161,40 @@ TEST_F(SystTest, ComingBackResumesAtTheLastWholePeriod) {
     EXPECT_EQ(P.M.Angle, periodStart);
     EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
     EXPECT_EQ(Caption("Command_Go"), "Go");
-    // The close box leads back to the start window too.
+    // The close box leads back to the start window too, and lets the view go: its next opening loads it afresh.
+    const QPointer<Lab::SystView> closed = Syst;
     Syst->close();
     Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(Title->isVisible());
     EXPECT_EQ(Ending.Calls, 0);
+    EXPECT_TRUE(closed.isNull());
+    OpenSyst();
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+    EXPECT_EQ(P.M.Angle, periodStart);
+}
+
+// Left in mid-period, the plots and the spectrum start from the last whole period; the other views glide from the
+// angle that was shown.
+TEST_F(SystTest, ThePlotsStartFromTheRestoredAngleAndThePhaseViewGlidesFromTheShownOne) {
+    for (const char* target : {"Mnu_Plots", "Mnu_Phase"}) {
+        SCOPED_TRACE(target);
+        OpenSyst();
+        Click("Command_Go");
+        ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") != "0"; }, 400000));
+        Clock.Advance(200);
+        Click("Command_Go");
+        const float shown = float(P.M.Angle);
+        ASSERT_NE(P.M.Angle, P.M.SavedAngle);
+        const bool plots = std::string(target) == "Mnu_Plots";
+        const float restored = float(P.M.SavedAngle);
+        Syst->Action(target)->trigger();
+        Settle();
+        EXPECT_EQ(P.M.GlideStartAngle, plots ? restored : shown);
+        Syst = dynamic_cast<Lab::SystView*>(P.Windows.Get(plots ? "Plots" : "Phase"));
+        Click("Command_Exit_Ph");
+        Settle();
+    }
 }
 
 TEST_F(SystTest, TheSkipBoxReportsItsRangeUnderItsOwnTitle) {

@@ -312,6 +312,14 @@ void PhaseView::StepOnce() {
     StepTicks(Design.StepTicks);
 }
 
+void PhaseView::StepFromContext() {
+    if (Design.ContextStepTicks <= 0) {
+        StepOnce();
+        return;
+    }
+    if (BeginStep()) StepTicks(Design.ContextStepTicks);
+}
+
 void PhaseView::Erase() {
     EraseToPeriodStart([this] { DrawPhaseAxes(); }, Design.AfterErase);
 }

@@ -49,7 +49,8 @@ struct PhaseSpec {
     int SubframesPerSixth = 4;
     int SixthsPerTick = 1;
     int StepTicks = 3;
-    int StepSixths = 0; // positions of the cycle that one Step runs, when it is not a whole number of ticks
+    int StepSixths = 0;       // positions of the cycle that one Step runs, when it is not a whole number of ticks
+    int ContextStepTicks = 0; // the context menu's Step; 0: as the button
     bool TrajectoryEverySubframe = false; // else once per position
     DrawOver Over = DrawOver::RedrawZeroLines;
     EraseThen AfterErase = EraseThen::Pause;
@@ -75,6 +76,7 @@ public:
     void Erase();
     void Restart() override;
     void StepOnce() override;
+    void StepFromContext() override;
 
     // The room for the strips: the velocity strip's width and the angle strip's height, in pixels (a resize or a
     // zoom sets it; the rows available are at most the width over 1.5). The strips are cleared and the curves start

@@ -487,7 +487,7 @@ void SystView::Run(SystCommand command) {
         GoOrPause();
         break;
     case SystCommand::Step:
-        StepOnce();
+        StepFromContext();
         break;
     case SystCommand::Restart:
         Restart();
@@ -958,6 +958,8 @@ void SystView::Leave(const char* target) {
     Core::MotionState& m = Motion();
     m.GlideStartAngle = float(m.Angle);
     RestoreSystState();
+    if (std::ranges::find(Design.GlideFromRestoredFor, target) != Design.GlideFromRestoredFor.end())
+        m.GlideStartAngle = float(m.Angle);
     Set.SwitchTo(this, target);
 }
 

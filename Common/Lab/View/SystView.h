@@ -205,6 +205,8 @@ struct SystSpec {
     double GlideStep = 0.01;    // rad per glide step
     bool GlideAfterSkip = true; // else the device is drawn at once at the new period start
     bool GlideOnReturn = true;  // else activation draws the device at once at the state it comes back to
+    // The views that, left for from here, start from the restored angle rather than glide from the one shown.
+    std::vector<std::string> GlideFromRestoredFor{};
     int FramesPerTick = 1;
     SystReturn Return = SystReturn::Restart;
     // The codes after which a resuming view starts again from the initial conditions.
@@ -259,6 +261,8 @@ public:
     // The commands.
     void GoOrPause();
     virtual void StepOnce();
+    // The context menu's Step; as the Step button unless a view steps less from there.
+    virtual void StepFromContext() { StepOnce(); }
     virtual void Restart();
     void SkipOver();
     void Leave(const char* target);
