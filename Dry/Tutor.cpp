@@ -147,6 +147,7 @@ const Lab::TutorSpec& TutorSpec() {
         .SpeedMax = 2,
         .SpeedLargeChange = 2,
         .Return = Lab::TutorReturn::RestartPage,
+        .CloseUnloads = true,
         .ExitToContents = true,
         .HeadingPoints = 18,
         .ItemPoints = 14,

@@ -564,10 +564,15 @@ void TutorWindow::Activate() {
 }
 
 void TutorWindow::CloseBox() {
-    if (Design.CloseEndsProgram)
+    if (Design.CloseEndsProgram) {
         Toolkit::EndProgram();
-    else
-        Exit();
+        return;
+    }
+    Exit();
+    if (Design.CloseUnloads && isHidden()) {
+        Section = 0;
+        Set.Unload(objectName().toStdString());
+    }
 }
 
 void TutorWindow::changeEvent(QEvent* event) {

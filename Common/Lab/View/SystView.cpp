@@ -634,10 +634,12 @@ void SystView::Activate() {
 }
 
 void SystView::CloseBox() {
-    if (Design.Close == SystClose::EndProgram)
+    if (Design.Close == SystClose::EndProgram) {
         Toolkit::EndProgram();
-    else
-        Leave("Title");
+        return;
+    }
+    Leave("Title");
+    if (Design.Close == SystClose::ExitAndUnload && isHidden()) Set.Unload(Design.Name);
 }
 
 void SystView::resizeEvent(QResizeEvent* event) {

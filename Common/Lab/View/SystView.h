@@ -141,7 +141,9 @@ enum class SystReturn {
 };
 
 // What the close box (or File > Exit) does.
-enum class SystClose { EndProgram, Exit };
+// What the close box does: end the program, act as Exit, or act as Exit and unload the window, so that its next
+// showing loads it anew from the model.
+enum class SystClose { EndProgram, Exit, ExitAndUnload };
 
 // A button of the second row, under Go, Step, Restart and Input.
 struct CommandButton {
