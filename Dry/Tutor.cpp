@@ -258,6 +258,12 @@ void Tutor::PlaceTutorRotorInDeadZone() {
     GlideTutorNeedle();
 }
 
+void Tutor::CloseBox() {
+    TutorWindow::CloseBox();
+    // Unloaded: the next opening starts with no section chosen, so Explanation speaks of the friction model.
+    if (!isVisible()) M.TutorSection = 0;
+}
+
 void Tutor::DrawFrames() {
     DrawDryFrictionCharacteristic();
 }

@@ -63,6 +63,15 @@ struct TurningAngles {
     }
 };
 
+// The checkpoint with its counters, kept aside while a driven motion starts on its steady state and brought back
+// when it starts on the transient again.
+struct CheckpointBackup {
+    double Angle = 0;
+    double AngVelocity = 0;
+    std::int64_t PeriodCount = 0;
+    double OscCount = 0;
+};
+
 struct MotionState {
     double Angle = 0;       // rad
     double AngVelocity = 0; // in the model's integration unit
@@ -100,6 +109,19 @@ struct MotionState {
         RevolutionCount = SavedRevolutionCount;
         FrameCount = 0;
         Reversals.Reset(Angle, AngVelocity);
+    }
+
+    CheckpointBackup BackUpCheckpoint() const {
+        return {.Angle = SavedAngle,
+                .AngVelocity = SavedAngVelocity,
+                .PeriodCount = SavedPeriodCount,
+                .OscCount = SavedOscCount};
+    }
+    void RestoreCheckpoint(const CheckpointBackup& b) {
+        SavedAngle = b.Angle;
+        SavedAngVelocity = b.AngVelocity;
+        SavedPeriodCount = b.PeriodCount;
+        SavedOscCount = b.OscCount;
     }
 
     void ZeroCounters() {

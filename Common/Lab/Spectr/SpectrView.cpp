@@ -32,13 +32,8 @@ QString Q(const std::string& text) {
 } // namespace
 
 std::string DrawCaption(int number) {
-    const int tens = number % 100 / 10;
-    const char* suffix = "th";
-    if (tens != 1) {
-        if (number % 10 == 1) suffix = "st";
-        if (number % 10 == 2) suffix = "nd";
-        if (number % 10 == 3) suffix = "rd";
-    }
+    // The captions' own table: only the first three numbers have their own ending.
+    const char* suffix = number == 1 ? "st" : number == 2 ? "nd" : number == 3 ? "rd" : "th";
     return "&Draw " + std::to_string(number) + "-" + suffix;
 }
 
@@ -151,7 +146,7 @@ QWidget* SpectrView::BuildCommands() {
             break;
         case SpectrCommand::DrawAll: {
             button(
-                "Command_All", " Dra&w all", [this] { DrawAll(); }, 1, 0);
+                "Command_All", Design.DrawAllCaption, [this] { DrawAll(); }, 1, 0);
             auto* upTo = new QHBoxLayout;
             upTo->addWidget(new Toolkit::SpinButton(
                 frame, "Spin_UpTo", [this] { SetUpTo(UpTo + 1); }, [this] { SetUpTo(UpTo - 1); }));
@@ -468,7 +463,7 @@ void SpectrView::SetUpTo(int index) {
 void SpectrView::Erase() {
     StopDrawAll();
     Pause();
-    SetGoCaption("&Start");
+    SetGoCaption(Design.StartCaption);
     DrawAxes(!Design.EraseKeepsBars);
     RedrawSystRotor();
 }
@@ -479,7 +474,7 @@ void SpectrView::Activate() {
     StopDrawAll();
     SystView::Activate();
     Reanalyse();
-    SetGoCaption("&Start");
+    SetGoCaption(Design.StartCaption);
     RedrawSystRotor();
 }
 

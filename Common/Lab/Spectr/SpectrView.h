@@ -83,6 +83,8 @@ struct SpectrSpec {
     std::vector<Core::Color> DarkColors{}, WhiteColors{}; // of the harmonics in turn
     std::vector<SpectrContextItem> Context{};             // before SystSpec::Context
     bool EraseKeepsBars = false;                          // Erase leaves the harmonics' coloured bars
+    const char* StartCaption = "&Start";                  // of Go after activation and Erase
+    const char* DrawAllCaption = " Dra&w all";
 };
 
 // What Analyse gives: the two spectra in the units of the model, their scales in pixels per unit, and the time axis.
@@ -185,7 +187,7 @@ private:
     std::vector<int> DrawnList, SumList;
 };
 
-// "&Draw 1-st", "&Draw 2-nd", "&Draw 3-rd", "&Draw 5-th", ...
+// "&Draw 1-st", "&Draw 2-nd", "&Draw 3-rd", then "-th" for every other number: "&Draw 21-th".
 std::string DrawCaption(int number);
 
 } // namespace Lab

@@ -569,10 +569,7 @@ void TutorWindow::CloseBox() {
         return;
     }
     Exit();
-    if (Design.CloseUnloads && isHidden()) {
-        Section = 0;
-        Set.Unload(objectName().toStdString());
-    }
+    if (Design.CloseUnloads && !isVisible()) Set.Unload("Tutor");
 }
 
 void TutorWindow::changeEvent(QEvent* event) {

@@ -180,7 +180,7 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
             PlaceButton(b);
         return b;
     };
-    Command_Go = button("Command_Go", "Go", [this] { GoOrPause(); });
+    Command_Go = button("Command_Go", Design.GoAccessKey ? "&Go" : "Go", [this] { GoOrPause(); });
     if (Design.StepButton) Command_Step = button("Command_Step", "Step", [this] { StepOnce(); });
     button("Command_Rest", "Restart", [this] { Restart(); });
     button("Command_Change", "Input", [this] { OpenSettings(); })->setEnabled(Set.Exists("Settings"));
@@ -333,7 +333,7 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
     }
     Label_Time = findChild<QLabel*>("Label_Time");
     column->addStretch(1);
-    QPushButton* exit = Toolkit::Button(box, Design.ExitButton, "Exit", [this] { Leave("Title"); });
+    QPushButton* exit = Toolkit::Button(box, Design.ExitButton, Q(Design.ExitCaption), [this] { Leave("Title"); });
     exit->setFont(Toolkit::Font("Arial", 9, true));
     exit->setMinimumSize(Toolkit::PxSize(1100, 450));
     Toolkit::OnKeyPress(exit, [this](char32_t key) {
@@ -374,7 +374,7 @@ void SystView::BuildMenus() {
             })->setEnabled(Set.Exists("Tutor"));
             break;
         case SystMenu::Examples: {
-            QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", "&Examples", [this] {
+            QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", Q(Design.ExamplesCaption), [this] {
                 if (!Design.PauseOnExamplesMenu) return;
                 Pause();
                 SetGoCaption("Go");
@@ -389,7 +389,7 @@ void SystView::BuildMenus() {
             break;
         }
         case SystMenu::ExamplesWindow:
-            Toolkit::AddCommand(bar, "Mnu_Examples", "&Examples", [this] {
+            Toolkit::AddCommand(bar, "Mnu_Examples", Q(Design.ExamplesCaption), [this] {
                 Pause();
                 SetGoCaption("Go");
                 OpeningExamples();
@@ -423,7 +423,8 @@ void SystView::BuildMenus() {
             })->setEnabled(Set.Exists("Options"));
             break;
         case SystMenu::Explanation:
-            Toolkit::AddCommand(bar, "Mnu_Explanation", "E&xplanation", [this] { Run(SystCommand::Explain); });
+            Toolkit::AddCommand(bar, "Mnu_Explanation", Q(Design.ExplanationCaption),
+                                [this] { Run(SystCommand::Explain); });
             break;
         case SystMenu::Manual:
             Toolkit::AddCommand(bar, "Mnu_Manual", Q(Design.ManualCaption), [this, &help] { OfferManual(this, help); });
@@ -559,6 +560,10 @@ void SystView::SetText(const char* label, const std::string& text) {
     }
 }
 
+void SystView::SetTexts(const std::vector<std::pair<const char*, std::string>>& texts) {
+    for (const auto& [label, text] : texts) SetText(label, text);
+}
+
 void SystView::ShowLabels(std::initializer_list<const char*> labels, bool visible) {
     for (const char* name : labels) {
         QLabel* l = name ? Find(name) : nullptr;
@@ -577,11 +582,57 @@ std::string SystView::HalfCountText(double count) {
 
 // --- Load and activation ---
 
+// A window that would not fit a small screen gives up a little of its room: first the margins around its body
+// narrow, then the skip unit takes two lines.
+void SystView::FitSmallScreen() {
+    const QSize most = Toolkit::SmallScreenClient;
+    // The window is not shown yet, so the layouts above a changed widget do not learn of its new size by themselves.
+    auto reflow = [this](QWidget* from) {
+        for (QWidget* w = from; w != nullptr; w = w->parentWidget()) {
+            // Activation reaches the layouts nested in the widget's own, which keep their sizes otherwise.
+            if (w->layout()) w->layout()->invalidate(), w->layout()->activate();
+            w->updateGeometry();
+            if (w == this) break;
+        }
+        SettleLayout(this);
+    };
+    reflow(this);
+    QMargins margins = WindowColumn->contentsMargins();
+    if (sizeHint().width() > most.width()) margins.setLeft(Toolkit::Px(60)), margins.setRight(Toolkit::Px(60));
+    if (sizeHint().height() > most.height()) {
+        margins.setTop(Toolkit::Px(30));
+        margins.setBottom(Toolkit::Px(30));
+        WindowColumn->setSpacing(Toolkit::Px(45));
+    }
+    WindowColumn->setContentsMargins(margins);
+    reflow(centralWidget());
+    // Then the room between the panel, its columns and the dial.
+    auto narrow = [](QWidget* holder, int margin, int spacing) {
+        if (holder == nullptr || holder->layout() == nullptr) return;
+        QLayout* layout = holder->layout();
+        const QMargins m = layout->contentsMargins();
+        layout->setContentsMargins(margin, m.top(), margin, m.bottom());
+        layout->setSpacing(spacing);
+    };
+    if (sizeHint().width() > most.width()) {
+        narrow(Body, Toolkit::Px(45), Toolkit::Px(60));
+        narrow(findChild<QFrame*>("Panel3D1"), Toolkit::Px(45), Toolkit::Px(60));
+        reflow(Body);
+    }
+    const int excess = sizeHint().width() - most.width();
+    if (auto* unit = SkipControls->Box()->parentWidget()->findChild<QLabel*>("Label21"); unit && excess > 0) {
+        unit->setWordWrap(true);
+        unit->setMaximumWidth(std::max(Toolkit::Px(1300), unit->sizeHint().width() - excess));
+        reflow(unit);
+    }
+}
+
 void SystView::Load() {
     Toolkit::WaitCursor wait;
     Shared().LastFormCode = Design.Code;
     SetGoCaption("Start");
     SkipControls->ShowSkipText();
+    FitSmallScreen();
     adjustSize();
     if (IsResizable()) {
         const QSize least(Toolkit::Px(Design.ResizeMinTwips.width()), Toolkit::Px(Design.ResizeMinTwips.height()));
@@ -639,7 +690,7 @@ void SystView::CloseBox() {
         return;
     }
     Leave("Title");
-    if (Design.Close == SystClose::ExitAndUnload && isHidden()) Set.Unload(Design.Name);
+    if (Design.Close == SystClose::ExitAndUnload && !isVisible()) Set.Unload(Design.Name);
 }
 
 void SystView::resizeEvent(QResizeEvent* event) {
@@ -671,7 +722,8 @@ void SystView::EnableResets(bool enabled) {
 }
 
 void SystView::SetGoCaption(const char* caption) {
-    Command_Go->setText(Q(caption));
+    const QString text = Q(caption);
+    Command_Go->setText(Design.GoAccessKey && !text.contains('&') ? "&" + text : text);
 }
 
 void SystView::EnableGo(bool enabled) {
