@@ -68,7 +68,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .PictureTwips = {3375, 3495},
                 .Geometry = {.HubDivisor = 13, .ArrowHalfWidthDivisor = 6},
                 .GlideStep = 0.03,
-                .Close = Lab::SystClose::Exit,
+                .Close = Lab::SystClose::ExitAndUnload,
                 .Hints = {{"Command_Step", "Click to advance the plots by four columns"},
                           {"Command_Rest", "Click to restart the simulation from the initial time instant"},
                           {"Command_Erase", "Click to erase the plots and go on from the last whole period"},

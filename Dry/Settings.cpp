@@ -96,7 +96,9 @@ Lab::SettingsPage MakePage() {
                             .Magnitude = true,
                             .Refusal = Warning("Initial velocity shouldn't exceed 10 units\n"
                                                "of the frequency of natural small oscillations")}}},
-        .Friction = {.QualityOff = " No viscous friction ", .Help = ShowFrictionCheckHelp()},
+        .Friction = {.QualityOff = " No viscous friction ",
+                     .QualityOffAtActivate = "  No Viscous Friction",
+                     .Help = ShowFrictionCheckHelp()},
         .PanelHelp = ShowSettingsPanelHelp(),
     };
 }

@@ -74,7 +74,7 @@ const Lab::SystSpec& SystSpec() {
                      .ThickAxleRing = false},
         .GlideStep = 0.03,
         .GlideAfterSkip = false,
-        .Close = Lab::SystClose::Exit,
+        .Close = Lab::SystClose::ExitAndUnload,
         .Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
                   {"Command_Change", "Click to change properties or initial conditions"},
                   {"Command_Skip", "Click to skip animation for the indicated number of periods"},

@@ -147,6 +147,7 @@ const Lab::TutorSpec& TutorSpec() {
         .SpeedMax = 2,
         .SpeedLargeChange = 2,
         .Return = Lab::TutorReturn::RestartPage,
+        .CloseUnloads = true,
         .ExitToContents = true,
         .HeadingPoints = 18,
         .ItemPoints = 14,
@@ -255,6 +256,12 @@ void Tutor::PlaceTutorRotorInDeadZone() {
     M.Turning.NoteRest(a);
     ShowTurningAngles();
     GlideTutorNeedle();
+}
+
+void Tutor::CloseBox() {
+    TutorWindow::CloseBox();
+    // Unloaded: the next opening starts with no section chosen, so Explanation speaks of the friction model.
+    if (!isVisible()) M.TutorSection = 0;
 }
 
 void Tutor::DrawFrames() {

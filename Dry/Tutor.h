@@ -34,6 +34,7 @@ protected:
     void ShowTutorProperties() override;
     std::string TurningText(double degrees) const override;
     bool Stopped() const override { return M.Stopped; }
+    void CloseBox() override;
     bool BeforeGo() override;
     void DrawFrames() override;
 

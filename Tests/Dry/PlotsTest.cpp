@@ -61,4 +61,17 @@ TEST_F(DryPlots, ARotorAtRestGetsTheHundredthOfADegreeFloor) {
     EXPECT_TRUE(std::isfinite(Plots->PxPerVel()));
 }
 
+// The close box unloads the view, so its next opening starts from the default time scale again.
+TEST_F(DryPlots, TheCloseBoxUnloadsTheViewAndItsTimeScale) {
+    OpenPlots();
+    TypeTimeScale("10");
+    ASSERT_EQ(Plots->TimeScale().Box()->text().toStdString(), " 10");
+    Plots->close();
+    Settle();
+    EXPECT_TRUE(Title->isVisible());
+    EXPECT_FALSE(P.Windows.Made("Plots"));
+    OpenPlots();
+    EXPECT_EQ(Plots->TimeScale().Box()->text().toStdString(), " 6");
+}
+
 } // namespace

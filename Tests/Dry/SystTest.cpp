@@ -107,13 +107,14 @@ TEST_F(DrySyst, APausedSkipShowsTheRotorAtTheNewPeriodStartAtOnce) {
     EXPECT_EQ(Caption("Command_Go"), "Go");
 }
 
-TEST_F(DrySyst, TheCloseBoxGoesBackToTheStartWindow) {
+TEST_F(DrySyst, TheCloseBoxGoesBackToTheStartWindowAndUnloadsTheView) {
     OpenSyst();
     Syst->close();
     Settle();
-    EXPECT_FALSE(Syst->isVisible());
     EXPECT_TRUE(Title->isVisible());
+    EXPECT_FALSE(P.Windows.Made("Syst"));
     EXPECT_EQ(Ending.Calls, 0);
+    OpenSyst(); // loaded anew
 }
 
 } // namespace

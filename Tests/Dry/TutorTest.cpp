@@ -89,4 +89,19 @@ TEST_F(DryTutor, ThePagesWalkForwardAndBackAndTheFirstHasNoDryFriction) {
     EXPECT_EQ(P.M.TutorSection, 1);
 }
 
+// The close box acts as Exit and unloads the tutorial, which comes back on its contents page with no section chosen.
+TEST_F(DryTutor, TheCloseBoxUnloadsTheTutorialAndForgetsItsSection) {
+    OpenTutor();
+    Press("Command_Ph_Syst");
+    Press("Command_More");
+    ASSERT_EQ(P.M.TutorSection, 2);
+    Tutor->close();
+    Settle();
+    EXPECT_TRUE(Title->isVisible());
+    EXPECT_FALSE(P.Windows.Made("Tutor"));
+    EXPECT_EQ(P.M.TutorSection, 0);
+    OpenTutor();
+    EXPECT_EQ(P.M.TutorSection, 0);
+}
+
 } // namespace

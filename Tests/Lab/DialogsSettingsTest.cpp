@@ -153,6 +153,21 @@ TEST(DialogsSettings, DryKeepsAVelocityBeyondTheRecommendedRangeUpToTheBarsEnd) 
     EXPECT_EQ(model.DeadZoneText, " 40.0");
 }
 
+// Dry friction words the label of the quality box one way when the dialog opens without viscous friction, and another
+// when the box is unticked.
+TEST(DialogsSettings, DryWordsTheQualityLabelByWhatSetIt) {
+    Dry::Model model = Defaults<Dry::Model>();
+    ASSERT_FALSE(model.FrictionOn);
+    Toolkit::BoxSeam boxes;
+    Dry::Settings dialog(model, nullptr);
+    Show(dialog);
+    EXPECT_EQ(Find<QLabel>(dialog, "Label_Quality")->text(), "  No Viscous Friction");
+    Find<QCheckBox>(dialog, "Check3D1")->click();
+    EXPECT_EQ(Find<QLabel>(dialog, "Label_Quality")->text(), "  Quality Factor: ");
+    Find<QCheckBox>(dialog, "Check3D1")->click();
+    EXPECT_EQ(Find<QLabel>(dialog, "Label_Quality")->text(), " No viscous friction ");
+}
+
 TEST(DialogsSettings, ForceRefusesTooHardConditionsBeforeCommitting) {
     Force::Model model = Defaults<Force::Model>();
     const Force::Model before = model;

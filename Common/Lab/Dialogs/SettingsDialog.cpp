@@ -142,6 +142,8 @@ void SettingsDialog::Activate() {
     for (std::size_t row = 0; row < Rows.size(); ++row) Rows[row]->SetValue(*ModelTexts[row]);
     FrictionBox->setChecked(EditFrictionOn);
     ShowFrictionState(EditFrictionOn);
+    if (!EditFrictionOn && Page.Friction.QualityOffAtActivate)
+        QualityLabel->setText(Q(Page.Friction.QualityOffAtActivate));
     Focused = 0;
     OkButton->setFocus();
     if (Page.InformationPanel) RefreshInformation();

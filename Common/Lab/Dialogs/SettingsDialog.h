@@ -48,6 +48,7 @@ struct FrictionSwitch {
     const char* Caption = " Viscous Friction";
     const char* QualityOn = "  Quality Factor: ";
     const char* QualityOff = "  No friction ";
+    const char* QualityOffAtActivate = nullptr; // where the dialog opens with friction off in other words
     // What the quality box shows while friction is off; none: it keeps its text.
     std::optional<const char*> OffText{};
     bool FocusQualityWhenTicked = false;
