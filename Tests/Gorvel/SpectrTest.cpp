@@ -162,4 +162,11 @@ TEST_F(GorvelSpectr, TheReplayWaitsUnderGo) {
     EXPECT_EQ(Caption("Command_Go"), "&Go");
 }
 
+TEST_F(GorvelSpectr, TheMenusAndTheExitButtonCarryTheirOwnAccessKeys) {
+    Open();
+    EXPECT_EQ(Syst->Action("Mnu_Explanation")->text().toStdString(), "Explanatio&n");
+    EXPECT_EQ(Syst->Action("Mnu_Examples")->text().toStdString(), "Exa&mples");
+    EXPECT_EQ(Caption("Command_Exit"), "E&xit");
+}
+
 } // namespace

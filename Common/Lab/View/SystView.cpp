@@ -333,7 +333,7 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
     }
     Label_Time = findChild<QLabel*>("Label_Time");
     column->addStretch(1);
-    QPushButton* exit = Toolkit::Button(box, Design.ExitButton, "Exit", [this] { Leave("Title"); });
+    QPushButton* exit = Toolkit::Button(box, Design.ExitButton, Q(Design.ExitCaption), [this] { Leave("Title"); });
     exit->setFont(Toolkit::Font("Arial", 9, true));
     exit->setMinimumSize(Toolkit::PxSize(1100, 450));
     Toolkit::OnKeyPress(exit, [this](char32_t key) {
@@ -374,7 +374,7 @@ void SystView::BuildMenus() {
             })->setEnabled(Set.Exists("Tutor"));
             break;
         case SystMenu::Examples: {
-            QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", "&Examples", [this] {
+            QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", Q(Design.ExamplesCaption), [this] {
                 if (!Design.PauseOnExamplesMenu) return;
                 Pause();
                 SetGoCaption("Go");
@@ -389,7 +389,7 @@ void SystView::BuildMenus() {
             break;
         }
         case SystMenu::ExamplesWindow:
-            Toolkit::AddCommand(bar, "Mnu_Examples", "&Examples", [this] {
+            Toolkit::AddCommand(bar, "Mnu_Examples", Q(Design.ExamplesCaption), [this] {
                 Pause();
                 SetGoCaption("Go");
                 OpeningExamples();
@@ -423,7 +423,8 @@ void SystView::BuildMenus() {
             })->setEnabled(Set.Exists("Options"));
             break;
         case SystMenu::Explanation:
-            Toolkit::AddCommand(bar, "Mnu_Explanation", "E&xplanation", [this] { Run(SystCommand::Explain); });
+            Toolkit::AddCommand(bar, "Mnu_Explanation", Q(Design.ExplanationCaption),
+                                [this] { Run(SystCommand::Explain); });
             break;
         case SystMenu::Manual:
             Toolkit::AddCommand(bar, "Mnu_Manual", Q(Design.ManualCaption), [this, &help] { OfferManual(this, help); });

@@ -222,6 +222,9 @@ struct SystSpec {
     std::vector<ExampleMenu> Examples{};
     std::vector<ViewItem> ViewMenu{};
     const char* ManualCaption = " &Manual";
+    const char* ExplanationCaption = "E&xplanation";
+    const char* ExamplesCaption = "&Examples";
+    const char* ExitCaption = "Exit"; // the exit button
     const char* SpectrumCaption = "Spe&ctrum";
     std::vector<HelpItem> HelpMenu{};
     std::vector<ContextItem> Context{};
