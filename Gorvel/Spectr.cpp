@@ -233,6 +233,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                      SpectrCommand::Skip},
         .Add = Lab::AddThen::MovesOn,
         .DrawAll = Lab::DrawAllDraws::HarmonicsAndSums,
+        .AddOrdinalsUpTo = 3,
         .AmplitudeLines = 4,
         .Instructions = "To draw the plots of harmonic components  of the periodic process click <Draw> button. To "
                         "skip next harmonic  click  <Skip> button. To draw the sum of harmonics click  <Add>. To "

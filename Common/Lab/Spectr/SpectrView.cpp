@@ -31,15 +31,13 @@ QString Q(const std::string& text) {
 
 } // namespace
 
+std::string HarmonicOrdinal(int number) {
+    static const char* const first[] = {"st", "nd", "rd"};
+    return std::to_string(number) + "-" + (number >= 1 && number <= 3 ? first[number - 1] : "th");
+}
+
 std::string DrawCaption(int number) {
-    const int tens = number % 100 / 10;
-    const char* suffix = "th";
-    if (tens != 1) {
-        if (number % 10 == 1) suffix = "st";
-        if (number % 10 == 2) suffix = "nd";
-        if (number % 10 == 3) suffix = "rd";
-    }
-    return "&Draw " + std::to_string(number) + "-" + suffix;
+    return "&Draw " + HarmonicOrdinal(number);
 }
 
 SpectrView::SpectrView(WindowSet& windows, const SpectrSpec& spec)
@@ -143,7 +141,11 @@ QWidget* SpectrView::BuildCommands() {
             break;
         case SpectrCommand::Add:
             Command_Add = button(
-                "Command_Add", Design.AddCaption ? Design.AddCaption : "&Add up to 1", [this] { Add(); }, 0, 2);
+                "Command_Add",
+                Design.AddCaption            ? Design.AddCaption
+                : Design.AddOrdinalsUpTo > 0 ? "&Add 1-st"
+                                             : "&Add up to 1",
+                [this] { Add(); }, 0, 2);
             break;
         case SpectrCommand::Skip:
             button(
@@ -381,7 +383,11 @@ void SpectrView::ShowCaptions() {
         return i < int(Shown.Upper.Terms.size()) ? Shown.Upper.Terms[i].Number : 2 * i + 1;
     };
     if (Command_Draw) Command_Draw->setText(Q(DrawCaption(number(std::min(Next, Count() - 1)))));
-    if (Command_Add && !Design.AddCaption) Command_Add->setText(Q("&Add up to " + std::to_string(number(Last))));
+    if (Command_Add && !Design.AddCaption) {
+        const int n = number(Last);
+        Command_Add->setText(
+            Q(n <= Design.AddOrdinalsUpTo ? "&Add " + HarmonicOrdinal(n) : "&Add up to " + std::to_string(n)));
+    }
     if (Label_UpTo) Label_UpTo->setText(Q("up to " + std::to_string(number(UpTo))));
 }
 

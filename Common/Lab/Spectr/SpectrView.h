@@ -75,6 +75,7 @@ struct SpectrSpec {
     DrawAllDraws DrawAll = DrawAllDraws::Harmonics;
     int DrawAllMs = 300;                                  // between two harmonics of "Draw all"
     const char* AddCaption = nullptr;                     // fixed; else "&Add up to n"
+    int AddOrdinalsUpTo = 0;                              // "&Add 1-st" .. up to this number, then "&Add up to n"
     int AmplitudeLines = 0;                               // Label_Info1 ..
     const char* Instructions = nullptr;                   // Label_Instr
     int BarsShown = 6;                                    // harmonics that get a bar
@@ -185,6 +186,10 @@ private:
     int Next = 0, Last = 0, UpTo = 0, Columns = 100, DrawAllLeft = 0, DrawAllAt = 0;
     std::vector<int> DrawnList, SumList;
 };
+
+// The number of a harmonic as the captions write it: "1-st", "2-nd", "3-rd", and "-th" after every other number
+// ("4-th", "21-th", "32-th").
+std::string HarmonicOrdinal(int number);
 
 // "&Draw 1-st", "&Draw 2-nd", "&Draw 3-rd", "&Draw 5-th", ...
 std::string DrawCaption(int number);
