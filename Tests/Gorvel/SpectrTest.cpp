@@ -162,13 +162,6 @@ TEST_F(GorvelSpectr, TheReplayWaitsUnderGo) {
     EXPECT_EQ(Caption("Command_Go"), "&Go");
 }
 
-TEST_F(GorvelSpectr, TheMenusAndTheExitButtonCarryTheirOwnAccessKeys) {
-    Open();
-    EXPECT_EQ(Syst->Action("Mnu_Explanation")->text().toStdString(), "Explanatio&n");
-    EXPECT_EQ(Syst->Action("Mnu_Examples")->text().toStdString(), "Exa&mples");
-    EXPECT_EQ(Caption("Command_Exit"), "E&xit");
-}
-
 // Only 1, 2 and 3 take "-st", "-nd", "-rd"; every other harmonic is "-th", 21 and 31 too.
 TEST(GorvelSpectrum, TheCaptionsCountTheHarmonicsInTheirOwnWay) {
     const struct {

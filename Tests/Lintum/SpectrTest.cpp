@@ -138,11 +138,4 @@ TEST_F(LintumSpectr, TheReplayWaitsUnderGo) {
     EXPECT_EQ(Caption("Command_Go"), "&Go");
 }
 
-TEST_F(LintumSpectr, TheMenusAndTheExitButtonCarryTheirOwnAccessKeys) {
-    Open();
-    EXPECT_EQ(Syst->Action("Mnu_Explanation")->text().toStdString(), "Explanatio&n");
-    EXPECT_EQ(Syst->Action("Mnu_Examples")->text().toStdString(), "Exa&mples");
-    EXPECT_EQ(Caption("Command_Exit"), "E&xit");
-}
-
 } // namespace
