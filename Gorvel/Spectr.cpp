@@ -1,6 +1,7 @@
 #include "Gorvel/Spectr.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Core/Rounding.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Common/Lab/Spectr/CycleSeries.h"
 #include "Gorvel/Syst.h"
@@ -283,7 +284,12 @@ Lab::SpectrSeries Spectr::Analyse() {
                                               .LowerFloor = 0.1 * Core::RadPerDeg * M.ExcitationPeriod},
                                              UpperChart().Picture().PictureSize().height() / 2.0 - 2,
                                              LowerChart().Picture().PictureSize().height() / 2.0 - 2);
-    s.Cycles = 2; // four modulation periods
+    // 104 columns a modulation period, as many whole cycles of two periods as the chart's width holds, and a
+    // time line at the end of each period.
+    const int periods = Core::RoundToInt((UpperChart().Picture().PictureSize().width() + 10) / 104.0);
+    s.Cycles = std::max(1, periods / 2);
+    s.ColumnsPerCycle = 2 * 104;
+    s.LinesPerCycle = 2;
     return s;
 }
 

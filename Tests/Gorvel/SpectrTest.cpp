@@ -185,4 +185,15 @@ TEST_F(GorvelSpectr, AddNamesTheFirstHarmonicsByTheirOrdinalsAndThenCountsUpTo) 
     EXPECT_EQ(Caption("Command_Add"), "&Add 1-st");
 }
 
+// 104 columns a modulation period, as many whole two-period cycles as the chart holds (three on its 693 pixels),
+// and a time line between every two periods.
+TEST_F(GorvelSpectr, TheChartsShowWholeCyclesOf104ColumnsAPeriod) {
+    Open();
+    EXPECT_EQ(View()->ColumnsPerCycle(), 208);
+    EXPECT_EQ(View()->Series().Cycles, 3);
+    EXPECT_EQ(View()->Series().LinesPerCycle, 2);
+    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 104);
+    EXPECT_EQ(View()->UpperChart().Length(), 6 * 104);
+}
+
 } // namespace

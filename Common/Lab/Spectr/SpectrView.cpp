@@ -233,7 +233,8 @@ void SpectrView::Reanalyse() {
     LowerBarPic->Resize({bars.width(), lowerBars});
     Shown = Analyse();
     UpTo = Count() - 1; // every activation offers all harmonics
-    Columns = std::max(2, (chart.width() - 1) / std::max(1, Shown.Cycles) / 2 * 2);
+    Columns = Shown.ColumnsPerCycle > 0 ? Shown.ColumnsPerCycle
+                                        : std::max(2, (chart.width() - 1) / std::max(1, Shown.Cycles) / 2 * 2);
     Upper->Layout(Columns * Shown.Cycles, (2 * chart.height() - lowerChart) / 2 - 1);
     Lower->Layout(Columns * Shown.Cycles, lowerChart / 2 - 1);
     DrawAxes();
@@ -273,7 +274,8 @@ void SpectrView::DrawAxes(bool bars) {
         c->Clear(back);
         c->ZeroLine(axis);
         c->HalfLines(grid);
-        c->TimeLines(Columns, Shown.Cycles - 1, grid);
+        const int lines = std::max(1, Shown.LinesPerCycle);
+        c->TimeLines(double(Columns) / lines, Shown.Cycles * lines - 1, grid);
         for (double at : Shown.CycleLines) c->TimeLines(at * Columns, 1, grid, Qt::DotLine);
         c->Restart();
     }

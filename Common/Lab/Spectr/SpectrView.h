@@ -92,6 +92,8 @@ struct SpectrSeries {
     Core::Spectrum Upper, Lower;
     double UpperScale = 1, LowerScale = 1; // pixels per unit
     int Cycles = 2;                        // cycles of the fundamental across the charts
+    int ColumnsPerCycle = 0;               // 0: the cycles share the chart's width
+    int LinesPerCycle = 1;                 // time lines, one at the end of each part of a cycle
     std::vector<double> CycleLines{};      // extra dotted lines, in cycles (T0 lines)
 };
 
