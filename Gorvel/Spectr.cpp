@@ -1,6 +1,7 @@
 #include "Gorvel/Spectr.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Core/Rounding.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Common/Lab/Spectr/CycleSeries.h"
 #include "Gorvel/Syst.h"
@@ -196,6 +197,9 @@ const Lab::SpectrSpec& SpectrSpec() {
                               {"Mnu_Phase", "&Phase Trajectory", "Phase"},
                               {"Mnu_Energy", "&Energy Transformations", "Energy"}},
                  .ManualCaption = "&Manual",
+                 .ExplanationCaption = "Explanatio&n",
+                 .ExamplesCaption = "Exa&mples",
+                 .ExitCaption = "E&xit",
                  .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
                               {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
                               {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::SpectrControls},
@@ -229,6 +233,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                      SpectrCommand::Skip},
         .Add = Lab::AddThen::MovesOn,
         .DrawAll = Lab::DrawAllDraws::HarmonicsAndSums,
+        .AddOrdinalsUpTo = 3,
         .AmplitudeLines = 4,
         .Instructions = "To draw the plots of harmonic components  of the periodic process click <Draw> button. To "
                         "skip next harmonic  click  <Skip> button. To draw the sum of harmonics click  <Add>. To "
@@ -278,7 +283,12 @@ Lab::SpectrSeries Spectr::Analyse() {
                                               .LowerFloor = 0.1 * Core::RadPerDeg * M.ExcitationPeriod},
                                              UpperChart().Picture().PictureSize().height() / 2.0 - 2,
                                              LowerChart().Picture().PictureSize().height() / 2.0 - 2);
-    s.Cycles = 2; // four modulation periods
+    // 104 columns a modulation period, as many whole cycles of two periods as the chart's width holds, and a
+    // time line at the end of each period.
+    const int periods = Core::RoundToInt((UpperChart().Picture().PictureSize().width() + 10) / 104.0);
+    s.Cycles = std::max(1, periods / 2);
+    s.ColumnsPerCycle = 2 * 104;
+    s.LinesPerCycle = 2;
     return s;
 }
 

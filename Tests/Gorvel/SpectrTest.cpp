@@ -162,4 +162,38 @@ TEST_F(GorvelSpectr, TheReplayWaitsUnderGo) {
     EXPECT_EQ(Caption("Command_Go"), "&Go");
 }
 
+// Only 1, 2 and 3 take "-st", "-nd", "-rd"; every other harmonic is "-th", 21 and 31 too.
+TEST(GorvelSpectrum, TheCaptionsCountTheHarmonicsInTheirOwnWay) {
+    const struct {
+        int Number;
+        const char* Draw;
+    } cases[] = {{1, "&Draw 1-st"},   {2, "&Draw 2-nd"},   {3, "&Draw 3-rd"},   {4, "&Draw 4-th"},
+                 {11, "&Draw 11-th"}, {21, "&Draw 21-th"}, {22, "&Draw 22-th"}, {23, "&Draw 23-th"},
+                 {31, "&Draw 31-th"}, {32, "&Draw 32-th"}};
+    for (const auto& c : cases) EXPECT_EQ(Lab::DrawCaption(c.Number), c.Draw);
+}
+
+TEST_F(GorvelSpectr, AddNamesTheFirstHarmonicsByTheirOrdinalsAndThenCountsUpTo) {
+    P.M.SteadyReached = P.M.PeriodicFromStart = false; // the built-in odd cycle
+    Open();
+    EXPECT_EQ(Caption("Command_Add"), "&Add 1-st");
+    Click("Command_Add");
+    EXPECT_EQ(Caption("Command_Add"), "&Add 3-rd");
+    Click("Command_Add");
+    EXPECT_EQ(Caption("Command_Add"), "&Add up to 5");
+    Click("Command_Erase");
+    EXPECT_EQ(Caption("Command_Add"), "&Add 1-st");
+}
+
+// 104 columns a modulation period, as many whole two-period cycles as the chart holds (three on its 693 pixels),
+// and a time line between every two periods.
+TEST_F(GorvelSpectr, TheChartsShowWholeCyclesOf104ColumnsAPeriod) {
+    Open();
+    EXPECT_EQ(View()->ColumnsPerCycle(), 208);
+    EXPECT_EQ(View()->Series().Cycles, 3);
+    EXPECT_EQ(View()->Series().LinesPerCycle, 2);
+    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 104);
+    EXPECT_EQ(View()->UpperChart().Length(), 6 * 104);
+}
+
 } // namespace

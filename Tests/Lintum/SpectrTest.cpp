@@ -138,4 +138,15 @@ TEST_F(LintumSpectr, TheReplayWaitsUnderGo) {
     EXPECT_EQ(Caption("Command_Go"), "&Go");
 }
 
+// 105 columns a modulation period, as many whole two-period cycles as the chart holds (three on its 693 pixels),
+// and a time line between every two periods.
+TEST_F(LintumSpectr, TheChartsShowWholeCyclesOf105ColumnsAPeriod) {
+    Open();
+    EXPECT_EQ(View()->ColumnsPerCycle(), 210);
+    EXPECT_EQ(View()->Series().Cycles, 3);
+    EXPECT_EQ(View()->Series().LinesPerCycle, 2);
+    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 105);
+    EXPECT_EQ(View()->UpperChart().Length(), 6 * 105);
+}
+
 } // namespace

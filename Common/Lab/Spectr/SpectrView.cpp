@@ -31,10 +31,13 @@ QString Q(const std::string& text) {
 
 } // namespace
 
+std::string HarmonicOrdinal(int number) {
+    static const char* const first[] = {"st", "nd", "rd"};
+    return std::to_string(number) + "-" + (number >= 1 && number <= 3 ? first[number - 1] : "th");
+}
+
 std::string DrawCaption(int number) {
-    // The captions' own table: only the first three numbers have their own ending.
-    const char* suffix = number == 1 ? "st" : number == 2 ? "nd" : number == 3 ? "rd" : "th";
-    return "&Draw " + std::to_string(number) + "-" + suffix;
+    return "&Draw " + HarmonicOrdinal(number);
 }
 
 SpectrView::SpectrView(WindowSet& windows, const SpectrSpec& spec)
@@ -138,7 +141,11 @@ QWidget* SpectrView::BuildCommands() {
             break;
         case SpectrCommand::Add:
             Command_Add = button(
-                "Command_Add", Design.AddCaption ? Design.AddCaption : "&Add up to 1", [this] { Add(); }, 0, 2);
+                "Command_Add",
+                Design.AddCaption            ? Design.AddCaption
+                : Design.AddOrdinalsUpTo > 0 ? "&Add 1-st"
+                                             : "&Add up to 1",
+                [this] { Add(); }, 0, 2);
             break;
         case SpectrCommand::Skip:
             button(
@@ -226,7 +233,8 @@ void SpectrView::Reanalyse() {
     LowerBarPic->Resize({bars.width(), lowerBars});
     Shown = Analyse();
     UpTo = Count() - 1; // every activation offers all harmonics
-    Columns = std::max(2, (chart.width() - 1) / std::max(1, Shown.Cycles) / 2 * 2);
+    Columns = Shown.ColumnsPerCycle > 0 ? Shown.ColumnsPerCycle
+                                        : std::max(2, (chart.width() - 1) / std::max(1, Shown.Cycles) / 2 * 2);
     Upper->Layout(Columns * Shown.Cycles, (2 * chart.height() - lowerChart) / 2 - 1);
     Lower->Layout(Columns * Shown.Cycles, lowerChart / 2 - 1);
     DrawAxes();
@@ -266,7 +274,8 @@ void SpectrView::DrawAxes(bool bars) {
         c->Clear(back);
         c->ZeroLine(axis);
         c->HalfLines(grid);
-        c->TimeLines(Columns, Shown.Cycles - 1, grid);
+        const int lines = std::max(1, Shown.LinesPerCycle);
+        c->TimeLines(double(Columns) / lines, Shown.Cycles * lines - 1, grid);
         for (double at : Shown.CycleLines) c->TimeLines(at * Columns, 1, grid, Qt::DotLine);
         c->Restart();
     }
@@ -376,7 +385,11 @@ void SpectrView::ShowCaptions() {
         return i < int(Shown.Upper.Terms.size()) ? Shown.Upper.Terms[i].Number : 2 * i + 1;
     };
     if (Command_Draw) Command_Draw->setText(Q(DrawCaption(number(std::min(Next, Count() - 1)))));
-    if (Command_Add && !Design.AddCaption) Command_Add->setText(Q("&Add up to " + std::to_string(number(Last))));
+    if (Command_Add && !Design.AddCaption) {
+        const int n = number(Last);
+        Command_Add->setText(
+            Q(n <= Design.AddOrdinalsUpTo ? "&Add " + HarmonicOrdinal(n) : "&Add up to " + std::to_string(n)));
+    }
     if (Label_UpTo) Label_UpTo->setText(Q("up to " + std::to_string(number(UpTo))));
 }
 

@@ -75,6 +75,7 @@ struct SpectrSpec {
     DrawAllDraws DrawAll = DrawAllDraws::Harmonics;
     int DrawAllMs = 300;                                  // between two harmonics of "Draw all"
     const char* AddCaption = nullptr;                     // fixed; else "&Add up to n"
+    int AddOrdinalsUpTo = 0;                              // "&Add 1-st" .. up to this number, then "&Add up to n"
     int AmplitudeLines = 0;                               // Label_Info1 ..
     const char* Instructions = nullptr;                   // Label_Instr
     int BarsShown = 6;                                    // harmonics that get a bar
@@ -92,6 +93,8 @@ struct SpectrSeries {
     Core::Spectrum Upper, Lower;
     double UpperScale = 1, LowerScale = 1; // pixels per unit
     int Cycles = 2;                        // cycles of the fundamental across the charts
+    int ColumnsPerCycle = 0;               // 0: the cycles share the chart's width
+    int LinesPerCycle = 1;                 // time lines, one at the end of each part of a cycle
     std::vector<double> CycleLines{};      // extra dotted lines, in cycles (T0 lines)
 };
 
@@ -187,7 +190,11 @@ private:
     std::vector<int> DrawnList, SumList;
 };
 
-// "&Draw 1-st", "&Draw 2-nd", "&Draw 3-rd", then "-th" for every other number: "&Draw 21-th".
+// The number of a harmonic as the captions write it: "1-st", "2-nd", "3-rd", and "-th" after every other number
+// ("4-th", "21-th", "32-th").
+std::string HarmonicOrdinal(int number);
+
+// "&Draw 1-st", "&Draw 2-nd", "&Draw 3-rd", "&Draw 5-th", ...
 std::string DrawCaption(int number);
 
 } // namespace Lab
