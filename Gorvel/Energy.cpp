@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Energy/ParametricEnergyScales.h"
+#include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Gorvel/HLP_GRV.h"
 #include "Gorvel/Plots.h"
 #include "Gorvel/Syst.h"
@@ -214,29 +215,27 @@ Lab::DialMarks Energy::Marks() const {
 }
 
 void Energy::ShowSystProperties() {
-    if (M.FrictionOn) {
-        SetText("Quality_Value", Shown(M.QualityText, "#0.0####"));
-        SetText("Label_Quality", " Quality Factor Q:");
-    } else {
-        SetText("Quality_Value", "");
-        SetText("Label_Quality", " No friction");
-    }
-    SetText("Angle_Value", Shown(M.InitAngleText, "##0.0###"));
-    SetText("Velocity_Value", Shown(M.InitVelocityText, "#0.0####"));
-    SetText("Label_Frequency", Shown(M.ExcitationPeriodText, "0.0#####"));
-    SetText("Label_Amplitude", Shown(M.DepthText, "#0.0####"));
+    static constexpr Lab::ParametricLabels labels{.QualityName = "Label_Quality",
+                                                  .QualityValue = "Quality_Value",
+                                                  .Angle = "Angle_Value",
+                                                  .Velocity = "Velocity_Value"};
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
+                                                .Quality = Shown(M.QualityText, "#0.0####"),
+                                                .Period = Shown(M.ExcitationPeriodText, "0.0#####"),
+                                                .Depth = Shown(M.DepthText, "#0.0####"),
+                                                .Angle = Shown(M.InitAngleText, "##0.0###"),
+                                                .Velocity = Shown(M.InitVelocityText, "#0.0####")}));
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();
 }
 
 std::string Energy::TurningText(double degrees) const {
-    return Gorvel::TurningText(degrees);
+    return Lab::ParametricTurningText(degrees);
 }
 
 void Energy::ShowCounters() {
-    SetText("Label_Time", std::to_string(M.PeriodCount));
-    SetText("Label_Osc", Core::Format(M.OscCount, "##0.0"));
+    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
 }
 
 Core::BoxText Energy::BrokenWarning() const {

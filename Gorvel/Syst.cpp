@@ -1,6 +1,7 @@
 #include "Gorvel/Syst.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Gorvel/HLP_GRV.h"
 
 #include <QPushButton>
@@ -49,7 +50,7 @@ const Lab::SystSpec& SystSpec() {
                      .Rotor = Lab::RotorKind::Weighted,
                      .ZeroMarkExtra = 3},
         .Return = Lab::SystReturn::Resume,
-        .Close = Lab::SystClose::Exit,
+        .Close = Lab::SystClose::ExitAndUnload,
         .GoHintRunning = "Click to make pause in the simulation",
         .Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
                   {"Command_Change", "Click to change parameters or initial conditions"},
@@ -129,6 +130,7 @@ void Syst::RestartMotion() {
 // there belongs to them.
 void Syst::ResumeMotion() {
     RestoreSystState();
+    M.Turning.Clear(); // the turning angles of the motion that was left belong to it alone
     if (M.PeriodCount == 0 && M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
 }
 
@@ -168,33 +170,24 @@ Lab::DialMarks Syst::Marks() const {
 }
 
 void Syst::ShowSystProperties() {
-    if (M.FrictionOn) {
-        SetText("Label1", "  Quality Factor Q:");
-        SetText("Label_Quality", "  " + M.QualityText);
-    } else {
-        SetText("Label1", "  No friction");
-        SetText("Label_Quality", "");
-    }
-    SetText("Label_Frequency", "  " + M.ExcitationPeriodText);
-    SetText("Label_Amplitude", "  " + M.DepthText);
-    SetText("Label_Angle", "  " + M.InitAngleText);
-    SetText("Label_Velocity", "  " + M.InitVelocityText);
+    static constexpr Lab::ParametricLabels labels{
+        .QualityName = "Label1", .QualityCaption = "  Quality Factor Q:", .NoFriction = "  No friction"};
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
+                                                .Quality = "  " + M.QualityText,
+                                                .Period = "  " + M.ExcitationPeriodText,
+                                                .Depth = "  " + M.DepthText,
+                                                .Angle = "  " + M.InitAngleText,
+                                                .Velocity = "  " + M.InitVelocityText}));
     Manual.Show();
     Skipping().ShowSkipPeriods();
 }
 
-std::string TurningText(double d) {
-    const double a = std::fabs(d);
-    return Core::Format(d, a < 1 ? "0.0##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "####");
-}
-
 std::string Syst::TurningText(double d) const {
-    return Gorvel::TurningText(d);
+    return Lab::ParametricTurningText(d);
 }
 
 void Syst::ShowCounters() {
-    SetText("Label_Time", std::to_string(M.PeriodCount));
-    SetText("Label_Osc", Core::Format(M.OscCount, "##0.0"));
+    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
 }
 
 Core::BoxText Syst::BrokenWarning() const {

@@ -3,6 +3,7 @@
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Dialogs/NumberField.h"
+#include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Gorvel/HLP_GRV.h"
 #include "Gorvel/Instability.h"
 #include "Gorvel/Syst.h"
@@ -136,11 +137,6 @@ const char* const AnalogyText =
     "inductance: an iron core is moved periodically into the coil and out of it. The electric oscillations grow "
     "when two cycles of modulation occur during one natural period, provided at least weak oscillations already "
     "exist in the circuit.";
-
-const Lab::CircuitStyle CircuitLook{.Labels = {{"Label_L", "L", Lab::CircuitSpot::Coil},
-                                               {"Label_C", "C", Lab::CircuitSpot::Capacitor},
-                                               {"Label_R", "R", Lab::CircuitSpot::Resistor},
-                                               {"Label_V", "V(t)", Lab::CircuitSpot::Output}}};
 
 const Lab::NumberField QualityField{
     .Box = "Text_Q",
@@ -312,6 +308,7 @@ const Lab::TutorSpec& TutorSpec() {
         .SpeedMax = 2,
         .SpeedLargeChange = 2,
         .Return = Lab::TutorReturn::Keep,
+        .CloseUnloads = true,
         .GoHintRunning = "Click to make a pause in the simulation",
         .GoHintPaused = "Click to start or to proceed the simulation",
         .BackHint = "Click to return to the previous item",
@@ -341,18 +338,10 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : TutorWindow(windows, TutorSpec(), model.TutorSection)
-    , M(model)
-    , Circuit(CircuitLook)
-    , Curves(this, TutorChartsSpec(), TutorChartRow)
-    , Dialog(QualityField) {
-    AddFrame(Circuit.Frame(), Place::Below);
-    AddFrame(Curves.Frame(), Place::Cover);
-    AddFrame(Dialog.Frame(), Place::Dialog);
-    for (QWidget* quiet : {static_cast<QWidget*>(Curves.Frame()), static_cast<QWidget*>(Dialog.Frame())})
-        AddHint(quiet, [] { return QString(); });
-    Curves.OnFinished([this] { EnableGo(true); });
-}
+    : ParametricTutor(windows, TutorSpec(), model.TutorSection,
+                      {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField}, model.Colors,
+                      model.Options)
+    , M(model) {}
 
 bool Tutor::Unmodulated() const {
     return Page() >= 0 && PageData().Animated && Presets[size_t(PageData().Preset)].Unmodulated;
@@ -374,10 +363,7 @@ bool Tutor::EndFrame() {
 void Tutor::LoadPage(const Lab::TutorPage& page) {
     if (!page.Animated) {
         // The chart page loads no parameters: it draws the intervals without friction at once.
-        Dialog.SetText(" 10.0");
-        Dialog.SetDrawOver();
-        Curves.OpenPage(M.Colors, M.Options);
-        EnableGo(false);
+        OpenChartPage();
         return;
     }
     const Preset& p = Presets[size_t(page.Preset)];
@@ -426,9 +412,8 @@ void Tutor::ShowTutorProperties() {
 }
 
 std::string Tutor::TurningText(double d) const {
-    const double a = std::fabs(d);
-    if (a >= 10000) return {};
-    return Core::Format(d, a < 1 ? "0.0##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "####");
+    if (std::fabs(d) >= 10000) return {};
+    return Lab::ParametricTurningText(d);
 }
 
 Core::BoxText Tutor::BrokenWarning() const {
@@ -444,23 +429,9 @@ bool Tutor::BeforeGo() {
     return true;
 }
 
-void Tutor::Draw() {
-    EnableGo(false);
-    Curves.DrawFrom(Dialog);
-    if (!Curves.Drawing()) EnableGo(true);
-}
-
-std::string Tutor::DrawHint() const {
-    return Curves.DrawHint(const_cast<Tutor*>(this)->Dialog.Text());
-}
-
 void Tutor::Redrawn() {
     if (Page() >= 0 && PageData().Section == 5)
-        Circuit.MoveCore(M.InertiaState == Inertia::Large ? CoreIn : -CoreIn, M.Colors);
-}
-
-void Tutor::DrawFrames() {
-    Circuit.Draw(M.Colors, M.Options);
+        AnalogyCircuit().MoveCore(M.InertiaState == Inertia::Large ? CoreIn : -CoreIn, M.Colors);
 }
 
 void Tutor::Activated() {

@@ -8,10 +8,7 @@
 // on the second page Go first moves them in.
 #pragma once
 
-#include "Common/Lab/Tutor/Circuit.h"
-#include "Common/Lab/Tutor/InstabilityCharts.h"
-#include "Common/Lab/Tutor/QualityDialog.h"
-#include "Common/Lab/Tutor/TutorWindow.h"
+#include "Common/Lab/Parametric/ParametricTutor.h"
 #include "Gorvel/GORVEL1.h"
 
 namespace Gorvel {
@@ -22,12 +19,9 @@ const Lab::InstabilityChartsSpec& TutorChartsSpec();
 // The three intervals at the depth m (percent), without friction for quality 0.
 std::vector<Lab::ChartSegment> TutorChartRow(double depthPercent, double quality);
 
-class Tutor : public Lab::TutorWindow {
+class Tutor : public Lab::ParametricTutor {
 public:
     Tutor(Lab::WindowSet& windows, Model& model);
-
-    Lab::InstabilityCharts& Charts() { return Curves; }
-    Lab::QualityDialog& QualityBox() { return Dialog; }
 
 protected:
     Core::MotionState& Motion() override { return M; }
@@ -46,20 +40,13 @@ protected:
     bool PastBreak() const override { return M.PastBreak(); }
     Core::BoxText BrokenWarning() const override;
     bool BeforeGo() override;
-    void Draw() override;
-    std::string DrawHint() const override;
     void Redrawn() override;
-    void DrawFrames() override;
     void Activated() override;
-    void LeavingPage() override { Curves.Stop(); }
 
 private:
     bool Unmodulated() const;
 
     Model& M;
-    Lab::CircuitFrame Circuit;
-    Lab::InstabilityCharts Curves;
-    Lab::QualityDialog Dialog;
 };
 
 } // namespace Gorvel

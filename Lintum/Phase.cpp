@@ -1,6 +1,7 @@
 #include "Lintum/Phase.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Common/Lab/Plots/ParametricScales.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/Plots.h"
@@ -255,28 +256,23 @@ double Phase::NaturalPeriodColumns() const {
 }
 
 void Phase::ShowSystProperties() {
-    if (M.FrictionOn) {
-        SetText("Label_Quality", Shown(M.QualityText, "##0.0##"));
-        SetText("Label_Q_Name", " Quality Factor Q:");
-    } else {
-        SetText("Label_Quality", "");
-        SetText("Label_Q_Name", " No friction");
-    }
-    SetText("Label_Angle", Shown(M.InitAngleText, "##0.0##"));
-    SetText("Label_Velocity", Shown(M.InitVelocityText, "#0.0###"));
-    SetText("Label_Frequency", Shown(M.ExcitationPeriodText, "0.0####"));
-    SetText("Label_Amplitude", Shown(M.DepthText, "#0.0###"));
+    static constexpr Lab::ParametricLabels labels{};
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
+                                                .Quality = Shown(M.QualityText, "##0.0##"),
+                                                .Period = Shown(M.ExcitationPeriodText, "0.0####"),
+                                                .Depth = Shown(M.DepthText, "#0.0###"),
+                                                .Angle = Shown(M.InitAngleText, "##0.0##"),
+                                                .Velocity = Shown(M.InitVelocityText, "#0.0###")}));
     ShowCounters();
     Skipping().ShowSkipPeriods();
 }
 
 std::string Phase::TurningText(double degrees) const {
-    return Lintum::TurningText(degrees);
+    return Lab::ParametricTurningText(degrees);
 }
 
 void Phase::ShowCounters() {
-    SetText("Label_Time", std::to_string(M.PeriodCount));
-    SetText("Label_Osc", Core::Format(M.OscCount, "##0.0"));
+    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
 }
 
 Core::BoxText Phase::BrokenWarning() const {

@@ -1,6 +1,7 @@
 #include "Lintum/Plots.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Common/Lab/Plots/ParametricScales.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/Syst.h"
@@ -69,7 +70,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                              .BarStartExtra = 1,
                              .Rotor = Lab::RotorKind::Weighted},
                 .Return = Lab::SystReturn::Resume,
-                .Close = Lab::SystClose::Exit,
+                .Close = Lab::SystClose::ExitAndUnload,
                 .GoHintRunning = "Click to make pause in the simulation",
                 .Hints = {{"Command_Step", "Click to advance the plots by one column"},
                           {"Command_Rest", "Click to restart the simulation from the initial time instant"},
@@ -237,28 +238,23 @@ void Plots::RestartPlotsCurves() {
 }
 
 void Plots::ShowSystProperties() {
-    if (M.FrictionOn) {
-        SetText("Label_Quality", Shown(M.QualityText, "###0.0##"));
-        SetText("Label_Q_Name", " Quality Factor Q:");
-    } else {
-        SetText("Label_Quality", "    -  ");
-        SetText("Label_Q_Name", " No friction");
-    }
-    SetText("Label_Angle", Shown(M.InitAngleText, "##0.0##"));
-    SetText("Label_Velocity", Shown(M.InitVelocityText, "#0.0###"));
-    SetText("Label_Frequency", Shown(M.ExcitationPeriodText, "0.0#####"));
-    SetText("Label_Amplitude", Shown(M.DepthText, "#0.0####"));
+    static constexpr Lab::ParametricLabels labels{.QualityOff = "    -  "};
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
+                                                .Quality = Shown(M.QualityText, "###0.0##"),
+                                                .Period = Shown(M.ExcitationPeriodText, "0.0#####"),
+                                                .Depth = Shown(M.DepthText, "#0.0####"),
+                                                .Angle = Shown(M.InitAngleText, "##0.0##"),
+                                                .Velocity = Shown(M.InitVelocityText, "#0.0###")}));
     ShowCounters();
     Skipping().ShowSkipPeriods();
 }
 
 std::string Plots::TurningText(double degrees) const {
-    return Lintum::TurningText(degrees);
+    return Lab::ParametricTurningText(degrees);
 }
 
 void Plots::ShowCounters() {
-    SetText("Label_Time", std::to_string(M.PeriodCount));
-    SetText("Label_Osc", Core::Format(M.OscCount, "##0.0"));
+    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
 }
 
 Core::BoxText Plots::BrokenWarning() const {

@@ -1,6 +1,7 @@
 #include "Lintum/Spectr.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Common/Lab/Spectr/CycleSeries.h"
 
 #include <QPushButton>
@@ -113,7 +114,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                               .Rotor = Lab::RotorKind::Weighted},
                  .GlideStep = 0.02,
                  .Return = Lab::SystReturn::Restart,
-                 .Close = Lab::SystClose::Exit,
+                 .Close = Lab::SystClose::ExitAndUnload,
                  .Hints = {{"Command_Draw", "Click to draw the next harmonic component"},
                            {"Command_Skip_H", "Click to skip the next harmonic"},
                            {"Command_Add", "Click to draw the sum of harmonics"},
@@ -183,6 +184,7 @@ const Lab::SpectrSpec& SpectrSpec() {
         .Context = {{SpectrCommand::Draw, "Draw next harmonic"},
                     {SpectrCommand::Add, "Add next harmonic"},
                     {SpectrCommand::AddAll, "Add all harmonics"}},
+        .StartCaption = "&Go",
     };
     return spec;
 }
@@ -253,17 +255,17 @@ Lab::DialMarks Spectr::Marks() const {
 }
 
 void Spectr::ShowSystProperties() {
-    if (M.FrictionOn) {
-        SetText("Quality_Value", " " + M.QualityText);
-        SetText("Label_Quality", " Quality Factor:");
-    } else {
-        SetText("Quality_Value", "    -  ");
-        SetText("Label_Quality", " No friction");
-    }
-    SetText("Label_Frequency", " " + Core::Format(M.ExcitationPeriod, "0.0###"));
-    SetText("Label_Amplitude", " " + Core::Format(100 * M.Depth, "#0.0##"));
-    SetText("Label_Angle", " " + Core::Format(Analysed.StartAngle * Core::DegPerRad, "##0.0#"));
-    SetText("Label_Velocity", " " + Core::Format(Analysed.StartVelocity * M.ExcitationFrequency, "#0.0##"));
+    static constexpr Lab::ParametricLabels labels{.QualityName = "Label_Quality",
+                                                  .QualityValue = "Quality_Value",
+                                                  .QualityCaption = " Quality Factor:",
+                                                  .QualityOff = "    -  "};
+    SetTexts(Lab::ParametricPanelTexts(
+        labels, {.FrictionOn = M.FrictionOn,
+                 .Quality = " " + M.QualityText,
+                 .Period = " " + Core::Format(M.ExcitationPeriod, "0.0###"),
+                 .Depth = " " + Core::Format(100 * M.Depth, "#0.0##"),
+                 .Angle = " " + Core::Format(Analysed.StartAngle * Core::DegPerRad, "##0.0#"),
+                 .Velocity = " " + Core::Format(Analysed.StartVelocity * M.ExcitationFrequency, "#0.0##")}));
 }
 
 std::string Spectr::AmplitudeText(int line) const {

@@ -1,6 +1,7 @@
 #include "Lintum/Syst.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Lintum/HLP_LTM.h"
 
 #include <cmath>
@@ -53,7 +54,7 @@ const Lab::SystSpec& SystSpec() {
                      .Rotor = Lab::RotorKind::Weighted},
         .GlideOnReturn = false,
         .Return = Lab::SystReturn::Resume,
-        .Close = Lab::SystClose::Exit,
+        .Close = Lab::SystClose::ExitAndUnload,
         .GoHintRunning = "Click to make pause in the simulation",
         .Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
                   {"Command_Change", "Click to change parameters or initial conditions"},
@@ -120,6 +121,7 @@ void Syst::RestartMotion() {
 // At time 0 a start from rest shows the initial angle as a turning angle, as after a restart.
 void Syst::ResumeMotion() {
     RestoreSystState();
+    M.Turning.Clear(); // the turning angles of the motion that was left belong to it alone
     if (M.PeriodCount == 0 && M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
 }
 
@@ -149,32 +151,22 @@ Lab::DialMarks Syst::Marks() const {
 }
 
 void Syst::ShowSystProperties() {
-    if (M.FrictionOn) {
-        SetText("Label1", " Quality Factor Q:");
-        SetText("Label_Quality", First9(M.QualityText));
-    } else {
-        SetText("Label1", " No friction");
-        SetText("Label_Quality", "");
-    }
-    SetText("Label_Frequency", First9(M.ExcitationPeriodText));
-    SetText("Label_Amplitude", First9(M.DepthText));
-    SetText("Label_Angle", First9(M.InitAngleText));
-    SetText("Label_Velocity", First9(M.InitVelocityText));
+    static constexpr Lab::ParametricLabels labels{.QualityName = "Label1"};
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
+                                                .Quality = First9(M.QualityText),
+                                                .Period = First9(M.ExcitationPeriodText),
+                                                .Depth = First9(M.DepthText),
+                                                .Angle = First9(M.InitAngleText),
+                                                .Velocity = First9(M.InitVelocityText)}));
     Skipping().ShowSkipPeriods();
 }
 
-std::string TurningText(double d) {
-    const double a = std::fabs(d);
-    return Core::Format(d, a < 1 ? "0.0##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "####");
-}
-
 std::string Syst::TurningText(double d) const {
-    return Lintum::TurningText(d);
+    return Lab::ParametricTurningText(d);
 }
 
 void Syst::ShowCounters() {
-    SetText("Label_Time", std::to_string(M.PeriodCount));
-    SetText("Label_Osc", Core::Format(M.OscCount, "##0.0"));
+    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
 }
 
 Core::BoxText Syst::BrokenWarning() const {

@@ -11,9 +11,6 @@ namespace Lintum {
 
 const Lab::SystSpec& SystSpec();
 
-// A turning angle in degrees as the views show it: "0.0##" below 1, "0.0#" below 10, "#0.0" below 100, else "####".
-std::string TurningText(double degrees);
-
 class Syst : public Lab::SystView {
 public:
     Syst(Lab::WindowSet& windows, Model& model);

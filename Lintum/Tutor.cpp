@@ -3,6 +3,7 @@
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Dialogs/NumberField.h"
+#include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/Instability.h"
 
@@ -119,11 +120,6 @@ const char* const AnalogyText =
     "out of it. The excitation is most favourable with two cycles of modulation during one natural period, and it "
     "needs at least weak oscillations already existing in the circuit.\n\n"
     "Click <Go> button below to see the circuit's analogue at work.";
-
-const Lab::CircuitStyle CircuitLook{.Labels = {{"Label_L", "L", Lab::CircuitSpot::Coil},
-                                               {"Label_C", "C", Lab::CircuitSpot::Capacitor},
-                                               {"Label_R", "R", Lab::CircuitSpot::Resistor},
-                                               {"Label_V", "V(t)", Lab::CircuitSpot::Output}}};
 
 const Lab::NumberField QualityField{
     .Box = "Text_Q",
@@ -272,6 +268,7 @@ const Lab::TutorSpec& TutorSpec() {
         .SpeedMax = 2,
         .SpeedLargeChange = 2,
         .Return = Lab::TutorReturn::Keep,
+        .CloseUnloads = true,
         .ExitToContents = true,
         .GoHintRunning = "Click to make a pause in the simulation",
         .GoHintPaused = "Click to start or to proceed the simulation",
@@ -302,19 +299,12 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : TutorWindow(windows, TutorSpec(), model.TutorSection)
-    , M(model)
-    , Circuit(CircuitLook)
-    , Curves(this, TutorChartsSpec(), TutorChartRow)
-    , Dialog(QualityField) {
+    : ParametricTutor(windows, TutorSpec(), model.TutorSection,
+                      {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField}, model.Colors,
+                      model.Options)
+    , M(model) {
     // The speed returns to its default when the tutorial first opens.
     M.Options.SpeedValue = -2;
-    AddFrame(Circuit.Frame(), Place::Below);
-    AddFrame(Curves.Frame(), Place::Cover);
-    AddFrame(Dialog.Frame(), Place::Dialog);
-    for (QWidget* quiet : {static_cast<QWidget*>(Curves.Frame()), static_cast<QWidget*>(Dialog.Frame())})
-        AddHint(quiet, [] { return QString(); });
-    Curves.OnFinished([this] { EnableGo(true); });
 }
 
 void Tutor::SetTutorTimeStep() {
@@ -326,10 +316,7 @@ void Tutor::SetTutorTimeStep() {
 void Tutor::LoadPage(const Lab::TutorPage& page) {
     if (!page.Animated) {
         // The chart page loads no parameters: it draws the zones without friction at once.
-        Dialog.SetText(" 10.0");
-        Dialog.SetDrawOver();
-        Curves.OpenPage(M.Colors, M.Options);
-        EnableGo(false);
+        OpenChartPage();
         return;
     }
     const Preset& p = Presets[size_t(page.Preset)];
@@ -375,31 +362,16 @@ void Tutor::ShowTutorProperties() {
 }
 
 std::string Tutor::TurningText(double d) const {
-    const double a = std::fabs(d);
-    if (a >= 10000) return {};
-    return " " + Core::Format(d, a < 1 ? "0.0##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "####");
+    if (std::fabs(d) >= 10000) return {};
+    return " " + Lab::ParametricTurningText(d);
 }
 
 Core::BoxText Tutor::BrokenWarning() const {
     return WarnBroken();
 }
 
-void Tutor::Draw() {
-    EnableGo(false);
-    Curves.DrawFrom(Dialog);
-    if (!Curves.Drawing()) EnableGo(true);
-}
-
-std::string Tutor::DrawHint() const {
-    return Curves.DrawHint(const_cast<Tutor*>(this)->Dialog.Text());
-}
-
 void Tutor::Redrawn() {
-    if (Page() >= 0 && PageData().Section == 5) Circuit.MoveCore(M.ExcitationPhase, M.Colors);
-}
-
-void Tutor::DrawFrames() {
-    Circuit.Draw(M.Colors, M.Options);
+    if (Page() >= 0 && PageData().Section == 5) AnalogyCircuit().MoveCore(M.ExcitationPhase, M.Colors);
 }
 
 void Tutor::Activated() {

@@ -7,10 +7,7 @@
 // regime; showing the tutorial sets automatic scales for them.
 #pragma once
 
-#include "Common/Lab/Tutor/Circuit.h"
-#include "Common/Lab/Tutor/InstabilityCharts.h"
-#include "Common/Lab/Tutor/QualityDialog.h"
-#include "Common/Lab/Tutor/TutorWindow.h"
+#include "Common/Lab/Parametric/ParametricTutor.h"
 #include "Lintum/LINTUMO1.h"
 
 namespace Lintum {
@@ -21,12 +18,9 @@ const Lab::InstabilityChartsSpec& TutorChartsSpec();
 // The two zones at the depth m (percent), without friction for quality 0.
 std::vector<Lab::ChartSegment> TutorChartRow(double depthPercent, double quality);
 
-class Tutor : public Lab::TutorWindow {
+class Tutor : public Lab::ParametricTutor {
 public:
     Tutor(Lab::WindowSet& windows, Model& model);
-
-    Lab::InstabilityCharts& Charts() { return Curves; }
-    Lab::QualityDialog& QualityBox() { return Dialog; }
 
 protected:
     Core::MotionState& Motion() override { return M; }
@@ -44,18 +38,11 @@ protected:
     std::string TurningText(double degrees) const override;
     bool PastBreak() const override { return M.PastBreak(); }
     Core::BoxText BrokenWarning() const override;
-    void Draw() override;
-    std::string DrawHint() const override;
     void Redrawn() override;
-    void DrawFrames() override;
     void Activated() override;
-    void LeavingPage() override { Curves.Stop(); }
 
 private:
     Model& M;
-    Lab::CircuitFrame Circuit;
-    Lab::InstabilityCharts Curves;
-    Lab::QualityDialog Dialog;
 };
 
 } // namespace Lintum

@@ -149,13 +149,17 @@ TEST_F(GorvelSpectr, TheLiveMotionReplaysTheAnalysedCycleFromItsStart) {
     Click("Command_Go");
 }
 
-} // namespace
-
-TEST_F(GorvelSpectr, AnExampleIsAskedInABoxTitledExamples) {
+// The replay waits under "&Go" after every activation and after Erase, and reads "&Pause" while it runs.
+TEST_F(GorvelSpectr, TheReplayWaitsUnderGo) {
     Open();
-    Boxes.Answer(Core::BoxAnswer::Cancel);
-    Syst->findChild<QAction*>("Mnu_Ex_Left1")->trigger();
-    ASSERT_FALSE(Boxes.Shown.empty());
-    EXPECT_EQ(Boxes.Shown.back().Title, "Examples");
-    EXPECT_EQ(Boxes.Shown.back().Icon, Core::BoxIcon::Information);
+    EXPECT_EQ(Caption("Command_Go"), "&Go");
+    Click("Command_Go");
+    EXPECT_TRUE(Syst->SystRunning());
+    Click("Command_Erase");
+    EXPECT_FALSE(Syst->SystRunning());
+    EXPECT_EQ(Caption("Command_Go"), "&Go");
+    Reopen();
+    EXPECT_EQ(Caption("Command_Go"), "&Go");
 }
+
+} // namespace

@@ -6,13 +6,17 @@
 #include "Tests/Gorvel/ExactMotion.h"
 #include "Tests/Lab/ViewHarness.h"
 
+#include "Common/Lab/Plots/PlotsView.h"
+
 #include "Common/Lab/Help/SharedTexts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -149,6 +153,7 @@ TEST_F(SystTest, ComingBackResumesAtTheLastPeriodStartWithItsCounters) {
     Clock.Advance(100);
     const double start = P.M.SavedAngle;
     const double osc = P.M.SavedOscCount;
+    ASSERT_FALSE(Text("Label_Pos").empty());
     Click("Command_Exit");
     Settle();
     EXPECT_TRUE(Title->isVisible());
@@ -157,11 +162,42 @@ TEST_F(SystTest, ComingBackResumesAtTheLastPeriodStartWithItsCounters) {
     EXPECT_EQ(Caption("Command_Go"), "Go");
     EXPECT_EQ(Text("Label_Time"), "2");
     EXPECT_EQ(Text("Label_Osc"), Core::Format(osc, "##0.0"));
+    // The turning angles of the run that was left are not those of the resumed motion.
+    EXPECT_EQ(Text("Label_Pos"), "");
+    EXPECT_EQ(Text("Label_Neg"), "");
     EXPECT_DOUBLE_EQ(P.M.Angle, start);
     EXPECT_EQ(P.M.InertiaState, Gorvel::Inertia::Large);
     EXPECT_TRUE(Syst->Gliding());
     FinishGlide();
     EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, start);
+}
+
+// The close box of a view or of the tutorial leaves for the start window and unloads the window: the next opening
+// loads it afresh, with the time scale of its load.
+TEST_F(SystTest, TheCloseBoxUnloadsEachViewAndTheTutorial) {
+    ShowTitle();
+    for (const auto& [button, name] : {std::pair{"Command_System", "Syst"},
+                                       {"Command_Plots", "Plots"},
+                                       {"Command_Phase", "Phase"},
+                                       {"Command_Energy", "Energy"},
+                                       {"Command_Tutorial", "Tutor"}}) {
+        QTest::mouseClick(Title->findChild<QPushButton*>(button), Qt::LeftButton);
+        Settle();
+        QWidget* window = P.Windows.Get(name);
+        ASSERT_TRUE(window->isVisible()) << name;
+        window->close();
+        Settle();
+        EXPECT_TRUE(Title->isVisible()) << name;
+        EXPECT_FALSE(P.Windows.Made(name)) << name;
+    }
+    OpenView("Command_Plots", "Plots");
+    auto* plots = dynamic_cast<Lab::PlotsView*>(Syst);
+    ASSERT_NE(plots, nullptr);
+    plots->TimeScale().Box()->setText(" 8");
+    plots->close();
+    Settle();
+    OpenView("Command_Plots", "Plots");
+    EXPECT_EQ(dynamic_cast<Lab::PlotsView*>(Syst)->TimeScale().Box()->text().toStdString(), " 16");
 }
 
 } // namespace

@@ -211,6 +211,7 @@ TEST(DialogsSettings, TheParametricPanelsComputeFromTheEditedTextsAlone) {
     Click(refusing, "Command_OK");
     ASSERT_FALSE(boxes.Shown.empty());
     EXPECT_NE(boxes.Shown.back().Text.find("nothing to study"), std::string::npos);
+    EXPECT_NE(boxes.Shown.back().Text.find("impossible and \nthe pendulum"), std::string::npos);
     EXPECT_TRUE(refusing.isVisible());
 }
 

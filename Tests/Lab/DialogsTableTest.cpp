@@ -52,6 +52,15 @@ double Reach(const Lab::Limit& limit) {
     return limit.ClampTo.value_or(limit.Value);
 }
 
+// A line break in a box is a line feed: a backslash written out by mistake would show on the screen.
+TEST(DialogsTable, NoBoxOfAFieldShowsABackslash) {
+    for (const Lab::NumberField* field : AllFields()) {
+        for (const Core::BoxText* box :
+             {&field->Low.Warning, &field->High.Warning, &field->DecimalPresent, &field->ZeroWarning})
+            EXPECT_EQ(box->Text.find('\\'), std::string::npos) << field->Box << ": " << box->Text;
+    }
+}
+
 TEST(DialogsTable, EveryTypedTextGivesItsMessageOrItsValue) {
     for (const char sign : {'.', ','}) {
         Core::SetDecimalSign(sign);

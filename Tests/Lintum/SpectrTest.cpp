@@ -124,4 +124,18 @@ TEST_F(LintumSpectr, TheReplayFollowsTheCycleAndLeavesItsStartAsTheCheckpoint) {
     EXPECT_DOUBLE_EQ(P.M.SavedAngVelocity, v.Cycle().StartVelocity);
 }
 
+// The replay waits under "&Go" after every activation and after Erase, and reads "&Pause" while it runs.
+TEST_F(LintumSpectr, TheReplayWaitsUnderGo) {
+    Open();
+    EXPECT_EQ(Caption("Command_Go"), "&Go");
+    Click("Command_Go");
+    EXPECT_TRUE(Syst->SystRunning());
+    Click("Command_Erase");
+    EXPECT_FALSE(Syst->SystRunning());
+    EXPECT_EQ(Caption("Command_Go"), "&Go");
+    Click("Command_Exit");
+    Open();
+    EXPECT_EQ(Caption("Command_Go"), "&Go");
+}
+
 } // namespace

@@ -4,9 +4,13 @@
 #include "Lintum/Program.h"
 #include "Tests/Lab/ViewHarness.h"
 
+#include "Common/Lab/Plots/PlotsView.h"
+
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -133,6 +137,7 @@ TEST_F(SystTest, ComingBackShowsTheLastPeriodStartAtOnce) {
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "1"; }));
     Clock.Advance(150);
     const double start = P.M.SavedAngle;
+    ASSERT_FALSE(Text("Label_Pos").empty());
     Click("Command_Exit");
     Settle();
     EXPECT_TRUE(Title->isVisible());
@@ -140,10 +145,41 @@ TEST_F(SystTest, ComingBackShowsTheLastPeriodStartAtOnce) {
     Settle();
     EXPECT_FALSE(Syst->Gliding());
     EXPECT_EQ(Text("Label_Time"), "1");
+    // The turning angles of the run that was left are not those of the resumed motion.
+    EXPECT_EQ(Text("Label_Pos"), "");
+    EXPECT_EQ(Text("Label_Neg"), "");
     EXPECT_DOUBLE_EQ(P.M.Angle, start);
     EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, start);
     EXPECT_DOUBLE_EQ(P.M.ExcitationPhase, 0);
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 10); // 6 - 2 x the default speed -2
+}
+
+// The close box of a view or of the tutorial leaves for the start window and unloads the window: the next opening
+// loads it afresh, with the time scale of its load.
+TEST_F(SystTest, TheCloseBoxUnloadsEachViewAndTheTutorial) {
+    ShowTitle();
+    for (const auto& [button, name] : {std::pair{"Command_System", "Syst"},
+                                       {"Command_Plots", "Plots"},
+                                       {"Command_Phase", "Phase"},
+                                       {"Command_Energy", "Energy"},
+                                       {"Command_Tutorial", "Tutor"}}) {
+        QTest::mouseClick(Title->findChild<QPushButton*>(button), Qt::LeftButton);
+        Settle();
+        QWidget* window = P.Windows.Get(name);
+        ASSERT_TRUE(window->isVisible()) << name;
+        window->close();
+        Settle();
+        EXPECT_TRUE(Title->isVisible()) << name;
+        EXPECT_FALSE(P.Windows.Made(name)) << name;
+    }
+    OpenView("Command_Plots", "Plots");
+    auto* plots = dynamic_cast<Lab::PlotsView*>(Syst);
+    ASSERT_NE(plots, nullptr);
+    plots->TimeScale().Box()->setText(" 8");
+    plots->close();
+    Settle();
+    OpenView("Command_Plots", "Plots");
+    EXPECT_EQ(dynamic_cast<Lab::PlotsView*>(Syst)->TimeScale().Box()->text().toStdString(), " 12");
 }
 
 } // namespace

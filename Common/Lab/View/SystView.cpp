@@ -560,6 +560,10 @@ void SystView::SetText(const char* label, const std::string& text) {
     }
 }
 
+void SystView::SetTexts(const std::vector<std::pair<const char*, std::string>>& texts) {
+    for (const auto& [label, text] : texts) SetText(label, text);
+}
+
 void SystView::ShowLabels(std::initializer_list<const char*> labels, bool visible) {
     for (const char* name : labels) {
         QLabel* l = name ? Find(name) : nullptr;

@@ -40,6 +40,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -368,6 +369,7 @@ protected:
     void RedrawSystRotor();
     void ShowTurningAngles(bool force = false);
     void SetText(const char* label, const std::string& text);
+    void SetTexts(const std::vector<std::pair<const char*, std::string>>& texts); // in their order
     // Shows or hides the labels, those not there left alone.
     void ShowLabels(std::initializer_list<const char*> labels, bool visible);
     void ShowAlert(bool visible) { ShowLabels({Design.Alert.Name}, visible); }

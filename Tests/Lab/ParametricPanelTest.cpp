@@ -1,0 +1,55 @@
+#include "Common/Lab/Parametric/ParametricPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+std::map<std::string, std::string> AsMap(const Lab::LabelTexts& texts) {
+    std::map<std::string, std::string> m;
+    for (const auto& [label, text] : texts) m[label] = text;
+    return m;
+}
+
+// Without friction the quality's own text is never shown: the name reads "No friction" and the value the view's
+// empty mark, whatever the quality text holds.
+TEST(ParametricPanel, FrictionDecidesTheQualityLabels) {
+    const Lab::ParametricLabels labels{.QualityName = "Label1", .QualityOff = "    -  "};
+    const Lab::ParametricValues values{
+        .Quality = " 25.0", .Period = " 0.5", .Depth = " 20.0", .Angle = " 60.0", .Velocity = " 0.0"};
+
+    auto on = values;
+    on.FrictionOn = true;
+    const auto withFriction = AsMap(Lab::ParametricPanelTexts(labels, on));
+    EXPECT_EQ(withFriction.at("Label1"), " Quality Factor Q:");
+    EXPECT_EQ(withFriction.at("Label_Quality"), " 25.0");
+
+    const auto without = AsMap(Lab::ParametricPanelTexts(labels, values));
+    EXPECT_EQ(without.at("Label1"), " No friction");
+    EXPECT_EQ(without.at("Label_Quality"), "    -  ");
+    for (const auto* m : {&withFriction, &without}) {
+        EXPECT_EQ(m->at("Label_Frequency"), " 0.5");
+        EXPECT_EQ(m->at("Label_Amplitude"), " 20.0");
+        EXPECT_EQ(m->at("Label_Angle"), " 60.0");
+        EXPECT_EQ(m->at("Label_Velocity"), " 0.0");
+        EXPECT_EQ(m->size(), 6u);
+    }
+}
+
+TEST(ParametricPanel, TurningAnglesKeepFewerDecimalsAsTheyGrow) {
+    const struct {
+        double Degrees;
+        const char* Text;
+    } cases[] = {{0.4567, "0.457"}, {-3.456, "-3.46"}, {45.67, "45.7"}, {123.4, "123"}};
+    for (const auto& c : cases) EXPECT_EQ(Lab::ParametricTurningText(c.Degrees), c.Text) << c.Degrees;
+}
+
+TEST(ParametricPanel, CountersShowWholePeriodsAndTenthsOfOscillations) {
+    const auto m = AsMap(Lab::ParametricCounterTexts(12, 7.5));
+    EXPECT_EQ(m.at("Label_Time"), "12");
+    EXPECT_EQ(m.at("Label_Osc"), "7.5");
+}
+
+} // namespace
