@@ -188,8 +188,7 @@ void Energy::RestartEnergyCurves() {
 // The model keeps the angle within [-pi, pi]. In a column in which it wrapped the angle curve leaves the time plot at
 // one edge, to the angle unwrapped, and every curve drawn against the angle goes on from the opposite edge.
 void Energy::DrawColumnMarks() {
-    const double d = M.Angle - LastAngle;
-    const double turn = std::remainder(d, Core::TwoPi) - d; // the unwrapped angle is M.Angle + turn
+    const double turn = TurnBetween(LastAngle, M.Angle); // the unwrapped angle is M.Angle + turn
     const double last = LastAngle;
     LastAngle = M.Angle;
     if (turn == 0) return;

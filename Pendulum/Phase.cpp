@@ -29,13 +29,6 @@ const std::array<PlotExample, Phase::ExampleCount> Examples{{
      25, "##0.0", false, 0, "#0.0", 2, "#0.0", true},
 }};
 
-// The whole turns by which the model wrapped the angle between two points, as the shift that carries the new point
-// back to where the unwrapped motion went (2 pi after going over the top to the right, -2 pi to the left).
-double TurnBetween(double before, double after) {
-    const double d = after - before;
-    return std::remainder(d, Core::TwoPi) - d;
-}
-
 Lab::SystSpec PhaseWindow() {
     // The window of the time plots, with the phase plane and its strips in place of the charts.
     Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
@@ -165,8 +158,7 @@ void Phase::DrawTrajectory() {
     plane.Start(M.Angle, M.AngVelocity);
 }
 
-// A row in which the angle wrapped: the segment to the angle unwrapped, and the same segment shifted by the turn so
-// that it ends at the angle, so the curve leaves the strip at one edge and comes back at the other.
+// A row in which the angle wrapped leaves the strip at one edge and comes back at the other.
 void Phase::DrawPhaseRow() {
     const double turn = TurnBetween(RowAngle, M.Angle);
     RowAngle = M.Angle;
@@ -175,14 +167,9 @@ void Phase::DrawPhaseRow() {
         return;
     }
     Lab::StripChart& strip = AngleStrip();
-    const QColor color = Slot(&Core::Palette::AngleColor);
-    const double width = CurveWidth();
-    const double px = Plane().PxPerRad(), shift = turn * px;
-    Lab::Trace& trace = AngleTrace();
     strip.Cursor(Slot(&Core::Palette::CursorColor));
-    strip.Line(trace.Y, M.Angle * px + shift, color, width);
-    strip.Line(trace.Y - shift, M.Angle * px, color, width);
-    trace.Start(M.Angle * px);
+    WrappedSegment(strip, AngleTrace(), M.Angle, turn, Plane().PxPerRad(), Slot(&Core::Palette::AngleColor),
+                   CurveWidth());
 }
 
 } // namespace Pendulum

@@ -208,25 +208,20 @@ void Plots::RestartPlotsCurves() {
 // at one edge and coming back at the other: the segment to the angle unwrapped, and the same segment shifted by the
 // turn so that it ends at the angle. The velocity runs on unbroken.
 void Plots::DrawPlotsColumn() {
-    const double turn = std::remainder(M.Angle - LastAngle, Core::TwoPi) - (M.Angle - LastAngle);
+    const double turn = TurnBetween(LastAngle, M.Angle);
     LastAngle = M.Angle;
     if (turn == 0) {
         PlotsView::DrawPlotsColumn();
         return;
     }
     const QColor cursor = Slot(&Core::Palette::CursorColor);
-    const QColor angleColor = Slot(&Core::Palette::AngleColor);
     const double width = CurveWidth();
     Lab::StripChart& vel = VelocityChart();
     Lab::StripChart& ang = AngleChart();
     vel.Cursor(cursor);
     vel.Segment(VelocityTrace(), M.AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor), width);
     ang.Cursor(cursor);
-    Lab::Trace& trace = AngleTrace();
-    const double shift = turn * PxPerRad();
-    ang.Line(trace.Y, M.Angle * PxPerRad() + shift, angleColor, width);
-    ang.Line(trace.Y - shift, M.Angle * PxPerRad(), angleColor, width);
-    trace.Start(M.Angle * PxPerRad());
+    WrappedSegment(ang, AngleTrace(), M.Angle, turn, PxPerRad(), Slot(&Core::Palette::AngleColor), width);
 }
 
 } // namespace Pendulum

@@ -32,6 +32,19 @@ std::string TurningText(double d) {
     return Core::Format(d, a >= 100 ? "###" : a > 10 ? "#0.0" : "0.0#");
 }
 
+double TurnBetween(double before, double after) {
+    const double d = after - before;
+    return std::remainder(d, Core::TwoPi) - d;
+}
+
+void WrappedSegment(Lab::StripChart& chart, Lab::Trace& trace, double angle, double turn, double pxPerRad,
+                    const QColor& color, double width) {
+    const double shift = turn * pxPerRad;
+    chart.Line(trace.Y, angle * pxPerRad + shift, color, width);
+    chart.Line(trace.Y - shift, angle * pxPerRad, color, width);
+    trace.Start(angle * pxPerRad);
+}
+
 template <class View>
 void ModelHooks<View>::RestartMotion() {
     M.Restart();

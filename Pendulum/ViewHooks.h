@@ -21,6 +21,16 @@ namespace Pendulum {
 Lab::DialMarks PendulumMarks(const Model& model);
 std::string TurningText(double degrees);
 
+// The model keeps the angle within [-pi, pi]. The whole turns by which it wrapped the angle between two points, as
+// the shift that carries the new point back to where the unwrapped motion went (2 pi after going over the top to the
+// right, -2 pi to the left); 0 for a swing.
+double TurnBetween(double before, double after);
+// The angle curve of a column or row in which the angle wrapped by `turn`: the segment to the angle unwrapped, and
+// the same segment shifted by the turn so that it ends at the angle. The curve leaves the chart at one edge and comes
+// back at the other.
+void WrappedSegment(Lab::StripChart& chart, Lab::Trace& trace, double angle, double turn, double pxPerRad,
+                    const QColor& color, double width);
+
 template <class View>
 class ModelHooks : public View {
 public:
