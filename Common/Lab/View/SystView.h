@@ -226,8 +226,8 @@ struct SystSpec {
     std::vector<ExampleMenu> Examples{};
     std::vector<ViewItem> ViewMenu{};
     const char* ManualCaption = " &Manual";
-    const char* ExamplesCaption = "&Examples";
     const char* ExplanationCaption = "E&xplanation";
+    const char* ExamplesCaption = "&Examples";
     const char* ExitCaption = "Exit"; // the Exit button
     const char* SpectrumCaption = "Spe&ctrum";
     std::vector<HelpItem> HelpMenu{};
