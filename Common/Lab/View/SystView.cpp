@@ -75,6 +75,8 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec)
     Label_Hot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label_Hot->setMinimumHeight(QFontMetrics(Label_Hot->font()).height() + 6);
     column->addWidget(Label_Hot);
+    // Only the physical-system view has a line of hints; the plot views leave the room to their pictures.
+    Label_Hot->setVisible(spec.View == ViewKind::Syst);
     setCentralWidget(client);
     ContextOwners.push_back(client);
     ContextOwners.push_back(outer);
@@ -517,6 +519,7 @@ void SystView::Run(SystCommand command) {
 }
 
 void SystView::AddHints() {
+    if (Label_Hot->isHidden()) return;
     HintOn(centralWidget(), [] { return QString(); });
     HintOn(Command_Go, [this] { return Q(Running ? Design.GoHintRunning : Design.GoHintPaused); });
     for (const Hint& h : Design.Hints)
