@@ -1032,7 +1032,7 @@ void SystView::Break() {
     SetBroken(true);
     RedrawSystRotor();
     ShowCounters();
-    SetGoCaption("Go");
+    SetGoCaption(Design.BreakCaption);
     EnableGo(false);
     Toolkit::ShowBox(this, BrokenWarning());
 }
