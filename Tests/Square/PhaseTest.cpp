@@ -2,6 +2,7 @@
 // section read-outs, and the time scale from the drive.
 #include "Square/Phase.h"
 #include "Common/Core/NumberPattern.h"
+#include "Square/HLP.h"
 #include "Square/Program.h"
 #include "Tests/Lab/ViewHarness.h"
 
@@ -41,6 +42,20 @@ TEST_F(SquarePhase, TheStepButtonRunsThreeTicksAndTheContextStepOne) {
     Click("Command_Step");
     EXPECT_EQ(P.M.Angle, three);
     EXPECT_NE(P.M.Angle, one);
+}
+
+// An animation break leaves Go disabled under its own caption.
+TEST_F(SquarePhase, AnAnimationBreakLeavesGoDisabledAsPusk) {
+    P.M.ExcitationPeriodText = " 1.0";
+    P.M.RodAmplitudeText = " 25.0";
+    P.M.FrictionOn = false;
+    P.M.RecomputeModel();
+    OpenPhase();
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return !Boxes.Shown.empty(); }, 2000000));
+    EXPECT_EQ(Boxes.Shown.back().Text, Square::WarnBroken().Text);
+    EXPECT_EQ(Caption("Command_Go"), "\u041f\u0443\u0441\u043a");
+    EXPECT_FALSE(Syst->Button("Command_Go")->isEnabled());
 }
 
 // Erase in mid-cycle goes back to the period start with the rod at +; the next jump comes after exactly half a period.

@@ -1035,7 +1035,7 @@ void SystView::Break() {
     SetBroken(true);
     RedrawSystRotor();
     ShowCounters();
-    SetGoCaption("Go");
+    SetGoCaption(Design.BreakCaption);
     EnableGo(false);
     Toolkit::ShowBox(this, BrokenWarning());
 }
