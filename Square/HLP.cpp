@@ -386,7 +386,7 @@ Core::BoxText ShowOptionsPanelHelp() {
                                    "whether to present transient or the steady terminal \n"
                                    "oscillations at once, and whether to show the simple\n"
                                    "components of the transient on the plots. There are \n"
-                                   "options permitting to present Poincarй sections of  \n"
+                                   "options permitting to present Poincaré sections of  \n"
                                    "the phase trajectory, and to restore the history of\n"
                                    "theese sections, when you erase old plots or simply\n"
                                    "restart the the simulation with the same values of \n"

@@ -64,6 +64,7 @@ TEST(SquareHelp, OnlyTheFirstSpectrumWarningThatAppliesIsShown) {
 
 TEST(SquareHelp, OptionsSpellPoincareProperly) {
     EXPECT_NE(HelpTexts().ChoosingOptions.Text.find("Poincaré Sections"), std::string::npos);
+    EXPECT_NE(ShowOptionsPanelHelp().Text.find("Poincaré sections"), std::string::npos);
     EXPECT_EQ(HelpTexts().Manual.File, "Square_Manual.pdf");
 }
 
