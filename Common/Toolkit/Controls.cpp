@@ -93,6 +93,9 @@ private:
     bool FilterKey(QWidget* control, QKeyEvent* key) {
         char32_t typed = 0;
         switch (key->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            return false; // moves the focus on; a key filter never sees it
         case Qt::Key_Backspace:
             typed = 8;
             break;

@@ -1,6 +1,7 @@
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Menus.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -48,6 +49,25 @@ TEST(Controls, AKeyFilterDropsOrReplacesTypedCharacters) {
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(box->text(), "12.");
     delete box;
+}
+
+TEST(Controls, TabLeavesABoxWhateverItsKeyFilterRefuses) {
+    QWidget window;
+    int seen = 0;
+    QLineEdit* first = Toolkit::TextBox(&window, "Text_Energy");
+    QLineEdit* second = Toolkit::TextBox(&window, "Text_Begin");
+    Toolkit::OnKeyPress(first, [&](char32_t) -> char32_t {
+        ++seen;
+        return 0;
+    });
+    window.show();
+    first->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(seen, 0);
+    EXPECT_TRUE(second->hasFocus());
+    QTest::keyClick(second, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(first->hasFocus());
 }
 
 TEST(Controls, ContextMenuOpensOnReleaseOfTheRightButton) {
