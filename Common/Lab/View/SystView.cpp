@@ -81,7 +81,10 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec)
     ContextOwners.push_back(Label_Hot);
     BuildMenus();
     BuildContextMenu();
-    AddHints();
+    if (spec.HintLine)
+        AddHints();
+    else
+        Label_Hot->hide();
     Timer1.OnTick([this] { Tick(); });
 }
 

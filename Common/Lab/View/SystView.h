@@ -217,6 +217,7 @@ struct SystSpec {
     const char* GoHintPaused = "Click to start or to resume the simulation";
     std::vector<Hint> Hints{};
     const char* HintAtStart = "To change Properties or Initial Conditions press <Change> button";
+    bool HintLine = true; // the hint line at the bottom; without it the hints and HintAtStart go unused
 
     std::vector<SystMenu> Menus{};
     bool FilePrint = true;            // File > Print before Exit
