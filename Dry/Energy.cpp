@@ -54,14 +54,6 @@ Lab::SystSpec EnergyWindow() {
                     {"Label7", "Maximal Deflection:", "Label_MaxAngle"},
                     {"Label22", "Maximal Velocity:", "Label_MaxVelocity"}};
     view.PictureTwips = {2670, 2590};
-    view.Hints = {{"Command_Step", "Click to advance the plots by two columns"},
-                  {"Command_Rest", "Click to restart the simulation from the initial time instant"},
-                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
-                  {"Command_Change", "Click to change properties or initial conditions"},
-                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
-                  {"Command_Exit_Ph", "Click to return to the Title page"},
-                  {"Frame_Anim", "Move the slide to speed up or to slow down the animation"},
-                  {"Frame3D7", "Type or spin the number of natural periods across the plots"}};
     view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
                      {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
                      {"Mnu_Phase", "&Phase Trajectory", "Phase"}};

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string_view>
 
 namespace Dry {
 
@@ -47,11 +46,6 @@ Lab::SystSpec PhaseWindow() {
     view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
                      {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
                      {"Mnu_Energy", "&Energy Transformations", "Energy"}};
-    for (Lab::Hint& hint : view.Hints)
-        if (std::string_view(hint.Control) == "Command_Step")
-            hint.Text = "Click to advance the phase trajectory by one step";
-        else if (std::string_view(hint.Control) == "Frame3D7")
-            hint.Text = "Type or spin the number of natural periods along the time axes";
     return view;
 }
 

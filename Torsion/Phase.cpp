@@ -50,14 +50,6 @@ Lab::SystSpec PhaseWindow() {
                     {"Label_RevR", "Maximal Deflect.:", "Label_MaxAngle"},
                     {"Label21", "Maximal Velocity", "Label_MaxVelocity"}};
     view.PictureTwips = {3000, 3000};
-    view.Hints = {{"Command_Step", "Click to advance the phase trajectory by one step"},
-                  {"Command_Rest", "Click to reproduce the initial conditions"},
-                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
-                  {"Command_Change", "Click to change properties or initial conditions"},
-                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
-                  {"Command_Exit_Ph", "Click to return to the Title page"},
-                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
-                  {"Frame3D7", "Type or spin the number of natural periods along the time axes"}};
     view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
                      {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
                      {"Mnu_Energy", "&Energy Transformations", "Energy"}};

@@ -54,4 +54,15 @@ TEST_F(TorsionPlots, ExamplesSetTheirModelTimeScaleAndPauseWhenFull) {
               "At  Q  =  0.5  initially excited pendulum returns to the equilibrium position without oscillations");
 }
 
+// The time plots, the phase trajectory and the energy view have no hint line; the physical-system view has one.
+TEST_F(TorsionPlots, OnlyThePhysicalSystemViewHasAHintLine) {
+    for (const auto& [button, name] : {std::pair{"Command_Plots", "Plots"}, std::pair{"Command_Phase", "Phase"},
+                                       std::pair{"Command_Energy", "Energy"}, std::pair{"Command_System", "Syst"}}) {
+        OpenView(button, name);
+        EXPECT_EQ(Syst->Find("Label_Hot")->isVisible(), std::string(name) == "Syst") << name;
+        Click(std::string(name) == "Syst" ? "Command_Exit" : "Command_Exit_Ph");
+        Settle();
+    }
+}
+
 } // namespace

@@ -67,4 +67,23 @@ TEST_F(TorsionTutor, AtCriticalDampingTheRotorSwingsOutOnceAndCreepsBack) {
     EXPECT_LT(P.M.Angle, 0.01);
 }
 
+// Coming back from Options to a page keeps the page's section, so Explanation and More still follow the page, and the
+// scales are automatic again.
+TEST_F(TorsionTutor, ComingBackFromOptionsKeepsThePagesSection) {
+    OpenTutor();
+    Press("Command_Damping");
+    const int section = P.M.TutorSection;
+    ASSERT_GT(section, 0);
+    P.M.Options.AutoScale = false;
+    P.M.LastFormCode = Core::FormCode::Op;
+    Tutor->hide();
+    P.Windows.Show("Tutor");
+    Settle();
+    EXPECT_EQ(P.M.TutorSection, section);
+    EXPECT_TRUE(P.M.Options.AutoScale);
+    EXPECT_TRUE(Enabled("Command_More"));
+    Press("Command_More");
+    EXPECT_EQ(P.M.TutorSection, section + 1);
+}
+
 } // namespace
