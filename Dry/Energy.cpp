@@ -104,8 +104,7 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : EnergyView(windows, EnergySpec())
-    , M(model) {
+    : DeadZoneView(windows, EnergySpec(), model, &Dry::TurningText) {
     // The names of the properties open the settings as their values do.
     for (const char* name : {"Label_Dead_Name", "Label_Q_Name", "Label_Ang_Name", "Label_Vel_Name"}) {
         QLabel* label = Find(name);
@@ -127,26 +126,6 @@ void Energy::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
                      .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
-}
-
-int Energy::TimerInterval(bool) const {
-    return 3 - M.Options.SpeedValue;
-}
-
-bool Energy::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return true;
-}
-
-void Energy::EndSkip() {
-    M.Stopped = M.CoarseStopped;
-    EnergyView::EndSkip();
-}
-
-Lab::DialMarks Energy::Marks() const {
-    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}, .DeadZone = M.DeadZone};
-    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.RunMaxAngle, Lab::MarkMagenta});
-    return marks;
 }
 
 Lab::EnergyScales Energy::FitScales() {
@@ -175,20 +154,13 @@ Lab::EnergyScales Energy::FitScales() {
 }
 
 void Energy::DrawColumnMarks() {
-    // The centre of the swing under way: the edge of the dead zone behind the rotor.
-    if (!M.Stopped && M.RunMaxAngle > M.DeadZone)
-        TimePlot().Dot(-M.DeadZone * Core::Sgn(M.AngVelocity) * PxPerRad(), Slot(&Core::Palette::HubColor));
+    if (SwingCentreShown()) TimePlot().Dot(SwingCentre() * PxPerRad(), Slot(&Core::Palette::HubColor));
 }
 
 void Energy::RestartEnergyCurves() {
     M.Stopped = false;
     EnergyView::RestartEnergyCurves();
-    if (M.DeadZone > 0 && M.RunMaxAngle > M.DeadZone) {
-        const QColor color = Slot(&Core::Palette::AngleColor);
-        const double width = CurveWidth() + 2;
-        Plane().Mark(M.DeadZone, 0, color, width);
-        Plane().Mark(-M.DeadZone, 0, color, width);
-    }
+    MarkDeadZone(Plane(), CurveWidth() + 2);
 }
 
 void Energy::ShowSystProperties() {
@@ -206,10 +178,6 @@ void Energy::ShowSystProperties() {
     SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
     SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0"));
     Skipping().ShowSkipPeriods();
-}
-
-std::string Energy::TurningText(double degrees) const {
-    return Dry::TurningText(degrees);
 }
 
 Core::BoxText Energy::ExamplePrompt(int index) const {

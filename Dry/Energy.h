@@ -5,13 +5,14 @@
 #pragma once
 
 #include "Common/Lab/Energy/EnergyView.h"
+#include "Dry/DeadZoneView.h"
 #include "Dry/ZOD1.h"
 
 namespace Dry {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::EnergyView {
+class Energy : public DeadZoneView<Lab::EnergyView> {
 public:
     Energy(Lab::WindowSet& windows, Model& model);
 
@@ -20,18 +21,8 @@ public:
     static int TimeScaleFor(const Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestartMotion() override { M.Restart(); }
-    bool SkipOnePeriod() override;
-    void EndSkip() override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
@@ -40,9 +31,6 @@ protected:
     double WellPotential(double angle) const override { return M.PotentialEnergy(angle); }
     void DrawColumnMarks() override;
     void RestartEnergyCurves() override;
-
-private:
-    Model& M;
 };
 
 } // namespace Dry

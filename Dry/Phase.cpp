@@ -17,8 +17,8 @@ namespace Dry {
 namespace {
 
 constexpr int SubframesPerSixth = 4;
-constexpr double FloorDeg = 0.01;       // the automatic angle scale reaches at least this far
-constexpr double LeastVelocity = 0.001; // and the velocity scale at least this far
+// The least automatic scales.
+constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 0.01, .LeastVelocity = 0.001, .VelocityWithAngle = true};
 
 const std::array<ViewExample, Phase::ExampleCount> Examples{{
     {"This example shows damping of free oscillations caused by dry friction.  The oscillator is excited by an "
@@ -81,8 +81,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : PhaseView(windows, PhaseSpec())
-    , M(model) {
+    : DeadZoneView(windows, PhaseSpec(), model, &Dry::TurningText) {
     LayOutPhasePlots();
 }
 
@@ -100,43 +99,9 @@ void Phase::SetSystTimeStep() {
                      .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
 }
 
-int Phase::TimerInterval(bool) const {
-    return 3 - M.Options.SpeedValue;
-}
-
-bool Phase::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return true;
-}
-
-void Phase::EndSkip() {
-    M.Stopped = M.CoarseStopped;
-    PhaseView::EndSkip();
-}
-
-Lab::DialMarks Phase::Marks() const {
-    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}, .DeadZone = M.DeadZone};
-    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.RunMaxAngle, Lab::MarkMagenta});
-    return marks;
-}
-
 Lab::PlotScales Phase::FitScales() {
-    double angle = 0, velocity = 0;
-    if (M.Options.AutoScale) {
-        M.PrecomputeMaxima(1);
-        angle = std::fabs(M.RunMaxAngle);
-        velocity = Lab::Floored(std::fabs(M.RunMaxAngVelocity), LeastVelocity);
-        if (M.AxisMaxAngleDeg < FloorDeg) {
-            M.AxisMaxAngleDeg = float(FloorDeg);
-            angle = velocity = FloorDeg * Core::RadPerDeg;
-        }
-    } else {
-        angle = M.Options.CustomMaxAngle;
-        velocity = M.Options.CustomMaxAngVelocity;
-        M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
-    }
-    M.RunMaxAngle = float(angle);
-    M.RunMaxAngVelocity = float(velocity);
+    const Lab::FreeScaleMaxima max = Lab::FitFreeScales(M, Floors);
+    const double angle = max.Angle, velocity = max.Velocity;
     return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "0.0#"}, {10, "0.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.00"}, {10, "0.0"}}, "###")};
 }
@@ -144,18 +109,11 @@ Lab::PlotScales Phase::FitScales() {
 void Phase::RestartPhaseCurves() {
     M.Stopped = false;
     PhaseView::RestartPhaseCurves();
-    if (M.DeadZone > 0 && M.RunMaxAngle > M.DeadZone) {
-        const QColor color = Slot(&Core::Palette::AngleColor);
-        const double width = CurveWidth() + 1;
-        Plane().Mark(M.DeadZone, 0, color, width + 1);
-        Plane().Mark(-M.DeadZone, 0, color, width + 1);
-    }
+    MarkDeadZone(Plane(), CurveWidth() + 2);
 }
 
 void Phase::DrawPhaseRow() {
-    // The centre of the swing under way: the edge of the dead zone behind the rotor.
-    if (!M.Stopped && M.RunMaxAngle > M.DeadZone)
-        AngleStrip().Dot(-M.DeadZone * Core::Sgn(M.AngVelocity) * Plane().PxPerRad(), Slot(&Core::Palette::HubColor));
+    if (SwingCentreShown()) AngleStrip().Dot(SwingCentre() * Plane().PxPerRad(), Slot(&Core::Palette::HubColor));
     PhaseView::DrawPhaseRow();
 }
 
@@ -174,10 +132,6 @@ void Phase::ShowSystProperties() {
     SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
     SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0#"));
     Skipping().ShowSkipPeriods();
-}
-
-std::string Phase::TurningText(double degrees) const {
-    return Dry::TurningText(degrees);
 }
 
 Core::BoxText Phase::ExamplePrompt(int index) const {

@@ -15,8 +15,8 @@ namespace Dry {
 namespace {
 
 constexpr int SubframesPerColumn = 8;
-constexpr double FloorDeg = 0.01;       // the automatic angle scale reaches at least this far
-constexpr double LeastVelocity = 0.001; // and the velocity scale at least this far
+// The least automatic scales.
+constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 0.01, .LeastVelocity = 0.001, .VelocityWithAngle = true};
 
 const std::array<ViewExample, Plots::ExampleCount> Examples{{
     {"This example shows damping of free oscillations caused by dry friction.  The oscillator is excited by an "
@@ -121,8 +121,7 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : PlotsView(windows, PlotsSpec())
-    , M(model) {}
+    : DeadZoneView(windows, PlotsSpec(), model, &Dry::TurningText) {}
 
 int Plots::TimeScaleFor(const Model& m) {
     const int byDeadZone = m.DeadZone > 0 ? Core::RoundToInt(std::fabs(m.RunMaxAngle) / m.DeadZone / 4 + 1) : 16;
@@ -139,44 +138,9 @@ void Plots::SetSystTimeStep() {
                      .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
 }
 
-int Plots::TimerInterval(bool) const {
-    return 3 - M.Options.SpeedValue;
-}
-
-bool Plots::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return true;
-}
-
-void Plots::EndSkip() {
-    M.Stopped = M.CoarseStopped;
-    PlotsView::EndSkip();
-}
-
-Lab::DialMarks Plots::Marks() const {
-    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}, .DeadZone = M.DeadZone};
-    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.RunMaxAngle, Lab::MarkMagenta});
-    return marks;
-}
-
 Lab::PlotScales Plots::FitScales() {
-    double angle = 0, velocity = 0;
-    if (M.Options.AutoScale) {
-        M.PrecomputeMaxima(1);
-        angle = std::fabs(M.RunMaxAngle);
-        velocity = Lab::Floored(M.RunMaxAngVelocity, LeastVelocity);
-        if (M.AxisMaxAngleDeg < FloorDeg) {
-            M.AxisMaxAngleDeg = float(FloorDeg);
-            angle = FloorDeg * Core::RadPerDeg;
-        }
-        velocity = Lab::Floored(velocity, FloorDeg * Core::RadPerDeg);
-    } else {
-        angle = M.Options.CustomMaxAngle;
-        velocity = M.Options.CustomMaxAngVelocity;
-        M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
-    }
-    M.RunMaxAngle = float(angle);
-    M.RunMaxAngVelocity = float(velocity);
+    const Lab::FreeScaleMaxima max = Lab::FitFreeScales(M, Floors);
+    const double angle = max.Angle, velocity = max.Velocity;
     return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.0#"}, {10, "#.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.00"}, {10, "0.0"}}, "##")};
 }
@@ -187,9 +151,7 @@ void Plots::RestartPlotsCurves() {
 }
 
 void Plots::DrawPlotsColumn() {
-    // The centre of the swing under way: the edge of the dead zone behind the rotor.
-    if (!M.Stopped && M.RunMaxAngle > M.DeadZone)
-        AngleChart().Dot(-M.DeadZone * Core::Sgn(M.AngVelocity) * PxPerRad(), Slot(&Core::Palette::HubColor));
+    if (SwingCentreShown()) AngleChart().Dot(SwingCentre() * PxPerRad(), Slot(&Core::Palette::HubColor));
     PlotsView::DrawPlotsColumn();
 }
 
@@ -208,10 +170,6 @@ void Plots::ShowSystProperties() {
     SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
     SetText("Label_Max_Vel", ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0#"));
     Skipping().ShowSkipPeriods();
-}
-
-std::string Plots::TurningText(double degrees) const {
-    return Dry::TurningText(degrees);
 }
 
 Core::BoxText Plots::ExamplePrompt(int index) const {

@@ -5,13 +5,14 @@
 #pragma once
 
 #include "Common/Lab/Plots/PlotsView.h"
+#include "Dry/DeadZoneView.h"
 #include "Dry/ZOD1.h"
 
 namespace Dry {
 
 const Lab::PlotsSpec& PlotsSpec();
 
-class Plots : public Lab::PlotsView {
+class Plots : public DeadZoneView<Lab::PlotsView> {
 public:
     Plots(Lab::WindowSet& windows, Model& model);
 
@@ -20,27 +21,14 @@ public:
     static int TimeScaleFor(const Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestartMotion() override { M.Restart(); }
-    bool SkipOnePeriod() override;
-    void EndSkip() override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
     Lab::PlotScales FitScales() override;
     void DrawPlotsColumn() override;
     void RestartPlotsCurves() override;
-
-private:
-    Model& M;
 };
 
 } // namespace Dry

@@ -1,18 +1,47 @@
 // The dry-friction simulator as a program: its model and its set of windows.
 #pragma once
 
-#include "Common/Lab/Windows/WindowSet.h"
+#include "Common/Lab/FreeRotor/FreeRotorProgram.h"
+#include "Common/Lab/Help/HelpTexts.h"
+#include "Common/Lab/Print/PrintRun.h"
 #include "Dry/ZOD1.h"
+
+#include <memory>
+
+namespace Lab {
+struct PrintSetSpec;
+struct TitleSpec;
+} // namespace Lab
 
 namespace Dry {
 
-class Program {
-public:
-    // The defaults of the model, the dark scheme with thin lines, and the windows that exist.
-    Program();
+class Syst;
+class Plots;
+class Phase;
+class Energy;
+class Tutor;
+class Settings;
+class Options;
 
-    Model M;
-    Lab::WindowSet Windows;
+struct ProgramParts {
+    using Model = Dry::Model;
+    using Syst = Dry::Syst;
+    using Plots = Dry::Plots;
+    using Phase = Dry::Phase;
+    using Energy = Dry::Energy;
+    using Tutor = Dry::Tutor;
+    using Settings = Dry::Settings;
+    using Options = Dry::Options;
+    static const Lab::TitleSpec& Title();
+    static const Lab::PrintSetSpec& PrintSet();
+    static std::unique_ptr<Lab::PrintRun> PrintRun(const Model& model, int type);
+    static const Lab::HelpTexts& Help();
+    static Lab::Explanation Explain(Lab::ViewKind view, const Model& model);
 };
 
+// The defaults of the model, the dark scheme with thin lines, and the windows that exist.
+using Program = Lab::FreeRotorProgram<ProgramParts>;
+
 } // namespace Dry
+
+extern template class Lab::FreeRotorProgram<Dry::ProgramParts>;

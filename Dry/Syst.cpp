@@ -2,6 +2,7 @@
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/FreeRotor/QualityInfo.h"
 #include "Common/Lab/View/LabelTexts.h"
 
 #include <QScrollBar>
@@ -115,22 +116,12 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : SystView(windows, SystSpec())
-    , M(model) {}
+    : FreeRotorView(windows, SystSpec(), model, &Dry::TurningText) {}
 
 void Syst::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = 30 - 10 * M.Options.SpeedValue,
                      .SubframesPerFrame = SubframesPerFrame,
                      .StepsPerSubframe = StepsPerSubframe});
-}
-
-int Syst::TimerInterval(bool) const {
-    return 3 - M.Options.SpeedValue;
-}
-
-bool Syst::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return true;
 }
 
 void Syst::EndSkip() {
@@ -151,18 +142,13 @@ void Syst::ShowSystProperties() {
     if (M.FrictionOn) {
         SetText("Label_Q_Name", " Quality Factor:");
         SetText("Label_Quality", ValueText(M.QualityText));
-        if (M.DeadZone == 0) {
-            const std::string q = M.QualityText;
-            if (M.InvQ <= 0.2)
-                info = "At  Q  = " + q + "  the amplitude of oscillations halves during  " +
-                       Core::Format(std::log(2.0) / (Core::Pi * M.InvQ), "###.##") + "  full cycles";
-            else if (M.InvQ < 2)
-                info = "At  Q  = " + q + "  each next in turn maximal deflection equals  " +
-                       Core::Format(std::exp(-Core::Pi * M.InvQ), "0.0##") + "  of the preceding one";
-            else
-                info = "At  Q  = " + q +
-                       "  initially excited pendulum returns to the equilibrium position without oscillations";
-        }
+        if (M.DeadZone == 0)
+            info = Lab::QualityInfo(M.QualityText, M.InvQ,
+                                    {.Halves = "  the amplitude of oscillations halves during  ",
+                                     .HalvesPattern = "###.##",
+                                     .Ratio = "  each next in turn maximal deflection equals  ",
+                                     .Overdamped = "  initially excited pendulum returns to the equilibrium position "
+                                                   "without oscillations"});
     } else {
         SetText("Label_Q_Name", " No viscous friction");
         SetText("Label_Quality", "");
@@ -189,10 +175,6 @@ void LoadExample(Model& m, const ViewExample& e) {
     m.FrictionOn = e.Friction;
     m.RecomputeModel();
     m.Options.AfterFullMode = Core::AfterFull::Pause;
-}
-
-std::string Syst::TurningText(double d) const {
-    return Dry::TurningText(d);
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {

@@ -3,6 +3,7 @@
 // per period; every frame costs the same.
 #pragma once
 
+#include "Common/Lab/FreeRotor/FreeRotorView.h"
 #include "Common/Lab/View/SystView.h"
 #include "Dry/ZOD1.h"
 
@@ -33,30 +34,19 @@ struct ViewExample {
 // recomputed, and a pause after a full sweep.
 void LoadExample(Model& m, const ViewExample& e);
 
-class Syst : public Lab::SystView {
+class Syst : public Lab::FreeRotorView<Lab::SystView, Model> {
 public:
     Syst(Lab::WindowSet& windows, Model& model);
 
     static constexpr int ExampleCount = 3;
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestartMotion() override { M.Restart(); }
-    bool SkipOnePeriod() override;
     void EndSkip() override;
     Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
-
-private:
-    Model& M;
 };
 
 } // namespace Dry

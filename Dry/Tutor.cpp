@@ -252,12 +252,7 @@ void Tutor::PlaceTutorRotorInDeadZone() {
     M.Angle = M.SavedAngle = a;
     M.AngVelocity = M.SavedAngVelocity = 0;
     M.Turning.Clear();
-    if (a >= 0) {
-        M.Turning.Positive = a;
-        M.Turning.HavePositive = true;
-    } else {
-        M.Turning.Note(a);
-    }
+    M.Turning.NoteRest(a);
     ShowTurningAngles();
     GlideTutorNeedle();
 }

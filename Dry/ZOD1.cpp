@@ -165,7 +165,7 @@ void Model::Restart() {
     AngVelocity = InitAngVelocity;
     SavePeriodStart();
     Reversals.Reset(Angle, AngVelocity);
-    if (AngVelocity == 0) Turning.Note(Angle);
+    if (AngVelocity == 0) Turning.NoteRest(Angle);
 }
 
 void Model::SkipPeriods(int periods) {

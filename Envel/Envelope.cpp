@@ -5,6 +5,7 @@
 #include "Common/Toolkit/Desktop.h"
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Menus.h"
+#include "Common/Toolkit/Panels.h"
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
 #include "Envel/Emblem.h"
@@ -12,73 +13,24 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
+
+#include <string>
 
 namespace Envel {
 
 namespace {
 
 const QColor Silver(192, 192, 192);
-const QColor PanelGrey(128, 128, 128);
-const QColor ShadowDark(64, 66, 68);
 const QColor Focused(255, 0, 0), Unfocused(0, 0, 255), FirstBlue(0, 0, 192);
 const QColor TitleWhite(255, 255, 255), TitleYellow(255, 255, 0);
 
 constexpr int AnimationMs = 30;
+constexpr int ListShadow = 17; // pixels
 constexpr int QuitIndex = Envelope::Entries;
 constexpr const char* BoxTitle = "Oscillations";
-
-void Fill(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void SetCaptionColor(QPushButton* button, const QColor& color) {
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, color);
-    button->setPalette(palette);
-}
-
-// The grey panel of the list, with its dark shadow strips along the right and the bottom edge.
-class ShadowPanel : public QWidget {
-public:
-    static constexpr int Depth = 17;
-    ShadowPanel(QWidget* parent, const char* name)
-        : QWidget(parent) {
-        setObjectName(name);
-        setContentsMargins(0, 0, Depth, Depth);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QRect panel = contentsRect();
-        painter.fillRect(QRect(panel.right() + 1, panel.top() + Depth - 1, Depth, panel.height()), ShadowDark);
-        painter.fillRect(QRect(panel.left() + 2 * Depth, panel.bottom() + 1, panel.width() - Depth, Depth), ShadowDark);
-        painter.fillRect(panel, PanelGrey);
-    }
-};
-
-// A double rule under the heading: white above black.
-class DoubleRule : public QWidget {
-public:
-    explicit DoubleRule(QWidget* parent)
-        : QWidget(parent) {
-        setObjectName("Line1");
-        setFixedHeight(6);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(0, 0, width(), 3, Qt::white);
-        painter.fillRect(0, 3, width(), 2, Qt::black);
-    }
-};
+// The textbook's page at its publisher, which the Manual prompt names.
+constexpr const char* TextbookPage = "http://www.example.org/tessaly";
 
 } // namespace
 
@@ -89,7 +41,7 @@ Envelope::Envelope()
     setWindowIcon(EmblemIcon());
     auto* client = new QWidget(this);
     client->setObjectName("Client");
-    Fill(client, Silver);
+    Toolkit::FillBackground(client, Silver);
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(Toolkit::Px(600), Toolkit::Px(120), Toolkit::Px(480), Toolkit::Px(300));
     column->setSpacing(0);
@@ -128,7 +80,7 @@ QWidget* Envelope::BuildHeader() {
     texts->addWidget(heading);
     texts->addWidget(name);
     texts->addSpacing(2);
-    texts->addWidget(new DoubleRule(header));
+    texts->addWidget(new Toolkit::DoubleRule(header, 0));
     texts->addSpacing(4);
     texts->addWidget(part);
     row->addLayout(texts, 1);
@@ -136,7 +88,12 @@ QWidget* Envelope::BuildHeader() {
 }
 
 QWidget* Envelope::BuildList() {
-    auto* outer = new ShadowPanel(this, "Picture3");
+    auto* outer = new Toolkit::ShadowedPanel(this, "Picture3",
+                                             {.Depth = ListShadow,
+                                              .Color = {64, 66, 68},
+                                              .RightFrom = ListShadow - 1,
+                                              .BottomFrom = 2 * ListShadow,
+                                              .BottomShort = ListShadow});
     auto* grid = new QGridLayout(outer);
     grid->setContentsMargins(Toolkit::Px(240), Toolkit::Px(360), Toolkit::Px(480), Toolkit::Px(360));
     grid->setHorizontalSpacing(Toolkit::Px(450));
@@ -185,14 +142,16 @@ QWidget* Envelope::BuildList() {
     });
     // The captions start blue, the middle four darker, and Quit red, until the focus first moves.
     for (int k = 0; k <= Entries; ++k)
-        SetCaptionColor(Buttons[size_t(k)], k == QuitIndex ? Focused : (k >= 1 && k <= 4) ? FirstBlue : Unfocused);
+        Toolkit::SetCaptionColor(Buttons[size_t(k)], k == QuitIndex       ? Focused
+                                                     : (k >= 1 && k <= 4) ? FirstBlue
+                                                                          : Unfocused);
     grid->addWidget(BuildAnimationPanel(), 0, 2, Entries + 2, 1, Qt::AlignTop);
     return outer;
 }
 
 QWidget* Envelope::BuildAnimationPanel() {
     QFrame* panel = Toolkit::Panel(this, "Panel3D1");
-    Fill(panel, Silver);
+    Toolkit::FillBackground(panel, Silver);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(Toolkit::Px(180), Toolkit::Px(180), Toolkit::Px(180), Toolkit::Px(180));
     column->setSpacing(Toolkit::Px(108));
@@ -278,7 +237,7 @@ void Envelope::Hover(int index) {
 }
 
 void Envelope::Highlight(int index, bool focused) {
-    SetCaptionColor(Buttons[size_t(index)], focused ? Focused : Unfocused);
+    Toolkit::SetCaptionColor(Buttons[size_t(index)], focused ? Focused : Unfocused);
     Titles[size_t(index)]->SetColors(focused ? TitleYellow : TitleWhite);
     if (!focused) return;
     Timer_Osc.SetEnabled(true);
@@ -302,12 +261,12 @@ void Envelope::StartSimulator(int index) {
 }
 
 void Envelope::Manual() {
-    const Core::BoxText prompt{"Theoretical background",
-                               "A detailed description of the simulated physical systems and summary of the theory "
-                               "can be found in the textbook 'Tessaly' "
-                               "The Introduction to the textbook (pdf format) is attached to this program.\n\n"
-                               "Do you want to open the Introduction now?",
-                               Core::BoxIcon::None, Core::BoxButtons::YesNo};
+    const std::string text = std::string("A detailed description of the simulated physical systems and summary of the "
+                                         "theory can be found in the textbook 'Tessaly' (see on the web  ") +
+                             TextbookPage +
+                             "). The Introduction to the textbook (pdf format) is attached to this program.\n\n"
+                             "Do you want to open the Introduction now?";
+    const Core::BoxText prompt{"Theoretical background", text, Core::BoxIcon::None, Core::BoxButtons::YesNo};
     if (Toolkit::ShowBox(this, prompt) == Core::BoxAnswer::Yes)
         Toolkit::OpenManual(this, "Introduction_Manual.pdf", BoxTitle);
 }

@@ -139,7 +139,7 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : EnergyView(windows, EnergySpec())
+    : DrivenView(windows, EnergySpec())
     , M(model) {
     // The name of the quality factor opens the settings as the values do.
     QLabel* quality = Find("Label_Quality");
@@ -195,10 +195,6 @@ Lab::DialMarks Energy::Marks() const {
 
 Core::BoxText Energy::BrokenWarning() const {
     return WarnBroken();
-}
-
-std::string Energy::TurningText(double degrees) const {
-    return TurningAngleText(degrees);
 }
 
 // --- Scales and energies ---
@@ -291,30 +287,11 @@ void Energy::RestartEnergyCurves() {
 // --- Labels ---
 
 void Energy::ShowSystProperties() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    if (M.FrictionOn) {
-        SetText("Quality_Value", M.QualityText.substr(0, 6));
-        SetText("Label_Quality", " Quality Factor:");
-    } else {
-        SetText("Quality_Value", "    -  ");
-        SetText("Label_Quality", " No friction");
-    }
-    SetText("Angle_Value", M.InitAngleText.substr(0, 6));
-    SetText("Velocity_Value", M.InitVelocityText.substr(0, 6));
-    SetText("Label_Frequency", M.ExcitationFrequencyText.substr(0, 6));
-    SetText("Label_Amplitude", M.RodAmplitudeText.substr(0, 6));
-    ShowCounters();
-    SetText("Label_Steady", M.UnboundedResonance ? " -- " : DegreesText(M.SteadyAmplitudeDeg, "0.0##"));
-    SetText("Label_Max", M.UnboundedResonance ? " -- " : DegreesText(M.MaxAngleDeg, "0.0##"));
-    Skipping().ShowSkipPeriods();
-}
-
-// With the steady start the time and the oscillations stand still, and are not shown.
-void Energy::ShowCounters() {
-    ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !M.StartSteady);
-    SetText("Label_Time", std::to_string(M.PeriodCount));
-    SetText("Label_Osc", HalfCountText(M.OscCount));
+    ShowDrivenPanel({.QualityName = "Label_Quality",
+                     .QualityValue = "Quality_Value",
+                     .Angle = "Angle_Value",
+                     .Velocity = "Velocity_Value",
+                     .Width = 6});
 }
 
 // --- Examples ---

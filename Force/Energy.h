@@ -6,14 +6,16 @@
 // warning.
 #pragma once
 
+#include "Common/Lab/Driven/DrivenView.h"
 #include "Common/Lab/Energy/EnergyView.h"
+#include "Force/Syst.h"
 #include "Force/VIRAR1.h"
 
 namespace Force {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::EnergyView {
+class Energy : public Lab::DrivenView<Lab::EnergyView> {
 public:
     Energy(Lab::WindowSet& windows, Model& model);
 
@@ -37,8 +39,7 @@ protected:
     Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
-    void ShowCounters() override;
+    Lab::DrivenReadout Readout() const override { return Force::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }

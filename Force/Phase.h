@@ -5,6 +5,7 @@
 // left, can be widened to the screen, and stops with a warning when the rotor turns past the break limit.
 #pragma once
 
+#include "Common/Lab/Driven/DrivenView.h"
 #include "Common/Lab/Phase/PhaseView.h"
 #include "Force/HLP_FRC.h"
 #include "Force/Plots.h"
@@ -14,7 +15,7 @@ namespace Force {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::PhaseView {
+class Phase : public Lab::DrivenView<Lab::PhaseView> {
 public:
     Phase(Lab::WindowSet& windows, Model& model);
 
@@ -38,8 +39,7 @@ protected:
     Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override { return RodMarks(M); }
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override { return TurningAngleText(degrees); }
-    void ShowCounters() override;
+    Lab::DrivenReadout Readout() const override { return Force::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }

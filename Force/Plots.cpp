@@ -210,7 +210,7 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : PlotsView(windows, PlotsSpec())
+    : DrivenView(windows, PlotsSpec())
     , M(model) {}
 
 namespace {
@@ -369,8 +369,6 @@ void Plots::DrawPlotsColumn() {
 }
 
 void Plots::ShowSystProperties() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
     if (M.Decompose)
         SetChartsCaption(M.FrictionOn ? "    Angle and Velocity at Transient as the Sum of Steady-state and Natural "
                                         "Damped Oscillations"
@@ -379,32 +377,7 @@ void Plots::ShowSystProperties() {
     else
         SetChartsCaption(Transient);
     ShowLegend(M.Decompose);
-    if (M.FrictionOn) {
-        SetText("Label_Quality", M.QualityText.substr(0, 7));
-        SetText("Label_Q_Name", " Quality Factor:");
-    } else {
-        SetText("Label_Quality", "    -  ");
-        SetText("Label_Q_Name", " No friction");
-    }
-    SetText("Label_Angle", M.InitAngleText.substr(0, 7));
-    SetText("Label_Velocity", M.InitVelocityText.substr(0, 7));
-    SetText("Label_Frequency", M.ExcitationFrequencyText.substr(0, 7));
-    SetText("Label_Amplitude", M.RodAmplitudeText.substr(0, 7));
-    ShowCounters();
-    SetText("Label_Steady", M.UnboundedResonance ? " -- " : DegreesText(M.SteadyAmplitudeDeg, "0.0##"));
-    SetText("Label_Max", M.UnboundedResonance ? " -- " : DegreesText(M.MaxAngleDeg, "0.0##"));
-    Skipping().ShowSkipPeriods();
-}
-
-// With the steady start the time and the oscillations stand still, and are not shown.
-void Plots::ShowCounters() {
-    ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !M.StartSteady);
-    SetText("Label_Time", std::to_string(M.PeriodCount));
-    SetText("Label_Osc", HalfCountText(M.OscCount));
-}
-
-std::string Plots::TurningText(double degrees) const {
-    return TurningAngleText(degrees);
+    ShowDrivenPanel({.Width = 7});
 }
 
 Core::BoxText Plots::ExamplePrompt(int index) const {

@@ -4,6 +4,7 @@
 // can be widened to the screen's width, and stops with a warning when the rotor turns past the break limit.
 #pragma once
 
+#include "Common/Lab/Driven/DrivenView.h"
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Force/Syst.h"
 
@@ -15,7 +16,7 @@ const Lab::PlotsSpec& PlotsSpec();
 // the look-ahead's maxima, the break limit, the steady amplitude, and with the decomposition the largest part.
 Lab::PlotScales DrivenScales(Model& m, int periods);
 
-class Plots : public Lab::PlotsView {
+class Plots : public Lab::DrivenView<Lab::PlotsView> {
 public:
     Plots(Lab::WindowSet& windows, Model& model);
 
@@ -38,8 +39,7 @@ protected:
     Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override { return RodMarks(M); }
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
-    void ShowCounters() override;
+    Lab::DrivenReadout Readout() const override { return Force::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }

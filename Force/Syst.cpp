@@ -60,18 +60,23 @@ const std::array<Example, Syst::ExampleCount> Examples{{
 
 } // namespace
 
-std::string DegreesText(double degrees, const char* belowOne) {
-    return Lab::ByMagnitude(degrees, {{1, belowOne}, {10, "0.0#"}, {100, "#0.0"}, {10000, "####"}}, "#####");
-}
-
-std::string TurningAngleText(double d) {
-    if (std::fabs(d) >= 10000) return {};
-    return Lab::ByMagnitude(d, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "####");
+Lab::DrivenReadout Readout(const Model& m) {
+    return {.Drive = m.ExcitationFrequencyText,
+            .Amplitude = m.RodAmplitudeText,
+            .Quality = m.QualityText,
+            .Angle = m.InitAngleText,
+            .Velocity = m.InitVelocityText,
+            .FrictionOn = m.FrictionOn,
+            .Unbounded = m.UnboundedResonance,
+            .SteadyDeg = m.SteadyAmplitudeDeg,
+            .MaxDeg = m.MaxAngleDeg,
+            .StartSteady = m.StartSteady,
+            .PeriodCount = m.PeriodCount,
+            .OscCount = m.OscCount};
 }
 
 Lab::DialMarks RodMarks(const Model& m) {
-    const double beyond = m.RodAmplitude + 0.01;
-    return {.Marks = {{beyond, m.Colors.InitMarkColor}, {-beyond, m.Colors.InitMarkColor}}};
+    return Lab::RodMarks(m.RodAmplitude, m.Colors.InitMarkColor);
 }
 
 const Lab::SystSpec& SystSpec() {
@@ -163,7 +168,7 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : SystView(windows, SystSpec())
+    : DrivenView(windows, SystSpec())
     , M(model) {}
 
 // One frame is 1/F of a drive period at every speed; slowing down makes the steps smaller.
@@ -199,35 +204,11 @@ Lab::DialMarks Syst::Marks() const {
 }
 
 void Syst::ShowSystProperties() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    if (M.FrictionOn) {
-        SetText("Label_Q_Name", " Quality Factor:");
-        SetText("Label_Quality", Lab::ValueText(M.QualityText));
-    } else {
-        SetText("Label_Q_Name", " No friction");
-        SetText("Label_Quality", "    -    ");
-    }
-    SetText("Label_Frequency", Lab::ValueText(M.ExcitationFrequencyText));
-    SetText("Label_Amplitude", Lab::ValueText(M.RodAmplitudeText));
-    SetText("Label_angle", Lab::ValueText(M.InitAngleText));
-    SetText("Label_velocity", Lab::ValueText(M.InitVelocityText));
-    ShowCounters();
-    ShowAlert(M.UnboundedResonance);
-    SetText("Label_Steady", M.UnboundedResonance ? " -- " : DegreesText(M.SteadyAmplitudeDeg));
-    SetText("Label_Max", M.UnboundedResonance ? " -- " : DegreesText(M.MaxAngleDeg));
-    Skipping().ShowSkipPeriods();
-}
-
-// In the steady state the time and the oscillations stand still, and are not shown.
-void Syst::ShowCounters() {
-    ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !M.StartSteady);
-    SetText("Label_Time", std::to_string(M.PeriodCount));
-    SetText("Label_Osc", HalfCountText(M.OscCount));
-}
-
-std::string Syst::TurningText(double d) const {
-    return TurningAngleText(d);
+    ShowDrivenPanel({.Angle = "Label_angle",
+                     .Velocity = "Label_velocity",
+                     .SteadyBelowOne = "0.###",
+                     .MaxBelowOne = "0.###",
+                     .Alert = true});
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {

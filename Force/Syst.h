@@ -4,6 +4,7 @@
 // state, and stops with a warning when the rotor turns past the break limit.
 #pragma once
 
+#include "Common/Lab/Driven/DrivenView.h"
 #include "Common/Lab/View/SystView.h"
 #include "Force/VIRAR1.h"
 
@@ -11,14 +12,12 @@ namespace Force {
 
 const Lab::SystSpec& SystSpec();
 
-// What the views of the driven rotor share: a deflection in degrees as the steady amplitude and the largest
-// deflection show it, a turning angle (none from 10000 degrees on), and the dial's marks just beyond the rod's
-// extremes.
-std::string DegreesText(double degrees, const char* belowOne = "0.###");
-std::string TurningAngleText(double degrees);
+// What the views of the driven rotor share: the model's values beside the device, and the dial's marks just beyond
+// the rod's extremes.
+Lab::DrivenReadout Readout(const Model& m);
 Lab::DialMarks RodMarks(const Model& m);
 
-class Syst : public Lab::SystView {
+class Syst : public Lab::DrivenView<Lab::SystView> {
 public:
     Syst(Lab::WindowSet& windows, Model& model);
 
@@ -40,8 +39,7 @@ protected:
     Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
-    void ShowCounters() override;
+    Lab::DrivenReadout Readout() const override { return Force::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }

@@ -1,6 +1,7 @@
 #include "Force/Tutor.h"
 
 #include "Common/Core/ModelBasics.h"
+#include "Common/Lab/Driven/DrivenView.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Picture.h"
 #include "Force/HLP_FRC.h"
@@ -197,6 +198,14 @@ const Lab::NumberField QualityField{
     .DecimalPresent = Lab::Warning("The decimal sign already present!", "WARNING!"),
     .DigitExpectedTitle = "WARNING !"};
 
+const Lab::DrivenTutorParts TutorParts{
+    .Circuit = &CircuitLook,
+    .Quality = &QualityField,
+    .Turn = {.Target = TurnedRod, .PerTick = RodTurnPerTick},
+    .QualityHint = "To change Q move the slide or type in a value into the box",
+    .DrawHint = "Click this button to draw the curves for Q = ",
+};
+
 } // namespace
 
 const Lab::TutorSpec& TutorSpec() {
@@ -300,23 +309,8 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : TutorWindow(windows, TutorSpec(), model.TutorSection)
-    , M(model)
-    , Circuit(CircuitLook)
-    , Quality(QualityField)
-    , RodDemo{.Target = TurnedRod, .PerTick = RodTurnPerTick} {
-    AddFrame(Circuit.Frame(), Place::Below);
-    AddFrame(ResonanceCurves.Frame(), Place::Cover);
-    AddFrame(Quality.Frame(), Place::Dialog);
-    for (const char* quiet : {"Pic_Ampl", "Pic_Phase", "Label_Q"})
-        if (auto* w = ResonanceCurves.Frame()->findChild<QWidget*>(quiet)) {
-            AddHint(w, [] { return QString(); });
-            AddContextOwner(w);
-        }
-    AddHint(ResonanceCurves.Frame(), [] { return QString(); });
-    AddHint(Quality.Frame(), [] { return QString("To change Q move the slide or type in a value into the box"); });
-    AddContextOwner(&Circuit.Picture());
-}
+    : DrivenTutor(windows, TutorSpec(), model.TutorSection, TutorParts, model.Colors, model.Options)
+    , M(model) {}
 
 // One tick is F-th of a drive period at every speed; slowing down makes the steps smaller.
 void Tutor::SetTutorTimeStep() {
@@ -332,15 +326,7 @@ void Tutor::AdvanceSubframe() {
         return;
     }
     // The demonstration: the rotor rests while the rod turns, then swings about the rod held in its new place.
-    if (RodDemo.Pending) {
-        if (RodDemo.Advance()) {
-            M.RodAngle = RodDemo.Angle;
-            M.Angle = M.AngVelocity = 0;
-        }
-        return;
-    }
-    M.RodAngle = RodDemo.Angle;
-    M.AdvanceSubframeRodHeld();
+    if (!RodDemo.HoldRotor(M.RodAngle, M.Angle, M.AngVelocity)) M.AdvanceSubframeRodHeld();
 }
 
 bool Tutor::EndFrame() {
@@ -391,8 +377,7 @@ void Tutor::RestoreTutorState() {
 
 Lab::DialMarks Tutor::Marks() const {
     if (M.RodAmplitude <= 0) return {};
-    const double beyond = M.RodAmplitude + 0.01;
-    return {.Marks = {{beyond, M.Colors.InitMarkColor}, {-beyond, M.Colors.InitMarkColor}}};
+    return Lab::RodMarks(M.RodAmplitude, M.Colors.InitMarkColor);
 }
 
 void Tutor::ShowTutorProperties() {
@@ -410,33 +395,6 @@ void Tutor::ShowTutorProperties() {
 
 Core::BoxText Tutor::BrokenWarning() const {
     return WarnBroken();
-}
-
-bool Tutor::BeforeGo() {
-    ResonanceCurves.Forget(); // the curves page draws Q = 10 and the box's Q anew after any other page's run
-    return true;
-}
-
-void Tutor::ShowCurvesPage() {
-    Quality.SetDrawOver();
-    ResonanceCurves.Forget();
-    ResonanceCurves.Draw(10, Core::ParameterText(10, "#0.0"), false, M.Colors, M.Options);
-    Quality.SetText(Core::ParameterText(4.5, "#0.0#"));
-    ResonanceCurves.Forget();
-}
-
-void Tutor::Draw() {
-    if (const std::optional<double> q = Quality.Check())
-        ResonanceCurves.Draw(*q, Quality.Box().Box()->text().toStdString(), Quality.EraseOld(), M.Colors, M.Options);
-}
-
-std::string Tutor::DrawHint() const {
-    return "Click this button to draw the curves for Q = " + const_cast<Tutor*>(this)->Quality.Text();
-}
-
-void Tutor::DrawFrames() {
-    ResonanceCurves.DrawAxes(M.Colors, M.Options);
-    Circuit.Draw(M.Colors, M.Options);
 }
 
 void Tutor::Activated() {

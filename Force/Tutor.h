@@ -4,11 +4,7 @@
 // model and starts either from rest or on the steady state; the views afterwards run with the last page's model.
 #pragma once
 
-#include "Common/Lab/Tutor/Circuit.h"
-#include "Common/Lab/Tutor/QualityDialog.h"
-#include "Common/Lab/Tutor/ResonanceCurves.h"
-#include "Common/Lab/Tutor/RodTurn.h"
-#include "Common/Lab/Tutor/TutorWindow.h"
+#include "Common/Lab/Tutor/DrivenTutor.h"
 #include "Force/VIRAR1.h"
 
 namespace Force {
@@ -20,13 +16,9 @@ inline constexpr int TorquePage = 1;   // page 2 of section 1: the rod turned by
 inline constexpr int CurvesPage = 8;   // section 3
 inline constexpr int AnalogyPage = 13; // section 5
 
-class Tutor : public Lab::TutorWindow {
+class Tutor : public Lab::DrivenTutor {
 public:
     Tutor(Lab::WindowSet& windows, Model& model);
-
-    Lab::ResonanceCurves& Curves() { return ResonanceCurves; }
-    Lab::QualityDialog& QualityBox() { return Quality; }
-    const Lab::RodTurn& Turn() const { return RodDemo; }
 
 protected:
     Core::MotionState& Motion() override { return M; }
@@ -43,21 +35,10 @@ protected:
     void ShowTutorProperties() override;
     bool PastBreak() const override { return Page() != TorquePage && M.PastBreakOnFrame(); }
     Core::BoxText BrokenWarning() const override;
-    bool BeforeGo() override;
-    void Draw() override;
-    std::string DrawHint() const override;
-    void DrawFrames() override;
     void Activated() override;
-    void LeavingPage() override { RodDemo.Cancel(); }
 
 private:
-    void ShowCurvesPage();
-
     Model& M;
-    Lab::CircuitFrame Circuit;
-    Lab::ResonanceCurves ResonanceCurves;
-    Lab::QualityDialog Quality;
-    Lab::RodTurn RodDemo;
 };
 
 } // namespace Force

@@ -133,10 +133,9 @@ void Model::RecomputeModel() {
 
     InitAngle = Core::RadPerDeg * Core::TextValue(InitAngleText);
     InitAngVelocity = Core::TextValue(InitVelocityText) / r;
-    SavedAngle = BackupAngle = InitAngle;
-    SavedAngVelocity = BackupAngVelocity = InitAngVelocity;
-    BackupPeriodCount = 0;
-    BackupOscCount = 0;
+    SavedAngle = InitAngle;
+    SavedAngVelocity = InitAngVelocity;
+    TransientCheckpoint = {.Angle = InitAngle, .AngVelocity = InitAngVelocity};
     if (!UnboundedResonance) ComputeMaxima();
     ComputeNaturalMaxima();
 

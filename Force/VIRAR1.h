@@ -48,11 +48,8 @@ struct Model : Core::MotionState {
     double InvQ = 0;
     double DampingCoef = 0; // 1/(Q r)
     double InitAngle = 0;
-    double InitAngVelocity = 0; // drive-phase units
-    double BackupAngle = 0;
-    double BackupAngVelocity = 0;
-    std::int64_t BackupPeriodCount = 0;
-    double BackupOscCount = 0;
+    double InitAngVelocity = 0;                 // drive-phase units
+    Core::CheckpointBackup TransientCheckpoint; // the transient's checkpoint while the motion starts steady
 
     double ExcitationPhase = 0; // tau of the views
     double RodAngle = 0;
@@ -122,18 +119,8 @@ struct Model : Core::MotionState {
     int LookAheadPeriods() const;
     void SetStartSteady(bool on);
     // The transient's checkpoint with its counters, kept while the motion starts steady and brought back after.
-    void BackUpTransient() {
-        BackupAngle = SavedAngle;
-        BackupAngVelocity = SavedAngVelocity;
-        BackupPeriodCount = SavedPeriodCount;
-        BackupOscCount = SavedOscCount;
-    }
-    void RestoreTransient() {
-        SavedAngle = BackupAngle;
-        SavedAngVelocity = BackupAngVelocity;
-        SavedPeriodCount = BackupPeriodCount;
-        SavedOscCount = BackupOscCount;
-    }
+    void BackUpTransient() { TransientCheckpoint = BackUpCheckpoint(); }
+    void RestoreTransient() { RestoreCheckpoint(TransientCheckpoint); }
 
     void SetViewTiming(const Core::ViewTiming& timing);
     void AdvanceSubframe(); // counts half oscillations unless the motion starts steady

@@ -171,8 +171,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                               .Rotor = Lab::RotorKind::Weighted},
                  .GlideStep = 0.3,
                  .Return = Lab::SystReturn::Restart,
-                 .Close = Lab::SystClose::Exit,
-                 .CloseBoxUnloads = true,
+                 .Close = Lab::SystClose::ExitAndUnload,
                  .Hints = {{"Command_Draw", "Click to draw the next harmonic component"},
                            {"Command_Skip_H", "Click to skip the next harmonic"},
                            {"Command_Add", "Click to draw the sum of harmonics"},
@@ -198,8 +197,8 @@ const Lab::SpectrSpec& SpectrSpec() {
                               {"Mnu_Phase", "&Phase Trajectory", "Phase"},
                               {"Mnu_Energy", "&Energy Transformations", "Energy"}},
                  .ManualCaption = "&Manual",
-                 .ExplanationCaption = "Explanatio&n",
                  .ExamplesCaption = "Exa&mples",
+                 .ExplanationCaption = "Explanatio&n",
                  .ExitCaption = "E&xit",
                  .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
                               {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
@@ -252,7 +251,7 @@ const Lab::SpectrSpec& SpectrSpec() {
         .Context = {{SpectrCommand::Draw, "Draw next harmonic"},
                     {SpectrCommand::Add, "Add next harmonic"},
                     {SpectrCommand::AddAll, "Add all harmonics"}},
-        .WaitingGo = "&Go",
+        .StartCaption = "&Go",
     };
     return spec;
 }

@@ -308,7 +308,7 @@ const Lab::TutorSpec& TutorSpec() {
         .SpeedMax = 2,
         .SpeedLargeChange = 2,
         .Return = Lab::TutorReturn::Keep,
-        .CloseBoxUnloads = true,
+        .CloseUnloads = true,
         .GoHintRunning = "Click to make a pause in the simulation",
         .GoHintPaused = "Click to start or to proceed the simulation",
         .BackHint = "Click to return to the previous item",

@@ -115,8 +115,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                               .Rotor = Lab::RotorKind::Weighted},
                  .GlideStep = 0.02,
                  .Return = Lab::SystReturn::Restart,
-                 .Close = Lab::SystClose::Exit,
-                 .CloseBoxUnloads = true,
+                 .Close = Lab::SystClose::ExitAndUnload,
                  .Hints = {{"Command_Draw", "Click to draw the next harmonic component"},
                            {"Command_Skip_H", "Click to skip the next harmonic"},
                            {"Command_Add", "Click to draw the sum of harmonics"},
@@ -138,8 +137,8 @@ const Lab::SpectrSpec& SpectrSpec() {
                               {"Mnu_Phase", "&Phase Trajectory", "Phase"},
                               {"Mnu_Energy", "&Energy Transformations", "Energy"}},
                  .ManualCaption = "&Manual",
-                 .ExplanationCaption = "Explanatio&n",
                  .ExamplesCaption = "Exa&mples",
+                 .ExplanationCaption = "Explanatio&n",
                  .ExitCaption = "E&xit",
                  .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
                               {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
@@ -189,7 +188,7 @@ const Lab::SpectrSpec& SpectrSpec() {
         .Context = {{SpectrCommand::Draw, "Draw next harmonic"},
                     {SpectrCommand::Add, "Add next harmonic"},
                     {SpectrCommand::AddAll, "Add all harmonics"}},
-        .WaitingGo = "&Go",
+        .StartCaption = "&Go",
     };
     return spec;
 }

@@ -24,43 +24,28 @@ constexpr double FloorDeg = 0.01;     // the automatic scales reach at least a h
 constexpr double LeastCustom = 0.001; // custom maxima, rad and natural units
 constexpr double SeparatrixEnergy = 4;
 
-struct Example {
-    const char* Prompt;
-    double Quality;
-    const char* QualityPattern;
-    bool Friction;
-    double Angle;
-    const char* AnglePattern;
-    double Velocity;
-    bool Blank; // the parameter texts carry a leading blank
-};
-
-const std::array<Example, Energy::ExampleCount> Examples{{
+const std::array<PlotExample, Energy::ExampleCount> Examples{{
     {"This example shows the plots of energy transformations together with the phase diagram of natural "
      "oscillations in the absence of friction.  Oscillations are excited by a large "
      "initial displacement of the pendulum from the "
      "equilibrium position. ",
-     18.12, "##0.0", false, 165, "##0.0", 0, true},
+     18.12, "##0.0", false, 165, "##0.0", 0, "#0.0", true, true},
     {"This example shows the motion of the pendulum in the absence of friction, "
      "when the energy imparted at the initial excitation equals the potential "
      "energy of the inverted pendulum (the limiting motion along the "
      "separatrix that devides oscillations and rotations).",
-     25, "#0.0", false, 0, "#0.0", 2, false},
+     25, "#0.0", false, 0, "#0.0", 2, "#0.0", true, false},
     {"This example shows the plots of small natural "
      "oscillations excited by an initial displacement "
      "from the equilibrium position.  Oscillations gradually damp "
      "(nearly exponentially) due to viscous friction. ",
-     18.12, "##0.0", true, 35, "##0.0", 0, true},
+     18.12, "##0.0", true, 35, "##0.0", 0, "#0.0", true, true},
     {"Here you will see the plots and the phase diagram of the pendulum motion "
      "excited by a strong enough initial push from the equilibrium position. "
      "After several revolutions the pendulum performs oscillations that gradually damp "
      "due to viscous friction. ",
-     18.12, "##0.0", true, 0, "##0.0", 2.7, false},
+     18.12, "##0.0", true, 0, "##0.0", 2.7, "#0.0", true, false},
 }};
-
-std::string First6(const std::string& text) {
-    return text.substr(0, 6);
-}
 
 Lab::SystSpec EnergyWindow() {
     using Lab::SystCommand;
@@ -138,8 +123,13 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : EnergyView(windows, EnergySpec())
-    , M(model) {
+    : PlotViewHooks(windows, EnergySpec(), model,
+                    {.Quality = "Quality_Value",
+                     .NoQuality = " ",
+                     .Angle = "Angle_Value",
+                     .Velocity = "Velocity_Value",
+                     .MaxVelocity = "Label_MaxVelocity"},
+                    Examples) {
     WrapLabel(Find("Label10"), "periods of small "); // the unit of the time scale
     // The view explains itself from the menu bar only.
     for (QAction* action : ContextMenu()->actions())
@@ -159,37 +149,6 @@ void Energy::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
                      .StepsPerSubframe = StepsPerSubframe});
-}
-
-int Energy::TimerInterval(bool) const {
-    return 2 * M.Options.SpeedValue + 1;
-}
-
-void Energy::RestartMotion() {
-    M.Restart();
-    // A start from rest begins at an extreme.
-    if (M.AngVelocity == 0) M.Turning.Note(M.Angle);
-}
-
-bool Energy::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return true;
-}
-
-void Energy::EndSkip() {
-    M.SavePeriodStart();
-    M.Reversals.Reset(M.Angle, M.AngVelocity);
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    EnergyView::EndSkip();
-}
-
-Lab::DialMarks Energy::Marks() const {
-    return PendulumMarks(M);
-}
-
-std::string Energy::TurningText(double degrees) const {
-    return Pendulum::TurningText(degrees);
 }
 
 // Automatic scales: the trial's maxima from the checkpoint, the largest energy measure of the trial at the top of the
@@ -236,53 +195,6 @@ void Energy::DrawColumnMarks() {
     if (turn == 0) return;
     TimePlot().Line(last * PxPerRad(), (M.Angle + turn) * PxPerRad(), Slot(&Core::Palette::AngleColor), CurveWidth());
     WrapAngle(-turn);
-}
-
-void Energy::ShowCounters() {
-    // The whole periods while the pendulum moves; the time to the hundredth when it is paused between them.
-    const bool between = !SystRunning() && M.ElapsedTime != double(M.PeriodCount);
-    SetText("Label_Time", between ? Core::Format(M.ElapsedTime, "##0.00") : std::to_string(M.PeriodCount));
-    SetText("Label_Oscl", Core::Format(M.OscCount, "#0.0"));
-    SetText("Label_RevL", std::to_string(M.RevolutionCount));
-}
-
-void Energy::ShowSystProperties() {
-    if (M.FrictionOn) {
-        SetText("Quality_Value", First6(M.QualityText));
-        SetText("Label_Q_Name", " Quality Factor:");
-    } else {
-        SetText("Quality_Value", " ");
-        SetText("Label_Q_Name", " No friction");
-    }
-    SetText("Angle_Value", First6(M.InitAngleText));
-    SetText("Velocity_Value", First6(M.InitVelocityText));
-    SetText("Label_MaxAngle", Lab::ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_MaxVelocity", Lab::ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0"));
-    ShowCounters();
-    Skipping().ShowSkipPeriods();
-}
-
-Core::BoxText Energy::ExamplePrompt(int index) const {
-    Core::BoxText prompt;
-    prompt.Text = Examples[size_t(index)].Prompt;
-    return prompt;
-}
-
-void Energy::ApplyExample(int index) {
-    const Example& e = Examples[size_t(index)];
-    const double shown = M.Angle;
-    auto text = [&e](double value, const char* pattern) {
-        return e.Blank ? Core::ParameterText(value, pattern) : Core::Format(value, pattern);
-    };
-    M.QualityText = text(e.Quality, e.QualityPattern);
-    M.InitAngleText = text(e.Angle, e.AnglePattern);
-    M.InitVelocityText = text(e.Velocity, "#0.0");
-    M.Options.AutoScale = true;
-    M.FrictionOn = e.Friction;
-    M.RecomputeModel();
-    M.LastFormCode = Core::FormCode::St;
-    M.Angle = shown; // the pendulum glides from where it was to the new initial angle
-    Activate();
 }
 
 } // namespace Pendulum

@@ -5,14 +5,13 @@
 // again from the initial conditions when it is shown.
 #pragma once
 
-#include "Common/Lab/Energy/EnergyView.h"
-#include "Pendulum/PENDL.h"
+#include "Pendulum/ViewHooks.h"
 
 namespace Pendulum {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::EnergyView {
+class Energy : public PlotViewHooks<Lab::EnergyView> {
 public:
     Energy(Lab::WindowSet& windows, Model& model);
 
@@ -22,23 +21,7 @@ public:
     static int TimeScaleFor(const Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestartMotion() override;
-    void RestoreSystState() override { M.Resume(); }
-    void SavePeriodStart() override { M.SavePeriodStart(); }
-    bool SkipOnePeriod() override;
-    void EndSkip() override;
-    Lab::DialMarks Marks() const override;
-    void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
-    void ShowCounters() override;
-    Core::BoxText ExamplePrompt(int index) const override;
-    void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
     Lab::EnergyScales FitScales() override;
     Lab::Energies EnergiesNow() const override {
@@ -50,7 +33,6 @@ protected:
     void RestartEnergyCurves() override;
 
 private:
-    Model& M;
     double LastAngle = 0; // the angle at the last column drawn, to tell a wrap from a swing
 };
 

@@ -15,19 +15,7 @@ namespace {
 constexpr int SubframesPerSixth = 8;
 const QColor SeparatrixColor(255, 0, 0);
 
-struct Example {
-    const char* Prompt;
-    double Quality;
-    const char* QualityPattern;
-    bool Friction;
-    double Angle;
-    const char* AnglePattern;
-    double Velocity;
-    const char* VelocityPattern;
-    bool NewModel; // the view then chooses its time scale again and greets with "Start"
-};
-
-const std::array<Example, Phase::ExampleCount> Examples{{
+const std::array<PlotExample, Phase::ExampleCount> Examples{{
     {"This example shows the plots and the phase diagram of free oscillations without friction, excited by a large "
      "initial displacement of the pendulum from the equilibrium position. ",
      18.12, "##0.0", false, 165, "##0.0", 0, "#0.0", false},
@@ -40,10 +28,6 @@ const std::array<Example, Phase::ExampleCount> Examples{{
      "oscillations and rotations).",
      25, "##0.0", false, 0, "#0.0", 2, "#0.0", true},
 }};
-
-std::string First6(const std::string& text) {
-    return text.substr(0, 6);
-}
 
 // The whole turns by which the model wrapped the angle between two points, as the shift that carries the new point
 // back to where the unwrapped motion went (2 pi after going over the top to the right, -2 pi to the left).
@@ -112,8 +96,13 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : PhaseView(windows, PhaseSpec())
-    , M(model) {
+    : PlotViewHooks(windows, PhaseSpec(), model,
+                    {.Quality = "Label_Quality",
+                     .NoQuality = "",
+                     .Angle = "Label_Angle",
+                     .Velocity = "Label_Velocity",
+                     .MaxVelocity = "Label_MaxVelocity"},
+                    Examples) {
     WrapLabel(Find("Label21"), "periods of small "); // the unit of the Skip box
     TimeScale().Show(TimeScaleFor(M));
     LayOutPhasePlots();
@@ -131,37 +120,6 @@ void Phase::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
                      .SubframesPerFrame = 3 * SubframesPerSixth,
                      .StepsPerSubframe = StepsPerSubframe});
-}
-
-int Phase::TimerInterval(bool) const {
-    return 2 * M.Options.SpeedValue + 1;
-}
-
-void Phase::RestartMotion() {
-    M.Restart();
-    // A start from rest begins at an extreme.
-    if (M.AngVelocity == 0) M.Turning.Note(M.Angle);
-}
-
-bool Phase::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return true;
-}
-
-void Phase::EndSkip() {
-    M.SavePeriodStart();
-    M.Reversals.Reset(M.Angle, M.AngVelocity);
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    PhaseView::EndSkip();
-}
-
-Lab::DialMarks Phase::Marks() const {
-    return PendulumMarks(M);
-}
-
-std::string Phase::TurningText(double degrees) const {
-    return Pendulum::TurningText(degrees);
 }
 
 Lab::PlotScales Phase::FitScales() {
@@ -225,50 +183,6 @@ void Phase::DrawPhaseRow() {
     strip.Line(trace.Y, M.Angle * px + shift, color, width);
     strip.Line(trace.Y - shift, M.Angle * px, color, width);
     trace.Start(M.Angle * px);
-}
-
-void Phase::ShowCounters() {
-    // The whole periods while the pendulum moves; the time to the hundredth when it is paused between them.
-    const bool between = !SystRunning() && M.ElapsedTime != double(M.PeriodCount);
-    SetText("Label_Time", between ? Core::Format(M.ElapsedTime, "##0.00") : std::to_string(M.PeriodCount));
-    SetText("Label_Oscl", Core::Format(M.OscCount, "#0.0"));
-    SetText("Label_RevL", std::to_string(M.RevolutionCount));
-}
-
-void Phase::ShowSystProperties() {
-    if (M.FrictionOn) {
-        SetText("Label_Quality", First6(M.QualityText));
-        SetText("Label_Q_Name", " Quality Factor:");
-    } else {
-        SetText("Label_Quality", "");
-        SetText("Label_Q_Name", " No friction");
-    }
-    SetText("Label_Angle", First6(M.InitAngleText));
-    SetText("Label_Velocity", First6(M.InitVelocityText));
-    SetText("Label_MaxAngle", Lab::ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_MaxVelocity", Lab::ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0"));
-    ShowCounters();
-    Skipping().ShowSkipPeriods();
-}
-
-Core::BoxText Phase::ExamplePrompt(int index) const {
-    Core::BoxText prompt;
-    prompt.Text = Examples[size_t(index)].Prompt;
-    return prompt;
-}
-
-void Phase::ApplyExample(int index) {
-    const Example& e = Examples[size_t(index)];
-    const double shown = M.Angle;
-    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
-    M.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
-    M.Options.AutoScale = true;
-    M.FrictionOn = e.Friction;
-    M.RecomputeModel();
-    if (e.NewModel) M.LastFormCode = Core::FormCode::St;
-    M.Angle = shown; // the pendulum glides from where it was to the new initial angle
-    Activate();
 }
 
 } // namespace Pendulum

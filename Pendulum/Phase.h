@@ -5,8 +5,7 @@
 // reach it. The view always starts again from the initial conditions when it is shown.
 #pragma once
 
-#include "Common/Lab/Phase/PhaseView.h"
-#include "Pendulum/PENDL.h"
+#include "Pendulum/ViewHooks.h"
 
 namespace Pendulum {
 
@@ -16,7 +15,7 @@ const Lab::PhaseSpec& PhaseSpec();
 // the model's RunMaxAngle; none when the whole curve lies above its velocity scale RunMaxAngVelocity.
 void DrawSeparatrix(Lab::PhasePlane& plane, const Model& model);
 
-class Phase : public Lab::PhaseView {
+class Phase : public PlotViewHooks<Lab::PhaseView> {
 public:
     Phase(Lab::WindowSet& windows, Model& model);
 
@@ -27,23 +26,7 @@ public:
     static constexpr int StepsPerSubframe = 4;
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestartMotion() override;
-    void RestoreSystState() override { M.Resume(); }
-    void SavePeriodStart() override { M.SavePeriodStart(); }
-    bool SkipOnePeriod() override;
-    void EndSkip() override;
-    Lab::DialMarks Marks() const override;
-    void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
-    void ShowCounters() override;
-    Core::BoxText ExamplePrompt(int index) const override;
-    void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
     Lab::PlotScales FitScales() override;
     void DrawTrajectory() override;
@@ -51,7 +34,6 @@ protected:
     void RestartPhaseCurves() override;
 
 private:
-    Model& M;
     // The angle at the last point of the trajectory and of the angle strip, to tell a wrap from a swing.
     double PointAngle = 0, RowAngle = 0;
 };

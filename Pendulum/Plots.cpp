@@ -21,18 +21,7 @@ constexpr double FloorDeg = 0.01; // the automatic scales reach at least a hundr
 // Near the separatrix the automatic scales are fixed: the whole circle, and twice the speed of small oscillations.
 constexpr double SeparatrixMaxVelocity = 2;
 
-struct Example {
-    const char* Prompt;
-    double Quality;
-    const char* QualityPattern;
-    bool Friction;
-    double Angle;
-    const char* AnglePattern;
-    double Velocity;
-    const char* VelocityPattern;
-};
-
-const std::array<Example, Plots::ExampleCount> Examples{{
+const std::array<PlotExample, Plots::ExampleCount> Examples{{
     {"This example shows the plots of nonsinusoidal free oscillations without friction, excited by a large initial "
      "displacement of the pendulum from the equilibrium position. ",
      18.12, "##0.0#", false, 165, "##0.0", 0, "#0.0"},
@@ -49,10 +38,6 @@ const std::array<Example, Plots::ExampleCount> Examples{{
      "friction. ",
      18.12, "##0.0", true, 0, "##0.0", 2.7, "#0.0#"},
 }};
-
-std::string First6(const std::string& text) {
-    return text.substr(0, 6);
-}
 
 } // namespace
 
@@ -175,15 +160,20 @@ const Lab::PlotsSpec& PlotsSpec() {
         .Over = Lab::DrawOver::AsItIs,
         .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
         .Legend = {{.Lines = {{&Core::Palette::AngleColor, 1.0 / 3}, {&Core::Palette::VelocityColor, 2.0 / 3}},
-                    .Text = "Angle  Velocity"}},
+                    .Text = "Angle  Velocity",
+                    .WrapAt = "Velocity"}},
     };
     return spec;
 }
 
 Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : PlotsView(windows, PlotsSpec())
-    , M(model) {
-    WrapLabel(Find("Label18"), "Velocity");          // the legend's words beside their lines
+    : PlotViewHooks(windows, PlotsSpec(), model,
+                    {.Quality = "Label_Quality",
+                     .NoQuality = "",
+                     .Angle = "Label_Angle",
+                     .Velocity = "Label_Velocity",
+                     .MaxVelocity = "Label_MaxVel"},
+                    Examples) {
     WrapLabel(Find("Label21"), "periods of small "); // the unit of the Skip box
 }
 
@@ -199,37 +189,6 @@ void Plots::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
                      .StepsPerSubframe = StepsPerSubframe});
-}
-
-int Plots::TimerInterval(bool) const {
-    return 2 * M.Options.SpeedValue + 1;
-}
-
-void Plots::RestartMotion() {
-    M.Restart();
-    // A start from rest begins at an extreme.
-    if (M.AngVelocity == 0) M.Turning.Note(M.Angle);
-}
-
-bool Plots::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return true;
-}
-
-void Plots::EndSkip() {
-    M.SavePeriodStart();
-    M.Reversals.Reset(M.Angle, M.AngVelocity);
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    PlotsView::EndSkip();
-}
-
-Lab::DialMarks Plots::Marks() const {
-    return PendulumMarks(M);
-}
-
-std::string Plots::TurningText(double degrees) const {
-    return Pendulum::TurningText(degrees);
 }
 
 Lab::PlotScales Plots::FitScales() {
@@ -268,50 +227,6 @@ void Plots::DrawPlotsColumn() {
     ang.Line(trace.Y, M.Angle * PxPerRad() + shift, angleColor, width);
     ang.Line(trace.Y - shift, M.Angle * PxPerRad(), angleColor, width);
     trace.Start(M.Angle * PxPerRad());
-}
-
-void Plots::ShowCounters() {
-    // The whole periods while the pendulum moves; the time to the hundredth when it is paused between them.
-    const bool between = !SystRunning() && M.ElapsedTime != double(M.PeriodCount);
-    SetText("Label_Time", between ? Core::Format(M.ElapsedTime, "##0.00") : std::to_string(M.PeriodCount));
-    SetText("Label_Oscl", Core::Format(M.OscCount, "#0.0"));
-    SetText("Label_RevL", std::to_string(M.RevolutionCount));
-}
-
-void Plots::ShowSystProperties() {
-    if (M.FrictionOn) {
-        SetText("Label_Quality", First6(M.QualityText));
-        SetText("Label_Q_Name", " Quality Factor:");
-    } else {
-        SetText("Label_Quality", "");
-        SetText("Label_Q_Name", " No friction");
-    }
-    SetText("Label_Angle", First6(M.InitAngleText));
-    SetText("Label_Velocity", First6(M.InitVelocityText));
-    SetText("Label_MaxAngle", Lab::ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_MaxVel", Lab::ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0"));
-    ShowCounters();
-    Skipping().ShowSkipPeriods();
-}
-
-Core::BoxText Plots::ExamplePrompt(int index) const {
-    Core::BoxText prompt;
-    prompt.Text = Examples[size_t(index)].Prompt;
-    return prompt;
-}
-
-void Plots::ApplyExample(int index) {
-    const Example& e = Examples[size_t(index)];
-    const double shown = M.Angle;
-    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    M.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
-    M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
-    M.Options.AutoScale = true;
-    M.FrictionOn = e.Friction;
-    M.RecomputeModel();
-    M.LastFormCode = Core::FormCode::St;
-    M.Angle = shown; // the pendulum glides from where it was to the new initial angle
-    Activate();
 }
 
 } // namespace Pendulum

@@ -4,8 +4,7 @@
 // starts again from the initial conditions when it is shown.
 #pragma once
 
-#include "Common/Lab/Plots/PlotsView.h"
-#include "Pendulum/PENDL.h"
+#include "Pendulum/ViewHooks.h"
 
 class QLabel;
 
@@ -20,7 +19,7 @@ void WrapLabel(QLabel* label, const char* widest);
 // each raised to a hundredth of a degree; else the custom ones.
 void FitPendulumMaxima(Model& model);
 
-class Plots : public Lab::PlotsView {
+class Plots : public PlotViewHooks<Lab::PlotsView> {
 public:
     Plots(Lab::WindowSet& windows, Model& model);
 
@@ -29,30 +28,13 @@ public:
     static int TimeScaleFor(const Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestartMotion() override;
-    void RestoreSystState() override { M.Resume(); }
-    void SavePeriodStart() override { M.SavePeriodStart(); }
-    bool SkipOnePeriod() override;
-    void EndSkip() override;
-    Lab::DialMarks Marks() const override;
-    void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
-    void ShowCounters() override;
-    Core::BoxText ExamplePrompt(int index) const override;
-    void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
     Lab::PlotScales FitScales() override;
     void DrawPlotsColumn() override;
     void RestartPlotsCurves() override;
 
 private:
-    Model& M;
     double LastAngle = 0; // the angle at the last column drawn, to tell a wrap from a swing
 };
 

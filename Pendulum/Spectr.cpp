@@ -111,6 +111,7 @@ const Lab::SpectrSpec& SpectrSpec() {
         .View = {.Name = "Spectr",
                  .Code = Core::FormCode::Sp,
                  .View = Lab::ViewKind::Spectr,
+                 .GoAccessKey = true,
                  .SpeedBar = "Speed_Scroll1",
                  .Caption = " Spectrum of Oscillations",
                  .WindowTwips = {12330, 8550},
@@ -147,6 +148,8 @@ const Lab::SpectrSpec& SpectrSpec() {
                               {"Mnu_Sep"},
                               {"Mnu_Portrait", "&Phase Portrait and T(E)", "Portrait"}},
                  .ManualCaption = "&Manual",
+                 .ExplanationCaption = "Explanatio&n",
+                 .ExitCaption = "E&xit",
                  .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
                               {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
                               {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::SpectrControls},
@@ -196,6 +199,8 @@ const Lab::SpectrSpec& SpectrSpec() {
         .Context = {{Lab::SpectrCommand::Draw, "Draw next"},
                     {Lab::SpectrCommand::Add, "Add"},
                     {Lab::SpectrCommand::AddAll, "Add all"}},
+        .StartCaption = "&Go",
+        .DrawAllCaption = "Dra&w all",
     };
     return spec;
 }

@@ -43,22 +43,6 @@ std::string First9(const std::string& text) {
 
 } // namespace
 
-Lab::DialMarks PendulumMarks(const Model& m) {
-    Lab::DialMarks marks;
-    if (m.InitAngle != 0) marks.Marks.push_back({m.InitAngle, m.Colors.InitMarkColor});
-    // The largest deflection, on its own side; none when the pendulum goes over the top.
-    if (m.InitAngVelocity != 0 && m.MaxAngle < float(Core::Pi)) marks.Marks.push_back({m.MaxAngle, Lab::MarkMagenta});
-    // A thin red line in each of the thick marks at the bottom and the top.
-    marks.Marks.push_back({0, m.Colors.InitMarkColor});
-    marks.Marks.push_back({Core::Pi, m.Colors.InitMarkColor});
-    return marks;
-}
-
-std::string TurningText(double d) {
-    const double a = std::fabs(d);
-    return Core::Format(d, a >= 100 ? "###" : a > 10 ? "#0.0" : "0.0#");
-}
-
 const Lab::SystSpec& SystSpec() {
     using Lab::SystCommand;
     using Lab::SystMenu;
@@ -146,8 +130,7 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : SystView(windows, SystSpec())
-    , M(model) {}
+    : ModelHooks(windows, SystSpec(), model) {}
 
 void Syst::Load() {
     SystView::Load();
@@ -158,27 +141,13 @@ void Syst::SetSystTimeStep() {
     M.SetViewTiming(SystTiming);
 }
 
-int Syst::TimerInterval(bool) const {
-    return 2 * M.Options.SpeedValue + 1;
-}
-
 void Syst::RestartMotion() {
-    M.Restart();
-    // A start from rest begins at an extreme.
-    if (M.AngVelocity == 0) M.Turning.Note(M.Angle);
+    ModelHooks::RestartMotion();
     ShowRevolutions(false);
 }
 
-bool Syst::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return true;
-}
-
 void Syst::EndSkip() {
-    M.SavePeriodStart();
-    M.Reversals.Reset(M.Angle, M.AngVelocity);
-    M.Turning.Clear();
-    ShowTurningAngles(true);
+    SettleAfterSkip();
     ShowRevolutions(M.RevolutionCount != 0);
 }
 
@@ -186,10 +155,6 @@ void Syst::ResetTimer() {
     M.FrameCount = M.PeriodCount = 0;
     M.SavePeriodStart();
     ShowCounters();
-}
-
-Lab::DialMarks Syst::Marks() const {
-    return PendulumMarks(M);
 }
 
 void Syst::ShowRevolutions(bool shown) {
@@ -226,10 +191,6 @@ void Syst::ShowSystProperties() {
     SetText("Label_MaxAng", Core::Format(deg, a < 1 ? "0.##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "###"));
     SetText("Label_MaxVel", Core::Format(M.MaxAngVelocity, "#0.0#"));
     Skipping().ShowSkipPeriods();
-}
-
-std::string Syst::TurningText(double degrees) const {
-    return Pendulum::TurningText(degrees);
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {

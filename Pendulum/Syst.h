@@ -4,39 +4,24 @@
 // last whole period when it is shown again, unless the model changed or the tutorial ran.
 #pragma once
 
-#include "Common/Lab/View/SystView.h"
-#include "Pendulum/PENDL.h"
+#include "Pendulum/ViewHooks.h"
 
 namespace Pendulum {
 
 const Lab::SystSpec& SystSpec();
 
-// What every view with the pendulum shows alike: the marks of its dial (the initial angle, the largest deflection
-// when the pendulum stays below the top, thin red lines at the bottom and the top) and a turning angle in degrees.
-Lab::DialMarks PendulumMarks(const Model& model);
-std::string TurningText(double degrees);
-
-class Syst : public Lab::SystView {
+class Syst : public ModelHooks<Lab::SystView> {
 public:
     Syst(Lab::WindowSet& windows, Model& model);
 
     static constexpr int ExampleCount = 3;
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
     void RestartMotion() override;
-    void RestoreSystState() override { M.Resume(); }
     void ResumeMotion() override;
-    bool SkipOnePeriod() override;
     void EndSkip() override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
     void ShowCounters() override;
     void ResetTimer() override;
     Core::BoxText ExamplePrompt(int index) const override;
@@ -45,8 +30,6 @@ protected:
 
 private:
     void ShowRevolutions(bool shown);
-
-    Model& M;
 };
 
 } // namespace Pendulum

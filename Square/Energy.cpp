@@ -134,7 +134,7 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : EnergyView(windows, EnergySpec())
+    : DrivenView(windows, EnergySpec())
     , M(model) {
     Button("Command_Change")->setText("Change");
     // The name of the quality factor opens the settings as the values do.
@@ -198,10 +198,6 @@ Lab::DialMarks Energy::Marks() const {
 
 Core::BoxText Energy::BrokenWarning() const {
     return WarnBroken();
-}
-
-std::string Energy::TurningText(double degrees) const {
-    return TurningAngleText(degrees);
 }
 
 bool Energy::MayLeaveFor(const char* target) {
@@ -294,30 +290,11 @@ void Energy::RestartEnergyCurves() {
 // --- Labels ---
 
 void Energy::ShowSystProperties() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    if (M.FrictionOn) {
-        SetText("Quality_Value", M.QualityText.substr(0, 6));
-        SetText("Label_Quality", " Quality Factor:");
-    } else {
-        SetText("Quality_Value", "    -  ");
-        SetText("Label_Quality", " No friction");
-    }
-    SetText("Angle_Value", M.InitAngleText.substr(0, 6));
-    SetText("Velocity_Value", M.InitVelocityText.substr(0, 6));
-    SetText("Label_Frequency", M.ExcitationPeriodText.substr(0, 6));
-    SetText("Label_Amplitude", M.RodAmplitudeText.substr(0, 6));
-    ShowCounters();
-    SetText("Label_Steady", M.UnboundedResonance ? " -- " : DegreesText(M.SteadyAmplitudeDeg));
-    SetText("Label_Max", M.UnboundedResonance ? " -- " : DegreesText(M.MaxAngleDeg));
-    Skipping().ShowSkipPeriods();
-}
-
-// With the steady start the time and the oscillations stand still, and are not shown.
-void Energy::ShowCounters() {
-    ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !M.StartSteady);
-    SetText("Label_Time", std::to_string(M.PeriodCount));
-    SetText("Label_Osc", HalfCountText(M.OscCount));
+    ShowDrivenPanel({.QualityName = "Label_Quality",
+                     .QualityValue = "Quality_Value",
+                     .Angle = "Angle_Value",
+                     .Velocity = "Velocity_Value",
+                     .Width = 6});
 }
 
 // --- Examples ---

@@ -5,14 +5,16 @@
 // two equilibrium positions and the Poincaré sections; past the break limit the view stops with a warning.
 #pragma once
 
+#include "Common/Lab/Driven/DrivenView.h"
 #include "Common/Lab/Energy/EnergyView.h"
 #include "Square/SQUARE1.h"
+#include "Square/Syst.h"
 
 namespace Square {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::EnergyView {
+class Energy : public Lab::DrivenView<Lab::EnergyView> {
 public:
     Energy(Lab::WindowSet& windows, Model& model);
 
@@ -36,8 +38,7 @@ protected:
     Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
-    void ShowCounters() override;
+    Lab::DrivenReadout Readout() const override { return Square::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }

@@ -146,7 +146,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : PhaseView(windows, PhaseSpec())
+    : DrivenView(windows, PhaseSpec())
     , M(model) {
     TimeScale().Show(TimeScaleFor(M.ExcitationFrequency));
     LayOutPhasePlots();
@@ -284,36 +284,13 @@ void Phase::ShowSection() {
 // --- Labels ---
 
 void Phase::ShowSystProperties() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
     SetStripCaption(M.Decompose ? Decomposed : Plain);
     ShowLegend(M.Decompose);
     ShowLabels({"Label_RevR", "Label_Max"}, !M.Decompose);
     ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, M.Options.ShowPoincare);
     SetText("Label_Poinc_Angle", "");
     SetText("Label_Poinc_Vel", "");
-    if (M.FrictionOn) {
-        SetText("Label_Quality", M.QualityText.substr(0, 7));
-        SetText("Label_Q_Name", " Quality Factor:");
-    } else {
-        SetText("Label_Quality", "    -  ");
-        SetText("Label_Q_Name", " No friction");
-    }
-    SetText("Label_Angle", M.InitAngleText.substr(0, 7));
-    SetText("Label_Velocity", M.InitVelocityText.substr(0, 7));
-    SetText("Label_Frequency", M.ExcitationPeriodText.substr(0, 7));
-    SetText("Label_Amplitude", M.RodAmplitudeText.substr(0, 7));
-    ShowCounters();
-    SetText("Label_Steady", M.UnboundedResonance ? " -- " : DegreesText(M.SteadyAmplitudeDeg));
-    SetText("Label_Max", M.UnboundedResonance ? " -- " : DegreesText(M.MaxAngleDeg));
-    Skipping().ShowSkipPeriods();
-}
-
-// With the steady start the time and the oscillations stand still, and are not shown.
-void Phase::ShowCounters() {
-    ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !M.StartSteady);
-    SetText("Label_Time", std::to_string(M.PeriodCount));
-    SetText("Label_Osc", HalfCountText(M.OscCount));
+    ShowDrivenPanel({.Width = 7});
 }
 
 // --- Examples ---

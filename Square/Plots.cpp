@@ -119,7 +119,9 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .SpeedLargeChange = 2,
                 .AnimationFrame = "Frame3D6",
                 .SkipUnit = "periods of rod motion (jumps)",
-                .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation"},
+                .Skip = {.RangeText = "Admissible values are from 2 to 200",
+                         .RangeTitle = "Skip animation",
+                         .MaxDigits = 3},
                 .Results = {{"Label_T", "Time:", "Label_Time"},
                             {"Label_O", "Osc.:", "Label_Osc"},
                             {"Label22", "Steady Amplitude:", "Label_Steady"},
@@ -209,7 +211,7 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : PlotsView(windows, PlotsSpec())
+    : DrivenView(windows, PlotsSpec())
     , M(model) {}
 
 // The model's own frequency: the period's text is not read again.
@@ -387,8 +389,6 @@ void Plots::DrawPlotsColumn() {
 }
 
 void Plots::ShowSystProperties() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
     if (M.Decompose)
         SetChartsCaption(M.FrictionOn ? "    Angle and Velocity at Transient as the Sum of Constrained Steady and "
                                         "Natural Damped Oscillations"
@@ -397,28 +397,7 @@ void Plots::ShowSystProperties() {
     else
         SetChartsCaption(Plain);
     ShowLegend(M.Decompose);
-    if (M.FrictionOn) {
-        SetText("Label_Quality", M.QualityText.substr(0, 7));
-        SetText("Label_Q_Name", " Quality Factor:");
-    } else {
-        SetText("Label_Quality", "    -  ");
-        SetText("Label_Q_Name", " No friction");
-    }
-    SetText("Label_Angle", M.InitAngleText.substr(0, 7));
-    SetText("Label_Velocity", M.InitVelocityText.substr(0, 7));
-    SetText("Label_Frequency", M.ExcitationPeriodText.substr(0, 7));
-    SetText("Label_Amplitude", M.RodAmplitudeText.substr(0, 7));
-    ShowCounters();
-    SetText("Label_Steady", M.UnboundedResonance ? " -- " : DegreesText(M.SteadyAmplitudeDeg));
-    SetText("Label_Max", M.UnboundedResonance ? " -- " : DegreesText(M.MaxAngleDeg));
-    Skipping().ShowSkipPeriods();
-}
-
-// With the steady start the time and the oscillations stand still, and are not shown.
-void Plots::ShowCounters() {
-    ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !M.StartSteady);
-    SetText("Label_Time", std::to_string(M.PeriodCount));
-    SetText("Label_Osc", HalfCountText(M.OscCount));
+    ShowDrivenPanel({.Width = 7});
 }
 
 Core::BoxText Plots::ExamplePrompt(int index) const {

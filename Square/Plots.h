@@ -4,6 +4,7 @@
 // the screen's width, and stops with a warning when the rotor turns past the break limit.
 #pragma once
 
+#include "Common/Lab/Driven/DrivenView.h"
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Square/HLP.h"
 #include "Square/Syst.h"
@@ -19,7 +20,7 @@ Lab::PlotScales SquareScales(Model& m, int periods, int settled);
 // Whether the spectrum may be shown now; if not, the box that says why.
 bool MayShowSpectrum(QWidget* parent, const Model& m);
 
-class Plots : public Lab::PlotsView {
+class Plots : public Lab::DrivenView<Lab::PlotsView> {
 public:
     Plots(Lab::WindowSet& windows, Model& model);
 
@@ -41,8 +42,7 @@ protected:
     Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override { return RodMarks(M, true); }
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override { return TurningAngleText(degrees); }
-    void ShowCounters() override;
+    Lab::DrivenReadout Readout() const override { return Square::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }

@@ -116,10 +116,9 @@ void Model::RecomputeModel() {
     }
     InitAngle = Core::Pi / 180 * Core::TextValue(InitAngleText);
     InitAngVelocity = Core::TextValue(InitVelocityText) * c;
-    SavedAngle = BackupAngle = InitAngle;
-    SavedAngVelocity = BackupAngVelocity = InitAngVelocity;
-    BackupPeriodCount = 0;
-    BackupOscCount = 0;
+    SavedAngle = InitAngle;
+    SavedAngVelocity = InitAngVelocity;
+    TransientCheckpoint = {.Angle = InitAngle, .AngVelocity = InitAngVelocity};
     Poincare.Clear();
 
     RunTransientTest();

@@ -50,11 +50,8 @@ struct Model : Core::MotionState {
     double InitAngVelocity = 0;
     bool UnboundedResonance = false;
 
-    double RodAngle = 0; // 0 (neutral until the first Go), +RodAmplitude or -RodAmplitude
-    double BackupAngle = 0;
-    double BackupAngVelocity = 0;
-    std::int64_t BackupPeriodCount = 0;
-    double BackupOscCount = 0;
+    double RodAngle = 0;                        // 0 (neutral until the first Go), +RodAmplitude or -RodAmplitude
+    Core::CheckpointBackup TransientCheckpoint; // the transient's checkpoint while the motion starts steady
 
     // The quick test of the first 20 periods, and the first crossing of the break limit.
     float TransientMaxAngle = 0;
@@ -118,18 +115,8 @@ struct Model : Core::MotionState {
     void PrecomputeMaxima(int periods); // from the checkpoint; leaves the state at the end of the run
     void SetStartSteady(bool on);
     // The transient's checkpoint with its counters, kept while the motion starts steady and brought back after.
-    void BackUpTransient() {
-        BackupAngle = SavedAngle;
-        BackupAngVelocity = SavedAngVelocity;
-        BackupPeriodCount = SavedPeriodCount;
-        BackupOscCount = SavedOscCount;
-    }
-    void RestoreTransient() {
-        SavedAngle = BackupAngle;
-        SavedAngVelocity = BackupAngVelocity;
-        SavedPeriodCount = BackupPeriodCount;
-        SavedOscCount = BackupOscCount;
-    }
+    void BackUpTransient() { TransientCheckpoint = BackUpCheckpoint(); }
+    void RestoreTransient() { RestoreCheckpoint(TransientCheckpoint); }
     bool SteadyStartAllowed() const {
         return !UnboundedResonance && RodAmplitude > 0 && SteadyAmplitude <= Core::TwoPi;
     }

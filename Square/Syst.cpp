@@ -61,22 +61,24 @@ const std::array<Example, Syst::ExampleCount> Examples{{
 
 } // namespace
 
-std::string DegreesText(double degrees) {
-    return Lab::ByMagnitude(degrees, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}, {10000, "####"}}, "#####");
-}
-
-std::string TurningAngleText(double d) {
-    if (std::fabs(d) >= 10000) return {};
-    return Lab::ByMagnitude(d, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "####");
+Lab::DrivenReadout Readout(const Model& m) {
+    return {.Drive = m.ExcitationPeriodText,
+            .Amplitude = m.RodAmplitudeText,
+            .Quality = m.QualityText,
+            .Angle = m.InitAngleText,
+            .Velocity = m.InitVelocityText,
+            .FrictionOn = m.FrictionOn,
+            .Unbounded = m.UnboundedResonance,
+            .SteadyDeg = m.SteadyAmplitudeDeg,
+            .MaxDeg = m.MaxAngleDeg,
+            .StartSteady = m.StartSteady,
+            .PeriodCount = m.PeriodCount,
+            .OscCount = m.OscCount};
 }
 
 Lab::DialMarks RodMarks(const Model& m, bool withoutDrive) {
-    Lab::DialMarks marks;
-    if (m.RodAmplitude > 0 || withoutDrive) {
-        const double beyond = m.RodAmplitude + 0.01;
-        marks.Marks = {{beyond, m.Colors.InitMarkColor}, {-beyond, m.Colors.InitMarkColor}};
-    }
-    return marks;
+    if (m.RodAmplitude > 0 || withoutDrive) return Lab::RodMarks(m.RodAmplitude, m.Colors.InitMarkColor);
+    return {};
 }
 
 const Lab::SystSpec& SystSpec() {
@@ -101,7 +103,7 @@ const Lab::SystSpec& SystSpec() {
         .SpeedMax = 2,
         .SpeedLargeChange = 2,
         .SkipUnit = " periods of the external force",
-        .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation"},
+        .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation", .MaxDigits = 3},
         .Results = {{"Label19", "Steady Amplitude:", "Label_Steady"},
                     {"Label20", "Max. Deflection:", "Label_Max"},
                     {"Label_T", "Time:", "Label_Time"},
@@ -172,7 +174,7 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : SystView(windows, SystSpec())
+    : DrivenView(windows, SystSpec())
     , M(model) {}
 
 // 180 (1 + c) frames a period rounded down to an even number, so the mid-period jump falls between two frames;
@@ -225,35 +227,7 @@ Lab::DialMarks Syst::Marks() const {
 }
 
 void Syst::ShowSystProperties() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    if (M.FrictionOn) {
-        SetText("Label1", " Quality Factor:");
-        SetText("Label_Quality", Lab::ValueText(M.QualityText));
-    } else {
-        SetText("Label1", " No friction");
-        SetText("Label_Quality", "    -    ");
-    }
-    SetText("Label_Frequency", Lab::ValueText(M.ExcitationPeriodText));
-    SetText("Label_Amplitude", Lab::ValueText(M.RodAmplitudeText));
-    SetText("Label_Angle", Lab::ValueText(M.InitAngleText));
-    SetText("Label_Velocity", Lab::ValueText(M.InitVelocityText));
-    ShowCounters();
-    ShowAlert(M.UnboundedResonance);
-    SetText("Label_Steady", M.UnboundedResonance ? " -- " : DegreesText(M.SteadyAmplitudeDeg));
-    SetText("Label_Max", M.UnboundedResonance ? " -- " : DegreesText(M.MaxAngleDeg));
-    Skipping().ShowSkipPeriods();
-}
-
-// In the steady state the motion is periodic: no period and no oscillation is counted, and none is shown.
-void Syst::ShowCounters() {
-    ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !M.StartSteady);
-    SetText("Label_Time", std::to_string(M.PeriodCount));
-    SetText("Label_Osc", HalfCountText(M.OscCount));
-}
-
-std::string Syst::TurningText(double d) const {
-    return TurningAngleText(d);
+    ShowDrivenPanel({.QualityName = "Label1", .Alert = true});
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {

@@ -4,6 +4,7 @@
 // drive period), can start on the steady state, and stops with a warning past the break limit.
 #pragma once
 
+#include "Common/Lab/Driven/DrivenView.h"
 #include "Common/Lab/View/SystView.h"
 #include "Square/SQUARE1.h"
 
@@ -11,15 +12,12 @@ namespace Square {
 
 const Lab::SystSpec& SystSpec();
 
-// What the views of the driven rotor share: a deflection in degrees as the steady amplitude and the largest
-// deflection show it, a turning angle (none from 10000 degrees on), and the dial's marks just beyond the rod's
-// extremes (with
-// no drive only when asked, 0.01 rad beside the zero mark).
-std::string DegreesText(double degrees);
-std::string TurningAngleText(double degrees);
+// What the views of the driven rotor share: the model's values beside the device, and the dial's marks just beyond
+// the rod's extremes (with no drive only when asked, 0.01 rad beside the zero mark).
+Lab::DrivenReadout Readout(const Model& m);
 Lab::DialMarks RodMarks(const Model& m, bool withoutDrive = false);
 
-class Syst : public Lab::SystView {
+class Syst : public Lab::DrivenView<Lab::SystView> {
 public:
     Syst(Lab::WindowSet& windows, Model& model);
 
@@ -41,8 +39,7 @@ protected:
     Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
-    void ShowCounters() override;
+    Lab::DrivenReadout Readout() const override { return Square::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }

@@ -1,6 +1,7 @@
 #include "Square/Tutor.h"
 
 #include "Common/Core/ModelBasics.h"
+#include "Common/Lab/Driven/DrivenView.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Picture.h"
 #include "Square/HLP.h"
@@ -171,6 +172,13 @@ const Lab::NumberField QualityField{
     .High = {.Value = 100},
     .DecimalPresent = Lab::Warning("The decimal sign already present!", "WARNING!")};
 
+const Lab::DrivenTutorParts TutorParts{.Circuit = &CircuitLook,
+                                       .Quality = &QualityField,
+                                       .CurvesPeak = Core::Rgb(255, 0, 0),
+                                       .Turn = {.Target = TurnedRod, .PerTick = RodTurnPerTick},
+                                       .DrawHint = "Click to draw the curves for Q = ",
+                                       .QualityOfferedPattern = "##0.0"};
+
 std::string Footer() {
     return std::string("\n") + GoLine + "\n" + MoreLine;
 }
@@ -278,24 +286,8 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : TutorWindow(windows, TutorSpec(), model.TutorSection)
-    , M(model)
-    , Circuit(CircuitLook)
-    , ResonanceCurves(Core::Rgb(255, 0, 0))
-    , Quality(QualityField)
-    , RodDemo{.Target = TurnedRod, .PerTick = RodTurnPerTick} {
-    AddFrame(Circuit.Frame(), Place::Below);
-    AddFrame(ResonanceCurves.Frame(), Place::Cover);
-    AddFrame(Quality.Frame(), Place::Dialog);
-    for (const char* quiet : {"Pic_Ampl", "Pic_Phase", "Label_Q"})
-        if (auto* w = ResonanceCurves.Frame()->findChild<QWidget*>(quiet)) {
-            AddHint(w, [] { return QString(); });
-            AddContextOwner(w);
-        }
-    AddHint(ResonanceCurves.Frame(), [] { return QString(); });
-    AddHint(Quality.Frame(), [] { return QString(); });
-    AddContextOwner(&Circuit.Picture());
-}
+    : DrivenTutor(windows, TutorSpec(), model.TutorSection, TutorParts, model.Colors, model.Options)
+    , M(model) {}
 
 // One tick is F-th of a drive period at every speed; slowing down makes the steps smaller and more.
 void Tutor::SetTutorTimeStep() {
@@ -312,15 +304,7 @@ void Tutor::AdvanceSubframe() {
         return;
     }
     // The demonstration: the rotor rests while the rod turns, then swings about the rod held in its new place.
-    if (RodDemo.Pending) {
-        if (RodDemo.Advance()) {
-            M.RodAngle = RodDemo.Angle;
-            M.Angle = M.AngVelocity = 0;
-        }
-        return;
-    }
-    M.RodAngle = RodDemo.Angle;
-    M.AdvanceSubframe();
+    if (!RodDemo.HoldRotor(M.RodAngle, M.Angle, M.AngVelocity)) M.AdvanceSubframe();
 }
 
 bool Tutor::EndFrame() {
@@ -371,8 +355,7 @@ void Tutor::RestoreTutorState() {
 
 Lab::DialMarks Tutor::Marks() const {
     if (M.RodAmplitude <= 0) return {};
-    const double beyond = M.RodAmplitude + 0.01;
-    return {.Marks = {{beyond, M.Colors.InitMarkColor}, {-beyond, M.Colors.InitMarkColor}}};
+    return Lab::RodMarks(M.RodAmplitude, M.Colors.InitMarkColor);
 }
 
 void Tutor::ShowTutorProperties() {
@@ -390,33 +373,6 @@ void Tutor::ShowTutorProperties() {
 
 Core::BoxText Tutor::BrokenWarning() const {
     return WarnBroken();
-}
-
-bool Tutor::BeforeGo() {
-    ResonanceCurves.Forget();
-    return true;
-}
-
-void Tutor::ShowCurvesPage() {
-    Quality.SetDrawOver();
-    ResonanceCurves.Forget();
-    ResonanceCurves.Draw(10, Core::ParameterText(10, "#0.0"), false, M.Colors, M.Options);
-    Quality.SetText(Core::ParameterText(4.5, "##0.0"));
-    ResonanceCurves.Forget();
-}
-
-void Tutor::Draw() {
-    if (const std::optional<double> q = Quality.Check())
-        ResonanceCurves.Draw(*q, Quality.Box().Box()->text().toStdString(), Quality.EraseOld(), M.Colors, M.Options);
-}
-
-std::string Tutor::DrawHint() const {
-    return "Click to draw the curves for Q = " + const_cast<Tutor*>(this)->Quality.Text();
-}
-
-void Tutor::DrawFrames() {
-    ResonanceCurves.DrawAxes(M.Colors, M.Options);
-    Circuit.Draw(M.Colors, M.Options);
 }
 
 // Shown again from a view or after the Options dialog, the tutorial comes back to the curves page when that was the

@@ -4,11 +4,7 @@
 // views afterwards run with the last page's parameters.
 #pragma once
 
-#include "Common/Lab/Tutor/Circuit.h"
-#include "Common/Lab/Tutor/QualityDialog.h"
-#include "Common/Lab/Tutor/ResonanceCurves.h"
-#include "Common/Lab/Tutor/RodTurn.h"
-#include "Common/Lab/Tutor/TutorWindow.h"
+#include "Common/Lab/Tutor/DrivenTutor.h"
 #include "Square/SQUARE1.h"
 
 namespace Square {
@@ -20,13 +16,9 @@ inline constexpr int TorquePage = 1;   // page 1.2: the rod turned by hand
 inline constexpr int CurvesPage = 8;   // section 3
 inline constexpr int AnalogyPage = 11; // section 5
 
-class Tutor : public Lab::TutorWindow {
+class Tutor : public Lab::DrivenTutor {
 public:
     Tutor(Lab::WindowSet& windows, Model& model);
-
-    Lab::ResonanceCurves& Curves() { return ResonanceCurves; }
-    Lab::QualityDialog& QualityBox() { return Quality; }
-    const Lab::RodTurn& Turn() const { return RodDemo; }
 
 protected:
     Core::MotionState& Motion() override { return M; }
@@ -43,21 +35,10 @@ protected:
     void ShowTutorProperties() override;
     bool PastBreak() const override;
     Core::BoxText BrokenWarning() const override;
-    bool BeforeGo() override;
-    void Draw() override;
-    std::string DrawHint() const override;
-    void DrawFrames() override;
     void Activated() override;
-    void LeavingPage() override { RodDemo.Cancel(); }
 
 private:
-    void ShowCurvesPage();
-
     Model& M;
-    Lab::CircuitFrame Circuit;
-    Lab::ResonanceCurves ResonanceCurves;
-    Lab::QualityDialog Quality;
-    Lab::RodTurn RodDemo;
 };
 
 } // namespace Square

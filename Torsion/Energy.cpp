@@ -1,6 +1,7 @@
 #include "Torsion/Energy.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/FreeRotor/QualityInfo.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Torsion/Plots.h"
 #include "Torsion/Syst.h"
@@ -102,8 +103,7 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : EnergyView(windows, EnergySpec())
-    , M(model) {
+    : FreeRotorView(windows, EnergySpec(), model, &Torsion::TurningText) {
     LayOutEnergyPlots();
 }
 
@@ -119,21 +119,6 @@ void Energy::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
                      .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
-}
-
-int Energy::TimerInterval(bool) const {
-    return 3 - M.Options.SpeedValue;
-}
-
-bool Energy::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return true;
-}
-
-Lab::DialMarks Energy::Marks() const {
-    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}};
-    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.RunMaxAngle, Lab::MarkMagenta});
-    return marks;
 }
 
 Lab::EnergyScales Energy::FitScales() {
@@ -167,16 +152,11 @@ void Energy::ShowSystProperties() {
     if (M.FrictionOn) {
         SetText("Quality_Value", q.substr(0, 7));
         SetText("Label_Q_Name", " Quality Factor:");
-        std::string info = "At  Q  = " + q;
-        if (M.InvQ <= 0.2)
-            info += "  the amplitude of natural oscillations halves during  " +
-                    Core::Format(std::log(2.0) / Core::Pi / M.InvQ, "##0.0#") + "  full cycles";
-        else if (M.InvQ < 2)
-            info += "  each next maximal deflection equals  " + Core::Format(std::exp(-Core::Pi * M.InvQ), "0.0##") +
-                    "  of the preceding one";
-        else
-            info += "  overdamped pendulum returns to equilibrium without oscillations";
-        SetText("Label_Info", info);
+        SetText("Label_Info",
+                Lab::QualityInfo(q, M.InvQ,
+                                 {.Halves = "  the amplitude of natural oscillations halves during  ",
+                                  .Ratio = "  each next maximal deflection equals  ",
+                                  .Overdamped = "  overdamped pendulum returns to equilibrium without oscillations"}));
     } else {
         SetText("Quality_Value", " ");
         SetText("Label_Q_Name", " No friction");
@@ -189,10 +169,6 @@ void Energy::ShowSystProperties() {
     // The settings allow no velocity of 10 or more.
     SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity, {{1, "0.###"}}, "0.0#"));
     Skipping().ShowSkipPeriods();
-}
-
-std::string Energy::TurningText(double degrees) const {
-    return Torsion::TurningText(degrees);
 }
 
 Core::BoxText Energy::ExamplePrompt(int index) const {

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "Common/Lab/Energy/EnergyView.h"
+#include "Common/Lab/FreeRotor/FreeRotorView.h"
 #include "Torsion/ZADAZOV1.h"
 
 namespace Torsion {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::EnergyView {
+class Energy : public Lab::FreeRotorView<Lab::EnergyView, Model> {
 public:
     Energy(Lab::WindowSet& windows, Model& model);
 
@@ -19,26 +20,14 @@ public:
     static int TimeScaleFor(const Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestartMotion() override { M.Restart(); }
-    bool SkipOnePeriod() override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
     Lab::EnergyScales FitScales() override;
     Lab::Energies EnergiesNow() const override { return {M.PotentialEnergy(M.Angle), M.KineticEnergy(M.AngVelocity)}; }
     double WellPotential(double angle) const override { return M.PotentialEnergy(angle); }
-
-private:
-    Model& M;
 };
 
 } // namespace Torsion

@@ -235,7 +235,7 @@ Core::BoxText ShowInitVelocityFieldHelp() {
     return Lab::MakeBox("Context Help",
                         "The initial angular velocity which you are going "
                         "to input must be expressed in units "
-                        "of the frequency of natural oscillations. ",
+                        "of the natural frequency of the oscillator. ",
                         BoxIcon::Information);
 }
 

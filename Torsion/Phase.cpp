@@ -1,6 +1,7 @@
 #include "Torsion/Phase.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/FreeRotor/QualityInfo.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Torsion/Plots.h"
 #include "Torsion/Syst.h"
@@ -13,7 +14,8 @@ namespace Torsion {
 namespace {
 
 constexpr int SubframesPerSixth = 4;
-constexpr double FloorDeg = 0.01; // the automatic scales reach at least this angle, and its velocity
+// The least automatic scales.
+constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 0.01, .VelocityWithAngle = true};
 
 struct Example {
     const char* Prompt;
@@ -85,8 +87,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : PhaseView(windows, PhaseSpec())
-    , M(model) {
+    : FreeRotorView(windows, PhaseSpec(), model, &Torsion::TurningText) {
     TimeScale().Show(TimeScaleFor(M));
     LayOutPhasePlots();
 }
@@ -105,39 +106,9 @@ void Phase::SetSystTimeStep() {
                      .StepsPerSubframe = 180 - 60 * M.Options.SpeedValue});
 }
 
-int Phase::TimerInterval(bool) const {
-    return 3 - M.Options.SpeedValue;
-}
-
-bool Phase::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return true;
-}
-
-Lab::DialMarks Phase::Marks() const {
-    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}};
-    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.RunMaxAngle, Lab::MarkMagenta});
-    return marks;
-}
-
 Lab::PlotScales Phase::FitScales() {
-    double angle = 0, velocity = 0;
-    if (M.Options.AutoScale) {
-        M.PrecomputeMaxima(1);
-        angle = std::fabs(M.RunMaxAngle);
-        velocity = std::fabs(M.RunMaxAngVelocity);
-        if (M.AxisMaxAngleDeg < FloorDeg) {
-            M.AxisMaxAngleDeg = float(FloorDeg);
-            angle = velocity = FloorDeg * Core::RadPerDeg;
-        }
-        velocity = Lab::Floored(velocity, FloorDeg * Core::RadPerDeg);
-    } else {
-        angle = M.Options.CustomMaxAngle;
-        velocity = M.Options.CustomMaxAngVelocity;
-        M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
-    }
-    M.RunMaxAngle = float(angle);
-    M.RunMaxAngVelocity = float(velocity);
+    const Lab::FreeScaleMaxima max = Lab::FitFreeScales(M, Floors);
+    const double angle = max.Angle, velocity = max.Velocity;
     return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.0#"}, {10, "0.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
 }
@@ -147,16 +118,13 @@ void Phase::ShowSystProperties() {
     if (M.FrictionOn) {
         SetText("Label_Quality", q.substr(0, 7));
         SetText("Label_Q_Name", " Quality Factor:");
-        std::string info = "At  Q  = " + q;
-        if (M.InvQ <= 0.2)
-            info += "  the amplitude of natural oscillations halves during  " +
-                    Core::Format(std::log(2.0) / Core::Pi / M.InvQ, "##0.0#") + "  cycles";
-        else if (M.InvQ < 2)
-            info += "  next maximal deflection equals  " + Core::Format(std::exp(-Core::Pi * M.InvQ), "0.0##") +
-                    "  of the preceding one";
-        else
-            info += "  the pendulum returns to the equilibrium position without oscillations";
-        SetText("Label_Info", info);
+        SetText("Label_Info",
+                Lab::QualityInfo(q, M.InvQ,
+                                 {.Halves = "  the amplitude of natural oscillations halves during  ",
+                                  .HalvesEnd = "  cycles",
+                                  .Ratio = "  next maximal deflection equals  ",
+                                  .Overdamped = "  the pendulum returns to the equilibrium position without "
+                                                "oscillations"}));
     } else {
         SetText("Label_Quality", "");
         SetText("Label_Q_Name", " No friction");
@@ -167,10 +135,6 @@ void Phase::ShowSystProperties() {
     SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
     SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity, {{1, "0.###"}}, "0.0#"));
     Skipping().ShowSkipPeriods();
-}
-
-std::string Phase::TurningText(double degrees) const {
-    return Torsion::TurningText(degrees);
 }
 
 Core::BoxText Phase::ExamplePrompt(int index) const {

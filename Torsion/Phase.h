@@ -3,6 +3,7 @@
 // shown.
 #pragma once
 
+#include "Common/Lab/FreeRotor/FreeRotorView.h"
 #include "Common/Lab/Phase/PhaseView.h"
 #include "Torsion/ZADAZOV1.h"
 
@@ -10,7 +11,7 @@ namespace Torsion {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::PhaseView {
+class Phase : public Lab::FreeRotorView<Lab::PhaseView, Model> {
 public:
     Phase(Lab::WindowSet& windows, Model& model);
 
@@ -19,24 +20,12 @@ public:
     static int TimeScaleFor(const Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestartMotion() override { M.Restart(); }
-    bool SkipOnePeriod() override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
     Lab::PlotScales FitScales() override;
-
-private:
-    Model& M;
 };
 
 } // namespace Torsion

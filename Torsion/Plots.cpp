@@ -1,6 +1,7 @@
 #include "Torsion/Plots.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/FreeRotor/QualityInfo.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Torsion/Syst.h"
 
@@ -12,7 +13,8 @@ namespace Torsion {
 namespace {
 
 constexpr int SubframesPerColumn = 8;
-constexpr double FloorDeg = 1; // the automatic angle scale reaches at least one degree
+// The least automatic scales.
+constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 1};
 
 struct Example {
     const char* Prompt;
@@ -122,8 +124,7 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : PlotsView(windows, PlotsSpec())
-    , M(model) {}
+    : FreeRotorView(windows, PlotsSpec(), model, &Torsion::TurningText) {}
 
 int Plots::TimeScaleFor(const Model& m) {
     if (!m.FrictionOn) return 12;
@@ -139,39 +140,9 @@ void Plots::SetSystTimeStep() {
                      .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
 }
 
-int Plots::TimerInterval(bool) const {
-    return 3 - M.Options.SpeedValue;
-}
-
-bool Plots::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return true;
-}
-
-Lab::DialMarks Plots::Marks() const {
-    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}};
-    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.RunMaxAngle, Lab::MarkMagenta});
-    return marks;
-}
-
 Lab::PlotScales Plots::FitScales() {
-    double angle = 0, velocity = 0;
-    if (M.Options.AutoScale) {
-        M.PrecomputeMaxima(1);
-        angle = std::fabs(M.RunMaxAngle);
-        velocity = std::fabs(M.RunMaxAngVelocity);
-        if (M.AxisMaxAngleDeg < FloorDeg) {
-            M.AxisMaxAngleDeg = float(FloorDeg);
-            angle = FloorDeg * Core::RadPerDeg;
-        }
-        velocity = Lab::Floored(velocity, FloorDeg * Core::RadPerDeg);
-    } else {
-        angle = M.Options.CustomMaxAngle;
-        velocity = M.Options.CustomMaxAngVelocity;
-        M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
-    }
-    M.RunMaxAngle = float(angle);
-    M.RunMaxAngVelocity = float(velocity);
+    const Lab::FreeScaleMaxima max = Lab::FitFreeScales(M, Floors);
+    const double angle = max.Angle, velocity = max.Velocity;
     return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.0#"}, {10, "0.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
 }
@@ -181,17 +152,12 @@ void Plots::ShowSystProperties() {
     if (M.FrictionOn) {
         SetText("Label_Quality", q.substr(0, 7));
         SetText("Label_Q_Name", " Quality Factor:");
-        std::string info;
-        if (M.InvQ <= 0.2)
-            info = "At  Q  = " + q + "  the amplitude of oscillations halves during  " +
-                   Core::Format(std::log(2.0) / (Core::Pi * M.InvQ), "##0.0#") + "  full cycles";
-        else if (M.InvQ < 2)
-            info = "At  Q  = " + q + "  each next in turn maximal deflection equals  " +
-                   Core::Format(std::exp(-Core::Pi * M.InvQ), "0.0##") + "  of the preceding one";
-        else
-            info = "At  Q  = " + q +
-                   "  initially excited pendulum returns to the equilibrium position without oscillations";
-        SetText("Label_Info", info);
+        SetText("Label_Info",
+                Lab::QualityInfo(q, M.InvQ,
+                                 {.Halves = "  the amplitude of oscillations halves during  ",
+                                  .Ratio = "  each next in turn maximal deflection equals  ",
+                                  .Overdamped = "  initially excited pendulum returns to the equilibrium position "
+                                                "without oscillations"}));
     } else {
         SetText("Label_Quality", "");
         SetText("Label_Q_Name", " No friction");
@@ -202,10 +168,6 @@ void Plots::ShowSystProperties() {
     SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
     SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}}, "0.0#"));
     Skipping().ShowSkipPeriods();
-}
-
-std::string Plots::TurningText(double degrees) const {
-    return Torsion::TurningText(degrees);
 }
 
 Core::BoxText Plots::ExamplePrompt(int index) const {

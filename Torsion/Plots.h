@@ -2,6 +2,7 @@
 // beside them. The view always starts again from the initial conditions when it is shown.
 #pragma once
 
+#include "Common/Lab/FreeRotor/FreeRotorView.h"
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Torsion/ZADAZOV1.h"
 
@@ -9,7 +10,7 @@ namespace Torsion {
 
 const Lab::PlotsSpec& PlotsSpec();
 
-class Plots : public Lab::PlotsView {
+class Plots : public Lab::FreeRotorView<Lab::PlotsView, Model> {
 public:
     Plots(Lab::WindowSet& windows, Model& model);
 
@@ -18,24 +19,12 @@ public:
     static int TimeScaleFor(const Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestartMotion() override { M.Restart(); }
-    bool SkipOnePeriod() override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
     Lab::PlotScales FitScales() override;
-
-private:
-    Model& M;
 };
 
 } // namespace Torsion

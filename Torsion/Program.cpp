@@ -1,6 +1,6 @@
 #include "Torsion/Program.h"
 
-#include "Common/Lab/Title/TitleWindow.h"
+#include "Common/Lab/FreeRotor/FreeRotorProgramWindows.h"
 #include "Torsion/Energy.h"
 #include "Torsion/HLP_TRS.h"
 #include "Torsion/Options.h"
@@ -14,41 +14,26 @@
 
 namespace Torsion {
 
-namespace {
-
-Lab::SharedState SharedOf(Model& m) {
-    return Lab::SharedStateOf(m, HelpTexts(), [&m](Lab::ViewKind view) {
-        return Explanation({.View = view, .FrictionOn = m.FrictionOn, .TutorSection = m.TutorSection});
-    });
+const Lab::TitleSpec& ProgramParts::Title() {
+    return TitleSpec();
 }
 
-// The model with its defaults, before any window reads it.
-Model& WithDefaults(Model& m) {
-    m.InitDefaults();
-    return m;
+const Lab::PrintSetSpec& ProgramParts::PrintSet() {
+    return PrintSetSpec();
 }
 
-} // namespace
+std::unique_ptr<Lab::PrintRun> ProgramParts::PrintRun(const Model& model, int type) {
+    return MakePrintRun(model, type);
+}
 
-Program::Program()
-    : Windows(SharedOf(WithDefaults(M))) {
-    M.Options.DarkBackground = true;
-    M.Options.ThinLines = true;
-    M.SetColorScheme();
-    Windows.Register("Title", [this] {
-        return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<Lab::FreeTitleMotion>(2.0F));
-    });
-    Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
-    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
-    Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, M); });
-    Windows.Register("Energy", [this] { return std::make_unique<Energy>(Windows, M); });
-    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
-    Windows.Register("PrintSet", [this] {
-        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
-                                               [this](int type) { return MakePrintRun(M, type); });
-    });
-    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
-    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
+const Lab::HelpTexts& ProgramParts::Help() {
+    return HelpTexts();
+}
+
+Lab::Explanation ProgramParts::Explain(Lab::ViewKind view, const Model& m) {
+    return Explanation({.View = view, .FrictionOn = m.FrictionOn, .TutorSection = m.TutorSection});
 }
 
 } // namespace Torsion
+
+template class Lab::FreeRotorProgram<Torsion::ProgramParts>;

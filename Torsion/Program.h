@@ -1,18 +1,47 @@
 // The torsion simulator as a program: its model and its set of windows.
 #pragma once
 
-#include "Common/Lab/Windows/WindowSet.h"
+#include "Common/Lab/FreeRotor/FreeRotorProgram.h"
+#include "Common/Lab/Help/HelpTexts.h"
+#include "Common/Lab/Print/PrintRun.h"
 #include "Torsion/ZADAZOV1.h"
+
+#include <memory>
+
+namespace Lab {
+struct PrintSetSpec;
+struct TitleSpec;
+} // namespace Lab
 
 namespace Torsion {
 
-class Program {
-public:
-    // The defaults of the model, the dark scheme with thin lines, and the windows that exist.
-    Program();
+class Syst;
+class Plots;
+class Phase;
+class Energy;
+class Tutor;
+class Settings;
+class Options;
 
-    Model M;
-    Lab::WindowSet Windows;
+struct ProgramParts {
+    using Model = Torsion::Model;
+    using Syst = Torsion::Syst;
+    using Plots = Torsion::Plots;
+    using Phase = Torsion::Phase;
+    using Energy = Torsion::Energy;
+    using Tutor = Torsion::Tutor;
+    using Settings = Torsion::Settings;
+    using Options = Torsion::Options;
+    static const Lab::TitleSpec& Title();
+    static const Lab::PrintSetSpec& PrintSet();
+    static std::unique_ptr<Lab::PrintRun> PrintRun(const Model& model, int type);
+    static const Lab::HelpTexts& Help();
+    static Lab::Explanation Explain(Lab::ViewKind view, const Model& model);
 };
 
+// The defaults of the model, the dark scheme with thin lines, and the windows that exist.
+using Program = Lab::FreeRotorProgram<ProgramParts>;
+
 } // namespace Torsion
+
+extern template class Lab::FreeRotorProgram<Torsion::ProgramParts>;

@@ -2,6 +2,7 @@
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/FreeRotor/QualityInfo.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/Windows/WindowSet.h"
 
@@ -99,8 +100,7 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : SystView(windows, SystSpec())
-    , M(model) {}
+    : FreeRotorView(windows, SystSpec(), model, &Torsion::TurningText) {}
 
 void Syst::SetSystTimeStep() {
     const int steps = 600 - 120 * M.Options.SpeedValue;
@@ -110,11 +110,6 @@ void Syst::SetSystTimeStep() {
 
 int Syst::TimerInterval(bool scrolled) const {
     return (scrolled ? 3 : 5) - M.Options.SpeedValue;
-}
-
-bool Syst::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return true;
 }
 
 Lab::DialMarks Syst::Marks() const {
@@ -129,18 +124,12 @@ void Syst::ShowSystProperties() {
     if (M.FrictionOn) {
         SetText("Label1", " Quality Factor Q:");
         SetText("Label_Quality", ValueText(q));
-        std::string info;
-        if (M.InvQ <= 0.2)
-            info = "At  Q  = " + q + "  the amplitude of oscillations is halved during  " +
-                   Core::Format(std::log(2.0) / (Core::Pi * M.InvQ), "##0.0#") + "  full cycles";
-        else if (M.InvQ < 2)
-            info = "At  Q  = " + q + "  each next in turn maximal deflection equals  " +
-                   Core::Format(std::exp(-Core::Pi * M.InvQ), "0.0##") + "  of the preceding one";
-        else
-            info = "At  Q  = " + q +
-                   "  initially excited pendulum returns to the equilibrium position without "
-                   "oscillations";
-        SetText("Label_Info", info);
+        SetText("Label_Info",
+                Lab::QualityInfo(q, M.InvQ,
+                                 {.Halves = "  the amplitude of oscillations is halved during  ",
+                                  .Ratio = "  each next in turn maximal deflection equals  ",
+                                  .Overdamped = "  initially excited pendulum returns to the equilibrium position "
+                                                "without oscillations"}));
     } else {
         SetText("Label1", " No friction");
         SetText("Label_Quality", "");
@@ -158,10 +147,6 @@ std::string TurningText(double d) {
     return Core::Format(d, a >= 100 ? "###" : a > 10 ? "#0.0" : "0.0#");
 }
 
-std::string Syst::TurningText(double d) const {
-    return Torsion::TurningText(d);
-}
-
 Core::BoxText Syst::ExamplePrompt(int index) const {
     Core::BoxText prompt;
     prompt.Text = Examples[size_t(index)].Prompt;
@@ -172,7 +157,7 @@ void Syst::ApplyExample(int index) {
     const Example& e = Examples[size_t(index)];
     Pause();
     const float shown = float(M.Angle);
-    M.QualityText = Core::ParameterText(e.Quality, "00.00");
+    M.QualityText = Core::ParameterText(e.Quality, e.Quality < 10 ? "0.0" : "00.00");
     M.FrictionOn = e.Friction;
     M.InitVelocityText = Core::ParameterText(e.Velocity, "0.0");
     M.InitAngleText = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "000.0");

@@ -3,6 +3,7 @@
 // conditions when it is shown.
 #pragma once
 
+#include "Common/Lab/FreeRotor/FreeRotorView.h"
 #include "Common/Lab/View/SystView.h"
 #include "Torsion/ZADAZOV1.h"
 
@@ -13,7 +14,7 @@ const Lab::SystSpec& SystSpec();
 // A turning angle in degrees as the views show it: "###" from 100, "#0.0" above 10, else "0.0#".
 std::string TurningText(double degrees);
 
-class Syst : public Lab::SystView {
+class Syst : public Lab::FreeRotorView<Lab::SystView, Model> {
 public:
     Syst(Lab::WindowSet& windows, Model& model);
 
@@ -21,22 +22,12 @@ public:
     static constexpr int ExampleCount = 3;
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
     int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestartMotion() override { M.Restart(); }
-    bool SkipOnePeriod() override;
     Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
-
-private:
-    Model& M;
 };
 
 } // namespace Torsion

@@ -52,6 +52,24 @@ struct TurningAngles {
             HaveNegative = true;
         }
     }
+    // A rotor at rest: an angle of zero is shown on the positive side.
+    void NoteRest(double angle) {
+        if (angle == 0) {
+            Positive = angle;
+            HavePositive = true;
+        } else {
+            Note(angle);
+        }
+    }
+};
+
+// The checkpoint with its counters, kept aside while a driven motion starts on its steady state and brought back
+// when it starts on the transient again.
+struct CheckpointBackup {
+    double Angle = 0;
+    double AngVelocity = 0;
+    std::int64_t PeriodCount = 0;
+    double OscCount = 0;
 };
 
 struct MotionState {
@@ -91,6 +109,19 @@ struct MotionState {
         RevolutionCount = SavedRevolutionCount;
         FrameCount = 0;
         Reversals.Reset(Angle, AngVelocity);
+    }
+
+    CheckpointBackup BackUpCheckpoint() const {
+        return {.Angle = SavedAngle,
+                .AngVelocity = SavedAngVelocity,
+                .PeriodCount = SavedPeriodCount,
+                .OscCount = SavedOscCount};
+    }
+    void RestoreCheckpoint(const CheckpointBackup& b) {
+        SavedAngle = b.Angle;
+        SavedAngVelocity = b.AngVelocity;
+        SavedPeriodCount = b.PeriodCount;
+        SavedOscCount = b.OscCount;
     }
 
     void ZeroCounters() {

@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QLocale>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace Toolkit {
 
@@ -94,12 +97,35 @@ QSize ScreenSize() {
     return screen ? screen->availableGeometry().size() : QSize(1024, 768);
 }
 
-void CenterOnScreen(QWidget* window) {
+namespace {
+
+QRect AvailableArea(const QWidget* window) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// Moves a shown window whose frame pokes out of the screen back onto it, top edge first.
+void KeepOnScreen(QWidget* window) {
+    const QRect area = AvailableArea(window);
+    if (area.isEmpty() || !window->isVisible() || window->isMaximized()) return;
+    const QRect frame = window->frameGeometry();
+    if (area.contains(frame)) return;
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    window->move(x, y);
+}
+
+} // namespace
+
+void CenterOnScreen(QWidget* window) {
+    const QRect area = AvailableArea(window);
+    if (area.isEmpty()) return;
     const QSize size = window->frameGeometry().size().expandedTo(window->sizeHint());
     window->move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+    // Before the window manager has framed the window its title bar is not counted: once it has, a window that
+    // fits only just is moved wholly onto the screen.
+    if (window->frameGeometry().size() == window->size())
+        QTimer::singleShot(150, window, [window] { KeepOnScreen(window); });
 }
 
 void Beep() {

@@ -19,4 +19,7 @@ constexpr QPoint PxPoint(int leftTwips, int topTwips) {
     return {Px(leftTwips), Px(topTwips)};
 }
 
+// Every window fits a 1024 x 768 screen: this is what is left of it inside a window's frame and title bar.
+constexpr QSize SmallScreenClient{1010, 730};
+
 } // namespace Toolkit

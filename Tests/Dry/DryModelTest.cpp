@@ -79,6 +79,19 @@ TEST(DryModel, StartAtRestInsideTheDeadZoneNeverMoves) {
     EXPECT_TRUE(m.Stopped);
 }
 
+// A restart at rest shows the initial deflection as a turning angle on its own side; zero counts as positive.
+TEST(DryModel, ARestartAtRestShowsTheDeflectionOnItsSide) {
+    struct Case {
+        const char* Angle;
+        bool Positive;
+    };
+    for (const Case c : {Case{" 0.0", true}, Case{" 10.0", true}, Case{" -10.0", false}}) {
+        const Dry::Model m = Make(" 15.0", c.Angle, " 0.0", false);
+        EXPECT_EQ(m.Turning.HavePositive, c.Positive) << c.Angle;
+        EXPECT_EQ(m.Turning.HaveNegative, !c.Positive) << c.Angle;
+    }
+}
+
 TEST(DryModel, WithoutDeadZoneItIsTheTorsionPendulum) {
     Dry::Model m = Make(" 0.0", " 100.0", " 0.0", true);
     m.SkipPeriods(3);

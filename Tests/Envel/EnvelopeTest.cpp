@@ -114,7 +114,9 @@ TEST_F(EnvelopeTest, TheManualOpensOnYesAndAMissingOneIsNamed) {
     Launcher.Manual();
     ASSERT_EQ(Boxes.Shown.size(), 1u);
     EXPECT_EQ(Boxes.Shown[0].Title, "Theoretical background");
-    EXPECT_NE(Boxes.Shown[0].Text.find("textbook 'Tessaly' The Introduction"), std::string::npos);
+    EXPECT_NE(Boxes.Shown[0].Text.find("textbook 'Tessaly' (see on the web  http://"), std::string::npos);
+    EXPECT_NE(Boxes.Shown[0].Text.find("). The Introduction to the textbook (pdf format) is attached"),
+              std::string::npos);
     Launcher.Manual(); // Yes, with no manual beside the program
     ASSERT_EQ(Boxes.Shown.size(), 3u);
     EXPECT_NE(Boxes.Shown[2].Text.find("Introduction_Manual.pdf"), std::string::npos);

@@ -43,6 +43,12 @@ TEST_F(SystViewTest, SkipBoxRefusesOtherKeysAndClampsOutOfRangeCounts) {
     EXPECT_EQ(Boxes.Shown[0].Text, "You ought to input a digit !");
     EXPECT_EQ(Boxes.Shown[0].Title, "WARNING !");
     EXPECT_EQ(box->text().toStdString(), "10");
+    // Tab is no character: it moves on to the next control without a word.
+    Boxes.Shown.clear();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_FALSE(box->hasFocus());
 
     struct Case {
         const char* Typed;

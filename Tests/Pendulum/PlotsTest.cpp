@@ -6,6 +6,8 @@
 #include "Tests/Lab/PlotsHarness.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <cmath>
@@ -140,6 +142,18 @@ TEST_F(PendulumPlots, StepDrawsTwoColumnsAndCountsThem) {
     EXPECT_EQ(P.M.FrameCount, 2);
     // Paused between whole periods, the time is shown to the hundredth.
     EXPECT_EQ(Text("Label_Time"), Core::Format(2.0 / Plots->ColumnsPerPeriod(), "##0.00"));
+}
+
+TEST_F(PendulumPlots, TheLegendsWordsStandWholeBesideTheirLines) {
+    OpenPlots();
+    QLabel* words = Plots->Find("Label18");
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->text(), "Angle  Velocity");
+    // Broken into two lines, one beside each line of the legend, and tall enough for both.
+    const int line = QFontMetrics(words->font()).lineSpacing();
+    EXPECT_GE(words->height(), words->heightForWidth(words->width()));
+    EXPECT_GE(words->height(), 2 * line);
+    EXPECT_LE(words->height(), words->parentWidget()->height());
 }
 
 TEST_F(PendulumPlots, TheTimeShowsWholePeriodsWhileRunningAndTheHundredthWhenPaused) {

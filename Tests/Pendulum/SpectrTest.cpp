@@ -73,6 +73,13 @@ TEST(PendulumSpectrum, TheAmplitudeBoxTakesDigitsAndOneDecimalSignOfTheLocale) {
               "You ought to input a digit or the decimal\ndelimiter, or to erase existing digits.");
 }
 
+TEST(PendulumSpectrum, DrawCaptionsEndInThOnlyPastTheThird) {
+    for (const auto& [number, caption] :
+         {std::pair{1, "&Draw 1-st"}, std::pair{2, "&Draw 2-nd"}, std::pair{3, "&Draw 3-rd"},
+          std::pair{11, "&Draw 11-th"}, std::pair{21, "&Draw 21-th"}, std::pair{23, "&Draw 23-th"}})
+        EXPECT_EQ(Lab::DrawCaption(number), caption);
+}
+
 struct PendulumSpectr : LabTest::ViewHarness<Pendulum::Program> {
     Pendulum::Spectr* View() { return dynamic_cast<Pendulum::Spectr*>(Syst); }
     void Open() {
@@ -156,6 +163,22 @@ TEST_F(PendulumSpectr, DrawAllDrawsUpToTheLabelledHarmonicWithItsSumsThenStartsT
     Clock.Advance(2000);
     EXPECT_EQ(v.DrawnHarmonics().size(), 1u);
     EXPECT_EQ(Caption("Command_Draw"), "&Draw 5-th");
+}
+
+TEST_F(PendulumSpectr, GoReadsGoAfterOpeningEraseAndComingBackAndTheCaptionsKeepTheirAccessKeys) {
+    Open();
+    EXPECT_EQ(Caption("Command_Go"), "&Go");
+    Click("Command_Go");
+    EXPECT_EQ(Caption("Command_Go"), "&Pause");
+    Click("Command_Erase");
+    EXPECT_EQ(Caption("Command_Go"), "&Go");
+    Click("Command_Exit");
+    Open();
+    EXPECT_EQ(Caption("Command_Go"), "&Go");
+    // Alt+X leaves by the Exit button; the Explanation menu has Alt+N.
+    EXPECT_EQ(Caption("Command_Exit"), "E&xit");
+    EXPECT_EQ(Syst->Action("Mnu_Explanation")->text().toStdString(), "Explanatio&n");
+    EXPECT_EQ(Caption("Command_All"), "Dra&w all");
 }
 
 TEST_F(PendulumSpectr, LeavingTheAmplitudeBoxChecksItAndOKShowsTheSampledCycleAsDots) {

@@ -180,4 +180,29 @@ TEST_F(SystTest, TheSkipBoxReportsItsRangeUnderItsOwnTitle) {
     EXPECT_EQ(Boxes.Shown[0].Title, "Skip animation");
 }
 
+// A digit typed at the start replaces the count; a fourth digit is dropped; Tab leaves the box without a word.
+TEST_F(SystTest, TheSkipBoxTakesThreeDigitsAndADigitAtTheStartReplacesTheText) {
+    OpenSyst();
+    QLineEdit* box = Syst->Skipping().Box();
+    struct Case {
+        Qt::Key Caret;
+        const char* Typed;
+        const char* Shown;
+    };
+    for (const Case& c :
+         {Case{Qt::Key_Home, "5", "5"}, Case{Qt::Key_End, "1234", "101"}, Case{Qt::Key_End, "7", "107"}}) {
+        box->setFocus();
+        box->setText("10");
+        QTest::keyClick(box, c.Caret);
+        QTest::keyClicks(box, c.Typed);
+        EXPECT_EQ(box->text().toStdString(), c.Shown) << c.Typed;
+    }
+    EXPECT_TRUE(Boxes.Shown.empty());
+    QTest::keyClick(box, Qt::Key_Tab);
+    Settle();
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_FALSE(box->hasFocus());
+    EXPECT_EQ(P.M.Options.SkipPeriods, 107);
+}
+
 } // namespace

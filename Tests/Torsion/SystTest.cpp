@@ -124,7 +124,9 @@ TEST_F(TorsionSyst, TheCriticalExampleStartsFromTheCentreWithAPush) {
     EXPECT_EQ(Boxes.Shown[0].Title, "Example");
     EXPECT_EQ(Boxes.Shown[0].Buttons, Core::BoxButtons::OkCancel);
     EXPECT_TRUE(Boxes.Shown[0].Text.starts_with(" This example shows how the rotor of critically \n"));
-    EXPECT_EQ(P.M.QualityText, " 00.50");
+    EXPECT_EQ(P.M.QualityText, " 0.5");
+    EXPECT_EQ(Text("Label_Quality"), " 0.5");
+    EXPECT_TRUE(Text("Label_Info").starts_with("At  Q  =  0.5  "));
     EXPECT_EQ(Text("Label_angle"), " 0.0");
     EXPECT_EQ(Text("Label_velocity"), " 6.0");
     EXPECT_TRUE(Text("Label_Info").ends_with("returns to the equilibrium position without oscillations"));

@@ -331,25 +331,16 @@ void EnergyView::BeforeGo() {
 }
 
 void EnergyView::StepOnce() {
-    if (SystRunning() || Broken()) return;
-    GlideTimer().SetEnabled(false);
-    BeforeGo();
-    for (int i = 0; i < Design.StepTicks && !SystRunning() && !Broken(); ++i) Tick();
+    if (BeginStep()) StepTicks(Design.StepTicks);
 }
 
 void EnergyView::Erase() {
-    Toolkit::WaitCursor wait;
-    Pause();
-    Core::MotionState& m = Motion();
-    m.GlideStartAngle = float(m.Angle);
-    RestoreSystState();
-    DrawEnergyAxes();
-    RedrawSystRotor();
-    ShowCounters();
-    SetGoCaption("Go");
-    if (Design.AfterErase == EraseThen::RunOnUnlessPauseMode &&
-        Shared().Options.AfterFullMode != Core::AfterFull::Pause && !Broken())
-        GoOrPause();
+    EraseToPeriodStart(
+        [this] {
+            DrawEnergyAxes();
+            RedrawSystRotor();
+        },
+        Design.AfterErase);
 }
 
 void EnergyView::Restart() {
@@ -357,9 +348,7 @@ void EnergyView::Restart() {
     Drawn = 0;
     DrawEnergyAxes();
     RedrawSystRotor();
-    if (Design.AfterRestart == EraseThen::RunOnUnlessPauseMode &&
-        Shared().Options.AfterFullMode != Core::AfterFull::Pause && !Broken())
-        GoOrPause();
+    RunOnAfter(Design.AfterRestart);
 }
 
 void EnergyView::EndSkip() {
@@ -455,18 +444,9 @@ void EnergyView::HandleEnergyFull() {
     P_Plots->Restart();
     P_Energy->Restart();
     RedrawSystRotor();
-    switch (Shared().Options.AfterFullMode) {
-    case Core::AfterFull::DrawOver:
-        if (Design.Over == DrawOver::RedrawZeroLines) RedrawZeroLines();
-        break;
-    case Core::AfterFull::EraseAndGoOn:
-        Erase();
-        break;
-    case Core::AfterFull::Pause:
-        if (SystRunning()) GoOrPause();
-        if (Design.ZeroLines == ZeroLinesAt::Pause) RedrawZeroLines();
-        break;
-    }
+    const Core::AfterFull mode = AfterFullSweep(
+        Design.Over, [this] { RedrawZeroLines(); }, [this] { Erase(); });
+    if (mode == Core::AfterFull::Pause && Design.ZeroLines == ZeroLinesAt::Pause) RedrawZeroLines();
 }
 
 } // namespace Lab

@@ -303,29 +303,17 @@ void PhaseView::BeforeGo() {
 }
 
 void PhaseView::StepOnce() {
-    if (SystRunning() || Broken()) return;
-    GlideTimer().SetEnabled(false);
-    BeforeGo();
+    if (!BeginStep()) return;
     if (Design.StepSixths > 0) {
         for (int i = 0; i < Design.StepSixths && !SystRunning() && !Broken(); ++i)
             if (!RunSixth()) break;
         return;
     }
-    for (int i = 0; i < Design.StepTicks && !SystRunning() && !Broken(); ++i) Tick();
+    StepTicks(Design.StepTicks);
 }
 
 void PhaseView::Erase() {
-    Toolkit::WaitCursor wait;
-    Pause();
-    Core::MotionState& m = Motion();
-    m.GlideStartAngle = float(m.Angle);
-    RestoreSystState();
-    DrawPhaseAxes();
-    ShowCounters();
-    SetGoCaption("Go");
-    if (Design.AfterErase == EraseThen::RunOnUnlessPauseMode &&
-        Shared().Options.AfterFullMode != Core::AfterFull::Pause && !Broken())
-        GoOrPause();
+    EraseToPeriodStart([this] { DrawPhaseAxes(); }, Design.AfterErase);
 }
 
 void PhaseView::Restart() {
@@ -402,17 +390,8 @@ void PhaseView::DrawPhaseRow() {
 void PhaseView::HandlePhaseFull() {
     P_Ang->Restart();
     P_Vel->Restart();
-    switch (Shared().Options.AfterFullMode) {
-    case Core::AfterFull::DrawOver:
-        if (Design.Over == DrawOver::RedrawZeroLines) RedrawZeroLines();
-        break;
-    case Core::AfterFull::EraseAndGoOn:
-        Erase();
-        break;
-    case Core::AfterFull::Pause:
-        if (SystRunning()) GoOrPause();
-        break;
-    }
+    AfterFullSweep(
+        Design.Over, [this] { RedrawZeroLines(); }, [this] { Erase(); });
 }
 
 } // namespace Lab

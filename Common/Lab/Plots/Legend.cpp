@@ -4,6 +4,7 @@
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Picture.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,14 @@
 #include <cmath>
 
 namespace Lab {
+
+namespace {
+
+QString Q(const char* text) {
+    return QString::fromUtf8(text ? text : "");
+}
+
+} // namespace
 
 PlotLegend::PlotLegend(QWidget* parent, const LegendSpec& spec)
     : Spec(spec)
@@ -31,8 +40,17 @@ PlotLegend::PlotLegend(QWidget* parent, const LegendSpec& spec)
         for (qsizetype g = 0; g < groups.size(); ++g) {
             QLabel* text = Toolkit::Label(texts, g == 0 ? "Label18" : "Label19", groups[g]);
             text->setFont(Toolkit::Font("Arial", 9));
-            text->adjustSize();
-            const std::size_t rows = std::size_t(groups[g].count('\n') + 1);
+            std::size_t rows = std::size_t(groups[g].count('\n') + 1);
+            if (spec.WrapAt != nullptr) {
+                // Sized for the lines it breaks into, so that none of them is cut.
+                const QFontMetrics metrics(text->font());
+                text->setWordWrap(true);
+                const int wide = metrics.horizontalAdvance(Q(spec.WrapAt)) + 4;
+                text->setFixedSize(wide, text->heightForWidth(wide));
+                rows = std::size_t(std::max(1, int(std::lround(double(text->height()) / metrics.lineSpacing()))));
+            } else {
+                text->adjustSize();
+            }
             double sum = 0;
             std::size_t counted = 0;
             for (; counted < rows && line < spec.Lines.size(); ++counted, ++line) sum += spec.Lines[line].Height;

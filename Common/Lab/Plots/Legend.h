@@ -41,6 +41,8 @@ struct LegendSpec {
     std::vector<LegendLine> Lines{};
     // Label18 beside the lines; groups parted by a blank line (Label18, Label19) stand each beside its own lines.
     const char* Text = nullptr;
+    // With a text here the names break into lines no wider than it, each line beside a line of the legend.
+    const char* WrapAt = nullptr;
     bool Thick = true;                 // the lines as wide as the curves, else one pixel
     QSize Pixels{60, 34};              // the legend picture
     std::vector<LegendLabel> Labels{}; // in place of Text

@@ -284,17 +284,8 @@ void PlotsView::DrawPlotsColumn() {
 void PlotsView::HandlePlotsFull() {
     P_Ang->Restart();
     P_Vel->Restart();
-    switch (Shared().Options.AfterFullMode) {
-    case Core::AfterFull::DrawOver:
-        if (Design.Over == DrawOver::RedrawZeroLines) RedrawZeroLines();
-        break;
-    case Core::AfterFull::EraseAndGoOn:
-        Erase();
-        break;
-    case Core::AfterFull::Pause:
-        if (SystRunning()) GoOrPause();
-        break;
-    }
+    AfterFullSweep(
+        Design.Over, [this] { RedrawZeroLines(); }, [this] { Erase(); });
 }
 
 void PlotsView::BeforeGo() {
@@ -302,26 +293,14 @@ void PlotsView::BeforeGo() {
 }
 
 void PlotsView::StepOnce() {
-    if (SystRunning() || Broken()) return;
-    GlideTimer().SetEnabled(false);
-    BeforeGo();
+    if (!BeginStep()) return;
     Stepping = true;
-    for (int i = 0; i < Design.StepTicks && !SystRunning() && !Broken(); ++i) Tick();
+    StepTicks(Design.StepTicks);
     Stepping = false;
 }
 
 void PlotsView::Erase() {
-    Toolkit::WaitCursor wait;
-    Pause();
-    Core::MotionState& m = Motion();
-    m.GlideStartAngle = float(m.Angle);
-    RestoreSystState();
-    DrawPlotsAxes();
-    ShowCounters();
-    SetGoCaption("Go");
-    if (Design.AfterErase == EraseThen::RunOnUnlessPauseMode &&
-        Shared().Options.AfterFullMode != Core::AfterFull::Pause && !Broken())
-        GoOrPause();
+    EraseToPeriodStart([this] { DrawPlotsAxes(); }, Design.AfterErase);
 }
 
 void PlotsView::Restart() {

@@ -41,18 +41,6 @@ enum class StepCounting {
     Uncounted, // only the curves and the device move on; the sweep runs ahead of the frame count
 };
 
-// How a sweep drawn over the last one begins.
-enum class DrawOver {
-    RedrawZeroLines, // the zero lines are drawn again across the charts
-    AsItIs,          // nothing is redrawn
-};
-
-// What Erase (and the erasing after-full mode) does after clearing the charts.
-enum class EraseThen {
-    Pause,                // the view stays paused
-    RunOnUnlessPauseMode, // the motion goes on, unless the after-full mode is Pause
-};
-
 struct PlotsSpec {
     SystSpec View; // Name "Plots", Code Pl, ViewKind::Plots, and the rest of the window
 

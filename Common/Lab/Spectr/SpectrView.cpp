@@ -153,7 +153,7 @@ QWidget* SpectrView::BuildCommands() {
             break;
         case SpectrCommand::DrawAll: {
             button(
-                "Command_All", " Dra&w all", [this] { DrawAll(); }, 1, 0);
+                "Command_All", Design.DrawAllCaption, [this] { DrawAll(); }, 1, 0);
             auto* upTo = new QHBoxLayout;
             upTo->addWidget(new Toolkit::SpinButton(
                 frame, "Spin_UpTo", [this] { SetUpTo(UpTo + 1); }, [this] { SetUpTo(UpTo - 1); }));
@@ -476,7 +476,7 @@ void SpectrView::SetUpTo(int index) {
 void SpectrView::Erase() {
     StopDrawAll();
     Pause();
-    SetGoCaption(Design.WaitingGo);
+    SetGoCaption(Design.StartCaption);
     DrawAxes(!Design.EraseKeepsBars);
     RedrawSystRotor();
 }
@@ -487,7 +487,7 @@ void SpectrView::Activate() {
     StopDrawAll();
     SystView::Activate();
     Reanalyse();
-    SetGoCaption(Design.WaitingGo);
+    SetGoCaption(Design.StartCaption);
     RedrawSystRotor();
 }
 

@@ -84,7 +84,8 @@ struct SpectrSpec {
     std::vector<Core::Color> DarkColors{}, WhiteColors{}; // of the harmonics in turn
     std::vector<SpectrContextItem> Context{};             // before SystSpec::Context
     bool EraseKeepsBars = false;                          // Erase leaves the harmonics' coloured bars
-    const char* WaitingGo = "&Start";                     // the Go caption after activation and Erase
+    const char* StartCaption = "&Start";                  // of Go after activation and Erase
+    const char* DrawAllCaption = " Dra&w all";
 };
 
 // What Analyse gives: the two spectra in the units of the model, their scales in pixels per unit, and the time axis.

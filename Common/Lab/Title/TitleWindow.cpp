@@ -5,6 +5,7 @@
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Menus.h"
+#include "Common/Toolkit/Panels.h"
 #include "Common/Toolkit/Picture.h"
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/RaisedLabel.h"
@@ -14,7 +15,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
 
 #include <string_view>
@@ -24,60 +24,8 @@ namespace Lab {
 namespace {
 
 const QColor Silver(192, 192, 192);
-const QColor PanelGrey(128, 128, 128);
-const QColor ShadowGrey(64, 64, 64);
 const QColor Focused(255, 0, 0), Unfocused(0, 0, 255);
 const QColor LabelWhite(255, 255, 255), LabelYellow(255, 255, 0), LabelGrey(176, 176, 176);
-
-void Fill(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, color);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void SetCaptionColor(QPushButton* button, const QColor& color) {
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, color);
-    button->setPalette(palette);
-}
-
-// The grey panel of the buttons with its dark shadow bars on the right and at the bottom.
-class ShadowedPanel : public QWidget {
-public:
-    static constexpr int Depth = 12;
-    ShadowedPanel(QWidget* parent, const char* name)
-        : QWidget(parent) {
-        setObjectName(name);
-        setContentsMargins(0, 0, Depth, Depth);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QRect panel = contentsRect();
-        painter.fillRect(QRect(panel.right() + 1, panel.top() + Depth, Depth, panel.height()), ShadowGrey);
-        painter.fillRect(QRect(panel.left() + Depth, panel.bottom() + 1, panel.width(), Depth), ShadowGrey);
-        painter.fillRect(panel, PanelGrey);
-    }
-};
-
-// The two rules under the title: white, then dark.
-class TitleRules : public QWidget {
-public:
-    explicit TitleRules(QWidget* parent)
-        : QWidget(parent) {
-        setObjectName("Line1");
-        setFixedHeight(6);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(0, 0, width(), 3, Qt::white);
-        painter.fillRect(0, 4, width(), 2, Qt::black);
-    }
-};
 
 } // namespace
 
@@ -90,7 +38,7 @@ TitleWindow::TitleWindow(WindowSet& windows, const TitleSpec& spec, std::unique_
     setWindowTitle(spec.Caption);
     auto* client = new QWidget(this);
     client->setObjectName("Client");
-    Fill(client, Silver);
+    Toolkit::FillBackground(client, Silver);
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(Toolkit::Px(360), Toolkit::Px(180), Toolkit::Px(360), Toolkit::Px(300));
     column->setSpacing(Toolkit::Px(240));
@@ -114,7 +62,7 @@ QWidget* TitleWindow::BuildHeader() {
     heading->setFont(Toolkit::Font("Times New Roman", Spec.HeadingPoints));
     texts->addWidget(suite, 0, Qt::AlignHCenter);
     texts->addWidget(heading, 0, Qt::AlignHCenter);
-    texts->addWidget(new TitleRules(header));
+    texts->addWidget(new Toolkit::DoubleRule(header, 1));
     return header;
 }
 
@@ -124,7 +72,7 @@ QWidget* TitleWindow::BuildPanel() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(Toolkit::Px(240));
 
-    auto* panel = new ShadowedPanel(row, "Picture3");
+    auto* panel = new Toolkit::ShadowedPanel(row, "Picture3", {});
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(Toolkit::Px(360), Toolkit::Px(240), Toolkit::Px(360), Toolkit::Px(240));
     grid->setHorizontalSpacing(Toolkit::Px(300));
@@ -173,7 +121,7 @@ QWidget* TitleWindow::BuildPanel() {
         });
         grid->addWidget(button, index, 0);
         grid->addWidget(label, index, 1, Qt::AlignVCenter);
-        SetCaptionColor(button, Unfocused);
+        Toolkit::SetCaptionColor(button, Unfocused);
     }
     grid->setColumnStretch(1, 1);
     layout->addWidget(panel, 1);
@@ -182,7 +130,7 @@ QWidget* TitleWindow::BuildPanel() {
     side->setObjectName("Panel3D1");
     side->setFrameStyle(QFrame::Panel | QFrame::Raised);
     side->setLineWidth(2);
-    Fill(side, Silver);
+    Toolkit::FillBackground(side, Silver);
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(Toolkit::Px(240), Toolkit::Px(240), Toolkit::Px(240), Toolkit::Px(240));
     column->setSpacing(Toolkit::Px(120));
@@ -318,7 +266,7 @@ void TitleWindow::Choose(int index) {
 }
 
 void TitleWindow::Highlight(int index, bool focused) {
-    SetCaptionColor(Buttons[size_t(index)], focused ? Focused : Unfocused);
+    Toolkit::SetCaptionColor(Buttons[size_t(index)], focused ? Focused : Unfocused);
     Labels[size_t(index)]->SetColors(focused ? LabelYellow : LabelWhite);
     if (!focused) return;
     const std::string_view text = Spec.Entries[size_t(index)].Description;

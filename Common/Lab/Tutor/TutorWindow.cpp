@@ -569,7 +569,7 @@ void TutorWindow::CloseBox() {
         return;
     }
     Exit();
-    if (Design.CloseBoxUnloads && !isVisible()) Set.Unload("Tutor");
+    if (Design.CloseUnloads && !isVisible()) Set.Unload("Tutor");
 }
 
 void TutorWindow::changeEvent(QEvent* event) {

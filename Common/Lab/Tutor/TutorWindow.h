@@ -111,7 +111,7 @@ struct TutorSpec {
     int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
     TutorReturn Return = TutorReturn::Keep;
     bool CloseEndsProgram = false;      // else the close box acts as Exit
-    bool CloseBoxUnloads = false;       // and then unloads the window, which loads afresh when shown again
+    bool CloseUnloads = false;          // after that Exit: the tutorial opens next time on its contents
     bool ExitToContents = false;        // Exit shows the contents page first, so the tutorial comes back there
     bool ContentsClearsSection = false; // on the contents page TutorSection is 0, else it names the last section
     const char* StoppedCaption = "Repeat";

@@ -5,6 +5,7 @@
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Program.h"
 
 #include <QLineEdit>
 #include <QPainter>
@@ -29,7 +30,17 @@ SkipBox::SkipBox(QWidget* parent, Core::DisplayOptions& options, const SkipRules
     Skip->setMaxLength(6);
     Toolkit::OnGotFocus(Skip, [this] { FocusText = Skip->text(); });
     Toolkit::OnKeyPress(Skip, [this, skipButton](char32_t key) -> char32_t {
-        if ((key >= U'0' && key <= U'9') || key == 8) return key;
+        if (key == 8 || key == 9) return key; // Backspace, Tab (to the next control)
+        if (key >= U'0' && key <= U'9') {
+            if (Rules.MaxDigits <= 0 || Skip->hasSelectedText()) return key;
+            if (Skip->cursorPosition() == 0) {
+                Skip->clear();
+                return key;
+            }
+            if (Skip->text().trimmed().size() < Rules.MaxDigits) return key;
+            Toolkit::Beep();
+            return 0;
+        }
         if (key == 13) {
             skipButton->setFocus(Qt::TabFocusReason);
             return 0;

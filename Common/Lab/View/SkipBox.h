@@ -2,9 +2,9 @@
 // progress bar `Pic_Wait` that fills while the periods are skipped.
 //
 // The box holds a whole number from SkipRules::Minimum (2 unless a view says otherwise) to 200
-// (DisplayOptions::SkipPeriods, its text SkipText with one leading blank). Digits and Backspace pass; Enter moves the
-// focus to the Skip button, so the value is checked; any other key is refused with "You ought to input a digit !". On
-// leaving the box a value out of range is clamped and reported with the view's own message.
+// (DisplayOptions::SkipPeriods, its text SkipText with one leading blank). Digits, Backspace and Tab pass; Enter moves
+// the focus to the Skip button, so the value is checked; any other key is refused with "You ought to input a digit !".
+// On leaving the box a value out of range is clamped and reported with the view's own message.
 #pragma once
 
 #include "Common/Core/DisplayOptions.h"
@@ -29,6 +29,9 @@ struct SkipRules {
     const char* RangeText = "Admissible values lay within the interval from 2 to 200";
     const char* RangeTitle = "Skip animation";
     int Minimum = SkipMinimum; // the fewest periods a skip takes
+    // When positive: a digit typed with the caret at the start replaces the text, and a digit beyond this many
+    // beeps and is dropped.
+    int MaxDigits = 0;
 };
 
 class SkipBox {

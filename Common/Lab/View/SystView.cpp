@@ -180,7 +180,7 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
             PlaceButton(b);
         return b;
     };
-    Command_Go = button("Command_Go", "Go", [this] { GoOrPause(); });
+    Command_Go = button("Command_Go", Design.GoAccessKey ? "&Go" : "Go", [this] { GoOrPause(); });
     if (Design.StepButton) Command_Step = button("Command_Step", "Step", [this] { StepOnce(); });
     button("Command_Rest", "Restart", [this] { Restart(); });
     button("Command_Change", "Input", [this] { OpenSettings(); })->setEnabled(Set.Exists("Settings"));
@@ -582,11 +582,57 @@ std::string SystView::HalfCountText(double count) {
 
 // --- Load and activation ---
 
+// A window that would not fit a small screen gives up a little of its room: first the margins around its body
+// narrow, then the skip unit takes two lines.
+void SystView::FitSmallScreen() {
+    const QSize most = Toolkit::SmallScreenClient;
+    // The window is not shown yet, so the layouts above a changed widget do not learn of its new size by themselves.
+    auto reflow = [this](QWidget* from) {
+        for (QWidget* w = from; w != nullptr; w = w->parentWidget()) {
+            // Activation reaches the layouts nested in the widget's own, which keep their sizes otherwise.
+            if (w->layout()) w->layout()->invalidate(), w->layout()->activate();
+            w->updateGeometry();
+            if (w == this) break;
+        }
+        SettleLayout(this);
+    };
+    reflow(this);
+    QMargins margins = WindowColumn->contentsMargins();
+    if (sizeHint().width() > most.width()) margins.setLeft(Toolkit::Px(60)), margins.setRight(Toolkit::Px(60));
+    if (sizeHint().height() > most.height()) {
+        margins.setTop(Toolkit::Px(30));
+        margins.setBottom(Toolkit::Px(30));
+        WindowColumn->setSpacing(Toolkit::Px(45));
+    }
+    WindowColumn->setContentsMargins(margins);
+    reflow(centralWidget());
+    // Then the room between the panel, its columns and the dial.
+    auto narrow = [](QWidget* holder, int margin, int spacing) {
+        if (holder == nullptr || holder->layout() == nullptr) return;
+        QLayout* layout = holder->layout();
+        const QMargins m = layout->contentsMargins();
+        layout->setContentsMargins(margin, m.top(), margin, m.bottom());
+        layout->setSpacing(spacing);
+    };
+    if (sizeHint().width() > most.width()) {
+        narrow(Body, Toolkit::Px(45), Toolkit::Px(60));
+        narrow(findChild<QFrame*>("Panel3D1"), Toolkit::Px(45), Toolkit::Px(60));
+        reflow(Body);
+    }
+    const int excess = sizeHint().width() - most.width();
+    if (auto* unit = SkipControls->Box()->parentWidget()->findChild<QLabel*>("Label21"); unit && excess > 0) {
+        unit->setWordWrap(true);
+        unit->setMaximumWidth(std::max(Toolkit::Px(1300), unit->sizeHint().width() - excess));
+        reflow(unit);
+    }
+}
+
 void SystView::Load() {
     Toolkit::WaitCursor wait;
     Shared().LastFormCode = Design.Code;
     SetGoCaption("Start");
     SkipControls->ShowSkipText();
+    FitSmallScreen();
     adjustSize();
     if (IsResizable()) {
         const QSize least(Toolkit::Px(Design.ResizeMinTwips.width()), Toolkit::Px(Design.ResizeMinTwips.height()));
@@ -644,7 +690,7 @@ void SystView::CloseBox() {
         return;
     }
     Leave("Title");
-    if (Design.CloseBoxUnloads && !isVisible()) Set.Unload(Design.Name);
+    if (Design.Close == SystClose::ExitAndUnload && !isVisible()) Set.Unload(Design.Name);
 }
 
 void SystView::resizeEvent(QResizeEvent* event) {
@@ -676,7 +722,8 @@ void SystView::EnableResets(bool enabled) {
 }
 
 void SystView::SetGoCaption(const char* caption) {
-    Command_Go->setText(Q(caption));
+    const QString text = Q(caption);
+    Command_Go->setText(Design.GoAccessKey && !text.contains('&') ? "&" + text : text);
 }
 
 void SystView::EnableGo(bool enabled) {

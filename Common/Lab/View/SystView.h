@@ -32,6 +32,7 @@
 #include "Common/Lab/Device/NeedleGlide.h"
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/View/SkipBox.h"
+#include "Common/Lab/View/Sweep.h"
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Timer.h"
 
@@ -141,8 +142,9 @@ enum class SystReturn {
     Resume,  // from the checkpoint, unless the model changed
 };
 
-// What the close box (or File > Exit) does.
-enum class SystClose { EndProgram, Exit };
+// What the close box (or File > Exit) does: end the program, or leave for the start window, there to stay loaded or
+// to be unloaded so that the view opens next time as it first did.
+enum class SystClose { EndProgram, Exit, ExitAndUnload };
 
 // A button of the second row, under Go, Step, Restart and Input.
 struct CommandButton {
@@ -172,6 +174,7 @@ struct SystSpec {
     Core::FormCode Code = Core::FormCode::Sy;
     ViewKind View = ViewKind::Syst;
     const char* ExitButton = "Command_Exit";
+    bool GoAccessKey = false; // Go's captions carry their access key: "&Go", "&Pause", "&Start"
     const char* SpeedBar = "Speed_Scroll";
     PanelLayout Panel = PanelLayout::OneColumn;
     const char* PropertiesFrame = "Frame_Prop";
@@ -208,7 +211,6 @@ struct SystSpec {
     std::vector<Core::FormCode> RestartCodes{Core::FormCode::St};
     bool RunOnAfterSkip = true; // a skip begun while running runs on; else the view stays paused
     SystClose Close = SystClose::EndProgram;
-    bool CloseBoxUnloads = false; // with Close = Exit: the view is then unloaded and loads afresh when shown again
     SystClose FileExit = SystClose::Exit;
 
     const char* GoHintRunning = "Click to make a pause in the simulation";
@@ -222,9 +224,9 @@ struct SystSpec {
     std::vector<ExampleMenu> Examples{};
     std::vector<ViewItem> ViewMenu{};
     const char* ManualCaption = " &Manual";
-    const char* ExplanationCaption = "E&xplanation";
     const char* ExamplesCaption = "&Examples";
-    const char* ExitCaption = "Exit"; // the exit button
+    const char* ExplanationCaption = "E&xplanation";
+    const char* ExitCaption = "Exit"; // the Exit button
     const char* SpectrumCaption = "Spe&ctrum";
     std::vector<HelpItem> HelpMenu{};
     std::vector<ContextItem> Context{};
@@ -377,8 +379,23 @@ protected:
     static std::string HalfCountText(double count);
     const Core::MotionState& Motion_() const { return const_cast<SystView*>(this)->Motion(); }
 
+    // The commands of the swept views (Sweep.cpp). Step: false while running or broken; else a glide stops and the
+    // curves are readied as Go readies them, and StepTicks runs ticks until the view runs or breaks.
+    bool BeginStep();
+    void StepTicks(int ticks);
+    // Erase: back to the last whole period, `clear` drawing the pictures empty, the counters shown and Go offered;
+    // then the view runs on as `then` says.
+    void EraseToPeriodStart(const std::function<void()>& clear, EraseThen then);
+    // Goes on if `then` asks for it, unless the after-full mode is Pause or the view broke.
+    void RunOnAfter(EraseThen then);
+    // A full sweep under the after-full mode: drawn over (`redrawZeroLines` if `over` asks), erased (`erase`), or
+    // paused. Returns the mode it followed.
+    Core::AfterFull AfterFullSweep(DrawOver over, const std::function<void()>& redrawZeroLines,
+                                   const std::function<void()>& erase);
+
     void Load() override;
     void Activate() override;
+    void FitSmallScreen();
     void CloseBox() override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

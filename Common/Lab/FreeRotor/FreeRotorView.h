@@ -1,0 +1,96 @@
+// What every view of a freely swinging rotor (no drive, no modulation) does the same way with its model: the hooks of
+// a SystView filled from the model's state, timing and look-ahead, and the automatic or custom scales of the plot
+// and phase views. The model is any type with the members named here; the view adds its own specs, labels and
+// examples.
+#pragma once
+
+#include "Common/Core/ModelBasics.h"
+#include "Common/Core/MotionState.h"
+#include "Common/Lab/Device/Device.h"
+#include "Common/Lab/Plots/AxisScale.h"
+
+#include <cmath>
+#include <string>
+
+namespace Lab {
+
+class WindowSet;
+
+// How a free rotor's automatic scales are floored.
+struct FreeScaleFloors {
+    double FloorDeg = 0;            // the angle scale reaches at least this, and the velocity scale its radians
+    double LeastVelocity = 0;       // the velocity scale reaches at least this too
+    bool VelocityWithAngle = false; // a floored angle scale sets the velocity scale to the floor as well
+};
+
+// The maxima of a free rotor's scales, in rad and natural units.
+struct FreeScaleMaxima {
+    double Angle = 0;
+    double Velocity = 0;
+};
+
+// The scales from a look-ahead of one period (automatic) or from the options (custom). The look-ahead maxima and the
+// axis's angle in degrees are left in the model as the scales show them.
+template <class Model>
+FreeScaleMaxima FitFreeScales(Model& m, const FreeScaleFloors& floors) {
+    const double floor = floors.FloorDeg * Core::RadPerDeg;
+    double angle = 0, velocity = 0;
+    if (m.Options.AutoScale) {
+        m.PrecomputeMaxima(1);
+        angle = std::fabs(m.RunMaxAngle);
+        velocity = Floored(m.RunMaxAngVelocity, floors.LeastVelocity);
+        if (m.AxisMaxAngleDeg < floors.FloorDeg) {
+            m.AxisMaxAngleDeg = float(floors.FloorDeg);
+            angle = floor;
+            if (floors.VelocityWithAngle) velocity = floor;
+        }
+        velocity = Floored(velocity, floor);
+    } else {
+        angle = m.Options.CustomMaxAngle;
+        velocity = m.Options.CustomMaxAngVelocity;
+        m.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+    }
+    m.RunMaxAngle = float(angle);
+    m.RunMaxAngVelocity = float(velocity);
+    return {.Angle = angle, .Velocity = velocity};
+}
+
+// A view (SystView or one derived from it) over a free rotor's model. The turning angles are written by the
+// simulator's own rule.
+template <class View, class Model>
+class FreeRotorView : public View {
+public:
+    using TurningRule = std::string (*)(double degrees);
+
+    template <class Spec>
+    FreeRotorView(WindowSet& windows, const Spec& spec, Model& model, TurningRule turning)
+        : View(windows, spec)
+        , M(model)
+        , Turning(turning) {}
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    int TimerInterval(bool) const override { return 3 - M.Options.SpeedValue; }
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override { return M.EndFrame(); }
+    void RestartMotion() override { M.Restart(); }
+    bool SkipOnePeriod() override {
+        M.AdvanceOnePeriod();
+        return true;
+    }
+    // The initial deflection and, after a push, the largest deflection of the look-ahead.
+    DialMarks Marks() const override {
+        DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}};
+        if (M.InitAngVelocity != 0) marks.Marks.push_back({M.RunMaxAngle, MarkMagenta});
+        return marks;
+    }
+    std::string TurningText(double degrees) const override { return Turning(degrees); }
+
+    Model& M;
+
+private:
+    TurningRule Turning;
+};
+
+} // namespace Lab

@@ -1,0 +1,56 @@
+// The tutorial of the driven pair (a rotor whose spring's outer end a rod moves): the pages of a TutorWindow, the
+// series circuit of the analogy page, the resonance curves with their Q box, and the rod turned by hand on the page of
+// the restoring torque. What the tutorials differ in is data (DrivenTutorParts); the model's own steps, presets and
+// labels stay with the simulator.
+#pragma once
+
+#include "Common/Lab/Tutor/Circuit.h"
+#include "Common/Lab/Tutor/QualityDialog.h"
+#include "Common/Lab/Tutor/ResonanceCurves.h"
+#include "Common/Lab/Tutor/RodTurn.h"
+#include "Common/Lab/Tutor/TutorWindow.h"
+
+namespace Lab {
+
+struct DrivenTutorParts {
+    const CircuitStyle* Circuit = nullptr;
+    const NumberField* Quality = nullptr;
+    Core::Color CurvesPeak = Core::Rgb(0, 128, 128);
+    RodTurn Turn{};
+    const char* QualityHint = "";
+    const char* DrawHint = ""; // followed by the box's Q
+    // The curves page draws Q = 10 and leaves this value in the box.
+    double QualityOffered = 4.5;
+    const char* QualityOfferedPattern = "#0.0#";
+};
+
+class DrivenTutor : public TutorWindow {
+public:
+    DrivenTutor(WindowSet& windows, const TutorSpec& spec, int& section, const DrivenTutorParts& parts,
+                const Core::Palette& colors, const Core::DisplayOptions& options);
+
+    ResonanceCurves& Curves() { return Resonance; }
+    QualityDialog& QualityBox() { return Quality; }
+    const RodTurn& Turn() const { return RodDemo; }
+
+protected:
+    // The curves page: Q = 10 drawn, the box offering another Q.
+    void ShowCurvesPage();
+    bool BeforeGo() override;
+    void Draw() override;
+    std::string DrawHint() const override;
+    void DrawFrames() override;
+    void LeavingPage() override { RodDemo.Cancel(); }
+
+    RodTurn RodDemo;
+
+private:
+    const DrivenTutorParts& Parts;
+    const Core::Palette& Colors;
+    const Core::DisplayOptions& Options;
+    CircuitFrame Circuit;
+    ResonanceCurves Resonance;
+    QualityDialog Quality;
+};
+
+} // namespace Lab

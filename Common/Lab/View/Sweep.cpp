@@ -1,0 +1,53 @@
+#include "Common/Lab/View/SystView.h"
+#include "Common/Lab/Windows/WindowSet.h"
+#include "Common/Toolkit/Program.h"
+
+namespace Lab {
+
+bool SystView::BeginStep() {
+    if (SystRunning() || Broken()) return false;
+    GlideTimer().SetEnabled(false);
+    BeforeGo();
+    return true;
+}
+
+void SystView::StepTicks(int ticks) {
+    for (int i = 0; i < ticks && !SystRunning() && !Broken(); ++i) Tick();
+}
+
+void SystView::EraseToPeriodStart(const std::function<void()>& clear, EraseThen then) {
+    Toolkit::WaitCursor wait;
+    Pause();
+    Core::MotionState& m = Motion();
+    m.GlideStartAngle = float(m.Angle);
+    RestoreSystState();
+    clear();
+    ShowCounters();
+    SetGoCaption("Go");
+    RunOnAfter(then);
+}
+
+void SystView::RunOnAfter(EraseThen then) {
+    if (then == EraseThen::RunOnUnlessPauseMode && Shared().Options.AfterFullMode != Core::AfterFull::Pause &&
+        !Broken())
+        GoOrPause();
+}
+
+Core::AfterFull SystView::AfterFullSweep(DrawOver over, const std::function<void()>& redrawZeroLines,
+                                         const std::function<void()>& erase) {
+    const Core::AfterFull mode = Shared().Options.AfterFullMode;
+    switch (mode) {
+    case Core::AfterFull::DrawOver:
+        if (over == DrawOver::RedrawZeroLines) redrawZeroLines();
+        break;
+    case Core::AfterFull::EraseAndGoOn:
+        erase();
+        break;
+    case Core::AfterFull::Pause:
+        if (SystRunning()) GoOrPause();
+        break;
+    }
+    return mode;
+}
+
+} // namespace Lab
