@@ -161,8 +161,8 @@ public:
             return {};
         else if (Decomposed)
             texts = {"  - transient,   ", "  - natural oscillations,   ", "  - steady-state oscillations."};
-        else
-            texts = {"  - rotor motion,   ", "  - rod position (driving torque)."};
+        else // the rotor's sample is drawn wider than its curve
+            return {.Items = {{"  - rotor motion,   ", Thick}, {"  - rod position (driving torque).", styles[1]}}};
         Lab::Legend legend;
         for (std::size_t i = 0; i < texts.size(); ++i) legend.Items.push_back({texts[i], styles[i]});
         return legend;

@@ -223,7 +223,7 @@ TEST_F(PrintSetTest, ScalesHoldTheCurvesAndLabelTheirOwnMaxima) {
     }
 }
 
-TEST_F(PrintSetTest, LegendSamplesAreDrawnAsTheirCurves) {
+TEST_F(PrintSetTest, LegendSamplesHaveTheirItemsWidths) {
     P.M.Decompose = true;
     auto run = Started(P.M, {"", {}, 0});
     const Lab::Legend legend = run->LegendLine();
@@ -233,6 +233,14 @@ TEST_F(PrintSetTest, LegendSamplesAreDrawnAsTheirCurves) {
         EXPECT_EQ(legend.Items[i].Style.Width, run->Curves()[i].Width);
         EXPECT_EQ(legend.Items[i].Style.Color, run->Curves()[i].Color);
     }
+    // Without the decomposition the rotor's sample is 3 wide over a curve of 2, the rod's as its curve.
+    P.M.Decompose = false;
+    const Lab::Legend plain = Started(P.M, {"", {}, 1})->LegendLine();
+    ASSERT_EQ(plain.Items.size(), 2U);
+    EXPECT_EQ(plain.Items[0].Text, "  - rotor motion,   ");
+    EXPECT_EQ(plain.Items[0].Style.Width, 3);
+    EXPECT_EQ(plain.Items[1].Text, "  - rod position (driving torque).");
+    EXPECT_EQ(plain.Items[1].Style.Width, 1);
     Set(P.M, {.AngleDeg = 20});
     EXPECT_EQ(Started(P.M, {"", {}, 0})->ParameterLines(),
               (std::vector<std::string>{"(external period  3.0,  amplitude  25.0 degrees,  quality  15.0,",
