@@ -230,6 +230,7 @@ const Lab::PrintSetSpec& PrintSetSpec() {
                   {"Option_Energy", "Energy Plot", "Fig. 4  Energy Transformations Time Dependence Graph", false,
                    true}},
         .Heading = "Oscillations under Sinusoidal External Force",
+        .CaptionTextAtLoad = true,
         .Page = {.HeadingAdvanceTwips = 1200, .ShrinkHeading = false},
         .WriteInfo = "Instead of printing the plots on your system printer\n"
                      "you can write the data obtained in the experiment \n"

@@ -268,6 +268,7 @@ const Lab::PrintSetSpec& PrintSetSpec() {
         .Periods = 3,
         .Heading = "Oscillations under the Square-Wave Force",
         .CaptionText = "Deflection Angle Time Dependence Plot",
+        .CaptionTextAtLoad = true,
         .Points = Lab::PointsRule::EvenFloor,
         .Page = {.HeadingAdvanceTwips = 900},
         .GoCaption = "Go",

@@ -232,6 +232,18 @@ TEST_F(PrintSetTest, ThePhasePlotPrintsTheStoredSectionsAndThoseOfItsSkip) {
     EXPECT_TRUE(history(2).empty());
 }
 
+// The caption box shows its own text after load, the figure caption of a type once one is chosen or the box is
+// ticked.
+TEST_F(PrintSetTest, TheCaptionBoxKeepsItsTextUntilATypeOrTheBoxIsChosen) {
+    auto* caption = Child<QPlainTextEdit>("Text_Caption");
+    EXPECT_EQ(caption->toPlainText().toStdString(), "Fig. 1  Deflection Angle Time Dependence Plot");
+    Child<QCheckBox>("Check_Caption")->setChecked(true);
+    EXPECT_EQ(caption->toPlainText().toStdString().substr(0, 6), "Fig. 1");
+    Child<QCheckBox>("Check_Caption")->setChecked(false);
+    Choose("Option_Velocity");
+    EXPECT_EQ(caption->toPlainText().toStdString().substr(0, 6), "Fig. 2");
+}
+
 TEST_F(PrintSetTest, AFailedWriteIsReportedAndCancelEndsGo) {
     Child<QCheckBox>("Check_Write")->setChecked(true);
     Boxes.AnswerInput((Folder / "no such folder" / "force.dat").string());
