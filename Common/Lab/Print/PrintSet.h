@@ -56,6 +56,7 @@ struct PrintSetSpec {
     bool Begin = true; // the "Begin at t =" box; without it every run starts at time 0
     const char* Heading = "";
     const char* CaptionText = "Fig. 1  Deflection Angle Time Dependence Plot"; // until a type is chosen
+    bool CaptionTextAtLoad = false; // the caption box shows CaptionText after load, else the first type's figure
     PointsRule Points = PointsRule::Rounded;
     PageStyle Page{};
     const char* GoCaption = "&Go";
