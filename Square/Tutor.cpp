@@ -258,6 +258,7 @@ const Lab::TutorSpec& TutorSpec() {
             .CloseUnloads = true,
             .ExitToContents = true,
             .ContentsClearsSection = false,
+            .ExplanationCaption = "Expl&anation",
             .GoHintRunning = "Click to make a pause in the simulation",
             .GoHintPaused = "Click to start or to proceed the simulation",
             .BackHint = "Click to return to the previous item",

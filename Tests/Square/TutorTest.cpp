@@ -151,6 +151,7 @@ TEST_F(SquareTutorTest, TheCurvesPageChecksItsBoxAndComesBackFromAViewButNotFrom
     OpenTutor();
     EXPECT_TRUE(Title->isVisible()) << "the tutorial opens over the start window";
     EXPECT_FALSE(Title->Animating());
+    EXPECT_EQ(Tutor->Action("Mnu_Help")->text().toStdString(), "Expl&anation");
     Press("Command_Curves");
     QLabel* list = Tutor->Find("Label_Q");
     QLineEdit* box = Tutor->findChild<QLineEdit*>("Text_Q");

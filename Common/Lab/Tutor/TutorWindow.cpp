@@ -351,7 +351,8 @@ void TutorWindow::BuildMenus() {
             })->setEnabled(Set.Exists("Options"));
             break;
         case TutorMenu::Explanation:
-            Toolkit::AddCommand(bar, "Mnu_Help", "&Explanation", [this] { ShowExplanation(this, Explain()); });
+            Toolkit::AddCommand(bar, "Mnu_Help", Q(Design.ExplanationCaption),
+                                [this] { ShowExplanation(this, Explain()); });
             break;
         case TutorMenu::Help: {
             QMenu* instr = Toolkit::AddMenu(bar, "Mnu_Instr", "&Help");

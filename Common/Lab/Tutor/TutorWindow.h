@@ -115,6 +115,7 @@ struct TutorSpec {
     bool ExitToContents = false;        // Exit shows the contents page first, so the tutorial comes back there
     bool ContentsClearsSection = false; // on the contents page TutorSection is 0, else it names the last section
     const char* StoppedCaption = "Repeat";
+    const char* ExplanationCaption = "&Explanation";
     double TextPoints = 10.5;    // size of the page text
     double HeadingPoints = 19.5; // "C O N T E N T S"
     double ItemPoints = 15;      // the labels of the contents

@@ -228,8 +228,9 @@ struct SystSpec {
     const char* ManualCaption = " &Manual";
     const char* ExplanationCaption = "E&xplanation";
     const char* ExamplesCaption = "&Examples";
-    const char* ExitCaption = "Exit"; // the Exit button
-    const char* BreakCaption = "Go";  // Go's caption after the rotor broke during the animation
+    const char* ExitCaption = "Exit";   // the Exit button
+    const char* InputCaption = "Input"; // the Input button
+    const char* BreakCaption = "Go";    // Go's caption after the rotor broke during the animation
     const char* SpectrumCaption = "Spe&ctrum";
     std::vector<HelpItem> HelpMenu{};
     std::vector<ContextItem> Context{};
