@@ -55,6 +55,13 @@ Lab::SystSpec EnergyWindow() {
     view.Caption = " Energy  Transformations";
     view.WindowTwips = {12060, 8640};
     view.ResizeMinTwips = {};
+    view.InitialFrame = "Frame3D5";
+    view.ConditionsCaption = "Properties and Initial Conditions";
+    view.RestartCaption = "&Restart";
+    view.InputCaption = "&Input";
+    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.FastLabel = "Label8";
+    view.SkipUnitLabel = "Label_Skip";
     view.Properties = {{"Label_Q_Name", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
     view.Initial = {
         {"Label_Ang_Name", " Deflection Angle:", "Angle_Value", "Label2", "  (in degrees)", true},
@@ -113,7 +120,8 @@ const Lab::EnergySpec& EnergySpec() {
                       .MaxDigits = 2,
                       .RangeText = "Admissible values are from 1 to 14",
                       .DigitWarning = "You ought to input a digit !",
-                      .Unit = "periods of small     oscillations "},
+                      .Unit = "periods of small     oscillations ",
+                      .UnitLabel = "Label10"}, // Label14 is the legend's "Full Energy"
         .DefaultPeriods = 4,
         .EvenColumns = false,
         .Over = Lab::DrawOver::AsItIs,

@@ -119,6 +119,8 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .SpeedMax = 0,
                  .SpeedLargeChange = 5,
                  .AnimationFrame = "Frame3D6",
+                 .SlowLabel = "Label9", // Label6 and Label7 name the period
+                 .FastLabel = "Label8",
                  .PictureTwips = {2700, 2700},
                  .Geometry = {.RotorDivisor = 2.7,
                               .HubDivisor = 12,

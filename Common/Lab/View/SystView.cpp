@@ -154,9 +154,15 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     }
     column->setSpacing(Toolkit::Px(120));
     ContextOwners.push_back(panel);
-    if (!Design.Properties.empty())
-        column->addWidget(BuildFrame(panel, Design.PropertiesFrame, "Properties", Design.Properties));
-    column->addWidget(BuildFrame(panel, Design.InitialFrame, "Initial Conditions", Design.Initial));
+    if (Design.ConditionsCaption) {
+        std::vector<ValueRow> rows = Design.Properties;
+        rows.insert(rows.end(), Design.Initial.begin(), Design.Initial.end());
+        column->addWidget(BuildFrame(panel, Design.InitialFrame, Design.ConditionsCaption, rows));
+    } else {
+        if (!Design.Properties.empty())
+            column->addWidget(BuildFrame(panel, Design.PropertiesFrame, "Properties", Design.Properties));
+        column->addWidget(BuildFrame(panel, Design.InitialFrame, "Initial Conditions", Design.Initial));
+    }
     if (Design.Info) {
         QLabel* info = Toolkit::Label(panel, "Label_Info", Q(Design.Info));
         info->setFont(Toolkit::Font("Arial", 9));
@@ -184,8 +190,8 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     };
     Command_Go = button("Command_Go", Design.GoAccessKey ? "&Go" : "Go", [this] { GoOrPause(); });
     if (Design.StepButton) Command_Step = button("Command_Step", "Step", [this] { StepOnce(); });
-    button("Command_Rest", "Restart", [this] { Restart(); });
-    button("Command_Change", "Input", [this] { OpenSettings(); })->setEnabled(Set.Exists("Settings"));
+    button("Command_Rest", Design.RestartCaption, [this] { Restart(); });
+    button("Command_Change", Design.InputCaption, [this] { OpenSettings(); })->setEnabled(Set.Exists("Settings"));
     if (Design.OptionsButton)
         button("Command_Options", "Options", [this] { OpenOptions(); })->setEnabled(Set.Exists("Options"));
     column->addLayout(ButtonGrid);
@@ -206,8 +212,8 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     auto* grid = new QGridLayout(anim);
     grid->setVerticalSpacing(Toolkit::Px(90));
     const QFont font = Toolkit::Font("Arial", 10);
-    QLabel* slow = Toolkit::Label(anim, "Label6", "Slow Down");
-    QLabel* fast = Toolkit::Label(anim, "Label7", "Speed Up");
+    QLabel* slow = Toolkit::Label(anim, Design.SlowLabel, "Slow Down");
+    QLabel* fast = Toolkit::Label(anim, Design.FastLabel, "Speed Up");
     slow->setFont(font);
     fast->setFont(font);
     // A speed that falls from left to right runs on the bar as its negative, so the bar still grows to the right.
@@ -228,7 +234,7 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     SkipControls = std::make_unique<SkipBox>(anim, Shared().Options, Design.Skip, Command_Skip);
     SkipControls->Box()->setFixedWidth(Toolkit::Px(700));
     SkipControls->Box()->setFont(font);
-    QLabel* unit = Toolkit::Label(anim, "Label21", Q(Design.SkipUnit));
+    QLabel* unit = Toolkit::Label(anim, Design.SkipUnitLabel, Q(Design.SkipUnit));
     unit->setFont(font);
     grid->addWidget(Command_Skip, 1, 0);
     grid->addWidget(SkipControls->Box(), 1, 1);
@@ -623,7 +629,8 @@ void SystView::FitSmallScreen() {
         reflow(Body);
     }
     const int excess = sizeHint().width() - most.width();
-    if (auto* unit = SkipControls->Box()->parentWidget()->findChild<QLabel*>("Label21"); unit && excess > 0) {
+    if (auto* unit = SkipControls->Box()->parentWidget()->findChild<QLabel*>(Design.SkipUnitLabel);
+        unit && excess > 0) {
         unit->setWordWrap(true);
         unit->setMaximumWidth(std::max(Toolkit::Px(1300), unit->sizeHint().width() - excess));
         reflow(unit);
