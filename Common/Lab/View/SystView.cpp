@@ -206,7 +206,7 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
         column->addLayout(buttons);
     }
 
-    QGroupBox* anim = Toolkit::Frame(panel, Design.AnimationFrame, "Animation");
+    QGroupBox* anim = Toolkit::Frame(panel, Design.AnimationFrame, Q(Design.AnimationCaption));
     anim->setFont(Toolkit::Font("Arial", 10, true));
     ContextOwners.push_back(anim);
     auto* grid = new QGridLayout(anim);
@@ -229,7 +229,7 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     grid->addWidget(slow, 0, 0);
     grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
     grid->addWidget(fast, 0, 4);
-    Command_Skip = Toolkit::Button(anim, "Command_Skip", "Skip over", [this] { SkipOver(); });
+    Command_Skip = Toolkit::Button(anim, "Command_Skip", Q(Design.SkipCaption), [this] { SkipOver(); });
     Command_Skip->setFont(buttonFont);
     SkipControls = std::make_unique<SkipBox>(anim, Shared().Options, Design.Skip, Command_Skip);
     SkipControls->Box()->setFixedWidth(Toolkit::Px(700));
@@ -241,6 +241,12 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     grid->addWidget(SkipControls->Spin(), 1, 2);
     grid->addWidget(unit, 1, 3, 1, 2);
     Pic_Wait = new WaitBar(anim, "Pic_Wait", Toolkit::PxSize(1300, 320));
+    if (Design.WaitBarWhileSkipping) {
+        QSizePolicy keep = Pic_Wait->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        Pic_Wait->setSizePolicy(keep);
+        Pic_Wait->hide();
+    }
     grid->addWidget(Pic_Wait, 2, 1, 1, 3, Qt::AlignLeft);
     if (second != column) {
         column->addStretch(1);
@@ -923,6 +929,7 @@ void SystView::SkipOver() {
         m.GlideStartAngle = float(m.Angle);
         RestoreSystState();
         const int periods = Shared().Options.SkipPeriods;
+        if (Design.WaitBarWhileSkipping) Pic_Wait->show();
         Pic_Wait->Start(periods);
         for (int i = 1; i <= periods; ++i) {
             Pic_Wait->Fill(i);
@@ -933,6 +940,7 @@ void SystView::SkipOver() {
             SavePeriodStart(); // a break later in the skip comes back here, with these counters
         }
         Pic_Wait->Clear();
+        if (Design.WaitBarWhileSkipping) Pic_Wait->hide();
         if (broke) {
             RestoreSystState();
         } else {

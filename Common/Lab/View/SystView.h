@@ -199,8 +199,11 @@ struct SystSpec {
     int StepFrames = 0; // frames of one Step; 0 for those of a tick
     int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
     const char* AnimationFrame = "Frame_Anim";
+    const char* AnimationCaption = "Animation";
     const char* SlowLabel = "Label6"; // "Slow Down" left of the speed bar
     const char* FastLabel = "Label7"; // "Speed Up" right of it
+    const char* SkipCaption = "Skip over";
+    bool WaitBarWhileSkipping = false; // the progress bar is hidden while no skip runs (its room kept)
     const char* SkipUnitLabel = "Label21";
     const char* SkipUnit = " natural periods ";
     SkipRules Skip{};
