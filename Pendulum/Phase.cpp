@@ -172,4 +172,9 @@ void Phase::DrawPhaseRow() {
                    CurveWidth());
 }
 
+// Opening the menu is enough to go back to automatic scales, whether or not an example is then chosen.
+void Phase::OpeningExamples() {
+    M.Options.AutoScale = true;
+}
+
 } // namespace Pendulum

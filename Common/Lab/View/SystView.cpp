@@ -389,9 +389,11 @@ void SystView::BuildMenus() {
             break;
         case SystMenu::Examples: {
             QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", Q(Design.ExamplesCaption), [this] {
-                if (!Design.PauseOnExamplesMenu) return;
-                Pause();
-                SetGoCaption("Go");
+                if (Design.PauseOnExamplesMenu) {
+                    Pause();
+                    SetGoCaption("Go");
+                }
+                OpeningExamples();
             });
             for (const ExampleMenu& group : Design.Examples) {
                 QMenu* into = group.Name ? Toolkit::AddMenu(examples, group.Name, Q(group.Caption)) : examples;

@@ -324,7 +324,7 @@ protected:
     // Before the motion goes on from a pause: Go, Step, and the resumed run after a skip (a neutral drive rod goes
     // to its amplitude here).
     virtual void BeforeGo() {}
-    // The Examples command, after the pause and before the window "Examples" shows.
+    // Opening the Examples menu, or the Examples command before the window "Examples" shows; after the pause.
     virtual void OpeningExamples() {}
     // Reset Timer: the time starts again at 0 from the state shown, which becomes the checkpoint.
     virtual void ResetTimer();
