@@ -112,7 +112,8 @@ const Lab::PlotsSpec& PlotsSpec() {
                              .Rotor = Lab::RotorKind::Pendulum,
                              .AxleDivisor = 2,
                              .BobDivisor = 7,
-                             .AxleCrossFraction = 0.25},
+                             .AxleCrossFraction = 0.25,
+                             .HighlightFraction = 0.65}, // also the phase and energy views'
                 .Close = Lab::SystClose::EndProgram,
                 .Hints = {{"Frame3D4", "To change properties click  < Input >  button"},
                           {"Frame3D5", "To change initial conditions click  < Input >  button"},
