@@ -78,14 +78,6 @@ Lab::SystSpec EnergyWindow() {
                     {"Label1", "Oscillations:", "Label_Oscl"}};
     view.PictureTwips = {2655, 2655};
     view.Geometry.RotorDivisor = 2.7;
-    view.Hints = {{"Frame3D5", "To change properties or initial conditions click  < Input >  button"},
-                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
-                  {"Frame3D7", "Type or spin the number of periods of small oscillations across the plots"},
-                  {"Command_Rest", "Click to restart the simulation from the initial time instant"},
-                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
-                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
-                  {"Command_Change", "Click to change properties or initial conditions"},
-                  {"Command_Exit", "Click to return to the Title page"}};
     view.Menus = {SystMenu::File,     SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
                   SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help,     SystMenu::Quit};
     view.Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
