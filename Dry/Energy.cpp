@@ -45,6 +45,12 @@ Lab::SystSpec EnergyWindow() {
     view.WindowTwips = {12300, 9600};
     view.PropertiesFrame = "Frame_Prop";
     view.InitialFrame = "Frame3D5";
+    view.ConditionsCaption = "Properties and Initial Conditions";
+    view.RestartCaption = "&Restart";
+    view.InputCaption = "&Input";
+    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.FastLabel = "Label8";
+    view.SkipUnitLabel = "Label23";
     view.Properties = {{"Label_Dead_Name", " Dead Zone:", "Label_Dead", "Label15", "  ( half-width in degrees )", true},
                        {"Label_Q_Name", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
     view.Initial = {
@@ -83,7 +89,8 @@ const Lab::EnergySpec& EnergySpec() {
                       .MaxDigits = 2,
                       .RangeText = "Admissible values are from 1 to 14",
                       .DigitWarning = "You ought to input a digit !",
-                      .Unit = "natural periods"},
+                      .Unit = "natural periods",
+                      .UnitLabel = "Label10"}, // Label14 is the legend's "Full Energy"
         .DefaultPeriods = 4,
         .ColumnsPerTick = 2,
         .StepTicks = 1,

@@ -26,6 +26,7 @@ std::string Shown(const std::string& text, const char* pattern) {
 Lab::SystSpec EnergyWindow() {
     // The window of the time plots, with the four energy pictures in place of the charts.
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
+    view.WaitBarWhileSkipping = false; // the bar stays in sight here
     view.Caption = "Energy  Transformations";
     view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the time plot's frame here
     view.InitialFrame = "Frame3D5";

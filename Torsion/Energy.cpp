@@ -53,6 +53,12 @@ Lab::SystSpec EnergyWindow() {
     view.WindowTwips = {12600, 8880};
     view.PropertiesFrame = "Frame_Prop";
     view.InitialFrame = "Frame3D5";
+    view.ConditionsCaption = "Properties and Initial Conditions";
+    view.RestartCaption = "&Restart";
+    view.InputCaption = "&Input";
+    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.FastLabel = "Label8";
+    view.SkipUnitLabel = "Label23";
     view.Properties = {{"Label_Q_Name", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
     view.Initial = {
         {"Label_Ang_Name", " Deflection Angle:", "Angle_Value", "Label2", "  (in degrees)", true},
@@ -88,7 +94,8 @@ const Lab::EnergySpec& EnergySpec() {
                       .MaxDigits = 2,
                       .RangeText = "Admissible values are from 1 to 14",
                       .DigitWarning = "You ought to input a digit !",
-                      .Unit = "natural periods"},
+                      .Unit = "natural periods",
+                      .UnitLabel = "Label10"}, // Label14 is the legend's "Full Energy"
         .DefaultPeriods = 4,
     };
     return spec;

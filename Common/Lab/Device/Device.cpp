@@ -175,12 +175,13 @@ void Device::DrawPendulum(Toolkit::Canvas& canvas, double angle) const {
     const QPointF edge(Rnd(rho * s), Rnd(rho * c));
     const QColor rotor = C(Colors.RotorColor), fill = C(Colors.RotorFillColor1), hub = C(Colors.HubColor);
     const int bobRadius = Rnd(R.Rotor / Geometry.BobDivisor);
+    // The bob hides the dial behind it, not the rod, which runs through it to its end.
+    canvas.Disc(bob.x(), bob.y(), bobRadius, C(Colors.DialBackColor));
     canvas.Line(edge.x(), edge.y(), end.x(), end.y(), rotor);
     canvas.Line(-edge.x(), -edge.y(), arm.x(), arm.y(), rotor);
-    canvas.Disc(bob.x(), bob.y(), bobRadius, C(Colors.DialBackColor));
     canvas.Circle(bob.x(), bob.y(), bobRadius + 1, fill);
     canvas.Circle(bob.x(), bob.y(), bobRadius, fill);
-    canvas.Arc(bob.x(), bob.y(), Rnd(0.7 * bobRadius), Pi / 2, 4 * Pi / 3, rotor);
+    canvas.Arc(bob.x(), bob.y(), Rnd(Geometry.HighlightFraction * bobRadius), Pi / 2, 4 * Pi / 3, rotor);
     const double cross = std::max(R.Hub + 1, Rnd(Geometry.AxleCrossFraction * R.Rotor));
     canvas.Line(-R.Hub, 0, -cross, 0, hub);
     canvas.Line(R.Hub, 0, cross, 0, hub);

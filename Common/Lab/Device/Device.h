@@ -67,6 +67,7 @@ struct DeviceGeometry {
     double ArmFraction = 0.35;
     double BobDivisor = 8;
     double AxleCrossFraction = 0.25;
+    double HighlightFraction = 0.7; // the radius of the bob's highlight arc, of the bob's radius
 };
 
 // A radial line from R to the outer tick radius.
