@@ -161,6 +161,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .SpeedMin = -30,
                  .SpeedMax = 2,
                  .SpeedLargeChange = 2,
+                 .SpeedBarUpright = true,
                  .AnimationFrame = "Frame3D6",
                  .PictureTwips = {3000, 3000},
                  .Geometry = {.RotorDivisor = 2.7,
