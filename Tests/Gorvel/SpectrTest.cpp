@@ -5,6 +5,7 @@
 #include "Gorvel/Spectr.h"
 #include "Common/Lab/Spectr/CycleSeries.h"
 #include "Gorvel/Program.h"
+#include "Tests/Lab/SpectrBars.h"
 #include "Tests/Lab/ViewHarness.h"
 
 #include <QAction>
@@ -217,6 +218,20 @@ TEST_F(GorvelSpectr, TheSpeedBarStandsUprightWithItsFastEndAtTheTop) {
     Click("Command_Exit");
     Open();
     EXPECT_EQ(Syst->SpeedScroll()->value() - Syst->SpeedScroll()->minimum(), 6);
+}
+
+// Sixteen places across each bar chart: the odd set stands at 1, 3, 5 ..., the even set at 2, 4, 6 ..., and the
+// numbers of the first seven harmonics are printed under the bars.
+TEST_F(GorvelSpectr, TheBarsStandAtTheirHarmonicNumbersOverTheirNumbers) {
+    Load(P.M, {" 0.5", " 0.0", nullptr, " 40.0", " 0.0"});
+    Open();
+    ASSERT_EQ(View()->Cycle().Parity, Core::Parity::Odd);
+    LabTest::ExpectBarsAtTheirNumbers(*View(), 16, 7);
+    Click("Command_Exit");
+    Load(P.M, {" 1.0", " 0.0", nullptr, " 40.0", " 0.0"});
+    Open();
+    ASSERT_EQ(View()->Cycle().Parity, Core::Parity::Even);
+    LabTest::ExpectBarsAtTheirNumbers(*View(), 16, 7);
 }
 
 } // namespace

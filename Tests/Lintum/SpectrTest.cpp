@@ -3,6 +3,7 @@
 // analysis at every activation, scales from the analysed cycle, and the cycle start as the checkpoint on leaving.
 #include "Lintum/Spectr.h"
 #include "Lintum/Program.h"
+#include "Tests/Lab/SpectrBars.h"
 #include "Tests/Lab/ViewHarness.h"
 
 #include <QAction>
@@ -170,6 +171,17 @@ TEST_F(LintumSpectr, TheSpeedBarStandsUprightWithItsFastEndAtTheTop) {
     Click("Command_Exit");
     Open();
     EXPECT_EQ(Syst->SpeedScroll()->value() - Syst->SpeedScroll()->minimum(), 6);
+}
+
+// Fourteen places across each bar chart: the odd set stands at 1, 3, 5 ..., the even set at 2, 4, 6 ..., and the
+// numbers of the first six harmonics are printed under the bars.
+TEST_F(LintumSpectr, TheBarsStandAtTheirHarmonicNumbersOverTheirNumbers) {
+    Open();
+    ASSERT_EQ(View()->Cycle().Parity, Core::Parity::Odd);
+    LabTest::ExpectBarsAtTheirNumbers(*View(), 14, 6);
+    Reopen({" 1.0", " 0.0", nullptr, " 20.0", " 0.0"});
+    ASSERT_EQ(View()->Cycle().Parity, Core::Parity::Even);
+    LabTest::ExpectBarsAtTheirNumbers(*View(), 14, 6);
 }
 
 } // namespace
