@@ -214,6 +214,7 @@ const Lab::PrintSetSpec& PrintSetSpec() {
                   {"Option_Energy", "Energy Plot", "Fig. 4  Energy Time Dependence Plot", false, true,
                    LegendChoice::On}},
         .Periods = 10,
+        .BeginText = " 0",
         .Heading = "Parametric Oscillations at Square-Wave Modulation",
         .CaptionText = "Deflection Angle Time Dependence Plot",
         .Points = Lab::PointsRule::EvenDown,

@@ -215,6 +215,7 @@ const Lab::PrintSetSpec& PrintSetSpec() {
                   {"Option_Energy", "Energy Plot", "Fig. 4  Energy Time Dependence Graph", false, true,
                    LegendChoice::On}},
         .Periods = 10,
+        .BeginText = " 0",
         .Heading = "Parametric Oscillations at Sinusoidal Modulation",
         .CaptionText = "Deflection Angle Time Dependence Plot",
         .Points = Lab::PointsRule::Rounded,

@@ -105,6 +105,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .SpeedMin = -12,
                  .SpeedMax = 2,
                  .SpeedLargeChange = 2,
+                 .SpeedBarUpright = true,
                  .AnimationFrame = "Frame3D6",
                  .PictureTwips = {3000, 3000},
                  .Geometry = {.RotorDivisor = 2.7,
@@ -180,6 +181,9 @@ const Lab::SpectrSpec& SpectrSpec() {
                         "skip next harmonic  click  <Skip> button To draw the sum of harmonics click  <Add> To begin "
                         "the simulation click <Go> button",
         .BarsShown = 7,
+        .PlainBars = 6,
+        .BarSpacing = 14,
+        .NumbersShown = 6,
         .ChartTwips = {10400, 1400},
         .DarkColors = {Rgb(255, 128, 0), Rgb(255, 0, 255), Rgb(0, 128, 255), Rgb(128, 128, 0), Rgb(255, 0, 128),
                        Rgb(0, 128, 255), Rgb(0, 128, 0), Rgb(0, 128, 128)},

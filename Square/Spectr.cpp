@@ -251,13 +251,9 @@ void Spectr::DrawResonanceCurve() {
         c.Polyline(points, curve, 1);
     }
     // The multiples under the curve.
-    Pic_Dial->SetBackColor(palette().window().color());
-    Pic_Dial->SetScale(0, 0, w, Pic_Dial->PictureSize().height());
-    Pic_Dial->ClearImage();
-    const QFont font = Toolkit::Font("Arial", 8);
-    for (int i = 0; i <= CurveMultiples; ++i)
-        Pic_Dial->Image().Text(std::clamp(i * spacing, 4, w - 7), 0, QString::number(i), palette().windowText().color(),
-                               font, Qt::AlignHCenter | Qt::AlignTop);
+    std::vector<Lab::StripNumber> multiples;
+    for (int i = 0; i <= CurveMultiples; ++i) multiples.push_back({double(i * spacing), i});
+    Lab::DrawNumberStrip(*Pic_Dial, multiples, palette().window().color(), palette().windowText().color());
 }
 
 void Spectr::ApplyTimeScale(int periods) {

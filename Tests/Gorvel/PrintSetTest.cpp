@@ -46,6 +46,7 @@ void EnterCount(GorvelPrint& h, const char* box, int value) {
 TEST_F(GorvelPrint, FreshWindowHasItsOwnDefaults) {
     EXPECT_EQ(Print->windowTitle(), "Print Job");
     EXPECT_EQ(Child<QLineEdit>("Text_Scal")->text(), "10");
+    EXPECT_EQ(Child<QLineEdit>("Text_Begin")->text(), " 0");
     EXPECT_EQ(Child<QPlainTextEdit>("Text_Header")->toPlainText(), "Parametric Oscillations at Square-Wave Modulation");
     EXPECT_EQ(Print->Geometry().PointsPerPeriod, 284) << "10 cm over 10 periods, an even count";
     Print->ChooseUnit(Lab::PrintUnit::Pixel);

@@ -43,6 +43,7 @@ void EnterCount(LintumPrint& h, const char* box, int value) {
 
 TEST_F(LintumPrint, FreshWindowHasItsOwnDefaults) {
     EXPECT_EQ(Child<QLineEdit>("Text_Scal")->text(), "10");
+    EXPECT_EQ(Child<QLineEdit>("Text_Begin")->text(), " 0");
     EXPECT_FALSE(Child<QCheckBox>("Check_Legend")->isChecked());
     Choose("Option_Velocity");
     EXPECT_TRUE(Child<QCheckBox>("Check_Legend")->isChecked());
@@ -73,9 +74,11 @@ TEST_F(LintumPrint, ACaptionWiderThanThePlotIsReportedOnLeavingIt) {
 
 TEST_F(LintumPrint, TheCloseBoxUnloadsTheWindowToItsDefaults) {
     Enter("Text_Scal", "7");
+    Enter("Text_Begin", "3");
     Print->close();
     Open();
     EXPECT_EQ(Child<QLineEdit>("Text_Scal")->text(), "10");
+    EXPECT_EQ(Child<QLineEdit>("Text_Begin")->text(), " 0");
 }
 
 TEST_F(LintumPrint, DataFileFollowsTheModulatedPendulumAlsoOnASecondGoAndFromALaterPeriod) {

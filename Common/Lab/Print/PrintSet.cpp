@@ -154,7 +154,7 @@ QWidget* PrintSet::BuildSetup(QWidget* parent) {
     SetupCountBox(Scale);
     if (Spec.Begin) {
         ++row;
-        Begin = {.Box = Toolkit::TextBox(frame, "Text_Begin", "0"),
+        Begin = {.Box = Toolkit::TextBox(frame, "Text_Begin", Spec.BeginText),
                  .Value = 0,
                  .Min = 0,
                  .Max = 200,

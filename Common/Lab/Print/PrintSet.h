@@ -53,7 +53,8 @@ struct PrintSetSpec {
     const char* HeightText = "3.3";
     const char* MarginText = "2.5";
     int Periods = 12;
-    bool Begin = true; // the "Begin at t =" box; without it every run starts at time 0
+    bool Begin = true;           // the "Begin at t =" box; without it every run starts at time 0
+    const char* BeginText = "0"; // the box's text at load
     const char* Heading = "";
     const char* CaptionText = "Fig. 1  Deflection Angle Time Dependence Plot"; // until a type is chosen
     bool CaptionTextAtLoad = false; // the caption box shows CaptionText after load, else the first type's figure

@@ -36,6 +36,18 @@ std::string HarmonicOrdinal(int number) {
     return std::to_string(number) + "-" + (number >= 1 && number <= 3 ? first[number - 1] : "th");
 }
 
+void DrawNumberStrip(Toolkit::Picture& strip, const std::vector<StripNumber>& numbers, const QColor& back,
+                     const QColor& text) {
+    const QSize size = strip.PictureSize();
+    strip.SetBackColor(back);
+    strip.SetScale(0, 0, size.width(), size.height());
+    strip.ClearImage();
+    const QFont font = Toolkit::Font("Arial", 8);
+    for (const StripNumber& n : numbers)
+        strip.Image().Text(std::clamp(n.X, 4.0, size.width() - 7.0), 0, QString::number(n.Number), text, font,
+                           Qt::AlignHCenter | Qt::AlignTop);
+}
+
 std::string DrawCaption(int number) {
     return "&Draw " + HarmonicOrdinal(number);
 }
@@ -194,8 +206,17 @@ QWidget* SpectrView::BuildCharts() {
         AddContextOwner(p);
         return p;
     };
+    auto numberStrip = [&](const char* name) -> Toolkit::Picture* {
+        if (Design.NumbersShown <= 0) return nullptr;
+        auto* p = new Toolkit::Picture(bars, name, Toolkit::PxSize(Design.BarsTwips.width(), 210));
+        barColumn->addWidget(p);
+        AddContextOwner(p);
+        return p;
+    };
     UpperBarPic = barPicture(Design.Upper);
+    UpperNumberPic = numberStrip("Pic_Dial");
     LowerBarPic = barPicture(Design.Lower);
+    LowerNumberPic = numberStrip("Pic_DialV");
     row->addWidget(bars);
     QGroupBox* charts = Toolkit::Frame(box, "Frame_Plots", Q(Design.ChartsCaption));
     charts->setFont(Toolkit::Font("Arial", 10, true));
@@ -256,7 +277,8 @@ void SpectrView::ShowNothing() {
     Shown = {};
     const QColor back = Slot(&Core::Palette::PlotBackColor);
     for (StripChart* c : {Upper.get(), Lower.get()}) c->Clear(back);
-    for (Toolkit::Picture* p : {UpperBarPic, LowerBarPic}) {
+    for (Toolkit::Picture* p : {UpperBarPic, LowerBarPic, UpperNumberPic, LowerNumberPic}) {
+        if (!p) continue;
         p->SetBackColor(back);
         p->ClearImage();
     }
@@ -295,26 +317,38 @@ void SpectrView::RestartTraces() {
     LowerTrace.Start(l * Shown.LowerScale);
 }
 
+double SpectrView::BarX(int width, int index) const {
+    if (Design.BarSpacing > 0 && index < int(Shown.Upper.Terms.size()))
+        return Shown.Upper.Terms[std::size_t(index)].Number * (width / Design.BarSpacing);
+    return (2 * index + 1) * double(width) / (2 * Design.BarsShown + 1);
+}
+
 void SpectrView::DrawBars() {
-    auto bars = [this](Toolkit::Picture& p, const Core::Spectrum& s, double scale, const QColor& color) {
+    const int plain = Design.PlainBars > 0 ? Design.PlainBars : Design.BarsShown;
+    auto bars = [&](Toolkit::Picture& p, const Core::Spectrum& s, double scale, const QColor& color) {
         const QSize size = p.PictureSize();
         p.SetBackColor(Slot(&Core::Palette::PlotBackColor));
         p.SetScale(0, size.height() - 3, size.width(), -3);
         p.ClearImage();
         p.Image().Line(0, 0, size.width(), 0, Slot(&Core::Palette::AxisColor));
-        const double unit = double(size.width()) / (2 * Design.BarsShown + 1);
         // A bar reaches the top for the largest shown amplitude at most; the scale of the charts stays as it is.
         double largest = 0;
-        for (int i = 0; i < int(s.Terms.size()) && i < Design.BarsShown; ++i)
+        for (int i = 0; i < int(s.Terms.size()) && i < plain; ++i)
             largest = std::max(largest, s.Terms[i].Amplitude() * scale);
         const double fit = largest > size.height() - 6 ? (size.height() - 6) / largest : 1.0;
-        for (int i = 0; i < int(s.Terms.size()) && i < Design.BarsShown; ++i) {
-            const double x = (2 * i + 1) * unit;
+        for (int i = 0; i < int(s.Terms.size()) && i < plain; ++i) {
+            const double x = BarX(size.width(), i);
             p.Image().Line(x, 0, x, s.Terms[i].Amplitude() * scale * fit, color, 1);
         }
     };
     bars(*UpperBarPic, Shown.Upper, Shown.UpperScale, Slot(Design.Upper.Curve));
     bars(*LowerBarPic, Shown.Lower, Shown.LowerScale, Slot(Design.Lower.Curve));
+    std::vector<StripNumber> numbers;
+    for (int i = 0; i < Design.NumbersShown && i < int(Shown.Upper.Terms.size()); ++i)
+        numbers.push_back({BarX(UpperBarPic->PictureSize().width(), i), Shown.Upper.Terms[std::size_t(i)].Number});
+    for (Toolkit::Picture* strip : {UpperNumberPic, LowerNumberPic})
+        if (strip)
+            DrawNumberStrip(*strip, numbers, Slot(&Core::Palette::PlotBackColor), Slot(&Core::Palette::AngleColor));
 }
 
 void SpectrView::Curve(StripChart& chart, const Core::Spectrum& s, int first, int last, double scale, bool mean,
@@ -343,9 +377,9 @@ void SpectrView::DrawHarmonic(int index) {
     if (index < Design.BarsShown) {
         auto bar = [&](Toolkit::Picture& p, const Core::Spectrum& s, double scale) {
             if (index >= int(s.Terms.size())) return;
-            const double unit = double(p.PictureSize().width()) / (2 * Design.BarsShown + 1);
+            const double x = BarX(p.PictureSize().width(), index);
             const double h = std::min(s.Terms[index].Amplitude() * scale, double(p.PictureSize().height() - 6));
-            p.Image().Line((2 * index + 1) * unit, 2, (2 * index + 1) * unit, h, c, 3);
+            p.Image().Line(x, 2, x, h, c, 3);
         };
         bar(*UpperBarPic, Shown.Upper, Shown.UpperScale);
         bar(*LowerBarPic, Shown.Lower, Shown.LowerScale);

@@ -73,12 +73,18 @@ struct SpectrSpec {
                                         SpectrCommand::AddAll};
     AddThen Add = AddThen::Stays;
     DrawAllDraws DrawAll = DrawAllDraws::Harmonics;
-    int DrawAllMs = 300;                                  // between two harmonics of "Draw all"
-    const char* AddCaption = nullptr;                     // fixed; else "&Add up to n"
-    int AddOrdinalsUpTo = 0;                              // "&Add 1-st" .. up to this number, then "&Add up to n"
-    int AmplitudeLines = 0;                               // Label_Info1 ..
-    const char* Instructions = nullptr;                   // Label_Instr
-    int BarsShown = 6;                                    // harmonics that get a bar
+    int DrawAllMs = 300;                // between two harmonics of "Draw all"
+    const char* AddCaption = nullptr;   // fixed; else "&Add up to n"
+    int AddOrdinalsUpTo = 0;            // "&Add 1-st" .. up to this number, then "&Add up to n"
+    int AmplitudeLines = 0;             // Label_Info1 ..
+    const char* Instructions = nullptr; // Label_Instr
+    int BarsShown = 6;                  // harmonics that get a bar when drawn
+    int PlainBars = 0;                  // harmonics whose thin bar every analysis draws; 0: as many as BarsShown
+    // Each bar stands at its harmonic number times the chart's width / BarSpacing (integer pixels), so that an even
+    // set leaves the odd places empty; 0: the bars are spread evenly in the order of the set.
+    int BarSpacing = 0;
+    // The numbers of the first harmonics printed under each bar chart (strips `Pic_Dial`, `Pic_DialV`); 0: none.
+    int NumbersShown = 0;
     QSize ChartTwips{7935, 1500};                         // each time chart
     QSize BarsTwips{3255, 1200};                          // each bar chart
     std::vector<Core::Color> DarkColors{}, WhiteColors{}; // of the harmonics in turn
@@ -108,6 +114,10 @@ public:
     StripChart& LowerChart() { return *Lower; }
     Toolkit::Picture& UpperBars() { return *UpperBarPic; }
     Toolkit::Picture& LowerBars() { return *LowerBarPic; }
+    Toolkit::Picture* UpperNumbers() { return UpperNumberPic; }
+    Toolkit::Picture* LowerNumbers() { return LowerNumberPic; }
+    // Where the bar of harmonic `index` of the analysis stands in a bar chart of `width` pixels.
+    double BarX(int width, int index) const;
     const SpectrSeries& Series() const { return Shown; }
     int NextHarmonic() const { return Next; }
     int LastHarmonic() const { return Last; }
@@ -179,6 +189,8 @@ private:
     std::unique_ptr<StripChart> Upper, Lower;
     Toolkit::Picture* UpperBarPic = nullptr;
     Toolkit::Picture* LowerBarPic = nullptr;
+    Toolkit::Picture* UpperNumberPic = nullptr;
+    Toolkit::Picture* LowerNumberPic = nullptr;
     QPushButton* Command_Draw = nullptr;
     QPushButton* Command_Add = nullptr;
     QLabel* Label_UpTo = nullptr;
@@ -189,6 +201,14 @@ private:
     int Next = 0, Last = 0, UpTo = 0, Columns = 100, DrawAllLeft = 0, DrawAllAt = 0;
     std::vector<int> DrawnList, SumList;
 };
+
+// A strip of numbers under a chart: each number centred at its x (kept inside the strip), at the top.
+struct StripNumber {
+    double X = 0;
+    int Number = 0;
+};
+void DrawNumberStrip(Toolkit::Picture& strip, const std::vector<StripNumber>& numbers, const QColor& back,
+                     const QColor& text);
 
 // The number of a harmonic as the captions write it: "1-st", "2-nd", "3-rd", and "-th" after every other number
 // ("4-th", "21-th", "32-th").

@@ -219,16 +219,26 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     // A speed that falls from left to right runs on the bar as its negative, so the bar still grows to the right.
     const int sign = SpeedSign();
     Speed_Scroll = Toolkit::ScrollBar(anim, Design.SpeedBar,
-                                      {.Min = sign * Design.SpeedMin,
-                                       .Max = sign * Design.SpeedMax,
+                                      {.Min = std::min(sign * Design.SpeedMin, sign * Design.SpeedMax),
+                                       .Max = std::max(sign * Design.SpeedMin, sign * Design.SpeedMax),
                                        .SmallChange = 1,
                                        .LargeChange = Design.SpeedLargeChange,
                                        .Value = sign * Shared().Options.SpeedValue},
                                       [this, sign](int value) { SpeedChanged(sign * value); });
-    Speed_Scroll->setMinimumWidth(Toolkit::Px(Design.Panel == PanelLayout::OneColumn ? 2400 : 1500));
-    grid->addWidget(slow, 0, 0);
-    grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
-    grid->addWidget(fast, 0, 4);
+    int skipRow = 1;
+    if (Design.SpeedBarUpright) {
+        Speed_Scroll->setOrientation(Qt::Vertical);
+        Speed_Scroll->setMinimumHeight(Toolkit::Px(1200));
+        grid->addWidget(fast, 0, 0, 1, 5, Qt::AlignHCenter);
+        grid->addWidget(Speed_Scroll, 1, 0, 1, 5, Qt::AlignHCenter);
+        grid->addWidget(slow, 2, 0, 1, 5, Qt::AlignHCenter);
+        skipRow = 3;
+    } else {
+        Speed_Scroll->setMinimumWidth(Toolkit::Px(Design.Panel == PanelLayout::OneColumn ? 2400 : 1500));
+        grid->addWidget(slow, 0, 0);
+        grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
+        grid->addWidget(fast, 0, 4);
+    }
     Command_Skip = Toolkit::Button(anim, "Command_Skip", Q(Design.SkipCaption), [this] { SkipOver(); });
     Command_Skip->setFont(buttonFont);
     SkipControls = std::make_unique<SkipBox>(anim, Shared().Options, Design.Skip, Command_Skip);
@@ -236,10 +246,10 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     SkipControls->Box()->setFont(font);
     QLabel* unit = Toolkit::Label(anim, Design.SkipUnitLabel, Q(Design.SkipUnit));
     unit->setFont(font);
-    grid->addWidget(Command_Skip, 1, 0);
-    grid->addWidget(SkipControls->Box(), 1, 1);
-    grid->addWidget(SkipControls->Spin(), 1, 2);
-    grid->addWidget(unit, 1, 3, 1, 2);
+    grid->addWidget(Command_Skip, skipRow, 0);
+    grid->addWidget(SkipControls->Box(), skipRow, 1);
+    grid->addWidget(SkipControls->Spin(), skipRow, 2);
+    grid->addWidget(unit, skipRow, 3, 1, 2);
     Pic_Wait = new WaitBar(anim, "Pic_Wait", Toolkit::PxSize(1300, 320));
     if (Design.WaitBarWhileSkipping) {
         QSizePolicy keep = Pic_Wait->sizePolicy();
@@ -247,12 +257,15 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
         Pic_Wait->setSizePolicy(keep);
         Pic_Wait->hide();
     }
-    grid->addWidget(Pic_Wait, 2, 1, 1, 3, Qt::AlignLeft);
+    grid->addWidget(Pic_Wait, skipRow + 1, 1, 1, 3, Qt::AlignLeft);
+    // An upright bar is tall: with two columns it stands in the first, under the buttons.
+    const bool underButtons = Design.SpeedBarUpright && second != column;
+    if (underButtons) column->addWidget(anim);
     if (second != column) {
         column->addStretch(1);
         SecondColumn = second;
     }
-    second->addWidget(anim);
+    if (!underButtons) second->addWidget(anim);
     AnimationFrame = anim;
     second->addStretch(1);
     return panel;
@@ -837,9 +850,10 @@ void SystView::PlaceButton(QPushButton* button) {
 }
 
 void SystView::AddPanelWidget(QWidget* widget) {
-    // Above the Animation frame and the stretch under it.
+    // Above the Animation frame and the stretch under it (above the stretch when the frame stands elsewhere).
     QBoxLayout* into = SecondColumn ? SecondColumn : PanelColumn;
-    into->insertWidget(into->indexOf(AnimationFrame), widget);
+    const int at = into->indexOf(AnimationFrame);
+    into->insertWidget(at >= 0 ? at : into->count() - 1, widget);
 }
 
 void SystView::AddHint(QWidget* control, const char* text) {

@@ -198,6 +198,8 @@ struct SystSpec {
     // The speed bar's values at its left (slow) and right (fast) ends.
     int StepFrames = 0; // frames of one Step; 0 for those of a tick
     int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
+    // An upright speed bar: "Speed Up" above it, its fast end at the top, "Slow Down" below it.
+    bool SpeedBarUpright = false;
     const char* AnimationFrame = "Frame_Anim";
     const char* AnimationCaption = "Animation";
     const char* SlowLabel = "Label6"; // "Slow Down" left of the speed bar
@@ -432,7 +434,8 @@ private:
     void AddHints();
     void HintOn(QWidget* control, std::function<QString()> text);
     void SpeedChanged(int value);
-    int SpeedSign() const { return Design.SpeedMin > Design.SpeedMax ? -1 : 1; }
+    // An upright bar grows downwards, so its fast end at the top runs as the negative of the speed.
+    int SpeedSign() const { return (Design.SpeedMin > Design.SpeedMax) != Design.SpeedBarUpright ? -1 : 1; }
     void EnableResets(bool enabled);
     void ChooseExample(int index);
     void PlaceButton(QPushButton* button);
