@@ -75,6 +75,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                             {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
                             {"Label2", "Maximal Velocity:", "Label_MaxVel"}},
                 .PictureTwips = {3375, 3495},
+                .PauseWhenMinimised = false,
                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
                           SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
                 .PauseOnExamplesMenu = true,

@@ -65,4 +65,19 @@ TEST_F(TorsionPlots, OnlyThePhysicalSystemViewHasAHintLine) {
     }
 }
 
+// The time plots go on running while minimised; restoring them leaves the motion where it is.
+TEST_F(TorsionPlots, AMinimisedViewGoesOnRunning) {
+    OpenPlots();
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "1"; }));
+    Plots->showMinimized();
+    Settle();
+    EXPECT_TRUE(Plots->SystRunning());
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "2"; }));
+    Plots->showNormal();
+    Settle();
+    EXPECT_TRUE(Plots->SystRunning());
+    EXPECT_EQ(Text("Label_Time"), "2");
+}
+
 } // namespace
