@@ -14,7 +14,7 @@ namespace {
 
 constexpr int SubframesPerColumn = 8;
 // The least automatic scales.
-constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 1};
+constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 1, .VelocityWithAngle = true};
 
 struct Example {
     const char* Prompt;

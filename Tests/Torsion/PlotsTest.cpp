@@ -65,6 +65,28 @@ TEST_F(TorsionPlots, OnlyThePhysicalSystemViewHasAHintLine) {
     }
 }
 
+// The automatic velocity scale is the look-ahead's largest velocity; only an angle scale floored at one degree
+// brings the velocity scale to that degree's radians.
+TEST_F(TorsionPlots, TheVelocityScaleHasNoFloorOfItsOwn) {
+    OpenPlots();
+    struct Case {
+        const char* Quality;
+        const char* Angle;
+        double Least, Most;
+    };
+    // An overdamped creep from 2 degrees never reaches a degree per unit of time; a rest gives the floor.
+    for (const Case& c : {Case{" 0.1", " 2.0", 0.003, 0.004}, Case{" 0.1", " 0.0", Core::RadPerDeg, Core::RadPerDeg}}) {
+        P.M.QualityText = c.Quality;
+        P.M.FrictionOn = true;
+        P.M.InitAngleText = c.Angle;
+        P.M.InitVelocityText = " 0.0";
+        P.M.RecomputeModel();
+        ComeBackChanged();
+        EXPECT_GE(P.M.RunMaxAngVelocity, float(c.Least) * 0.999F) << c.Angle;
+        EXPECT_LE(P.M.RunMaxAngVelocity, float(c.Most) * 1.001F) << c.Angle;
+    }
+}
+
 // The time plots go on running while minimised; restoring them leaves the motion where it is.
 TEST_F(TorsionPlots, AMinimisedViewGoesOnRunning) {
     OpenPlots();
