@@ -41,6 +41,7 @@ Lab::SystSpec EnergyWindow() {
     using Lab::SystCommand;
     // The window of the time plots, with the four energy pictures in place of the charts.
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
+    view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = " Energy  Transformations";
     view.WindowTwips = {12300, 9600};
     view.PropertiesFrame = "Frame_Prop";

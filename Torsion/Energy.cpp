@@ -49,6 +49,7 @@ Lab::SystSpec EnergyWindow() {
     using Lab::SystCommand;
     // The window of the time plots, with the four energy pictures in place of the charts.
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
+    view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = "Energy  Transformations";
     view.WindowTwips = {12600, 8880};
     view.PropertiesFrame = "Frame_Prop";

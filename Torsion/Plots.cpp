@@ -71,6 +71,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .SpeedLargeChange = 4,
                 .AnimationFrame = "Frame3D6",
                 .SkipUnit = "natural periods ",
+                .Skip = {.MaxDigits = 3, .DigitWarning = "You ought to input a digit!"},
                 .Results = {{"Label_T", "Time:", "Label_Time"},
                             {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
                             {"Label2", "Maximal Velocity:", "Label_MaxVel"}},
