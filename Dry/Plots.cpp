@@ -69,7 +69,8 @@ const Lab::PlotsSpec& PlotsSpec() {
                             {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
                             {"Label_MVel", "Maximal Velocity:", "Label_Max_Vel"}},
                 .PictureTwips = {3375, 3495},
-                .Geometry = {.HubDivisor = 13, .ArrowHalfWidthDivisor = 6},
+                .Geometry =
+                    {.HubDivisor = 13, .ArrowHalfWidthDivisor = 6, .ArcFraction = 0.65, .DeadZoneLinesOverTicks = true},
                 .GlideStep = 0.03,
                 .Close = Lab::SystClose::ExitAndUnload,
                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,

@@ -76,6 +76,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                             {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
                             {"Label2", "Maximal Velocity:", "Label_MaxVel"}},
                 .PictureTwips = {3375, 3495},
+                .Geometry = {.ArcFraction = 0.65},
                 .PauseWhenMinimised = false,
                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
                           SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},

@@ -3,11 +3,17 @@
 #include "Dry/Program.h"
 #include "Tests/Lab/PlotsHarness.h"
 
+#include "Common/Toolkit/Picture.h"
+
 #include <cmath>
 
 namespace {
 
-struct DryPlots : LabTest::PlotsHarness<Dry::Program> {};
+struct DryPlots : LabTest::PlotsHarness<Dry::Program> {
+    static int Distance(QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    }
+};
 
 TEST_F(DryPlots, ANewModelGetsItsTimeScaleFromTheDeadZoneAndQuality) {
     OpenPlots();
@@ -82,6 +88,24 @@ TEST_F(DryPlots, OnlyThePhysicalSystemViewHasAHintLine) {
         EXPECT_EQ(Syst->Find("Label_Hot")->isVisible(), std::string(name) == "Syst") << name;
         Click(std::string(name) == "Syst" ? "Command_Exit" : "Command_Exit_Ph");
         Settle();
+    }
+}
+
+// A dead zone's border lies on its tick at 30 degrees; the border is drawn over the tick, in the rotor's colour.
+TEST_F(DryPlots, TheDeadZonesBordersLieOverTheTicks) {
+    P.M.DeadZoneText = " 30.0";
+    P.M.RecomputeModel();
+    OpenPlots();
+    Lab::Device& device = Plots->Picture();
+    const Lab::DeviceRadii& r = device.Radii();
+    Toolkit::Picture& pic = device.Picture();
+    const double radius = (r.DialInner + r.DialOuter) / 2.0, zone = 30 * Core::RadPerDeg;
+    const qreal ratio = pic.devicePixelRatioF();
+    for (const double side : {1.0, -1.0}) {
+        const QPointF at = pic.Image().ToPixel(radius * std::sin(side * zone), radius * std::cos(side * zone));
+        const QColor c = pic.PixelAt(int(at.x() / ratio), int(at.y() / ratio));
+        EXPECT_LT(Distance(c, Slot(&Core::Palette::RotorColor)), Distance(c, Slot(&Core::Palette::MajorTickColor)))
+            << side;
     }
 }
 
