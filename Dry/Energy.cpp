@@ -41,6 +41,7 @@ Lab::SystSpec EnergyWindow() {
     using Lab::SystCommand;
     // The window of the time plots, with the four energy pictures in place of the charts.
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
+    view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = " Energy  Transformations";
     view.WindowTwips = {12300, 9600};
     view.PropertiesFrame = "Frame_Prop";
@@ -60,6 +61,9 @@ Lab::SystSpec EnergyWindow() {
                     {"Label7", "Maximal Deflection:", "Label_MaxAngle"},
                     {"Label22", "Maximal Velocity:", "Label_MaxVelocity"}};
     view.PictureTwips = {2670, 2590};
+    view.Geometry.RotorDivisor = 2.7;
+    view.Geometry.BarStartExtra = 1;
+    view.Geometry.AxleDivisor = 2.5; // an axle circle of 0.4 hub radii
     view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
                      {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
                      {"Mnu_Phase", "&Phase Trajectory", "Phase"}};

@@ -49,6 +49,7 @@ Lab::SystSpec EnergyWindow() {
     using Lab::SystCommand;
     // The window of the time plots, with the four energy pictures in place of the charts.
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
+    view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = "Energy  Transformations";
     view.WindowTwips = {12600, 8880};
     view.PropertiesFrame = "Frame_Prop";
@@ -67,6 +68,7 @@ Lab::SystSpec EnergyWindow() {
                     {"Label7", "Maximal Deflection", "Label_MaxAngle"},
                     {"Label22", "Maximal Velocity", "Label_MaxVelocity"}};
     view.PictureTwips = {2655, 2655};
+    view.Geometry = {.RotorDivisor = 2.7, .HubDivisor = 12, .ArcFraction = 0.65, .BarStartExtra = 1};
     view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
                      {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
                      {"Mnu_Phase", "&Phase Trajectory", "Phase"}};

@@ -54,7 +54,7 @@ DeviceRadii DeviceRadii::For(const DeviceGeometry& g, int pictureHeight) {
     r.NeedleTail = Rnd(rotor / g.NeedleTailDivisor);
     r.ArrowHalfWidth = Rnd(rotor / g.ArrowHalfWidthDivisor);
     r.Ring = Rnd(rotor / g.RingDivisor);
-    r.Arc = Rnd(0.7 * r.Ring);
+    r.Arc = Rnd(g.ArcFraction * r.Ring);
     r.SpringOuter = Rnd(rotor / g.SpringOuterDivisor);
     r.SpringInner = Rnd(rotor / g.SpringInnerDivisor);
     return r;
@@ -93,6 +93,10 @@ void Device::DrawDial(const Core::Palette& colors, const Core::DisplayOptions& o
     }
     for (int k = 0; k < DialTicks; k += 3)
         Radial(canvas, k * Pi / 18, R.Rotor, R.DialOuter, C(colors.MajorTickColor), width);
+    if (marks.DeadZone > 0 && Geometry.DeadZoneLinesOverTicks) {
+        Radial(canvas, marks.DeadZone, R.Rotor, R.DialOuter, C(colors.RotorColor), width);
+        Radial(canvas, -marks.DeadZone, R.Rotor, R.DialOuter, C(colors.RotorColor), width);
+    }
 
     const double zeroWidth = Geometry.ZeroMarkWidth > 0 ? Geometry.ZeroMarkWidth : width;
     canvas.Line(0, R.Rotor, 0, R.DialOuter + Geometry.ZeroMarkExtra, C(colors.MajorTickColor), zeroWidth);

@@ -575,9 +575,13 @@ void TutorWindow::CloseBox() {
 
 void TutorWindow::changeEvent(QEvent* event) {
     Form::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (isMinimized()) {
         Pause();
         if (Current >= 0) SetGoCaption(PageData().GoCaption);
+    } else if (Design.RestoreActivates && isVisible() &&
+               (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized)) {
+        Activate();
     }
 }
 

@@ -731,9 +731,14 @@ void SystView::resizeEvent(QResizeEvent* event) {
 
 void SystView::changeEvent(QEvent* event) {
     Form::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (isMinimized()) {
+        if (!Design.PauseWhenMinimised) return;
         Pause();
         SetGoCaption("Go");
+    } else if (Design.RestoreActivates && isVisible() &&
+               (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized)) {
+        Activate();
     }
 }
 

@@ -225,6 +225,8 @@ struct SystSpec {
     bool RunOnAfterSkip = true; // a skip begun while running runs on; else the view stays paused
     SystClose Close = SystClose::EndProgram;
     SystClose FileExit = SystClose::Exit;
+    bool PauseWhenMinimised = true; // else a minimised view goes on running
+    bool RestoreActivates = false;  // coming back from minimised runs the activation, restarting the motion
 
     const char* GoHintRunning = "Click to make a pause in the simulation";
     const char* GoHintPaused = "Click to start or to resume the simulation";
