@@ -6,6 +6,8 @@
 #include "Tests/Gorvel/ExactMotion.h"
 #include "Tests/Lab/ViewHarness.h"
 
+#include "Common/Core/Rounding.h"
+
 #include "Common/Lab/Help/SharedTexts.h"
 
 #include <QCheckBox>
@@ -167,6 +169,18 @@ TEST_F(SystTest, ComingBackResumesAtTheLastPeriodStartWithItsCounters) {
     EXPECT_TRUE(Syst->Gliding());
     FinishGlide();
     EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, start);
+}
+
+// The highlight arc on each weight: 0.7 of the weight's radius in the physical-system view, 0.65 in every other view.
+TEST_F(SystTest, EachViewDrawsTheWeightsArcAtItsOwnShareOfTheirRadius) {
+    ShowTitle();
+    for (const auto& [name, share] : {std::pair{"Syst", 0.7}, std::pair{"Plots", 0.65}, std::pair{"Phase", 0.65},
+                                      std::pair{"Energy", 0.65}, std::pair{"Spectr", 0.65}}) {
+        auto* view = dynamic_cast<Lab::SystView*>(P.Windows.Get(name));
+        ASSERT_NE(view, nullptr) << name;
+        const Lab::DeviceRadii& r = view->Picture().Radii();
+        EXPECT_EQ(r.Arc, Core::RoundToInt(share * r.Ring)) << name << ", weight radius " << r.Ring;
+    }
 }
 
 } // namespace

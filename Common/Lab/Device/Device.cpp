@@ -54,7 +54,7 @@ DeviceRadii DeviceRadii::For(const DeviceGeometry& g, int pictureHeight) {
     r.NeedleTail = Rnd(rotor / g.NeedleTailDivisor);
     r.ArrowHalfWidth = Rnd(rotor / g.ArrowHalfWidthDivisor);
     r.Ring = Rnd(rotor / g.RingDivisor);
-    r.Arc = Rnd(0.7 * r.Ring);
+    r.Arc = Rnd(g.ArcFactor * r.Ring);
     r.SpringOuter = Rnd(rotor / g.SpringOuterDivisor);
     r.SpringInner = Rnd(rotor / g.SpringInnerDivisor);
     return r;

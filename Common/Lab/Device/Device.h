@@ -47,6 +47,7 @@ struct DeviceGeometry {
     double ArrowHalfWidthDivisor = 6.5;
     double RingPosition = 0.75; // rings of the bar, as a fraction of R
     double RingDivisor = 8;
+    double ArcFactor = 0.7; // the highlight arc on a weight, as a fraction of its radius
     bool DoubleRing = true; // a second ring one pixel larger
     double SpringOuterDivisor = 3;
     double SpringInnerDivisor = 7;
