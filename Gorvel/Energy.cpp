@@ -43,6 +43,7 @@ Lab::SystSpec EnergyWindow() {
     view.PictureTwips = {2655, 2595};
     view.Geometry.RotorDivisor = 2.7;
     view.Geometry.HubDivisor = 12;
+    view.Figures = {.Top = false, .Left = false, .Right = false}; // only 180, between the turning angles
     view.Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
                   {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
                   {"Command_Change", "Click to change parameters or initial conditions"},

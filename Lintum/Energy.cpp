@@ -45,6 +45,7 @@ Lab::SystSpec EnergyWindow() {
     view.Geometry.RotorDivisor = 2.5;
     view.Geometry.HubDivisor = 11.8;
     view.Geometry.ArcFactor = 0.65;
+    view.Figures = {.Top = false, .Left = false, .Right = false, .Bottom = false};
     view.Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
                   {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
                   {"Command_Change", "Click to change parameters or initial conditions"},

@@ -62,6 +62,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                          .Minimum = 1},
                 .Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Osc.:", "Label_Osc"}},
                 .PictureTwips = {3375, 3495},
+                .Figures = {.Left = false, .Right = false}, // 0 above the dial, 180 below
                 .Geometry = {.RotorDivisor = 2.8,
                              .HubDivisor = 11,
                              .RingDivisor = 8,

@@ -166,4 +166,21 @@ TEST_F(SystTest, EachViewDrawsTheWeightsArcAtItsOwnShareOfTheirRadius) {
     }
 }
 
+// The figures around the dial, as each view shows them: all four beside the device, 0 and 180 in the plot and phase
+// views, none in the energy view.
+TEST_F(SystTest, EachViewShowsItsOwnFiguresAroundTheDial) {
+    ShowTitle();
+    const char* names[] = {"Label_0", "Label_270", "Label_90", "Label_180"};
+    const struct {
+        const char* View;
+        const char* Shown; // of 0, -90, 90 and 180
+    } cases[] = {{"Syst", "1111"}, {"Plots", "1001"}, {"Phase", "1001"}, {"Energy", "0000"}};
+    for (const auto& c : cases) {
+        auto* view = dynamic_cast<Lab::SystView*>(P.Windows.Get(c.View));
+        ASSERT_NE(view, nullptr) << c.View;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(!view->Find(names[i])->isHidden(), c.Shown[i] == '1') << c.View << " " << names[i];
+    }
+}
+
 } // namespace
