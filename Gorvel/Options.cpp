@@ -15,6 +15,10 @@ Lab::OptionsPage MakePage() {
         .MaxAngle = Lab::MaxAngleRow(), .MaxVelocity = Lab::MaxVelocityRow(), .PanelHelp = ShowOptionsPanelHelp()};
     page.MaxAngle.Name = " Maximal Deflection Angle:";
     page.MaxVelocity.Name = " Maximal Angular Velocity:";
+    page.DarkName = "Check3D1";
+    page.DarkCaption = "Dark / White";
+    page.ThinName = "Check3D2";
+    page.ThinCaption = "Thin / Thick";
     page.MaxAngle.Field.High.Open = true;
     page.MaxVelocity.Field.High.Open = true;
     return page;

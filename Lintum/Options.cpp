@@ -16,6 +16,10 @@ Lab::OptionsPage MakePage() {
                                                        "лежат в интервале (0.5 - 360) градусов."),
                           .MaxVelocity = Lab::MaxVelocityRow(100),
                           .PanelHelp = ShowOptionsPanelHelp()};
+    page.DarkName = "Check3D1";
+    page.DarkCaption = "Dark / White";
+    page.ThinName = "Check3D2";
+    page.ThinCaption = "Thin / Thick";
     page.MaxAngle.Field.High.Open = true;
     page.MaxVelocity.Field.High.Open = true;
     return page;

@@ -42,16 +42,6 @@ Lab::SystSpec PhaseWindow() {
                     {"Label_Poinc1", "Angle", "Label_Poinc_Angle"},
                     {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
     view.PictureTwips = {3000, 3000};
-    view.Hints = {{"Command_Step", "Click to advance the phase trajectory by one step"},
-                  {"Command_Rest", "Click to restart the simulation from the initial time instant"},
-                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
-                  {"Command_Change", "Click to change parameters or initial conditions"},
-                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
-                  {"Command_Exit_Ph", "Click to return to the Title page"},
-                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
-                  {"Frame3D7", "Type or spin the number of modulation periods along the time axes"},
-                  {"Frame3D4", "To change properties click the < Input > button"},
-                  {"Frame3D5", "To change initial conditions click the < Input > button"}};
     using Lab::SystMenu;
     view.Menus = {SystMenu::File,        SystMenu::Tutorial, SystMenu::View,    SystMenu::Zoom,
                   SystMenu::Spectrum,    SystMenu::Settings, SystMenu::Options, SystMenu::ExamplesWindow,

@@ -3,6 +3,7 @@
 
 #include "Force/Options.h"
 #include "Gorvel/Options.h"
+#include "Lintum/Options.h"
 #include "Pendulum/Options.h"
 #include "Square/Options.h"
 #include "Torsion/Options.h"
@@ -143,6 +144,30 @@ TEST(DialogsOptions, CancelTakesBackTheSectionsAndTheModulationButNotTheHistory)
     EXPECT_FALSE(model.ManualMode);
     EXPECT_FALSE(model.Options.ShowPoincare);
     EXPECT_TRUE(model.Options.ShowHistory);
+}
+
+// The parametric pair's colour and line boxes go by their own names and captions, and act as everywhere.
+template <class Model, class Dialog>
+void ExpectPlottingBoxes() {
+    Model model = Defaults<Model>();
+    Toolkit::BoxSeam boxes;
+    Dialog dialog(model, nullptr);
+    Show(dialog);
+    QCheckBox* dark = Find<QCheckBox>(dialog, "Check3D1");
+    QCheckBox* thin = Find<QCheckBox>(dialog, "Check3D2");
+    EXPECT_EQ(dark->text(), "Dark / White");
+    EXPECT_EQ(thin->text(), "Thin / Thick");
+    const bool wasDark = model.Options.DarkBackground, wasThin = model.Options.ThinLines;
+    dark->click();
+    thin->click();
+    EXPECT_NE(model.Options.DarkBackground, wasDark);
+    EXPECT_NE(model.Options.ThinLines, wasThin);
+    Click(dialog, "Command_Cancel");
+}
+
+TEST(DialogsOptions, TheParametricPairNamesItsPlottingBoxesItsOwnWay) {
+    ExpectPlottingBoxes<Gorvel::Model, Gorvel::Options>();
+    ExpectPlottingBoxes<Lintum::Model, Lintum::Options>();
 }
 
 TEST(DialogsOptions, PendulumMaximaStayWithinHalfATurn) {

@@ -4,6 +4,7 @@
 #include "Tests/Lab/ViewHarness.h"
 
 #include "Common/Core/ModelBasics.h"
+#include "Common/Lab/Dialogs/OptionsDialog.h"
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Picture.h"
 #include "Dry/Program.h"
@@ -259,7 +260,7 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
             t.SystMenu(R::OptionsCommand);
     };
     t.InDialog("Options", openOptions, [](QWidget& dialog) {
-        DialogsTest::Find<QCheckBox>(dialog, "Check_Dark")->click();
+        dynamic_cast<Lab::OptionsDialog&>(dialog).DarkBox()->click();
         DialogsTest::Click(dialog, "Command_Cancel"); // the background stays chosen
     });
     EXPECT_NE(m.Colors.DialBackColor, before);

@@ -4,6 +4,8 @@
 #include "Lintum/Program.h"
 #include "Tests/Lab/ViewHarness.h"
 
+#include "Common/Core/Rounding.h"
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -149,6 +151,36 @@ TEST_F(SystTest, ComingBackShowsTheLastPeriodStartAtOnce) {
     EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, start);
     EXPECT_DOUBLE_EQ(P.M.ExcitationPhase, 0);
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 10); // 6 - 2 x the default speed -2
+}
+
+// The highlight arc on each weight: 0.7 of the weight's radius in the physical-system view, 0.65 in the energy and
+// spectrum views.
+TEST_F(SystTest, EachViewDrawsTheWeightsArcAtItsOwnShareOfTheirRadius) {
+    ShowTitle();
+    for (const auto& [name, share] :
+         {std::pair{"Syst", 0.7}, std::pair{"Plots", 0.7}, std::pair{"Energy", 0.65}, std::pair{"Spectr", 0.65}}) {
+        auto* view = dynamic_cast<Lab::SystView*>(P.Windows.Get(name));
+        ASSERT_NE(view, nullptr) << name;
+        const Lab::DeviceRadii& r = view->Picture().Radii();
+        EXPECT_EQ(r.Arc, Core::RoundToInt(share * r.Ring)) << name << ", weight radius " << r.Ring;
+    }
+}
+
+// The figures around the dial, as each view shows them: all four beside the device, 0 and 180 in the plot and phase
+// views, none in the energy view.
+TEST_F(SystTest, EachViewShowsItsOwnFiguresAroundTheDial) {
+    ShowTitle();
+    const char* names[] = {"Label_0", "Label_270", "Label_90", "Label_180"};
+    const struct {
+        const char* View;
+        const char* Shown; // of 0, -90, 90 and 180
+    } cases[] = {{"Syst", "1111"}, {"Plots", "1001"}, {"Phase", "1001"}, {"Energy", "0000"}};
+    for (const auto& c : cases) {
+        auto* view = dynamic_cast<Lab::SystView*>(P.Windows.Get(c.View));
+        ASSERT_NE(view, nullptr) << c.View;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(!view->Find(names[i])->isHidden(), c.Shown[i] == '1') << c.View << " " << names[i];
+    }
 }
 
 } // namespace

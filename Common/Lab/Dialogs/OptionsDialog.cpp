@@ -65,11 +65,11 @@ void OptionsDialog::Build() {
     QGroupBox* plotting = Toolkit::Frame(central, "Frame3D1", Q(Page.PlottingFrame));
     auto* grid = new QGridLayout(plotting);
     grid->addWidget(Toolkit::Label(plotting, "Label4", "Background:"), 0, 0);
-    Dark = Toolkit::CheckBox(plotting, "Check_Dark", Q(Page.DarkCaption),
+    Dark = Toolkit::CheckBox(plotting, Page.DarkName, Q(Page.DarkCaption),
                              [this](bool on) { Options.DarkBackground = on; });
     grid->addWidget(Dark, 0, 1);
     grid->addWidget(Toolkit::Label(plotting, "Label5", "Plot Lines:"), 1, 0);
-    Thin = Toolkit::CheckBox(plotting, "Check_Thin", Q(Page.ThinCaption), [this](bool on) { Options.ThinLines = on; });
+    Thin = Toolkit::CheckBox(plotting, Page.ThinName, Q(Page.ThinCaption), [this](bool on) { Options.ThinLines = on; });
     grid->addWidget(Thin, 1, 1);
     grid->addWidget(Toolkit::Label(plotting, "Label1", "After all space for the plots is used:"), 2, 0, 1, 2);
     const char* names[] = {"Option_Go", "Option_Erase", "Option_Pause"};

@@ -38,7 +38,9 @@ struct MaximumRow {
 struct OptionsPage {
     const char* Caption = "Options";
     const char* PlottingFrame = "Plotting Mode";
+    const char* DarkName = "Check_Dark";
     const char* DarkCaption = " Dark / White";
+    const char* ThinName = "Check_Thin";
     const char* ThinCaption = " Thin / Thick";
     MaximumRow MaxAngle;    // degrees
     MaximumRow MaxVelocity; // natural-frequency units
@@ -65,6 +67,7 @@ public:
     void Ok();
     void Cancel();
 
+    QCheckBox* DarkBox() const { return Dark; }
     NumberBox& MaxAngleBox() { return *Angle; }
     NumberBox& MaxVelocityBox() { return *Velocity; }
     const std::string& MaxAngleText() const { return CommittedAngle; }

@@ -279,20 +279,22 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
     auto* dial = new QGridLayout;
     dial->setSpacing(2);
     const QFont font = Toolkit::Font("Arial", 10, true);
-    auto mark = [&](const char* name, const char* text) {
+    auto mark = [&](const char* name, const char* text, bool shown) {
         QLabel* l = Toolkit::Label(box, name, text);
         l->setFont(font);
+        l->setVisible(shown);
         return l;
     };
+    const DialFigures& figures = Design.Figures;
     const bool pendulum = Design.Geometry.Rotor == RotorKind::Pendulum;
     Pic_Osc1 = new Toolkit::Picture(box, "Pic_Osc1",
                                     Toolkit::PxSize(Design.PictureTwips.width(), Design.PictureTwips.height()));
     ContextOwners.push_back(Pic_Osc1);
-    dial->addWidget(mark("Label_0", pendulum ? "180" : "0"), 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
-    dial->addWidget(mark("Label_270", "-90"), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
+    dial->addWidget(mark("Label_0", pendulum ? "180" : "0", figures.Top), 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
+    dial->addWidget(mark("Label_270", "-90", figures.Left), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
     dial->addWidget(Pic_Osc1, 1, 1);
-    dial->addWidget(mark("Label_90", "90"), 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
-    dial->addWidget(mark("Label_180", pendulum ? "0" : "180"), 2, 1, Qt::AlignHCenter | Qt::AlignTop);
+    dial->addWidget(mark("Label_90", "90", figures.Right), 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    dial->addWidget(mark("Label_180", pendulum ? "0" : "180", figures.Bottom), 2, 1, Qt::AlignHCenter | Qt::AlignTop);
     column->addLayout(dial);
     DeviceColumn = column;
     Dial = std::make_unique<Device>(*Pic_Osc1, Design.Geometry);

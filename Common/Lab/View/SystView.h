@@ -168,6 +168,11 @@ enum class PanelLayout {
                 // places itself, for a window whose plots leave no room for them beside the panel
 };
 
+// The figures around the dial: 0 above it, -90 left, 90 right and 180 below (the pendulum's 180 above, 0 below).
+struct DialFigures {
+    bool Top = true, Left = true, Right = true, Bottom = true;
+};
+
 struct SystSpec {
     // The window's name and code, the view it explains, and the names of controls that views name differently.
     const char* Name = "Syst";
@@ -212,6 +217,7 @@ struct SystSpec {
     std::vector<ValueRow> Results{}; // under the dial
     AlertLabel Alert{};
     QSize PictureTwips{5100, 4880};
+    DialFigures Figures{};
     DeviceGeometry Geometry{};
     double GlideStep = 0.01;    // rad per glide step
     bool GlideAfterSkip = true; // else the device is drawn at once at the new period start
