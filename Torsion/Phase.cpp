@@ -51,6 +51,7 @@ Lab::SystSpec PhaseWindow() {
                     {"Label_RevR", "Maximal Deflect.:", "Label_MaxAngle"},
                     {"Label21", "Maximal Velocity", "Label_MaxVelocity"}};
     view.PictureTwips = {3000, 3000};
+    view.Figures = {.Left = false, .Right = false};
     view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
                      {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
                      {"Mnu_Energy", "&Energy Transformations", "Energy"}};
