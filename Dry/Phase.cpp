@@ -39,7 +39,8 @@ Lab::SystSpec PhaseWindow() {
     view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = "Phase Trajectory";
     view.WindowTwips = {12300, 9600};
-    view.PictureTwips = {3000, 3000};
+    view.PictureTwips = {3640, 3640};
+    view.Figures = {.Left = false, .Right = false};
     view.Geometry.BarStartExtra = 1;
     view.Results = {{"Label_T", "Time:", "Label_Time"},
                     {"Label23", "Maximal Deflection:", "Label_MaxAngle"},

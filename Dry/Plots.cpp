@@ -60,6 +60,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .SpeedMin = -30,
                 .SpeedMax = 2,
                 .SpeedLargeChange = 2,
+                .SkipUnitLabel = "Label20",
                 .SkipUnit = "natural periods ",
                 .Skip = {.RangeText = "Admissible values are from 2 to 200",
                          .RangeTitle = "Skip animation",

@@ -50,7 +50,8 @@ Lab::SystSpec PhaseWindow() {
     view.Results = {{"Label_T", "Time:", "Label_Time"},
                     {"Label_RevR", "Maximal Deflect.:", "Label_MaxAngle"},
                     {"Label21", "Maximal Velocity", "Label_MaxVelocity"}};
-    view.PictureTwips = {3000, 3000};
+    view.PictureTwips = {3735, 3735};
+    view.Figures = {.Left = false, .Right = false};
     view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
                      {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
                      {"Mnu_Energy", "&Energy Transformations", "Energy"}};

@@ -70,6 +70,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .SpeedMax = 2,
                 .SpeedLargeChange = 4,
                 .AnimationFrame = "Frame3D6",
+                .SkipUnitLabel = "Label20",
                 .SkipUnit = "natural periods ",
                 .Skip = {.MaxDigits = 3, .DigitWarning = "You ought to input a digit!"},
                 .Results = {{"Label_T", "Time:", "Label_Time"},

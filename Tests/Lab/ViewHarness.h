@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace LabTest {
@@ -75,6 +76,16 @@ struct ViewHarness : ::testing::Test {
         QTest::keyClick(box, Qt::Key_Home);
         QTest::keyClicks(box, keys);
         return box->text().toStdString();
+    }
+
+    // The object names that more than one control of the view carries.
+    std::set<std::string> RepeatedNames() const {
+        std::set<std::string> seen, repeated;
+        for (const QWidget* w : Syst->findChildren<QWidget*>()) {
+            const std::string name = w->objectName().toStdString();
+            if (!name.empty() && !name.starts_with("qt_") && !seen.insert(name).second) repeated.insert(name);
+        }
+        return repeated;
     }
 
     // Runs until the label shows something other than it does now, and returns that.

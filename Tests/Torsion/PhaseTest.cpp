@@ -163,4 +163,14 @@ TEST_F(TorsionPhase, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
     }
 }
 
+// The phase view names each control once, and its dial is marked with 0 above and 180 below only.
+TEST_F(TorsionPhase, EveryControlHasANameOfItsOwnAndTheDialTwoMarks) {
+    OpenPhase();
+    EXPECT_TRUE(RepeatedNames().empty()) << *RepeatedNames().begin();
+    EXPECT_EQ(Text("Label_0"), "0");
+    EXPECT_EQ(Text("Label_180"), "180");
+    EXPECT_FALSE(Syst->Find("Label_90")->isVisible());
+    EXPECT_FALSE(Syst->Find("Label_270")->isVisible());
+}
+
 } // namespace
