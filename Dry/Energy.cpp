@@ -41,10 +41,17 @@ Lab::SystSpec EnergyWindow() {
     using Lab::SystCommand;
     // The window of the time plots, with the four energy pictures in place of the charts.
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
+    view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = " Energy  Transformations";
     view.WindowTwips = {12300, 9600};
     view.PropertiesFrame = "Frame_Prop";
     view.InitialFrame = "Frame3D5";
+    view.ConditionsCaption = "Properties and Initial Conditions";
+    view.RestartCaption = "&Restart";
+    view.InputCaption = "&Input";
+    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.FastLabel = "Label8";
+    view.SkipUnitLabel = "Label23";
     view.Properties = {{"Label_Dead_Name", " Dead Zone:", "Label_Dead", "Label15", "  ( half-width in degrees )", true},
                        {"Label_Q_Name", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
     view.Initial = {
@@ -54,6 +61,9 @@ Lab::SystSpec EnergyWindow() {
                     {"Label7", "Maximal Deflection:", "Label_MaxAngle"},
                     {"Label22", "Maximal Velocity:", "Label_MaxVelocity"}};
     view.PictureTwips = {2670, 2590};
+    view.Geometry.RotorDivisor = 2.7;
+    view.Geometry.BarStartExtra = 1;
+    view.Geometry.AxleDivisor = 2.5; // an axle circle of 0.4 hub radii
     view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
                      {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
                      {"Mnu_Phase", "&Phase Trajectory", "Phase"}};
@@ -83,7 +93,8 @@ const Lab::EnergySpec& EnergySpec() {
                       .MaxDigits = 2,
                       .RangeText = "Admissible values are from 1 to 14",
                       .DigitWarning = "You ought to input a digit !",
-                      .Unit = "natural periods"},
+                      .Unit = "natural periods",
+                      .UnitLabel = "Label10"}, // Label14 is the legend's "Full Energy"
         .DefaultPeriods = 4,
         .ColumnsPerTick = 2,
         .StepTicks = 1,

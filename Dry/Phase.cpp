@@ -36,9 +36,11 @@ using Lab::ByMagnitude;
 Lab::SystSpec PhaseWindow() {
     // The window of the time plots, with the phase plane in place of the charts.
     Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
+    view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = "Phase Trajectory";
     view.WindowTwips = {12300, 9600};
     view.PictureTwips = {3000, 3000};
+    view.Geometry.BarStartExtra = 1;
     view.Results = {{"Label_T", "Time:", "Label_Time"},
                     {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
                     {"Label21", "Maximal Velocity:", "Label_MaxVelocity"}};

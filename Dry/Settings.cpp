@@ -100,6 +100,7 @@ Lab::SettingsPage MakePage() {
                      .QualityOffAtActivate = "  No Viscous Friction",
                      .Help = ShowFrictionCheckHelp()},
         .PanelHelp = ShowSettingsPanelHelp(),
+        .ForgetFieldWhenCovered = true,
     };
 }
 

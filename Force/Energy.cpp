@@ -93,13 +93,6 @@ Lab::SystSpec EnergyWindow() {
     view.PictureTwips = {2655, 2640};
     view.Geometry.RotorDivisor = 2.7;
     view.Geometry.RingDivisor = 8;
-    view.Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
-                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
-                  {"Command_Change", "Click to change properties or initial conditions"},
-                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
-                  {"Command_Exit_Ph", "Click to return to the Title page"},
-                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
-                  {"Frame3D7", "Type or spin the number of external periods across the plots"}};
     view.Menus = {Lab::SystMenu::File,    Lab::SystMenu::Tutorial, Lab::SystMenu::View,        Lab::SystMenu::Settings,
                   Lab::SystMenu::Options, Lab::SystMenu::Examples, Lab::SystMenu::Explanation, Lab::SystMenu::Manual,
                   Lab::SystMenu::Help,    Lab::SystMenu::Quit};

@@ -19,7 +19,6 @@ constexpr CurveStyle Thin{.Width = 1};
 constexpr CurveStyle Rod{.Width = 1, .Color = Lab::PrintBlue};
 
 constexpr int EllipseChords = 480;
-constexpr double SectionRadiusTwips = 35;
 constexpr int NaturalScalePeriods = 5; // the natural part may swing wider than the motion before this period
 
 class Run : public Lab::PrintRun {
@@ -31,11 +30,9 @@ public:
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
         // Time 0, in the steady state when the motion starts there.
         M.Restart();
-        Sections.clear();
-        RecordSection();
+        // The skip adds its sections to those the views have stored, as the views' own skip does.
         for (int i = 1; i <= setup.BeginPeriod; ++i) {
             M.AdvanceOnePeriod();
-            RecordSection();
             done(i);
         }
         M.ExcitationPhase = M.RodAngle = 0;
@@ -61,7 +58,6 @@ public:
         if (++PointInPeriod < Points) return;
         PointInPeriod = 0;
         M.ExcitationPhase = M.RodAngle = 0; // a whole period: keep the phase exact
-        RecordSection();
     }
 
     std::vector<CurveStyle> Curves() const override {
@@ -126,11 +122,7 @@ public:
 
     void DrawAfter(Lab::FrameCanvas& canvas, bool continuing) override {
         if (Kind != DrivenPlot::Phase || continuing || !M.Options.ShowHistory) return;
-        for (const Lab::CurvePoint& section : Sections) {
-            const Lab::CurvePoint at{.X = section.X / MaxAngle, .Y = section.Y / MaxVelocity};
-            canvas.Circle(at, SectionRadiusTwips, Thick);
-            canvas.Dot(at, Thick);
-        }
+        Lab::DrawSectionHistory(canvas, M.Poincare, MaxAngle, MaxVelocity);
     }
 
     Lab::FrameLabels Labels() const override {
@@ -200,8 +192,6 @@ private:
         MaxEnergy = Lab::PrintMaximum(MaxEnergy);
     }
 
-    void RecordSection() { Sections.push_back({.X = float(M.Angle), .Y = float(M.AngVelocity)}); }
-
     // Without a steady state the whole motion counts as natural.
     double SteadyAngle() const { return Steady ? float(M.SteadyAngleAt(M.ExcitationPhase)) : 0.0; }
     double SteadyVelocity() const { return Steady ? float(M.SteadyVelocityAt(M.ExcitationPhase)) : 0.0; }
@@ -226,7 +216,6 @@ private:
     bool Decomposed = false;
     bool ShowRod = false;
     double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1;
-    std::vector<Lab::CurvePoint> Sections; // the state at each period's start, in radians and drive-phase units
 };
 
 } // namespace
@@ -241,6 +230,7 @@ const Lab::PrintSetSpec& PrintSetSpec() {
                   {"Option_Energy", "Energy Plot", "Fig. 4  Energy Transformations Time Dependence Graph", false,
                    true}},
         .Heading = "Oscillations under Sinusoidal External Force",
+        .CaptionTextAtLoad = true,
         .Page = {.HeadingAdvanceTwips = 1200, .ShrinkHeading = false},
         .WriteInfo = "Instead of printing the plots on your system printer\n"
                      "you can write the data obtained in the experiment \n"

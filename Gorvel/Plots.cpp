@@ -65,7 +65,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .Geometry = {.RotorDivisor = 2.7,
                              .HubDivisor = 11,
                              .RingDivisor = 7,
-                             .ArcFactor = 0.65,
+                             .ArcFraction = 0.65,
                              .SpringOuterDivisor = 3,
                              .SpringInnerDivisor = 6,
                              .Rotor = Lab::RotorKind::Weighted,

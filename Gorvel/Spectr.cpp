@@ -167,7 +167,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .Geometry = {.RotorDivisor = 2.7,
                               .HubDivisor = 10,
                               .RingDivisor = 8,
-                              .ArcFactor = 0.65,
+                              .ArcFraction = 0.65,
                               .SpringOuterDivisor = 3,
                               .SpringInnerDivisor = 6,
                               .Rotor = Lab::RotorKind::Weighted},

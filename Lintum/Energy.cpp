@@ -26,6 +26,7 @@ std::string Shown(const std::string& text, const char* pattern) {
 Lab::SystSpec EnergyWindow() {
     // The window of the time plots, with the four energy pictures in place of the charts.
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
+    view.WaitBarWhileSkipping = false; // the bar stays in sight here
     view.Caption = "Energy  Transformations";
     view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the time plot's frame here
     view.InitialFrame = "Frame3D5";
@@ -44,7 +45,7 @@ Lab::SystSpec EnergyWindow() {
     view.PictureTwips = {2695, 2635};
     view.Geometry.RotorDivisor = 2.5;
     view.Geometry.HubDivisor = 11.8;
-    view.Geometry.ArcFactor = 0.65;
+    view.Geometry.ArcFraction = 0.65;
     view.Figures = {.Top = false, .Left = false, .Right = false, .Bottom = false};
     using Lab::SystMenu;
     view.Menus = {

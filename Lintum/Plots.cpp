@@ -56,6 +56,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .SpeedMax = 2,
                 .SpeedLargeChange = 2,
                 .AnimationFrame = "Frame3D6",
+                .WaitBarWhileSkipping = true,
                 .SkipUnit = " periods  of  modulation ",
                 .Skip = {.RangeText = "Admissible values are from 1 to 200",
                          .RangeTitle = "Skip animation",

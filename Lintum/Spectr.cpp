@@ -111,7 +111,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .Geometry = {.RotorDivisor = 2.7,
                               .HubDivisor = 12,
                               .RingDivisor = 8,
-                              .ArcFactor = 0.65,
+                              .ArcFraction = 0.65,
                               .SpringOuterDivisor = 3,
                               .SpringInnerDivisor = 6,
                               .Rotor = Lab::RotorKind::Weighted},

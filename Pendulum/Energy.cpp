@@ -55,11 +55,21 @@ Lab::SystSpec EnergyWindow() {
     view.Caption = " Energy  Transformations";
     view.WindowTwips = {12060, 8640};
     view.ResizeMinTwips = {};
+    view.InitialFrame = "Frame3D5";
+    view.ConditionsCaption = "Properties and Initial Conditions";
+    view.RestartCaption = "&Restart";
+    view.InputCaption = "&Input";
+    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.FastLabel = "Label8";
+    view.SkipUnitLabel = "Label_Skip";
     view.Properties = {{"Label_Q_Name", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
     view.Initial = {
         {"Label_Ang_Name", " Deflection Angle:", "Angle_Value", "Label2", "  (in degrees)", true},
         {"Label_Vel_Name", " Angular Velocity:", "Velocity_Value", "Label4", "  (in natural frequency units)", true}};
     view.StepButton = false; // Step is in the context menu only
+    view.AnimationCaption = "Animation";
+    view.SkipCaption = "Skip over";
+    view.WaitBarWhileSkipping = false;
     view.SkipUnit = "periods";
     view.Results = {{"Label7", "Maximal Deflection", "Label_MaxAngle"},
                     {"Label22", "Maximal Velocity", "Label_MaxVelocity"},
@@ -68,14 +78,6 @@ Lab::SystSpec EnergyWindow() {
                     {"Label1", "Oscillations:", "Label_Oscl"}};
     view.PictureTwips = {2655, 2655};
     view.Geometry.RotorDivisor = 2.7;
-    view.Hints = {{"Frame3D5", "To change properties or initial conditions click  < Input >  button"},
-                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
-                  {"Frame3D7", "Type or spin the number of periods of small oscillations across the plots"},
-                  {"Command_Rest", "Click to restart the simulation from the initial time instant"},
-                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
-                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
-                  {"Command_Change", "Click to change properties or initial conditions"},
-                  {"Command_Exit", "Click to return to the Title page"}};
     view.Menus = {SystMenu::File,     SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
                   SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help,     SystMenu::Quit};
     view.Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
@@ -113,7 +115,8 @@ const Lab::EnergySpec& EnergySpec() {
                       .MaxDigits = 2,
                       .RangeText = "Admissible values are from 1 to 14",
                       .DigitWarning = "You ought to input a digit !",
-                      .Unit = "periods of small     oscillations "},
+                      .Unit = "periods of small     oscillations ",
+                      .UnitLabel = "Label10"}, // Label14 is the legend's "Full Energy"
         .DefaultPeriods = 4,
         .EvenColumns = false,
         .Over = Lab::DrawOver::AsItIs,

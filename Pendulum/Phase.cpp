@@ -43,14 +43,6 @@ Lab::SystSpec PhaseWindow() {
                     {"Label8", "Oscillations:", "Label_Oscl"}},
     view.PictureTwips = {3660, 3680};
     view.Geometry.RotorDivisor = 2.75;
-    view.Hints = {{"Frame3D4", "To change properties click  < Input >  button"},
-                  {"Frame3D5", "To change initial conditions click  < Input >  button"},
-                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
-                  {"Command_Rest", "Click to restart the simulation from the initial time instant"},
-                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
-                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
-                  {"Command_Change", "Click to change properties or initial conditions"},
-                  {"Command_Exit_Ph", "Click to return to the Title page"}};
     view.Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
                                 {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
                                 {"Mnu_Ex_Critical", "&Limiting Motion along the Separatrix"}}}};
@@ -170,6 +162,11 @@ void Phase::DrawPhaseRow() {
     strip.Cursor(Slot(&Core::Palette::CursorColor));
     WrappedSegment(strip, AngleTrace(), M.Angle, turn, Plane().PxPerRad(), Slot(&Core::Palette::AngleColor),
                    CurveWidth());
+}
+
+// Opening the menu is enough to go back to automatic scales, whether or not an example is then chosen.
+void Phase::OpeningExamples() {
+    M.Options.AutoScale = true;
 }
 
 } // namespace Pendulum

@@ -32,6 +32,7 @@ protected:
     void DrawTrajectory() override;
     void DrawPhaseRow() override;
     void RestartPhaseCurves() override;
+    void OpeningExamples() override;
 
 private:
     // The angle at the last point of the trajectory and of the angle strip, to tell a wrap from a swing.

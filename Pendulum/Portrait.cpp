@@ -55,7 +55,8 @@ const Lab::DeviceGeometry PendulumGeometry{.RotorDivisor = 2.7,
                                            .Rotor = Lab::RotorKind::Pendulum,
                                            .AxleDivisor = 2,
                                            .BobDivisor = 7,
-                                           .AxleCrossFraction = 0.25};
+                                           .AxleCrossFraction = 0.25,
+                                           .HighlightFraction = 0.65};
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);

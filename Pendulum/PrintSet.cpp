@@ -173,6 +173,7 @@ const Lab::PrintSetSpec& PrintSetSpec() {
         .Begin = false,
         .Heading = "Zudi Zudizorazudi and Rotations of a Pendulum",
         .CaptionText = "Fig. 1  Deflection Angle Time Dependence Graph",
+        .Page = {.LeastCaptionPoints = 8},
         .WriteMenu = "&Write to file ...",
         .WriteInfo = "Instead of printing the plots to your system printer, \n"
                      "you can write the data obtained in the experiment \n"

@@ -93,14 +93,6 @@ Lab::SystSpec PhaseWindow() {
                     {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
     view.PictureTwips = {3650, 3760};
     view.Geometry.RotorDivisor = 2.8;
-    view.Hints = {{"Command_Step", "Click to advance the phase trajectory by one step"},
-                  {"Command_Rest", "Click to restart the simulation from the initial time instant"},
-                  {"Command_Erase", "Click to erase the plots and go on from the last whole period"},
-                  {"Command_Change", "Click to change parameters or initial conditions"},
-                  {"Command_Skip", "Click to skip animation for the indicated number of periods"},
-                  {"Command_Exit_Ph", "Click to return to the Title page"},
-                  {"Frame3D6", "Move the slide to speed up or to slow down the animation"},
-                  {"Frame3D7", "Type or spin the number of external periods along the time axes"}};
     view.Examples = {{nullptr,
                       nullptr,
                       {{"Mnu_St_Frequent", "&Steady Oscillations at T << To"},

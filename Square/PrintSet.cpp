@@ -19,7 +19,6 @@ constexpr CurveStyle Thin{.Width = 1};
 constexpr CurveStyle NaturalPart{.Width = 2, .Color = Lab::PrintBlue};
 constexpr CurveStyle SteadyPart{.Width = 1, .Color = Core::Rgb(255, 0, 0)};
 
-constexpr double SectionRadiusTwips = 35;
 constexpr int RodTickPx = 5;
 
 class Run : public Lab::PrintRun {
@@ -31,11 +30,9 @@ public:
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
         // Time 0 at a jump of the rod to +, in the steady state when the motion starts there.
         M.Restart();
-        Sections.clear();
-        RecordSection();
+        // The skip adds its sections to those the views have stored, as the views' own skip does.
         for (int i = 1; i <= setup.BeginPeriod; ++i) {
             M.AdvanceOnePeriod();
-            RecordSection();
             done(i);
         }
         M.RodAngle = M.RodAmplitude;
@@ -70,7 +67,6 @@ public:
         if (++PointInHalf < HalfPoints) return;
         PointInHalf = 0;
         FlipPending = true;
-        if (M.RodAngle < 0) RecordSection(); // the end of the second half: a whole period
     }
 
     // On the page the rod jumps at the point that ends a half, with vertical lines at its x; the data file has the
@@ -148,11 +144,7 @@ public:
 
     void DrawAfter(Lab::FrameCanvas& canvas, bool continuing) override {
         if (Kind != DrivenPlot::Phase || continuing || !M.Options.ShowHistory) return;
-        for (const Lab::CurvePoint& section : Sections) {
-            const Lab::CurvePoint at{.X = section.X / MaxAngle, .Y = section.Y / MaxVelocity};
-            canvas.Circle(at, SectionRadiusTwips, Thick);
-            canvas.Dot(at, Thick);
-        }
+        Lab::DrawSectionHistory(canvas, M.Poincare, MaxAngle, MaxVelocity);
     }
 
     Lab::FrameLabels Labels() const override {
@@ -169,8 +161,8 @@ public:
             return {};
         else if (Decomposed)
             texts = {"  - transient,   ", "  - natural oscillations,   ", "  - steady-state oscillations."};
-        else
-            texts = {"  - rotor motion,   ", "  - rod position (driving torque)."};
+        else // the rotor's sample is drawn wider than its curve
+            return {.Items = {{"  - rotor motion,   ", Thick}, {"  - rod position (driving torque).", styles[1]}}};
         Lab::Legend legend;
         for (std::size_t i = 0; i < texts.size(); ++i) legend.Items.push_back({texts[i], styles[i]});
         return legend;
@@ -232,8 +224,6 @@ private:
         MaxEnergy = Lab::PrintMaximum(MaxEnergy);
     }
 
-    void RecordSection() { Sections.push_back({.X = float(M.Angle), .Y = float(M.AngVelocity)}); }
-
     // With a steady start the steady part is the motion itself.
     double SteadyAngleNow() const { return M.StartSteady ? float(M.Angle) : float(SteadyAngle); }
     double SteadyVelocityNow() const { return M.StartSteady ? float(M.AngVelocity) : float(SteadyVelocity); }
@@ -259,7 +249,6 @@ private:
     bool Decomposed = false;
     double SteadyAngle = 0, SteadyVelocity = 0; // the steady motion integrated beside the printed one
     double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1;
-    std::vector<Lab::CurvePoint> Sections; // the state at each period's start, in radians and drive-phase units
 };
 
 } // namespace
@@ -279,6 +268,7 @@ const Lab::PrintSetSpec& PrintSetSpec() {
         .Periods = 3,
         .Heading = "Oscillations under the Square-Wave Force",
         .CaptionText = "Deflection Angle Time Dependence Plot",
+        .CaptionTextAtLoad = true,
         .Points = Lab::PointsRule::EvenFloor,
         .Page = {.HeadingAdvanceTwips = 900},
         .GoCaption = "Go",

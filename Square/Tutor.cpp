@@ -177,7 +177,8 @@ const Lab::DrivenTutorParts TutorParts{.Circuit = &CircuitLook,
                                        .CurvesPeak = Core::Rgb(255, 0, 0),
                                        .Turn = {.Target = TurnedRod, .PerTick = RodTurnPerTick},
                                        .DrawHint = "Click to draw the curves for Q = ",
-                                       .QualityOfferedPattern = "##0.0"};
+                                       .QualityOfferedPattern = "##0.0",
+                                       .TrimQualityText = false};
 
 std::string Footer() {
     return std::string("\n") + GoLine + "\n" + MoreLine;
@@ -257,6 +258,7 @@ const Lab::TutorSpec& TutorSpec() {
             .CloseUnloads = true,
             .ExitToContents = true,
             .ContentsClearsSection = false,
+            .ExplanationCaption = "Expl&anation",
             .GoHintRunning = "Click to make a pause in the simulation",
             .GoHintPaused = "Click to start or to proceed the simulation",
             .BackHint = "Click to return to the previous item",

@@ -49,10 +49,17 @@ Lab::SystSpec EnergyWindow() {
     using Lab::SystCommand;
     // The window of the time plots, with the four energy pictures in place of the charts.
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
+    view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = "Energy  Transformations";
     view.WindowTwips = {12600, 8880};
     view.PropertiesFrame = "Frame_Prop";
     view.InitialFrame = "Frame3D5";
+    view.ConditionsCaption = "Properties and Initial Conditions";
+    view.RestartCaption = "&Restart";
+    view.InputCaption = "&Input";
+    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.FastLabel = "Label8";
+    view.SkipUnitLabel = "Label23";
     view.Properties = {{"Label_Q_Name", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
     view.Initial = {
         {"Label_Ang_Name", " Deflection Angle:", "Angle_Value", "Label2", "  (in degrees)", true},
@@ -61,6 +68,7 @@ Lab::SystSpec EnergyWindow() {
                     {"Label7", "Maximal Deflection", "Label_MaxAngle"},
                     {"Label22", "Maximal Velocity", "Label_MaxVelocity"}};
     view.PictureTwips = {2655, 2655};
+    view.Geometry = {.RotorDivisor = 2.7, .HubDivisor = 12, .ArcFraction = 0.65, .BarStartExtra = 1};
     view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
                      {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
                      {"Mnu_Phase", "&Phase Trajectory", "Phase"}};
@@ -88,7 +96,8 @@ const Lab::EnergySpec& EnergySpec() {
                       .MaxDigits = 2,
                       .RangeText = "Admissible values are from 1 to 14",
                       .DigitWarning = "You ought to input a digit !",
-                      .Unit = "natural periods"},
+                      .Unit = "natural periods",
+                      .UnitLabel = "Label10"}, // Label14 is the legend's "Full Energy"
         .DefaultPeriods = 4,
     };
     return spec;

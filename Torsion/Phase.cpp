@@ -44,6 +44,7 @@ using Lab::ByMagnitude;
 Lab::SystSpec PhaseWindow() {
     // The window of the time plots, with the phase plane in place of the charts.
     Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
+    view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = " Phase Trajectory";
     view.WindowTwips = {12525, 9300};
     view.Results = {{"Label_T", "Time:", "Label_Time"},

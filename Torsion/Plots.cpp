@@ -14,7 +14,7 @@ namespace {
 
 constexpr int SubframesPerColumn = 8;
 // The least automatic scales.
-constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 1};
+constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 1, .VelocityWithAngle = true};
 
 struct Example {
     const char* Prompt;
@@ -71,10 +71,13 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .SpeedLargeChange = 4,
                 .AnimationFrame = "Frame3D6",
                 .SkipUnit = "natural periods ",
+                .Skip = {.MaxDigits = 3, .DigitWarning = "You ought to input a digit!"},
                 .Results = {{"Label_T", "Time:", "Label_Time"},
                             {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
                             {"Label2", "Maximal Velocity:", "Label_MaxVel"}},
                 .PictureTwips = {3375, 3495},
+                .Geometry = {.ArcFraction = 0.65},
+                .PauseWhenMinimised = false,
                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
                           SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
                 .PauseOnExamplesMenu = true,

@@ -143,6 +143,7 @@ const Lab::TutorSpec& TutorSpec() {
         .Return = Lab::TutorReturn::Keep,
         .CloseEndsProgram = true,
         .ContentsClearsSection = true,
+        .RestoreActivates = true,
         .Menus = {TutorMenu::File, TutorMenu::Tutorial, TutorMenu::View, TutorMenu::Settings, TutorMenu::Options,
                   TutorMenu::Explanation, TutorMenu::Help, TutorMenu::Spacer, TutorMenu::Quit},
         .ViewMenu = {{"Mnu_Syst", "Physical &System", "Syst"},

@@ -1,6 +1,7 @@
 // The energy view of the oscillator with dry friction: the drawn total against the work of friction along the path,
 // the energy scale under custom maxima, Erase and Restart running on, and the time scale after a change.
 #include "Dry/Energy.h"
+#include "Common/Core/Rounding.h"
 #include "Dry/Program.h"
 #include "Tests/Lab/EnergyHarness.h"
 
@@ -110,6 +111,17 @@ TEST_F(DryEnergy, TheNamesOfThePropertiesOpenTheSettingsAsTheirValuesDo) {
         Settle();
         EXPECT_TRUE(opened) << name;
     }
+}
+
+// The energy view's rotor is a little larger than the other views': R = 2c / 2.7, hub R / 13, arcs 0.65 of a ring.
+TEST_F(DryEnergy, TheRotorHasTheEnergyViewsProportions) {
+    OpenEnergy();
+    Lab::Device& device = Syst->Picture();
+    const int c = Core::RoundToInt(device.Picture().sizeHint().height() / 2.0);
+    const Lab::DeviceRadii& r = device.Radii();
+    EXPECT_EQ(r.Rotor, Core::RoundToInt(2 * c / 2.7));
+    EXPECT_EQ(r.Hub, Core::RoundToInt(r.Rotor / 13.0));
+    EXPECT_EQ(r.Arc, Core::RoundToInt(0.65 * r.Ring));
 }
 
 TEST_F(DryEnergy, TheWindowFitsASmallScreen) {

@@ -3,11 +3,17 @@
 #include "Dry/Program.h"
 #include "Tests/Lab/PlotsHarness.h"
 
+#include "Common/Toolkit/Picture.h"
+
 #include <cmath>
 
 namespace {
 
-struct DryPlots : LabTest::PlotsHarness<Dry::Program> {};
+struct DryPlots : LabTest::PlotsHarness<Dry::Program> {
+    static int Distance(QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    }
+};
 
 TEST_F(DryPlots, ANewModelGetsItsTimeScaleFromTheDeadZoneAndQuality) {
     OpenPlots();
@@ -81,6 +87,45 @@ TEST_F(DryPlots, OnlyThePhysicalSystemViewHasAHintLine) {
         OpenView(button, name);
         EXPECT_EQ(Syst->Find("Label_Hot")->isVisible(), std::string(name) == "Syst") << name;
         Click(std::string(name) == "Syst" ? "Command_Exit" : "Command_Exit_Ph");
+        Settle();
+    }
+}
+
+// A dead zone's border lies on its tick at 30 degrees; the border is drawn over the tick, in the rotor's colour.
+TEST_F(DryPlots, TheDeadZonesBordersLieOverTheTicks) {
+    P.M.DeadZoneText = " 30.0";
+    P.M.RecomputeModel();
+    OpenPlots();
+    Lab::Device& device = Plots->Picture();
+    const Lab::DeviceRadii& r = device.Radii();
+    Toolkit::Picture& pic = device.Picture();
+    const double radius = (r.DialInner + r.DialOuter) / 2.0, zone = 30 * Core::RadPerDeg;
+    const qreal ratio = pic.devicePixelRatioF();
+    for (const double side : {1.0, -1.0}) {
+        const QPointF at = pic.Image().ToPixel(radius * std::sin(side * zone), radius * std::cos(side * zone));
+        const QColor c = pic.PixelAt(int(at.x() / ratio), int(at.y() / ratio));
+        EXPECT_LT(Distance(c, Slot(&Core::Palette::RotorColor)), Distance(c, Slot(&Core::Palette::MajorTickColor)))
+            << side;
+    }
+}
+
+// The skip box of the plot, phase and energy views takes three digits, a digit at the start replacing the count;
+// the plots word their refusal of a letter without the blank the other views put before "!".
+TEST_F(DryPlots, TheSkipBoxesOfThePlotViewsTakeThreeDigits) {
+    struct Case {
+        const char* Button;
+        const char* View;
+        const char* Warning;
+    };
+    for (const Case& c : {Case{"Command_Plots", "Plots", "You ought to input a digit!"},
+                          Case{"Command_Phase", "Phase", "You ought to input a digit !"},
+                          Case{"Command_Energy", "Energy", "You ought to input a digit !"}}) {
+        OpenView(c.Button, c.View);
+        EXPECT_EQ(TypeSkipAtStart("5123"), "512") << c.View;
+        TypeSkipAtStart("x");
+        ASSERT_FALSE(Boxes.Shown.empty()) << c.View;
+        EXPECT_EQ(Boxes.Shown.back().Text, c.Warning) << c.View;
+        Click("Command_Exit_Ph");
         Settle();
     }
 }

@@ -117,4 +117,17 @@ TEST_F(DrySyst, TheCloseBoxGoesBackToTheStartWindowAndUnloadsTheView) {
     OpenSyst(); // loaded anew
 }
 
+// Minimising pauses; restoring the window changes nothing: Go resumes where the motion stopped.
+TEST_F(DrySyst, RestoringTheMinimisedWindowKeepsTheMotion) {
+    OpenSyst();
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "2"; }));
+    Syst->showMinimized();
+    Settle();
+    EXPECT_FALSE(Syst->SystRunning());
+    Syst->showNormal();
+    Settle();
+    EXPECT_EQ(Text("Label_Time"), "2");
+}
+
 } // namespace

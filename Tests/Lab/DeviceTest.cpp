@@ -74,6 +74,7 @@ TEST_F(DeviceTest, ThePendulumHangsFromThePivotAndItsMarksAreMeasuredFromTheBott
     device.DrawDial(Colors, {}, {.Marks = {{Pi / 2, Colors.InitMarkColor}}}, {.Angle = 0});
     const int bob = int(std::lround(r.Rotor / 8.0));
     EXPECT_TRUE(Near(0, -0.75 * r.Rotor - bob, Colors.RotorFillColor1)); // the bob below the pivot
+    EXPECT_TRUE(Near(0, -0.75 * r.Rotor, Colors.RotorColor));            // the rod runs on through it
     const double mark = (r.Rotor + r.DialOuter) / 2.0;
     EXPECT_TRUE(Near(mark, 0, Colors.InitMarkColor)); // a deflection of +90 degrees is to the right
     EXPECT_FALSE(Near(0, mark, Colors.InitMarkColor));

@@ -2,6 +2,7 @@
 #include "DialogsFixture.h"
 
 #include "Common/Core/NumberLocale.h"
+#include "Dry/HLP_DRY.h"
 #include "Dry/Settings.h"
 #include "Force/Settings.h"
 #include "Gorvel/Settings.h"
@@ -12,6 +13,7 @@
 #include "Torsion/Settings.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 
 namespace {
@@ -151,6 +153,39 @@ TEST(DialogsSettings, DryKeepsAVelocityBeyondTheRecommendedRangeUpToTheBarsEnd) 
     Click(dialog, "Command_OK");
     EXPECT_EQ(model.InitVelocityText, " 6.5");
     EXPECT_EQ(model.DeadZoneText, " 40.0");
+}
+
+// When a box has covered the dialog and it comes to the front again, dry's dialog forgets the field that had the
+// focus, so Help gives the panel help; the torsion pendulum's remembers it.
+TEST(DialogsSettings, DryForgetsTheFocusedFieldOnceABoxHasCoveredTheDialog) {
+    const auto helpAfterCover = [](auto& dialog, Toolkit::BoxSeam& boxes) {
+        Type(dialog, "Init_Vel", "1");
+        Click(dialog, "Command_Help"); // no box in between: the field's help
+        const std::string before = boxes.Shown.back().Text;
+        QEvent cover(QEvent::WindowActivate); // what the window system sends when the help box goes
+        QApplication::sendEvent(&dialog, &cover);
+        QApplication::processEvents();
+        Click(dialog, "Command_Help");
+        return std::pair{before, boxes.Shown.back().Text};
+    };
+    {
+        Dry::Model model = Defaults<Dry::Model>();
+        Toolkit::BoxSeam boxes;
+        Dry::Settings dialog(model, nullptr);
+        Show(dialog);
+        const auto [before, after] = helpAfterCover(dialog, boxes);
+        EXPECT_EQ(before, Dry::ShowInitVelocityFieldHelp().Text);
+        EXPECT_EQ(after, Dry::ShowSettingsPanelHelp().Text);
+    }
+    {
+        Torsion::Model model = Defaults<Torsion::Model>();
+        Toolkit::BoxSeam boxes;
+        Torsion::Settings dialog(model, nullptr);
+        Show(dialog);
+        const auto [before, after] = helpAfterCover(dialog, boxes);
+        EXPECT_EQ(before, Torsion::ShowInitVelocityFieldHelp().Text);
+        EXPECT_EQ(after, before);
+    }
 }
 
 // Dry friction words the label of the quality box one way when the dialog opens without viscous friction, and another

@@ -26,6 +26,16 @@ namespace LabTest {
 
 namespace fs = std::filesystem;
 
+// Keeps the circles a run draws on its frame, in frame fractions.
+struct CircleCanvas : Lab::FrameCanvas {
+    std::vector<Lab::CurvePoint> Circles;
+    void Line(Lab::CurvePoint, Lab::CurvePoint, const Lab::CurveStyle&) override {}
+    void Dot(Lab::CurvePoint, const Lab::CurveStyle&) override {}
+    void Circle(Lab::CurvePoint centre, double, const Lab::CurveStyle&) override { Circles.push_back(centre); }
+    double PerPixelX() const override { return 1e-3; }
+    double PerPixelY() const override { return 1e-3; }
+};
+
 struct Rows {
     std::vector<std::string> Lines;
     std::vector<std::vector<double>> Values;

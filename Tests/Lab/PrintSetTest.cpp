@@ -1,5 +1,7 @@
 // The print window driven through the real torsion and dry-friction programs: data files against closed forms, a
 // failing write, and a printed sheet measured in its PDF.
+#include "Common/Lab/Print/PrintPage.h"
+#include "Common/Toolkit/Printer.h"
 #include "Dry/Program.h"
 #include "Tests/Lab/PrintHarness.h"
 #include "Torsion/Program.h"
@@ -317,6 +319,30 @@ TEST_F(DryPrint, MoreStaysOffOnceTheRotorRestsAndTheLegendFollowsTheEnergyPlot) 
     Child<QRadioButton>("Option_Phase")->click();
     EXPECT_FALSE(Child<QCheckBox>("Check_Legend")->isChecked());
     EXPECT_FALSE(Child<QCheckBox>("Check_Legend")->isEnabled());
+}
+
+// A caption too wide for the plot steps down 12, 10, 9 points, and further only where the window allows it; one that
+// fits stays at 12.
+TEST(PrintCaption, ShrinksToFitTheCalledForLeastSize) {
+    const fs::path folder = fs::temp_directory_path() / "vib-caption-font";
+    Toolkit::PrinterSeam seam{(folder / "sheet.pdf").string()};
+    Toolkit::Printer printer;
+    const QString caption = "Fig. 3  Deflection Angle and Angular Velocity Graph";
+    printer.SetFont(Toolkit::PrintFont::Serif, 12);
+    const double wide = printer.TextWidth(caption);
+    struct Case {
+        double Width;
+        int Least;
+        double Points;
+    } cases[] = {{wide + 1, 8, 12}, {1, 9, 9}, {1, 8, 8}};
+    for (const Case& c : cases) {
+        Lab::FitCaptionFont(printer, caption, c.Width, c.Least);
+        EXPECT_EQ(printer.FontPoints(), c.Points) << c.Width << " " << c.Least;
+    }
+    printer.SetFont(Toolkit::PrintFont::Serif, 10);
+    const double atTen = printer.TextWidth(caption);
+    Lab::FitCaptionFont(printer, caption, atTen + 1, 8);
+    EXPECT_EQ(printer.FontPoints(), 10);
 }
 
 } // namespace

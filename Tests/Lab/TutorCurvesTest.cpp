@@ -39,20 +39,23 @@ TEST(ResonanceCurves, DrawListsEveryQAndDrawsTheSameCurvesOnlyOnceOver) {
     const Core::DisplayOptions options;
     curves.DrawAxes(colors, options);
     auto* list = curves.Frame()->findChild<QLabel*>("Label_Q");
-    curves.Draw(10, " 10.0", false, colors, options);
-    curves.Draw(4.5, " 4.5", false, colors, options);
+    curves.Draw(10, "10.0", false, colors, options);
+    curves.Draw(4.5, "4.5", false, colors, options);
     EXPECT_EQ(list->text(), "Q = 10.0,  4.5");
     // The peak marker of Q 4.5 stands at x 0.988, up to its height of 4.53.
     const QColor marker = curves.Amplitude().PixelAt(int(std::lround(curves.Width() / 3 * 0.988)),
                                                      int(curves.AmplitudeHeight() - 2 * curves.PxPerAmplitude()));
     EXPECT_EQ(marker, QColor(0, 128, 128));
-    curves.Draw(4.5, " 4.5", false, colors, options);
+    curves.Draw(4.5, "4.5", false, colors, options);
     EXPECT_EQ(list->text(), "Q = 10.0,  4.5");
-    curves.Draw(2, " 2.0", true, colors, options);
+    curves.Draw(2, "2.0", true, colors, options);
     EXPECT_EQ(list->text(), "Q = 2.0");
     curves.Forget();
-    curves.Draw(2, " 2.0", false, colors, options);
+    curves.Draw(2, "2.0", false, colors, options);
     EXPECT_EQ(list->text(), "Q = 2.0,  2.0");
+    // A text is listed as given, blanks and all.
+    curves.Draw(3, " 3.0", false, colors, options);
+    EXPECT_EQ(list->text(), "Q = 2.0,  2.0,   3.0");
 }
 
 const Lab::NumberField TestQuality{.Box = "Text_Q",

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -67,6 +68,15 @@ struct ViewHarness : ::testing::Test {
         }
         return done();
     }
+    // Types into the skip box with the caret at the start and returns what the box then shows.
+    std::string TypeSkipAtStart(const char* keys) {
+        QLineEdit* box = Syst->Skipping().Box();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClicks(box, keys);
+        return box->text().toStdString();
+    }
+
     // Runs until the label shows something other than it does now, and returns that.
     std::string NextText(const char* label) {
         const std::string before = Text(label);

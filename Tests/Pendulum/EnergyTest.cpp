@@ -6,6 +6,8 @@
 #include "Tests/Lab/EnergyHarness.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -184,6 +186,18 @@ TEST_F(PendulumEnergy, AFullSweepDrawsOverErasesOrPausesAsTheOptionSays) {
         Click("Command_Exit");
         Settle();
     }
+}
+
+// One frame holds the quality and both initial values; Restart and Input carry their access keys.
+TEST_F(PendulumEnergy, PropertiesAndInitialConditionsShareOneFrame) {
+    OpenEnergy();
+    auto* frame = Energy->findChild<QGroupBox*>("Frame3D5");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title().toStdString(), "Properties and Initial Conditions");
+    for (const char* value : {"Quality_Value", "Angle_Value", "Velocity_Value"})
+        EXPECT_EQ(Energy->Find(value)->parentWidget(), frame) << value;
+    EXPECT_EQ(Energy->Button("Command_Rest")->text().toStdString(), "&Restart");
+    EXPECT_EQ(Energy->Button("Command_Change")->text().toStdString(), "&Input");
 }
 
 TEST_F(PendulumEnergy, TheWindowFitsASmallScreen) {

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <cmath>
 #include <cstdlib>
@@ -251,6 +252,28 @@ TEST_F(PendulumPhase, TheViewMenuLeadsToTheSpectrum) {
     Settle();
     EXPECT_FALSE(Phase->isVisible());
     EXPECT_TRUE(P.Windows.Get("Spectr")->isVisible());
+}
+
+// Opening the Examples menu alone, with no example chosen, brings back automatic scales here; the time plots keep
+// the custom ones.
+TEST_F(PendulumPhase, OpeningTheExamplesMenuTurnsCustomScalesToAutomatic) {
+    auto openExamples = [&] {
+        P.M.Options.AutoScale = false;
+        Click("Command_Go");
+        auto* menu = Syst->findChild<QMenu*>("Mnu_Examples");
+        ASSERT_NE(menu, nullptr);
+        emit menu->aboutToShow();
+        emit menu->aboutToHide();
+        EXPECT_FALSE(Syst->SystRunning());
+    };
+    Start(false, " 30.0", " 0.0");
+    openExamples();
+    EXPECT_TRUE(P.M.Options.AutoScale);
+    Click("Command_Exit_Ph");
+    Settle();
+    OpenView("Command_Plots", "Plots");
+    openExamples();
+    EXPECT_FALSE(P.M.Options.AutoScale);
 }
 
 } // namespace

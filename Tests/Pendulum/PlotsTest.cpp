@@ -6,9 +6,11 @@
 #include "Tests/Lab/PlotsHarness.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <cmath>
 #include <cstdlib>
@@ -96,6 +98,26 @@ TEST_F(PendulumPlots, SkipCountsTheRevolutionsAndFitsTheScalesToTheSwingLeft) {
     EXPECT_GT(Plots->PxPerRad() * Core::Pi, Plots->AngleChart().HalfHeight()); // swings within 180 degrees
     EXPECT_EQ(Text("Label_Ang"), Core::Format(P.M.AxisMaxAngleDeg, "###"));
     EXPECT_FALSE(Plots->SystRunning());
+}
+
+// The progress bar stands in its place only while a skip runs.
+TEST_F(PendulumPlots, TheSkipsProgressBarShowsOnlyWhileItSkips) {
+    OpenPlots();
+    QWidget& bar = Plots->Progress();
+    EXPECT_FALSE(bar.isVisible());
+    struct ShowCounter : QObject {
+        int Shown = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Show) ++Shown;
+            return false;
+        }
+    } counter;
+    bar.installEventFilter(&counter);
+    Click("Command_Skip");
+    FinishGlide();
+    EXPECT_EQ(counter.Shown, 1);
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_EQ(Plots->Button("Command_Skip")->text(), " Skip over");
 }
 
 TEST_F(PendulumPlots, ACurveFarOutsideACustomScaleIsClippedToTheChart) {

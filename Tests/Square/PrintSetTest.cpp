@@ -223,7 +223,7 @@ TEST_F(PrintSetTest, ScalesHoldTheCurvesAndLabelTheirOwnMaxima) {
     }
 }
 
-TEST_F(PrintSetTest, LegendSamplesAreDrawnAsTheirCurves) {
+TEST_F(PrintSetTest, LegendSamplesHaveTheirItemsWidths) {
     P.M.Decompose = true;
     auto run = Started(P.M, {"", {}, 0});
     const Lab::Legend legend = run->LegendLine();
@@ -233,10 +233,57 @@ TEST_F(PrintSetTest, LegendSamplesAreDrawnAsTheirCurves) {
         EXPECT_EQ(legend.Items[i].Style.Width, run->Curves()[i].Width);
         EXPECT_EQ(legend.Items[i].Style.Color, run->Curves()[i].Color);
     }
+    // Without the decomposition the rotor's sample is 3 wide over a curve of 2, the rod's as its curve.
+    P.M.Decompose = false;
+    const Lab::Legend plain = Started(P.M, {"", {}, 1})->LegendLine();
+    ASSERT_EQ(plain.Items.size(), 2U);
+    EXPECT_EQ(plain.Items[0].Text, "  - rotor motion,   ");
+    EXPECT_EQ(plain.Items[0].Style.Width, 3);
+    EXPECT_EQ(plain.Items[1].Text, "  - rod position (driving torque).");
+    EXPECT_EQ(plain.Items[1].Style.Width, 1);
     Set(P.M, {.AngleDeg = 20});
     EXPECT_EQ(Started(P.M, {"", {}, 0})->ParameterLines(),
               (std::vector<std::string>{"(external period  3.0,  amplitude  25.0 degrees,  quality  15.0,",
                                         "initial deflection   20.0 degrees,  initial angular velocity  0.0)"}));
+}
+
+// The printed phase plot carries every section the views have stored, and those its own skip adds; the printed
+// periods add none.
+TEST_F(PrintSetTest, ThePhasePlotPrintsTheStoredSectionsAndThoseOfItsSkip) {
+    P.M.Options.ShowHistory = true;
+    ASSERT_TRUE(P.M.SkipPeriods(4));
+    P.M.Poincare.Put(0, 0.1); // the view's entry 4, unlike any the print run computes
+    P.M.Poincare.Put(1, -0.05);
+    auto history = [&](int begin) {
+        auto run = Started(P.M, {"", {}, 2, begin});
+        std::vector<Lab::CurvePoint> p(run->Curves().size());
+        for (int i = 0; i < 3 * 200; ++i) run->Sample(p), run->AdvancePoint();
+        LabTest::CircleCanvas canvas;
+        run->DrawAfter(canvas, false);
+        return canvas.Circles;
+    };
+    const auto fromStart = history(0), fromTwo = history(2), fromSix = history(6);
+    ASSERT_EQ(fromStart.size(), 5U);
+    ASSERT_EQ(fromTwo.size(), 5U);
+    EXPECT_EQ(fromTwo[4].X, fromStart[4].X);
+    EXPECT_EQ(fromTwo[4].Y, fromStart[4].Y);
+    ASSERT_EQ(fromSix.size(), 7U);
+    EXPECT_NE(fromSix[4].X, fromStart[4].X) << "the skip writes its own section over the stored one";
+
+    P.M.Options.ShowHistory = false;
+    EXPECT_TRUE(history(2).empty());
+}
+
+// The caption box shows its own text after load, the figure caption of a type once one is chosen or the box is
+// ticked.
+TEST_F(PrintSetTest, TheCaptionBoxKeepsItsTextUntilATypeOrTheBoxIsChosen) {
+    auto* caption = Child<QPlainTextEdit>("Text_Caption");
+    EXPECT_EQ(caption->toPlainText().toStdString(), "Deflection Angle Time Dependence Plot");
+    Child<QCheckBox>("Check_Caption")->setChecked(true);
+    EXPECT_EQ(caption->toPlainText().toStdString().substr(0, 6), "Fig. 1");
+    Child<QCheckBox>("Check_Caption")->setChecked(false);
+    Choose("Option_Velocity");
+    EXPECT_EQ(caption->toPlainText().toStdString().substr(0, 6), "Fig. 2");
 }
 
 TEST_F(PrintSetTest, AFailedWriteIsReportedAndCancelEndsGo) {

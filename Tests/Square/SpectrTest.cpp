@@ -290,11 +290,17 @@ TEST_F(SquareSpectr, TheFirstGoDrawsTheRodsJumpInGreenAndTheResonanceCurveShowsI
     EXPECT_GT(v.LowerChart().Picture().PictureSize().height(), 2 * v.UpperChart().Picture().PictureSize().height());
 }
 
-// Alt+X presses Exit and Alt+N opens the explanation, as the window's own access keys say.
-TEST_F(SquareSpectr, ExitAndExplanationCarryTheirOwnAccessKeys) {
+// Alt+X presses Exit, Alt+N opens the explanation, Alt+I the Settings, and Go carries its key in every caption.
+TEST_F(SquareSpectr, ItsButtonsAndMenusCarryTheirOwnAccessKeys) {
     Open();
     EXPECT_EQ(Caption("Command_Exit"), "E&xit");
+    EXPECT_EQ(Caption("Command_Change"), "&Input");
     EXPECT_EQ(Syst->Action("Mnu_Explanation")->text().toStdString(), "Explanatio&n");
+    EXPECT_EQ(Caption("Command_Go"), "&Start");
+    Click("Command_Go");
+    EXPECT_EQ(Caption("Command_Go"), "&Pause");
+    Click("Command_Go");
+    EXPECT_EQ(Caption("Command_Go"), "&Go");
 }
 
 } // namespace

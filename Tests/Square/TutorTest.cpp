@@ -151,21 +151,23 @@ TEST_F(SquareTutorTest, TheCurvesPageChecksItsBoxAndComesBackFromAViewButNotFrom
     OpenTutor();
     EXPECT_TRUE(Title->isVisible()) << "the tutorial opens over the start window";
     EXPECT_FALSE(Title->Animating());
+    EXPECT_EQ(Tutor->Action("Mnu_Help")->text().toStdString(), "Expl&anation");
     Press("Command_Curves");
     QLabel* list = Tutor->Find("Label_Q");
     QLineEdit* box = Tutor->findChild<QLineEdit*>("Text_Q");
-    EXPECT_EQ(list->text().toStdString(), "Q = 10.0");
+    // Each value keeps the blank in front of it: two blanks follow "Q =", three the comma.
+    EXPECT_EQ(list->text().toStdString(), "Q =  10.0");
     for (const char* bad : {"0", ".", ""}) {
         SCOPED_TRACE(bad);
         box->setFocus();
         box->setText(bad);
         Tutor->Action("Mnu_Context_Go")->trigger();
-        EXPECT_EQ(list->text().toStdString(), "Q = 10.0");
+        EXPECT_EQ(list->text().toStdString(), "Q =  10.0");
     }
     box->setFocus();
     box->setText("2.0");
     Press("Command_Go");
-    EXPECT_EQ(list->text().toStdString(), "Q = 10.0,  2.0");
+    EXPECT_EQ(list->text().toStdString(), "Q =  10.0,   2.0");
     // The peak line of Q 2 is red, at 0.935 of the natural frequency.
     Lab::ResonanceCurves& c = T().Curves();
     EXPECT_EQ(c.Amplitude().PixelAt(int(std::lround(c.Width() / 3.0 * 0.9354)), c.AmplitudeHeight() - 5),
@@ -184,11 +186,11 @@ TEST_F(SquareTutorTest, TheCurvesPageChecksItsBoxAndComesBackFromAViewButNotFrom
     Settle();
     ASSERT_TRUE(Tutor->isVisible());
     EXPECT_EQ(Tutor->Page(), Square::CurvesPage);
-    EXPECT_EQ(list->text().toStdString(), "Q = 10.0");
+    EXPECT_EQ(list->text().toStdString(), "Q =  10.0");
     box->setFocus();
     box->setText("2.0");
     Press("Command_Go");
-    EXPECT_EQ(list->text().toStdString(), "Q = 10.0,  2.0");
+    EXPECT_EQ(list->text().toStdString(), "Q =  10.0,   2.0");
 }
 
 } // namespace

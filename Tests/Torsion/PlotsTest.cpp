@@ -65,4 +65,62 @@ TEST_F(TorsionPlots, OnlyThePhysicalSystemViewHasAHintLine) {
     }
 }
 
+// The automatic velocity scale is the look-ahead's largest velocity; only an angle scale floored at one degree
+// brings the velocity scale to that degree's radians.
+TEST_F(TorsionPlots, TheVelocityScaleHasNoFloorOfItsOwn) {
+    OpenPlots();
+    struct Case {
+        const char* Quality;
+        const char* Angle;
+        double Least, Most;
+    };
+    // An overdamped creep from 2 degrees never reaches a degree per unit of time; a rest gives the floor.
+    for (const Case& c : {Case{" 0.1", " 2.0", 0.003, 0.004}, Case{" 0.1", " 0.0", Core::RadPerDeg, Core::RadPerDeg}}) {
+        P.M.QualityText = c.Quality;
+        P.M.FrictionOn = true;
+        P.M.InitAngleText = c.Angle;
+        P.M.InitVelocityText = " 0.0";
+        P.M.RecomputeModel();
+        ComeBackChanged();
+        EXPECT_GE(P.M.RunMaxAngVelocity, float(c.Least) * 0.999F) << c.Angle;
+        EXPECT_LE(P.M.RunMaxAngVelocity, float(c.Most) * 1.001F) << c.Angle;
+    }
+}
+
+// The time plots go on running while minimised; restoring them leaves the motion where it is.
+TEST_F(TorsionPlots, AMinimisedViewGoesOnRunning) {
+    OpenPlots();
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "1"; }));
+    Plots->showMinimized();
+    Settle();
+    EXPECT_TRUE(Plots->SystRunning());
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "2"; }));
+    Plots->showNormal();
+    Settle();
+    EXPECT_TRUE(Plots->SystRunning());
+    EXPECT_EQ(Text("Label_Time"), "2");
+}
+
+// The skip box of the plot, phase and energy views takes three digits, a digit at the start replacing the count;
+// the plots word their refusal of a letter without the blank the other views put before "!".
+TEST_F(TorsionPlots, TheSkipBoxesOfThePlotViewsTakeThreeDigits) {
+    struct Case {
+        const char* Button;
+        const char* View;
+        const char* Warning;
+    };
+    for (const Case& c : {Case{"Command_Plots", "Plots", "You ought to input a digit!"},
+                          Case{"Command_Phase", "Phase", "You ought to input a digit !"},
+                          Case{"Command_Energy", "Energy", "You ought to input a digit !"}}) {
+        OpenView(c.Button, c.View);
+        EXPECT_EQ(TypeSkipAtStart("5123"), "512") << c.View;
+        TypeSkipAtStart("x");
+        ASSERT_FALSE(Boxes.Shown.empty()) << c.View;
+        EXPECT_EQ(Boxes.Shown.back().Text, c.Warning) << c.View;
+        Click("Command_Exit_Ph");
+        Settle();
+    }
+}
+
 } // namespace

@@ -138,4 +138,21 @@ TEST_F(TorsionSyst, TheCriticalExampleStartsFromTheCentreWithAPush) {
     EXPECT_TRUE(MagentaAt(P.M.MaxAngle));
 }
 
+// Minimising pauses; restoring the window starts the motion again from the initial conditions.
+TEST_F(TorsionSyst, RestoringTheMinimisedWindowRestartsTheMotion) {
+    OpenSyst();
+    const std::string start = Text("Label_Time");
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "2"; }));
+    Syst->showMinimized();
+    Settle();
+    EXPECT_FALSE(Syst->SystRunning());
+    Syst->showNormal();
+    Settle();
+    FinishGlide();
+    EXPECT_EQ(Text("Label_Time"), start);
+    EXPECT_EQ(Text("Label_Pos"), "155");
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+}
+
 } // namespace

@@ -86,4 +86,20 @@ TEST_F(TorsionTutor, ComingBackFromOptionsKeepsThePagesSection) {
     EXPECT_EQ(P.M.TutorSection, section + 1);
 }
 
+// Restoring the minimised tutorial runs its activation: it stays paused, and the views' scales are automatic again.
+TEST_F(TorsionTutor, RestoringTheMinimisedWindowActivatesIt) {
+    OpenTutor();
+    Press("Command_Damping");
+    Press("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return !Text("Label_Neg").empty(); }));
+    Tutor->showMinimized();
+    Settle();
+    EXPECT_FALSE(Tutor->TutorRunning());
+    P.M.Options.AutoScale = false;
+    Tutor->showNormal();
+    Settle();
+    EXPECT_FALSE(Tutor->TutorRunning());
+    EXPECT_TRUE(P.M.Options.AutoScale);
+}
+
 } // namespace

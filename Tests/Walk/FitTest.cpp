@@ -21,6 +21,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <map>
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,9 +32,8 @@ namespace {
 constexpr int MostWidth = Toolkit::SmallScreenClient.width();
 constexpr int MostHeight = Toolkit::SmallScreenClient.height();
 
-class WindowsFit : public ::testing::TestWithParam<std::pair<const char*, Walk::ProgramMaker>> {};
-
-TEST_P(WindowsFit, OnASmallScreen) {
+// Opens every window of a simulator in turn, each as the program would show it, and hands it to `look`.
+void ForEachWindow(const Walk::ProgramMaker& make, const std::function<void(const std::string&, QWidget&)>& look) {
     // Some windows read their data files from the current folder, as the shipped programs do from theirs.
     const QString before = QDir::currentPath();
     QDir::setCurrent(VIB_PROGRAM_FOLDER);
@@ -48,7 +51,7 @@ TEST_P(WindowsFit, OnASmallScreen) {
         } quiet;
         Toolkit::DesktopScope desktopInForce{quiet};
         Toolkit::EndSeam ending;
-        const auto run = GetParam().second();
+        const auto run = make();
         Lab::WindowSet& windows = run->Windows();
         windows.Show("Title");
         for (const std::string& name : windows.Names()) {
@@ -56,13 +59,38 @@ TEST_P(WindowsFit, OnASmallScreen) {
             ASSERT_NE(window, nullptr) << name;
             window->show();
             QApplication::processEvents();
-            EXPECT_LE(window->width(), MostWidth) << GetParam().first << " " << name;
-            EXPECT_LE(window->height(), MostHeight) << GetParam().first << " " << name;
+            look(name, *window);
             if (name != "Title") window->hide();
             QApplication::processEvents();
         }
     }
     QDir::setCurrent(before);
+}
+
+class WindowsFit : public ::testing::TestWithParam<std::pair<const char*, Walk::ProgramMaker>> {};
+
+TEST_P(WindowsFit, OnASmallScreen) {
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window) {
+        EXPECT_LE(window.width(), MostWidth) << GetParam().first << " " << name;
+        EXPECT_LE(window.height(), MostHeight) << GetParam().first << " " << name;
+    });
+}
+
+// Windows that still give one name to two controls, until each gets its own.
+const std::set<std::string> StillRepeating{"dry Phase",      "force Energy",  "force Phase",  "gorvel Energy",
+                                           "lintumo Energy", "square Energy", "square Title", "torsion Phase"};
+
+// A control is found by its name (by the program itself, its tests and anyone driving it), so no name may stand
+// twice in one window.
+TEST_P(WindowsFit, NamesEachControlOnce) {
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window) {
+        if (StillRepeating.contains(GetParam().first + (" " + name))) return;
+        std::map<QString, int> count;
+        for (const QWidget* w : window.findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) ++count[w->objectName()];
+        for (const auto& [control, n] : count)
+            EXPECT_EQ(n, 1) << GetParam().first << " " << name << ": " << control.toStdString();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Simulators, WindowsFit,

@@ -54,7 +54,7 @@ DeviceRadii DeviceRadii::For(const DeviceGeometry& g, int pictureHeight) {
     r.NeedleTail = Rnd(rotor / g.NeedleTailDivisor);
     r.ArrowHalfWidth = Rnd(rotor / g.ArrowHalfWidthDivisor);
     r.Ring = Rnd(rotor / g.RingDivisor);
-    r.Arc = Rnd(g.ArcFactor * r.Ring);
+    r.Arc = Rnd(g.ArcFraction * r.Ring);
     r.SpringOuter = Rnd(rotor / g.SpringOuterDivisor);
     r.SpringInner = Rnd(rotor / g.SpringInnerDivisor);
     return r;
@@ -93,6 +93,10 @@ void Device::DrawDial(const Core::Palette& colors, const Core::DisplayOptions& o
     }
     for (int k = 0; k < DialTicks; k += 3)
         Radial(canvas, k * Pi / 18, R.Rotor, R.DialOuter, C(colors.MajorTickColor), width);
+    if (marks.DeadZone > 0 && Geometry.DeadZoneLinesOverTicks) {
+        Radial(canvas, marks.DeadZone, R.Rotor, R.DialOuter, C(colors.RotorColor), width);
+        Radial(canvas, -marks.DeadZone, R.Rotor, R.DialOuter, C(colors.RotorColor), width);
+    }
 
     const double zeroWidth = Geometry.ZeroMarkWidth > 0 ? Geometry.ZeroMarkWidth : width;
     canvas.Line(0, R.Rotor, 0, R.DialOuter + Geometry.ZeroMarkExtra, C(colors.MajorTickColor), zeroWidth);
@@ -175,12 +179,13 @@ void Device::DrawPendulum(Toolkit::Canvas& canvas, double angle) const {
     const QPointF edge(Rnd(rho * s), Rnd(rho * c));
     const QColor rotor = C(Colors.RotorColor), fill = C(Colors.RotorFillColor1), hub = C(Colors.HubColor);
     const int bobRadius = Rnd(R.Rotor / Geometry.BobDivisor);
+    // The bob hides the dial behind it, not the rod, which runs through it to its end.
+    canvas.Disc(bob.x(), bob.y(), bobRadius, C(Colors.DialBackColor));
     canvas.Line(edge.x(), edge.y(), end.x(), end.y(), rotor);
     canvas.Line(-edge.x(), -edge.y(), arm.x(), arm.y(), rotor);
-    canvas.Disc(bob.x(), bob.y(), bobRadius, C(Colors.DialBackColor));
     canvas.Circle(bob.x(), bob.y(), bobRadius + 1, fill);
     canvas.Circle(bob.x(), bob.y(), bobRadius, fill);
-    canvas.Arc(bob.x(), bob.y(), Rnd(0.7 * bobRadius), Pi / 2, 4 * Pi / 3, rotor);
+    canvas.Arc(bob.x(), bob.y(), Rnd(Geometry.HighlightFraction * bobRadius), Pi / 2, 4 * Pi / 3, rotor);
     const double cross = std::max(R.Hub + 1, Rnd(Geometry.AxleCrossFraction * R.Rotor));
     canvas.Line(-R.Hub, 0, -cross, 0, hub);
     canvas.Line(R.Hub, 0, cross, 0, hub);

@@ -47,8 +47,8 @@ struct DeviceGeometry {
     double ArrowHalfWidthDivisor = 6.5;
     double RingPosition = 0.75; // rings of the bar, as a fraction of R
     double RingDivisor = 8;
-    double ArcFactor = 0.7; // the highlight arc on a weight, as a fraction of its radius
-    bool DoubleRing = true; // a second ring one pixel larger
+    bool DoubleRing = true;   // a second ring one pixel larger
+    double ArcFraction = 0.7; // the highlight arc inside each ring, as a fraction of the ring's radius
     double SpringOuterDivisor = 3;
     double SpringInnerDivisor = 7;
     double BarStartExtra = 2; // the bar and the rod begin at HubRadius + this
@@ -60,7 +60,8 @@ struct DeviceGeometry {
     int ZeroMarkExtra = 0;    // beyond the outer tick radius
     double AxleDivisor = 3;   // axle circle of HubRadius / AxleDivisor + AxleOffset
     int AxleOffset = 0;
-    bool ThickAxleRing = true; // thick lines add a second axle circle
+    bool ThickAxleRing = true;           // thick lines add a second axle circle
+    bool DeadZoneLinesOverTicks = false; // the dead zone's radial lines are drawn again over the ticks
 
     // Pendulum pictures: the bob and the short arm as fractions of the rod, the bob's radius, and how far the axle
     // cross reaches out from the hub, as a fraction of the rod.
@@ -68,6 +69,7 @@ struct DeviceGeometry {
     double ArmFraction = 0.35;
     double BobDivisor = 8;
     double AxleCrossFraction = 0.25;
+    double HighlightFraction = 0.7; // the radius of the bob's highlight arc, of the bob's radius
 };
 
 // A radial line from R to the outer tick radius.

@@ -7,6 +7,7 @@
 #include "Common/Toolkit/Menus.h"
 #include "Common/Toolkit/Program.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -147,6 +148,14 @@ void SettingsDialog::Activate() {
     Focused = 0;
     OkButton->setFocus();
     if (Page.InformationPanel) RefreshInformation();
+}
+
+bool SettingsDialog::event(QEvent* event) {
+    // Queued, so that a field the code refocuses after the box is forgotten as well.
+    if (event->type() == QEvent::WindowActivate && Page.ForgetFieldWhenCovered)
+        QMetaObject::invokeMethod(
+            this, [this] { Focused = 0; }, Qt::QueuedConnection);
+    return Toolkit::Form::event(event);
 }
 
 void SettingsDialog::ShowFrictionState(bool on) {

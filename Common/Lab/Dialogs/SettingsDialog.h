@@ -63,6 +63,9 @@ struct SettingsPage {
     FrictionSwitch Friction;
     Core::BoxText PanelHelp{};
     bool InformationPanel = false; // the frame "Information" with its button "Refresh Information"
+    // The dialog forgets the field that had the focus whenever it comes to the front again, as after a message box
+    // has covered it: Help then gives the panel help.
+    bool ForgetFieldWhenCovered = false;
 };
 
 // The working copies: texts in the order of the page (properties, quality, initial conditions).
@@ -113,6 +116,7 @@ protected:
 
     void Activate() override;
     void CloseBox() override { Cancel(); }
+    bool event(QEvent* event) override;
 
     std::size_t QualityRow() const { return Page.Properties.size(); }
 

@@ -18,7 +18,7 @@ class WindowSet;
 
 // How a free rotor's automatic scales are floored.
 struct FreeScaleFloors {
-    double FloorDeg = 0;            // the angle scale reaches at least this, and the velocity scale its radians
+    double FloorDeg = 0;            // the angle scale reaches at least this
     double LeastVelocity = 0;       // the velocity scale reaches at least this too
     bool VelocityWithAngle = false; // a floored angle scale sets the velocity scale to the floor as well
 };
@@ -44,7 +44,6 @@ FreeScaleMaxima FitFreeScales(Model& m, const FreeScaleFloors& floors) {
             angle = floor;
             if (floors.VelocityWithAngle) velocity = floor;
         }
-        velocity = Floored(velocity, floor);
     } else {
         angle = m.Options.CustomMaxAngle;
         velocity = m.Options.CustomMaxAngVelocity;

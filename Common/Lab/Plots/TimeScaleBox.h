@@ -34,7 +34,8 @@ struct TimeScaleRules {
     const char* RangeTitle = "TIME SCALE";
     const char* DigitWarning = "You ought to input a digit!"; // nullptr: other keys are dropped silently
     const char* Unit = "(natural periods)";
-    bool BeepTooLong = true; // a digit past MaxDigits is refused with a beep, else silently
+    const char* UnitLabel = "Label14"; // the label of Unit under the box
+    bool BeepTooLong = true;           // a digit past MaxDigits is refused with a beep, else silently
 };
 
 class TimeScaleBox {

@@ -39,4 +39,14 @@ std::vector<double> DrivenRow(double time, double angle, double velocity, double
     return {time, x, v, s, sv, x - s, v - sv, kin, pot, kin + pot};
 }
 
+void DrawSectionHistory(FrameCanvas& canvas, const Core::SectionRing<1024>& ring, double maxAngle, double maxVelocity) {
+    constexpr double radiusTwips = 35;
+    constexpr CurveStyle style{.Width = 3};
+    for (int i = 0; i <= ring.Top; ++i) {
+        const CurvePoint at{.X = ring.At(0, i) / maxAngle, .Y = ring.At(1, i) / maxVelocity};
+        canvas.Circle(at, radiusTwips, style);
+        canvas.Dot(at, style);
+    }
+}
+
 } // namespace Lab

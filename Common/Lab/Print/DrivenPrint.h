@@ -1,8 +1,9 @@
 // What the print windows of the driven pair (a rod turning the spring's outer end sinusoidally, or jumping as a
 // square wave) have in common: the ten columns of their data files with the steady and natural parts of the motion,
-// their parameter lines and the description block of the file.
+// their parameter lines, the description block of the file and the Poincare history of the phase plot.
 #pragma once
 
+#include "Common/Core/SectionRing.h"
 #include "Common/Lab/Print/PrintRun.h"
 
 #include <string>
@@ -29,5 +30,9 @@ std::vector<std::string> DrivenDescription(const DrivenParameters& p);
 // energies (without the factor 1/2) are formed; `stiffness` multiplies the squared stretch of the spring.
 std::vector<double> DrivenRow(double time, double angle, double velocity, double steadyAngle, double steadyVelocity,
                               double rodAngle, double stiffness);
+
+// The Poincare history on a printed phase plot: a circle and a dot at every section the views have stored, entries
+// 0 to Top of the ring (angle in channel 0, velocity in channel 1), on the plot's maxima.
+void DrawSectionHistory(FrameCanvas& canvas, const Core::SectionRing<1024>& ring, double maxAngle, double maxVelocity);
 
 } // namespace Lab

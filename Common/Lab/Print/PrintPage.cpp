@@ -21,6 +21,16 @@ void FitFont(Toolkit::Printer& p, PrintFont font, double points, double least, c
     while (p.FontPoints() > least && wide()) p.SetFont(font, p.FontPoints() - 1);
 }
 
+} // namespace
+
+void FitCaptionFont(Toolkit::Printer& printer, const QString& text, double widthPx, int leastPoints) {
+    const auto wide = [&] { return printer.TextWidth(text) > widthPx; };
+    printer.SetFont(PrintFont::Serif, 12);
+    if (wide()) FitFont(printer, PrintFont::Serif, 10, leastPoints, wide);
+}
+
+namespace {
+
 // Maps frame fractions onto the sheet.
 struct FrameMap {
     double L, T, W, H;
@@ -216,9 +226,7 @@ void PrintPage::Frame(const PlotType& type, const FrameLabels& labels, const Pri
 
 void PrintPage::Caption(const std::string& text, const PrintGeometry& g, int topPx, bool moveOn) {
     const QString caption = QString::fromStdString(text);
-    P.SetFont(PrintFont::Serif, 12);
-    if (P.TextWidth(caption) > g.UsedWidthPx) P.SetFont(PrintFont::Serif, 10);
-    if (P.TextWidth(caption) > g.UsedWidthPx) P.SetFont(PrintFont::Serif, 9);
+    FitCaptionFont(P, caption, g.UsedWidthPx, Style.LeastCaptionPoints);
     PenPx = topPx + 2 * g.HalfHeightPx + int(Px(600));
     if (!caption.isEmpty()) {
         P.Text(CentredX(g, P.TextWidth(caption)), PenPx, caption);

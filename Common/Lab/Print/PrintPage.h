@@ -8,6 +8,8 @@
 #include "Common/Lab/Print/PrintGeometry.h"
 #include "Common/Lab/Print/PrintRun.h"
 
+#include <QString>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,7 +25,12 @@ struct PageStyle {
     bool ShrinkHeading = true;      // 15 points down to 12 while wider than 1.25 plot widths
     bool SerifHeading = false;      // the heading in the serif face of the other texts
     int SecondParameterLineTwips = 240;
+    int LeastCaptionPoints = 9; // the caption shrinks from 12 points to 10, then a point at a time down to this
 };
+
+// The caption's font: serif 12, or smaller while the text is wider than `widthPx` (12, 10, then down a point at a
+// time, never below `leastPoints`).
+void FitCaptionFont(Toolkit::Printer& printer, const QString& text, double widthPx, int leastPoints);
 
 class PrintPage {
 public:

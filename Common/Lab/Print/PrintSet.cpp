@@ -291,6 +291,7 @@ void PrintSet::Load() {
         const LegendChoice legend = Spec.Types[0].Legend;
         Check_Legend->setEnabled(legend != LegendChoice::Disabled && legend != LegendChoice::Off);
         Check_Legend->setChecked(legend == LegendChoice::On && Spec.LegendAtLoad);
+        if (Spec.CaptionTextAtLoad) Text_Caption->setPlainText(Spec.CaptionText);
     }
     HideOnActivate = !ShowPrinterDialog();
 }

@@ -57,6 +57,7 @@ struct PrintSetSpec {
     const char* BeginText = "0"; // the box's text at load
     const char* Heading = "";
     const char* CaptionText = "Fig. 1  Deflection Angle Time Dependence Plot"; // until a type is chosen
+    bool CaptionTextAtLoad = false; // the caption box shows CaptionText after load, else the first type's figure
     PointsRule Points = PointsRule::Rounded;
     PageStyle Page{};
     const char* GoCaption = "&Go";

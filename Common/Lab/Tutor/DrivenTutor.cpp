@@ -31,7 +31,7 @@ DrivenTutor::DrivenTutor(WindowSet& windows, const TutorSpec& spec, int& section
 void DrivenTutor::ShowCurvesPage() {
     Quality.SetDrawOver();
     Resonance.Forget();
-    Resonance.Draw(10, Core::ParameterText(10, "#0.0"), false, Colors, Options);
+    Resonance.Draw(10, Listed(Core::ParameterText(10, "#0.0")), false, Colors, Options);
     Quality.SetText(Core::ParameterText(Parts.QualityOffered, Parts.QualityOfferedPattern));
     Resonance.Forget();
 }
@@ -44,7 +44,11 @@ bool DrivenTutor::BeforeGo() {
 
 void DrivenTutor::Draw() {
     if (const std::optional<double> q = Quality.Check())
-        Resonance.Draw(*q, Quality.Box().Box()->text().toStdString(), Quality.EraseOld(), Colors, Options);
+        Resonance.Draw(*q, Listed(Quality.Box().Box()->text().toStdString()), Quality.EraseOld(), Colors, Options);
+}
+
+std::string DrivenTutor::Listed(const std::string& text) const {
+    return Parts.TrimQualityText ? QString::fromStdString(text).trimmed().toStdString() : text;
 }
 
 std::string DrivenTutor::DrawHint() const {

@@ -22,6 +22,8 @@ struct DrivenTutorParts {
     // The curves page draws Q = 10 and leaves this value in the box.
     double QualityOffered = 4.5;
     const char* QualityOfferedPattern = "#0.0#";
+    // The list of Q drawn shows each value without its leading blank ("Q = 10.0,  4.5"), else as the box gives it.
+    bool TrimQualityText = true;
 };
 
 class DrivenTutor : public TutorWindow {
@@ -45,6 +47,8 @@ protected:
     RodTurn RodDemo;
 
 private:
+    std::string Listed(const std::string& text) const; // a Q's text as the list shows it
+
     const DrivenTutorParts& Parts;
     const Core::Palette& Colors;
     const Core::DisplayOptions& Options;

@@ -137,8 +137,7 @@ void ResonanceCurves::Draw(double quality, const std::string& text, bool erase, 
     LastQ = quality;
     QString list = Label_Q->text();
     if (!list.endsWith(' ')) list += ",  ";
-    QString shown = QString::fromStdString(text).trimmed();
-    Label_Q->setText(list + shown);
+    Label_Q->setText(list + QString::fromStdString(text));
     DrawPair(quality, colors, options);
 }
 

@@ -53,8 +53,8 @@ public:
 
     // Clears both plots and draws their grid; the list of Q starts again.
     void DrawAxes(const Core::Palette& colors, const Core::DisplayOptions& options);
-    // One pair of curves for `quality`, shown as `text` in the list. With `erase` the plots are cleared first; in
-    // draw-over mode the curves of the Q drawn last are not drawn twice.
+    // One pair of curves for `quality`, shown as `text` (blanks and all) in the list. With `erase` the plots are
+    // cleared first; in draw-over mode the curves of the Q drawn last are not drawn twice.
     void Draw(double quality, const std::string& text, bool erase, const Core::Palette& colors,
               const Core::DisplayOptions& options);
     // Forgets the Q drawn last, so that the next Draw draws whatever the plots hold (a page opened anew).

@@ -365,7 +365,8 @@ void TutorWindow::BuildMenus() {
             })->setEnabled(Set.Exists("Options"));
             break;
         case TutorMenu::Explanation:
-            Toolkit::AddCommand(bar, "Mnu_Help", "&Explanation", [this] { ShowExplanation(this, Explain()); });
+            Toolkit::AddCommand(bar, "Mnu_Help", Q(Design.ExplanationCaption),
+                                [this] { ShowExplanation(this, Explain()); });
             break;
         case TutorMenu::Help: {
             QMenu* instr = Toolkit::AddMenu(bar, "Mnu_Instr", "&Help");
@@ -588,9 +589,13 @@ void TutorWindow::CloseBox() {
 
 void TutorWindow::changeEvent(QEvent* event) {
     Form::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (isMinimized()) {
         Pause();
         if (Current >= 0) SetGoCaption(PageData().GoCaption);
+    } else if (Design.RestoreActivates && isVisible() &&
+               (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized)) {
+        Activate();
     }
 }
 

@@ -115,7 +115,9 @@ struct TutorSpec {
     bool CloseUnloads = false;          // after that Exit: the tutorial opens next time on its contents
     bool ExitToContents = false;        // Exit shows the contents page first, so the tutorial comes back there
     bool ContentsClearsSection = false; // on the contents page TutorSection is 0, else it names the last section
+    bool RestoreActivates = false;      // coming back from minimised runs the activation
     const char* StoppedCaption = "Repeat";
+    const char* ExplanationCaption = "&Explanation";
     double TextPoints = 10.5;    // size of the page text
     double HeadingPoints = 19.5; // "C O N T E N T S"
     double ItemPoints = 15;      // the labels of the contents

@@ -45,8 +45,8 @@ SkipBox::SkipBox(QWidget* parent, Core::DisplayOptions& options, const SkipRules
             skipButton->setFocus(Qt::TabFocusReason);
             return 0;
         }
-        Toolkit::ShowBox(Skip, {WarningTitle.data(), "You ought to input a digit !", Core::BoxIcon::Exclamation,
-                                Core::BoxButtons::Ok});
+        Toolkit::ShowBox(Skip,
+                         {WarningTitle.data(), Rules.DigitWarning, Core::BoxIcon::Exclamation, Core::BoxButtons::Ok});
         Skip->setText(FocusText);
         Skip->setFocus(Qt::OtherFocusReason);
         return 0;

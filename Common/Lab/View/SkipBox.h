@@ -3,7 +3,7 @@
 //
 // The box holds a whole number from SkipRules::Minimum (2 unless a view says otherwise) to 200
 // (DisplayOptions::SkipPeriods, its text SkipText with one leading blank). Digits, Backspace and Tab pass; Enter moves
-// the focus to the Skip button, so the value is checked; any other key is refused with "You ought to input a digit !".
+// the focus to the Skip button, so the value is checked; any other key is refused with the view's warning.
 // On leaving the box a value out of range is clamped and reported with the view's own message.
 #pragma once
 
@@ -32,6 +32,7 @@ struct SkipRules {
     // When positive: a digit typed with the caret at the start replaces the text, and a digit beyond this many
     // beeps and is dropped.
     int MaxDigits = 0;
+    const char* DigitWarning = "You ought to input a digit !"; // the refusal of any other key
 };
 
 class SkipBox {

@@ -154,9 +154,15 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     }
     column->setSpacing(Toolkit::Px(120));
     ContextOwners.push_back(panel);
-    if (!Design.Properties.empty())
-        column->addWidget(BuildFrame(panel, Design.PropertiesFrame, "Properties", Design.Properties));
-    column->addWidget(BuildFrame(panel, Design.InitialFrame, "Initial Conditions", Design.Initial));
+    if (Design.ConditionsCaption) {
+        std::vector<ValueRow> rows = Design.Properties;
+        rows.insert(rows.end(), Design.Initial.begin(), Design.Initial.end());
+        column->addWidget(BuildFrame(panel, Design.InitialFrame, Design.ConditionsCaption, rows));
+    } else {
+        if (!Design.Properties.empty())
+            column->addWidget(BuildFrame(panel, Design.PropertiesFrame, "Properties", Design.Properties));
+        column->addWidget(BuildFrame(panel, Design.InitialFrame, "Initial Conditions", Design.Initial));
+    }
     if (Design.Info) {
         QLabel* info = Toolkit::Label(panel, "Label_Info", Q(Design.Info));
         info->setFont(Toolkit::Font("Arial", 9));
@@ -184,8 +190,8 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     };
     Command_Go = button("Command_Go", Design.GoAccessKey ? "&Go" : "Go", [this] { GoOrPause(); });
     if (Design.StepButton) Command_Step = button("Command_Step", "Step", [this] { StepOnce(); });
-    button("Command_Rest", "Restart", [this] { Restart(); });
-    button("Command_Change", "Input", [this] { OpenSettings(); })->setEnabled(Set.Exists("Settings"));
+    button("Command_Rest", Design.RestartCaption, [this] { Restart(); });
+    button("Command_Change", Design.InputCaption, [this] { OpenSettings(); })->setEnabled(Set.Exists("Settings"));
     if (Design.OptionsButton)
         button("Command_Options", "Options", [this] { OpenOptions(); })->setEnabled(Set.Exists("Options"));
     column->addLayout(ButtonGrid);
@@ -200,14 +206,14 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
         column->addLayout(buttons);
     }
 
-    QGroupBox* anim = Toolkit::Frame(panel, Design.AnimationFrame, "Animation");
+    QGroupBox* anim = Toolkit::Frame(panel, Design.AnimationFrame, Q(Design.AnimationCaption));
     anim->setFont(Toolkit::Font("Arial", 10, true));
     ContextOwners.push_back(anim);
     auto* grid = new QGridLayout(anim);
     grid->setVerticalSpacing(Toolkit::Px(90));
     const QFont font = Toolkit::Font("Arial", 10);
-    QLabel* slow = Toolkit::Label(anim, "Label6", "Slow Down");
-    QLabel* fast = Toolkit::Label(anim, "Label7", "Speed Up");
+    QLabel* slow = Toolkit::Label(anim, Design.SlowLabel, "Slow Down");
+    QLabel* fast = Toolkit::Label(anim, Design.FastLabel, "Speed Up");
     slow->setFont(font);
     fast->setFont(font);
     // A speed that falls from left to right runs on the bar as its negative, so the bar still grows to the right.
@@ -233,18 +239,24 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
         grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
         grid->addWidget(fast, 0, 4);
     }
-    Command_Skip = Toolkit::Button(anim, "Command_Skip", "Skip over", [this] { SkipOver(); });
+    Command_Skip = Toolkit::Button(anim, "Command_Skip", Q(Design.SkipCaption), [this] { SkipOver(); });
     Command_Skip->setFont(buttonFont);
     SkipControls = std::make_unique<SkipBox>(anim, Shared().Options, Design.Skip, Command_Skip);
     SkipControls->Box()->setFixedWidth(Toolkit::Px(700));
     SkipControls->Box()->setFont(font);
-    QLabel* unit = Toolkit::Label(anim, "Label21", Q(Design.SkipUnit));
+    QLabel* unit = Toolkit::Label(anim, Design.SkipUnitLabel, Q(Design.SkipUnit));
     unit->setFont(font);
     grid->addWidget(Command_Skip, skipRow, 0);
     grid->addWidget(SkipControls->Box(), skipRow, 1);
     grid->addWidget(SkipControls->Spin(), skipRow, 2);
     grid->addWidget(unit, skipRow, 3, 1, 2);
     Pic_Wait = new WaitBar(anim, "Pic_Wait", Toolkit::PxSize(1300, 320));
+    if (Design.WaitBarWhileSkipping) {
+        QSizePolicy keep = Pic_Wait->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        Pic_Wait->setSizePolicy(keep);
+        Pic_Wait->hide();
+    }
     grid->addWidget(Pic_Wait, skipRow + 1, 1, 1, 3, Qt::AlignLeft);
     // An upright bar is tall: with two columns it stands in the first, under the buttons.
     const bool underButtons = Design.SpeedBarUpright && second != column;
@@ -392,9 +404,11 @@ void SystView::BuildMenus() {
             break;
         case SystMenu::Examples: {
             QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", Q(Design.ExamplesCaption), [this] {
-                if (!Design.PauseOnExamplesMenu) return;
-                Pause();
-                SetGoCaption("Go");
+                if (Design.PauseOnExamplesMenu) {
+                    Pause();
+                    SetGoCaption("Go");
+                }
+                OpeningExamples();
             });
             for (const ExampleMenu& group : Design.Examples) {
                 QMenu* into = group.Name ? Toolkit::AddMenu(examples, group.Name, Q(group.Caption)) : examples;
@@ -638,7 +652,8 @@ void SystView::FitSmallScreen() {
         reflow(Body);
     }
     const int excess = sizeHint().width() - most.width();
-    if (auto* unit = SkipControls->Box()->parentWidget()->findChild<QLabel*>("Label21"); unit && excess > 0) {
+    if (auto* unit = SkipControls->Box()->parentWidget()->findChild<QLabel*>(Design.SkipUnitLabel);
+        unit && excess > 0) {
         unit->setWordWrap(true);
         unit->setMaximumWidth(std::max(Toolkit::Px(1300), unit->sizeHint().width() - excess));
         reflow(unit);
@@ -718,9 +733,14 @@ void SystView::resizeEvent(QResizeEvent* event) {
 
 void SystView::changeEvent(QEvent* event) {
     Form::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    if (event->type() != QEvent::WindowStateChange) return;
+    if (isMinimized()) {
+        if (!Design.PauseWhenMinimised) return;
         Pause();
         SetGoCaption("Go");
+    } else if (Design.RestoreActivates && isVisible() &&
+               (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized)) {
+        Activate();
     }
 }
 
@@ -932,6 +952,7 @@ void SystView::SkipOver() {
         m.GlideStartAngle = float(m.Angle);
         RestoreSystState();
         const int periods = Shared().Options.SkipPeriods;
+        if (Design.WaitBarWhileSkipping) Pic_Wait->show();
         Pic_Wait->Start(periods);
         for (int i = 1; i <= periods; ++i) {
             Pic_Wait->Fill(i);
@@ -942,6 +963,7 @@ void SystView::SkipOver() {
             SavePeriodStart(); // a break later in the skip comes back here, with these counters
         }
         Pic_Wait->Clear();
+        if (Design.WaitBarWhileSkipping) Pic_Wait->hide();
         if (broke) {
             RestoreSystState();
         } else {

@@ -184,6 +184,9 @@ struct SystSpec {
     PanelLayout Panel = PanelLayout::OneColumn;
     const char* PropertiesFrame = "Frame_Prop";
     const char* InitialFrame = "Frame_Init";
+    // The properties and the initial conditions together in the frame InitialFrame under this caption; none: the
+    // properties in a frame "Properties" of their own above "Initial Conditions".
+    const char* ConditionsCaption = nullptr;
     const char* Caption = nullptr;
     QSize WindowTwips{12750, 8730};
     // A window the user may resize, never below this size nor below its layout at design (ResizeWindow lays it out);
@@ -203,6 +206,12 @@ struct SystSpec {
     // An upright speed bar: "Speed Up" above it, its fast end at the top, "Slow Down" below it.
     bool SpeedBarUpright = false;
     const char* AnimationFrame = "Frame_Anim";
+    const char* AnimationCaption = "Animation";
+    const char* SlowLabel = "Label6"; // "Slow Down" left of the speed bar
+    const char* FastLabel = "Label7"; // "Speed Up" right of it
+    const char* SkipCaption = "Skip over";
+    bool WaitBarWhileSkipping = false; // the progress bar is hidden while no skip runs (its room kept)
+    const char* SkipUnitLabel = "Label21";
     const char* SkipUnit = " natural periods ";
     SkipRules Skip{};
     std::vector<ValueRow> Results{}; // under the dial
@@ -222,6 +231,8 @@ struct SystSpec {
     bool RunOnAfterSkip = true; // a skip begun while running runs on; else the view stays paused
     SystClose Close = SystClose::EndProgram;
     SystClose FileExit = SystClose::Exit;
+    bool PauseWhenMinimised = true; // else a minimised view goes on running
+    bool RestoreActivates = false;  // coming back from minimised runs the activation, restarting the motion
 
     const char* GoHintRunning = "Click to make a pause in the simulation";
     const char* GoHintPaused = "Click to start or to resume the simulation";
@@ -237,7 +248,9 @@ struct SystSpec {
     const char* ExplanationCaption = "E&xplanation";
     const char* ExamplesCaption = "&Examples";
     const char* ExitCaption = "Exit"; // the Exit button
-    const char* BreakCaption = "Go";  // Go's caption after the rotor broke during the animation
+    const char* RestartCaption = "Restart";
+    const char* InputCaption = "Input";
+    const char* BreakCaption = "Go"; // Go's caption after the rotor broke during the animation
     const char* SpectrumCaption = "Spe&ctrum";
     std::vector<HelpItem> HelpMenu{};
     std::vector<ContextItem> Context{};
@@ -321,7 +334,7 @@ protected:
     // Before the motion goes on from a pause: Go, Step, and the resumed run after a skip (a neutral drive rod goes
     // to its amplitude here).
     virtual void BeforeGo() {}
-    // The Examples command, after the pause and before the window "Examples" shows.
+    // Opening the Examples menu, or the Examples command before the window "Examples" shows; after the pause.
     virtual void OpeningExamples() {}
     // Reset Timer: the time starts again at 0 from the state shown, which becomes the checkpoint.
     virtual void ResetTimer();
