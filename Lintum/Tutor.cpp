@@ -264,6 +264,7 @@ const Lab::TutorSpec& TutorSpec() {
                      .BarStartExtra = 1,
                      .Rotor = Lab::RotorKind::Weighted},
         .GlideStep = 0.02,
+        .RightFigure = true,
         .SpeedMin = -12,
         .SpeedMax = 2,
         .SpeedLargeChange = 2,

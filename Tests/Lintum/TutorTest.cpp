@@ -132,4 +132,20 @@ TEST_F(LintumTutor, TheFrictionlessZoneBehindATypedQIsTheFrictionlessOne) {
     EXPECT_NE(zoom.PixelAt(int(std::lround(left.x())) + 1, y), back);
 }
 
+// The dial carries 0 above it, 90 right of it and 180 below it.
+TEST_F(LintumTutor, TheDialCarriesThreeFigures) {
+    OpenTutor();
+    const QWidget* dial = Tutor->findChild<QWidget*>("Pic_Osc1");
+    const auto at = [this](const char* name) {
+        const QWidget* w = Tutor->findChild<QWidget*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w ? w->mapTo(Tutor, QPoint(0, 0)) : QPoint();
+    };
+    const QPoint pic = dial->mapTo(Tutor, QPoint(0, 0));
+    EXPECT_LT(at("Label_0").y(), pic.y());
+    EXPECT_GE(at("Label_90").x(), pic.x() + dial->width());
+    EXPECT_GE(at("Label_180").y(), pic.y() + dial->height());
+    EXPECT_EQ(Tutor->findChild<QWidget*>("Label_270"), nullptr);
+}
+
 } // namespace

@@ -113,7 +113,21 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
     mark("Label_0", Design.Geometry.Rotor == RotorKind::Pendulum ? "180" : "0");
     Pic_Osc1 = new Toolkit::Picture(DeviceColumn, "Pic_Osc1",
                                     Toolkit::PxSize(Design.PictureTwips.width(), Design.PictureTwips.height()));
-    column->addWidget(Pic_Osc1, 0, Qt::AlignHCenter);
+    if (Design.RightFigure) {
+        auto* beside = new QHBoxLayout;
+        beside->setSpacing(2);
+        QLabel* right = Toolkit::Label(DeviceColumn, "Label_90", "90");
+        right->setFont(bold);
+        // As wide a space on the left, so that the dial stays under 0 and over 180.
+        beside->addStretch(1);
+        beside->addSpacing(right->sizeHint().width() + 2);
+        beside->addWidget(Pic_Osc1);
+        beside->addWidget(right, 0, Qt::AlignVCenter);
+        beside->addStretch(1);
+        column->addLayout(beside);
+    } else {
+        column->addWidget(Pic_Osc1, 0, Qt::AlignHCenter);
+    }
     ContextOwners.push_back(Pic_Osc1);
     Dial = std::make_unique<Device>(*Pic_Osc1, Design.Geometry);
     Glide = std::make_unique<NeedleGlide>(this, *Dial);

@@ -108,6 +108,7 @@ struct TutorSpec {
     DeviceGeometry Geometry{};
     double GlideStep = 0.01; // rad per glide step
     bool TurningLabels = true;
+    bool RightFigure = false; // "90" (`Label_90`) right of the dial
     int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
     TutorReturn Return = TutorReturn::Keep;
     bool CloseEndsProgram = false;      // else the close box acts as Exit
