@@ -78,6 +78,10 @@ Lab::SystSpec EnergyWindow() {
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
     view.Caption = " Energy  Transformations";
     view.WindowTwips = {12300, 9600};
+    view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the frame of the angle plots
+    view.SlowLabel = "Label9";           // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.FastLabel = "Label8";
+    view.SkipUnitLabel = "Label23";
     view.Properties = {
         {"Label15", " External Frequency:", "Label_Frequency", "Label16", "  (in natural frequency units)", true},
         {"Label17", " External Amplitude:", "Label_Amplitude", "Label18", "  (degrees of rod deflection)", true},
@@ -122,7 +126,8 @@ const Lab::EnergySpec& EnergySpec() {
                       .MaxDigits = 2,
                       .RangeText = "Admissible values are from 1 to 14",
                       .DigitWarning = "You ought to input a digit !",
-                      .Unit = "extrn. periods"},
+                      .Unit = "extrn. periods",
+                      .UnitLabel = "Label10"}, // Label14 is the legend's "Full Energy"
         .DefaultPeriods = 4,
         .EvenColumns = false,
         .StepTicks = 2,

@@ -67,12 +67,16 @@ Lab::SystSpec EnergyWindow() {
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
     view.Caption = " Energy  Transformations";
     view.WindowTwips = {12060, 8640};
+    view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the frame of the angle plots
+    view.SlowLabel = "Label25";          // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.FastLabel = "Label26";
+    view.SkipUnitLabel = "Label23";
     view.Properties = {
         {"Label3", " External Period T :", "Label_Frequency", "Label15", " (in natural periods To)", true},
         {"Label16", " External Amplitude:", "Label_Amplitude", "Label17", " (degrees of rod deflection)", true},
         {"Label_Quality", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
     view.Initial = {{"Label9", " Deflection Angle:", "Angle_Value", "Label10", " (in degrees)", true},
-                    {"Label11", " Angular Velocity:", "Velocity_Value", "Label12", " (natural frequency units)", true}};
+                    {"Label11", " Angular Velocity:", "Velocity_Value", "Label24", " (natural frequency units)", true}};
     view.StepButton = false; // Step is in the context menu only
     view.SkipUnit = "periods of the external action";
     view.Results = {{"Label_T", "Time:", "Label_Time"},
@@ -117,7 +121,8 @@ const Lab::EnergySpec& EnergySpec() {
                       .MaxDigits = 2,
                       .RangeText = "Admissible values are from 1 to 14",
                       .DigitWarning = "You ought to input a digit !",
-                      .Unit = "extrn. periods"},
+                      .Unit = "extrn. periods",
+                      .UnitLabel = "Label27"}, // Label14 is the legend's "Full Energy"
         .DefaultPeriods = 2,
         .EvenColumns = true,
         .StepTicks = 2,

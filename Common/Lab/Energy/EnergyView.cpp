@@ -165,7 +165,7 @@ QWidget* EnergyView::BuildPictures() {
             stack->setSpacing(Toolkit::Px(60));
         }
         // The skip unit may take two lines, which keeps the column narrow.
-        if (auto* unit = row->findChild<QLabel*>("Label21")) unit->setWordWrap(true);
+        if (auto* unit = row->findChild<QLabel*>(Design.View.SkipUnitLabel)) unit->setWordWrap(true);
         row->layout()->setContentsMargins(Toolkit::Px(90), Toolkit::Px(60), Toolkit::Px(90), Toolkit::Px(60));
         grid->addWidget(row, 0, 2, Qt::AlignTop);
         across = 3;
