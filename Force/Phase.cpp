@@ -109,6 +109,7 @@ Lab::SystSpec PhaseWindow() {
     view.Caption = " Phase Trajectory";
     view.WindowTwips = {12300, 9600};
     view.SkipUnit = "periods of external torque";
+    view.SkipUnitLabel = "Label20"; // Label21 is the steady amplitude's name
     view.Results = {{"Label_T", "Time:", "Label_Time"},
                     {"Label_O", "Osc.:", "Label_Osc"},
                     {"Label21", "Steady Amplit.:", "Label_Steady"},

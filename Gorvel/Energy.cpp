@@ -39,6 +39,8 @@ Lab::SystSpec EnergyWindow() {
          "  ( natural frequency units )", true}};
     view.StepButton = false; // Step is in the context menu only
     view.SkipUnit = "periods of parameter modulation";
+    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.FastLabel = "Label8";
     view.Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Osc.:", "Label_Osc"}};
     view.PictureTwips = {2655, 2595};
     view.Geometry.RotorDivisor = 2.7;
@@ -74,7 +76,8 @@ const Lab::EnergySpec& EnergySpec() {
                       .MaxDigits = 2,
                       .RangeText = "Admissible values are from 1 to 14",
                       .DigitWarning = "You ought to input a digit !",
-                      .Unit = "periods of mod."},
+                      .Unit = "periods of mod.",
+                      .UnitLabel = "Label10"}, // Label14 is the legend's "Full Energy"
         .DefaultPeriods = 6,
         .EvenColumns = true,
         .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,

@@ -41,6 +41,8 @@ Lab::SystSpec EnergyWindow() {
          " ( natural frequency units )", true}};
     view.StepButton = false; // Step is in the context menu only
     view.SkipUnit = "periods of parameter modulation";
+    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.FastLabel = "Label8";
     view.Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Oscill.:", "Label_Osc"}};
     view.PictureTwips = {2695, 2635};
     view.Geometry.RotorDivisor = 2.5;
@@ -79,7 +81,8 @@ const Lab::EnergySpec& EnergySpec() {
                       .SpinMaximum = 14,
                       .RangeText = "Admissible values are from 1 to 30",
                       .DigitWarning = "You ought to input a digit !",
-                      .Unit = "periods of mod."},
+                      .Unit = "periods of mod.",
+                      .UnitLabel = "Label10"}, // Label14 is the legend's "Full Energy"
         .DefaultPeriods = 6,
         .EvenColumns = false,
         .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,

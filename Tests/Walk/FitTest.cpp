@@ -77,7 +77,7 @@ TEST_P(WindowsFit, OnASmallScreen) {
 }
 
 // Windows that still give one name to two controls, until each gets its own.
-const std::set<std::string> StillRepeating{"force Phase", "gorvel Energy", "lintumo Energy", "square Title"};
+const std::set<std::string> StillRepeating{"square Title"};
 
 // A control is found by its name (by the program itself, its tests and anyone driving it), so no name may stand
 // twice in one window.
