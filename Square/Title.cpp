@@ -6,6 +6,7 @@ const Lab::TitleSpec& TitleSpec() {
     static const Lab::TitleSpec spec{
         .Caption = " Radazi Rodezozavovo under Square-Wave Force",
         .Heading = "Square-Wave Force in a Linear System",
+        .SuiteLabel = "Label18", // Label16 is the spectrum entry's label
         .LabelPoints = 16,
         .TimerMs = 40,
         .FileMenu = true,

@@ -23,7 +23,6 @@
 
 #include <functional>
 #include <map>
-#include <set>
 
 #include <gtest/gtest.h>
 
@@ -76,14 +75,10 @@ TEST_P(WindowsFit, OnASmallScreen) {
     });
 }
 
-// Windows that still give one name to two controls, until each gets its own.
-const std::set<std::string> StillRepeating{"square Title"};
-
 // A control is found by its name (by the program itself, its tests and anyone driving it), so no name may stand
 // twice in one window.
 TEST_P(WindowsFit, NamesEachControlOnce) {
     ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window) {
-        if (StillRepeating.contains(GetParam().first + (" " + name))) return;
         std::map<QString, int> count;
         for (const QWidget* w : window.findChildren<QWidget*>())
             if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) ++count[w->objectName()];

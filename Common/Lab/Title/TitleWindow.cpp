@@ -56,7 +56,7 @@ QWidget* TitleWindow::BuildHeader() {
     auto* texts = new QVBoxLayout(header);
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(2);
-    auto* suite = new Toolkit::RaisedLabel(header, "Label16", "VIBRARIUM", {2, 2});
+    auto* suite = new Toolkit::RaisedLabel(header, Spec.SuiteLabel, "VIBRARIUM", {2, 2});
     suite->setFont(Toolkit::Font(Spec.SuiteFont, 12, true));
     auto* heading = new Toolkit::RaisedLabel(header, "Label8", Spec.Heading, {3, 3});
     heading->setFont(Toolkit::Font("Times New Roman", Spec.HeadingPoints));

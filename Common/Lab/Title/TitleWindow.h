@@ -58,7 +58,8 @@ struct TitleSpec {
     const char* Heading = nullptr;
     double HeadingPoints = 21;
     const char* SuiteFont = "Arial";
-    double LabelPoints = 15.75; // the buttons' labels
+    const char* SuiteLabel = "Label16"; // the "VIBRARIUM" label
+    double LabelPoints = 15.75;         // the buttons' labels
     QSize PictureTwips{1812, 1812};
     int InfoHeightTwips = 1692;
     int TimerMs = 40;
