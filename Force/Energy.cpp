@@ -137,8 +137,7 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : DrivenView(windows, EnergySpec())
-    , M(model) {
+    : DrivenModelView(windows, EnergySpec(), model) {
     // The name of the quality factor opens the settings as the values do.
     QLabel* quality = Find("Label_Quality");
     quality->setCursor(Qt::PointingHandCursor);

@@ -15,7 +15,7 @@ namespace Force {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::DrivenView<Lab::EnergyView> {
+class Energy : public Lab::DrivenModelView<Lab::EnergyView, Model> {
 public:
     Energy(Lab::WindowSet& windows, Model& model);
 
@@ -26,25 +26,16 @@ public:
     static Lab::EnergyScales ScalesFor(Model& model, int periods);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
     int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override;
-    void RestartMotion() override { M.Restart(); }
     void RestoreSystState() override;
-    void ResumeMotion() override { M.Resume(); }
     bool SkipOnePeriod() override;
-    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Force::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
-    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
     Core::BoxText BrokenWarning() const override;
     void Tick() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
@@ -60,7 +51,6 @@ protected:
 private:
     void DrawHistory();
 
-    Model& M;
     Lab::Trace Rod;
 };
 

@@ -174,8 +174,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : DrivenView(windows, PhaseSpec())
-    , M(model) {
+    : DrivenModelView(windows, PhaseSpec(), model) {
     TimeScale().Show(TimeScaleAtLoad(M.ExcitationFrequency));
     LayOutPhasePlots();
 }

@@ -15,7 +15,7 @@ namespace Force {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::DrivenView<Lab::PhaseView> {
+class Phase : public Lab::DrivenModelView<Lab::PhaseView, Model> {
 public:
     Phase(Lab::WindowSet& windows, Model& model);
 
@@ -25,26 +25,17 @@ public:
     static int TimeScaleFor(double excitationFrequency);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
     int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override;
-    void RestartMotion() override { M.Restart(); }
     void RestoreSystState() override;
-    void ResumeMotion() override { M.Resume(); }
     bool SkipOnePeriod() override;
     void EndSkip() override;
-    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override { return RodMarks(M); }
     void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Force::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
-    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
     void Tick() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
@@ -60,7 +51,6 @@ private:
     void ShowSection();
     void DrawHistory();
 
-    Model& M;
     Lab::Trace RodAngle, RodVelocity, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };
 

@@ -201,8 +201,7 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : DrivenView(windows, PlotsSpec())
-    , M(model) {}
+    : DrivenModelView(windows, PlotsSpec(), model) {}
 
 namespace {
 

@@ -16,7 +16,7 @@ const Lab::PlotsSpec& PlotsSpec();
 // the look-ahead's maxima, the break limit, the steady amplitude, and with the decomposition the largest part.
 Lab::PlotScales DrivenScales(Model& m, int periods);
 
-class Plots : public Lab::DrivenView<Lab::PlotsView> {
+class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model> {
 public:
     Plots(Lab::WindowSet& windows, Model& model);
 
@@ -26,25 +26,16 @@ public:
     static int TimeScaleFor(double excitationFrequency);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
     int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override { return M.EndFrame(); }
-    void RestartMotion() override { M.Restart(); }
     void RestoreSystState() override;
-    void ResumeMotion() override { M.Resume(); }
     bool SkipOnePeriod() override;
-    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override { return RodMarks(M); }
     void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Force::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
-    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
     Core::BoxText BrokenWarning() const override;
     void Load() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
@@ -54,7 +45,6 @@ protected:
     void RestartPlotsCurves() override;
 
 private:
-    Model& M;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };
 

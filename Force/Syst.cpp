@@ -168,8 +168,7 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : DrivenView(windows, SystSpec())
-    , M(model) {}
+    : DrivenModelView(windows, SystSpec(), model) {}
 
 // One frame is 1/F of a drive period at every speed; slowing down makes the steps smaller.
 void Syst::SetSystTimeStep() {

@@ -17,7 +17,7 @@ const Lab::SystSpec& SystSpec();
 Lab::DrivenReadout Readout(const Model& m);
 Lab::DialMarks RodMarks(const Model& m);
 
-class Syst : public Lab::DrivenView<Lab::SystView> {
+class Syst : public Lab::DrivenModelView<Lab::SystView, Model> {
 public:
     Syst(Lab::WindowSet& windows, Model& model);
 
@@ -25,30 +25,20 @@ public:
     static constexpr int ExampleCount = 6;
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
     int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override { return M.EndFrame(); }
-    void RestartMotion() override { M.Restart(); }
     void RestoreSystState() override;
-    void ResumeMotion() override { M.Resume(); }
     bool SkipOnePeriod() override;
     void EndSkip() override;
-    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Force::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
-    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
     Core::BoxText BrokenWarning() const override;
 
 private:
-    Model& M;
 };
 
 } // namespace Force

@@ -14,7 +14,7 @@ namespace Square {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::DrivenView<Lab::EnergyView> {
+class Energy : public Lab::DrivenModelView<Lab::EnergyView, Model> {
 public:
     Energy(Lab::WindowSet& windows, Model& model);
 
@@ -25,25 +25,16 @@ public:
     static Lab::EnergyScales ScalesFor(Model& model, int periods);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
     int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override;
-    void RestartMotion() override { M.Restart(); }
     void RestoreSystState() override;
-    void ResumeMotion() override { M.Resume(); }
     bool SkipOnePeriod() override;
-    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Square::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
-    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
     Core::BoxText BrokenWarning() const override;
     bool MayLeaveFor(const char* target) override;
     void Tick() override;
@@ -58,7 +49,6 @@ protected:
     void RestartEnergyCurves() override;
 
 private:
-    Model& M;
     Lab::Trace Rod;
 };
 

@@ -15,7 +15,7 @@ namespace Square {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::DrivenView<Lab::PhaseView> {
+class Phase : public Lab::DrivenModelView<Lab::PhaseView, Model> {
 public:
     Phase(Lab::WindowSet& windows, Model& model);
 
@@ -24,26 +24,19 @@ public:
     static int TimeScaleFor(double excitationFrequency);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
     int TimerInterval(bool scrolled) const override;
     void AdvanceSubframe() override;
     bool EndFrame() override;
-    void RestartMotion() override { M.Restart(); }
     void RestoreSystState() override;
     void ResumeMotion() override;
     bool SkipOnePeriod() override;
     void EndSkip() override;
-    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override { return RodMarks(M, true); }
     void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Square::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
-    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
     bool MayLeaveFor(const char* target) override;
     void Tick() override;
@@ -59,7 +52,6 @@ protected:
 private:
     void ShowSection();
 
-    Model& M;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };
 

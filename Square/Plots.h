@@ -20,7 +20,7 @@ Lab::PlotScales SquareScales(Model& m, int periods, int settled);
 // Whether the spectrum may be shown now; if not, the box that says why.
 bool MayShowSpectrum(QWidget* parent, const Model& m);
 
-class Plots : public Lab::DrivenView<Lab::PlotsView> {
+class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model> {
 public:
     Plots(Lab::WindowSet& windows, Model& model);
 
@@ -29,25 +29,18 @@ public:
     static int TimeScaleFor(double excitationFrequency);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
     int TimerInterval(bool scrolled) const override;
     void AdvanceSubframe() override;
     bool EndFrame() override;
-    void RestartMotion() override { M.Restart(); }
     void RestoreSystState() override;
     void ResumeMotion() override;
     bool SkipOnePeriod() override;
-    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override { return RodMarks(M, true); }
     void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Square::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
-    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
     bool MayLeaveFor(const char* target) override;
     void Load() override;
@@ -58,7 +51,6 @@ protected:
     void RestartPlotsCurves() override;
 
 private:
-    Model& M;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };
 

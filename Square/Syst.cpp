@@ -174,8 +174,7 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : DrivenView(windows, SystSpec())
-    , M(model) {}
+    : DrivenModelView(windows, SystSpec(), model) {}
 
 // 180 (1 + c) frames a period rounded down to an even number, so the mid-period jump falls between two frames;
 // slowing down makes the steps smaller, never the frames fewer.

@@ -9,6 +9,8 @@
 //     ShowDrivenPanel({.Width = 7});
 #pragma once
 
+#include "Common/Core/ModelBasics.h"
+#include "Common/Core/MotionState.h"
 #include "Common/Lab/Device/Device.h"
 #include "Common/Lab/View/LabelTexts.h"
 
@@ -16,6 +18,8 @@
 #include <string>
 
 namespace Lab {
+
+class WindowSet;
 
 // The model's values the panel shows, as texts typed in the dialogs and numbers of the run.
 struct DrivenReadout {
@@ -93,6 +97,30 @@ protected:
     }
 
     std::string TurningText(double degrees) const override { return TurningAngleText(degrees); }
+};
+
+// A driven view over the simulator's own model, with the hooks every driven view fills alike from it; a view
+// overrides those it does otherwise.
+template <class View, class Model>
+class DrivenModelView : public DrivenView<View> {
+public:
+    template <class Spec>
+    DrivenModelView(WindowSet& windows, const Spec& spec, Model& model)
+        : DrivenView<View>(windows, spec)
+        , M(model) {}
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    void RestartMotion() override { M.Restart(); }
+    void ResumeMotion() override { M.Resume(); }
+    DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
+    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
+    bool Broken() const override { return M.Broken; }
+    void SetBroken(bool broken) override { M.Broken = broken; }
+
+    Model& M;
 };
 
 } // namespace Lab
