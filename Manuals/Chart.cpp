@@ -11,8 +11,25 @@ namespace Manuals {
 
 namespace {
 
+using Core::ChartAxis;
+
+QColor ToQColor(Core::ChartColor c) {
+    return QColor(c.Red, c.Green, c.Blue);
+}
+
+QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QPolygonF ToPolygon(const Core::ChartLine& line) {
+    QPolygonF points;
+    points.reserve(qsizetype(line.size()));
+    for (const Core::ChartPoint& p : line) points << QPointF(p.X, p.Y);
+    return points;
+}
+
 // Tick positions from the first multiple of the step inside the range.
-std::vector<double> Ticks(const Axis& axis) {
+std::vector<double> Ticks(const ChartAxis& axis) {
     std::vector<double> ticks;
     if (axis.Tick <= 0) return ticks;
     const double eps = 1e-9 * std::fabs(axis.To - axis.From);
@@ -22,21 +39,21 @@ std::vector<double> Ticks(const Axis& axis) {
 }
 
 // The polygon in pixels, clipped by the painter; non-finite points break the curve.
-std::vector<QPolygonF> Pieces(const QPolygonF& points, const QTransform& toPixels) {
+std::vector<QPolygonF> Pieces(const Core::ChartLine& points, const QTransform& toPixels) {
     std::vector<QPolygonF> pieces(1);
-    for (const QPointF& p : points) {
-        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) {
+    for (const Core::ChartPoint& p : points) {
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y)) {
             if (!pieces.back().isEmpty()) pieces.emplace_back();
             continue;
         }
-        pieces.back() << toPixels.map(p);
+        pieces.back() << toPixels.map(QPointF(p.X, p.Y));
     }
     return pieces;
 }
 
 } // namespace
 
-QImage DrawChart(const Chart& chart, QSize size) {
+QImage DrawChart(const Core::ManualChart& chart, QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.setDotsPerMeterX(11811);
     image.setDotsPerMeterY(11811);
@@ -71,18 +88,20 @@ QImage DrawChart(const Chart& chart, QSize size) {
 
     painter.save();
     painter.setClipRect(plot);
-    for (const Region& region : chart.Regions) {
-        painter.setPen(QPen(region.Fill.darker(130), thin));
-        painter.setBrush(region.Fill);
-        painter.drawPolygon(toPixels.map(region.Outline));
+    for (const Core::ChartRegion& region : chart.Regions) {
+        const QColor fill = ToQColor(region.Fill);
+        painter.setPen(QPen(fill.darker(130), thin));
+        painter.setBrush(fill);
+        painter.drawPolygon(toPixels.map(ToPolygon(region.Outline)));
     }
     painter.setBrush(Qt::NoBrush);
     if (chart.ZeroLine && chart.Y.From < 0 && chart.Y.To > 0) {
         painter.setPen(QPen(Qt::gray, thin));
         painter.drawLine(toPixels.map(QPointF(chart.X.From, 0)), toPixels.map(QPointF(chart.X.To, 0)));
     }
-    for (const Curve& curve : chart.Curves) {
-        QPen pen(curve.Color, 2.5 * thin);
+    for (const Core::ChartCurve& curve : chart.Curves) {
+        const QColor color = ToQColor(curve.Color);
+        QPen pen(color, 2.5 * thin);
         if (curve.Dashed) pen.setStyle(Qt::DashLine);
         painter.setPen(pen);
         for (const QPolygonF& piece : Pieces(curve.Points, toPixels)) {
@@ -90,7 +109,7 @@ QImage DrawChart(const Chart& chart, QSize size) {
                 painter.drawPolyline(piece);
                 continue;
             }
-            painter.setBrush(curve.Color);
+            painter.setBrush(color);
             for (const QPointF& p : piece) painter.drawEllipse(p, 3 * thin, 3 * thin);
             painter.setBrush(Qt::NoBrush);
         }
@@ -119,19 +138,19 @@ QImage DrawChart(const Chart& chart, QSize size) {
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(t, 'f', chart.Y.Decimals));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + 1.3 * line, plot.width(), line), Qt::AlignCenter,
-                     chart.X.Label);
+                     ToQString(chart.X.Label));
     painter.save();
     painter.translate(0.2 * line, plot.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter, chart.Y.Label);
+    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter, ToQString(chart.Y.Label));
     painter.restore();
 
     // The legend in the upper right corner, on white.
     std::vector<std::pair<QString, QColor>> entries;
-    for (const Region& region : chart.Regions)
-        if (!region.Label.isEmpty()) entries.emplace_back(region.Label, region.Fill);
-    for (const Curve& curve : chart.Curves)
-        if (!curve.Label.isEmpty()) entries.emplace_back(curve.Label, curve.Color);
+    for (const Core::ChartRegion& region : chart.Regions)
+        if (!region.Label.empty()) entries.emplace_back(ToQString(region.Label), ToQColor(region.Fill));
+    for (const Core::ChartCurve& curve : chart.Curves)
+        if (!curve.Label.empty()) entries.emplace_back(ToQString(curve.Label), ToQColor(curve.Color));
     if (!entries.empty()) {
         double width = 0;
         for (const auto& [text, color] : entries) width = std::max(width, metrics.horizontalAdvance(text));

@@ -1,7 +1,14 @@
 // Typesets one manual: an HTML source with the style sheet beside it becomes an A4 PDF with numbered pages. The
 // source quotes the models through {{name}} for a number and <img src="fig:name" width=".." height=".."> for a
-// figure; both are computed here from the simulators' own code, and a name the manual's content lacks is an error.
-#include "Manuals/Contents.h"
+// figure; each simulator records both from its own model, and a name the manual's record lacks is an error.
+#include "Dry/ManualValues.h"
+#include "Force/ManualValues.h"
+#include "Gorvel/ManualValues.h"
+#include "Lintum/ManualValues.h"
+#include "Manuals/Chart.h"
+#include "Pendulum/ManualValues.h"
+#include "Square/ManualValues.h"
+#include "Torsion/ManualValues.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -15,8 +22,34 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace {
+
+// What each manual quotes, by its file name without ".pdf": the simulators that record it. The introduction quotes
+// nothing; the sinusoidally modulated pendulum's manual compares with the switched one.
+std::optional<Core::ManualRecord> RecordFor(const QString& manual) {
+    struct Entry {
+        const char* Name;
+        std::vector<Core::ManualRecorder> Recorders;
+    };
+    static const Entry entries[] = {{"Dizevid_Arorad", {Torsion::RecordManual}},
+                                    {"Rir_Ovezid", {Dry::RecordManual}},
+                                    {"Vuzoz_Azoriz", {Force::RecordManual}},
+                                    {"Square_Manual", {Square::RecordManual}},
+                                    {"Gorvel_Manual", {Gorvel::RecordManual}},
+                                    {"Lintumo_Manual", {Lintum::RecordManual, Gorvel::RecordComparison}},
+                                    {"Pend_Manual", {Pendulum::RecordManual}},
+                                    {"Introduction_Manual", {}}};
+    for (const Entry& entry : entries) {
+        if (manual != entry.Name) continue;
+        Core::ManualRecord record;
+        for (Core::ManualRecorder recorder : entry.Recorders) recorder(record);
+        return record;
+    }
+    return std::nullopt;
+}
 
 QString ReadText(const QString& path) {
     QFile file(path);
@@ -25,17 +58,17 @@ QString ReadText(const QString& path) {
 }
 
 // Puts the numbers into the text; false and the name of the first unknown one when a name has no number.
-bool FillNumbers(QString& html, const Manuals::Content& content, QString& unknown) {
+bool FillNumbers(QString& html, const Core::ManualRecord& record, QString& unknown) {
     static const QRegularExpression reference(R"(\{\{(\w+)\}\})");
     QString filled;
     qsizetype from = 0;
     for (const QRegularExpressionMatch& match : reference.globalMatch(html)) {
-        const auto number = content.Numbers.find(match.captured(1));
-        if (number == content.Numbers.end()) {
+        const auto number = record.Numbers.find(match.captured(1).toStdString());
+        if (number == record.Numbers.end()) {
             unknown = match.captured(1);
             return false;
         }
-        filled += html.mid(from, match.capturedStart() - from) + number->second;
+        filled += html.mid(from, match.capturedStart() - from) + QString::fromStdString(number->second);
         from = match.capturedEnd();
     }
     html = filled + html.mid(from);
@@ -43,12 +76,12 @@ bool FillNumbers(QString& html, const Manuals::Content& content, QString& unknow
 }
 
 // Draws each figure the text shows at the size it is shown, in dots of the sheet; false on an unknown one.
-bool AddFigures(QTextDocument& document, const QString& html, const Manuals::Content& content, double dotsPerPixel,
+bool AddFigures(QTextDocument& document, const QString& html, const Core::ManualRecord& record, double dotsPerPixel,
                 QString& unknown) {
     static const QRegularExpression image(R"re(<img src="fig:(\w+)" width="(\d+)" height="(\d+)")re");
     for (const QRegularExpressionMatch& match : image.globalMatch(html)) {
-        const auto figure = content.Figures.find(match.captured(1));
-        if (figure == content.Figures.end()) {
+        const auto figure = record.Figures.find(match.captured(1).toStdString());
+        if (figure == record.Figures.end()) {
             unknown = match.captured(1);
             return false;
         }
@@ -63,12 +96,11 @@ bool AddFigures(QTextDocument& document, const QString& html, const Manuals::Con
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    // For the writer of a manual: the numbers its content offers.
+    // For the writer of a manual: the numbers its record offers.
     if (argc == 3 && QString(argv[1]) == "--numbers") {
-        const std::optional<Manuals::Content> content = Manuals::ContentFor(QString::fromLocal8Bit(argv[2]));
-        if (!content) return 1;
-        for (const auto& [name, value] : content->Numbers)
-            std::printf("%s = %s\n", qPrintable(name), qPrintable(value));
+        const std::optional<Core::ManualRecord> record = RecordFor(QString::fromLocal8Bit(argv[2]));
+        if (!record) return 1;
+        for (const auto& [name, value] : record->Numbers) std::printf("%s = %s\n", name.c_str(), value.c_str());
         return 0;
     }
     if (argc != 3) {
@@ -77,13 +109,13 @@ int main(int argc, char* argv[]) {
     }
     const QString source = QString::fromLocal8Bit(argv[1]);
     QString html = ReadText(source);
-    const std::optional<Manuals::Content> content = Manuals::ContentFor(QFileInfo(source).completeBaseName());
-    if (html.isEmpty() || !content) {
+    const std::optional<Core::ManualRecord> record = RecordFor(QFileInfo(source).completeBaseName());
+    if (html.isEmpty() || !record) {
         std::fprintf(stderr, "manualmaker: cannot read %s, or it is no manual\n", argv[1]);
         return 1;
     }
     QString unknown;
-    if (!FillNumbers(html, *content, unknown)) {
+    if (!FillNumbers(html, *record, unknown)) {
         std::fprintf(stderr, "manualmaker: %s quotes the unknown number %s\n", argv[1], qPrintable(unknown));
         return 1;
     }
@@ -100,7 +132,7 @@ int main(int argc, char* argv[]) {
     // Lay the text out on the writer itself, so that point sizes and page breaks are those of the sheet; an image
     // pixel of the source is then 300/96 dots.
     document.documentLayout()->setPaintDevice(&pdf);
-    if (!AddFigures(document, html, *content, pdf.resolution() / 96.0, unknown)) {
+    if (!AddFigures(document, html, *record, pdf.resolution() / 96.0, unknown)) {
         std::fprintf(stderr, "manualmaker: %s shows the unknown figure %s\n", argv[1], qPrintable(unknown));
         return 1;
     }

@@ -1,3 +1,4 @@
+#include "Common/Core/ManualRecord.h"
 #include "Common/Core/NumberLocale.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Core/NumberReader.h"
@@ -138,6 +139,23 @@ TEST(Rounding, HalvesGoToTheEvenNeighbourAndConversionsSaturate) {
     EXPECT_EQ(Core::IntDiv(-7, 2), -3);
     EXPECT_EQ(Core::IntDiv(5, 0.4), 0);
     EXPECT_EQ(Core::Sgn(-0.0), 0);
+}
+
+// The manuals print their numbers with fixed decimals and the point whatever the locale; printf alone would round an
+// exact half to even.
+TEST(FixedText, ExactHalvesGoAwayFromZeroAndOnlyAnExactZeroLosesItsSign) {
+    const struct {
+        double Value;
+        int Decimals;
+        const char* Text;
+    } cases[] = {
+        {0.125, 2, "0.13"},     {2.5, 0, "3"},
+        {-2.5, 0, "-3"},        {0.375, 2, "0.38"},
+        {3.5, 0, "4"},          {-0.0, 1, "0.0"},
+        {-0.04, 1, "-0.0"},     {18.149, 1, "18.1"},
+        {1.0 / 3, 4, "0.3333"}, {1e20, 0, "100000000000000000000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Core::FixedText(c.Value, c.Decimals), c.Text) << c.Value;
 }
 
 } // namespace
