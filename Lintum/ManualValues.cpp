@@ -17,7 +17,7 @@ using namespace Core::ManualColors;
 using Core::RecordedRun;
 using Core::RecordRun;
 
-std::string Text(const Interval& i) {
+std::string ZoneText(const Interval& i) {
     return i.Exists() ? Core::IntervalText(i.Left, i.Right) : "none";
 }
 
@@ -36,10 +36,10 @@ Core::ChartLine Zone(Pick pick, double q) {
 void RecordManual(Core::ManualRecord& c) {
     for (const auto& [q, tag] : {std::pair{0.0, "free"}, {15.0, "damped"}}) {
         const ChartRow row = ChartRowAt(25, q);
-        c.Numbers[std::string(tag) + "1"] = Text(row.Resonance1);
-        c.Numbers[std::string(tag) + "2"] = Text(row.Resonance2);
+        c.Numbers[std::string(tag) + "1"] = ZoneText(row.Resonance1);
+        c.Numbers[std::string(tag) + "2"] = ZoneText(row.Resonance2);
     }
-    c.Numbers["deep2"] = Text(ChartRowAt(60, 15).Resonance2);
+    c.Numbers["deep2"] = ZoneText(ChartRowAt(60, 15).Resonance2);
     c.Set("min1", 100.0 / 15, 1);
     c.Set("min2", 100 * 2 / std::sqrt(15.0), 1);
     c.Set("measuredgrowth", Core::GrowthPerPeriod(Core::ParametricModelAt<Model>(0.5, 25, 15.0), 8), 3);

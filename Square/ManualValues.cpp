@@ -37,9 +37,9 @@ void RecordManual(Core::ManualRecord& c) {
     for (int k : {1, 3, 5}) c.Set("harmonic" + std::to_string(k), 4 * 25 / (Core::Pi * k) * 15, 1);
 
     // At c = 1 the steady swing would exceed the break limit: from rest the rotor reaches it.
-    Model main = ModelAt(1, 15);
-    main.PrepareGo();
-    const RecordedRun toBreak = RecordRun(main, 40, [](const Model& m) { return m.PastBreakOnFrame(); });
+    Model resonant = ModelAt(1, 15);
+    resonant.PrepareGo();
+    const RecordedRun toBreak = RecordRun(resonant, 40, [](const Model& m) { return m.PastBreakOnFrame(); });
     c.Set("breakperiods", toBreak.Samples.back().Periods, 1);
 
     std::vector<Core::ChartCurve> curves;
