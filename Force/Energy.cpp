@@ -1,6 +1,7 @@
 #include "Force/Energy.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Driven/DrivenWindows.h"
 #include "Common/Lab/Phase/SectionMarks.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Toolkit/Controls.h"
@@ -74,32 +75,18 @@ const std::array<Example, Energy::ExampleCount> Examples{{
 }};
 
 Lab::SystSpec EnergyWindow() {
-    // The window of the time plots, with the four energy pictures in place of the charts.
-    Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
-    view.Caption = " Energy  Transformations";
+    Lab::SystSpec view = Lab::DrivenEnergyWindow(PlotsSpec().View);
     view.WindowTwips = {12300, 9600};
-    view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the frame of the angle plots
-    view.SlowLabel = "Label9";           // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
     view.FastLabel = "Label8";
-    view.SkipUnitLabel = "Label23";
     view.Properties = {
         {"Label15", " External Frequency:", "Label_Frequency", "Label16", "  (in natural frequency units)", true},
         {"Label17", " External Amplitude:", "Label_Amplitude", "Label18", "  (degrees of rod deflection)", true},
         {"Label_Quality", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
     view.Initial = {{"Label1", " Deflection Angle:", "Angle_Value", "Label2", "  (in degrees)", true},
                     {"Label3", " Angular Velocity:", "Velocity_Value", "Label4", "  (natural frequency units)", true}};
-    view.StepButton = false; // Step is in the context menu only
-    view.SkipUnit = "periods of the external action";
-    view.Results = {{"Label_T", "Time:", "Label_Time"},
-                    {"Label_O", "Osc.:", "Label_Osc"},
-                    {"Label22", "Steady Amplitude:", "Label_Steady"},
-                    {"Label_RevR", "Maximal Deflection:", "Label_Max"}};
     view.PictureTwips = {2655, 2640};
-    view.Geometry.RotorDivisor = 2.7;
     view.Geometry.RingDivisor = 8;
-    view.Menus = {Lab::SystMenu::File,    Lab::SystMenu::Tutorial, Lab::SystMenu::View,        Lab::SystMenu::Settings,
-                  Lab::SystMenu::Options, Lab::SystMenu::Examples, Lab::SystMenu::Explanation, Lab::SystMenu::Manual,
-                  Lab::SystMenu::Help,    Lab::SystMenu::Quit};
     view.Examples = {
         {"Mnu_Steady",
          "&Steady Oscillations",
@@ -107,32 +94,20 @@ Lab::SystSpec EnergyWindow() {
         {"Mnu_Transient",
          "&Transient Swinging",
          {{"Mnu_Tr_Below", "&Below Resonance"}, {"Mnu_Tr_At", "At &Resonance"}, {"Mnu_Tr_Over", "&Over Resonance"}}}};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                     {"Mnu_Phase", "&Phase Trajectory", "Phase"}};
     return view;
 }
 
 } // namespace
 
 const Lab::EnergySpec& EnergySpec() {
-    static const Lab::EnergySpec spec{
-        .View = EnergyWindow(),
-        .PlotsCaption = "        Deflection Angle, Angular Velocity, and Rod Position",
-        .ChartTwips = {8055, 2295},
-        .WellTwips = {2655, 2295},
-        .TimeScale = {.Minimum = 1,
-                      .Maximum = 14,
-                      .MaxDigits = 2,
-                      .RangeText = "Admissible values are from 1 to 14",
-                      .DigitWarning = "You ought to input a digit !",
-                      .Unit = "extrn. periods",
-                      .UnitLabel = "Label10"}, // Label14 is the legend's "Full Energy"
-        .DefaultPeriods = 4,
-        .EvenColumns = false,
-        .StepTicks = 2,
-        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
-    };
+    static const Lab::EnergySpec spec = [] {
+        Lab::EnergySpec energy = Lab::DrivenEnergySpec(EnergyWindow());
+        energy.PlotsCaption = "        Deflection Angle, Angular Velocity, and Rod Position";
+        energy.TimeScale.UnitLabel = "Label10"; // Label14 is the legend's "Full Energy"
+        energy.DefaultPeriods = 4;
+        energy.EvenColumns = false;
+        return energy;
+    }();
     return spec;
 }
 
@@ -157,10 +132,6 @@ void Energy::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
                      .StepsPerSubframe = 180 - 60 * M.Options.SpeedValue});
-}
-
-int Energy::TimerInterval(bool) const {
-    return 9 - 4 * M.Options.SpeedValue;
 }
 
 // Two columns per timer event, except at the speed's middle setting.

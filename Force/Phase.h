@@ -26,7 +26,6 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
     bool EndFrame() override;
     void RestoreSystState() override;
     bool SkipOnePeriod() override;

@@ -237,10 +237,6 @@ void Plots::SetSystTimeStep() {
                      .StepsPerSubframe = 240 - 80 * M.Options.SpeedValue});
 }
 
-int Plots::TimerInterval(bool) const {
-    return 9 - 4 * M.Options.SpeedValue;
-}
-
 // The checkpoint is taken at the start of a drive period, where the phase and the rod are zero.
 void Plots::RestoreSystState() {
     M.RestorePeriodStart();

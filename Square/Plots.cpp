@@ -223,10 +223,6 @@ void Plots::SetSystTimeStep() {
                      .StepsPerSubframe = s * 2 * (3 - M.Options.SpeedValue)});
 }
 
-int Plots::TimerInterval(bool) const {
-    return 9 - 4 * M.Options.SpeedValue;
-}
-
 void Plots::AdvanceSubframe() {
     M.AdvanceSubframe();
     if (M.Decompose) M.AdvanceSteadyCompanion();
