@@ -112,7 +112,7 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : DrivenModelView(windows, EnergySpec(), model) {
+    : DrivenEnergyView(windows, EnergySpec(), model) {
     // The name of the quality factor opens the settings as the values do.
     QLabel* quality = Find("Label_Quality");
     quality->setCursor(Qt::PointingHandCursor);
@@ -252,16 +252,6 @@ void Energy::RestartEnergyCurves() {
     Rod.Start(M.RodAngle * PxPerRad());
 }
 
-// --- Labels ---
-
-void Energy::ShowSystProperties() {
-    ShowDrivenPanel({.QualityName = "Label_Quality",
-                     .QualityValue = "Quality_Value",
-                     .Angle = "Angle_Value",
-                     .Velocity = "Velocity_Value",
-                     .Width = 6});
-}
-
 // --- Examples ---
 
 Core::BoxText Energy::ExamplePrompt(int index) const {
@@ -287,12 +277,7 @@ void Energy::ApplyExample(int index) {
         if (e.History) M.Options.ShowHistory = true;
     }
     M.Options.AfterFullMode = Core::AfterFull::Pause;
-    ShowSystProperties();
-    M.Angle = M.GlideStartAngle;
-    ResetSystMotion();
-    DrawSystDial();
-    LayOutEnergyPlots();
-    DrawEnergyAxes();
+    SettleExample();
     SetGoCaption("Go");
     Button("Command_Go")->setFocus(Qt::OtherFocusReason);
 }

@@ -150,7 +150,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : DrivenModelView(windows, PhaseSpec(), model) {
+    : DrivenPhaseView(windows, PhaseSpec(), model) {
     TimeScale().Show(TimeScaleAtLoad(M.ExcitationFrequency));
     LayOutPhasePlots();
 }
@@ -174,12 +174,6 @@ void Phase::SetSystTimeStep() {
                      .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
 }
 
-// Two whole cycles per timer event, except at the speed's middle setting; a Step is one.
-void Phase::Tick() {
-    PhaseView::Tick();
-    if (SystRunning() && M.Options.SpeedValue != 0 && !M.Broken) PhaseView::Tick();
-}
-
 // A steady motion counts no period, but its sweep still ends after its periods.
 bool Phase::EndFrame() {
     M.EndFrame();
@@ -195,11 +189,6 @@ void Phase::RestoreSystState() {
 bool Phase::SkipOnePeriod() {
     M.AdvanceOnePeriod();
     return std::fabs(float(M.Angle)) <= float(BreakAngle);
-}
-
-void Phase::EndSkip() {
-    PhaseView::EndSkip();
-    if (M.Options.ShowPoincare) ShowSection();
 }
 
 // --- Curves ---
@@ -268,21 +257,10 @@ void Phase::PeriodEnded() {
     Lab::MarkSection(Plane(), M.Poincare, !M.StartSteady, look);
 }
 
-void Phase::ShowSection() {
-    SetText("Label_Poinc_Angle", Core::Format(M.Angle * Core::DegPerRad, "###"));
-    SetText("Label_Poinc_Vel", Core::Format(M.AngVelocity * M.ExcitationFrequency, "#0.0#"));
-}
-
 // --- Labels ---
 
 void Phase::ShowSystProperties() {
-    SetStripCaption(M.Decompose ? Decomposed : Plain);
-    ShowLegend(M.Decompose);
-    ShowLabels({"Label_RevR", "Label_Max"}, !M.Decompose);
-    ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, M.Options.ShowPoincare);
-    SetText("Label_Poinc_Angle", "");
-    SetText("Label_Poinc_Vel", "");
-    ShowDrivenPanel({.Width = 7, .SteadyBelowOne = "0.0#"});
+    ShowPhaseProperties(Plain, Decomposed, {.Width = 7, .SteadyBelowOne = "0.0#"});
 }
 
 // --- Examples ---

@@ -105,7 +105,7 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : DrivenModelView(windows, EnergySpec(), model) {
+    : DrivenEnergyView(windows, EnergySpec(), model) {
     Button("Command_Change")->setText("Change");
     // The name of the quality factor opens the settings as the values do.
     QLabel* quality = Find("Label_Quality");
@@ -253,16 +253,6 @@ void Energy::RestartEnergyCurves() {
     Rod.Start(M.RodAngle * PxPerRad());
 }
 
-// --- Labels ---
-
-void Energy::ShowSystProperties() {
-    ShowDrivenPanel({.QualityName = "Label_Quality",
-                     .QualityValue = "Quality_Value",
-                     .Angle = "Angle_Value",
-                     .Velocity = "Velocity_Value",
-                     .Width = 6});
-}
-
 // --- Examples ---
 
 Core::BoxText Energy::ExamplePrompt(int index) const {
@@ -286,12 +276,7 @@ void Energy::ApplyExample(int index) {
     M.RecomputeModel();
     M.SetStartSteady(e.Steady);
     TimeScale().Show(e.Periods);
-    ShowSystProperties();
-    M.Angle = M.GlideStartAngle;
-    ResetSystMotion();
-    DrawSystDial();
-    LayOutEnergyPlots();
-    DrawEnergyAxes();
+    SettleExample();
     Button("Command_Go")->setFocus(Qt::OtherFocusReason);
 }
 

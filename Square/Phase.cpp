@@ -116,7 +116,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : DrivenModelView(windows, PhaseSpec(), model) {
+    : DrivenPhaseView(windows, PhaseSpec(), model) {
     TimeScale().Show(TimeScaleFor(M.ExcitationFrequency));
     LayOutPhasePlots();
 }
@@ -132,12 +132,6 @@ void Phase::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
                      .SubframesPerFrame = 3 * SubframesPerSixth,
                      .StepsPerSubframe = s * 4 * (3 - M.Options.SpeedValue)});
-}
-
-// Two ticks per timer event, except at the speed's middle setting.
-void Phase::Tick() {
-    PhaseView::Tick();
-    if (SystRunning() && M.Options.SpeedValue != 0 && !M.Broken) PhaseView::Tick();
 }
 
 void Phase::AdvanceSubframe() {
@@ -170,11 +164,6 @@ void Phase::ResumeMotion() {
 bool Phase::SkipOnePeriod() {
     M.AdvanceOnePeriod();
     return std::fabs(M.Angle) <= BreakLimit;
-}
-
-void Phase::EndSkip() {
-    PhaseView::EndSkip();
-    if (M.Options.ShowPoincare) ShowSection();
 }
 
 bool Phase::MayLeaveFor(const char* target) {
@@ -241,21 +230,10 @@ void Phase::PeriodEnded() {
                      {.Mark = Slot(&Core::Palette::PoincareColor), .Width = CurveWidth()});
 }
 
-void Phase::ShowSection() {
-    SetText("Label_Poinc_Angle", Core::Format(M.Angle * Core::DegPerRad, "###"));
-    SetText("Label_Poinc_Vel", Core::Format(M.AngVelocity * M.ExcitationFrequency, "#0.0#"));
-}
-
 // --- Labels ---
 
 void Phase::ShowSystProperties() {
-    SetStripCaption(M.Decompose ? Decomposed : Plain);
-    ShowLegend(M.Decompose);
-    ShowLabels({"Label_RevR", "Label_Max"}, !M.Decompose);
-    ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, M.Options.ShowPoincare);
-    SetText("Label_Poinc_Angle", "");
-    SetText("Label_Poinc_Vel", "");
-    ShowDrivenPanel({.Width = 7});
+    ShowPhaseProperties(Plain, Decomposed, {.Width = 7});
 }
 
 // --- Examples ---
