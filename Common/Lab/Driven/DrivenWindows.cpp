@@ -52,6 +52,8 @@ SystSpec DrivenEnergyWindow(const SystSpec& plots) {
     SystSpec view = EnergyWindowOf(plots);
     view.Caption = " Energy  Transformations";
     view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the frame of the angle plots
+    view.InitialFrame = "Frame3D5";
+    view.ConditionsCaption = "Properties and Initial Conditions";
     view.SkipUnitLabel = "Label23";
     view.StepButton = false; // Step is in the context menu only
     view.SkipUnit = "periods of the external action";
