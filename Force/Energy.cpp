@@ -187,12 +187,17 @@ Lab::EnergyScales Energy::ScalesFor(Model& M, int periods) {
                 .Velocity = M.SteadyVelAmplitude,
                 .Energy = M.SteadyMaxEnergy};
     M.PrecomputeMaxima(periods);
-    // A floor only ever raises a maximum.
-    const double floor = FloorDeg * Core::RadPerDeg;
-    M.AxisMaxAngleDeg = std::max(M.AxisMaxAngleDeg, float(FloorDeg));
-    const double angle = std::max(std::fabs(double(M.RunMaxAngle)), floor);
-    const double velocity = std::max(std::fabs(double(M.RunMaxAngVelocity)), floor);
-    const double energy = std::max(double(M.RunMaxEnergy), k * floor * floor);
+    double angle = std::fabs(double(M.RunMaxAngle)), velocity = std::fabs(double(M.RunMaxAngVelocity));
+    double energy = M.RunMaxEnergy;
+    if (M.AxisMaxAngleDeg < float(FloorDeg)) {
+        // A motion under the floor is shown on the floor's scales; a floor only ever raises a maximum, so that a fast
+        // small swing of a slow drive stays inside the velocity plot.
+        const double floor = FloorDeg * Core::RadPerDeg;
+        M.AxisMaxAngleDeg = float(FloorDeg);
+        angle = std::max(angle, floor);
+        velocity = std::max(velocity, floor);
+        energy = std::max(energy, k * floor * floor);
+    }
     if (M.RunMaxAngle > float(BreakAngle))
         return {.Angle = Lab::Axis(BreakAngle, 240, none, "###"),
                 .Velocity = BreakAngle,
