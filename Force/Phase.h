@@ -35,7 +35,7 @@ protected:
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
     int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
-    Lab::PlotScales FitScales() override { return DrivenScales(M, PeriodsShown()); }
+    Lab::PlotScales FitScales() override { return DrivenScales(M, PeriodsShown(), PhaseLabels); }
     double NaturalPeriodColumns() const override { return float(ColumnsPerPeriod() * M.ExcitationFrequency); }
     void DrawPhaseColumn() override;
     void DrawPhaseRow() override;
