@@ -196,12 +196,16 @@ Lab::EnergyScales Energy::ScalesFor(Model& M, int periods) {
         return {.Angle = Lab::Axis(Lab::Floored(M.BreakAngle, floor), std::fabs(M.BreakAngleDeg), none, "###"),
                 .Velocity = Lab::Floored(M.BreakVelocity, floor),
                 .Energy = Lab::Floored(M.BreakEnergy, k * floor * floor)};
-    // A floor only ever raises a maximum.
-    M.RunMaxAngleDeg = std::max(M.RunMaxAngleDeg, float(FloorDeg));
-    const double a = Lab::Floored(std::fabs(M.RunMaxAngle), floor);
-    return {.Angle = Lab::Axis(a, M.RunMaxAngleDeg, {{1, "0.0"}, {10, "#.0"}}, "###"),
-            .Velocity = Lab::Floored(std::fabs(M.RunMaxAngVelocity), floor),
-            .Energy = Lab::Floored(M.RunMaxEnergy, k * floor * floor)};
+    // A rotor at rest gives no maximum to scale by and is shown on the floor's scales; any swing, however small,
+    // fills its plots.
+    const auto orFloor = [](double maximum, double least) {
+        const double m = std::fabs(maximum);
+        return m > 0 && std::isfinite(m) ? m : least;
+    };
+    if (!(M.RunMaxAngle > 0)) M.RunMaxAngleDeg = float(FloorDeg);
+    return {.Angle = Lab::Axis(orFloor(M.RunMaxAngle, floor), M.RunMaxAngleDeg, {{1, "0.0"}, {10, "#.0"}}, "###"),
+            .Velocity = orFloor(M.RunMaxAngVelocity, floor),
+            .Energy = orFloor(M.RunMaxEnergy, k * floor * floor)};
 }
 
 Lab::Energies Energy::EnergiesNow() const {
