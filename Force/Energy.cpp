@@ -1,6 +1,7 @@
 #include "Force/Energy.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Driven/DrivenWindows.h"
 #include "Common/Lab/Phase/SectionMarks.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Toolkit/Controls.h"
@@ -74,32 +75,18 @@ const std::array<Example, Energy::ExampleCount> Examples{{
 }};
 
 Lab::SystSpec EnergyWindow() {
-    // The window of the time plots, with the four energy pictures in place of the charts.
-    Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
-    view.Caption = " Energy  Transformations";
+    Lab::SystSpec view = Lab::DrivenEnergyWindow(PlotsSpec().View);
     view.WindowTwips = {12300, 9600};
-    view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the frame of the angle plots
-    view.SlowLabel = "Label9";           // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
     view.FastLabel = "Label8";
-    view.SkipUnitLabel = "Label23";
     view.Properties = {
         {"Label15", " External Frequency:", "Label_Frequency", "Label16", "  (in natural frequency units)", true},
         {"Label17", " External Amplitude:", "Label_Amplitude", "Label18", "  (degrees of rod deflection)", true},
         {"Label_Quality", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
     view.Initial = {{"Label1", " Deflection Angle:", "Angle_Value", "Label2", "  (in degrees)", true},
                     {"Label3", " Angular Velocity:", "Velocity_Value", "Label4", "  (natural frequency units)", true}};
-    view.StepButton = false; // Step is in the context menu only
-    view.SkipUnit = "periods of the external action";
-    view.Results = {{"Label_T", "Time:", "Label_Time"},
-                    {"Label_O", "Osc.:", "Label_Osc"},
-                    {"Label22", "Steady Amplitude:", "Label_Steady"},
-                    {"Label_RevR", "Maximal Deflection:", "Label_Max"}};
     view.PictureTwips = {2655, 2640};
-    view.Geometry.RotorDivisor = 2.7;
     view.Geometry.RingDivisor = 8;
-    view.Menus = {Lab::SystMenu::File,    Lab::SystMenu::Tutorial, Lab::SystMenu::View,        Lab::SystMenu::Settings,
-                  Lab::SystMenu::Options, Lab::SystMenu::Examples, Lab::SystMenu::Explanation, Lab::SystMenu::Manual,
-                  Lab::SystMenu::Help,    Lab::SystMenu::Quit};
     view.Examples = {
         {"Mnu_Steady",
          "&Steady Oscillations",
@@ -107,37 +94,25 @@ Lab::SystSpec EnergyWindow() {
         {"Mnu_Transient",
          "&Transient Swinging",
          {{"Mnu_Tr_Below", "&Below Resonance"}, {"Mnu_Tr_At", "At &Resonance"}, {"Mnu_Tr_Over", "&Over Resonance"}}}};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                     {"Mnu_Phase", "&Phase Trajectory", "Phase"}};
     return view;
 }
 
 } // namespace
 
 const Lab::EnergySpec& EnergySpec() {
-    static const Lab::EnergySpec spec{
-        .View = EnergyWindow(),
-        .PlotsCaption = "        Deflection Angle, Angular Velocity, and Rod Position",
-        .ChartTwips = {8055, 2295},
-        .WellTwips = {2655, 2295},
-        .TimeScale = {.Minimum = 1,
-                      .Maximum = 14,
-                      .MaxDigits = 2,
-                      .RangeText = "Admissible values are from 1 to 14",
-                      .DigitWarning = "You ought to input a digit !",
-                      .Unit = "extrn. periods",
-                      .UnitLabel = "Label10"}, // Label14 is the legend's "Full Energy"
-        .DefaultPeriods = 4,
-        .EvenColumns = false,
-        .StepTicks = 2,
-        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
-    };
+    static const Lab::EnergySpec spec = [] {
+        Lab::EnergySpec energy = Lab::DrivenEnergySpec(EnergyWindow());
+        energy.PlotsCaption = "        Deflection Angle, Angular Velocity, and Rod Position";
+        energy.TimeScale.UnitLabel = "Label10"; // Label14 is the legend's "Full Energy"
+        energy.DefaultPeriods = 4;
+        energy.EvenColumns = false;
+        return energy;
+    }();
     return spec;
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : DrivenModelView(windows, EnergySpec(), model) {
+    : DrivenEnergyView(windows, EnergySpec(), model) {
     // The name of the quality factor opens the settings as the values do.
     QLabel* quality = Find("Label_Quality");
     quality->setCursor(Qt::PointingHandCursor);
@@ -157,10 +132,6 @@ void Energy::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
                      .StepsPerSubframe = 180 - 60 * M.Options.SpeedValue});
-}
-
-int Energy::TimerInterval(bool) const {
-    return 9 - 4 * M.Options.SpeedValue;
 }
 
 // Two columns per timer event, except at the speed's middle setting.
@@ -216,12 +187,17 @@ Lab::EnergyScales Energy::ScalesFor(Model& M, int periods) {
                 .Velocity = M.SteadyVelAmplitude,
                 .Energy = M.SteadyMaxEnergy};
     M.PrecomputeMaxima(periods);
-    // A floor only ever raises a maximum.
-    const double floor = FloorDeg * Core::RadPerDeg;
-    M.AxisMaxAngleDeg = std::max(M.AxisMaxAngleDeg, float(FloorDeg));
-    const double angle = std::max(std::fabs(double(M.RunMaxAngle)), floor);
-    const double velocity = std::max(std::fabs(double(M.RunMaxAngVelocity)), floor);
-    const double energy = std::max(double(M.RunMaxEnergy), k * floor * floor);
+    double angle = std::fabs(double(M.RunMaxAngle)), velocity = std::fabs(double(M.RunMaxAngVelocity));
+    double energy = M.RunMaxEnergy;
+    if (M.AxisMaxAngleDeg < float(FloorDeg)) {
+        // A motion under the floor is shown on the floor's scales; a floor only ever raises a maximum, so that a fast
+        // small swing of a slow drive stays inside the velocity plot.
+        const double floor = FloorDeg * Core::RadPerDeg;
+        M.AxisMaxAngleDeg = float(FloorDeg);
+        angle = std::max(angle, floor);
+        velocity = std::max(velocity, floor);
+        energy = std::max(energy, k * floor * floor);
+    }
     if (M.RunMaxAngle > float(BreakAngle))
         return {.Angle = Lab::Axis(BreakAngle, 240, none, "###"),
                 .Velocity = BreakAngle,
@@ -281,16 +257,6 @@ void Energy::RestartEnergyCurves() {
     Rod.Start(M.RodAngle * PxPerRad());
 }
 
-// --- Labels ---
-
-void Energy::ShowSystProperties() {
-    ShowDrivenPanel({.QualityName = "Label_Quality",
-                     .QualityValue = "Quality_Value",
-                     .Angle = "Angle_Value",
-                     .Velocity = "Velocity_Value",
-                     .Width = 6});
-}
-
 // --- Examples ---
 
 Core::BoxText Energy::ExamplePrompt(int index) const {
@@ -316,12 +282,7 @@ void Energy::ApplyExample(int index) {
         if (e.History) M.Options.ShowHistory = true;
     }
     M.Options.AfterFullMode = Core::AfterFull::Pause;
-    ShowSystProperties();
-    M.Angle = M.GlideStartAngle;
-    ResetSystMotion();
-    DrawSystDial();
-    LayOutEnergyPlots();
-    DrawEnergyAxes();
+    SettleExample();
     SetGoCaption("Go");
     Button("Command_Go")->setFocus(Qt::OtherFocusReason);
 }

@@ -6,8 +6,7 @@
 // warning.
 #pragma once
 
-#include "Common/Lab/Driven/DrivenView.h"
-#include "Common/Lab/Energy/EnergyView.h"
+#include "Common/Lab/Driven/DrivenEnergy.h"
 #include "Force/Syst.h"
 #include "Force/VIRAR1.h"
 
@@ -15,7 +14,7 @@ namespace Force {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::DrivenModelView<Lab::EnergyView, Model> {
+class Energy : public Lab::DrivenEnergyView<Model> {
 public:
     Energy(Lab::WindowSet& windows, Model& model);
 
@@ -27,12 +26,10 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
     bool EndFrame() override;
     void RestoreSystState() override;
     bool SkipOnePeriod() override;
     Lab::DialMarks Marks() const override;
-    void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Force::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;

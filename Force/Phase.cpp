@@ -1,6 +1,7 @@
 #include "Force/Phase.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Driven/DrivenWindows.h"
 #include "Common/Lab/Phase/SectionMarks.h"
 #include "Common/Lab/View/LabelTexts.h"
 
@@ -104,19 +105,9 @@ const std::array<Example, Phase::ExampleCount> Examples{{
 }};
 
 Lab::SystSpec PhaseWindow() {
-    // The window of the time plots, with the phase plane and its strips in place of the charts.
-    Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
-    view.Caption = " Phase Trajectory";
-    view.WindowTwips = {12300, 9600};
+    Lab::SystSpec view = Lab::DrivenPhaseWindow(PlotsSpec().View, "Label21");
     view.SkipUnit = "periods of external torque";
     view.SkipUnitLabel = "Label20"; // Label21 is the steady amplitude's name
-    view.Results = {{"Label_T", "Time:", "Label_Time"},
-                    {"Label_O", "Osc.:", "Label_Osc"},
-                    {"Label21", "Steady Amplit.:", "Label_Steady"},
-                    {"Label_RevR", "Maximal Deflect.:", "Label_Max"},
-                    {"Label_Poinc1", "Angle", "Label_Poinc_Angle"},
-                    {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
-    view.PictureTwips = {3650, 3760};
     view.Geometry.HubDivisor = 11;
     view.Geometry.RingDivisor = 8;
     view.Examples = {{"Mnu_Resonance",
@@ -139,42 +130,27 @@ Lab::SystSpec PhaseWindow() {
                        {"Mnu_High_Decomp", "&same with Decomposition"},
                        {"Mnu_High_Poinc", "same with &Poincare Sections"},
                        {"Mnu_High_Conser", "High Frequency without &Friction"}}}};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"}};
     return view;
 }
 
 } // namespace
 
 const Lab::PhaseSpec& PhaseSpec() {
-    static const Lab::PhaseSpec spec{
-        .View = PhaseWindow(),
-        .PlaneTwips = {2535, 2360},
-        .AngleStripTwips = 5200,
-        .VelocityStripTwips = 7800,
-        .RowsExtra = 0,
-        .TimeScale = {.Minimum = 1,
-                      .Maximum = 16,
-                      .MaxDigits = 2,
-                      .RangeText = "Admissible values are from 1 to 16",
-                      .DigitWarning = "You ought to input a digit !",
-                      .Unit = "(extern. periods)"},
-        .DefaultPeriods = 8,
-        .SubframesPerSixth = SubframesPerSixth,
-        .SixthsPerTick = 6,
-        .StepTicks = 1,
-        .TrajectoryEverySubframe = true,
-        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
-        .Legend = {{.Lines = {{&Core::Palette::SteadyColor, 1.0 / 3}, {&Core::Palette::NaturalColor, 2.0 / 3}},
-                    .Thick = false,
-                    .Labels = {{"Label_Legend2", "Steady"}, {"Label_Legend1", "Natural"}}}},
-    };
+    static const Lab::PhaseSpec spec = [] {
+        Lab::PhaseSpec phase = Lab::DrivenPhaseSpec(PhaseWindow());
+        phase.RowsExtra = 0;
+        phase.TimeScale.Unit = "(extern. periods)";
+        phase.DefaultPeriods = 8;
+        phase.SubframesPerSixth = SubframesPerSixth;
+        phase.SixthsPerTick = 6;
+        phase.StepTicks = 1;
+        return phase;
+    }();
     return spec;
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : DrivenModelView(windows, PhaseSpec(), model) {
+    : DrivenPhaseView(windows, PhaseSpec(), model) {
     TimeScale().Show(TimeScaleAtLoad(M.ExcitationFrequency));
     LayOutPhasePlots();
 }
@@ -198,16 +174,6 @@ void Phase::SetSystTimeStep() {
                      .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
 }
 
-int Phase::TimerInterval(bool) const {
-    return 9 - 4 * M.Options.SpeedValue;
-}
-
-// Two whole cycles per timer event, except at the speed's middle setting; a Step is one.
-void Phase::Tick() {
-    PhaseView::Tick();
-    if (SystRunning() && M.Options.SpeedValue != 0 && !M.Broken) PhaseView::Tick();
-}
-
 // A steady motion counts no period, but its sweep still ends after its periods.
 bool Phase::EndFrame() {
     M.EndFrame();
@@ -223,11 +189,6 @@ void Phase::RestoreSystState() {
 bool Phase::SkipOnePeriod() {
     M.AdvanceOnePeriod();
     return std::fabs(float(M.Angle)) <= float(BreakAngle);
-}
-
-void Phase::EndSkip() {
-    PhaseView::EndSkip();
-    if (M.Options.ShowPoincare) ShowSection();
 }
 
 // --- Curves ---
@@ -296,21 +257,10 @@ void Phase::PeriodEnded() {
     Lab::MarkSection(Plane(), M.Poincare, !M.StartSteady, look);
 }
 
-void Phase::ShowSection() {
-    SetText("Label_Poinc_Angle", Core::Format(M.Angle * Core::DegPerRad, "###"));
-    SetText("Label_Poinc_Vel", Core::Format(M.AngVelocity * M.ExcitationFrequency, "#0.0#"));
-}
-
 // --- Labels ---
 
 void Phase::ShowSystProperties() {
-    SetStripCaption(M.Decompose ? Decomposed : Plain);
-    ShowLegend(M.Decompose);
-    ShowLabels({"Label_RevR", "Label_Max"}, !M.Decompose);
-    ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, M.Options.ShowPoincare);
-    SetText("Label_Poinc_Angle", "");
-    SetText("Label_Poinc_Vel", "");
-    ShowDrivenPanel({.Width = 7, .SteadyBelowOne = "0.0#"});
+    ShowPhaseProperties(Plain, Decomposed, {.Width = 7, .SteadyBelowOne = "0.0#"});
 }
 
 // --- Examples ---

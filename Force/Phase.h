@@ -5,8 +5,7 @@
 // left, can be widened to the screen, and stops with a warning when the rotor turns past the break limit.
 #pragma once
 
-#include "Common/Lab/Driven/DrivenView.h"
-#include "Common/Lab/Phase/PhaseView.h"
+#include "Common/Lab/Driven/DrivenPhase.h"
 #include "Force/HLP_FRC.h"
 #include "Force/Plots.h"
 #include "Force/Syst.h"
@@ -15,7 +14,7 @@ namespace Force {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::DrivenModelView<Lab::PhaseView, Model> {
+class Phase : public Lab::DrivenPhaseView<Model> {
 public:
     Phase(Lab::WindowSet& windows, Model& model);
 
@@ -26,20 +25,17 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
     bool EndFrame() override;
     void RestoreSystState() override;
     bool SkipOnePeriod() override;
-    void EndSkip() override;
     Lab::DialMarks Marks() const override { return RodMarks(M); }
     void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Force::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
-    void Tick() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
-    Lab::PlotScales FitScales() override { return DrivenScales(M, PeriodsShown()); }
+    Lab::PlotScales FitScales() override { return DrivenScales(M, PeriodsShown(), PhaseLabels); }
     double NaturalPeriodColumns() const override { return float(ColumnsPerPeriod() * M.ExcitationFrequency); }
     void DrawPhaseColumn() override;
     void DrawPhaseRow() override;
@@ -48,7 +44,6 @@ protected:
     void RestartPhaseCurves() override;
 
 private:
-    void ShowSection();
     void DrawHistory();
 
     Lab::Trace RodAngle, RodVelocity, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;

@@ -237,10 +237,6 @@ void Plots::SetSystTimeStep() {
                      .StepsPerSubframe = 240 - 80 * M.Options.SpeedValue});
 }
 
-int Plots::TimerInterval(bool) const {
-    return 9 - 4 * M.Options.SpeedValue;
-}
-
 // The checkpoint is taken at the start of a drive period, where the phase and the rod are zero.
 void Plots::RestoreSystState() {
     M.RestorePeriodStart();
@@ -261,7 +257,7 @@ Lab::PlotScales Plots::FitScales() {
     return DrivenScales(M, PeriodsShown());
 }
 
-Lab::PlotScales DrivenScales(Model& M, int periods) {
+Lab::PlotScales DrivenScales(Model& M, int periods, const ScaleLabelRules& labels) {
     const double r = M.ExcitationFrequency;
     const double a = M.SteadyAmplitude;
     const std::initializer_list<Lab::MagnitudeBand> none{};
@@ -270,16 +266,20 @@ Lab::PlotScales DrivenScales(Model& M, int periods) {
         const double shown = Lab::Floored(M.Options.CustomMaxAngVelocity, FloorDeg * Core::RadPerDeg);
         M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
         return {.Angle = AngleAxis(angle, {{1, ".0#"}, {10, "#.0"}}, "###"),
-                .Velocity = VelocityAxis(shown / r, r, {{10, "0.0"}}, "##")};
+                .Velocity = VelocityAxis(shown / r, r, {{10, labels.CustomVelocity}}, "##")};
     }
     if (M.StartSteady) return {.Angle = AngleAxis(a, none, "###"), .Velocity = VelocityAxis(a, r, none, "0.0")};
 
     M.PrecomputeMaxima(periods);
-    // A floor only ever raises a maximum: a rotor at rest keeps its large velocity scale, and the reverse.
-    const float floor = float(FloorDeg * Core::RadPerDeg);
-    M.AxisMaxAngleDeg = std::max(M.AxisMaxAngleDeg, float(FloorDeg));
-    M.RunMaxAngle = std::max(M.RunMaxAngle, floor);
-    M.RunMaxAngVelocity = std::max(M.RunMaxAngVelocity, floor);
+    const bool floored = M.AxisMaxAngleDeg < float(FloorDeg);
+    if (floored) {
+        // A swing under the floor is shown on the floor's scales. A floor only ever raises a maximum, so that a fast
+        // small swing of a slow drive stays inside the velocity chart.
+        const float floor = float(FloorDeg * Core::RadPerDeg);
+        M.AxisMaxAngleDeg = float(FloorDeg);
+        M.RunMaxAngle = std::max(M.RunMaxAngle, floor);
+        M.RunMaxAngVelocity = std::max(M.RunMaxAngVelocity, floor);
+    }
     const double runAngle = M.RunMaxAngle, runVelocity = M.RunMaxAngVelocity;
     const float start = float(std::hypot(M.InitAngle, M.InitAngVelocity));
     const Lab::AxisScale steadyAngle = AngleAxis(a, none, "###");
@@ -298,9 +298,11 @@ Lab::PlotScales DrivenScales(Model& M, int periods) {
         return scales;
     }
 
+    const bool atFloor = M.AxisMaxAngleDeg <= float(FloorDeg);
     Lab::PlotScales scales{.Angle = Lab::Axis(runAngle, M.AxisMaxAngleDeg,
                                               {{FloorDeg * 1.000001, "#.0#"}, {1, "0.0"}, {10, "#.0"}}, "###"),
-                           .Velocity = VelocityAxis(runVelocity, r, {{10, "0.0"}}, "##")};
+                           .Velocity = atFloor ? VelocityAxis(runVelocity, r, none, labels.FloorVelocity)
+                                               : VelocityAxis(runVelocity, r, {{10, "0.0"}}, "##")};
     if (!M.Decompose) return scales;
     if (M.PeriodCount != 0) {
         if (a > runAngle) return {.Angle = steadyAngle, .Velocity = steadyVelocity};

@@ -14,7 +14,16 @@ const Lab::PlotsSpec& PlotsSpec();
 
 // The automatic or custom scales of the charts and the phase plane for `periods` drive periods from the checkpoint:
 // the look-ahead's maxima, the break limit, the steady amplitude, and with the decomposition the largest part.
-Lab::PlotScales DrivenScales(Model& m, int periods);
+// Where the phase view labels the time plots' scales otherwise: a custom velocity maximum below 10, and the velocity
+// of a swing under the 0.01-degree floor.
+struct ScaleLabelRules {
+    const char* CustomVelocity = "0.0";
+    const char* FloorVelocity = "0.0";
+};
+inline constexpr ScaleLabelRules PlotsLabels{};
+inline constexpr ScaleLabelRules PhaseLabels{.CustomVelocity = "#.0", .FloorVelocity = ".0##"};
+
+Lab::PlotScales DrivenScales(Model& m, int periods, const ScaleLabelRules& labels = PlotsLabels);
 
 class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model> {
 public:
@@ -27,7 +36,6 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
     bool EndFrame() override { return M.EndFrame(); }
     void RestoreSystState() override;
     bool SkipOnePeriod() override;

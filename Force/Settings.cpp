@@ -1,5 +1,6 @@
 #include "Force/Settings.h"
 
+#include "Common/Lab/Dialogs/SettingsRows.h"
 #include "Force/HLP_FRC.h"
 
 #include <cmath>
@@ -15,8 +16,6 @@ enum Number : std::size_t { Frequency, Amplitude, Quality, Angle, Velocity };
 Lab::SettingsPage MakePage() {
     const auto frequencyRange = Warning("The frequency of the exciter should be in the interval 0.1 - 30 units of the "
                                         "natural frequency.");
-    const auto angleRange = Warning("Admissible values of the initial angle \n"
-                                    "are within the interval (-360, 360) degrees.");
     const auto velocityRange = Warning("Recommended values of the initial angular velocity \n"
                                        "lie in the interval (-10, 10) units of natural frequency.");
     return {
@@ -60,65 +59,22 @@ Lab::SettingsPage MakePage() {
                         .Help = ShowAmplitudeFieldHelp(),
                         .Ok = {.Max = 170,
                                .Refusal = Warning("Amplitude of the rod shouldn't exceed 170 degrees", "WARNING !")}}},
-        .Quality = {.Field = {.Box = "Quality",
-                              .Bar = "Q_Scroll",
-                              .BarMin = 20,
-                              .BarMax = 30000,
-                              .SmallChange = 10,
-                              .LargeChange = 100,
-                              .BarFactor = 100,
-                              .BarPattern = "###0.0#",
-                              .TypedPattern = "#0.0#########",
-                              .Low = {.Value = 0.2,
-                                      .Warning = Warning("Values of Q smaller than 0.2 are inadmissible. ")},
-                              .High = {.Value = 300, .KeepUpTo = Lab::Unbounded}},
-                    .Code = 3,
-                    .Help = ShowQualityFieldHelp(),
-                    .Ok = {.Min = 0.2, .Refusal = Warning("The value of quality factor must exceed 0.2")}},
-        .Initial = {{.Field = {.Box = "Init_Angle",
-                               .Bar = "Angle_Scroll",
-                               .BarMin = -24000,
-                               .BarMax = 24000,
-                               .SmallChange = 10,
-                               .LargeChange = 100,
-                               .BarFactor = 100,
-                               .BarPattern = "##0.0###",
-                               .TypedPattern = "#0.0#########",
-                               .Signed = true,
-                               .Low = {.Value = -360, .Warning = angleRange, .ClampTo = -240},
-                               .High = {.Value = 360, .Warning = angleRange, .ClampTo = 240}},
-                     .NameLabel = "Label2",
-                     .Name = " Deflection Angle:",
-                     .UnitLabel = "Label8",
-                     .Unit = "  (in degrees)",
-                     .Code = 4,
-                     .Help = ShowInitAngleFieldHelp(),
-                     .Ok = {.Max = 360,
-                            .Magnitude = true,
-                            .Refusal = Warning("Initial deflection shouldn't exceed 360 degrees", "WARNING !")}},
-                    {.Field = {.Box = "Init_Vel",
-                               .Bar = "Vel_Scroll",
-                               .BarMin = -10000,
-                               .BarMax = 10000,
-                               .SmallChange = 10,
-                               .LargeChange = 100,
-                               .BarFactor = 1000,
-                               .BarPattern = "##0.0##",
-                               .TypedPattern = "0.0#######",
-                               .Signed = true,
-                               .Low = {.Value = -10, .Warning = velocityRange},
-                               .High = {.Value = 10, .Warning = velocityRange}},
-                     .NameLabel = "Label3",
-                     .Name = " Angular Velocity:",
-                     .UnitLabel = "Label9",
-                     .Unit = " (natural frequency units) ",
-                     .Code = 5,
-                     .Help = ShowInitVelocityFieldHelp(),
-                     .Ok = {.Max = 10,
-                            .Magnitude = true,
-                            .Refusal = Warning("Initial velocity shouldn't exceed 10 units\n"
-                                               "of the frequency of natural small oscillations",
-                                               "WARNING !")}}},
+        .Quality =
+            Lab::QualityRow({.TooSmall = Warning("Values of Q smaller than 0.2 are inadmissible. "),
+                             .Help = ShowQualityFieldHelp(),
+                             .Ok = {.Min = 0.2, .Refusal = Warning("The value of quality factor must exceed 0.2")}}),
+        .Initial = {Lab::InitAngleRow(
+                        {.Unit = "  (in degrees)",
+                         .BarLimit = 24000,
+                         .BarFactor = 100,
+                         .ClampTo = 240,
+                         .Help = ShowInitAngleFieldHelp(),
+                         .Refusal = Warning("Initial deflection shouldn't exceed 360 degrees", "WARNING !")}),
+                    Lab::InitVelocityRow({.Range = velocityRange,
+                                          .Help = ShowInitVelocityFieldHelp(),
+                                          .Refusal = Warning("Initial velocity shouldn't exceed 10 units\n"
+                                                             "of the frequency of natural small oscillations",
+                                                             "WARNING !")})},
         .Friction = {.OffText = "", .Help = ShowFrictionCheckHelp()},
         .PanelHelp = ShowSettingsPanelHelp(),
     };

@@ -178,10 +178,6 @@ void Syst::SetSystTimeStep() {
                      .StepsPerSubframe = 270 - 90 * M.Options.SpeedValue});
 }
 
-int Syst::TimerInterval(bool) const {
-    return 9 - 4 * M.Options.SpeedValue;
-}
-
 // The checkpoint is taken at the start of a drive period, where the phase and the rod are zero.
 void Syst::RestoreSystState() {
     M.RestorePeriodStart();

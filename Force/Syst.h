@@ -26,7 +26,6 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
     bool EndFrame() override { return M.EndFrame(); }
     void RestoreSystState() override;
     bool SkipOnePeriod() override;

@@ -1,6 +1,7 @@
 #include "Square/Energy.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Driven/DrivenWindows.h"
 #include "Common/Lab/Phase/SectionMarks.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Toolkit/Controls.h"
@@ -63,32 +64,18 @@ const std::array<Example, Energy::ExampleCount> Examples{{
 }};
 
 Lab::SystSpec EnergyWindow() {
-    // The window of the time plots, with the four energy pictures in place of the charts.
-    Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
-    view.Caption = " Energy  Transformations";
+    Lab::SystSpec view = Lab::DrivenEnergyWindow(PlotsSpec().View);
     view.WindowTwips = {12060, 8640};
-    view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the frame of the angle plots
-    view.SlowLabel = "Label25";          // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.SlowLabel = "Label25"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
     view.FastLabel = "Label26";
-    view.SkipUnitLabel = "Label23";
     view.Properties = {
         {"Label3", " External Period T :", "Label_Frequency", "Label15", " (in natural periods To)", true},
         {"Label16", " External Amplitude:", "Label_Amplitude", "Label17", " (degrees of rod deflection)", true},
         {"Label_Quality", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
     view.Initial = {{"Label9", " Deflection Angle:", "Angle_Value", "Label10", " (in degrees)", true},
                     {"Label11", " Angular Velocity:", "Velocity_Value", "Label24", " (natural frequency units)", true}};
-    view.StepButton = false; // Step is in the context menu only
-    view.SkipUnit = "periods of the external action";
-    view.Results = {{"Label_T", "Time:", "Label_Time"},
-                    {"Label_O", "Osc.:", "Label_Osc"},
-                    {"Label22", "Steady Amplitude:", "Label_Steady"},
-                    {"Label_RevR", "Maximal Deflection:", "Label_Max"}};
     view.PictureTwips = {2655, 2595};
-    view.Geometry.RotorDivisor = 2.7;
     view.Geometry.HubDivisor = 12;
-    view.Menus = {Lab::SystMenu::File,    Lab::SystMenu::Tutorial, Lab::SystMenu::View,        Lab::SystMenu::Settings,
-                  Lab::SystMenu::Options, Lab::SystMenu::Examples, Lab::SystMenu::Explanation, Lab::SystMenu::Manual,
-                  Lab::SystMenu::Help,    Lab::SystMenu::Quit};
     view.Examples = {{nullptr,
                       nullptr,
                       {{"Mnu_St_Frequent", "&Steady Oscillations at T<< To"},
@@ -97,10 +84,7 @@ Lab::SystSpec EnergyWindow() {
                        {"Mnu_St_Seldom", "    ...    at  &T >> To"},
                        {"Mnu_Tr_Resonance", "Transient at Resonance T = &3To "},
                        {"Mnu_Tr_Seldom", "    ...    &at  T >> To"}}}};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                     {"Mnu_Phase", "&Phase Trajectory", "Phase"},
-                     {"Mnu_Spectr", "Spectrum &Transformation", "Spectr"}};
+    view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum &Transformation", "Spectr"});
     for (Lab::HelpItem& item : view.HelpMenu)
         if (item.Box == &Lab::HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
     return view;
@@ -109,30 +93,19 @@ Lab::SystSpec EnergyWindow() {
 } // namespace
 
 const Lab::EnergySpec& EnergySpec() {
-    static const Lab::EnergySpec spec{
-        .View = EnergyWindow(),
-        .EnergyCaption = "Potential, Kinetic, and Full Energy",
-        .PlotsCaption = "Deflection Angle, Angular Velocity, and Rod Position",
-        .ChartTwips = {8055, 2295},
-        .WellTwips = {2655, 2295},
-        .AreaExtra = 5,
-        .TimeScale = {.Minimum = 1,
-                      .Maximum = 14,
-                      .MaxDigits = 2,
-                      .RangeText = "Admissible values are from 1 to 14",
-                      .DigitWarning = "You ought to input a digit !",
-                      .Unit = "extrn. periods",
-                      .UnitLabel = "Label27"}, // Label14 is the legend's "Full Energy"
-        .DefaultPeriods = 2,
-        .EvenColumns = true,
-        .StepTicks = 2,
-        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
-    };
+    static const Lab::EnergySpec spec = [] {
+        Lab::EnergySpec energy = Lab::DrivenEnergySpec(EnergyWindow());
+        energy.EnergyCaption = "Potential, Kinetic, and Full Energy";
+        energy.AreaExtra = 5;
+        energy.TimeScale.UnitLabel = "Label27"; // Label14 is the legend's "Full Energy"
+        energy.DefaultPeriods = 2;
+        return energy;
+    }();
     return spec;
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : DrivenModelView(windows, EnergySpec(), model) {
+    : DrivenEnergyView(windows, EnergySpec(), model) {
     Button("Command_Change")->setText("Change");
     // The name of the quality factor opens the settings as the values do.
     QLabel* quality = Find("Label_Quality");
@@ -153,10 +126,6 @@ void Energy::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
                      .StepsPerSubframe = s * 2 * (3 - M.Options.SpeedValue)});
-}
-
-int Energy::TimerInterval(bool) const {
-    return 9 - 4 * M.Options.SpeedValue;
 }
 
 // Two columns per timer event at the faster settings.
@@ -227,12 +196,16 @@ Lab::EnergyScales Energy::ScalesFor(Model& M, int periods) {
         return {.Angle = Lab::Axis(Lab::Floored(M.BreakAngle, floor), std::fabs(M.BreakAngleDeg), none, "###"),
                 .Velocity = Lab::Floored(M.BreakVelocity, floor),
                 .Energy = Lab::Floored(M.BreakEnergy, k * floor * floor)};
-    // A floor only ever raises a maximum.
-    M.RunMaxAngleDeg = std::max(M.RunMaxAngleDeg, float(FloorDeg));
-    const double a = Lab::Floored(std::fabs(M.RunMaxAngle), floor);
-    return {.Angle = Lab::Axis(a, M.RunMaxAngleDeg, {{1, "0.0"}, {10, "#.0"}}, "###"),
-            .Velocity = Lab::Floored(std::fabs(M.RunMaxAngVelocity), floor),
-            .Energy = Lab::Floored(M.RunMaxEnergy, k * floor * floor)};
+    // A rotor at rest gives no maximum to scale by and is shown on the floor's scales; any swing, however small,
+    // fills its plots.
+    const auto orFloor = [](double maximum, double least) {
+        const double m = std::fabs(maximum);
+        return m > 0 && std::isfinite(m) ? m : least;
+    };
+    if (!(M.RunMaxAngle > 0)) M.RunMaxAngleDeg = float(FloorDeg);
+    return {.Angle = Lab::Axis(orFloor(M.RunMaxAngle, floor), M.RunMaxAngleDeg, {{1, "0.0"}, {10, "#.0"}}, "###"),
+            .Velocity = orFloor(M.RunMaxAngVelocity, floor),
+            .Energy = orFloor(M.RunMaxEnergy, k * floor * floor)};
 }
 
 Lab::Energies Energy::EnergiesNow() const {
@@ -284,16 +257,6 @@ void Energy::RestartEnergyCurves() {
     Rod.Start(M.RodAngle * PxPerRad());
 }
 
-// --- Labels ---
-
-void Energy::ShowSystProperties() {
-    ShowDrivenPanel({.QualityName = "Label_Quality",
-                     .QualityValue = "Quality_Value",
-                     .Angle = "Angle_Value",
-                     .Velocity = "Velocity_Value",
-                     .Width = 6});
-}
-
 // --- Examples ---
 
 Core::BoxText Energy::ExamplePrompt(int index) const {
@@ -317,12 +280,7 @@ void Energy::ApplyExample(int index) {
     M.RecomputeModel();
     M.SetStartSteady(e.Steady);
     TimeScale().Show(e.Periods);
-    ShowSystProperties();
-    M.Angle = M.GlideStartAngle;
-    ResetSystMotion();
-    DrawSystDial();
-    LayOutEnergyPlots();
-    DrawEnergyAxes();
+    SettleExample();
     Button("Command_Go")->setFocus(Qt::OtherFocusReason);
 }
 

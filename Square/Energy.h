@@ -5,8 +5,7 @@
 // two equilibrium positions and the Poincaré sections; past the break limit the view stops with a warning.
 #pragma once
 
-#include "Common/Lab/Driven/DrivenView.h"
-#include "Common/Lab/Energy/EnergyView.h"
+#include "Common/Lab/Driven/DrivenEnergy.h"
 #include "Square/SQUARE1.h"
 #include "Square/Syst.h"
 
@@ -14,7 +13,7 @@ namespace Square {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::DrivenModelView<Lab::EnergyView, Model> {
+class Energy : public Lab::DrivenEnergyView<Model> {
 public:
     Energy(Lab::WindowSet& windows, Model& model);
 
@@ -26,12 +25,10 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
     bool EndFrame() override;
     void RestoreSystState() override;
     bool SkipOnePeriod() override;
     Lab::DialMarks Marks() const override;
-    void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Square::Readout(M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;

@@ -1,6 +1,7 @@
 #include "Square/Phase.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Driven/DrivenWindows.h"
 #include "Common/Lab/Phase/SectionMarks.h"
 #include "Common/Lab/View/LabelTexts.h"
 
@@ -73,10 +74,7 @@ const std::array<Example, Phase::ExampleCount> Examples{{
 }};
 
 Lab::SystSpec PhaseWindow() {
-    // The window of the time plots, with the phase plane and its strips in place of the charts.
-    Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
-    view.Caption = " Phase Trajectory";
-    view.WindowTwips = {12300, 9600};
+    Lab::SystSpec view = Lab::DrivenPhaseWindow(PlotsSpec().View, "Label22");
     view.Properties = {
         {"Label3", " External Period T", "Label_Frequency", "Label15", " ( in natural periods  To )   ", true},
         {"Label16", " Extern. Amplitude", "Label_Amplitude", "Label17", " (degrees of rod deflect.)", true},
@@ -85,13 +83,6 @@ Lab::SystSpec PhaseWindow() {
                     {"Label11", " Angular Velocity:", "Label_Velocity", "Label12", " (natural frequency units)", true}};
     view.SkipUnit = "periods of rod oscillations";
     view.BreakCaption = "\u041f\u0443\u0441\u043a"; // after an animation break only; a skip break leaves "Go"
-    view.Results = {{"Label_T", "Time:", "Label_Time"},
-                    {"Label_O", "Osc.:", "Label_Osc"},
-                    {"Label22", "Steady Amplit.:", "Label_Steady"},
-                    {"Label_RevR", "Maximal Deflect.:", "Label_Max"},
-                    {"Label_Poinc1", "Angle", "Label_Poinc_Angle"},
-                    {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
-    view.PictureTwips = {3650, 3760};
     view.Geometry.RotorDivisor = 2.8;
     view.Examples = {{nullptr,
                       nullptr,
@@ -103,44 +94,29 @@ Lab::SystSpec PhaseWindow() {
                        {"Mnu_Tr_Resonance", "&Transient at Resonance T = To"},
                        {"Mnu_Tr_Third", "     ...        at Resonance T = &3To"},
                        {"Mnu_Tr_Seldom", "     ...        &at  T >> To"}}}};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
-                     {"Mnu_Spectr", "Spectrum &Transformation", "Spectr"}};
+    view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum &Transformation", "Spectr"});
     return view;
 }
 
 } // namespace
 
 const Lab::PhaseSpec& PhaseSpec() {
-    static const Lab::PhaseSpec spec{
-        .View = PhaseWindow(),
-        .PlaneTwips = {2535, 2360},
-        .AngleStripTwips = 5200,
-        .VelocityStripTwips = 7800,
-        .RowsExtra = 5,
-        .TimeScale = {.Minimum = 1,
-                      .Maximum = 16,
-                      .MaxDigits = 2,
-                      .RangeText = "Admissible values are from 1 to 16",
-                      .DigitWarning = "You ought to input a digit !",
-                      .Unit = "(external periods)"},
-        .DefaultPeriods = 6,
-        .SubframesPerSixth = SubframesPerSixth,
-        .SixthsPerTick = 1,
-        .StepTicks = 3,
-        .ContextStepTicks = 1,
-        .TrajectoryEverySubframe = true,
-        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
-        .Legend = {{.Lines = {{&Core::Palette::SteadyColor, 1.0 / 3}, {&Core::Palette::NaturalColor, 2.0 / 3}},
-                    .Thick = false,
-                    .Labels = {{"Label_Legend2", "Steady"}, {"Label_Legend1", "Natural"}}}},
-    };
+    static const Lab::PhaseSpec spec = [] {
+        Lab::PhaseSpec phase = Lab::DrivenPhaseSpec(PhaseWindow());
+        phase.RowsExtra = 5;
+        phase.TimeScale.Unit = "(external periods)";
+        phase.DefaultPeriods = 6;
+        phase.SubframesPerSixth = SubframesPerSixth;
+        phase.SixthsPerTick = 1;
+        phase.StepTicks = 3;
+        phase.ContextStepTicks = 1;
+        return phase;
+    }();
     return spec;
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : DrivenModelView(windows, PhaseSpec(), model) {
+    : DrivenPhaseView(windows, PhaseSpec(), model) {
     TimeScale().Show(TimeScaleFor(M.ExcitationFrequency));
     LayOutPhasePlots();
 }
@@ -156,16 +132,6 @@ void Phase::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
                      .SubframesPerFrame = 3 * SubframesPerSixth,
                      .StepsPerSubframe = s * 4 * (3 - M.Options.SpeedValue)});
-}
-
-int Phase::TimerInterval(bool) const {
-    return 9 - 4 * M.Options.SpeedValue;
-}
-
-// Two ticks per timer event, except at the speed's middle setting.
-void Phase::Tick() {
-    PhaseView::Tick();
-    if (SystRunning() && M.Options.SpeedValue != 0 && !M.Broken) PhaseView::Tick();
 }
 
 void Phase::AdvanceSubframe() {
@@ -198,11 +164,6 @@ void Phase::ResumeMotion() {
 bool Phase::SkipOnePeriod() {
     M.AdvanceOnePeriod();
     return std::fabs(M.Angle) <= BreakLimit;
-}
-
-void Phase::EndSkip() {
-    PhaseView::EndSkip();
-    if (M.Options.ShowPoincare) ShowSection();
 }
 
 bool Phase::MayLeaveFor(const char* target) {
@@ -269,21 +230,10 @@ void Phase::PeriodEnded() {
                      {.Mark = Slot(&Core::Palette::PoincareColor), .Width = CurveWidth()});
 }
 
-void Phase::ShowSection() {
-    SetText("Label_Poinc_Angle", Core::Format(M.Angle * Core::DegPerRad, "###"));
-    SetText("Label_Poinc_Vel", Core::Format(M.AngVelocity * M.ExcitationFrequency, "#0.0#"));
-}
-
 // --- Labels ---
 
 void Phase::ShowSystProperties() {
-    SetStripCaption(M.Decompose ? Decomposed : Plain);
-    ShowLegend(M.Decompose);
-    ShowLabels({"Label_RevR", "Label_Max"}, !M.Decompose);
-    ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, M.Options.ShowPoincare);
-    SetText("Label_Poinc_Angle", "");
-    SetText("Label_Poinc_Vel", "");
-    ShowDrivenPanel({.Width = 7});
+    ShowPhaseProperties(Plain, Decomposed, {.Width = 7});
 }
 
 // --- Examples ---

@@ -5,8 +5,7 @@
 // where it was left, can be widened to the screen, and stops with a warning past the break limit.
 #pragma once
 
-#include "Common/Lab/Driven/DrivenView.h"
-#include "Common/Lab/Phase/PhaseView.h"
+#include "Common/Lab/Driven/DrivenPhase.h"
 #include "Square/HLP.h"
 #include "Square/Plots.h"
 #include "Square/Syst.h"
@@ -15,7 +14,7 @@ namespace Square {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::DrivenModelView<Lab::PhaseView, Model> {
+class Phase : public Lab::DrivenPhaseView<Model> {
 public:
     Phase(Lab::WindowSet& windows, Model& model);
 
@@ -25,13 +24,11 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
     void AdvanceSubframe() override;
     bool EndFrame() override;
     void RestoreSystState() override;
     void ResumeMotion() override;
     bool SkipOnePeriod() override;
-    void EndSkip() override;
     Lab::DialMarks Marks() const override { return RodMarks(M, true); }
     void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Square::Readout(M); }
@@ -39,7 +36,6 @@ protected:
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
     bool MayLeaveFor(const char* target) override;
-    void Tick() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
     Lab::PlotScales FitScales() override { return SquareScales(M, PeriodsShown(), 1); }
     double NaturalPeriodColumns() const override { return float(ColumnsPerPeriod() * M.ExcitationFrequency); }
@@ -50,8 +46,6 @@ protected:
     void RestartPhaseCurves() override;
 
 private:
-    void ShowSection();
-
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };
 

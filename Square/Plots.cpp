@@ -223,10 +223,6 @@ void Plots::SetSystTimeStep() {
                      .StepsPerSubframe = s * 2 * (3 - M.Options.SpeedValue)});
 }
 
-int Plots::TimerInterval(bool) const {
-    return 9 - 4 * M.Options.SpeedValue;
-}
-
 void Plots::AdvanceSubframe() {
     M.AdvanceSubframe();
     if (M.Decompose) M.AdvanceSteadyCompanion();
@@ -304,10 +300,13 @@ Lab::PlotScales SquareScales(Model& M, int periods, int settled) {
     if (M.StartSteady) return {.Angle = steadyAngle, .Velocity = steadyVelocity};
 
     M.PrecomputeMaxima(periods);
-    // A floor only ever raises a maximum.
-    M.RunMaxAngle = std::max(M.RunMaxAngle, float(floor));
-    M.RunMaxAngVelocity = std::max(M.RunMaxAngVelocity, float(floor));
-    M.RunMaxAngleDeg = std::max(M.RunMaxAngleDeg, float(FloorDeg));
+    // A rotor at rest gives no maximum to scale by and is shown on the floor's scales; any swing, however small,
+    // fills its charts.
+    if (!(M.RunMaxAngle > 0)) {
+        M.RunMaxAngle = float(floor);
+        M.RunMaxAngleDeg = float(FloorDeg);
+    }
+    if (!(M.RunMaxAngVelocity > 0)) M.RunMaxAngVelocity = float(floor);
     const double run = M.RunMaxAngle, runVel = M.RunMaxAngVelocity;
     const double natural = M.NaturalMaxAngle, naturalVel = M.NaturalMaxAngVelocity;
     const double a = M.SteadyAmplitude, av = M.SteadyVelAmplitude;

@@ -30,7 +30,6 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
     void AdvanceSubframe() override;
     bool EndFrame() override;
     void RestoreSystState() override;

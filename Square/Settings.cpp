@@ -1,5 +1,6 @@
 #include "Square/Settings.h"
 
+#include "Common/Lab/Dialogs/SettingsRows.h"
 #include "Square/HLP.h"
 
 #include <cmath>
@@ -15,8 +16,6 @@ enum Number : std::size_t { Period, Amplitude, Quality, Angle, Velocity };
 Lab::SettingsPage MakePage() {
     const auto periodRange = Warning("Admissible values of the external period\n"
                                      "lie in the range 0.1 - 10 natural periods.");
-    const auto angleRange = Warning("Admissible values of the initial angle \n"
-                                    "are within the interval (-360, 360) degrees.");
     const auto velocityRange = Warning("Recommended values of the initial angular velocity \n"
                                        "lie in the interval (-10, 10) units of natural frequency.");
     return {
@@ -57,64 +56,20 @@ Lab::SettingsPage MakePage() {
                         .Code = 2,
                         .Help = ShowAmplitudeFieldHelp(),
                         .Ok = {.Max = 170, .Refusal = Warning("Amplitude of the rod should not exceed 170 degrees")}}},
-        .Quality = {.Field = {.Box = "Quality",
-                              .Bar = "Q_Scroll",
-                              .BarMin = 20,
-                              .BarMax = 30000,
-                              .SmallChange = 10,
-                              .LargeChange = 100,
-                              .BarFactor = 100,
-                              .BarPattern = "###0.0#",
-                              .TypedPattern = "#0.0#########",
-                              .Low = {.Value = 0.2,
-                                      .Warning = Warning("Values of Q smaller than 0.2 are inadmissible. ")},
-                              .High = {.Value = 300, .KeepUpTo = Lab::Unbounded}},
-                    .Code = 3,
-                    .Help = ShowQualityFieldHelp(),
-                    .Ok = {.Min = 0.2, .Refusal = Warning("The value of quality factor must exceed 0.2")}},
-        .Initial = {{.Field = {.Box = "Init_Angle",
-                               .Bar = "Angle_Scroll",
-                               .BarMin = -18000,
-                               .BarMax = 18000,
-                               .SmallChange = 10,
-                               .LargeChange = 100,
-                               .BarFactor = 50,
-                               .BarPattern = "##0.0###",
-                               .TypedPattern = "#0.0#########",
-                               .Signed = true,
-                               .Low = {.Value = -360, .Warning = angleRange},
-                               .High = {.Value = 360, .Warning = angleRange}},
-                     .NameLabel = "Label2",
-                     .Name = "  Deflection Angle:",
-                     .UnitLabel = "Label8",
-                     .Unit = "   (in degrees)",
-                     .Code = 4,
-                     .Help = ShowInitAngleFieldHelp(),
-                     .Ok = {.Max = 360,
-                            .Magnitude = true,
-                            .Refusal = Warning("Initial deflection should not exceed 360 degrees.")}},
-                    {.Field = {.Box = "Init_Vel",
-                               .Bar = "Vel_Scroll",
-                               .BarMin = -10000,
-                               .BarMax = 10000,
-                               .SmallChange = 10,
-                               .LargeChange = 100,
-                               .BarFactor = 1000,
-                               .BarPattern = "##0.0##",
-                               .TypedPattern = "0.0#######",
-                               .Signed = true,
-                               .Low = {.Value = -10, .Warning = velocityRange},
-                               .High = {.Value = 10, .Warning = velocityRange}},
-                     .NameLabel = "Label3",
-                     .Name = "  Angular Velocity:",
-                     .UnitLabel = "Label9",
-                     .Unit = " (in natural frequency units) ",
-                     .Code = 5,
-                     .Help = ShowInitVelocityFieldHelp(),
-                     .Ok = {.Max = 10,
-                            .Magnitude = true,
-                            .Refusal = Warning("Initial velocity should not exceed 10 units\n"
-                                               "of the frequency of natural oscillations.")}}},
+        .Quality =
+            Lab::QualityRow({.TooSmall = Warning("Values of Q smaller than 0.2 are inadmissible. "),
+                             .Help = ShowQualityFieldHelp(),
+                             .Ok = {.Min = 0.2, .Refusal = Warning("The value of quality factor must exceed 0.2")}}),
+        .Initial = {Lab::InitAngleRow({.Name = "  Deflection Angle:",
+                                       .Unit = "   (in degrees)",
+                                       .Help = ShowInitAngleFieldHelp(),
+                                       .Refusal = Warning("Initial deflection should not exceed 360 degrees.")}),
+                    Lab::InitVelocityRow({.Name = "  Angular Velocity:",
+                                          .Unit = " (in natural frequency units) ",
+                                          .Range = velocityRange,
+                                          .Help = ShowInitVelocityFieldHelp(),
+                                          .Refusal = Warning("Initial velocity should not exceed 10 units\n"
+                                                             "of the frequency of natural oscillations.")})},
         .Friction = {.OffText = "", .FocusQualityWhenTicked = true, .Help = ShowFrictionCheckHelp()},
         .PanelHelp = ShowSettingsPanelHelp(),
     };

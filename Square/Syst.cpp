@@ -186,10 +186,6 @@ void Syst::SetSystTimeStep() {
                      .StepsPerSubframe = Core::RoundToInt(4 * (1 + 3 * c)) * (3 - M.Options.SpeedValue)});
 }
 
-int Syst::TimerInterval(bool) const {
-    return 9 - 4 * M.Options.SpeedValue;
-}
-
 // A rod that has moved is back at + for the new start; after a change of the model it stays neutral until Go.
 // A start from rest away from the middle shows its deflection as the first turning angle.
 void Syst::RestartMotion() {

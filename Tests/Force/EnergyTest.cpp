@@ -82,6 +82,33 @@ TEST_F(ForceEnergy, CustomScalesHoldTheKineticEnergyOfTheCustomVelocity) {
     EXPECT_DOUBLE_EQ(s.Angle.Maximum, 0.001);
 }
 
+// The automatic scales take the look-ahead's maxima; only a swing under 0.01 degrees is shown on the floor's scales,
+// and the floor never lowers a maximum.
+TEST_F(ForceEnergy, TheFloorOfTheAutomaticScalesHoldsOnlyUnderAHundredthOfADegree) {
+    const double floor = 0.01 * Core::RadPerDeg;
+    struct Case {
+        const char* Frequency;
+        const char* AngleDeg;
+        bool AngleFloored, VelocityFloored;
+        bool VelocityUnderFloor; // the look-ahead's own velocity
+        const char* TopLabel;
+    };
+    const Case cases[] = {
+        {" 30.0", " 0.2", false, false, true, "0.2"},  // the velocity, 0.2 / 30 degrees, keeps its own scale
+        {" 0.2", " 0.005", true, false, false, ".01"}, // the velocity, 0.005 / 0.2 degrees, stays above the floor
+        {" 5.0", " 0.005", true, true, true, ".01"},
+    };
+    for (const Case& c : cases) {
+        Set(c.Frequency, " 0.0", true, c.AngleDeg);
+        const Lab::EnergyScales s = Force::Energy::ScalesFor(P.M, 4);
+        const double angle = std::fabs(P.M.RunMaxAngle), velocity = std::fabs(P.M.RunMaxAngVelocity);
+        EXPECT_NEAR(s.Angle.Maximum, c.AngleFloored ? floor : angle, 1e-9) << c.Frequency << c.AngleDeg;
+        EXPECT_NEAR(s.Velocity, c.VelocityFloored ? floor : velocity, 1e-9) << c.Frequency << c.AngleDeg;
+        EXPECT_EQ(velocity < floor, c.VelocityUnderFloor) << c.Frequency << c.AngleDeg;
+        EXPECT_EQ(s.Angle.Top, c.TopLabel) << c.Frequency << c.AngleDeg;
+    }
+}
+
 TEST_F(ForceEnergy, TheTimeScaleFollowsTheDriveFrequency) {
     const std::pair<double, int> cases[] = {{0.2, 1}, {0.8, 4}, {1.5, 4}, {3, 6}, {4, 8}, {4.5, 5}, {6, 6}, {30, 30}};
     for (auto [r, n] : cases) EXPECT_EQ(Force::Energy::TimeScaleFor(r), n) << r;

@@ -124,6 +124,48 @@ struct TimeScaleRow {
     int AtLoad, AfterSettings;
 };
 
+// The phase view labels its scales as the time plots do but in two corners: a custom velocity below 10 ("#.0"),
+// and the velocity of a swing under the 0.01-degree floor (".0##"). The floor holds only for such a swing.
+TEST_F(ForcePhase, ItsScaleLabelsDifferFromTheTimePlotsOnlyInTwoCorners) {
+    struct Case {
+        const char* Frequency;
+        const char* RodDeg;
+        const char* AngleDeg;
+        double CustomVelocity; // 0: automatic scales
+        const char* PlotsVelocity;
+        const char* PhaseVelocity;
+        const char* AngleTop;
+    };
+    const Case cases[] = {
+        {" 1.0", " 15.0", " 0.0", 0.5, "0.5", ".5", "90"},
+        {" 1.0", " 15.0", " 0.0", 5, "5.0", "5.0", "90"},
+        {" 1.0", " 15.0", " 0.0", 20, "20", "20", "90"},
+        {" 10.0", " 0.0", " 0.0", 0, "0.002", ".002", ".01"},  // at rest: 0.01 degree per drive phase at r = 10
+        {" 30.0", " 0.0", " 0.2", 0, "0.003", "0.003", "0.2"}, // over the floor the velocity keeps its own scale
+    };
+    for (const Case& c : cases) {
+        P.M.ExcitationFrequencyText = c.Frequency;
+        P.M.RodAmplitudeText = c.RodDeg;
+        P.M.InitAngleText = c.AngleDeg;
+        P.M.FrictionOn = true;
+        P.M.RecomputeModel();
+        P.M.Options.AutoScale = c.CustomVelocity == 0;
+        P.M.Options.CustomMaxAngle = float(90 * Core::RadPerDeg);
+        P.M.Options.CustomMaxAngVelocity = float(c.CustomVelocity);
+        const Lab::PlotScales plots = Force::DrivenScales(P.M, 8, Force::PlotsLabels);
+        const Lab::PlotScales phase = Force::DrivenScales(P.M, 8, Force::PhaseLabels);
+        EXPECT_EQ(plots.Velocity.Top, c.PlotsVelocity) << c.Frequency << c.AngleDeg << c.CustomVelocity;
+        EXPECT_EQ(phase.Velocity.Top, c.PhaseVelocity) << c.Frequency << c.AngleDeg << c.CustomVelocity;
+        EXPECT_EQ(phase.Velocity.Bottom, std::string("-") + c.PhaseVelocity);
+        EXPECT_EQ(phase.Angle.Top, c.AngleTop);
+        EXPECT_EQ(phase.Angle.Top, plots.Angle.Top);
+        EXPECT_EQ(phase.Velocity.Maximum, plots.Velocity.Maximum);
+    }
+    // The last case: a fast drive's small swing, whose velocity lies under the floor but is not raised to it.
+    EXPECT_LT(P.M.RunMaxAngVelocity, float(0.01 * Core::RadPerDeg));
+    EXPECT_DOUBLE_EQ(Force::DrivenScales(P.M, 8).Velocity.Maximum, double(P.M.RunMaxAngVelocity));
+}
+
 TEST_F(ForcePhase, TheTimeScaleFollowsTheDriveFrequency) {
     for (const TimeScaleRow& row : std::initializer_list<TimeScaleRow>{
              {0.25, 1, 2}, {1, 8, 8}, {3, 12, 12}, {6, 20, 12}, {30, 20, 60}, {0.1, 1, 2}}) {

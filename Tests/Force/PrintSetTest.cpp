@@ -5,6 +5,7 @@
 #include "Common/Lab/Print/AxisText.h"
 #include "Force/Program.h"
 #include "Tests/Force/DrivenOscillator.h"
+#include "Tests/Lab/DrivenPrintChecks.h"
 #include "Tests/Lab/PrintHarness.h"
 
 #include <QPlainTextEdit>
@@ -205,31 +206,13 @@ TEST_F(PrintSetTest, LegendSamplesAreDrawnAsTheirCurves) {
                                         "initial deflection   10.0 degrees,  initial angular velocity  0.0)"}));
 }
 
-// The printed phase plot carries every section the views have stored, and those its own skip adds; the printed
-// periods add none.
 TEST_F(PrintSetTest, ThePhasePlotPrintsTheStoredSectionsAndThoseOfItsSkip) {
-    P.M.Options.ShowHistory = true;
-    ASSERT_TRUE(P.M.SkipPeriods(4));
-    P.M.Poincare.Put(0, 0.1); // the view's entry 4, unlike any the print run computes
-    P.M.Poincare.Put(1, -0.05);
-    auto history = [&](int begin) {
-        auto run = Started(P.M, {"", {}, 2, begin});
-        std::vector<Lab::CurvePoint> p(run->Curves().size());
-        for (int i = 0; i < 3 * 237; ++i) run->Sample(p), run->AdvancePoint();
-        LabTest::CircleCanvas canvas;
-        run->DrawAfter(canvas, false);
-        return canvas.Circles;
-    };
-    const auto fromStart = history(0), fromTwo = history(2), fromSix = history(6);
-    ASSERT_EQ(fromStart.size(), 5U);
-    ASSERT_EQ(fromTwo.size(), 5U);
-    EXPECT_EQ(fromTwo[4].X, fromStart[4].X);
-    EXPECT_EQ(fromTwo[4].Y, fromStart[4].Y);
-    ASSERT_EQ(fromSix.size(), 7U);
-    EXPECT_NE(fromSix[4].X, fromStart[4].X) << "the skip writes its own section over the stored one";
-
-    P.M.Options.ShowHistory = false;
-    EXPECT_TRUE(history(2).empty());
+    LabTest::ExpectPrintedSections(
+        P.M,
+        [&](int begin) {
+            return Started(P.M, {"", {}, 2, begin});
+        },
+        237);
 }
 
 // The caption box shows its own text after load, the figure caption of a type once one is chosen or the box is

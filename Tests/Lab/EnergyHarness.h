@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Common/Lab/Energy/EnergyView.h"
+#include "Common/Toolkit/Sizes.h"
 #include "Tests/Lab/PlotsHarness.h"
 
 #include <cmath>
@@ -19,14 +20,13 @@ struct EnergyHarness : PlotsHarness<Program> {
         ASSERT_NE(Energy, nullptr);
     }
 
-    // The window's size fits a screen of 1024 x 768 with room for a title bar (21 pixels) and a frame, and it is not
-    // resizable.
+    // The window's size fits a screen of 1024 x 768 with room for a title bar and a frame, and it is not resizable.
     void ExpectFitsSmallScreen() {
         OpenEnergy();
         Lab::SettleLayout(Energy);
         const QSize size = Energy->size().expandedTo(Energy->sizeHint());
-        EXPECT_LE(size.width(), 1000) << size.width();
-        EXPECT_LE(size.height(), 744) << size.height();
+        EXPECT_LE(size.width(), Toolkit::SmallScreenClient.width()) << size.width();
+        EXPECT_LE(size.height(), Toolkit::SmallScreenClient.height()) << size.height();
         EXPECT_EQ(Energy->minimumSize(), Energy->maximumSize());
     }
 

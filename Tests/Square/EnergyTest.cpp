@@ -80,6 +80,24 @@ TEST_F(SquareEnergy, CustomScalesHoldTheKineticEnergyOfTheCustomVelocity) {
     EXPECT_DOUBLE_EQ(s.Angle.Maximum, 0.001);
 }
 
+// The automatic scales take the look-ahead's maxima, however small; only a rotor at rest is shown on the floor's.
+TEST_F(SquareEnergy, OnlyARotorAtRestIsScaledByTheFloor) {
+    const double floor = 0.1 * Core::RadPerDeg;
+    for (const char* angle : {" 0.03", " 0.0"}) {
+        P.M.RodAmplitudeText = " 0.0";
+        P.M.InitAngleText = angle;
+        P.M.RecomputeModel();
+        P.M.Options.AutoScale = true;
+        const Lab::EnergyScales s = Square::Energy::ScalesFor(P.M, 2);
+        const bool rest = P.M.RunMaxAngle == 0;
+        EXPECT_EQ(rest, std::string(angle) == " 0.0");
+        EXPECT_NEAR(s.Angle.Maximum, rest ? floor : 0.03 * Core::RadPerDeg, 1e-9) << angle;
+        EXPECT_NEAR(s.Velocity, rest ? floor : double(P.M.RunMaxAngVelocity), 1e-9) << angle;
+        EXPECT_EQ(s.Angle.Top, rest ? "0.1" : "0.03") << angle;
+        EXPECT_GT(s.Energy, 0) << angle;
+    }
+}
+
 TEST_F(SquareEnergy, TheTimeScaleFollowsTheDrivePeriod) {
     const std::pair<double, int> cases[] = {{4, 3}, {1, 3}, {1.0 / 3, 2}, {1.0 / 7, 1}, {0.1, 1}};
     for (auto [f, n] : cases) EXPECT_EQ(Square::Energy::TimeScaleFor(f), n) << f;

@@ -132,6 +132,13 @@ TEST_F(SquarePlots, CustomScalesAreLabelledAsGivenAndAutomaticOnesHaveAFloor) {
     EXPECT_EQ(Text("Label_Vel"), "0.001");
     RunPeriods(1);
     EXPECT_TRUE(Shows(Plots->VelocityChart(), 30, 0, Slot(&Core::Palette::VelocityColor), 0));
+    // A swing under the floor still fills the angle chart.
+    Pause();
+    P.M.InitAngleText = " 0.05";
+    P.M.RecomputeModel();
+    ComeBackChanged();
+    EXPECT_EQ(Text("Label_Ang"), "0.05");
+    EXPECT_NEAR(Plots->PxPerRad() * 0.05 * Core::RadPerDeg, Plots->AngleChart().HalfHeight(), 1e-3);
 }
 
 TEST_F(SquarePlots, ASweepEndsAfterItsPeriodsFromEitherStart) {

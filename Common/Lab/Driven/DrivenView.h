@@ -112,6 +112,8 @@ public:
 protected:
     Core::MotionState& Motion() override { return M; }
     Core::ViewTiming Timing() const override { return M.Timing; }
+    // 9 ms at the middle speed, 4 ms less for each step faster.
+    int TimerInterval(bool) const override { return 9 - 4 * M.Options.SpeedValue; }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
     void RestartMotion() override { M.Restart(); }
     void ResumeMotion() override { M.Resume(); }

@@ -1,11 +1,11 @@
 #include "Common/Lab/Parametric/ParametricSettings.h"
 
+#include "Common/Lab/Dialogs/SettingsRows.h"
+
 namespace Lab {
 
 SettingsPage ParametricSettingsPage(const ParametricSettingsData& data) {
     const auto periodRange = Warning(data.PeriodRange);
-    const auto angleRange = Warning("Admissible values of the initial angle \n"
-                                    "are within the interval (-360, 360) degrees.");
     const auto velocityRange = Warning("Admissible values of the initial velocity are within the interval (-10, 10) "
                                        "units of the frequency of natural oscillations.");
     return {
@@ -45,56 +45,11 @@ SettingsPage ParametricSettingsPage(const ParametricSettingsData& data) {
                         .Unit = " ( T in natural periods To)",
                         .Code = 1,
                         .Help = data.Help.Period}},
-        .Quality = {.Field = {.Box = "Quality",
-                              .Bar = "Q_Scroll",
-                              .BarMin = 20,
-                              .BarMax = 30000,
-                              .SmallChange = 10,
-                              .LargeChange = 100,
-                              .BarFactor = 100,
-                              .BarPattern = data.QualityBarPattern,
-                              .TypedPattern = "#0.0#########",
-                              .Low = {.Value = 0.2,
-                                      .Warning = Warning("Values of Q smaller than 0.2 are inadmissible. ")},
-                              .High = {.Value = 300, .KeepUpTo = Unbounded}},
-                    .Code = 3,
-                    .Help = data.Help.Quality},
-        .Initial = {{.Field = {.Box = "Init_Angle",
-                               .Bar = "Angle_Scroll",
-                               .BarMin = -18000,
-                               .BarMax = 18000,
-                               .SmallChange = 10,
-                               .LargeChange = 100,
-                               .BarFactor = 50,
-                               .BarPattern = "##0.0###",
-                               .TypedPattern = "#0.0#########",
-                               .Signed = true,
-                               .Low = {.Value = -360, .Warning = angleRange},
-                               .High = {.Value = 360, .Warning = angleRange}},
-                     .NameLabel = "Label2",
-                     .Name = " Deflection Angle:",
-                     .UnitLabel = "Label8",
-                     .Unit = " ( in degrees )",
-                     .Code = 4,
-                     .Help = data.Help.Angle},
-                    {.Field = {.Box = "Init_Vel",
-                               .Bar = "Vel_Scroll",
-                               .BarMin = -10000,
-                               .BarMax = 10000,
-                               .SmallChange = 10,
-                               .LargeChange = 100,
-                               .BarFactor = 1000,
-                               .BarPattern = "##0.0##",
-                               .TypedPattern = "0.0#######",
-                               .Signed = true,
-                               .Low = {.Value = -10, .Warning = velocityRange},
-                               .High = {.Value = 10, .Warning = velocityRange}},
-                     .NameLabel = "Label3",
-                     .Name = " Angular Velocity:",
-                     .UnitLabel = "Label9",
-                     .Unit = " (natural frequency units) ",
-                     .Code = 5,
-                     .Help = data.Help.Velocity}},
+        .Quality = QualityRow({.BarPattern = data.QualityBarPattern,
+                               .TooSmall = Warning("Values of Q smaller than 0.2 are inadmissible. "),
+                               .Help = data.Help.Quality}),
+        .Initial = {InitAngleRow({.Help = data.Help.Angle}),
+                    InitVelocityRow({.Range = velocityRange, .Help = data.Help.Velocity})},
         .Friction = {.QualityOn = " Quality Factor Q: ",
                      .QualityOff = " No friction ",
                      .OffText = "",

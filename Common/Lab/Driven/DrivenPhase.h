@@ -1,0 +1,49 @@
+// The phase view of the driven pair as far as both simulators draw it alike: two passes of the cycle per timer
+// event except at the middle speed, the read-outs of the Poincaré section at the end of a skip and of each drive
+// period, and the strip's caption, legend and labels that follow the decomposition and the sections.
+#pragma once
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Driven/DrivenView.h"
+#include "Common/Lab/Phase/PhaseView.h"
+
+namespace Lab {
+
+template <class Model>
+class DrivenPhaseView : public DrivenModelView<PhaseView, Model> {
+public:
+    using DrivenModelView<PhaseView, Model>::DrivenModelView;
+
+protected:
+    void Tick() override {
+        PhaseView::Tick();
+        if (this->SystRunning() && this->M.Options.SpeedValue != 0 && !this->M.Broken) PhaseView::Tick();
+    }
+
+    void EndSkip() override {
+        PhaseView::EndSkip();
+        if (this->M.Options.ShowPoincare) ShowSection();
+    }
+
+    // The section's angle in degrees and its velocity in natural units.
+    void ShowSection() {
+        this->SetText("Label_Poinc_Angle", Core::Format(this->M.Angle * Core::DegPerRad, "###"));
+        this->SetText("Label_Poinc_Vel", Core::Format(this->M.AngVelocity * this->M.ExcitationFrequency, "#0.0#"));
+    }
+
+    // The velocity strip's caption plain or decomposed, the legend and largest deflection by the decomposition, the
+    // section's read-outs emptied and shown with the sections, and the panel.
+    void ShowPhaseProperties(const char* plain, const char* decomposed, const DrivenPanel& panel) {
+        const bool decompose = this->M.Decompose;
+        this->SetStripCaption(decompose ? decomposed : plain);
+        this->ShowLegend(decompose);
+        this->ShowLabels({"Label_RevR", "Label_Max"}, !decompose);
+        this->ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"},
+                         this->M.Options.ShowPoincare);
+        this->SetText("Label_Poinc_Angle", "");
+        this->SetText("Label_Poinc_Vel", "");
+        this->ShowDrivenPanel(panel);
+    }
+};
+
+} // namespace Lab

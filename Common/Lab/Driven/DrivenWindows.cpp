@@ -1,0 +1,90 @@
+#include "Common/Lab/Driven/DrivenWindows.h"
+
+#include <utility>
+
+namespace Lab {
+
+namespace {
+
+constexpr const char* DigitWarning = "You ought to input a digit !";
+
+} // namespace
+
+SystSpec DrivenPhaseWindow(const SystSpec& plots, const char* steadyLabel) {
+    // The window of the time plots, with the phase plane and its strips in place of the charts.
+    SystSpec view = PhaseWindowOf(plots);
+    view.Caption = " Phase Trajectory";
+    view.WindowTwips = {12300, 9600};
+    view.Results = {{"Label_T", "Time:", "Label_Time"},
+                    {"Label_O", "Osc.:", "Label_Osc"},
+                    {steadyLabel, "Steady Amplit.:", "Label_Steady"},
+                    {"Label_RevR", "Maximal Deflect.:", "Label_Max"},
+                    {"Label_Poinc1", "Angle", "Label_Poinc_Angle"},
+                    {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
+    view.PictureTwips = {3650, 3760};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"}};
+    return view;
+}
+
+PhaseSpec DrivenPhaseSpec(SystSpec view) {
+    return {
+        .View = std::move(view),
+        .PlaneTwips = {2535, 2360},
+        .AngleStripTwips = 5200,
+        .VelocityStripTwips = 7800,
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = 16,
+                      .MaxDigits = 2,
+                      .RangeText = "Admissible values are from 1 to 16",
+                      .DigitWarning = DigitWarning},
+        .TrajectoryEverySubframe = true,
+        .AfterErase = EraseThen::RunOnUnlessPauseMode,
+        .Legend = {{.Lines = {{&Core::Palette::SteadyColor, 1.0 / 3}, {&Core::Palette::NaturalColor, 2.0 / 3}},
+                    .Thick = false,
+                    .Labels = {{"Label_Legend2", "Steady"}, {"Label_Legend1", "Natural"}}}},
+    };
+}
+
+SystSpec DrivenEnergyWindow(const SystSpec& plots) {
+    // The window of the time plots, with the four energy pictures in place of the charts.
+    SystSpec view = EnergyWindowOf(plots);
+    view.Caption = " Energy  Transformations";
+    view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the frame of the angle plots
+    view.InitialFrame = "Frame3D5";
+    view.ConditionsCaption = "Properties and Initial Conditions";
+    view.SkipUnitLabel = "Label23";
+    view.StepButton = false; // Step is in the context menu only
+    view.SkipUnit = "periods of the external action";
+    view.Results = {{"Label_T", "Time:", "Label_Time"},
+                    {"Label_O", "Osc.:", "Label_Osc"},
+                    {"Label22", "Steady Amplitude:", "Label_Steady"},
+                    {"Label_RevR", "Maximal Deflection:", "Label_Max"}};
+    view.Geometry.RotorDivisor = 2.7;
+    view.Menus = {SystMenu::File,     SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
+                  SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help,     SystMenu::Quit};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
+                     {"Mnu_Phase", "&Phase Trajectory", "Phase"}};
+    return view;
+}
+
+EnergySpec DrivenEnergySpec(SystSpec view) {
+    return {
+        .View = std::move(view),
+        .PlotsCaption = "Deflection Angle, Angular Velocity, and Rod Position",
+        .ChartTwips = {8055, 2295},
+        .WellTwips = {2655, 2295},
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = 14,
+                      .MaxDigits = 2,
+                      .RangeText = "Admissible values are from 1 to 14",
+                      .DigitWarning = DigitWarning,
+                      .Unit = "extrn. periods"},
+        .StepTicks = 2,
+        .AfterErase = EraseThen::RunOnUnlessPauseMode,
+    };
+}
+
+} // namespace Lab
