@@ -46,6 +46,8 @@ Lab::SystSpec PhaseWindow() {
     Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
     view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = " Phase Trajectory";
+    view.SkipFrameCaption = "Skip Animation";
+    view.WaitBarWhileSkipping = true;
     view.WindowTwips = {12525, 9300};
     view.Results = {{"Label_T", "Time:", "Label_Time"},
                     {"Label_RevR", "Maximal Deflect.:", "Label_MaxAngle"},

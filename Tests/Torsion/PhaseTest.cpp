@@ -7,6 +7,7 @@
 #include "Torsion/Program.h"
 
 #include <QAction>
+#include <QGroupBox>
 
 #include <algorithm>
 #include <cmath>
@@ -109,12 +110,25 @@ TEST_F(TorsionPhase, TheWindowFitsASmallScreenWithTheStripsBesideThePlane) {
     EXPECT_EQ(angle.left(), plane.left());
     EXPECT_EQ(angle.width(), plane.width());
     EXPECT_GT(angle.top(), plane.bottom());
-    for (const char* control : {"Frame3D7", "Command_Skip", "Label_MaxVelocity", "Command_Exit_Ph"}) {
+    for (const char* control : {"Frame3D7", "Frame3D8", "Command_Skip", "Label_MaxVelocity", "Command_Exit_Ph"}) {
         QWidget* w = Phase->findChild<QWidget*>(control);
         ASSERT_NE(w, nullptr) << control;
         const QRect r(w->mapTo(Phase, QPoint(0, 0)), w->size());
         EXPECT_TRUE(Phase->rect().contains(r)) << control;
     }
+    // The skip row has a frame of its own under the speed bar's, and its progress bar shows only while skipping.
+    auto* skip = Phase->findChild<QGroupBox*>("Frame3D8");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->title(), "Skip Animation");
+    for (const char* control : {"Command_Skip", "Skip", "Label20", "Pic_Wait"})
+        EXPECT_NE(skip->findChild<QWidget*>(control), nullptr) << control;
+    EXPECT_EQ(Phase->findChild<QGroupBox*>("Frame3D6")->findChild<QWidget*>("Skip"), nullptr);
+    EXPECT_GT(place(*skip).top(), place(*Phase->findChild<QWidget*>("Frame3D6")).bottom());
+    EXPECT_FALSE(Phase->Progress().isVisible());
+    Click("Command_Skip");
+    Settle();
+    EXPECT_FALSE(Phase->Progress().isVisible());
+    EXPECT_EQ(P.M.PeriodCount, P.M.Options.SkipPeriods);
 }
 
 TEST_F(TorsionPhase, ZoomGivesTheStripsTheScreensRoomAndTheSecondZoomTakesItBack) {

@@ -239,34 +239,66 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
         grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
         grid->addWidget(fast, 0, 4);
     }
-    Command_Skip = Toolkit::Button(anim, "Command_Skip", Q(Design.SkipCaption), [this] { SkipOver(); });
+    // The skip row: in the Animation frame under the speed bar, or in a frame of its own.
+    QGroupBox* skipFrame = nullptr;
+    QGroupBox* skipHolder = anim;
+    QGridLayout* skipGrid = grid;
+    if (Design.SkipFrameCaption) {
+        skipFrame = Toolkit::Frame(panel, Design.SkipFrame, Q(Design.SkipFrameCaption));
+        skipFrame->setFont(anim->font());
+        ContextOwners.push_back(skipFrame);
+        skipGrid = new QGridLayout(skipFrame);
+        skipGrid->setVerticalSpacing(Toolkit::Px(90));
+        skipHolder = skipFrame;
+        skipRow = 0;
+    }
+    Command_Skip = Toolkit::Button(skipHolder, "Command_Skip", Q(Design.SkipCaption), [this] { SkipOver(); });
     Command_Skip->setFont(buttonFont);
-    SkipControls = std::make_unique<SkipBox>(anim, Shared().Options, Design.Skip, Command_Skip);
+    SkipControls = std::make_unique<SkipBox>(skipHolder, Shared().Options, Design.Skip, Command_Skip);
     SkipControls->Box()->setFixedWidth(Toolkit::Px(700));
     SkipControls->Box()->setFont(font);
-    QLabel* unit = Toolkit::Label(anim, Design.SkipUnitLabel, Q(Design.SkipUnit));
+    QLabel* unit = Toolkit::Label(skipHolder, Design.SkipUnitLabel, Q(Design.SkipUnit));
     unit->setFont(font);
-    grid->addWidget(Command_Skip, skipRow, 0);
-    grid->addWidget(SkipControls->Box(), skipRow, 1);
-    grid->addWidget(SkipControls->Spin(), skipRow, 2);
-    grid->addWidget(unit, skipRow, 3, 1, 2);
-    Pic_Wait = new WaitBar(anim, "Pic_Wait", Toolkit::PxSize(1300, 320));
+    skipGrid->addWidget(Command_Skip, skipRow, 0);
+    skipGrid->addWidget(SkipControls->Box(), skipRow, 1);
+    skipGrid->addWidget(SkipControls->Spin(), skipRow, 2);
+    skipGrid->addWidget(unit, skipRow, 3, 1, 2);
+    Pic_Wait = new WaitBar(skipHolder, "Pic_Wait", Toolkit::PxSize(1300, 320));
     if (Design.WaitBarWhileSkipping) {
         QSizePolicy keep = Pic_Wait->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         Pic_Wait->setSizePolicy(keep);
         Pic_Wait->hide();
     }
-    grid->addWidget(Pic_Wait, skipRow + 1, 1, 1, 3, Qt::AlignLeft);
+    // In a frame of its own the row is one line, the progress bar at its end.
+    if (skipFrame)
+        skipGrid->addWidget(Pic_Wait, skipRow, 5, Qt::AlignLeft | Qt::AlignVCenter);
+    else
+        skipGrid->addWidget(Pic_Wait, skipRow + 1, 1, 1, 3, Qt::AlignLeft);
+    // Apart, the two frames stand one over the other in the row's place of the Animation frame.
+    QWidget* animation = anim;
+    if (skipFrame && Design.Panel == PanelLayout::Apart) {
+        animation = new QWidget(panel);
+        auto* stack = new QVBoxLayout(animation);
+        stack->setContentsMargins(0, 0, 0, 0);
+        stack->setSpacing(Toolkit::Px(60));
+        stack->addWidget(anim);
+        stack->addWidget(skipFrame);
+        ContextOwners.push_back(animation);
+    }
     // An upright bar is tall: with two columns it stands in the first, under the buttons.
     const bool underButtons = Design.SpeedBarUpright && second != column;
-    if (underButtons) column->addWidget(anim);
+    auto place = [&](QBoxLayout* into) {
+        into->addWidget(animation);
+        if (skipFrame && animation == anim) into->addWidget(skipFrame);
+    };
+    if (underButtons) place(column);
     if (second != column) {
         column->addStretch(1);
         SecondColumn = second;
     }
-    if (!underButtons) second->addWidget(anim);
-    AnimationFrame = anim;
+    if (!underButtons) place(second);
+    AnimationFrame = animation;
     second->addStretch(1);
     return panel;
 }

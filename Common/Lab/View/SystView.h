@@ -210,6 +210,11 @@ struct SystSpec {
     const char* SlowLabel = "Label6"; // "Slow Down" left of the speed bar
     const char* FastLabel = "Label7"; // "Speed Up" right of it
     const char* SkipCaption = "Skip over";
+    // The skip row in a frame of its own under this caption, beside the Animation frame (under it when the panel is
+    // laid out Apart), in one line with the progress bar at its end; none: the row stands inside the Animation frame,
+    // the bar under it.
+    const char* SkipFrameCaption = nullptr;
+    const char* SkipFrame = "Frame3D8";
     bool WaitBarWhileSkipping = false; // the progress bar is hidden while no skip runs (its room kept)
     const char* SkipUnitLabel = "Label21";
     const char* SkipUnit = " natural periods ";
