@@ -206,4 +206,10 @@ void Tutor::DrawFrames() {
     Circuit.Draw(M.Colors, M.Options);
 }
 
+void Tutor::Activated() {
+    M.Options.AutoScale = true;
+    M.Turning.Clear();
+    ShowTurningAngles();
+}
+
 } // namespace Torsion

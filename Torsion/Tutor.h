@@ -27,7 +27,8 @@ protected:
     Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
     void DrawFrames() override;
-    void Activated() override { M.Options.AutoScale = true; }
+    // Back to automatic scales for the views; the turning-angle labels stay empty until the next turning point.
+    void Activated() override;
 
 private:
     Model& M;

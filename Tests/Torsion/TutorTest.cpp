@@ -102,4 +102,27 @@ TEST_F(TorsionTutor, RestoringTheMinimisedWindowActivatesIt) {
     EXPECT_TRUE(P.M.Options.AutoScale);
 }
 
+// Coming back to the tutorial empties the turning angles; the motion goes on where it was, and the next turn fills
+// its side again.
+TEST_F(TorsionTutor, ComingBackEmptiesTheTurningAnglesUntilTheNextTurn) {
+    P.M.Options.SpeedValue = 2;
+    OpenTutor();
+    Press("Command_Free");
+    Press("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return !Text("Label_Pos").empty() && !Text("Label_Neg").empty(); }));
+    Press("Command_Go");
+    const double angle = P.M.Angle;
+    P.M.LastFormCode = Core::FormCode::Op;
+    Tutor->hide();
+    P.Windows.Show("Tutor");
+    Settle();
+    EXPECT_EQ(Text("Label_Pos"), "");
+    EXPECT_EQ(Text("Label_Neg"), "");
+    EXPECT_EQ(P.M.Angle, angle);
+    Press("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return !Text("Label_Pos").empty() || !Text("Label_Neg").empty(); }));
+    const std::string shown = Text("Label_Pos") + Text("Label_Neg"); // one side only, without friction 115
+    EXPECT_TRUE(shown == "115" || shown == "-115") << shown;
+}
+
 } // namespace
