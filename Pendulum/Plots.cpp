@@ -111,6 +111,8 @@ const Lab::PlotsSpec& PlotsSpec() {
                              .BarStartExtra = 1,
                              .Rotor = Lab::RotorKind::Pendulum,
                              .AxleDivisor = 2,
+                             .ThickAxleRing = false,
+                             .ThickCircles = {{{.Divisor = 3, .Offset = 1}}},
                              .BobDivisor = 7,
                              .AxleCrossFraction = 0.25,
                              .HighlightFraction = 0.65}, // also the phase and energy views'

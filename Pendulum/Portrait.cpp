@@ -54,6 +54,8 @@ const Lab::DeviceGeometry PendulumGeometry{.RotorDivisor = 2.7,
                                            .BarStartExtra = 2,
                                            .Rotor = Lab::RotorKind::Pendulum,
                                            .AxleDivisor = 2,
+                                           .ThickAxleRing = false,
+                                           .ThickCircles = {{{.Divisor = 3, .Offset = 1}}},
                                            .BobDivisor = 7,
                                            .AxleCrossFraction = 0.25,
                                            .HighlightFraction = 0.65};

@@ -74,6 +74,8 @@ const Lab::SystSpec& SystSpec() {
                      .BarStartExtra = 2,
                      .Rotor = Lab::RotorKind::Pendulum,
                      .AxleDivisor = 2,
+                     .ThickAxleRing = false,
+                     .ThickCircles = {{{.Divisor = 1, .Offset = -1, .HubColored = true}, {.Divisor = 3, .Offset = -1}}},
                      .BobDivisor = 7,
                      .AxleCrossFraction = 0.25},
         .GlideOnReturn = false,

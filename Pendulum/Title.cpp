@@ -74,6 +74,7 @@ const Lab::TitleSpec& TitleSpec() {
                      .BarStartExtra = 1,
                      .Rotor = Lab::RotorKind::Pendulum,
                      .AxleDivisor = 2,
+                     .ThickAxleRing = false,
                      .BobDivisor = 7,
                      .AxleCrossFraction = 0.2},
     };

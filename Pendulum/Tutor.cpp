@@ -145,6 +145,8 @@ const Lab::TutorSpec& TutorSpec() {
                      .BarStartExtra = 1,
                      .Rotor = Lab::RotorKind::Pendulum,
                      .AxleDivisor = 2,
+                     .ThickAxleRing = false,
+                     .ThickCircles = {{{.Divisor = 1, .Offset = -1, .HubColored = true}, {.Divisor = 2, .Offset = -1}}},
                      .BobDivisor = 7,
                      .AxleCrossFraction = 0.25},
         .GlideStep = 0.01,

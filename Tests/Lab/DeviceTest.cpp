@@ -94,4 +94,28 @@ TEST_F(DeviceTest, TheDeadZoneIsARedBandAboutTheZeroMark) {
     EXPECT_FALSE(Near(band * std::sin(zone / 2), band * std::cos(zone / 2), red));
 }
 
+// Thick lines add the circles a picture names about the axle, and no others.
+TEST_F(DeviceTest, ThickLinesAddTheAxleCirclesThePictureNames) {
+    const Lab::DeviceGeometry geometry{.RotorDivisor = 2.7,
+                                       .HubDivisor = 4,
+                                       .Rotor = Lab::RotorKind::Pendulum,
+                                       .AxleDivisor = 2,
+                                       .ThickAxleRing = false,
+                                       .ThickCircles = {{{.Divisor = 3, .Offset = -1}}}};
+    Lab::Device device(Pic, geometry);
+    const int hub = device.Radii().Hub;
+    ASSERT_EQ(hub, 30);
+    // On the diagonal, clear of the axle cross: a third of the hub less one lies well inside the axle circle.
+    const double third = (hub / 3.0 - 1) / std::sqrt(2.0);
+    for (bool thin : {true, false}) {
+        SCOPED_TRACE(thin);
+        Core::DisplayOptions options;
+        options.ThinLines = thin;
+        device.DrawDial(Colors, options, {}, {.Angle = 0});
+        EXPECT_EQ(Near(third, third, Colors.RotorColor), !thin);
+        EXPECT_TRUE(Near(hub / 2 / std::sqrt(2.0), hub / 2 / std::sqrt(2.0), Colors.RotorColor)); // the axle circle
+        EXPECT_FALSE(Near(0.8 * hub / std::sqrt(2.0), 0.8 * hub / std::sqrt(2.0), Colors.RotorColor));
+    }
+}
+
 } // namespace

@@ -112,6 +112,11 @@ void Device::DrawDial(const Core::Palette& colors, const Core::DisplayOptions& o
     canvas.Circle(0, 0, R.Hub, C(colors.HubColor));
     if (axle > 0) canvas.Circle(0, 0, axle, C(colors.RotorColor));
     if (!options.ThinLines && Geometry.ThickAxleRing) canvas.Circle(0, 0, axle + 1, C(colors.RotorColor));
+    for (const AxleCircle& more : Geometry.ThickCircles) {
+        if (options.ThinLines || more.Divisor <= 0) continue;
+        canvas.Circle(0, 0, R.Hub / more.Divisor + more.Offset,
+                      C(more.HubColored ? colors.HubColor : colors.RotorColor));
+    }
     DrawMoving(state);
 }
 

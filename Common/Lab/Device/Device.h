@@ -15,6 +15,7 @@
 #include "Common/Core/ColorScheme.h"
 #include "Common/Core/DisplayOptions.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,14 @@ enum class RotorKind {
 enum class HolderKind {
     Post, // a fixed vertical post at the top
     Rod,  // a drive rod at DeviceState::RodAngle, with a stub outside the dial like a second pointer
+};
+
+// A circle about the axle that thick lines add: of HubRadius / Divisor + Offset pixels, in the hub's colour or the
+// rotor's. A divisor of 0 draws none.
+struct AxleCircle {
+    double Divisor = 0;
+    double Offset = 0;
+    bool HubColored = false;
 };
 
 // Proportions of one picture. Radii are R divided by the divisor (or times the factor), rounded half to even.
@@ -60,8 +69,9 @@ struct DeviceGeometry {
     int ZeroMarkExtra = 0;    // beyond the outer tick radius
     double AxleDivisor = 3;   // axle circle of HubRadius / AxleDivisor + AxleOffset
     int AxleOffset = 0;
-    bool ThickAxleRing = true;           // thick lines add a second axle circle
-    bool DeadZoneLinesOverTicks = false; // the dead zone's radial lines are drawn again over the ticks
+    bool ThickAxleRing = true;                // thick lines add a second axle circle
+    std::array<AxleCircle, 2> ThickCircles{}; // and these
+    bool DeadZoneLinesOverTicks = false;      // the dead zone's radial lines are drawn again over the ticks
 
     // Pendulum pictures: the bob and the short arm as fractions of the rod, the bob's radius, and how far the axle
     // cross reaches out from the hub, as a fraction of the rod.
