@@ -23,7 +23,7 @@ constexpr double FloorDeg = 0.1;       // the automatic scales reach at least th
 constexpr double LeastVelocity = 0.01; // the automatic velocity scale reaches at least this far
 constexpr double LeastCustom = 0.001;  // custom maxima, rad and natural units
 
-const std::array<ViewExample, Energy::ExampleCount> Examples{{
+const std::array<Lab::FreeExample, Energy::ExampleCount> Examples{{
     {"This example shows damping of free oscillations caused by dry friction.  The oscillator is excited by an "
      "initial displacement of the flywheel from the equilibrium position. ",
      10.0, "##0.0", 18.12, "##0.0", false, 145.0, "##0.0", 0.0, "#0.0", 3, true},
@@ -107,7 +107,7 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : DeadZoneView(windows, EnergySpec(), model, &Dry::TurningText) {
+    : DeadZoneView(windows, EnergySpec(), model, &Dry::TurningText, Examples) {
     // The names of the properties open the settings as their values do.
     for (const char* name : {"Label_Dead_Name", "Label_Q_Name", "Label_Ang_Name", "Label_Vel_Name"}) {
         QLabel* label = Find(name);
@@ -183,14 +183,8 @@ void Energy::ShowSystProperties() {
     Skipping().ShowSkipPeriods();
 }
 
-Core::BoxText Energy::ExamplePrompt(int index) const {
-    Core::BoxText prompt;
-    prompt.Text = Examples[size_t(index)].Prompt;
-    return prompt;
-}
-
 void Energy::ApplyExample(int index) {
-    const ViewExample& e = Examples[size_t(index)];
+    const Lab::FreeExample& e = ExampleAt(index);
     Pause();
     SetGoCaption("Go");
     const float shown = M.GlideStartAngle;

@@ -19,7 +19,7 @@ constexpr int SubframesPerSixth = 4;
 // The least automatic scales.
 constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 0.01, .LeastVelocity = 0.001, .VelocityWithAngle = true};
 
-const std::array<ViewExample, Phase::ExampleCount> Examples{{
+const std::array<Lab::FreeExample, Phase::ExampleCount> Examples{{
     {"This example shows damping of free oscillations caused by dry friction.  The oscillator is excited by an "
      "initial displacement of the flywheel from the equilibrium position. ",
      10.0, "##0.0", 18.12, "##0.0", false, 145.0, "##0.0", 0.0, "0.0", 3},
@@ -78,7 +78,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : DeadZoneView(windows, PhaseSpec(), model, &Dry::TurningText) {
+    : DeadZoneView(windows, PhaseSpec(), model, &Dry::TurningText, Examples) {
     LayOutPhasePlots();
 }
 
@@ -131,14 +131,8 @@ void Phase::ShowSystProperties() {
     Skipping().ShowSkipPeriods();
 }
 
-Core::BoxText Phase::ExamplePrompt(int index) const {
-    Core::BoxText prompt;
-    prompt.Text = Examples[size_t(index)].Prompt;
-    return prompt;
-}
-
 void Phase::ApplyExample(int index) {
-    const ViewExample& e = Examples[size_t(index)];
+    const Lab::FreeExample& e = ExampleAt(index);
     Pause();
     SetGoCaption("Go");
     const float shown = M.GlideStartAngle;

@@ -18,7 +18,7 @@ constexpr int SubframesPerColumn = 8;
 // The least automatic scales.
 constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 0.01, .LeastVelocity = 0.001, .VelocityWithAngle = true};
 
-const std::array<ViewExample, Plots::ExampleCount> Examples{{
+const std::array<Lab::FreeExample, Plots::ExampleCount> Examples{{
     {"This example shows damping of free oscillations caused by dry friction.  The oscillator is excited by an "
      "initial displacement of the flywheel from the equilibrium position. ",
      10.0, "#0.0", 18.12, "#0.0#", false, 145.0, "##0.0", 0.0, "0.0", 5, true},
@@ -117,7 +117,7 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : DeadZoneView(windows, PlotsSpec(), model, &Dry::TurningText) {}
+    : DeadZoneView(windows, PlotsSpec(), model, &Dry::TurningText, Examples) {}
 
 int Plots::TimeScaleFor(const Model& m) {
     const int byDeadZone = m.DeadZone > 0 ? Core::RoundToInt(std::fabs(m.RunMaxAngle) / m.DeadZone / 4 + 1) : 16;
@@ -168,14 +168,8 @@ void Plots::ShowSystProperties() {
     Skipping().ShowSkipPeriods();
 }
 
-Core::BoxText Plots::ExamplePrompt(int index) const {
-    Core::BoxText prompt;
-    prompt.Text = Examples[size_t(index)].Prompt;
-    return prompt;
-}
-
 void Plots::ApplyExample(int index) {
-    const ViewExample& e = Examples[size_t(index)];
+    const Lab::FreeExample& e = ExampleAt(index);
     Pause();
     SetGoCaption("Go");
     const float shown = M.GlideStartAngle;

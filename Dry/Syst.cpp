@@ -166,15 +166,9 @@ std::string TurningText(double d) {
     return ByMagnitude(d, {{10, "0.0#"}, {100, "#0.0"}}, "###");
 }
 
-void LoadExample(Model& m, const ViewExample& e) {
+void LoadExample(Model& m, const Lab::FreeExample& e) {
     m.DeadZoneText = Core::ParameterText(e.DeadZone, e.DeadZonePattern);
-    m.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    m.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
-    m.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
-    if (e.AutoScale) m.Options.AutoScale = true;
-    m.FrictionOn = e.Friction;
-    m.RecomputeModel();
-    m.Options.AfterFullMode = Core::AfterFull::Pause;
+    Lab::LoadFreeExample(m, e);
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {

@@ -14,25 +14,8 @@ const Lab::SystSpec& SystSpec();
 // A turning angle in degrees as the views show it: "###" from 100, "#0.0" from 10, else "0.0#".
 std::string TurningText(double degrees);
 
-// An example of the plot views, in the order of their tables.
-struct ViewExample {
-    const char* Prompt;
-    double DeadZone;
-    const char* DeadZonePattern;
-    double Quality;
-    const char* QualityPattern;
-    bool Friction;
-    double Angle;
-    const char* AnglePattern;
-    double Velocity;
-    const char* VelocityPattern;
-    int Periods;
-    bool AutoScale = true; // the example sets automatic scales; else the scale mode stays
-};
-
-// The example into the model: its parameter texts and friction, automatic scales if it asks for them, the model
-// recomputed, and a pause after a full sweep.
-void LoadExample(Model& m, const ViewExample& e);
+// An example of the plot views into the model: its dead zone, then as every free rotor's example.
+void LoadExample(Model& m, const Lab::FreeExample& e);
 
 class Syst : public Lab::FreeRotorView<Lab::SystView, Model> {
 public:

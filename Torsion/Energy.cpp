@@ -20,27 +20,39 @@ constexpr int SubframesPerColumn = 8;
 constexpr double FloorDeg = 0.1;      // the automatic scales reach at least this angle, and its velocity
 constexpr double LeastCustom = 0.001; // custom maxima, rad and natural units
 
-struct Example {
-    const char* Prompt;
-    double Quality;
-    const char* QualityPattern;
-    bool Friction;
-    double Angle;
-    const char* AnglePattern;
-    double Velocity;
-    int Periods;
-};
-
-const std::array<Example, Energy::ExampleCount> Examples{{
-    {" This example shows the plots of natural (or free) \n oscillations in the absence of friction, excited  \n"
-     " by an initial displacement of the rotor from the  \n equilibrium position. ",
-     18.12, "00.00", false, 135.0, "000.0", 0.0, 3},
-    {" Here you will see the plots of natural (or free) \n oscillations excited by an initial displacement  \n"
-     " from equilibrium position and gradually damping  \n (exponentially) due to viscous friction. ",
-     18.12, "00.00", true, 160.0, "000.0", 0.0, 4},
-    {" This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
-     " position after excitation by an initial push.  \n",
-     0.5, "0.0", true, 0.0, "0.0", 6.0, 2},
+const std::array<Lab::FreeExample, Energy::ExampleCount> Examples{{
+    {.Prompt =
+         " This example shows the plots of natural (or free) \n oscillations in the absence of friction, excited  \n"
+         " by an initial displacement of the rotor from the  \n equilibrium position. ",
+     .Quality = 18.12,
+     .QualityPattern = "00.00",
+     .Friction = false,
+     .Angle = 135.0,
+     .AnglePattern = "000.0",
+     .Velocity = 0.0,
+     .VelocityPattern = "0.0",
+     .Periods = 3},
+    {.Prompt =
+         " Here you will see the plots of natural (or free) \n oscillations excited by an initial displacement  \n"
+         " from equilibrium position and gradually damping  \n (exponentially) due to viscous friction. ",
+     .Quality = 18.12,
+     .QualityPattern = "00.00",
+     .Friction = true,
+     .Angle = 160.0,
+     .AnglePattern = "000.0",
+     .Velocity = 0.0,
+     .VelocityPattern = "0.0",
+     .Periods = 4},
+    {.Prompt = " This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
+               " position after excitation by an initial push.  \n",
+     .Quality = 0.5,
+     .QualityPattern = "0.0",
+     .Friction = true,
+     .Angle = 0.0,
+     .AnglePattern = "0.0",
+     .Velocity = 6.0,
+     .VelocityPattern = "0.0",
+     .Periods = 2},
 }};
 
 using Lab::ByMagnitude;
@@ -104,7 +116,7 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : FreeRotorView(windows, EnergySpec(), model, &Torsion::TurningText) {
+    : FreeRotorView(windows, EnergySpec(), model, &Torsion::TurningText, Examples) {
     LayOutEnergyPlots();
 }
 
@@ -172,23 +184,11 @@ void Energy::ShowSystProperties() {
     Skipping().ShowSkipPeriods();
 }
 
-Core::BoxText Energy::ExamplePrompt(int index) const {
-    Core::BoxText prompt;
-    prompt.Text = Examples[size_t(index)].Prompt;
-    return prompt;
-}
-
 void Energy::ApplyExample(int index) {
-    const Example& e = Examples[size_t(index)];
+    const Lab::FreeExample& e = ExampleAt(index);
     Pause();
     const float shown = float(M.Angle);
-    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
-    M.InitVelocityText = Core::ParameterText(e.Velocity, "0.0");
-    M.Options.AutoScale = true;
-    M.FrictionOn = e.Friction;
-    M.RecomputeModel();
-    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    Lab::LoadFreeExample(M, e);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
     M.Angle = shown;

@@ -22,7 +22,6 @@ public:
 protected:
     void SetSystTimeStep() override;
     void ShowSystProperties() override;
-    Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
     Lab::EnergyScales FitScales() override;

@@ -17,26 +17,39 @@ constexpr int SubframesPerSixth = 4;
 // The least automatic scales.
 constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 0.01, .VelocityWithAngle = true};
 
-struct Example {
-    const char* Prompt;
-    double Quality;
-    bool Friction;
-    double Angle;
-    double Velocity;
-    const char* VelocityPattern;
-    int Periods;
-};
-
-const std::array<Example, Phase::ExampleCount> Examples{{
-    {" This example shows the plots of natural (or free) \n oscillations in the absence of friction. excited  \n"
-     " by an initial displacement of the rotor from the  \n equilibrium position. ",
-     18.12, false, -135.0, 0.0, " 0.0", 4},
-    {" Here you will see the plots of natural (or free) \n oscillations excited by an initial displacement  \n"
-     " from equilibrium position and gradually damping  \n (exponentially) due to viscous friction. ",
-     18.12, true, 160.0, 0.0, " 0.0", 8},
-    {" This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
-     " position after excitation by an initial push.  \n",
-     0.5, true, 0.0, 6.0, "0.0", 3},
+const std::array<Lab::FreeExample, Phase::ExampleCount> Examples{{
+    {.Prompt =
+         " This example shows the plots of natural (or free) \n oscillations in the absence of friction. excited  \n"
+         " by an initial displacement of the rotor from the  \n equilibrium position. ",
+     .Quality = 18.12,
+     .QualityPattern = "00.00",
+     .Friction = false,
+     .Angle = -135.0,
+     .AnglePattern = "000.0",
+     .Velocity = 0.0,
+     .VelocityPattern = " 0.0",
+     .Periods = 4},
+    {.Prompt =
+         " Here you will see the plots of natural (or free) \n oscillations excited by an initial displacement  \n"
+         " from equilibrium position and gradually damping  \n (exponentially) due to viscous friction. ",
+     .Quality = 18.12,
+     .QualityPattern = "00.00",
+     .Friction = true,
+     .Angle = 160.0,
+     .AnglePattern = "000.0",
+     .Velocity = 0.0,
+     .VelocityPattern = " 0.0",
+     .Periods = 8},
+    {.Prompt = " This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
+               " position after excitation by an initial push.  \n",
+     .Quality = 0.5,
+     .QualityPattern = "0.0",
+     .Friction = true,
+     .Angle = 0.0,
+     .AnglePattern = "0.0",
+     .Velocity = 6.0,
+     .VelocityPattern = "0.0",
+     .Periods = 3},
 }};
 
 using Lab::ByMagnitude;
@@ -83,7 +96,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : FreeRotorView(windows, PhaseSpec(), model, &Torsion::TurningText) {
+    : FreeRotorView(windows, PhaseSpec(), model, &Torsion::TurningText, Examples) {
     TimeScale().Show(TimeScaleFor(M));
     LayOutPhasePlots();
 }
@@ -133,22 +146,10 @@ void Phase::ShowSystProperties() {
     Skipping().ShowSkipPeriods();
 }
 
-Core::BoxText Phase::ExamplePrompt(int index) const {
-    Core::BoxText prompt;
-    prompt.Text = Examples[size_t(index)].Prompt;
-    return prompt;
-}
-
 void Phase::ApplyExample(int index) {
-    const Example& e = Examples[size_t(index)];
+    const Lab::FreeExample& e = ExampleAt(index);
     const float shown = float(M.Angle);
-    M.QualityText = Core::ParameterText(e.Quality, e.Quality < 10 ? "0.0" : "00.00");
-    M.InitAngleText = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "000.0");
-    M.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
-    M.Options.AutoScale = true;
-    M.FrictionOn = e.Friction;
-    M.RecomputeModel();
-    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    Lab::LoadFreeExample(M, e);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
     M.Angle = shown;

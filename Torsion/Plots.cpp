@@ -16,25 +16,39 @@ constexpr int SubframesPerColumn = 8;
 // The least automatic scales.
 constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 1, .VelocityWithAngle = true};
 
-struct Example {
-    const char* Prompt;
-    double Quality;
-    bool Friction;
-    double Angle;
-    double Velocity;
-    int Periods;
-};
-
-const std::array<Example, Plots::ExampleCount> Examples{{
-    {" This example shows the plots of natural (or free) \n oscillations in the absence of friction. excited  \n"
-     " by an initial displacement of the rotor from the  \n equilibrium position. ",
-     18.12, false, 135.0, 0.0, 10},
-    {" Here you will see the plots of natural (or free) \n oscillations excited by an initial displacement  \n"
-     " from equilibrium position and gradually damping  \n (exponentially) due to viscous friction. ",
-     18.12, true, 160.0, 0.0, 12},
-    {" This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
-     " position after excitation by an initial push.  \n",
-     0.5, true, 0.0, 6.0, 4},
+const std::array<Lab::FreeExample, Plots::ExampleCount> Examples{{
+    {.Prompt =
+         " This example shows the plots of natural (or free) \n oscillations in the absence of friction. excited  \n"
+         " by an initial displacement of the rotor from the  \n equilibrium position. ",
+     .Quality = 18.12,
+     .QualityPattern = "00.00",
+     .Friction = false,
+     .Angle = 135.0,
+     .AnglePattern = "000.0",
+     .Velocity = 0.0,
+     .VelocityPattern = "0.0",
+     .Periods = 10},
+    {.Prompt =
+         " Here you will see the plots of natural (or free) \n oscillations excited by an initial displacement  \n"
+         " from equilibrium position and gradually damping  \n (exponentially) due to viscous friction. ",
+     .Quality = 18.12,
+     .QualityPattern = "00.00",
+     .Friction = true,
+     .Angle = 160.0,
+     .AnglePattern = "000.0",
+     .Velocity = 0.0,
+     .VelocityPattern = "0.0",
+     .Periods = 12},
+    {.Prompt = " This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
+               " position after excitation by an initial push.  \n",
+     .Quality = 0.5,
+     .QualityPattern = "0.0",
+     .Friction = true,
+     .Angle = 0.0,
+     .AnglePattern = "0.0",
+     .Velocity = 6.0,
+     .VelocityPattern = "0.0",
+     .Periods = 4},
 }};
 
 using Lab::ByMagnitude;
@@ -119,7 +133,7 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : FreeRotorView(windows, PlotsSpec(), model, &Torsion::TurningText) {}
+    : FreeRotorView(windows, PlotsSpec(), model, &Torsion::TurningText, Examples) {}
 
 int Plots::TimeScaleFor(const Model& m) {
     if (!m.FrictionOn) return 12;
@@ -165,22 +179,10 @@ void Plots::ShowSystProperties() {
     Skipping().ShowSkipPeriods();
 }
 
-Core::BoxText Plots::ExamplePrompt(int index) const {
-    Core::BoxText prompt;
-    prompt.Text = Examples[size_t(index)].Prompt;
-    return prompt;
-}
-
 void Plots::ApplyExample(int index) {
-    const Example& e = Examples[size_t(index)];
+    const Lab::FreeExample& e = ExampleAt(index);
     const float shown = float(M.Angle);
-    M.QualityText = Core::ParameterText(e.Quality, e.Quality < 10 ? "0.0" : "00.00");
-    M.InitAngleText = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "000.0");
-    M.InitVelocityText = Core::ParameterText(e.Velocity, "0.0");
-    M.Options.AutoScale = true;
-    M.FrictionOn = e.Friction;
-    M.RecomputeModel();
-    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    Lab::LoadFreeExample(M, e);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
     M.Angle = shown;

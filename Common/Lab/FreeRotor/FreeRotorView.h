@@ -4,12 +4,15 @@
 // examples.
 #pragma once
 
+#include "Common/Core/BoxText.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/MotionState.h"
 #include "Common/Lab/Device/Device.h"
+#include "Common/Lab/FreeRotor/FreeExample.h"
 #include "Common/Lab/Plots/AxisScale.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 
 namespace Lab {
@@ -61,11 +64,14 @@ class FreeRotorView : public View {
 public:
     using TurningRule = std::string (*)(double degrees);
 
+    // A view with an Examples menu of prepared examples gives them, in the menu's order.
     template <class Spec>
-    FreeRotorView(WindowSet& windows, const Spec& spec, Model& model, TurningRule turning)
+    FreeRotorView(WindowSet& windows, const Spec& spec, Model& model, TurningRule turning,
+                  std::span<const FreeExample> examples = {})
         : View(windows, spec)
         , M(model)
-        , Turning(turning) {}
+        , Turning(turning)
+        , ExampleTable(examples) {}
 
 protected:
     Core::MotionState& Motion() override { return M; }
@@ -85,11 +91,18 @@ protected:
         return marks;
     }
     std::string TurningText(double degrees) const override { return Turning(degrees); }
+    Core::BoxText ExamplePrompt(int index) const override {
+        Core::BoxText prompt;
+        if (index >= 0 && size_t(index) < ExampleTable.size()) prompt.Text = ExampleTable[size_t(index)].Prompt;
+        return prompt;
+    }
+    const FreeExample& ExampleAt(int index) const { return ExampleTable[size_t(index)]; }
 
     Model& M;
 
 private:
     TurningRule Turning;
+    std::span<const FreeExample> ExampleTable;
 };
 
 } // namespace Lab

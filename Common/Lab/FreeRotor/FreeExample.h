@@ -1,0 +1,38 @@
+// A prepared example of a free rotor's views, chosen from their Examples menu: the text of its box, the parameter
+// values with the patterns their texts are written in, and the time scale it shows.
+#pragma once
+
+#include "Common/Core/DisplayOptions.h"
+#include "Common/Core/ModelBasics.h"
+
+namespace Lab {
+
+struct FreeExample {
+    const char* Prompt = nullptr;
+    double DeadZone = 0; // for a model with a dead zone; written only with a pattern
+    const char* DeadZonePattern = nullptr;
+    double Quality = 0;
+    const char* QualityPattern = nullptr;
+    bool Friction = false;
+    double Angle = 0; // degrees
+    const char* AnglePattern = nullptr;
+    double Velocity = 0; // natural units
+    const char* VelocityPattern = nullptr;
+    int Periods = 0;       // the time scale
+    bool AutoScale = true; // the example sets automatic scales; else the scale mode stays
+};
+
+// The example into the model: its parameter texts and friction, automatic scales if it asks for them, the model
+// recomputed, and a pause after a full sweep.
+template <class Model>
+void LoadFreeExample(Model& m, const FreeExample& e) {
+    m.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    m.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
+    m.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
+    if (e.AutoScale) m.Options.AutoScale = true;
+    m.FrictionOn = e.Friction;
+    m.RecomputeModel();
+    m.Options.AfterFullMode = Core::AfterFull::Pause;
+}
+
+} // namespace Lab
