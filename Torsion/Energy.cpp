@@ -32,9 +32,7 @@ const std::array<Lab::FreeExample, Energy::ExampleCount> Examples{{
      .Velocity = 0.0,
      .VelocityPattern = "0.0",
      .Periods = 3},
-    {.Prompt =
-         " Here you will see the plots of natural (or free) \n oscillations excited by an initial displacement  \n"
-         " from equilibrium position and gradually damping  \n (exponentially) due to viscous friction. ",
+    {.Prompt = DampingExamplePrompt,
      .Quality = 18.12,
      .QualityPattern = "00.00",
      .Friction = true,
@@ -43,8 +41,7 @@ const std::array<Lab::FreeExample, Energy::ExampleCount> Examples{{
      .Velocity = 0.0,
      .VelocityPattern = "0.0",
      .Periods = 4},
-    {.Prompt = " This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
-               " position after excitation by an initial push.  \n",
+    {.Prompt = CriticalExamplePrompt,
      .Quality = 0.5,
      .QualityPattern = "0.0",
      .Friction = true,

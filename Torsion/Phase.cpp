@@ -18,9 +18,7 @@ constexpr int SubframesPerSixth = 4;
 constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 0.01, .VelocityWithAngle = true};
 
 const std::array<Lab::FreeExample, Phase::ExampleCount> Examples{{
-    {.Prompt =
-         " This example shows the plots of natural (or free) \n oscillations in the absence of friction. excited  \n"
-         " by an initial displacement of the rotor from the  \n equilibrium position. ",
+    {.Prompt = FreeExamplePrompt,
      .Quality = 18.12,
      .QualityPattern = "00.00",
      .Friction = false,
@@ -29,9 +27,7 @@ const std::array<Lab::FreeExample, Phase::ExampleCount> Examples{{
      .Velocity = 0.0,
      .VelocityPattern = " 0.0",
      .Periods = 4},
-    {.Prompt =
-         " Here you will see the plots of natural (or free) \n oscillations excited by an initial displacement  \n"
-         " from equilibrium position and gradually damping  \n (exponentially) due to viscous friction. ",
+    {.Prompt = DampingExamplePrompt,
      .Quality = 18.12,
      .QualityPattern = "00.00",
      .Friction = true,
@@ -40,8 +36,7 @@ const std::array<Lab::FreeExample, Phase::ExampleCount> Examples{{
      .Velocity = 0.0,
      .VelocityPattern = " 0.0",
      .Periods = 8},
-    {.Prompt = " This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
-               " position after excitation by an initial push.  \n",
+    {.Prompt = CriticalExamplePrompt,
      .Quality = 0.5,
      .QualityPattern = "0.0",
      .Friction = true,

@@ -17,9 +17,7 @@ constexpr int SubframesPerColumn = 8;
 constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 1, .VelocityWithAngle = true};
 
 const std::array<Lab::FreeExample, Plots::ExampleCount> Examples{{
-    {.Prompt =
-         " This example shows the plots of natural (or free) \n oscillations in the absence of friction. excited  \n"
-         " by an initial displacement of the rotor from the  \n equilibrium position. ",
+    {.Prompt = FreeExamplePrompt,
      .Quality = 18.12,
      .QualityPattern = "00.00",
      .Friction = false,
@@ -28,9 +26,7 @@ const std::array<Lab::FreeExample, Plots::ExampleCount> Examples{{
      .Velocity = 0.0,
      .VelocityPattern = "0.0",
      .Periods = 10},
-    {.Prompt =
-         " Here you will see the plots of natural (or free) \n oscillations excited by an initial displacement  \n"
-         " from equilibrium position and gradually damping  \n (exponentially) due to viscous friction. ",
+    {.Prompt = DampingExamplePrompt,
      .Quality = 18.12,
      .QualityPattern = "00.00",
      .Friction = true,
@@ -39,8 +35,7 @@ const std::array<Lab::FreeExample, Plots::ExampleCount> Examples{{
      .Velocity = 0.0,
      .VelocityPattern = "0.0",
      .Periods = 12},
-    {.Prompt = " This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
-               " position after excitation by an initial push.  \n",
+    {.Prompt = CriticalExamplePrompt,
      .Quality = 0.5,
      .QualityPattern = "0.0",
      .Friction = true,

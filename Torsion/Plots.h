@@ -10,6 +10,17 @@ namespace Torsion {
 
 const Lab::PlotsSpec& PlotsSpec();
 
+// The boxes of the examples of the plot views: free oscillations, viscous damping and critical damping.
+inline constexpr const char* FreeExamplePrompt =
+    " This example shows the plots of natural (or free) \n oscillations in the absence of friction. excited  \n"
+    " by an initial displacement of the rotor from the  \n equilibrium position. ";
+inline constexpr const char* DampingExamplePrompt =
+    " Here you will see the plots of natural (or free) \n oscillations excited by an initial displacement  \n"
+    " from equilibrium position and gradually damping  \n (exponentially) due to viscous friction. ";
+inline constexpr const char* CriticalExamplePrompt =
+    " This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
+    " position after excitation by an initial push.  \n";
+
 class Plots : public Lab::FreeRotorView<Lab::PlotsView, Model> {
 public:
     Plots(Lab::WindowSet& windows, Model& model);
