@@ -1,5 +1,6 @@
 #include "Dry/PrintSet.h"
 
+#include "Common/Lab/FreeRotor/LinearEnergies.h"
 #include "Common/Lab/Print/AxisText.h"
 
 #include <cmath>
@@ -35,8 +36,7 @@ public:
     }
 
     std::optional<std::string> Problem() const override {
-        if (std::isfinite(MaxAngle) && std::isfinite(MaxVelocity) && std::isfinite(MaxEnergy)) return {};
-        return "The motion cannot be printed: its largest deflection is not a finite number.";
+        return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
     }
 
     void AdvancePoint() override { M.AdvancePrintSteps(); }
@@ -47,7 +47,7 @@ public:
         case AngleType:
             return {{.Width = 1, .Dots = true}, {.Width = 2}};
         case EnergyType:
-            return {{.Width = 3}, {.Width = 2}, {.Width = 1}};
+            return Lab::EnergyCurves();
         default:
             return {{.Width = 2}};
         }
@@ -67,10 +67,8 @@ public:
             p[0] = {.X = M.Angle / PhaseMaxAngle, .Y = v};
             break;
         default: {
-            const double kin = Kinetic(), pot = Potential();
-            p[0].Y = 2 * (kin + pot) / MaxEnergy - 1;
-            p[1].Y = 2 * kin / MaxEnergy - 1;
-            p[2].Y = 2 * pot / MaxEnergy - 1;
+            const Lab::LinearEnergies e = Lab::LinearEnergies::Of(M.Angle, M.AngVelocity);
+            Lab::SampleEnergies(p, e.Total(), e.Kinetic, e.Potential, MaxEnergy);
         }
         }
     }
@@ -105,9 +103,7 @@ public:
 
     Lab::Legend LegendLine() const override {
         if (Kind != EnergyType) return {};
-        return {.Items = {{"  - total energy,   ", {.Width = 3}},
-                          {"  - kinetic energy,  ", {.Width = 2}},
-                          {"  - potential energy.", {.Width = 1}}}};
+        return Lab::EnergyLegend("  - total energy,   ");
     }
 
     std::vector<std::string> ParameterLines() const override {
@@ -116,10 +112,7 @@ public:
                 M.InitVelocityText + ")"};
     }
 
-    std::vector<double> Row(double time) const override {
-        const double kin = Kinetic(), pot = Potential();
-        return {time, M.Angle, M.AngVelocity, kin, pot, kin + pot};
-    }
+    std::vector<double> Row(double time) const override { return Lab::LinearEnergyRow(time, M.Angle, M.AngVelocity); }
 
     std::vector<std::string> Description() const override {
         return {"Zudi Zudizorazudi of Torsion Pendulum with Dry Friction\r",
@@ -132,15 +125,6 @@ public:
     }
 
 private:
-    double Kinetic() const {
-        const double v = float(M.AngVelocity);
-        return v * v;
-    }
-    double Potential() const {
-        const double x = float(M.Angle);
-        return x * x;
-    }
-
     Model M;
     int Kind;
     bool Marks = false;

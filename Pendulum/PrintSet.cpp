@@ -35,8 +35,7 @@ public:
     }
 
     std::optional<std::string> Problem() const override {
-        if (std::isfinite(MaxAngle) && std::isfinite(MaxVelocity) && std::isfinite(MaxEnergy)) return {};
-        return "The motion cannot be printed: its largest deflection is not a finite number.";
+        return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
     }
 
     void AdvancePoint() override {
@@ -55,7 +54,7 @@ public:
         case PhaseType:
             return {{.Width = 2, .Color = Lab::PrintBlue, .WrapEdge = edge, .WrapColor = Lab::PrintBlue}};
         case EnergyType:
-            return {{.Width = 3}, {.Width = 2}, {.Width = 1}};
+            return Lab::EnergyCurves();
         default:
             return {{.Width = 2}};
         }
@@ -79,9 +78,7 @@ public:
             break;
         default: {
             const Energies e = Now();
-            p[0].Y = 2 * e.Full / MaxEnergy - 1;
-            p[1].Y = 2 * e.Kinetic / MaxEnergy - 1;
-            p[2].Y = 2 * e.Potential / MaxEnergy - 1;
+            Lab::SampleEnergies(p, e.Full, e.Kinetic, e.Potential, MaxEnergy);
         }
         }
     }
@@ -107,10 +104,7 @@ public:
         if (Kind == AngleVelocityType)
             return {.Items = {{"  - deflection angle,   ", {.Width = 3}},
                               {"  - angular velocity.", {.Width = 2, .Color = Red}}}};
-        if (Kind == EnergyType)
-            return {.Items = {{"  - full energy,   ", {.Width = 3}},
-                              {"  - kinetic energy,  ", {.Width = 2}},
-                              {"  - potential energy.", {.Width = 1}}}};
+        if (Kind == EnergyType) return Lab::EnergyLegend("  - full energy,   ");
         return {};
     }
 

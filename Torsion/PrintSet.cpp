@@ -1,5 +1,6 @@
 #include "Torsion/PrintSet.h"
 
+#include "Common/Lab/FreeRotor/LinearEnergies.h"
 #include "Common/Lab/Print/AxisText.h"
 
 #include <cmath>
@@ -36,8 +37,7 @@ public:
     }
 
     std::optional<std::string> Problem() const override {
-        if (std::isfinite(MaxAngle) && std::isfinite(MaxVelocity) && std::isfinite(MaxEnergy)) return {};
-        return "The motion cannot be printed: its largest deflection is not a finite number.";
+        return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
     }
 
     void AdvancePoint() override {
@@ -49,7 +49,7 @@ public:
         case AngleVelocityType:
             return {{.Width = 2}, {.Width = 3}};
         case EnergyType:
-            return {{.Width = 3}, {.Width = 2}, {.Width = 1}};
+            return Lab::EnergyCurves();
         default:
             return {{.Width = 2}};
         }
@@ -72,10 +72,8 @@ public:
             p[0] = {.X = x, .Y = v};
             break;
         default: {
-            const double kin = Kinetic(), pot = Potential();
-            p[0].Y = 2 * (kin + pot) / MaxEnergy - 1;
-            p[1].Y = 2 * kin / MaxEnergy - 1;
-            p[2].Y = 2 * pot / MaxEnergy - 1;
+            const Lab::LinearEnergies e = Lab::LinearEnergies::Of(M.Angle, M.AngVelocity);
+            Lab::SampleEnergies(p, e.Total(), e.Kinetic, e.Potential, MaxEnergy);
         }
         }
     }
@@ -101,11 +99,7 @@ public:
     Lab::Legend LegendLine() const override {
         if (Kind == AngleVelocityType)
             return {.Items = {{"  - deflection angle,   ", {.Width = 3}}, {"  - angular velocity.", {.Width = 2}}}};
-        if (Kind == EnergyType)
-            return {.Items = {{"  - total energy,   ", {.Width = 3}},
-                              {"  - kinetic energy,  ", {.Width = 2}},
-                              {"  - potential energy.", {.Width = 1}}},
-                    .LeastPoints = 7};
+        if (Kind == EnergyType) return Lab::EnergyLegend("  - total energy,   ", 7);
         return {};
     }
 
@@ -115,10 +109,7 @@ public:
                 M.InitVelocityText + ")"};
     }
 
-    std::vector<double> Row(double time) const override {
-        const double kin = Kinetic(), pot = Potential();
-        return {time, M.Angle, M.AngVelocity, kin, pot, kin + pot};
-    }
+    std::vector<double> Row(double time) const override { return Lab::LinearEnergyRow(time, M.Angle, M.AngVelocity); }
 
     std::vector<std::string> Description() const override {
         return {
@@ -131,15 +122,6 @@ public:
     }
 
 private:
-    double Kinetic() const {
-        const double v = float(M.AngVelocity);
-        return v * v;
-    }
-    double Potential() const {
-        const double x = float(M.Angle);
-        return x * x;
-    }
-
     Model M;
     int Kind;
     int Steps = BasicStepsPerPoint;

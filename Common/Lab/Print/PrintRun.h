@@ -84,6 +84,23 @@ struct Legend {
     double LeastPoints = 8; // the font shrinks from 10 points down to this
 };
 
+// An energy plot: the total, kinetic and potential energy as three curves of widths 3, 2 and 1, rising from the
+// frame's bottom (0) to its top (`maximum`), and their legend with the simulator's name for the total energy.
+inline std::vector<CurveStyle> EnergyCurves() {
+    return {{.Width = 3}, {.Width = 2}, {.Width = 1}};
+}
+inline void SampleEnergies(std::vector<CurvePoint>& p, double total, double kinetic, double potential, double maximum) {
+    p[0].Y = 2 * total / maximum - 1;
+    p[1].Y = 2 * kinetic / maximum - 1;
+    p[2].Y = 2 * potential / maximum - 1;
+}
+inline Legend EnergyLegend(const char* total, double leastPoints = Legend{}.LeastPoints) {
+    return {.Items = {{total, {.Width = 3}},
+                      {"  - kinetic energy,  ", {.Width = 2}},
+                      {"  - potential energy.", {.Width = 1}}},
+            .LeastPoints = leastPoints};
+}
+
 // The values at the frame's edges, as they are printed.
 struct FrameLabels {
     std::string Top{}, Bottom{}; // of the vertical axis
