@@ -107,7 +107,7 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : DeadZoneView(windows, EnergySpec(), model, &Dry::TurningText, Examples) {
+    : DeadZoneView(windows, EnergySpec(), model, Examples) {
     // The names of the properties open the settings as their values do.
     for (const char* name : {"Label_Dead_Name", "Label_Q_Name", "Label_Ang_Name", "Label_Vel_Name"}) {
         QLabel* label = Find(name);

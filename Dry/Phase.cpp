@@ -78,7 +78,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : DeadZoneView(windows, PhaseSpec(), model, &Dry::TurningText, Examples) {
+    : DeadZoneView(windows, PhaseSpec(), model, Examples) {
     LayOutPhasePlots();
 }
 

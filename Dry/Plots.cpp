@@ -117,7 +117,7 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : DeadZoneView(windows, PlotsSpec(), model, &Dry::TurningText, Examples) {}
+    : DeadZoneView(windows, PlotsSpec(), model, Examples) {}
 
 int Plots::TimeScaleFor(const Model& m) {
     const int byDeadZone = m.DeadZone > 0 ? Core::RoundToInt(std::fabs(m.RunMaxAngle) / m.DeadZone / 4 + 1) : 16;

@@ -116,7 +116,7 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : FreeRotorView(windows, SystSpec(), model, &Dry::TurningText) {}
+    : FreeRotorView(windows, SystSpec(), model) {}
 
 void Syst::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = 30 - 10 * M.Options.SpeedValue,
@@ -160,10 +160,6 @@ void Syst::ShowSystProperties() {
     SetText("Label_MaxAng", ByMagnitude(M.MaxAngleDeg, {{1, "0.##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
     SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity, {{1, "0.###"}, {10, "0.0#"}}, "#0.0"));
     Skipping().ShowSkipPeriods();
-}
-
-std::string TurningText(double d) {
-    return ByMagnitude(d, {{10, "0.0#"}, {100, "#0.0"}}, "###");
 }
 
 void LoadExample(Model& m, const Lab::FreeExample& e) {

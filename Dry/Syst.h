@@ -11,9 +11,6 @@ namespace Dry {
 
 const Lab::SystSpec& SystSpec();
 
-// A turning angle in degrees as the views show it: "###" from 100, "#0.0" from 10, else "0.0#".
-std::string TurningText(double degrees);
-
 // An example of the plot views into the model: its dead zone, then as every free rotor's example.
 void LoadExample(Model& m, const Lab::FreeExample& e);
 

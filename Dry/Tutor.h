@@ -32,7 +32,6 @@ protected:
     void RestartMotion() override { M.Restart(); }
     Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
-    std::string TurningText(double degrees) const override;
     bool Stopped() const override { return M.Stopped; }
     void CloseBox() override;
     bool BeforeGo() override;

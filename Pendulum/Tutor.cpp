@@ -233,11 +233,6 @@ void Tutor::ShowTutorProperties() {
     SetText("Label_Velocity", M.InitVelocityText.substr(0, 8));
 }
 
-std::string Tutor::TurningText(double d) const {
-    const double a = std::fabs(d);
-    return Core::Format(d, a >= 100 ? "###" : a >= 10 ? "#0.0" : "0.0#");
-}
-
 bool Tutor::Parabola() const {
     return Page() >= 0 && Presets[size_t(PageData().Preset)].Parabola;
 }

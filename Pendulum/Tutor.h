@@ -32,7 +32,6 @@ protected:
     void RestoreTutorState() override { M.Resume(); }
     Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
-    std::string TurningText(double degrees) const override;
     bool BeforeGo() override;
     void Redrawn() override { PotentialWell_.MoveMarker(M.Angle); }
     void DrawFrames() override;

@@ -27,11 +27,6 @@ Lab::DialMarks PendulumMarks(const Model& m) {
     return marks;
 }
 
-std::string TurningText(double d) {
-    const double a = std::fabs(d);
-    return Core::Format(d, a >= 100 ? "###" : a > 10 ? "#0.0" : "0.0#");
-}
-
 double TurnBetween(double before, double after) {
     const double d = after - before;
     return std::remainder(d, Core::TwoPi) - d;

@@ -8,6 +8,7 @@
 #include "Common/Lab/Energy/EnergyView.h"
 #include "Common/Lab/Phase/PhaseView.h"
 #include "Common/Lab/Plots/PlotsView.h"
+#include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/View/SystView.h"
 #include "Pendulum/PENDL.h"
 
@@ -17,9 +18,8 @@
 namespace Pendulum {
 
 // What every view with the pendulum shows alike: the marks of its dial (the initial angle, the largest deflection
-// when the pendulum stays below the top, thin red lines at the bottom and the top) and a turning angle in degrees.
+// when the pendulum stays below the top, thin red lines at the bottom and the top).
 Lab::DialMarks PendulumMarks(const Model& model);
-std::string TurningText(double degrees);
 
 // The model keeps the angle within [-pi, pi]. The whole turns by which it wrapped the angle between two points, as
 // the shift that carries the new point back to where the unwrapped motion went (2 pi after going over the top to the
@@ -49,7 +49,7 @@ protected:
     void RestartMotion() override;
     bool SkipOnePeriod() override;
     Lab::DialMarks Marks() const override { return PendulumMarks(M); }
-    std::string TurningText(double degrees) const override { return Pendulum::TurningText(degrees); }
+    std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
 
     // After a skip the period starts afresh where the pendulum is, with no turning angles of its own yet.
     void SettleAfterSkip();

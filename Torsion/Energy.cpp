@@ -113,7 +113,7 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : FreeRotorView(windows, EnergySpec(), model, &Torsion::TurningText, Examples) {
+    : FreeRotorView(windows, EnergySpec(), model, Examples) {
     LayOutEnergyPlots();
 }
 

@@ -91,7 +91,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : FreeRotorView(windows, PhaseSpec(), model, &Torsion::TurningText, Examples) {
+    : FreeRotorView(windows, PhaseSpec(), model, Examples) {
     TimeScale().Show(TimeScaleFor(M));
     LayOutPhasePlots();
 }

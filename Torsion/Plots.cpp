@@ -128,7 +128,7 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : FreeRotorView(windows, PlotsSpec(), model, &Torsion::TurningText, Examples) {}
+    : FreeRotorView(windows, PlotsSpec(), model, Examples) {}
 
 int Plots::TimeScaleFor(const Model& m) {
     if (!m.FrictionOn) return 12;

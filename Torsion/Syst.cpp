@@ -101,7 +101,7 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : FreeRotorView(windows, SystSpec(), model, &Torsion::TurningText) {}
+    : FreeRotorView(windows, SystSpec(), model) {}
 
 void Syst::SetSystTimeStep() {
     const int steps = 600 - 120 * M.Options.SpeedValue;
@@ -141,11 +141,6 @@ void Syst::ShowSystProperties() {
     SetText("Label_MaxAng", ByMagnitude(M.MaxAngleDeg, {{10, "0.0#"}, {100, "#0.0"}}, "###"));
     SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}}, "0.0#"));
     Skipping().ShowSkipPeriods();
-}
-
-std::string TurningText(double d) {
-    const double a = std::fabs(d);
-    return Core::Format(d, a >= 100 ? "###" : a > 10 ? "#0.0" : "0.0#");
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {

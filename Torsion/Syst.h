@@ -11,9 +11,6 @@ namespace Torsion {
 
 const Lab::SystSpec& SystSpec();
 
-// A turning angle in degrees as the views show it: "###" from 100, "#0.0" above 10, else "0.0#".
-std::string TurningText(double degrees);
-
 class Syst : public Lab::FreeRotorView<Lab::SystView, Model> {
 public:
     Syst(Lab::WindowSet& windows, Model& model);

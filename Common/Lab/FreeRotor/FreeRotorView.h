@@ -10,6 +10,7 @@
 #include "Common/Lab/Device/Device.h"
 #include "Common/Lab/FreeRotor/FreeExample.h"
 #include "Common/Lab/Plots/AxisScale.h"
+#include "Common/Lab/View/LabelTexts.h"
 
 #include <cmath>
 #include <span>
@@ -57,20 +58,15 @@ FreeScaleMaxima FitFreeScales(Model& m, const FreeScaleFloors& floors) {
     return {.Angle = angle, .Velocity = velocity};
 }
 
-// A view (SystView or one derived from it) over a free rotor's model. The turning angles are written by the
-// simulator's own rule.
+// A view (SystView or one derived from it) over a free rotor's model.
 template <class View, class Model>
 class FreeRotorView : public View {
 public:
-    using TurningRule = std::string (*)(double degrees);
-
     // A view with an Examples menu of prepared examples gives them, in the menu's order.
     template <class Spec>
-    FreeRotorView(WindowSet& windows, const Spec& spec, Model& model, TurningRule turning,
-                  std::span<const FreeExample> examples = {})
+    FreeRotorView(WindowSet& windows, const Spec& spec, Model& model, std::span<const FreeExample> examples = {})
         : View(windows, spec)
         , M(model)
-        , Turning(turning)
         , ExampleTable(examples) {}
 
 protected:
@@ -90,7 +86,7 @@ protected:
         if (M.InitAngVelocity != 0) marks.Marks.push_back({M.RunMaxAngle, MarkMagenta});
         return marks;
     }
-    std::string TurningText(double degrees) const override { return Turning(degrees); }
+    std::string TurningText(double degrees) const override { return FreeTurningText(degrees); }
     Core::BoxText ExamplePrompt(int index) const override {
         Core::BoxText prompt;
         if (index >= 0 && size_t(index) < ExampleTable.size()) prompt.Text = ExampleTable[size_t(index)].Prompt;
@@ -101,7 +97,6 @@ protected:
     Model& M;
 
 private:
-    TurningRule Turning;
     std::span<const FreeExample> ExampleTable;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Help/ShowHelp.h"
+#include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Controls.h"
@@ -499,8 +500,7 @@ Explanation TutorWindow::Explain() const {
 }
 
 std::string TutorWindow::TurningText(double d) const {
-    const double a = std::fabs(d);
-    return Core::Format(d, a >= 100 ? "###" : a > 10 ? "#0.0" : "0.0#");
+    return FreeTurningText(d);
 }
 
 void TutorWindow::ShowFrames(const char* below, const char* cover, const char* dialog) {

@@ -23,6 +23,12 @@ inline std::string ByMagnitude(double value, std::initializer_list<MagnitudeBand
     return Core::Format(value, otherwise);
 }
 
+// A turning angle in degrees, as the free rotors and the pendulum show it: "###" from 100, "#0.0" from 10, else
+// "0.0#".
+inline std::string FreeTurningText(double degrees) {
+    return ByMagnitude(degrees, {{10, "0.0#"}, {100, "#0.0"}}, "###");
+}
+
 // A parameter text as a value label shows it: its first nine characters.
 inline std::string ValueText(const std::string& text) {
     return text.substr(0, 9);
