@@ -17,26 +17,43 @@ namespace {
 constexpr int SubframesPerFrame = 16;
 constexpr int StepsPerSubframe = 4;
 
-struct Example {
-    const char* Prompt;
-    double DeadZone;
-    double Quality;
-    bool Friction;
-    double Velocity;
-    double Angle;
-    bool AutoScale;
-};
-
-const std::array<Example, Syst::ExampleCount> Examples{{
-    {"This example shows damping of free oscillations caused by dry friction. The pendulum is excited by an initial "
-     "displacement of the flywheel from the equilibrium position. ",
-     10.0, 18.12, false, 0.0, 145.0, true},
-    {"In this example the early stage of damping is caused mainly by viscous friction.   When the amplitude becomes "
-     "small enough, dry friction is more essential, and it causes the final halt. ",
-     5.0, 10.0, true, 0.0, 135.0, false},
-    {"This example shows how the flywheel of a critically damped oscillator moves to the nearest boundary of the dead "
-     "zone after excitation by an initial push. ",
-     10.0, 0.51, true, 6.5, 0.0, true},
+const std::array<Lab::FreeExample, Syst::ExampleCount> Examples{{
+    {.Prompt = "This example shows damping of free oscillations caused by dry friction. The pendulum is excited by an "
+               "initial displacement of the flywheel from the equilibrium position. ",
+     .DeadZone = 10.0,
+     .DeadZonePattern = "#0.0",
+     .Quality = 18.12,
+     .QualityPattern = "#0.0#",
+     .Friction = false,
+     .Angle = 145.0,
+     .AnglePattern = "##0.0",
+     .Velocity = 0.0,
+     .VelocityPattern = "0.0",
+     .AutoScale = true},
+    {.Prompt = "In this example the early stage of damping is caused mainly by viscous friction.   When the amplitude "
+               "becomes small enough, dry friction is more essential, and it causes the final halt. ",
+     .DeadZone = 5.0,
+     .DeadZonePattern = "#0.0",
+     .Quality = 10.0,
+     .QualityPattern = "#0.0#",
+     .Friction = true,
+     .Angle = 135.0,
+     .AnglePattern = "##0.0",
+     .Velocity = 0.0,
+     .VelocityPattern = "0.0",
+     .AutoScale = false},
+    {.Prompt = "This example shows how the flywheel of a critically damped oscillator moves to the nearest boundary of "
+               "the dead zone after excitation by an initial push. ",
+     .DeadZone = 10.0,
+     .DeadZonePattern = "#0.0",
+     .Quality = 0.51,
+     .QualityPattern = "#0.0#",
+     .Friction = true,
+     .Angle = 0.0,
+     .AnglePattern = "##0.0",
+     .Velocity = 6.5,
+     .VelocityPattern = "0.0",
+     .AutoScale = true},
 }};
 
 using Lab::ByMagnitude;
@@ -116,7 +133,7 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : FreeRotorView(windows, SystSpec(), model) {}
+    : FreeRotorView(windows, SystSpec(), model, Examples) {}
 
 void Syst::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = 30 - 10 * M.Options.SpeedValue,
@@ -167,22 +184,11 @@ void LoadExample(Model& m, const Lab::FreeExample& e) {
     Lab::LoadFreeExample(m, e);
 }
 
-Core::BoxText Syst::ExamplePrompt(int index) const {
-    Core::BoxText prompt;
-    prompt.Text = Examples[size_t(index)].Prompt;
-    return prompt;
-}
-
 void Syst::ApplyExample(int index) {
-    const Example& e = Examples[size_t(index)];
+    const Lab::FreeExample& e = ExampleAt(index);
     const float shown = float(M.Angle);
-    if (e.AutoScale) M.Options.AutoScale = true;
-    M.DeadZoneText = Core::ParameterText(e.DeadZone, "#0.0");
-    M.QualityText = Core::ParameterText(e.Quality, "#0.0#");
-    M.FrictionOn = e.Friction;
-    M.InitVelocityText = Core::ParameterText(e.Velocity, "0.0");
-    M.InitAngleText = Core::ParameterText(e.Angle, "##0.0");
-    M.RecomputeModel();
+    M.DeadZoneText = Core::ParameterText(e.DeadZone, e.DeadZonePattern);
+    Lab::LoadFreeParameters(M, e);
     ShowSystProperties();
     ResetSystMotion();
     DrawSystDial();

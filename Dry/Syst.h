@@ -25,7 +25,6 @@ protected:
     void EndSkip() override;
     Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
 };
 

@@ -16,24 +16,38 @@ namespace {
 constexpr int FramesPerPeriod = 30;
 constexpr int SubframesPerFrame = 8;
 
-struct Example {
-    const char* Prompt;
-    double Quality;
-    bool Friction;
-    double Velocity;
-    double Angle;
-};
-
-const std::array<Example, Syst::ExampleCount> Examples{{
-    {" This example shows natural (or free) oscillations \n in the absence of friction. The pendulum is excited \n"
-     " by an initial displacement of the rotor from the   \n equilibrium position. ",
-     18.12, false, 0.0, 135.0},
-    {" In this example you will see natural (or free)  \n oscillations excited by an initial displacement \n"
-     " from the equilibrium position, and gradually   \n (exponentially) damping due to viscous friction. ",
-     18.12, true, 0.0, 160.0},
-    {" This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
-     " position after excitation by an initial push.  ",
-     0.5, true, 6.0, 0.0},
+const std::array<Lab::FreeExample, Syst::ExampleCount> Examples{{
+    {.Prompt =
+         " This example shows natural (or free) oscillations \n in the absence of friction. The pendulum is excited \n"
+         " by an initial displacement of the rotor from the   \n equilibrium position. ",
+     .Quality = 18.12,
+     .QualityPattern = "00.00",
+     .Friction = false,
+     .Angle = 135.0,
+     .AnglePattern = "000.0",
+     .Velocity = 0.0,
+     .VelocityPattern = "0.0",
+     .AutoScale = false},
+    {.Prompt = " In this example you will see natural (or free)  \n oscillations excited by an initial displacement \n"
+               " from the equilibrium position, and gradually   \n (exponentially) damping due to viscous friction. ",
+     .Quality = 18.12,
+     .QualityPattern = "00.00",
+     .Friction = true,
+     .Angle = 160.0,
+     .AnglePattern = "000.0",
+     .Velocity = 0.0,
+     .VelocityPattern = "0.0",
+     .AutoScale = false},
+    {.Prompt = " This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
+               " position after excitation by an initial push.  ",
+     .Quality = 0.5,
+     .QualityPattern = "0.0",
+     .Friction = true,
+     .Angle = 0.0,
+     .AnglePattern = "0.0",
+     .Velocity = 6.0,
+     .VelocityPattern = "0.0",
+     .AutoScale = false},
 }};
 
 using Lab::ByMagnitude;
@@ -101,7 +115,7 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : FreeRotorView(windows, SystSpec(), model) {}
+    : FreeRotorView(windows, SystSpec(), model, Examples) {}
 
 void Syst::SetSystTimeStep() {
     const int steps = 600 - 120 * M.Options.SpeedValue;
@@ -143,21 +157,10 @@ void Syst::ShowSystProperties() {
     Skipping().ShowSkipPeriods();
 }
 
-Core::BoxText Syst::ExamplePrompt(int index) const {
-    Core::BoxText prompt;
-    prompt.Text = Examples[size_t(index)].Prompt;
-    return prompt;
-}
-
 void Syst::ApplyExample(int index) {
-    const Example& e = Examples[size_t(index)];
     Pause();
     const float shown = float(M.Angle);
-    M.QualityText = Core::ParameterText(e.Quality, e.Quality < 10 ? "0.0" : "00.00");
-    M.FrictionOn = e.Friction;
-    M.InitVelocityText = Core::ParameterText(e.Velocity, "0.0");
-    M.InitAngleText = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "000.0");
-    M.RecomputeModel();
+    Lab::LoadFreeParameters(M, ExampleAt(index));
     ShowSystProperties();
     ResetSystMotion();
     DrawSystDial();

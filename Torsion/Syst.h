@@ -23,7 +23,6 @@ protected:
     int TimerInterval(bool scrolled) const override;
     Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
 };
 

@@ -22,16 +22,22 @@ struct FreeExample {
     bool AutoScale = true; // the example sets automatic scales; else the scale mode stays
 };
 
-// The example into the model: its parameter texts and friction, automatic scales if it asks for them, the model
-// recomputed, and a pause after a full sweep.
+// The example's parameters into the model: its texts and friction, automatic scales if it asks for them, and the
+// model recomputed.
 template <class Model>
-void LoadFreeExample(Model& m, const FreeExample& e) {
+void LoadFreeParameters(Model& m, const FreeExample& e) {
     m.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
     m.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
     m.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
     if (e.AutoScale) m.Options.AutoScale = true;
     m.FrictionOn = e.Friction;
     m.RecomputeModel();
+}
+
+// An example of the plot views into the model: its parameters, and a pause after a full sweep.
+template <class Model>
+void LoadFreeExample(Model& m, const FreeExample& e) {
+    LoadFreeParameters(m, e);
     m.Options.AfterFullMode = Core::AfterFull::Pause;
 }
 
