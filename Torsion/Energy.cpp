@@ -20,37 +20,17 @@ constexpr int SubframesPerColumn = 8;
 constexpr double FloorDeg = 0.1;      // the automatic scales reach at least this angle, and its velocity
 constexpr double LeastCustom = 0.001; // custom maxima, rad and natural units
 
-const std::array<Lab::FreeExample, Energy::ExampleCount> Examples{{
-    {.Prompt =
-         " This example shows the plots of natural (or free) \n oscillations in the absence of friction, excited  \n"
-         " by an initial displacement of the rotor from the  \n equilibrium position. ",
-     .Quality = 18.12,
-     .QualityPattern = "00.00",
-     .Friction = false,
-     .Angle = 135.0,
-     .AnglePattern = "000.0",
-     .Velocity = 0.0,
-     .VelocityPattern = "0.0",
-     .Periods = 3},
-    {.Prompt = DampingExamplePrompt,
-     .Quality = 18.12,
-     .QualityPattern = "00.00",
-     .Friction = true,
-     .Angle = 160.0,
-     .AnglePattern = "000.0",
-     .Velocity = 0.0,
-     .VelocityPattern = "0.0",
-     .Periods = 4},
-    {.Prompt = CriticalExamplePrompt,
-     .Quality = 0.5,
-     .QualityPattern = "0.0",
-     .Friction = true,
-     .Angle = 0.0,
-     .AnglePattern = "0.0",
-     .Velocity = 6.0,
-     .VelocityPattern = "0.0",
-     .Periods = 2},
-}};
+// As the time plots' examples; the box of free oscillations has a comma of its own.
+constexpr Lab::FreeExample FreeOscillationsShown(int periods) {
+    Lab::FreeExample example = ShownOver(FreeOscillations, periods);
+    example.Prompt =
+        " This example shows the plots of natural (or free) \n oscillations in the absence of friction, excited  \n"
+        " by an initial displacement of the rotor from the  \n equilibrium position. ";
+    return example;
+}
+
+const std::array<Lab::FreeExample, Energy::ExampleCount> Examples{
+    {FreeOscillationsShown(3), ShownOver(ViscousDamping, 4), ShownOver(CriticalDamping, 2)}};
 
 using Lab::ByMagnitude;
 

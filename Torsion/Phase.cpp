@@ -17,35 +17,20 @@ constexpr int SubframesPerSixth = 4;
 // The least automatic scales.
 constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 0.01, .VelocityWithAngle = true};
 
-const std::array<Lab::FreeExample, Phase::ExampleCount> Examples{{
-    {.Prompt = FreeExamplePrompt,
-     .Quality = 18.12,
-     .QualityPattern = "00.00",
-     .Friction = false,
-     .Angle = -135.0,
-     .AnglePattern = "000.0",
-     .Velocity = 0.0,
-     .VelocityPattern = " 0.0",
-     .Periods = 4},
-    {.Prompt = DampingExamplePrompt,
-     .Quality = 18.12,
-     .QualityPattern = "00.00",
-     .Friction = true,
-     .Angle = 160.0,
-     .AnglePattern = "000.0",
-     .Velocity = 0.0,
-     .VelocityPattern = " 0.0",
-     .Periods = 8},
-    {.Prompt = CriticalExamplePrompt,
-     .Quality = 0.5,
-     .QualityPattern = "0.0",
-     .Friction = true,
-     .Angle = 0.0,
-     .AnglePattern = "0.0",
-     .Velocity = 6.0,
-     .VelocityPattern = "0.0",
-     .Periods = 3},
-}};
+// As the time plots' examples, the rotor of free oscillations deflected to the other side, and the velocity of the
+// first two written with a blank for its sign.
+constexpr Lab::FreeExample Signed(Lab::FreeExample example, int periods) {
+    example.Periods = periods;
+    example.VelocityPattern = " 0.0";
+    return example;
+}
+constexpr Lab::FreeExample FromTheLeft(Lab::FreeExample example) {
+    example.Angle = -example.Angle;
+    return example;
+}
+
+const std::array<Lab::FreeExample, Phase::ExampleCount> Examples{
+    {Signed(FromTheLeft(FreeOscillations), 4), Signed(ViscousDamping, 8), ShownOver(CriticalDamping, 3)}};
 
 using Lab::ByMagnitude;
 

@@ -16,35 +16,8 @@ constexpr int SubframesPerColumn = 8;
 // The least automatic scales.
 constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 1, .VelocityWithAngle = true};
 
-const std::array<Lab::FreeExample, Plots::ExampleCount> Examples{{
-    {.Prompt = FreeExamplePrompt,
-     .Quality = 18.12,
-     .QualityPattern = "00.00",
-     .Friction = false,
-     .Angle = 135.0,
-     .AnglePattern = "000.0",
-     .Velocity = 0.0,
-     .VelocityPattern = "0.0",
-     .Periods = 10},
-    {.Prompt = DampingExamplePrompt,
-     .Quality = 18.12,
-     .QualityPattern = "00.00",
-     .Friction = true,
-     .Angle = 160.0,
-     .AnglePattern = "000.0",
-     .Velocity = 0.0,
-     .VelocityPattern = "0.0",
-     .Periods = 12},
-    {.Prompt = CriticalExamplePrompt,
-     .Quality = 0.5,
-     .QualityPattern = "0.0",
-     .Friction = true,
-     .Angle = 0.0,
-     .AnglePattern = "0.0",
-     .Velocity = 6.0,
-     .VelocityPattern = "0.0",
-     .Periods = 4},
-}};
+const std::array<Lab::FreeExample, Plots::ExampleCount> Examples{
+    {ShownOver(FreeOscillations, 10), ShownOver(ViscousDamping, 12), ShownOver(CriticalDamping, 4)}};
 
 using Lab::ByMagnitude;
 using Lab::ValueText;

@@ -10,16 +10,43 @@ namespace Torsion {
 
 const Lab::PlotsSpec& PlotsSpec();
 
-// The boxes of the examples of the plot views: free oscillations, viscous damping and critical damping.
-inline constexpr const char* FreeExamplePrompt =
-    " This example shows the plots of natural (or free) \n oscillations in the absence of friction. excited  \n"
-    " by an initial displacement of the rotor from the  \n equilibrium position. ";
-inline constexpr const char* DampingExamplePrompt =
-    " Here you will see the plots of natural (or free) \n oscillations excited by an initial displacement  \n"
-    " from equilibrium position and gradually damping  \n (exponentially) due to viscous friction. ";
-inline constexpr const char* CriticalExamplePrompt =
-    " This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
-    " position after excitation by an initial push.  \n";
+// The examples of the plot views, each shown over a time scale of its view: free oscillations from 135 degrees,
+// damping by viscous friction from 160 degrees, and critical damping after a push from the centre.
+inline constexpr Lab::FreeExample FreeOscillations{
+    .Prompt =
+        " This example shows the plots of natural (or free) \n oscillations in the absence of friction. excited  \n"
+        " by an initial displacement of the rotor from the  \n equilibrium position. ",
+    .Quality = 18.12,
+    .QualityPattern = "00.00",
+    .Friction = false,
+    .Angle = 135.0,
+    .AnglePattern = "000.0",
+    .Velocity = 0.0,
+    .VelocityPattern = "0.0"};
+inline constexpr Lab::FreeExample ViscousDamping{
+    .Prompt = " Here you will see the plots of natural (or free) \n oscillations excited by an initial displacement  \n"
+              " from equilibrium position and gradually damping  \n (exponentially) due to viscous friction. ",
+    .Quality = 18.12,
+    .QualityPattern = "00.00",
+    .Friction = true,
+    .Angle = 160.0,
+    .AnglePattern = "000.0",
+    .Velocity = 0.0,
+    .VelocityPattern = "0.0"};
+inline constexpr Lab::FreeExample CriticalDamping{
+    .Prompt = " This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
+              " position after excitation by an initial push.  \n",
+    .Quality = 0.5,
+    .QualityPattern = "0.0",
+    .Friction = true,
+    .Angle = 0.0,
+    .AnglePattern = "0.0",
+    .Velocity = 6.0,
+    .VelocityPattern = "0.0"};
+constexpr Lab::FreeExample ShownOver(Lab::FreeExample example, int periods) {
+    example.Periods = periods;
+    return example;
+}
 
 class Plots : public Lab::FreeRotorView<Lab::PlotsView, Model> {
 public:
