@@ -5,6 +5,7 @@
 #include "Common/Lab/FreeRotor/QualityInfo.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/Windows/WindowSet.h"
+#include "Torsion/Plots.h"
 
 #include <array>
 #include <cmath>
@@ -16,38 +17,24 @@ namespace {
 constexpr int FramesPerPeriod = 30;
 constexpr int SubframesPerFrame = 8;
 
+// The plot views' examples under the boxes of this view, which leave the scales as they are.
+constexpr Lab::FreeExample InThisView(Lab::FreeExample example, const char* prompt) {
+    example.Prompt = prompt;
+    example.AutoScale = false;
+    return example;
+}
+
 const std::array<Lab::FreeExample, Syst::ExampleCount> Examples{{
-    {.Prompt =
-         " This example shows natural (or free) oscillations \n in the absence of friction. The pendulum is excited \n"
-         " by an initial displacement of the rotor from the   \n equilibrium position. ",
-     .Quality = 18.12,
-     .QualityPattern = "00.00",
-     .Friction = false,
-     .Angle = 135.0,
-     .AnglePattern = "000.0",
-     .Velocity = 0.0,
-     .VelocityPattern = "0.0",
-     .AutoScale = false},
-    {.Prompt = " In this example you will see natural (or free)  \n oscillations excited by an initial displacement \n"
-               " from the equilibrium position, and gradually   \n (exponentially) damping due to viscous friction. ",
-     .Quality = 18.12,
-     .QualityPattern = "00.00",
-     .Friction = true,
-     .Angle = 160.0,
-     .AnglePattern = "000.0",
-     .Velocity = 0.0,
-     .VelocityPattern = "0.0",
-     .AutoScale = false},
-    {.Prompt = " This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
-               " position after excitation by an initial push.  ",
-     .Quality = 0.5,
-     .QualityPattern = "0.0",
-     .Friction = true,
-     .Angle = 0.0,
-     .AnglePattern = "0.0",
-     .Velocity = 6.0,
-     .VelocityPattern = "0.0",
-     .AutoScale = false},
+    InThisView(
+        FreeOscillations,
+        " This example shows natural (or free) oscillations \n in the absence of friction. The pendulum is excited \n"
+        " by an initial displacement of the rotor from the   \n equilibrium position. "),
+    InThisView(ViscousDamping,
+               " In this example you will see natural (or free)  \n oscillations excited by an initial displacement \n"
+               " from the equilibrium position, and gradually   \n (exponentially) damping due to viscous friction. "),
+    InThisView(CriticalDamping,
+               " This example shows how the rotor of critically \n damped oscillator returns to the equilibrium   \n"
+               " position after excitation by an initial push.  "),
 }};
 
 using Lab::ByMagnitude;
