@@ -5,7 +5,6 @@
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Gorvel/HLP_GRV.h"
 #include "Gorvel/Plots.h"
-#include "Gorvel/Syst.h"
 
 #include <QPushButton>
 
@@ -86,13 +85,7 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : EnergyView(windows, EnergySpec())
-    , M(model)
-    , Manual(this, model, "Manual control:", [this] {
-        DrawEnergyJump();
-        RedrawSystRotor();
-    }) {
-    AddPanelWidget(Manual.Row());
+    : ManualView(windows, EnergySpec(), model, "Manual control:") {
     LayOutEnergyPlots();
 }
 
@@ -108,22 +101,6 @@ void Energy::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
                      .StepsPerSubframe = PeriodsShown() * 5 * (9 - 4 * M.Options.SpeedValue)});
-}
-
-int Energy::TimerInterval(bool) const {
-    return 3 - M.Options.SpeedValue;
-}
-
-// The switches fall between two columns: after the half period's column the weights go in, after the period's last
-// they go out; the kinetic and the total energy jump at the column just drawn.
-bool Energy::EndFrame() {
-    const Inertia before = M.InertiaState;
-    const bool period = M.EndFrame();
-    if (M.InertiaState != before) {
-        DrawEnergyJump();
-        RedrawSystRotor();
-    }
-    return period;
 }
 
 Lab::EnergyScales Energy::FitScales() {
@@ -170,45 +147,9 @@ void Energy::RestartMotion() {
     Manual.Show();
 }
 
-// Every period starts with the weights out, also when manual mode left them in.
-void Energy::RestoreSystState() {
-    M.Resume();
-    Manual.Show();
-}
-
-void Energy::ResumeMotion() {
-    RestoreSystState();
-    M.Turning.Clear();
-}
-
-bool Energy::SkipOnePeriod() {
-    M.SetInertia(Inertia::Large);
-    M.AdvanceOnePeriod();
-    if (M.PastBreak()) return false;
-    M.SavePeriodStart();
-    return true;
-}
-
-void Energy::EndSkip() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    EnergyView::EndSkip();
-}
-
 void Energy::Activate() {
     Manual.Show();
     EnergyView::Activate();
-}
-
-Lab::DeviceState Energy::DeviceNow() const {
-    const float in = Syst::WeightsOut * M.WeightRadiusRatio;
-    return {.Angle = M.Angle, .WeightsPos = M.InertiaState == Inertia::Small ? in : Syst::WeightsOut};
-}
-
-Lab::DialMarks Energy::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
 }
 
 void Energy::ShowSystProperties() {
@@ -225,23 +166,6 @@ void Energy::ShowSystProperties() {
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();
-}
-
-std::string Energy::TurningText(double degrees) const {
-    return Lab::ParametricTurningText(degrees);
-}
-
-void Energy::ShowCounters() {
-    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
-}
-
-Core::BoxText Energy::BrokenWarning() const {
-    return WarnBroken();
-}
-
-void Energy::BeforeGo() {
-    EnergyView::BeforeGo();
-    if (M.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Gorvel

@@ -5,7 +5,6 @@
 #include "Common/Lab/Plots/ParametricScales.h"
 #include "Gorvel/HLP_GRV.h"
 #include "Gorvel/Plots.h"
-#include "Gorvel/Syst.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -83,16 +82,10 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : PhaseView(windows, PhaseSpec())
-    , M(model)
-    , Manual(this, model, "Manual control:", [this] {
-        DrawPhaseJump();
-        RedrawSystRotor();
-    }) {
+    : ManualView(windows, PhaseSpec(), model, "Manual control:") {
     Manual.OnModeChange([this](bool manual) { ModeChanged(manual); });
     // The check box over its button, so that the row under the panel stays as narrow as the window allows.
     if (auto* row = qobject_cast<QBoxLayout*>(Manual.Row()->layout())) row->setDirection(QBoxLayout::TopToBottom);
-    AddPanelWidget(Manual.Row());
     LayOutPhasePlots();
 }
 
@@ -108,27 +101,13 @@ void Phase::SetSystTimeStep() {
                      .StepsPerSubframe = PeriodsShown() * 6 * (9 - 4 * M.Options.SpeedValue)});
 }
 
-int Phase::TimerInterval(bool) const {
-    return 3 - M.Options.SpeedValue;
-}
-
-bool Phase::EndFrame() {
-    const Inertia before = M.InertiaState;
-    const bool period = M.EndFrame();
-    if (M.InertiaState != before) {
-        DrawPhaseJump();
-        RedrawSystRotor();
-    }
-    return period;
-}
-
 void Phase::PeriodEnded() {
     if (M.ManualMode) return;
     ShowSection();
     if (M.TestPeriodicity(SteadyTolerance)) EnableSpectrum(true);
 }
 
-void Phase::DrawPhaseJump() {
+void Phase::DrawJump() {
     const double px = M.AngVelocity * Plane().PxPerVel();
     VelocityStrip().Jump(VelocityTrace(), px, Slot(&Core::Palette::VelocityColor), CurveWidth());
     const bool sections = M.Options.ShowPoincare;
@@ -183,29 +162,8 @@ void Phase::RestartMotion() {
     Manual.Show();
 }
 
-// The restored motion always has the weights out, also when manual mode left them in at the period start.
-void Phase::RestoreSystState() {
-    M.Resume();
-    Manual.Show();
-}
-
-void Phase::ResumeMotion() {
-    RestoreSystState();
-    M.Turning.Clear();
-}
-
-bool Phase::SkipOnePeriod() {
-    M.SetInertia(Inertia::Large);
-    M.AdvanceOnePeriod();
-    if (M.PastBreak()) return false;
-    M.SavePeriodStart();
-    return true;
-}
-
 void Phase::EndSkip() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    PhaseView::EndSkip();
+    ManualView::EndSkip();
     if (M.Options.ShowPoincare) ShowSection();
 }
 
@@ -236,17 +194,6 @@ void Phase::ShowPoincareLabels() {
     ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, M.Options.ShowPoincare);
 }
 
-Lab::DeviceState Phase::DeviceNow() const {
-    const float in = Syst::WeightsOut * M.WeightRadiusRatio;
-    return {.Angle = M.Angle, .WeightsPos = M.InertiaState == Inertia::Small ? in : Syst::WeightsOut};
-}
-
-Lab::DialMarks Phase::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
-}
-
 Lab::PlotScales Phase::FitScales() {
     return Lab::ParametricScales(M, PeriodsShown());
 }
@@ -266,23 +213,6 @@ void Phase::ShowSystProperties() {
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();
-}
-
-std::string Phase::TurningText(double degrees) const {
-    return Lab::ParametricTurningText(degrees);
-}
-
-void Phase::ShowCounters() {
-    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
-}
-
-Core::BoxText Phase::BrokenWarning() const {
-    return WarnBroken();
-}
-
-void Phase::BeforeGo() {
-    PhaseView::BeforeGo();
-    if (M.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Gorvel

@@ -4,7 +4,6 @@
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Common/Lab/Plots/ParametricScales.h"
 #include "Gorvel/HLP_GRV.h"
-#include "Gorvel/Syst.h"
 
 #include <QPushButton>
 
@@ -116,14 +115,7 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : PlotsView(windows, PlotsSpec())
-    , M(model)
-    , Manual(this, model, " Manual ", [this] {
-        DrawPlotsJump();
-        RedrawSystRotor();
-    }) {
-    AddPanelWidget(Manual.Row());
-}
+    : ManualView(windows, PlotsSpec(), model, " Manual ") {}
 
 int Plots::TimeScaleFor(const Model& m) {
     if (m.ExcitationPeriod < 0.6) return 16;
@@ -138,21 +130,7 @@ void Plots::SetSystTimeStep() {
                      .StepsPerSubframe = PeriodsShown() * 3 * (9 - 4 * M.Options.SpeedValue)});
 }
 
-int Plots::TimerInterval(bool) const {
-    return 3 - M.Options.SpeedValue;
-}
-
-bool Plots::EndFrame() {
-    const Inertia before = M.InertiaState;
-    const bool period = M.EndFrame();
-    if (M.InertiaState != before) {
-        DrawPlotsJump();
-        RedrawSystRotor();
-    }
-    return period;
-}
-
-void Plots::DrawPlotsJump() {
+void Plots::DrawJump() {
     VelocityChart().Jump(VelocityTrace(), M.AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor),
                          CurveWidth());
 }
@@ -161,42 +139,6 @@ void Plots::RestartMotion() {
     M.Restart();
     if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
     Manual.Show();
-}
-
-// The restored motion always has the weights out, also when manual mode left them in at the period start.
-void Plots::RestoreSystState() {
-    M.Resume();
-    Manual.Show();
-}
-
-void Plots::ResumeMotion() {
-    RestoreSystState();
-    M.Turning.Clear();
-}
-
-bool Plots::SkipOnePeriod() {
-    M.SetInertia(Inertia::Large);
-    M.AdvanceOnePeriod();
-    if (M.PastBreak()) return false;
-    M.SavePeriodStart();
-    return true;
-}
-
-void Plots::EndSkip() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    PlotsView::EndSkip();
-}
-
-Lab::DeviceState Plots::DeviceNow() const {
-    const float in = Syst::WeightsOut * M.WeightRadiusRatio;
-    return {.Angle = M.Angle, .WeightsPos = M.InertiaState == Inertia::Small ? in : Syst::WeightsOut};
-}
-
-Lab::DialMarks Plots::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
 }
 
 Lab::PlotScales Plots::FitScales() {
@@ -225,23 +167,6 @@ void Plots::ShowSystProperties() {
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();
-}
-
-std::string Plots::TurningText(double degrees) const {
-    return Lab::ParametricTurningText(degrees);
-}
-
-void Plots::ShowCounters() {
-    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
-}
-
-Core::BoxText Plots::BrokenWarning() const {
-    return WarnBroken();
-}
-
-void Plots::BeforeGo() {
-    PlotsView::BeforeGo();
-    if (M.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Gorvel

@@ -4,7 +4,6 @@
 #include "Common/Core/Rounding.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Common/Lab/Spectr/CycleSeries.h"
-#include "Gorvel/Syst.h"
 
 #include <QPushButton>
 
@@ -254,8 +253,7 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Model& model)
-    : SpectrView(windows, SpectrSpec())
-    , M(model) {
+    : ParametricModelHooks(windows, SpectrSpec(), model) {
     // The view changes no parameters: its examples and the other windows do.
     if (QPushButton* input = Button("Command_Change")) input->hide();
 }
@@ -322,17 +320,6 @@ void Spectr::StartLive() {
     M.InverseInertia = M.InvOnePlusDepth;
     M.FrameCount = 0;
     Subframe = 0;
-}
-
-Lab::DeviceState Spectr::DeviceNow() const {
-    const float in = Syst::WeightsOut * M.WeightRadiusRatio;
-    return {.Angle = M.Angle, .WeightsPos = M.InertiaState == Inertia::Small ? in : Syst::WeightsOut};
-}
-
-Lab::DialMarks Spectr::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
 }
 
 void Spectr::ShowSystProperties() {

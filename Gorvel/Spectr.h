@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Common/Core/Harmonics.h"
+#include "Common/Lab/Parametric/ParametricView.h"
 #include "Common/Lab/Spectr/SpectrView.h"
 #include "Gorvel/GORVEL1.h"
 
@@ -29,21 +30,16 @@ Core::Parity ParityOf(const CycleSamples& samples);
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::SpectrView {
+class Spectr : public Lab::ParametricModelHooks<Lab::SpectrView, Model> {
 public:
     Spectr(Lab::WindowSet& windows, Model& model);
 
     const SpectrCycle& Cycle() const { return Analysed; }
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool) const override { return 3 - M.Options.SpeedValue; }
     void AdvanceSubframe() override;
     bool EndFrame() override;
-    Lab::DeviceState DeviceNow() const override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
     std::string TurningText(double) const override { return {}; }
     void Activate() override;
@@ -55,7 +51,6 @@ protected:
     void ApplyExample(int index) override;
 
 private:
-    Model& M;
     SpectrCycle Analysed;
     int Subframe = 0; // sub-frames into the modulation period of the live motion
 };

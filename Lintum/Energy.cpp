@@ -91,8 +91,7 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : EnergyView(windows, EnergySpec())
-    , M(model) {
+    : ParametricModelView(windows, EnergySpec(), model) {
     LayOutEnergyPlots();
 }
 
@@ -112,10 +111,6 @@ void Energy::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
                      .StepsPerSubframe = 6 * PeriodsShown() * (9 - 4 * M.Options.SpeedValue)});
-}
-
-int Energy::TimerInterval(bool) const {
-    return 6 - 2 * M.Options.SpeedValue;
 }
 
 Lab::EnergyScales Energy::FitScales() {
@@ -167,40 +162,16 @@ void Energy::RestartEnergyCurves() {
     ShowTurningAngles(true);
 }
 
-void Energy::ResumeMotion() {
-    RestoreSystState();
-    M.Turning.Clear();
-}
-
+// A skip that breaks goes back to the last period start within it.
 bool Energy::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    if (M.PastBreak()) {
-        M.Resume();
-        return false;
-    }
-    M.SavePeriodStart();
-    return true;
-}
-
-void Energy::EndSkip() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    EnergyView::EndSkip();
+    if (ParametricModelView::SkipOnePeriod()) return true;
+    M.Resume();
+    return false;
 }
 
 void Energy::OpeningExamples() {
     M.Options.AutoScale = true;
     M.SteadyReached = false;
-}
-
-Lab::DeviceState Energy::DeviceNow() const {
-    return {.Angle = M.Angle, .WeightsPos = float(M.WeightsDistance) * M.WeightsScale};
-}
-
-Lab::DialMarks Energy::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
 }
 
 void Energy::ShowSystProperties() {
@@ -216,18 +187,6 @@ void Energy::ShowSystProperties() {
                                                 .Velocity = Shown(M.InitVelocityText, "#0.0####")}));
     ShowCounters();
     Skipping().ShowSkipPeriods();
-}
-
-std::string Energy::TurningText(double degrees) const {
-    return Lab::ParametricTurningText(degrees);
-}
-
-void Energy::ShowCounters() {
-    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
-}
-
-Core::BoxText Energy::BrokenWarning() const {
-    return WarnBroken();
 }
 
 } // namespace Lintum

@@ -82,8 +82,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : PhaseView(windows, PhaseSpec())
-    , M(model) {
+    : ParametricModelView(windows, PhaseSpec(), model) {
     LayOutPhasePlots();
 }
 
@@ -108,10 +107,6 @@ void Phase::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
                      .SubframesPerFrame = 3 * SubframesPerSixth,
                      .StepsPerSubframe = PeriodsShown() * 2 * (9 - 4 * M.Options.SpeedValue)});
-}
-
-int Phase::TimerInterval(bool) const {
-    return 6 - 2 * M.Options.SpeedValue;
 }
 
 // The steady test compares the period's end with the checkpoint of its start, before the model replaces it.
@@ -191,11 +186,6 @@ void Phase::RestartMotion() {
     ClearSection();
 }
 
-void Phase::ResumeMotion() {
-    RestoreSystState();
-    M.Turning.Clear();
-}
-
 bool Phase::SkipOnePeriod() {
     M.AdvanceOnePeriod();
     if (M.PastBreak()) {
@@ -208,9 +198,7 @@ bool Phase::SkipOnePeriod() {
 }
 
 void Phase::EndSkip() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    PhaseView::EndSkip();
+    ParametricModelView::EndSkip();
     if (M.Options.ShowPoincare) ShowSection("##0.0#", "#0.0##");
 }
 
@@ -225,16 +213,6 @@ void Phase::Activate() {
 void Phase::OpeningExamples() {
     M.Options.AutoScale = true;
     EnableSpectrum(false);
-}
-
-Lab::DeviceState Phase::DeviceNow() const {
-    return {.Angle = M.Angle, .WeightsPos = float(M.WeightsDistance) * M.WeightsScale};
-}
-
-Lab::DialMarks Phase::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
 }
 
 Lab::PlotScales Phase::FitScales() {
@@ -255,18 +233,6 @@ void Phase::ShowSystProperties() {
                                                 .Velocity = Shown(M.InitVelocityText, "#0.0###")}));
     ShowCounters();
     Skipping().ShowSkipPeriods();
-}
-
-std::string Phase::TurningText(double degrees) const {
-    return Lab::ParametricTurningText(degrees);
-}
-
-void Phase::ShowCounters() {
-    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
-}
-
-Core::BoxText Phase::BrokenWarning() const {
-    return WarnBroken();
 }
 
 } // namespace Lintum

@@ -125,8 +125,7 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : PlotsView(windows, PlotsSpec())
-    , M(model) {}
+    : ParametricModelView(windows, PlotsSpec(), model) {}
 
 int Plots::FirstTimeScale(const Model& m) {
     if (m.ExcitationFrequency >= 1) return 12;
@@ -152,46 +151,14 @@ void Plots::SetSystTimeStep() {
                      .StepsPerSubframe = PeriodsShown() * 4 * (9 - 4 * M.Options.SpeedValue)});
 }
 
-int Plots::TimerInterval(bool) const {
-    return 6 - 2 * M.Options.SpeedValue;
-}
-
 void Plots::RestartMotion() {
     M.Restart();
     if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
 }
 
-void Plots::ResumeMotion() {
-    RestoreSystState();
-    M.Turning.Clear();
-}
-
-bool Plots::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    if (M.PastBreak()) return false;
-    M.SavePeriodStart();
-    return true;
-}
-
-void Plots::EndSkip() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    PlotsView::EndSkip();
-}
-
 void Plots::OpeningExamples() {
     M.Options.AutoScale = true;
     M.SteadyReached = false;
-}
-
-Lab::DeviceState Plots::DeviceNow() const {
-    return {.Angle = M.Angle, .WeightsPos = float(M.WeightsDistance) * M.WeightsScale};
-}
-
-Lab::DialMarks Plots::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
 }
 
 Lab::PlotScales Plots::FitScales() {
@@ -237,18 +204,6 @@ void Plots::ShowSystProperties() {
                                                 .Velocity = Shown(M.InitVelocityText, "#0.0###")}));
     ShowCounters();
     Skipping().ShowSkipPeriods();
-}
-
-std::string Plots::TurningText(double degrees) const {
-    return Lab::ParametricTurningText(degrees);
-}
-
-void Plots::ShowCounters() {
-    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
-}
-
-Core::BoxText Plots::BrokenWarning() const {
-    return WarnBroken();
 }
 
 } // namespace Lintum

@@ -191,8 +191,7 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Model& model)
-    : SpectrView(windows, SpectrSpec())
-    , M(model) {
+    : ParametricModelHooks(windows, SpectrSpec(), model) {
     // The view changes no parameters: its examples and the other windows do.
     if (QPushButton* input = Button("Command_Change")) input->hide();
 }
@@ -248,16 +247,6 @@ void Spectr::RestoreSystState() {
     // The other views go on from the start of the analysed cycle.
     StartLive();
     M.SavePeriodStart();
-}
-
-Lab::DeviceState Spectr::DeviceNow() const {
-    return {.Angle = M.Angle, .WeightsPos = float(M.WeightsDistance) * M.WeightsScale};
-}
-
-Lab::DialMarks Spectr::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
 }
 
 void Spectr::ShowSystProperties() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Common/Core/Harmonics.h"
+#include "Common/Lab/Parametric/ParametricView.h"
 #include "Common/Lab/Spectr/SpectrView.h"
 #include "Lintum/LINTUMO1.h"
 
@@ -26,22 +27,16 @@ SpectrCycle FindSpectrCycle(Model& m);
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::SpectrView {
+class Spectr : public Lab::ParametricModelHooks<Lab::SpectrView, Model> {
 public:
     Spectr(Lab::WindowSet& windows, Model& model);
 
     const SpectrCycle& Cycle() const { return Analysed; }
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool) const override { return 6 - 2 * M.Options.SpeedValue; }
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override;
     void RestoreSystState() override;
-    Lab::DeviceState DeviceNow() const override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
     std::string TurningText(double) const override { return {}; }
     void Activate() override;
@@ -53,7 +48,6 @@ protected:
     void ApplyExample(int index) override;
 
 private:
-    Model& M;
     SpectrCycle Analysed;
 };
 
