@@ -5,8 +5,7 @@
 #pragma once
 
 #include "Common/Core/Harmonics.h"
-#include "Common/Lab/Parametric/ParametricView.h"
-#include "Common/Lab/Spectr/SpectrView.h"
+#include "Common/Lab/Parametric/ParametricSpectr.h"
 #include "Gorvel/GORVEL1.h"
 
 namespace Gorvel {
@@ -30,7 +29,7 @@ Core::Parity ParityOf(const CycleSamples& samples);
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::ParametricModelHooks<Lab::SpectrView, Model> {
+class Spectr : public Lab::ParametricSpectrView<Model> {
 public:
     Spectr(Lab::WindowSet& windows, Model& model);
 
@@ -39,7 +38,6 @@ public:
 protected:
     void SetSystTimeStep() override;
     void AdvanceSubframe() override;
-    bool EndFrame() override;
     void ShowSystProperties() override;
     std::string TurningText(double) const override { return {}; }
     void Activate() override;

@@ -6,8 +6,7 @@
 #pragma once
 
 #include "Common/Core/Harmonics.h"
-#include "Common/Lab/Parametric/ParametricView.h"
-#include "Common/Lab/Spectr/SpectrView.h"
+#include "Common/Lab/Parametric/ParametricSpectr.h"
 #include "Lintum/LINTUMO1.h"
 
 namespace Lintum {
@@ -27,7 +26,7 @@ SpectrCycle FindSpectrCycle(Model& m);
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::ParametricModelHooks<Lab::SpectrView, Model> {
+class Spectr : public Lab::ParametricSpectrView<Model> {
 public:
     Spectr(Lab::WindowSet& windows, Model& model);
 
@@ -35,7 +34,6 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    bool EndFrame() override;
     void RestoreSystState() override;
     void ShowSystProperties() override;
     std::string TurningText(double) const override { return {}; }
