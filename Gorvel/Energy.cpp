@@ -16,11 +16,6 @@ namespace {
 
 constexpr int SubframesPerColumn = 4;
 
-// A parameter text as the value labels show it: one blank and the first six characters of the formatted number.
-std::string Shown(const std::string& text, const char* pattern) {
-    return " " + Core::Format(Core::TextValue(text), pattern).substr(0, 6);
-}
-
 Lab::SystSpec EnergyWindow() {
     // The window of the time plots, with the four energy pictures in place of the charts.
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
@@ -158,11 +153,11 @@ void Energy::ShowSystProperties() {
                                                   .Angle = "Angle_Value",
                                                   .Velocity = "Velocity_Value"};
     SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = Shown(M.QualityText, "#0.0####"),
-                                                .Period = Shown(M.ExcitationPeriodText, "0.0#####"),
-                                                .Depth = Shown(M.DepthText, "#0.0####"),
-                                                .Angle = Shown(M.InitAngleText, "##0.0###"),
-                                                .Velocity = Shown(M.InitVelocityText, "#0.0####")}));
+                                                .Quality = Lab::ParametricShown(M.QualityText, "#0.0####"),
+                                                .Period = Lab::ParametricShown(M.ExcitationPeriodText, "0.0#####"),
+                                                .Depth = Lab::ParametricShown(M.DepthText, "#0.0####"),
+                                                .Angle = Lab::ParametricShown(M.InitAngleText, "##0.0###"),
+                                                .Velocity = Lab::ParametricShown(M.InitVelocityText, "#0.0####")}));
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();

@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
+#include "Common/Lab/Parametric/ParametricPhase.h"
 #include "Common/Lab/Plots/ParametricScales.h"
 #include "Gorvel/HLP_GRV.h"
 #include "Gorvel/Plots.h"
@@ -19,65 +20,20 @@ namespace {
 constexpr int SubframesPerSixth = 2;
 const QColor ModulationBlue(0, 0, 255);
 
-// A parameter text as the value labels show it: one blank and the first six characters of the formatted number.
-std::string Shown(const std::string& text, const char* pattern) {
-    return " " + Core::Format(Core::TextValue(text), pattern).substr(0, 6);
-}
-
-Lab::SystSpec PhaseWindow() {
-    // The window of the time plots, with the phase plane in place of the charts.
-    Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
-    view.Caption = " Phase Trajectory";
-    view.Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
-                        " ( T in natural periods To ) ", true},
-                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
-                        " ( m  value in percent )", true},
-                       {"Label_Q_Name", " Quality Factor Q:", "Label_Quality", nullptr, nullptr, true}};
-    view.Initial = {
-        {"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit", " ( in degrees )", true},
-        {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
-         " (natural frequency units)", true}};
-    view.SkipUnit = "periods of modulation";
-    view.Results = {{"Label_T", "Time:", "Label_Time"},
-                    {"Label_O", "Osc.:", "Label_Osc"},
-                    {"Label_Poinc1", "Angle", "Label_Poinc_Angle"},
-                    {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
-    view.PictureTwips = {3000, 3000};
-    using Lab::SystMenu;
-    view.Menus = {SystMenu::File,        SystMenu::Tutorial, SystMenu::View,    SystMenu::Zoom,
-                  SystMenu::Spectrum,    SystMenu::Settings, SystMenu::Options, SystMenu::ExamplesWindow,
-                  SystMenu::Explanation, SystMenu::Manual,   SystMenu::Help,    SystMenu::Quit};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
-                     {"Mnu_Sep_Spectr"},
-                     {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}};
-    return view;
-}
+constexpr Lab::ParametricPhaseData PhaseData{
+    .Caption = " Phase Trajectory",
+    .SpectrumSeparator = true,
+    .MaxPeriods = 24,
+    .RangeText = "Admissible values are from 1 to 24",
+    .DefaultPeriods = 10,
+    .SubframesPerSixth = SubframesPerSixth,
+    .TrajectoryEverySubframe = true,
+};
 
 } // namespace
 
 const Lab::PhaseSpec& PhaseSpec() {
-    static const Lab::PhaseSpec spec{
-        .View = PhaseWindow(),
-        .PlaneTwips = {2535, 2360},
-        .AngleStripTwips = 5200,
-        .VelocityStripTwips = 7800,
-        .RowsExtra = 5,
-        .TimeScale = {.Minimum = 1,
-                      .Maximum = 24,
-                      .MaxDigits = 2,
-                      .RangeText = "Admissible values are from 1 to 24",
-                      .DigitWarning = "You ought to input a digit !",
-                      .Unit = "periods of modul."},
-        .DefaultPeriods = 10,
-        .SubframesPerSixth = SubframesPerSixth,
-        .SixthsPerTick = 6,
-        .StepTicks = 1,
-        .TrajectoryEverySubframe = true,
-        .Over = Lab::DrawOver::RedrawZeroLines,
-        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
-    };
+    static const Lab::PhaseSpec spec = Lab::ParametricPhaseSpec(PlotsSpec().View, PhaseData);
     return spec;
 }
 
@@ -205,11 +161,11 @@ double Phase::NaturalPeriodColumns() const {
 void Phase::ShowSystProperties() {
     static constexpr Lab::ParametricLabels labels{};
     SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = Shown(M.QualityText, "##0.0##"),
-                                                .Period = Shown(M.ExcitationPeriodText, "0.0####"),
-                                                .Depth = Shown(M.DepthText, "#0.0###"),
-                                                .Angle = Shown(M.InitAngleText, "##0.0##"),
-                                                .Velocity = Shown(M.InitVelocityText, "#0.0###")}));
+                                                .Quality = Lab::ParametricShown(M.QualityText, "##0.0##"),
+                                                .Period = Lab::ParametricShown(M.ExcitationPeriodText, "0.0####"),
+                                                .Depth = Lab::ParametricShown(M.DepthText, "#0.0###"),
+                                                .Angle = Lab::ParametricShown(M.InitAngleText, "##0.0##"),
+                                                .Velocity = Lab::ParametricShown(M.InitVelocityText, "#0.0###")}));
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();

@@ -18,11 +18,6 @@ constexpr int SubframesPerColumn = 4;
 constexpr int DefaultSpeed = -2;
 constexpr int MarkRadius = 3;
 
-// A parameter text as the value labels show it: one blank and the first six characters of the formatted number.
-std::string Shown(const std::string& text, const char* pattern) {
-    return " " + Core::Format(Core::TextValue(text), pattern).substr(0, 6);
-}
-
 Lab::SystSpec EnergyWindow() {
     // The window of the time plots, with the four energy pictures in place of the charts.
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
@@ -181,10 +176,10 @@ void Energy::ShowSystProperties() {
                                                   .Velocity = "Velocity_Value"};
     SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
                                                 .Quality = M.QualityText.substr(0, 7),
-                                                .Period = Shown(M.ExcitationPeriodText, "0.0#####"),
-                                                .Depth = Shown(M.DepthText, "#0.0####"),
-                                                .Angle = Shown(M.InitAngleText, "##0.0###"),
-                                                .Velocity = Shown(M.InitVelocityText, "#0.0####")}));
+                                                .Period = Lab::ParametricShown(M.ExcitationPeriodText, "0.0#####"),
+                                                .Depth = Lab::ParametricShown(M.DepthText, "#0.0####"),
+                                                .Angle = Lab::ParametricShown(M.InitAngleText, "##0.0###"),
+                                                .Velocity = Lab::ParametricShown(M.InitVelocityText, "#0.0####")}));
     ShowCounters();
     Skipping().ShowSkipPeriods();
 }
