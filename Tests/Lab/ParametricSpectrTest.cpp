@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace {
 
 struct Regime {
@@ -122,6 +124,27 @@ TYPED_TEST(ParametricSpectr, TheBarsStandAtTheirHarmonicNumbersOverTheirNumbers)
     this->Open();
     ASSERT_EQ(this->View()->Cycle().Parity, Core::Parity::Even);
     LabTest::ExpectBarsAtTheirNumbers(*this->View(), Row::BarPlaces, Row::Numbers);
+}
+
+// Each bar chart stands in the frame of the time charts, to the left of the time chart of its quantity and level
+// with it; there is no frame of bar charts of its own.
+TYPED_TEST(ParametricSpectr, EachBarChartStandsBesideItsTimeChart) {
+    this->Open();
+    QWidget* frame = this->Syst->template findChild<QWidget*>("Frame_Plots");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(this->Syst->template findChild<QWidget*>("Frame_Bars"), nullptr);
+    const auto place = [this, frame](const char* name) {
+        QWidget* w = this->Syst->template findChild<QWidget*>(name);
+        EXPECT_TRUE(w && frame->isAncestorOf(w)) << name;
+        return w ? QRect(w->mapTo(frame, QPoint(0, 0)), w->size()) : QRect();
+    };
+    for (const auto& [bars, chart] : {std::pair{"Pic_HrmA", "Pic_Ang"}, {"Pic_HrmV", "Pic_Vel"}}) {
+        const QRect b = place(bars), c = place(chart);
+        EXPECT_LT(b.right(), c.left()) << bars;
+        EXPECT_EQ(b.top(), c.top()) << bars;
+    }
+    EXPECT_LT(place("Pic_Ang").bottom(), place("Pic_Vel").top());
+    for (const char* name : {"Pic_Dial", "Pic_DialV", "Label_Aharm", "Label_Vharm"}) place(name);
 }
 
 } // namespace

@@ -82,8 +82,6 @@ SpectrSpec ParametricSpectrSpec(const ParametricSpectrData& d) {
                              {SystCommand::Options, "Options"},
                              {SystCommand::Exit, "Exit"}}},
         .ChartsCaption = "Harmonics of the Deflection Angle and of the Angular Velocity",
-        .BarsFrame = "Frame_Bars",
-        .BarsCaption = "Harmonics",
         .AmplitudesCaption = "Amplitudes of harmonics (in degrees):",
         .Upper = {.Chart = "Pic_Ang",
                   .Bars = "Pic_HrmA",
