@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Energy/ParametricEnergyScales.h"
+#include "Common/Lab/Parametric/ParametricEnergy.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Gorvel/HLP_GRV.h"
 #include "Gorvel/Plots.h"
@@ -16,66 +17,28 @@ namespace {
 
 constexpr int SubframesPerColumn = 4;
 
-Lab::SystSpec EnergyWindow() {
-    // The window of the time plots, with the four energy pictures in place of the charts.
-    Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
-    view.Caption = " Energy  Transformations";
-    view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the time plot's frame here
-    view.InitialFrame = "Frame3D5";
-    view.Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
-                        "  ( T in  natural periods To )", true},
-                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
-                        "  ( m value n percent ) ", true},
-                       {"Label_Quality", " Quality Factor Q:", "Quality_Value", nullptr, nullptr, true}};
-    view.Initial = {
-        {"Label_Angle_Name", " Init .Deflection Angle:", "Angle_Value", "Label_Angle_Unit", "  ( in degrees )", true},
-        {"Label_Velocity_Name", " Init. Angular Velocity:", "Velocity_Value", "Label_Velocity_Unit",
-         "  ( natural frequency units )", true}};
-    view.StepButton = false; // Step is in the context menu only
-    view.SkipUnit = "periods of parameter modulation";
-    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
-    view.FastLabel = "Label8";
-    view.Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Osc.:", "Label_Osc"}};
-    view.PictureTwips = {2655, 2595};
-    view.Geometry.RotorDivisor = 2.7;
-    view.Geometry.HubDivisor = 12;
-    view.Figures = {.Top = false, .Left = false, .Right = false}; // only 180, between the turning angles
-    using Lab::SystMenu;
-    view.Menus = {
-        SystMenu::File,           SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
-        SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help,     SystMenu::Quit};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                     {"Mnu_Phase", "&Phase Trajectory", "Phase"},
-                     {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}};
-    for (Lab::HelpItem& item : view.HelpMenu)
-        if (item.Box == &Lab::HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
-    return view;
-}
+const Lab::ParametricEnergyData EnergyData{
+    .Caption = " Energy  Transformations",
+    .Units = {.Period = "  ( T in  natural periods To )",
+              .Depth = "  ( m value n percent ) ",
+              .Angle = "  ( in degrees )",
+              .Velocity = "  ( natural frequency units )"},
+    .OscCaption = "Osc.:",
+    .PictureTwips = {2655, 2595},
+    .RotorDivisor = 2.7,
+    .HubDivisor = 12,
+    .Figures = {.Top = false, .Left = false, .Right = false}, // only 180, between the turning angles
+    .EnergyCaption = "Potential,  Kinetic,  and  Total  Energy",
+    .PlotsCaption = "Deflection  Angle  and  Angular  Velocity",
+    .MaxPeriods = 14,
+    .RangeText = "Admissible values are from 1 to 14",
+    .EvenColumns = true,
+};
 
 } // namespace
 
 const Lab::EnergySpec& EnergySpec() {
-    static const Lab::EnergySpec spec{
-        .View = EnergyWindow(),
-        .EnergyCaption = "Potential,  Kinetic,  and  Total  Energy",
-        .PlotsCaption = "Deflection  Angle  and  Angular  Velocity",
-        .WellCaption = "Potential  Well",
-        .PlaneCaption = "Phase  Plane",
-        .ChartTwips = {8055, 2295},
-        .WellTwips = {2655, 2295},
-        .AreaExtra = 5,
-        .TimeScale = {.Minimum = 1,
-                      .Maximum = 14,
-                      .MaxDigits = 2,
-                      .RangeText = "Admissible values are from 1 to 14",
-                      .DigitWarning = "You ought to input a digit !",
-                      .Unit = "periods of mod.",
-                      .UnitLabel = "Label10"}, // Label14 is the legend's "Full Energy"
-        .DefaultPeriods = 6,
-        .EvenColumns = true,
-        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
-    };
+    static const Lab::EnergySpec spec = Lab::ParametricEnergySpec(PlotsSpec().View, EnergyData);
     return spec;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Energy/ParametricEnergyScales.h"
+#include "Common/Lab/Parametric/ParametricEnergy.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/Plots.h"
@@ -18,70 +19,31 @@ constexpr int SubframesPerColumn = 4;
 constexpr int DefaultSpeed = -2;
 constexpr int MarkRadius = 3;
 
-Lab::SystSpec EnergyWindow() {
-    // The window of the time plots, with the four energy pictures in place of the charts.
-    Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
-    view.WaitBarWhileSkipping = false; // the bar stays in sight here
-    view.Caption = "Energy  Transformations";
-    view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the time plot's frame here
-    view.InitialFrame = "Frame3D5";
-    view.Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
-                        " ( T in  natural periods To )", true},
-                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
-                        " ( m value n percent ) ", true},
-                       {"Label_Quality", " Quality Factor Q:", "Quality_Value", nullptr, nullptr, true}};
-    view.Initial = {
-        {"Label_Angle_Name", " Init .Deflection Angle:", "Angle_Value", "Label_Angle_Unit", " ( in degrees )", true},
-        {"Label_Velocity_Name", " Init. Angular Velocity:", "Velocity_Value", "Label_Velocity_Unit",
-         " ( natural frequency units )", true}};
-    view.StepButton = false; // Step is in the context menu only
-    view.SkipUnit = "periods of parameter modulation";
-    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
-    view.FastLabel = "Label8";
-    view.Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Oscill.:", "Label_Osc"}};
-    view.PictureTwips = {2695, 2635};
-    view.Geometry.RotorDivisor = 2.5;
-    view.Geometry.HubDivisor = 11.8;
-    view.Geometry.ArcFraction = 0.65;
-    view.Figures = {.Top = false, .Left = false, .Right = false, .Bottom = false};
-    using Lab::SystMenu;
-    view.Menus = {
-        SystMenu::File,           SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
-        SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help,     SystMenu::Quit};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                     {"Mnu_Phase", "&Phase Trajectory", "Phase"},
-                     {"Mnu_Sep_Spectr"},
-                     {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}};
-    for (Lab::HelpItem& item : view.HelpMenu)
-        if (item.Box == &Lab::HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
-    return view;
-}
+const Lab::ParametricEnergyData EnergyData{
+    .Caption = "Energy  Transformations",
+    .Units = {.Period = " ( T in  natural periods To )",
+              .Depth = " ( m value n percent ) ",
+              .Angle = " ( in degrees )",
+              .Velocity = " ( natural frequency units )"},
+    .WaitBarWhileSkipping = false, // the bar stays in sight here
+    .OscCaption = "Oscill.:",
+    .PictureTwips = {2695, 2635},
+    .RotorDivisor = 2.5,
+    .HubDivisor = 11.8,
+    .ArcFraction = 0.65,
+    .Figures = {.Top = false, .Left = false, .Right = false, .Bottom = false},
+    .SpectrumSeparator = true,
+    .EnergyCaption = "        Potential,  Kinetic,  and  Total  Energy",
+    .PlotsCaption = "        Deflection  Angle,  Angular  Velocity,  and  Weights  Velocity",
+    .MaxPeriods = 30,
+    .SpinMaximum = 14,
+    .RangeText = "Admissible values are from 1 to 30",
+};
 
 } // namespace
 
 const Lab::EnergySpec& EnergySpec() {
-    static const Lab::EnergySpec spec{
-        .View = EnergyWindow(),
-        .EnergyCaption = "        Potential,  Kinetic,  and  Total  Energy",
-        .PlotsCaption = "        Deflection  Angle,  Angular  Velocity,  and  Weights  Velocity",
-        .WellCaption = "Potential  Well",
-        .PlaneCaption = "Phase  Plane",
-        .ChartTwips = {8055, 2295},
-        .WellTwips = {2655, 2295},
-        .AreaExtra = 5,
-        .TimeScale = {.Minimum = 1,
-                      .Maximum = 30,
-                      .MaxDigits = 2,
-                      .SpinMaximum = 14,
-                      .RangeText = "Admissible values are from 1 to 30",
-                      .DigitWarning = "You ought to input a digit !",
-                      .Unit = "periods of mod.",
-                      .UnitLabel = "Label10"}, // Label14 is the legend's "Full Energy"
-        .DefaultPeriods = 6,
-        .EvenColumns = false,
-        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
-    };
+    static const Lab::EnergySpec spec = Lab::ParametricEnergySpec(PlotsSpec().View, EnergyData);
     return spec;
 }
 
