@@ -149,17 +149,8 @@ void Spectr::RestoreSystState() {
 }
 
 void Spectr::ShowSystProperties() {
-    static constexpr Lab::ParametricLabels labels{.QualityName = "Label_Quality",
-                                                  .QualityValue = "Quality_Value",
-                                                  .QualityCaption = " Quality Factor:",
-                                                  .QualityOff = "    -  "};
-    SetTexts(Lab::ParametricPanelTexts(
-        labels, {.FrictionOn = M.FrictionOn,
-                 .Quality = " " + M.QualityText,
-                 .Period = " " + Core::Format(M.ExcitationPeriod, "0.0###"),
-                 .Depth = " " + Core::Format(100 * M.Depth, "#0.0##"),
-                 .Angle = " " + Core::Format(Analysed.StartAngle * Core::DegPerRad, "##0.0#"),
-                 .Velocity = " " + Core::Format(Analysed.StartVelocity * M.ExcitationFrequency, "#0.0##")}));
+    ShowCycleProperties(" " + M.QualityText, " " + Core::Format(M.ExcitationPeriod, "0.0###"),
+                        " " + Core::Format(100 * M.Depth, "#0.0##"), Analysed.StartAngle, Analysed.StartVelocity);
 }
 
 std::string Spectr::AmplitudeText(int line) const {

@@ -36,10 +36,8 @@ protected:
     void SetSystTimeStep() override;
     void RestoreSystState() override;
     void ShowSystProperties() override;
-    std::string TurningText(double) const override { return {}; }
     void Activate() override;
     Lab::SpectrSeries Analyse() override;
-    std::pair<double, double> LiveValues() const override { return {M.Angle, M.AngVelocity}; }
     std::string AmplitudeText(int line) const override;
     void StartLive() override;
     Core::BoxText ExamplePrompt(int index) const override;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Common/Core/ColorScheme.h"
+#include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Parametric/ParametricView.h"
 #include "Common/Lab/Spectr/CycleSeries.h"
 #include "Common/Lab/Spectr/SpectrView.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QSize>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Lab {
@@ -56,6 +59,24 @@ public:
 
 protected:
     using ParametricModelHooks<SpectrView, Model>::M;
+
+    std::string TurningText(double) const override { return {}; }
+    std::pair<double, double> LiveValues() const override { return {M.Angle, M.AngVelocity}; }
+    // The panel with the parameters as given and the start of the analysed cycle (rad, d phi / d tau).
+    void ShowCycleProperties(std::string quality, std::string period, std::string depth, double startAngle,
+                             double startVelocity) {
+        static constexpr ParametricLabels labels{.QualityName = "Label_Quality",
+                                                 .QualityValue = "Quality_Value",
+                                                 .QualityCaption = " Quality Factor:",
+                                                 .QualityOff = "    -  "};
+        this->SetTexts(ParametricPanelTexts(
+            labels, {.FrictionOn = M.FrictionOn,
+                     .Quality = std::move(quality),
+                     .Period = std::move(period),
+                     .Depth = std::move(depth),
+                     .Angle = " " + Core::Format(startAngle * Core::DegPerRad, "##0.0#"),
+                     .Velocity = " " + Core::Format(startVelocity * M.ExcitationFrequency, "#0.0##")}));
+    }
 
     bool EndFrame() override {
         if (++M.FrameCount < M.Timing.FramesPerPeriod) return false;
