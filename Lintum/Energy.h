@@ -25,7 +25,6 @@ protected:
     void Load() override;
     void SetSystTimeStep() override;
     void RestartMotion() override { M.Restart(); }
-    void RestoreSystState() override { M.RestorePeriodStart(); }
     bool SkipOnePeriod() override;
     void ShowSystProperties() override;
     void OpeningExamples() override;
