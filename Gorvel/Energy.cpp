@@ -17,7 +17,7 @@ namespace {
 
 constexpr int SubframesPerColumn = 4;
 
-const Lab::ParametricEnergyData EnergyData{
+constexpr Lab::ParametricEnergyData EnergyData{
     .Caption = " Energy  Transformations",
     .Units = {.Period = "  ( T in  natural periods To )",
               .Depth = "  ( m value n percent ) ",

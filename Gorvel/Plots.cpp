@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
+#include "Common/Lab/Parametric/ParametricPlots.h"
 #include "Common/Lab/Plots/ParametricScales.h"
 #include "Gorvel/HLP_GRV.h"
 
@@ -25,92 +26,25 @@ std::string Shown(const std::string& text, const char* pattern) {
 } // namespace
 
 const Lab::PlotsSpec& PlotsSpec() {
-    using Lab::SystCommand;
-    using Lab::SystMenu;
-    static const Lab::PlotsSpec spec{
-        .View =
-            {
-                .Name = "Plots",
-                .Code = Core::FormCode::Pl,
-                .View = Lab::ViewKind::Plots,
-                .ExitButton = "Command_Exit_Ph",
-                .SpeedBar = "Speed_Scroll1",
-                .Panel = Lab::PanelLayout::TwoColumns,
-                .PropertiesFrame = "Frame3D4",
-                .InitialFrame = "Frame3D5",
-                .Caption = " Plots of Time Dependence",
-                .WindowTwips = {12300, 9600},
-                .ResizeMinTwips = {12300, 9600},
-                .Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
-                                " ( in natural periods  To ) ", true},
-                               {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
-                                " ( in percent )", true},
-                               {"Label_Q_Name", " Quality Factor Q:", "Label_Quality", nullptr, nullptr, true}},
-                .Initial = {{"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit",
-                             " ( in degrees )", true},
-                            {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
-                             " ( in natural frequency units )", true}},
-                .StepButton = true,
-                .ButtonsPerRow = 3,
-                .OptionsButton = true,
-                .SpeedMin = -30,
-                .SpeedMax = 2,
-                .SpeedLargeChange = 2,
-                .AnimationFrame = "Frame3D6",
-                .SkipUnit = " periods  of  modulation ",
-                .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation"},
-                .Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Oscill.:", "Label_Osc"}},
-                .PictureTwips = {3375, 3495},
-                .Geometry = {.RotorDivisor = 2.7,
-                             .HubDivisor = 11,
-                             .RingDivisor = 7,
-                             .ArcFraction = 0.65,
-                             .SpringOuterDivisor = 3,
-                             .SpringInnerDivisor = 6,
-                             .Rotor = Lab::RotorKind::Weighted,
-                             .ZeroMarkExtra = 3},
-                .Return = Lab::SystReturn::Resume,
-                .Close = Lab::SystClose::ExitAndUnload,
-                .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Zoom, SystMenu::Settings,
-                          SystMenu::Options, SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Manual,
-                          SystMenu::Help, SystMenu::Quit},
-                .ViewMenu = {{"Mnu_System", "The &Physical System", "Syst"},
-                             {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                             {"Mnu_Energy", "&Energy Transformations", "Energy"},
-                             {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}},
-                .ManualCaption = "&Manual",
-                .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                             {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                             {"Mnu_Scr_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
-                             {"Mnu_Change_Prop", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
-                             {"Mnu_Choose_Options", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
-                             {"Mnu_Sep1"},
-                             {"Mnu_Help_Ph", "&Help on Physics"},
-                             {"Mnu_Sep2"},
-                             {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
-                .Context = {{SystCommand::StartPause, "Start / Pause"},
-                            {SystCommand::Step, "Step"},
-                            {SystCommand::Erase, "Erase"},
-                            {SystCommand::Restart, "Restart"},
-                            {SystCommand::Separator},
-                            {SystCommand::Explain, "Explain"},
-                            {SystCommand::Input, "Input"},
-                            {SystCommand::Options, "Options"},
-                            {SystCommand::Exit, "Exit"}},
-            },
+    static const Lab::PlotsSpec spec = Lab::ParametricPlotsSpec({
+        .Caption = " Plots of Time Dependence",
+        .SpeedMin = -30,
+        .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation"},
+        .OscCaption = "Oscill.:",
+        .Geometry = {.RotorDivisor = 2.7,
+                     .HubDivisor = 11,
+                     .RingDivisor = 7,
+                     .ArcFraction = 0.65,
+                     .SpringOuterDivisor = 3,
+                     .SpringInnerDivisor = 6,
+                     .Rotor = Lab::RotorKind::Weighted,
+                     .ZeroMarkExtra = 3},
+        .SpectrumItem = "Spectrum of &Oscillations",
         .ChartsCaption = "    Deflection  Angle  and  Angular  Velocity",
         .AreaExtra = 0,
-        .TimeScale = {.Maximum = 30,
-                      .RangeText = "Admissible values are from 1 to 30",
-                      .DigitWarning = "You ought to input a digit !",
-                      .Unit = "(periods of modul.)"},
+        .Unit = "(periods of modul.)",
         .DefaultPeriods = 16,
-        .EvenColumns = true,
-        .StepTicks = 1,
-        .Steps = Lab::StepCounting::Counted,
-        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
-        .AnglePeriodLines = &Core::Palette::AxisColor,
-    };
+    });
     return spec;
 }
 

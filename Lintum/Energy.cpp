@@ -19,7 +19,7 @@ constexpr int SubframesPerColumn = 4;
 constexpr int DefaultSpeed = -2;
 constexpr int MarkRadius = 3;
 
-const Lab::ParametricEnergyData EnergyData{
+constexpr Lab::ParametricEnergyData EnergyData{
     .Caption = "Energy  Transformations",
     .Units = {.Period = " ( T in  natural periods To )",
               .Depth = " ( m value n percent ) ",
