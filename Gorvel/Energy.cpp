@@ -2,10 +2,10 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Energy/ParametricEnergyScales.h"
+#include "Common/Lab/Parametric/ParametricEnergy.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Gorvel/HLP_GRV.h"
 #include "Gorvel/Plots.h"
-#include "Gorvel/Syst.h"
 
 #include <QPushButton>
 
@@ -17,82 +17,33 @@ namespace {
 
 constexpr int SubframesPerColumn = 4;
 
-// A parameter text as the value labels show it: one blank and the first six characters of the formatted number.
-std::string Shown(const std::string& text, const char* pattern) {
-    return " " + Core::Format(Core::TextValue(text), pattern).substr(0, 6);
-}
-
-Lab::SystSpec EnergyWindow() {
-    // The window of the time plots, with the four energy pictures in place of the charts.
-    Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
-    view.Caption = " Energy  Transformations";
-    view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the time plot's frame here
-    view.InitialFrame = "Frame3D5";
-    view.Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
-                        "  ( T in  natural periods To )", true},
-                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
-                        "  ( m value n percent ) ", true},
-                       {"Label_Quality", " Quality Factor Q:", "Quality_Value", nullptr, nullptr, true}};
-    view.Initial = {
-        {"Label_Angle_Name", " Init .Deflection Angle:", "Angle_Value", "Label_Angle_Unit", "  ( in degrees )", true},
-        {"Label_Velocity_Name", " Init. Angular Velocity:", "Velocity_Value", "Label_Velocity_Unit",
-         "  ( natural frequency units )", true}};
-    view.StepButton = false; // Step is in the context menu only
-    view.SkipUnit = "periods of parameter modulation";
-    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
-    view.FastLabel = "Label8";
-    view.Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Osc.:", "Label_Osc"}};
-    view.PictureTwips = {2655, 2595};
-    view.Geometry.RotorDivisor = 2.7;
-    view.Geometry.HubDivisor = 12;
-    view.Figures = {.Top = false, .Left = false, .Right = false}; // only 180, between the turning angles
-    using Lab::SystMenu;
-    view.Menus = {
-        SystMenu::File,           SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
-        SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help,     SystMenu::Quit};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                     {"Mnu_Phase", "&Phase Trajectory", "Phase"},
-                     {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}};
-    for (Lab::HelpItem& item : view.HelpMenu)
-        if (item.Box == &Lab::HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
-    return view;
-}
+constexpr Lab::ParametricEnergyData EnergyData{
+    .Caption = " Energy  Transformations",
+    .Units = {.Period = "  ( T in  natural periods To )",
+              .Depth = "  ( m value n percent ) ",
+              .Angle = "  ( in degrees )",
+              .Velocity = "  ( natural frequency units )"},
+    .OscCaption = "Osc.:",
+    .PictureTwips = {2655, 2595},
+    .RotorDivisor = 2.7,
+    .HubDivisor = 12,
+    .Figures = {.Top = false, .Left = false, .Right = false}, // only 180, between the turning angles
+    .EnergyCaption = "Potential,  Kinetic,  and  Total  Energy",
+    .PlotsCaption = "Deflection  Angle  and  Angular  Velocity",
+    .MaxPeriods = 14,
+    .RangeText = "Admissible values are from 1 to 14",
+    .EvenColumns = true,
+};
 
 } // namespace
 
 const Lab::EnergySpec& EnergySpec() {
-    static const Lab::EnergySpec spec{
-        .View = EnergyWindow(),
-        .EnergyCaption = "Potential,  Kinetic,  and  Total  Energy",
-        .PlotsCaption = "Deflection  Angle  and  Angular  Velocity",
-        .WellCaption = "Potential  Well",
-        .PlaneCaption = "Phase  Plane",
-        .ChartTwips = {8055, 2295},
-        .WellTwips = {2655, 2295},
-        .AreaExtra = 5,
-        .TimeScale = {.Minimum = 1,
-                      .Maximum = 14,
-                      .MaxDigits = 2,
-                      .RangeText = "Admissible values are from 1 to 14",
-                      .DigitWarning = "You ought to input a digit !",
-                      .Unit = "periods of mod.",
-                      .UnitLabel = "Label10"}, // Label14 is the legend's "Full Energy"
-        .DefaultPeriods = 6,
-        .EvenColumns = true,
-        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
-    };
+    static const Lab::EnergySpec spec = Lab::ParametricEnergySpec(PlotsSpec().View, EnergyData);
     return spec;
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : EnergyView(windows, EnergySpec())
-    , M(model)
-    , Manual(this, model, "Manual control:", [this] {
-        DrawEnergyJump();
-        RedrawSystRotor();
-    }) {
-    AddPanelWidget(Manual.Row());
+    : ManualView(windows, EnergySpec(), model, "Manual control:") {
     LayOutEnergyPlots();
 }
 
@@ -108,22 +59,6 @@ void Energy::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
                      .StepsPerSubframe = PeriodsShown() * 5 * (9 - 4 * M.Options.SpeedValue)});
-}
-
-int Energy::TimerInterval(bool) const {
-    return 3 - M.Options.SpeedValue;
-}
-
-// The switches fall between two columns: after the half period's column the weights go in, after the period's last
-// they go out; the kinetic and the total energy jump at the column just drawn.
-bool Energy::EndFrame() {
-    const Inertia before = M.InertiaState;
-    const bool period = M.EndFrame();
-    if (M.InertiaState != before) {
-        DrawEnergyJump();
-        RedrawSystRotor();
-    }
-    return period;
 }
 
 Lab::EnergyScales Energy::FitScales() {
@@ -170,45 +105,9 @@ void Energy::RestartMotion() {
     Manual.Show();
 }
 
-// Every period starts with the weights out, also when manual mode left them in.
-void Energy::RestoreSystState() {
-    M.Resume();
-    Manual.Show();
-}
-
-void Energy::ResumeMotion() {
-    RestoreSystState();
-    M.Turning.Clear();
-}
-
-bool Energy::SkipOnePeriod() {
-    M.SetInertia(Inertia::Large);
-    M.AdvanceOnePeriod();
-    if (M.PastBreak()) return false;
-    M.SavePeriodStart();
-    return true;
-}
-
-void Energy::EndSkip() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    EnergyView::EndSkip();
-}
-
 void Energy::Activate() {
     Manual.Show();
     EnergyView::Activate();
-}
-
-Lab::DeviceState Energy::DeviceNow() const {
-    const float in = Syst::WeightsOut * M.WeightRadiusRatio;
-    return {.Angle = M.Angle, .WeightsPos = M.InertiaState == Inertia::Small ? in : Syst::WeightsOut};
-}
-
-Lab::DialMarks Energy::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
 }
 
 void Energy::ShowSystProperties() {
@@ -217,31 +116,14 @@ void Energy::ShowSystProperties() {
                                                   .Angle = "Angle_Value",
                                                   .Velocity = "Velocity_Value"};
     SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = Shown(M.QualityText, "#0.0####"),
-                                                .Period = Shown(M.ExcitationPeriodText, "0.0#####"),
-                                                .Depth = Shown(M.DepthText, "#0.0####"),
-                                                .Angle = Shown(M.InitAngleText, "##0.0###"),
-                                                .Velocity = Shown(M.InitVelocityText, "#0.0####")}));
+                                                .Quality = Lab::ParametricShown(M.QualityText, "#0.0####"),
+                                                .Period = Lab::ParametricShown(M.ExcitationPeriodText, "0.0#####"),
+                                                .Depth = Lab::ParametricShown(M.DepthText, "#0.0####"),
+                                                .Angle = Lab::ParametricShown(M.InitAngleText, "##0.0###"),
+                                                .Velocity = Lab::ParametricShown(M.InitVelocityText, "#0.0####")}));
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();
-}
-
-std::string Energy::TurningText(double degrees) const {
-    return Lab::ParametricTurningText(degrees);
-}
-
-void Energy::ShowCounters() {
-    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
-}
-
-Core::BoxText Energy::BrokenWarning() const {
-    return WarnBroken();
-}
-
-void Energy::BeforeGo() {
-    EnergyView::BeforeGo();
-    if (M.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Gorvel

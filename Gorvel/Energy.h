@@ -6,44 +6,23 @@
 #pragma once
 
 #include "Common/Lab/Energy/EnergyView.h"
-#include "Gorvel/GORVEL1.h"
-#include "Gorvel/ManualSwitch.h"
+#include "Gorvel/ManualView.h"
 
 namespace Gorvel {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::EnergyView {
+class Energy : public ManualView<Lab::EnergyView> {
 public:
     Energy(Lab::WindowSet& windows, Model& model);
 
     // Periods across the plots after a change of the model: 6 for a fast modulation, else 2 CInt(2 T0/T), at least 1.
     static int TimeScaleFor(const Model& model);
-    // The manual switch, as a press on Command_Manual does it.
-    void SwitchByHand() { Manual.Press(); }
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override;
     void RestartMotion() override;
-    void RestoreSystState() override;
-    void ResumeMotion() override;
-    bool SkipOnePeriod() override;
-    void EndSkip() override;
-    Lab::DeviceState DeviceNow() const override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
-    void ShowCounters() override;
-    bool PastBreakOnFrame() const override { return M.PastBreak(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
-    Core::BoxText BrokenWarning() const override;
-    void BeforeGo() override;
     void Activate() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
     Lab::EnergyScales FitScales() override;
@@ -51,12 +30,10 @@ protected:
     double WellPotential(double angle) const override;
     Core::Color Core::Palette::*TrajectorySlot() const override;
     void RestartEnergyCurves() override;
+    void DrawJump() override { DrawEnergyJump(); }
 
 private:
     void DrawEnergyPoincareHistory();
-
-    Model& M;
-    ManualSwitch Manual;
 };
 
 } // namespace Gorvel

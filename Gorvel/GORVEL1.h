@@ -121,6 +121,12 @@ struct Model : Core::MotionState {
     void AdvanceSubframe();
     bool EndFrame(); // the timed switches (unless manual), the period count and the checkpoint
     bool PastBreak() const { return std::fabs(Angle) > BreakLimit; }
+    // The views' timer at the chosen speed, in ms.
+    int TimerInterval() const { return 3 - Options.SpeedValue; }
+    // Where the device draws the weights on the rod: out, and in as far as keeps the rotor's radius of gyration in
+    // the ratio sqrt((1-m)/(1+m)).
+    static constexpr float WeightsOut = 0.8F;
+    float WeightsPos() const { return InertiaState == Inertia::Small ? WeightsOut * WeightRadiusRatio : WeightsOut; }
     void Restart();
     void Resume();
     void AdvanceOnePeriod();

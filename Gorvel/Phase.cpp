@@ -2,10 +2,10 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
+#include "Common/Lab/Parametric/ParametricPhase.h"
 #include "Common/Lab/Plots/ParametricScales.h"
 #include "Gorvel/HLP_GRV.h"
 #include "Gorvel/Plots.h"
-#include "Gorvel/Syst.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -20,79 +20,28 @@ namespace {
 constexpr int SubframesPerSixth = 2;
 const QColor ModulationBlue(0, 0, 255);
 
-// A parameter text as the value labels show it: one blank and the first six characters of the formatted number.
-std::string Shown(const std::string& text, const char* pattern) {
-    return " " + Core::Format(Core::TextValue(text), pattern).substr(0, 6);
-}
-
-Lab::SystSpec PhaseWindow() {
-    // The window of the time plots, with the phase plane in place of the charts.
-    Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
-    view.Caption = " Phase Trajectory";
-    view.Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
-                        " ( T in natural periods To ) ", true},
-                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
-                        " ( m  value in percent )", true},
-                       {"Label_Q_Name", " Quality Factor Q:", "Label_Quality", nullptr, nullptr, true}};
-    view.Initial = {
-        {"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit", " ( in degrees )", true},
-        {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
-         " (natural frequency units)", true}};
-    view.SkipUnit = "periods of modulation";
-    view.Results = {{"Label_T", "Time:", "Label_Time"},
-                    {"Label_O", "Osc.:", "Label_Osc"},
-                    {"Label_Poinc1", "Angle", "Label_Poinc_Angle"},
-                    {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
-    view.PictureTwips = {3000, 3000};
-    using Lab::SystMenu;
-    view.Menus = {SystMenu::File,        SystMenu::Tutorial, SystMenu::View,    SystMenu::Zoom,
-                  SystMenu::Spectrum,    SystMenu::Settings, SystMenu::Options, SystMenu::ExamplesWindow,
-                  SystMenu::Explanation, SystMenu::Manual,   SystMenu::Help,    SystMenu::Quit};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
-                     {"Mnu_Sep_Spectr"},
-                     {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}};
-    return view;
-}
+constexpr Lab::ParametricPhaseData PhaseData{
+    .Caption = " Phase Trajectory",
+    .SpectrumSeparator = true,
+    .MaxPeriods = 24,
+    .RangeText = "Admissible values are from 1 to 24",
+    .DefaultPeriods = 10,
+    .SubframesPerSixth = SubframesPerSixth,
+    .TrajectoryEverySubframe = true,
+};
 
 } // namespace
 
 const Lab::PhaseSpec& PhaseSpec() {
-    static const Lab::PhaseSpec spec{
-        .View = PhaseWindow(),
-        .PlaneTwips = {2535, 2360},
-        .AngleStripTwips = 5200,
-        .VelocityStripTwips = 7800,
-        .RowsExtra = 5,
-        .TimeScale = {.Minimum = 1,
-                      .Maximum = 24,
-                      .MaxDigits = 2,
-                      .RangeText = "Admissible values are from 1 to 24",
-                      .DigitWarning = "You ought to input a digit !",
-                      .Unit = "periods of modul."},
-        .DefaultPeriods = 10,
-        .SubframesPerSixth = SubframesPerSixth,
-        .SixthsPerTick = 6,
-        .StepTicks = 1,
-        .TrajectoryEverySubframe = true,
-        .Over = Lab::DrawOver::RedrawZeroLines,
-        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
-    };
+    static const Lab::PhaseSpec spec = Lab::ParametricPhaseSpec(PlotsSpec().View, PhaseData);
     return spec;
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : PhaseView(windows, PhaseSpec())
-    , M(model)
-    , Manual(this, model, "Manual control:", [this] {
-        DrawPhaseJump();
-        RedrawSystRotor();
-    }) {
+    : ManualView(windows, PhaseSpec(), model, "Manual control:") {
     Manual.OnModeChange([this](bool manual) { ModeChanged(manual); });
     // The check box over its button, so that the row under the panel stays as narrow as the window allows.
     if (auto* row = qobject_cast<QBoxLayout*>(Manual.Row()->layout())) row->setDirection(QBoxLayout::TopToBottom);
-    AddPanelWidget(Manual.Row());
     LayOutPhasePlots();
 }
 
@@ -108,27 +57,13 @@ void Phase::SetSystTimeStep() {
                      .StepsPerSubframe = PeriodsShown() * 6 * (9 - 4 * M.Options.SpeedValue)});
 }
 
-int Phase::TimerInterval(bool) const {
-    return 3 - M.Options.SpeedValue;
-}
-
-bool Phase::EndFrame() {
-    const Inertia before = M.InertiaState;
-    const bool period = M.EndFrame();
-    if (M.InertiaState != before) {
-        DrawPhaseJump();
-        RedrawSystRotor();
-    }
-    return period;
-}
-
 void Phase::PeriodEnded() {
     if (M.ManualMode) return;
     ShowSection();
     if (M.TestPeriodicity(SteadyTolerance)) EnableSpectrum(true);
 }
 
-void Phase::DrawPhaseJump() {
+void Phase::DrawJump() {
     const double px = M.AngVelocity * Plane().PxPerVel();
     VelocityStrip().Jump(VelocityTrace(), px, Slot(&Core::Palette::VelocityColor), CurveWidth());
     const bool sections = M.Options.ShowPoincare;
@@ -183,29 +118,8 @@ void Phase::RestartMotion() {
     Manual.Show();
 }
 
-// The restored motion always has the weights out, also when manual mode left them in at the period start.
-void Phase::RestoreSystState() {
-    M.Resume();
-    Manual.Show();
-}
-
-void Phase::ResumeMotion() {
-    RestoreSystState();
-    M.Turning.Clear();
-}
-
-bool Phase::SkipOnePeriod() {
-    M.SetInertia(Inertia::Large);
-    M.AdvanceOnePeriod();
-    if (M.PastBreak()) return false;
-    M.SavePeriodStart();
-    return true;
-}
-
 void Phase::EndSkip() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    PhaseView::EndSkip();
+    ManualView::EndSkip();
     if (M.Options.ShowPoincare) ShowSection();
 }
 
@@ -236,17 +150,6 @@ void Phase::ShowPoincareLabels() {
     ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, M.Options.ShowPoincare);
 }
 
-Lab::DeviceState Phase::DeviceNow() const {
-    const float in = Syst::WeightsOut * M.WeightRadiusRatio;
-    return {.Angle = M.Angle, .WeightsPos = M.InertiaState == Inertia::Small ? in : Syst::WeightsOut};
-}
-
-Lab::DialMarks Phase::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
-}
-
 Lab::PlotScales Phase::FitScales() {
     return Lab::ParametricScales(M, PeriodsShown());
 }
@@ -258,31 +161,14 @@ double Phase::NaturalPeriodColumns() const {
 void Phase::ShowSystProperties() {
     static constexpr Lab::ParametricLabels labels{};
     SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = Shown(M.QualityText, "##0.0##"),
-                                                .Period = Shown(M.ExcitationPeriodText, "0.0####"),
-                                                .Depth = Shown(M.DepthText, "#0.0###"),
-                                                .Angle = Shown(M.InitAngleText, "##0.0##"),
-                                                .Velocity = Shown(M.InitVelocityText, "#0.0###")}));
+                                                .Quality = Lab::ParametricShown(M.QualityText, "##0.0##"),
+                                                .Period = Lab::ParametricShown(M.ExcitationPeriodText, "0.0####"),
+                                                .Depth = Lab::ParametricShown(M.DepthText, "#0.0###"),
+                                                .Angle = Lab::ParametricShown(M.InitAngleText, "##0.0##"),
+                                                .Velocity = Lab::ParametricShown(M.InitVelocityText, "#0.0###")}));
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();
-}
-
-std::string Phase::TurningText(double degrees) const {
-    return Lab::ParametricTurningText(degrees);
-}
-
-void Phase::ShowCounters() {
-    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
-}
-
-Core::BoxText Phase::BrokenWarning() const {
-    return WarnBroken();
-}
-
-void Phase::BeforeGo() {
-    PhaseView::BeforeGo();
-    if (M.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Gorvel

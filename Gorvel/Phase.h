@@ -7,14 +7,13 @@
 #pragma once
 
 #include "Common/Lab/Phase/PhaseView.h"
-#include "Gorvel/GORVEL1.h"
-#include "Gorvel/ManualSwitch.h"
+#include "Gorvel/ManualView.h"
 
 namespace Gorvel {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::PhaseView {
+class Phase : public ManualView<Lab::PhaseView> {
 public:
     Phase(Lab::WindowSet& windows, Model& model);
 
@@ -24,31 +23,11 @@ public:
     static int TimeScaleFor(const Model& model);
     static constexpr int MaxTimeScale = 50;
 
-    // The manual switch, as a press on Command_Manl does it.
-    void SwitchByHand() { Manual.Press(); }
-
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override;
     void RestartMotion() override;
-    void RestoreSystState() override;
-    void ResumeMotion() override;
-    bool SkipOnePeriod() override;
     void EndSkip() override;
-    Lab::DeviceState DeviceNow() const override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
-    void ShowCounters() override;
-    bool PastBreakOnFrame() const override { return M.PastBreak(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
-    Core::BoxText BrokenWarning() const override;
-    void BeforeGo() override;
     void OpeningExamples() override;
     void Activate() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
@@ -60,16 +39,14 @@ protected:
     void PeriodEnded() override;
     void RestartPhaseCurves() override;
 
-private:
     // The velocity's jump at a switch, in the plane and in the velocity strip.
-    void DrawPhaseJump();
+    void DrawJump() override;
+
+private:
     void DrawPhasePoincareHistory();
     void ShowPoincareLabels();
     void ShowSection();
     void ModeChanged(bool manual);
-
-    Model& M;
-    ManualSwitch Manual;
 };
 
 } // namespace Gorvel

@@ -2,9 +2,9 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
+#include "Common/Lab/Parametric/ParametricPlots.h"
 #include "Common/Lab/Plots/ParametricScales.h"
 #include "Gorvel/HLP_GRV.h"
-#include "Gorvel/Syst.h"
 
 #include <QPushButton>
 
@@ -26,104 +26,30 @@ std::string Shown(const std::string& text, const char* pattern) {
 } // namespace
 
 const Lab::PlotsSpec& PlotsSpec() {
-    using Lab::SystCommand;
-    using Lab::SystMenu;
-    static const Lab::PlotsSpec spec{
-        .View =
-            {
-                .Name = "Plots",
-                .Code = Core::FormCode::Pl,
-                .View = Lab::ViewKind::Plots,
-                .ExitButton = "Command_Exit_Ph",
-                .SpeedBar = "Speed_Scroll1",
-                .Panel = Lab::PanelLayout::TwoColumns,
-                .PropertiesFrame = "Frame3D4",
-                .InitialFrame = "Frame3D5",
-                .Caption = " Plots of Time Dependence",
-                .WindowTwips = {12300, 9600},
-                .ResizeMinTwips = {12300, 9600},
-                .Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
-                                " ( in natural periods  To ) ", true},
-                               {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
-                                " ( in percent )", true},
-                               {"Label_Q_Name", " Quality Factor Q:", "Label_Quality", nullptr, nullptr, true}},
-                .Initial = {{"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit",
-                             " ( in degrees )", true},
-                            {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
-                             " ( in natural frequency units )", true}},
-                .StepButton = true,
-                .ButtonsPerRow = 3,
-                .OptionsButton = true,
-                .SpeedMin = -30,
-                .SpeedMax = 2,
-                .SpeedLargeChange = 2,
-                .AnimationFrame = "Frame3D6",
-                .SkipUnit = " periods  of  modulation ",
-                .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation"},
-                .Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Oscill.:", "Label_Osc"}},
-                .PictureTwips = {3375, 3495},
-                .Geometry = {.RotorDivisor = 2.7,
-                             .HubDivisor = 11,
-                             .RingDivisor = 7,
-                             .ArcFraction = 0.65,
-                             .SpringOuterDivisor = 3,
-                             .SpringInnerDivisor = 6,
-                             .Rotor = Lab::RotorKind::Weighted,
-                             .ZeroMarkExtra = 3},
-                .Return = Lab::SystReturn::Resume,
-                .Close = Lab::SystClose::ExitAndUnload,
-                .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Zoom, SystMenu::Settings,
-                          SystMenu::Options, SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Manual,
-                          SystMenu::Help, SystMenu::Quit},
-                .ViewMenu = {{"Mnu_System", "The &Physical System", "Syst"},
-                             {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                             {"Mnu_Energy", "&Energy Transformations", "Energy"},
-                             {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}},
-                .ManualCaption = "&Manual",
-                .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                             {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                             {"Mnu_Scr_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
-                             {"Mnu_Change_Prop", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
-                             {"Mnu_Choose_Options", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
-                             {"Mnu_Sep1"},
-                             {"Mnu_Help_Ph", "&Help on Physics"},
-                             {"Mnu_Sep2"},
-                             {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
-                .Context = {{SystCommand::StartPause, "Start / Pause"},
-                            {SystCommand::Step, "Step"},
-                            {SystCommand::Erase, "Erase"},
-                            {SystCommand::Restart, "Restart"},
-                            {SystCommand::Separator},
-                            {SystCommand::Explain, "Explain"},
-                            {SystCommand::Input, "Input"},
-                            {SystCommand::Options, "Options"},
-                            {SystCommand::Exit, "Exit"}},
-            },
+    static const Lab::PlotsSpec spec = Lab::ParametricPlotsSpec({
+        .Caption = " Plots of Time Dependence",
+        .SpeedMin = -30,
+        .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation"},
+        .OscCaption = "Oscill.:",
+        .Geometry = {.RotorDivisor = 2.7,
+                     .HubDivisor = 11,
+                     .RingDivisor = 7,
+                     .ArcFraction = 0.65,
+                     .SpringOuterDivisor = 3,
+                     .SpringInnerDivisor = 6,
+                     .Rotor = Lab::RotorKind::Weighted,
+                     .ZeroMarkExtra = 3},
+        .SpectrumItem = "Spectrum of &Oscillations",
         .ChartsCaption = "    Deflection  Angle  and  Angular  Velocity",
         .AreaExtra = 0,
-        .TimeScale = {.Maximum = 30,
-                      .RangeText = "Admissible values are from 1 to 30",
-                      .DigitWarning = "You ought to input a digit !",
-                      .Unit = "(periods of modul.)"},
+        .Unit = "(periods of modul.)",
         .DefaultPeriods = 16,
-        .EvenColumns = true,
-        .StepTicks = 1,
-        .Steps = Lab::StepCounting::Counted,
-        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
-        .AnglePeriodLines = &Core::Palette::AxisColor,
-    };
+    });
     return spec;
 }
 
 Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : PlotsView(windows, PlotsSpec())
-    , M(model)
-    , Manual(this, model, " Manual ", [this] {
-        DrawPlotsJump();
-        RedrawSystRotor();
-    }) {
-    AddPanelWidget(Manual.Row());
-}
+    : ManualView(windows, PlotsSpec(), model, " Manual ") {}
 
 int Plots::TimeScaleFor(const Model& m) {
     if (m.ExcitationPeriod < 0.6) return 16;
@@ -138,21 +64,7 @@ void Plots::SetSystTimeStep() {
                      .StepsPerSubframe = PeriodsShown() * 3 * (9 - 4 * M.Options.SpeedValue)});
 }
 
-int Plots::TimerInterval(bool) const {
-    return 3 - M.Options.SpeedValue;
-}
-
-bool Plots::EndFrame() {
-    const Inertia before = M.InertiaState;
-    const bool period = M.EndFrame();
-    if (M.InertiaState != before) {
-        DrawPlotsJump();
-        RedrawSystRotor();
-    }
-    return period;
-}
-
-void Plots::DrawPlotsJump() {
+void Plots::DrawJump() {
     VelocityChart().Jump(VelocityTrace(), M.AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor),
                          CurveWidth());
 }
@@ -161,42 +73,6 @@ void Plots::RestartMotion() {
     M.Restart();
     if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
     Manual.Show();
-}
-
-// The restored motion always has the weights out, also when manual mode left them in at the period start.
-void Plots::RestoreSystState() {
-    M.Resume();
-    Manual.Show();
-}
-
-void Plots::ResumeMotion() {
-    RestoreSystState();
-    M.Turning.Clear();
-}
-
-bool Plots::SkipOnePeriod() {
-    M.SetInertia(Inertia::Large);
-    M.AdvanceOnePeriod();
-    if (M.PastBreak()) return false;
-    M.SavePeriodStart();
-    return true;
-}
-
-void Plots::EndSkip() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    PlotsView::EndSkip();
-}
-
-Lab::DeviceState Plots::DeviceNow() const {
-    const float in = Syst::WeightsOut * M.WeightRadiusRatio;
-    return {.Angle = M.Angle, .WeightsPos = M.InertiaState == Inertia::Small ? in : Syst::WeightsOut};
-}
-
-Lab::DialMarks Plots::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
 }
 
 Lab::PlotScales Plots::FitScales() {
@@ -225,23 +101,6 @@ void Plots::ShowSystProperties() {
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();
-}
-
-std::string Plots::TurningText(double degrees) const {
-    return Lab::ParametricTurningText(degrees);
-}
-
-void Plots::ShowCounters() {
-    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
-}
-
-Core::BoxText Plots::BrokenWarning() const {
-    return WarnBroken();
-}
-
-void Plots::BeforeGo() {
-    PlotsView::BeforeGo();
-    if (M.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Gorvel

@@ -6,55 +6,30 @@
 #pragma once
 
 #include "Common/Lab/Plots/PlotsView.h"
-#include "Gorvel/GORVEL1.h"
-#include "Gorvel/ManualSwitch.h"
+#include "Gorvel/ManualView.h"
 
 namespace Gorvel {
 
 const Lab::PlotsSpec& PlotsSpec();
 
-class Plots : public Lab::PlotsView {
+class Plots : public ManualView<Lab::PlotsView> {
 public:
     Plots(Lab::WindowSet& windows, Model& model);
 
     // The time scale after a change of the model: 16 periods for short ones, else about six natural periods.
     static int TimeScaleFor(const Model& model);
-    // The manual switch, as a press on Command_Manl does it.
-    void SwitchByHand() { Manual.Press(); }
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override;
     void RestartMotion() override;
-    void RestoreSystState() override;
-    void ResumeMotion() override;
-    bool SkipOnePeriod() override;
-    void EndSkip() override;
-    Lab::DeviceState DeviceNow() const override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
-    void ShowCounters() override;
-    bool PastBreakOnFrame() const override { return M.PastBreak(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
-    Core::BoxText BrokenWarning() const override;
-    void BeforeGo() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
     Lab::PlotScales FitScales() override;
     double NaturalPeriodColumns() const override;
     void DrawPlotsColumn() override;
 
-private:
     // The velocity's jump at a switch, drawn at the column the sweep stands at.
-    void DrawPlotsJump();
-
-    Model& M;
-    ManualSwitch Manual;
+    void DrawJump() override;
 };
 
 } // namespace Gorvel

@@ -3,8 +3,8 @@
 #include "Common/Core/NumberPattern.h"
 #include "Common/Core/Rounding.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
+#include "Common/Lab/Parametric/ParametricSpectr.h"
 #include "Common/Lab/Spectr/CycleSeries.h"
-#include "Gorvel/Syst.h"
 
 #include <QPushButton>
 
@@ -136,107 +136,30 @@ SpectrCycle FindSpectrCycle(Model& m) {
 
 const Lab::SpectrSpec& SpectrSpec() {
     using Core::Rgb;
-    using Lab::SpectrCommand;
-    using Lab::SystCommand;
-    using Lab::SystMenu;
-    static const Lab::SpectrSpec spec{
-        .View = {.Name = "Spectr",
-                 .Code = Core::FormCode::Sp,
-                 .View = Lab::ViewKind::Spectr,
-                 .SpeedBar = "Speed_Scroll1",
-                 .Panel = Lab::PanelLayout::TwoColumns,
-                 .PropertiesFrame = "Frame3D2",
-                 .InitialFrame = "Frame3D3",
-                 .Caption = " Spectrum of Oscillations",
-                 .WindowTwips = {12300, 9600},
-                 .Properties = {{"Label_Period_Name", "Period of Modulation", "Label_Frequency", "Label_Period_Unit",
-                                 " (in natural periods  To)"},
-                                {"Label_Depth_Name", "Depth of Modulation", "Label_Amplitude", "Label_Depth_Unit",
-                                 " (in percent)"},
-                                {"Label_Quality", " Quality Factor:", "Quality_Value"}},
-                 .Initial = {{"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit",
-                              " ( in degrees )"},
-                             {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
-                              " (nat. frequency units)"}},
-                 .SpeedMin = -30,
-                 .SpeedMax = 2,
-                 .SpeedLargeChange = 2,
-                 .SpeedBarUpright = true,
-                 .AnimationFrame = "Frame3D6",
-                 .PictureTwips = {3000, 3000},
-                 .Geometry = {.RotorDivisor = 2.7,
-                              .HubDivisor = 10,
-                              .RingDivisor = 8,
-                              .ArcFraction = 0.65,
-                              .SpringOuterDivisor = 3,
-                              .SpringInnerDivisor = 6,
-                              .Rotor = Lab::RotorKind::Weighted},
-                 .GlideStep = 0.3,
-                 .Return = Lab::SystReturn::Restart,
-                 .Close = Lab::SystClose::ExitAndUnload,
-                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Options, SystMenu::Explanation,
-                           SystMenu::Examples, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
-                 .FilePrint = false,
-                 .PauseOnExamplesMenu = true,
-                 .Examples = {{.Items = {{"Mnu_Ex_Regen1", Examples[0].Caption},
-                                         {"Mnu_Ex_Left1", Examples[1].Caption},
-                                         {"Mnu_Ex_Right1", Examples[2].Caption},
-                                         {"Mnu_Ex_Regen2", Examples[3].Caption},
-                                         {"Mnu_Ex_Left2", Examples[4].Caption},
-                                         {"Mnu_Ex_Regen3", Examples[5].Caption},
-                                         {"Mnu_Ex_Right3", Examples[6].Caption},
-                                         {"Mnu_Ex_Third60", Examples[7].Caption}}}},
-                 .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                              {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                              {"Mnu_Phase", "&Phase Trajectory", "Phase"},
-                              {"Mnu_Energy", "&Energy Transformations", "Energy"}},
-                 .ManualCaption = "&Manual",
-                 .ExplanationCaption = "Explanatio&n",
-                 .ExamplesCaption = "Exa&mples",
-                 .ExitCaption = "E&xit",
-                 .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                              {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                              {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::SpectrControls},
-                              {"Mnu_Properties", "Changing &Prorerties", &Lab::HelpTexts::ChangingProperties},
-                              {"Mnu_Choosing", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
-                              {"Mnu_Help_Ph", "&Help on Physics"},
-                              {"Mnu_About", "A&bout...", &Lab::HelpTexts::About}},
-                 .Context = {{SystCommand::StartPause, "Start / Pause"},
-                             {SystCommand::Erase, "Erase"},
-                             {SystCommand::Separator},
-                             {SystCommand::Explain, "Explain"},
-                             {SystCommand::Options, "Options"},
-                             {SystCommand::Exit, "Exit"}}},
-        .ChartsCaption = "Harmonics of the Deflection Angle and of the Angular Velocity",
-        .BarsFrame = "Frame_Bars",
-        .BarsCaption = "Harmonics",
-        .AmplitudesCaption = "Amplitudes of harmonics (in degrees):",
-        .Upper = {.Chart = "Pic_Ang",
-                  .Bars = "Pic_HrmA",
-                  .BarsLabel = "Label_Aharm",
-                  .BarsCaption = "Angle harmonics",
-                  .Curve = &Core::Palette::AngleColor,
-                  .Sum = &Core::Palette::VelocityColor},
-        .Lower = {.Chart = "Pic_Vel",
-                  .Bars = "Pic_HrmV",
-                  .BarsLabel = "Label_Vharm",
-                  .BarsCaption = "Velocity harmonics",
-                  .Curve = &Core::Palette::VelocityColor,
-                  .Sum = &Core::Palette::AngleColor},
-        .Commands = {SpectrCommand::Draw, SpectrCommand::Add, SpectrCommand::DrawAll, SpectrCommand::AddAll,
-                     SpectrCommand::Skip},
-        .Add = Lab::AddThen::MovesOn,
-        .DrawAll = Lab::DrawAllDraws::HarmonicsAndSums,
+    static const Lab::SpectrSpec spec = Lab::ParametricSpectrSpec({
+        .Caption = " Spectrum of Oscillations",
+        .VelocityUnit = " (nat. frequency units)",
+        .SpeedMin = -30,
+        .HubDivisor = 10,
+        .GlideStep = 0.3,
+        .Examples = {{"Mnu_Ex_Regen1", Examples[0].Caption},
+                     {"Mnu_Ex_Left1", Examples[1].Caption},
+                     {"Mnu_Ex_Right1", Examples[2].Caption},
+                     {"Mnu_Ex_Regen2", Examples[3].Caption},
+                     {"Mnu_Ex_Left2", Examples[4].Caption},
+                     {"Mnu_Ex_Regen3", Examples[5].Caption},
+                     {"Mnu_Ex_Right3", Examples[6].Caption},
+                     {"Mnu_Ex_Third60", Examples[7].Caption}},
+        .UpperSum = &Core::Palette::VelocityColor,
+        .LowerSum = &Core::Palette::AngleColor,
         .AddOrdinalsUpTo = 3,
         .AmplitudeLines = 4,
         .Instructions = "To draw the plots of harmonic components  of the periodic process click <Draw> button. To "
                         "skip next harmonic  click  <Skip> button. To draw the sum of harmonics click  <Add>. To "
                         "begin the simulation click <Go> button.",
-        .BarsShown = 7,
         .PlainBars = 8,
         .BarSpacing = 16,
         .NumbersShown = 7,
-        .ChartTwips = {10400, 1400},
         .DarkColors = {Rgb(255, 128, 0), Rgb(0, 128, 255), Rgb(192, 192, 192), Rgb(128, 200, 0), Rgb(100, 140, 100),
                        Rgb(192, 192, 192), Rgb(0, 128, 0), Rgb(0, 128, 128), Rgb(128, 128, 0), Rgb(255, 0, 255),
                        Rgb(255, 0, 0), Rgb(128, 128, 0), Rgb(0, 128, 128), Rgb(255, 0, 255), Rgb(0, 128, 0),
@@ -245,20 +168,12 @@ const Lab::SpectrSpec& SpectrSpec() {
                         Rgb(128, 0, 0), Rgb(0, 128, 0), Rgb(0, 0, 128), Rgb(0, 0, 255), Rgb(255, 0, 255),
                         Rgb(128, 128, 0), Rgb(0, 128, 0), Rgb(0, 128, 128), Rgb(128, 0, 0), Rgb(0, 128, 0),
                         Rgb(0, 0, 128)},
-        .Context = {{SpectrCommand::Draw, "Draw next harmonic"},
-                    {SpectrCommand::Add, "Add next harmonic"},
-                    {SpectrCommand::AddAll, "Add all harmonics"}},
-        .StartCaption = "&Go",
-    };
+    });
     return spec;
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Model& model)
-    : SpectrView(windows, SpectrSpec())
-    , M(model) {
-    // The view changes no parameters: its examples and the other windows do.
-    if (QPushButton* input = Button("Command_Change")) input->hide();
-}
+    : ParametricSpectrView(windows, SpectrSpec(), model) {}
 
 void Spectr::Activate() {
     // The cycle is found and analysed before the view restarts on it, so the rotor glides to its start.
@@ -268,25 +183,16 @@ void Spectr::Activate() {
     ShowSystProperties();
 }
 
+// 104 columns a modulation period.
 Lab::SpectrSeries Spectr::Analyse() {
-    const CycleSamples& c = Analysed.Samples;
-    Lab::SpectrSeries s = Lab::SeriesOfCycle({.Upper = c.Angles,
-                                              .Lower = c.Velocities,
-                                              .Parity = Analysed.Parity,
-                                              .Count = SpectrHarmonics,
-                                              .Mean = Analysed.Parity == Core::Parity::Even,
-                                              .ScaleHarmonics = 5,
-                                              .UpperFloor = 0.1 * Core::RadPerDeg,
-                                              .LowerFloor = 0.1 * Core::RadPerDeg * M.ExcitationPeriod},
-                                             UpperChart().Picture().PictureSize().height() / 2.0 - 2,
-                                             LowerChart().Picture().PictureSize().height() / 2.0 - 2);
-    // 104 columns a modulation period, as many whole cycles of two periods as the chart's width holds, and a
-    // time line at the end of each period.
-    const int periods = Core::RoundToInt((UpperChart().Picture().PictureSize().width() + 10) / 104.0);
-    s.Cycles = std::max(1, periods / 2);
-    s.ColumnsPerCycle = 2 * 104;
-    s.LinesPerCycle = 2;
-    return s;
+    return Lab::ParametricSeries({.Upper = Analysed.Samples.Angles,
+                                  .Lower = Analysed.Samples.Velocities,
+                                  .Parity = Analysed.Parity,
+                                  .Count = SpectrHarmonics,
+                                  .Mean = Analysed.Parity == Core::Parity::Even,
+                                  .ScaleHarmonics = 5},
+                                 M.ExcitationPeriod, 104, UpperChart().Picture().PictureSize(),
+                                 LowerChart().Picture().PictureSize());
 }
 
 void Spectr::SetSystTimeStep() {
@@ -307,14 +213,6 @@ void Spectr::AdvanceSubframe() {
     }
 }
 
-bool Spectr::EndFrame() {
-    // The replayed cycle writes no records and moves no checkpoint.
-    if (++M.FrameCount < M.Timing.FramesPerPeriod) return false;
-    M.FrameCount = 0;
-    ++M.PeriodCount;
-    return true;
-}
-
 void Spectr::StartLive() {
     M.Angle = Analysed.StartAngle;
     M.AngVelocity = Analysed.StartVelocity;
@@ -324,29 +222,10 @@ void Spectr::StartLive() {
     Subframe = 0;
 }
 
-Lab::DeviceState Spectr::DeviceNow() const {
-    const float in = Syst::WeightsOut * M.WeightRadiusRatio;
-    return {.Angle = M.Angle, .WeightsPos = M.InertiaState == Inertia::Small ? in : Syst::WeightsOut};
-}
-
-Lab::DialMarks Spectr::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
-}
-
 void Spectr::ShowSystProperties() {
-    static constexpr Lab::ParametricLabels labels{.QualityName = "Label_Quality",
-                                                  .QualityValue = "Quality_Value",
-                                                  .QualityCaption = " Quality Factor:",
-                                                  .QualityOff = "    -  "};
-    SetTexts(Lab::ParametricPanelTexts(
-        labels, {.FrictionOn = M.FrictionOn,
-                 .Quality = M.QualityText,
-                 .Period = " " + Core::Format(Core::TextValue(M.ExcitationPeriodText), "0.0###"),
-                 .Depth = " " + Core::Format(Core::TextValue(M.DepthText), "#0.0##"),
-                 .Angle = " " + Core::Format(Analysed.StartAngle * Core::DegPerRad, "##0.0#"),
-                 .Velocity = " " + Core::Format(Analysed.StartVelocity * M.ExcitationFrequency, "#0.0##")}));
+    ShowCycleProperties(M.QualityText, " " + Core::Format(Core::TextValue(M.ExcitationPeriodText), "0.0###"),
+                        " " + Core::Format(Core::TextValue(M.DepthText), "#0.0##"), Analysed.StartAngle,
+                        Analysed.StartVelocity);
 }
 
 std::string Spectr::AmplitudeText(int line) const {

@@ -91,15 +91,7 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : SystView(windows, SystSpec())
-    , M(model)
-    , Manual(this, model, "Manual Control", [this] { RedrawSystRotor(); }) {
-    AddPanelWidget(Manual.Row());
-}
-
-void Syst::SwitchByHand() {
-    Manual.Press();
-}
+    : ManualView(windows, SystSpec(), model, "Manual Control") {}
 
 void Syst::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = FramesPerPeriod,
@@ -107,15 +99,9 @@ void Syst::SetSystTimeStep() {
                      .StepsPerSubframe = 540 - 240 * M.Options.SpeedValue});
 }
 
-int Syst::TimerInterval(bool) const {
-    return 3 - M.Options.SpeedValue;
-}
-
 bool Syst::EndFrame() {
-    const Inertia before = M.InertiaState;
-    const bool period = M.EndFrame();
+    const bool period = ManualView::EndFrame();
     if (period) SavedInertia = M.InertiaState;
-    if (M.InertiaState != before) RedrawSystRotor(); // the weights are shown where they jumped to
     return period;
 }
 
@@ -129,8 +115,7 @@ void Syst::RestartMotion() {
 // The checkpoint, whole: in manual mode the weights may have been in at the period start, and the velocity kept
 // there belongs to them.
 void Syst::ResumeMotion() {
-    RestoreSystState();
-    M.Turning.Clear(); // the turning angles of the motion that was left belong to it alone
+    ManualView::ResumeMotion();
     if (M.PeriodCount == 0 && M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
 }
 
@@ -144,29 +129,9 @@ void Syst::RestoreSystState() {
 }
 
 bool Syst::SkipOnePeriod() {
-    M.SetInertia(Inertia::Large); // a skipped period runs the timed switches from weights out
-    M.AdvanceOnePeriod();
-    if (M.PastBreak()) return false;
-    M.SavePeriodStart();
+    if (!ManualView::SkipOnePeriod()) return false;
     SavedInertia = Inertia::Large;
     return true;
-}
-
-void Syst::EndSkip() {
-    SystView::EndSkip();
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-}
-
-Lab::DeviceState Syst::DeviceNow() const {
-    const float in = WeightsOut * M.WeightRadiusRatio;
-    return {.Angle = M.Angle, .WeightsPos = M.InertiaState == Inertia::Small ? in : WeightsOut};
-}
-
-Lab::DialMarks Syst::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
 }
 
 void Syst::ShowSystProperties() {
@@ -180,23 +145,6 @@ void Syst::ShowSystProperties() {
                                                 .Velocity = "  " + M.InitVelocityText}));
     Manual.Show();
     Skipping().ShowSkipPeriods();
-}
-
-std::string Syst::TurningText(double d) const {
-    return Lab::ParametricTurningText(d);
-}
-
-void Syst::ShowCounters() {
-    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
-}
-
-Core::BoxText Syst::BrokenWarning() const {
-    return WarnBroken();
-}
-
-void Syst::BeforeGo() {
-    // In manual mode any key switches the weights while the button has the focus.
-    if (M.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace Gorvel

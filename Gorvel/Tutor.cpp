@@ -384,8 +384,7 @@ void Tutor::RestartMotion() {
 }
 
 Lab::DeviceState Tutor::DeviceNow() const {
-    const float in = Syst::WeightsOut * M.WeightRadiusRatio;
-    return {.Angle = M.Angle, .WeightsPos = M.InertiaState == Inertia::Small ? in : Syst::WeightsOut};
+    return {.Angle = M.Angle, .WeightsPos = M.WeightsPos()};
 }
 
 Lab::DialMarks Tutor::Marks() const {

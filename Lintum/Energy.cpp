@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Energy/ParametricEnergyScales.h"
+#include "Common/Lab/Parametric/ParametricEnergy.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/Plots.h"
@@ -18,81 +19,36 @@ constexpr int SubframesPerColumn = 4;
 constexpr int DefaultSpeed = -2;
 constexpr int MarkRadius = 3;
 
-// A parameter text as the value labels show it: one blank and the first six characters of the formatted number.
-std::string Shown(const std::string& text, const char* pattern) {
-    return " " + Core::Format(Core::TextValue(text), pattern).substr(0, 6);
-}
-
-Lab::SystSpec EnergyWindow() {
-    // The window of the time plots, with the four energy pictures in place of the charts.
-    Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
-    view.WaitBarWhileSkipping = false; // the bar stays in sight here
-    view.Caption = "Energy  Transformations";
-    view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the time plot's frame here
-    view.InitialFrame = "Frame3D5";
-    view.Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
-                        " ( T in  natural periods To )", true},
-                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
-                        " ( m value n percent ) ", true},
-                       {"Label_Quality", " Quality Factor Q:", "Quality_Value", nullptr, nullptr, true}};
-    view.Initial = {
-        {"Label_Angle_Name", " Init .Deflection Angle:", "Angle_Value", "Label_Angle_Unit", " ( in degrees )", true},
-        {"Label_Velocity_Name", " Init. Angular Velocity:", "Velocity_Value", "Label_Velocity_Unit",
-         " ( natural frequency units )", true}};
-    view.StepButton = false; // Step is in the context menu only
-    view.SkipUnit = "periods of parameter modulation";
-    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
-    view.FastLabel = "Label8";
-    view.Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Oscill.:", "Label_Osc"}};
-    view.PictureTwips = {2695, 2635};
-    view.Geometry.RotorDivisor = 2.5;
-    view.Geometry.HubDivisor = 11.8;
-    view.Geometry.ArcFraction = 0.65;
-    view.Figures = {.Top = false, .Left = false, .Right = false, .Bottom = false};
-    using Lab::SystMenu;
-    view.Menus = {
-        SystMenu::File,           SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
-        SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help,     SystMenu::Quit};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                     {"Mnu_Phase", "&Phase Trajectory", "Phase"},
-                     {"Mnu_Sep_Spectr"},
-                     {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}};
-    for (Lab::HelpItem& item : view.HelpMenu)
-        if (item.Box == &Lab::HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
-    return view;
-}
+constexpr Lab::ParametricEnergyData EnergyData{
+    .Caption = "Energy  Transformations",
+    .Units = {.Period = " ( T in  natural periods To )",
+              .Depth = " ( m value n percent ) ",
+              .Angle = " ( in degrees )",
+              .Velocity = " ( natural frequency units )"},
+    .WaitBarWhileSkipping = false, // the bar stays in sight here
+    .OscCaption = "Oscill.:",
+    .PictureTwips = {2695, 2635},
+    .RotorDivisor = 2.5,
+    .HubDivisor = 11.8,
+    .ArcFraction = 0.65,
+    .Figures = {.Top = false, .Left = false, .Right = false, .Bottom = false},
+    .SpectrumSeparator = true,
+    .EnergyCaption = "        Potential,  Kinetic,  and  Total  Energy",
+    .PlotsCaption = "        Deflection  Angle,  Angular  Velocity,  and  Weights  Velocity",
+    .MaxPeriods = 30,
+    .SpinMaximum = 14,
+    .RangeText = "Admissible values are from 1 to 30",
+};
 
 } // namespace
 
 const Lab::EnergySpec& EnergySpec() {
-    static const Lab::EnergySpec spec{
-        .View = EnergyWindow(),
-        .EnergyCaption = "        Potential,  Kinetic,  and  Total  Energy",
-        .PlotsCaption = "        Deflection  Angle,  Angular  Velocity,  and  Weights  Velocity",
-        .WellCaption = "Potential  Well",
-        .PlaneCaption = "Phase  Plane",
-        .ChartTwips = {8055, 2295},
-        .WellTwips = {2655, 2295},
-        .AreaExtra = 5,
-        .TimeScale = {.Minimum = 1,
-                      .Maximum = 30,
-                      .MaxDigits = 2,
-                      .SpinMaximum = 14,
-                      .RangeText = "Admissible values are from 1 to 30",
-                      .DigitWarning = "You ought to input a digit !",
-                      .Unit = "periods of mod.",
-                      .UnitLabel = "Label10"}, // Label14 is the legend's "Full Energy"
-        .DefaultPeriods = 6,
-        .EvenColumns = false,
-        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
-    };
+    static const Lab::EnergySpec spec = Lab::ParametricEnergySpec(PlotsSpec().View, EnergyData);
     return spec;
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : EnergyView(windows, EnergySpec())
-    , M(model) {
+    : ParametricModelView(windows, EnergySpec(), model) {
     LayOutEnergyPlots();
 }
 
@@ -112,10 +68,6 @@ void Energy::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
                      .StepsPerSubframe = 6 * PeriodsShown() * (9 - 4 * M.Options.SpeedValue)});
-}
-
-int Energy::TimerInterval(bool) const {
-    return 6 - 2 * M.Options.SpeedValue;
 }
 
 Lab::EnergyScales Energy::FitScales() {
@@ -167,40 +119,16 @@ void Energy::RestartEnergyCurves() {
     ShowTurningAngles(true);
 }
 
-void Energy::ResumeMotion() {
-    RestoreSystState();
-    M.Turning.Clear();
-}
-
+// A skip that breaks goes back to the last period start within it.
 bool Energy::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    if (M.PastBreak()) {
-        M.Resume();
-        return false;
-    }
-    M.SavePeriodStart();
-    return true;
-}
-
-void Energy::EndSkip() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    EnergyView::EndSkip();
+    if (ParametricModelView::SkipOnePeriod()) return true;
+    M.Resume();
+    return false;
 }
 
 void Energy::OpeningExamples() {
     M.Options.AutoScale = true;
     M.SteadyReached = false;
-}
-
-Lab::DeviceState Energy::DeviceNow() const {
-    return {.Angle = M.Angle, .WeightsPos = float(M.WeightsDistance) * M.WeightsScale};
-}
-
-Lab::DialMarks Energy::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
 }
 
 void Energy::ShowSystProperties() {
@@ -210,24 +138,12 @@ void Energy::ShowSystProperties() {
                                                   .Velocity = "Velocity_Value"};
     SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
                                                 .Quality = M.QualityText.substr(0, 7),
-                                                .Period = Shown(M.ExcitationPeriodText, "0.0#####"),
-                                                .Depth = Shown(M.DepthText, "#0.0####"),
-                                                .Angle = Shown(M.InitAngleText, "##0.0###"),
-                                                .Velocity = Shown(M.InitVelocityText, "#0.0####")}));
+                                                .Period = Lab::ParametricShown(M.ExcitationPeriodText, "0.0#####"),
+                                                .Depth = Lab::ParametricShown(M.DepthText, "#0.0####"),
+                                                .Angle = Lab::ParametricShown(M.InitAngleText, "##0.0###"),
+                                                .Velocity = Lab::ParametricShown(M.InitVelocityText, "#0.0####")}));
     ShowCounters();
     Skipping().ShowSkipPeriods();
-}
-
-std::string Energy::TurningText(double degrees) const {
-    return Lab::ParametricTurningText(degrees);
-}
-
-void Energy::ShowCounters() {
-    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
-}
-
-Core::BoxText Energy::BrokenWarning() const {
-    return WarnBroken();
 }
 
 } // namespace Lintum

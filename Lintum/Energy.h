@@ -6,13 +6,15 @@
 #pragma once
 
 #include "Common/Lab/Energy/EnergyView.h"
+#include "Common/Lab/Parametric/ParametricView.h"
+#include "Lintum/HLP_LTM.h"
 #include "Lintum/LINTUMO1.h"
 
 namespace Lintum {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::EnergyView {
+class Energy : public Lab::ParametricModelView<Lab::EnergyView, Model, &WarnBroken> {
 public:
     Energy(Lab::WindowSet& windows, Model& model);
 
@@ -20,26 +22,11 @@ public:
     static int TimeScaleFor(const Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void Load() override;
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
     void RestartMotion() override { M.Restart(); }
-    void ResumeMotion() override;
     bool SkipOnePeriod() override;
-    void EndSkip() override;
-    Lab::DeviceState DeviceNow() const override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
-    void ShowCounters() override;
-    bool PastBreakOnFrame() const override { return M.PastBreak(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
-    Core::BoxText BrokenWarning() const override;
     void OpeningExamples() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
     Lab::EnergyScales FitScales() override;
@@ -55,7 +42,6 @@ private:
     void DrawStroboscopicMark(double angle, double velocity, Core::Color Core::Palette::*ring);
     double WeightsVelocityPx();
 
-    Model& M;
     Lab::Trace WeightsVelocity;
 };
 

@@ -71,7 +71,6 @@ struct Model : Core::MotionState {
     double WeightsDistance = 1; // u
     double InertiaRatio = 1;    // u^2
     double AngMomentum = 0;
-    float WeightsPos = 0;
 
     float RunMaxAngle = 0;
     float RunMaxAngleDeg = 0;
@@ -110,6 +109,10 @@ struct Model : Core::MotionState {
     void AdvanceSubframe();
     bool EndFrame();
     bool PastBreak() const { return std::fabs(Angle) > BreakLimit; }
+    // The views' timer at the chosen speed, in ms.
+    int TimerInterval() const { return 6 - 2 * Options.SpeedValue; }
+    // Where the device draws the weights on the rod.
+    float WeightsPos() const { return float(WeightsDistance) * WeightsScale; }
     void Restart();
     void Resume(); // the checkpoint, at the start of a period where u = 1
     void AdvanceOnePeriod();

@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
+#include "Common/Lab/Parametric/ParametricPhase.h"
 #include "Common/Lab/Plots/ParametricScales.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/Plots.h"
@@ -18,72 +19,26 @@ constexpr int SubframesPerSixth = 2;
 constexpr int DefaultSpeed = -2;
 constexpr int MaxTimeScale = 52; // at the shortest period, 0.1
 
-// A parameter text as the value labels show it: one blank and the first six characters of the formatted number.
-std::string Shown(const std::string& text, const char* pattern) {
-    return " " + Core::Format(Core::TextValue(text), pattern).substr(0, 6);
-}
-
-Lab::SystSpec PhaseWindow() {
-    // The window of the time plots, with the phase plane in place of the charts.
-    Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
-    view.Caption = "Phase Trajectory";
-    view.Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
-                        " ( T in natural periods To ) ", true},
-                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
-                        " ( m  value in percent )", true},
-                       {"Label_Q_Name", " Quality Factor Q:", "Label_Quality", nullptr, nullptr, true}};
-    view.Initial = {
-        {"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit", " ( in degrees )", true},
-        {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
-         " (natural frequency units)", true}};
-    view.SkipUnit = "periods of modulation";
-    view.Results = {{"Label_T", "Time:", "Label_Time"},
-                    {"Label_O", "Osc.:", "Label_Osc"},
-                    {"Label_Poinc1", "Angle", "Label_Poinc_Angle"},
-                    {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
-    view.PictureTwips = {3000, 3000};
-    using Lab::SystMenu;
-    view.Menus = {SystMenu::File,        SystMenu::Tutorial, SystMenu::View,    SystMenu::Zoom,
-                  SystMenu::Spectrum,    SystMenu::Settings, SystMenu::Options, SystMenu::ExamplesWindow,
-                  SystMenu::Explanation, SystMenu::Manual,   SystMenu::Help,    SystMenu::Quit};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
-                     {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}};
-    return view;
-}
+constexpr Lab::ParametricPhaseData PhaseData{
+    .Caption = "Phase Trajectory",
+    .VelocityCaption = "     Angular Velocity  and  Weights  Velocity",
+    .MaxPeriods = 30,
+    .SpinMaximum = 16,
+    .RangeText = "Admissible values are from 1 to 30",
+    .BeepTooLong = false,
+    .DefaultPeriods = 6,
+    .SubframesPerSixth = SubframesPerSixth,
+};
 
 } // namespace
 
 const Lab::PhaseSpec& PhaseSpec() {
-    static const Lab::PhaseSpec spec{
-        .View = PhaseWindow(),
-        .PlaneTwips = {2535, 2360},
-        .AngleStripTwips = 5200,
-        .VelocityStripTwips = 7800,
-        .RowsExtra = 5,
-        .VelocityCaption = "     Angular Velocity  and  Weights  Velocity",
-        .TimeScale = {.Minimum = 1,
-                      .Maximum = 30,
-                      .MaxDigits = 2,
-                      .SpinMaximum = 16,
-                      .RangeText = "Admissible values are from 1 to 30",
-                      .DigitWarning = "You ought to input a digit !",
-                      .Unit = "periods of modul.",
-                      .BeepTooLong = false},
-        .DefaultPeriods = 6,
-        .SubframesPerSixth = SubframesPerSixth,
-        .SixthsPerTick = 6,
-        .StepTicks = 1,
-        .Over = Lab::DrawOver::RedrawZeroLines,
-        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
-    };
+    static const Lab::PhaseSpec spec = Lab::ParametricPhaseSpec(PlotsSpec().View, PhaseData);
     return spec;
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : PhaseView(windows, PhaseSpec())
-    , M(model) {
+    : ParametricModelView(windows, PhaseSpec(), model) {
     LayOutPhasePlots();
 }
 
@@ -108,10 +63,6 @@ void Phase::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
                      .SubframesPerFrame = 3 * SubframesPerSixth,
                      .StepsPerSubframe = PeriodsShown() * 2 * (9 - 4 * M.Options.SpeedValue)});
-}
-
-int Phase::TimerInterval(bool) const {
-    return 6 - 2 * M.Options.SpeedValue;
 }
 
 // The steady test compares the period's end with the checkpoint of its start, before the model replaces it.
@@ -191,11 +142,6 @@ void Phase::RestartMotion() {
     ClearSection();
 }
 
-void Phase::ResumeMotion() {
-    RestoreSystState();
-    M.Turning.Clear();
-}
-
 bool Phase::SkipOnePeriod() {
     M.AdvanceOnePeriod();
     if (M.PastBreak()) {
@@ -208,9 +154,7 @@ bool Phase::SkipOnePeriod() {
 }
 
 void Phase::EndSkip() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    PhaseView::EndSkip();
+    ParametricModelView::EndSkip();
     if (M.Options.ShowPoincare) ShowSection("##0.0#", "#0.0##");
 }
 
@@ -227,16 +171,6 @@ void Phase::OpeningExamples() {
     EnableSpectrum(false);
 }
 
-Lab::DeviceState Phase::DeviceNow() const {
-    return {.Angle = M.Angle, .WeightsPos = float(M.WeightsDistance) * M.WeightsScale};
-}
-
-Lab::DialMarks Phase::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
-}
-
 Lab::PlotScales Phase::FitScales() {
     return Lab::ParametricScales(M, PeriodsShown());
 }
@@ -248,25 +182,13 @@ double Phase::NaturalPeriodColumns() const {
 void Phase::ShowSystProperties() {
     static constexpr Lab::ParametricLabels labels{};
     SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = Shown(M.QualityText, "##0.0##"),
-                                                .Period = Shown(M.ExcitationPeriodText, "0.0####"),
-                                                .Depth = Shown(M.DepthText, "#0.0###"),
-                                                .Angle = Shown(M.InitAngleText, "##0.0##"),
-                                                .Velocity = Shown(M.InitVelocityText, "#0.0###")}));
+                                                .Quality = Lab::ParametricShown(M.QualityText, "##0.0##"),
+                                                .Period = Lab::ParametricShown(M.ExcitationPeriodText, "0.0####"),
+                                                .Depth = Lab::ParametricShown(M.DepthText, "#0.0###"),
+                                                .Angle = Lab::ParametricShown(M.InitAngleText, "##0.0##"),
+                                                .Velocity = Lab::ParametricShown(M.InitVelocityText, "#0.0###")}));
     ShowCounters();
     Skipping().ShowSkipPeriods();
-}
-
-std::string Phase::TurningText(double degrees) const {
-    return Lab::ParametricTurningText(degrees);
-}
-
-void Phase::ShowCounters() {
-    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
-}
-
-Core::BoxText Phase::BrokenWarning() const {
-    return WarnBroken();
 }
 
 } // namespace Lintum

@@ -5,14 +5,16 @@
 // repeats after a period, up to its sign, enables the spectrum.
 #pragma once
 
+#include "Common/Lab/Parametric/ParametricView.h"
 #include "Common/Lab/Phase/PhaseView.h"
+#include "Lintum/HLP_LTM.h"
 #include "Lintum/LINTUMO1.h"
 
 namespace Lintum {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::PhaseView {
+class Phase : public Lab::ParametricModelView<Lab::PhaseView, Model, &WarnBroken> {
 public:
     Phase(Lab::WindowSet& windows, Model& model);
 
@@ -25,26 +27,12 @@ public:
     static bool Repeats(double angle, double velocity, double startAngle, double startVelocity);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override;
     void RestartMotion() override;
-    void RestoreSystState() override { M.Resume(); }
-    void ResumeMotion() override;
     bool SkipOnePeriod() override;
     void EndSkip() override;
-    Lab::DeviceState DeviceNow() const override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
-    void ShowCounters() override;
-    bool PastBreakOnFrame() const override { return M.PastBreak(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
-    Core::BoxText BrokenWarning() const override;
     void OpeningExamples() override;
     void Load() override;
     void Activate() override;
@@ -66,7 +54,6 @@ private:
     void ShowSection(const char* anglePattern, const char* velocityPattern);
     void ClearSection();
 
-    Model& M;
     Lab::Trace WeightsPosition, WeightsVelocity;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
+#include "Common/Lab/Parametric/ParametricPlots.h"
 #include "Common/Lab/Plots/ParametricScales.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/Syst.h"
@@ -24,95 +25,26 @@ std::string Shown(const std::string& text, const char* pattern) {
 } // namespace
 
 const Lab::PlotsSpec& PlotsSpec() {
-    using Lab::SystCommand;
-    using Lab::SystMenu;
-    static const Lab::PlotsSpec spec{
-        .View =
-            {
-                .Name = "Plots",
-                .Code = Core::FormCode::Pl,
-                .View = Lab::ViewKind::Plots,
-                .ExitButton = "Command_Exit_Ph",
-                .SpeedBar = "Speed_Scroll1",
-                .Panel = Lab::PanelLayout::TwoColumns,
-                .PropertiesFrame = "Frame3D4",
-                .InitialFrame = "Frame3D5",
-                .Caption = "Plots of Time Dependence",
-                .WindowTwips = {12300, 9600},
-                .ResizeMinTwips = {12300, 9600},
-                .Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
-                                " ( in natural periods  To ) ", true},
-                               {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
-                                " ( in percent )", true},
-                               {"Label_Q_Name", " Quality Factor Q:", "Label_Quality", nullptr, nullptr, true}},
-                .Initial = {{"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit",
-                             " ( in degrees )", true},
-                            {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
-                             " ( in natural frequency units )", true}},
-                .StepButton = true,
-                .ButtonsPerRow = 3,
-                .OptionsButton = true,
-                .SpeedMin = -12,
-                .SpeedMax = 2,
-                .SpeedLargeChange = 2,
-                .AnimationFrame = "Frame3D6",
-                .WaitBarWhileSkipping = true,
-                .SkipUnit = " periods  of  modulation ",
-                .Skip = {.RangeText = "Admissible values are from 1 to 200",
-                         .RangeTitle = "Skip animation",
-                         .Minimum = 1},
-                .Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Osc.:", "Label_Osc"}},
-                .PictureTwips = {3375, 3495},
-                .Figures = {.Left = false, .Right = false}, // 0 above the dial, 180 below
-                .Geometry = {.RotorDivisor = 2.8,
-                             .HubDivisor = 11,
-                             .RingDivisor = 8,
-                             .SpringOuterDivisor = 3,
-                             .SpringInnerDivisor = 6,
-                             .BarStartExtra = 1,
-                             .Rotor = Lab::RotorKind::Weighted},
-                .Return = Lab::SystReturn::Resume,
-                .Close = Lab::SystClose::ExitAndUnload,
-                .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Zoom, SystMenu::Settings,
-                          SystMenu::Options, SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Manual,
-                          SystMenu::Help, SystMenu::Quit},
-                .ViewMenu = {{"Mnu_System", "The &Physical System", "Syst"},
-                             {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                             {"Mnu_Energy", "&Energy Transformations", "Energy"},
-                             {"Mnu_Spectr", "&Spectrum of Oscillations", "Spectr"}},
-                .ManualCaption = "&Manual",
-                .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                             {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                             {"Mnu_Scr_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
-                             {"Mnu_Change_Prop", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
-                             {"Mnu_Choose_Options", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
-                             {"Mnu_Sep1"},
-                             {"Mnu_Help_Ph", "&Help on Physics"},
-                             {"Mnu_Sep2"},
-                             {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
-                .Context = {{SystCommand::StartPause, "Start / Pause"},
-                            {SystCommand::Step, "Step"},
-                            {SystCommand::Erase, "Erase"},
-                            {SystCommand::Restart, "Restart"},
-                            {SystCommand::Separator},
-                            {SystCommand::Explain, "Explain"},
-                            {SystCommand::Input, "Input"},
-                            {SystCommand::Options, "Options"},
-                            {SystCommand::Exit, "Exit"}},
-            },
+    static const Lab::PlotsSpec spec = Lab::ParametricPlotsSpec({
+        .Caption = "Plots of Time Dependence",
+        .SpeedMin = -12,
+        .WaitBarWhileSkipping = true,
+        .Skip = {.RangeText = "Admissible values are from 1 to 200", .RangeTitle = "Skip animation", .Minimum = 1},
+        .OscCaption = "Osc.:",
+        .Figures = {.Left = false, .Right = false}, // 0 above the dial, 180 below
+        .Geometry = {.RotorDivisor = 2.8,
+                     .HubDivisor = 11,
+                     .RingDivisor = 8,
+                     .SpringOuterDivisor = 3,
+                     .SpringInnerDivisor = 6,
+                     .BarStartExtra = 1,
+                     .Rotor = Lab::RotorKind::Weighted},
+        .SpectrumItem = "&Spectrum of Oscillations",
         .ChartsCaption = "    Deflection  Angle  and  Weights  Position,  Angular  Velocity  and  Weights  Velocity",
         .AreaExtra = 8,
-        .TimeScale = {.Maximum = 30,
-                      .SpinMaximum = 26,
-                      .RangeText = "Admissible values are from 1 to 30",
-                      .DigitWarning = "You ought to input a digit !",
-                      .Unit = "(periods of mod.)"},
+        .SpinMaximum = 26,
+        .Unit = "(periods of mod.)",
         .DefaultPeriods = 12,
-        .EvenColumns = true,
-        .StepTicks = 1,
-        .Steps = Lab::StepCounting::Counted,
-        .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
-        .AnglePeriodLines = &Core::Palette::AxisColor,
         .Legend = {{.Lines = {{&Core::Palette::AngleColor, 0.10},
                               {&Core::Palette::HubColor, 0.30},
                               {&Core::Palette::VelocityColor, 0.65},
@@ -120,13 +52,12 @@ const Lab::PlotsSpec& PlotsSpec() {
                     .Text = "Angle\nWeights position\n\nAng.Vel.\nWeights velocity",
                     .Thick = false,
                     .Pixels = {96, 64}}},
-    };
+    });
     return spec;
 }
 
 Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : PlotsView(windows, PlotsSpec())
-    , M(model) {}
+    : ParametricModelView(windows, PlotsSpec(), model) {}
 
 int Plots::FirstTimeScale(const Model& m) {
     if (m.ExcitationFrequency >= 1) return 12;
@@ -152,46 +83,14 @@ void Plots::SetSystTimeStep() {
                      .StepsPerSubframe = PeriodsShown() * 4 * (9 - 4 * M.Options.SpeedValue)});
 }
 
-int Plots::TimerInterval(bool) const {
-    return 6 - 2 * M.Options.SpeedValue;
-}
-
 void Plots::RestartMotion() {
     M.Restart();
     if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
 }
 
-void Plots::ResumeMotion() {
-    RestoreSystState();
-    M.Turning.Clear();
-}
-
-bool Plots::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    if (M.PastBreak()) return false;
-    M.SavePeriodStart();
-    return true;
-}
-
-void Plots::EndSkip() {
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-    PlotsView::EndSkip();
-}
-
 void Plots::OpeningExamples() {
     M.Options.AutoScale = true;
     M.SteadyReached = false;
-}
-
-Lab::DeviceState Plots::DeviceNow() const {
-    return {.Angle = M.Angle, .WeightsPos = float(M.WeightsDistance) * M.WeightsScale};
-}
-
-Lab::DialMarks Plots::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
 }
 
 Lab::PlotScales Plots::FitScales() {
@@ -237,18 +136,6 @@ void Plots::ShowSystProperties() {
                                                 .Velocity = Shown(M.InitVelocityText, "#0.0###")}));
     ShowCounters();
     Skipping().ShowSkipPeriods();
-}
-
-std::string Plots::TurningText(double degrees) const {
-    return Lab::ParametricTurningText(degrees);
-}
-
-void Plots::ShowCounters() {
-    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
-}
-
-Core::BoxText Plots::BrokenWarning() const {
-    return WarnBroken();
 }
 
 } // namespace Lintum

@@ -5,14 +5,16 @@
 // the break limit.
 #pragma once
 
+#include "Common/Lab/Parametric/ParametricView.h"
 #include "Common/Lab/Plots/PlotsView.h"
+#include "Lintum/HLP_LTM.h"
 #include "Lintum/LINTUMO1.h"
 
 namespace Lintum {
 
 const Lab::PlotsSpec& PlotsSpec();
 
-class Plots : public Lab::PlotsView {
+class Plots : public Lab::ParametricModelView<Lab::PlotsView, Model, &WarnBroken> {
 public:
     Plots(Lab::WindowSet& windows, Model& model);
 
@@ -21,26 +23,9 @@ public:
     static int TimeScaleFor(const Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
     void RestartMotion() override;
-    void RestoreSystState() override { M.Resume(); }
-    void ResumeMotion() override;
-    bool SkipOnePeriod() override;
-    void EndSkip() override;
-    Lab::DeviceState DeviceNow() const override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
-    void ShowCounters() override;
-    bool PastBreakOnFrame() const override { return M.PastBreak(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
-    Core::BoxText BrokenWarning() const override;
     void OpeningExamples() override;
     void Load() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
@@ -53,7 +38,6 @@ private:
     double WeightsPositionPx();
     double WeightsVelocityPx();
 
-    Model& M;
     Lab::Trace WeightsPosition, WeightsVelocity;
 };
 

@@ -3,6 +3,7 @@
 #include "Common/Core/NumberPattern.h"
 #include "Common/Core/Rounding.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
+#include "Common/Lab/Parametric/ParametricSpectr.h"
 #include "Common/Lab/Spectr/CycleSeries.h"
 
 #include <QPushButton>
@@ -80,122 +81,36 @@ SpectrCycle FindSpectrCycle(Model& m) {
 
 const Lab::SpectrSpec& SpectrSpec() {
     using Core::Rgb;
-    using Lab::SpectrCommand;
-    using Lab::SystCommand;
-    using Lab::SystMenu;
-    static const Lab::SpectrSpec spec{
-        .View = {.Name = "Spectr",
-                 .Code = Core::FormCode::Sp,
-                 .View = Lab::ViewKind::Spectr,
-                 .SpeedBar = "Speed_Scroll1",
-                 .Panel = Lab::PanelLayout::TwoColumns,
-                 .PropertiesFrame = "Frame3D2",
-                 .InitialFrame = "Frame3D3",
-                 .Caption = "Spectrum of Oscillations",
-                 .WindowTwips = {12300, 9600},
-                 .Properties = {{"Label_Period_Name", "Period of Modulation", "Label_Frequency", "Label_Period_Unit",
-                                 " (in natural periods  To)"},
-                                {"Label_Depth_Name", "Depth of Modulation", "Label_Amplitude", "Label_Depth_Unit",
-                                 " (in percent)"},
-                                {"Label_Quality", " Quality Factor:", "Quality_Value"}},
-                 .Initial = {{"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit",
-                              " ( in degrees )"},
-                             {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
-                              " ( in nat. freq. units )"}},
-                 .SpeedMin = -12,
-                 .SpeedMax = 2,
-                 .SpeedLargeChange = 2,
-                 .SpeedBarUpright = true,
-                 .AnimationFrame = "Frame3D6",
-                 .PictureTwips = {3000, 3000},
-                 .Geometry = {.RotorDivisor = 2.7,
-                              .HubDivisor = 12,
-                              .RingDivisor = 8,
-                              .ArcFraction = 0.65,
-                              .SpringOuterDivisor = 3,
-                              .SpringInnerDivisor = 6,
-                              .Rotor = Lab::RotorKind::Weighted},
-                 .GlideStep = 0.02,
-                 .Return = Lab::SystReturn::Restart,
-                 .Close = Lab::SystClose::ExitAndUnload,
-                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Options, SystMenu::Explanation,
-                           SystMenu::Examples, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
-                 .FilePrint = false,
-                 .PauseOnExamplesMenu = true,
-                 .Examples = {{.Items = {{"Mnu_Ex_Regen1", Examples[0].Caption},
-                                         {"Mnu_Ex_Boundary1", Examples[1].Caption},
-                                         {"Mnu_Ex_Near2", Examples[2].Caption},
-                                         {"Mnu_Ex_Regen3", Examples[3].Caption}}}},
-                 .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                              {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                              {"Mnu_Phase", "&Phase Trajectory", "Phase"},
-                              {"Mnu_Energy", "&Energy Transformations", "Energy"}},
-                 .ManualCaption = "&Manual",
-                 .ExplanationCaption = "Explanatio&n",
-                 .ExamplesCaption = "Exa&mples",
-                 .ExitCaption = "E&xit",
-                 .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                              {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                              {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::SpectrControls},
-                              {"Mnu_Properties", "Changing &Prorerties", &Lab::HelpTexts::ChangingProperties},
-                              {"Mnu_Choosing", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
-                              {"Mnu_Sep1"},
-                              {"Mnu_Help_Ph", "&Help on Physics"},
-                              {"Mnu_Sep2"},
-                              {"Mnu_About", "A&bout...", &Lab::HelpTexts::About}},
-                 .Context = {{SystCommand::StartPause, "Start / Pause"},
-                             {SystCommand::Erase, "Erase"},
-                             {SystCommand::Separator},
-                             {SystCommand::Explain, "Explain"},
-                             {SystCommand::Options, "Options"},
-                             {SystCommand::Exit, "Exit"}}},
-        .ChartsCaption = "Harmonics of the Deflection Angle and of the Angular Velocity",
-        .BarsFrame = "Frame_Bars",
-        .BarsCaption = "Harmonics",
-        .AmplitudesCaption = "Amplitudes of harmonics (in degrees):",
-        .Upper = {.Chart = "Pic_Ang",
-                  .Bars = "Pic_HrmA",
-                  .BarsLabel = "Label_Aharm",
-                  .BarsCaption = "Angle harmonics",
-                  .Curve = &Core::Palette::AngleColor,
-                  .Sum = &Core::Palette::GridColor},
-        .Lower = {.Chart = "Pic_Vel",
-                  .Bars = "Pic_HrmV",
-                  .BarsLabel = "Label_Vharm",
-                  .BarsCaption = "Velocity harmonics",
-                  .Curve = &Core::Palette::VelocityColor,
-                  .Sum = &Core::Palette::GridColor},
-        .Commands = {SpectrCommand::Draw, SpectrCommand::Add, SpectrCommand::DrawAll, SpectrCommand::AddAll,
-                     SpectrCommand::Skip},
-        .Add = Lab::AddThen::MovesOn,
-        .DrawAll = Lab::DrawAllDraws::HarmonicsAndSums,
+    static const Lab::SpectrSpec spec = Lab::ParametricSpectrSpec({
+        .Caption = "Spectrum of Oscillations",
+        .VelocityUnit = " ( in nat. freq. units )",
+        .SpeedMin = -12,
+        .HubDivisor = 12,
+        .GlideStep = 0.02,
+        .Examples = {{"Mnu_Ex_Regen1", Examples[0].Caption},
+                     {"Mnu_Ex_Boundary1", Examples[1].Caption},
+                     {"Mnu_Ex_Near2", Examples[2].Caption},
+                     {"Mnu_Ex_Regen3", Examples[3].Caption}},
+        .HelpSeparators = true,
+        .UpperSum = &Core::Palette::GridColor,
+        .LowerSum = &Core::Palette::GridColor,
         .AmplitudeLines = 3,
         .Instructions = "To draw the plots  of harmonic components of the periodic process click <Draw> button To "
                         "skip next harmonic  click  <Skip> button To draw the sum of harmonics click  <Add> To begin "
                         "the simulation click <Go> button",
-        .BarsShown = 7,
         .PlainBars = 6,
         .BarSpacing = 14,
         .NumbersShown = 6,
-        .ChartTwips = {10400, 1400},
         .DarkColors = {Rgb(255, 128, 0), Rgb(255, 0, 255), Rgb(0, 128, 255), Rgb(128, 128, 0), Rgb(255, 0, 128),
                        Rgb(0, 128, 255), Rgb(0, 128, 0), Rgb(0, 128, 128)},
         .WhiteColors = {Rgb(0, 0, 255), Rgb(255, 0, 255), Rgb(128, 128, 0), Rgb(0, 128, 0), Rgb(0, 128, 128),
                         Rgb(128, 0, 0), Core::DesktopColor, Rgb(0, 0, 128)},
-        .Context = {{SpectrCommand::Draw, "Draw next harmonic"},
-                    {SpectrCommand::Add, "Add next harmonic"},
-                    {SpectrCommand::AddAll, "Add all harmonics"}},
-        .StartCaption = "&Go",
-    };
+    });
     return spec;
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Model& model)
-    : SpectrView(windows, SpectrSpec())
-    , M(model) {
-    // The view changes no parameters: its examples and the other windows do.
-    if (QPushButton* input = Button("Command_Change")) input->hide();
-}
+    : ParametricSpectrView(windows, SpectrSpec(), model) {}
 
 void Spectr::Activate() {
     // Found and analysed before the view restarts on it, so the rotor glides to the cycle's start.
@@ -205,38 +120,21 @@ void Spectr::Activate() {
     ShowSystProperties();
 }
 
+// 105 columns a modulation period.
 Lab::SpectrSeries Spectr::Analyse() {
-    const CycleSamples& c = Analysed.Samples;
-    Lab::SpectrSeries s = Lab::SeriesOfCycle({.Upper = c.Angles,
-                                              .Lower = c.Velocities,
-                                              .Parity = Analysed.Parity,
-                                              .Count = SpectrHarmonics,
-                                              .ScaleHarmonics = 3,
-                                              .UpperFloor = 0.1 * Core::RadPerDeg,
-                                              .LowerFloor = 0.1 * Core::RadPerDeg * M.ExcitationPeriod},
-                                             UpperChart().Picture().PictureSize().height() / 2.0 - 2,
-                                             LowerChart().Picture().PictureSize().height() / 2.0 - 2);
-    // 105 columns a modulation period, as many whole cycles of two periods as the chart's width holds, and a
-    // time line at the end of each period.
-    const int periods = Core::RoundToInt((UpperChart().Picture().PictureSize().width() + 10) / 105.0);
-    s.Cycles = std::max(1, periods / 2);
-    s.ColumnsPerCycle = 2 * 105;
-    s.LinesPerCycle = 2;
-    return s;
+    return Lab::ParametricSeries({.Upper = Analysed.Samples.Angles,
+                                  .Lower = Analysed.Samples.Velocities,
+                                  .Parity = Analysed.Parity,
+                                  .Count = SpectrHarmonics,
+                                  .ScaleHarmonics = 3},
+                                 M.ExcitationPeriod, 105, UpperChart().Picture().PictureSize(),
+                                 LowerChart().Picture().PictureSize());
 }
 
 void Spectr::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = std::max(2, ColumnsPerCycle() / 2),
                      .SubframesPerFrame = SubframesPerColumn,
                      .StepsPerSubframe = std::max(2, (90 - 42 * M.Options.SpeedValue) / 4)});
-}
-
-bool Spectr::EndFrame() {
-    // The replay writes no records; the phase runs on through the period ends.
-    if (++M.FrameCount < M.Timing.FramesPerPeriod) return false;
-    M.FrameCount = 0;
-    ++M.PeriodCount;
-    return true;
 }
 
 void Spectr::StartLive() {
@@ -250,28 +148,9 @@ void Spectr::RestoreSystState() {
     M.SavePeriodStart();
 }
 
-Lab::DeviceState Spectr::DeviceNow() const {
-    return {.Angle = M.Angle, .WeightsPos = float(M.WeightsDistance) * M.WeightsScale};
-}
-
-Lab::DialMarks Spectr::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
-}
-
 void Spectr::ShowSystProperties() {
-    static constexpr Lab::ParametricLabels labels{.QualityName = "Label_Quality",
-                                                  .QualityValue = "Quality_Value",
-                                                  .QualityCaption = " Quality Factor:",
-                                                  .QualityOff = "    -  "};
-    SetTexts(Lab::ParametricPanelTexts(
-        labels, {.FrictionOn = M.FrictionOn,
-                 .Quality = " " + M.QualityText,
-                 .Period = " " + Core::Format(M.ExcitationPeriod, "0.0###"),
-                 .Depth = " " + Core::Format(100 * M.Depth, "#0.0##"),
-                 .Angle = " " + Core::Format(Analysed.StartAngle * Core::DegPerRad, "##0.0#"),
-                 .Velocity = " " + Core::Format(Analysed.StartVelocity * M.ExcitationFrequency, "#0.0##")}));
+    ShowCycleProperties(" " + M.QualityText, " " + Core::Format(M.ExcitationPeriod, "0.0###"),
+                        " " + Core::Format(100 * M.Depth, "#0.0##"), Analysed.StartAngle, Analysed.StartVelocity);
 }
 
 std::string Spectr::AmplitudeText(int line) const {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Common/Core/Harmonics.h"
-#include "Common/Lab/Spectr/SpectrView.h"
+#include "Common/Lab/Parametric/ParametricSpectr.h"
 #include "Lintum/LINTUMO1.h"
 
 namespace Lintum {
@@ -26,34 +26,24 @@ SpectrCycle FindSpectrCycle(Model& m);
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::SpectrView {
+class Spectr : public Lab::ParametricSpectrView<Model> {
 public:
     Spectr(Lab::WindowSet& windows, Model& model);
 
     const SpectrCycle& Cycle() const { return Analysed; }
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool) const override { return 6 - 2 * M.Options.SpeedValue; }
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override;
     void RestoreSystState() override;
-    Lab::DeviceState DeviceNow() const override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double) const override { return {}; }
     void Activate() override;
     Lab::SpectrSeries Analyse() override;
-    std::pair<double, double> LiveValues() const override { return {M.Angle, M.AngVelocity}; }
     std::string AmplitudeText(int line) const override;
     void StartLive() override;
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
 
 private:
-    Model& M;
     SpectrCycle Analysed;
 };
 

@@ -95,17 +95,12 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : SystView(windows, SystSpec())
-    , M(model) {}
+    : ParametricModelView(windows, SystSpec(), model) {}
 
 void Syst::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = FramesPerPeriod,
                      .SubframesPerFrame = SubframesPerFrame,
                      .StepsPerSubframe = 540 - 240 * M.Options.SpeedValue});
-}
-
-int Syst::TimerInterval(bool) const {
-    return 6 - 2 * M.Options.SpeedValue;
 }
 
 void Syst::OpeningExamples() {
@@ -120,34 +115,8 @@ void Syst::RestartMotion() {
 
 // At time 0 a start from rest shows the initial angle as a turning angle, as after a restart.
 void Syst::ResumeMotion() {
-    RestoreSystState();
-    M.Turning.Clear(); // the turning angles of the motion that was left belong to it alone
+    ParametricModelView::ResumeMotion();
     if (M.PeriodCount == 0 && M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
-}
-
-// A period that ends past the break limit is not kept: a skip that breaks stays at the last period start within it,
-// with that period's own counters.
-bool Syst::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    if (M.PastBreak()) return false;
-    M.SavePeriodStart();
-    return true;
-}
-
-void Syst::EndSkip() {
-    SystView::EndSkip();
-    M.Turning.Clear();
-    ShowTurningAngles(true);
-}
-
-Lab::DeviceState Syst::DeviceNow() const {
-    return {.Angle = M.Angle, .WeightsPos = float(M.WeightsDistance) * M.WeightsScale};
-}
-
-Lab::DialMarks Syst::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
-    return marks;
 }
 
 void Syst::ShowSystProperties() {
@@ -159,18 +128,6 @@ void Syst::ShowSystProperties() {
                                                 .Angle = First9(M.InitAngleText),
                                                 .Velocity = First9(M.InitVelocityText)}));
     Skipping().ShowSkipPeriods();
-}
-
-std::string Syst::TurningText(double d) const {
-    return Lab::ParametricTurningText(d);
-}
-
-void Syst::ShowCounters() {
-    SetTexts(Lab::ParametricCounterTexts(M.PeriodCount, M.OscCount));
-}
-
-Core::BoxText Syst::BrokenWarning() const {
-    return WarnBroken();
 }
 
 } // namespace Lintum

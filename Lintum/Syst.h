@@ -4,43 +4,28 @@
 // once, and stops at the break limit.
 #pragma once
 
+#include "Common/Lab/Parametric/ParametricView.h"
 #include "Common/Lab/View/SystView.h"
+#include "Lintum/HLP_LTM.h"
 #include "Lintum/LINTUMO1.h"
 
 namespace Lintum {
 
 const Lab::SystSpec& SystSpec();
 
-class Syst : public Lab::SystView {
+class Syst : public Lab::ParametricModelView<Lab::SystView, Model, &WarnBroken> {
 public:
     Syst(Lab::WindowSet& windows, Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
     void RestartMotion() override;
-    void RestoreSystState() override { M.Resume(); }
     void ResumeMotion() override;
-    bool SkipOnePeriod() override;
-    void EndSkip() override;
-    Lab::DeviceState DeviceNow() const override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    std::string TurningText(double degrees) const override;
-    void ShowCounters() override;
-    bool PastBreakOnFrame() const override { return M.PastBreak(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
-    Core::BoxText BrokenWarning() const override;
     // The examples window starts from automatic scales and looks for a steady motion anew.
     void OpeningExamples() override;
 
 private:
-    Model& M;
 };
 
 } // namespace Lintum

@@ -336,7 +336,7 @@ void Tutor::RestartMotion() {
 }
 
 Lab::DeviceState Tutor::DeviceNow() const {
-    return {.Angle = M.Angle, .WeightsPos = float(M.WeightsDistance) * M.WeightsScale};
+    return {.Angle = M.Angle, .WeightsPos = M.WeightsPos()};
 }
 
 Lab::DialMarks Tutor::Marks() const {

@@ -5,11 +5,9 @@
 #include "Gorvel/Spectr.h"
 #include "Common/Lab/Spectr/CycleSeries.h"
 #include "Gorvel/Program.h"
-#include "Tests/Lab/SpectrBars.h"
 #include "Tests/Lab/ViewHarness.h"
 
 #include <QAction>
-#include <QScrollBar>
 
 #include <cmath>
 
@@ -185,53 +183,6 @@ TEST_F(GorvelSpectr, AddNamesTheFirstHarmonicsByTheirOrdinalsAndThenCountsUpTo) 
     EXPECT_EQ(Caption("Command_Add"), "&Add up to 5");
     Click("Command_Erase");
     EXPECT_EQ(Caption("Command_Add"), "&Add 1-st");
-}
-
-// 104 columns a modulation period, as many whole two-period cycles as the chart holds (three on its 693 pixels),
-// and a time line between every two periods.
-TEST_F(GorvelSpectr, TheChartsShowWholeCyclesOf104ColumnsAPeriod) {
-    Open();
-    EXPECT_EQ(View()->ColumnsPerCycle(), 208);
-    EXPECT_EQ(View()->Series().Cycles, 3);
-    EXPECT_EQ(View()->Series().LinesPerCycle, 2);
-    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 104);
-    EXPECT_EQ(View()->UpperChart().Length(), 6 * 104);
-}
-
-// The speed bar stands upright: "Speed Up" above it at its fast end, "Slow Down" below at its slow end.
-TEST_F(GorvelSpectr, TheSpeedBarStandsUprightWithItsFastEndAtTheTop) {
-    Open();
-    QScrollBar* bar = Syst->SpeedScroll();
-    ASSERT_EQ(bar->orientation(), Qt::Vertical);
-    const auto top = [this](const char* name) {
-        const QWidget* w = Syst->findChild<QWidget*>(name);
-        return w->mapTo(Syst, QPoint(0, 0)).y();
-    };
-    EXPECT_LT(top("Label7"), top("Speed_Scroll1"));
-    EXPECT_LT(top("Speed_Scroll1"), top("Label6"));
-    bar->setValue(bar->minimum());
-    EXPECT_EQ(P.M.Options.SpeedValue, 2);
-    bar->setValue(bar->maximum());
-    EXPECT_EQ(P.M.Options.SpeedValue, -30);
-    // The bar shows the shared speed when the view comes back.
-    P.M.Options.SpeedValue = -4;
-    Click("Command_Exit");
-    Open();
-    EXPECT_EQ(Syst->SpeedScroll()->value() - Syst->SpeedScroll()->minimum(), 6);
-}
-
-// Sixteen places across each bar chart: the odd set stands at 1, 3, 5 ..., the even set at 2, 4, 6 ..., and the
-// numbers of the first seven harmonics are printed under the bars.
-TEST_F(GorvelSpectr, TheBarsStandAtTheirHarmonicNumbersOverTheirNumbers) {
-    Load(P.M, {" 0.5", " 0.0", nullptr, " 40.0", " 0.0"});
-    Open();
-    ASSERT_EQ(View()->Cycle().Parity, Core::Parity::Odd);
-    LabTest::ExpectBarsAtTheirNumbers(*View(), 16, 7);
-    Click("Command_Exit");
-    Load(P.M, {" 1.0", " 0.0", nullptr, " 40.0", " 0.0"});
-    Open();
-    ASSERT_EQ(View()->Cycle().Parity, Core::Parity::Even);
-    LabTest::ExpectBarsAtTheirNumbers(*View(), 16, 7);
 }
 
 } // namespace

@@ -33,6 +33,32 @@ TEST_F(LintumEnergy, TheDrawnEnergiesAddUpAndComeFromTheState) {
     }
 }
 
+// Going back to the period start restores it as a whole: the angle and the velocity, and with them the weights at
+// u = 1, the modulation's phase at 0 and the angular momentum that the integration carries. Erase and a break in
+// the middle of a period both go back.
+TEST_F(LintumEnergy, BackAtThePeriodStartTheWeightsAndTheirPhaseAreThereToo) {
+    for (const bool breaks : {false, true}) {
+        OpenEnergy();
+        for (int step = 0; step < Energy->ColumnsPerPeriod() / 2; ++step) Energy->StepOnce();
+        ASSERT_GT(P.M.ExcitationPhase, 1.0);
+        const double angle = P.M.SavedAngle, velocity = P.M.SavedAngVelocity;
+        if (breaks) {
+            P.M.Angle = 7; // past the break limit at the end of the next column
+            Energy->StepOnce();
+            ASSERT_TRUE(P.M.Broken);
+        } else {
+            Energy->Erase();
+        }
+        EXPECT_DOUBLE_EQ(P.M.Angle, angle) << breaks;
+        EXPECT_DOUBLE_EQ(P.M.AngVelocity, velocity) << breaks;
+        EXPECT_DOUBLE_EQ(P.M.AngMomentum, velocity) << breaks;
+        EXPECT_EQ(P.M.ExcitationPhase, 0) << breaks;
+        EXPECT_EQ(P.M.WeightsDistance, 1) << breaks;
+        Energy->close();
+        Settle();
+    }
+}
+
 TEST_F(LintumEnergy, WithoutFrictionOrModulationTheTotalIsLevel) {
     Set(" 0.5", " 0.0", false, " 30.0");
     OpenEnergy();

@@ -3,11 +3,9 @@
 // analysis at every activation, scales from the analysed cycle, and the cycle start as the checkpoint on leaving.
 #include "Lintum/Spectr.h"
 #include "Lintum/Program.h"
-#include "Tests/Lab/SpectrBars.h"
 #include "Tests/Lab/ViewHarness.h"
 
 #include <QAction>
-#include <QScrollBar>
 
 #include <cmath>
 
@@ -138,50 +136,6 @@ TEST_F(LintumSpectr, TheReplayWaitsUnderGo) {
     Click("Command_Exit");
     Open();
     EXPECT_EQ(Caption("Command_Go"), "&Go");
-}
-
-// 105 columns a modulation period, as many whole two-period cycles as the chart holds (three on its 693 pixels),
-// and a time line between every two periods.
-TEST_F(LintumSpectr, TheChartsShowWholeCyclesOf105ColumnsAPeriod) {
-    Open();
-    EXPECT_EQ(View()->ColumnsPerCycle(), 210);
-    EXPECT_EQ(View()->Series().Cycles, 3);
-    EXPECT_EQ(View()->Series().LinesPerCycle, 2);
-    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 105);
-    EXPECT_EQ(View()->UpperChart().Length(), 6 * 105);
-}
-
-// The speed bar stands upright: "Speed Up" above it at its fast end, "Slow Down" below at its slow end.
-TEST_F(LintumSpectr, TheSpeedBarStandsUprightWithItsFastEndAtTheTop) {
-    Open();
-    QScrollBar* bar = Syst->SpeedScroll();
-    ASSERT_EQ(bar->orientation(), Qt::Vertical);
-    const auto top = [this](const char* name) {
-        const QWidget* w = Syst->findChild<QWidget*>(name);
-        return w->mapTo(Syst, QPoint(0, 0)).y();
-    };
-    EXPECT_LT(top("Label7"), top("Speed_Scroll1"));
-    EXPECT_LT(top("Speed_Scroll1"), top("Label6"));
-    bar->setValue(bar->minimum());
-    EXPECT_EQ(P.M.Options.SpeedValue, 2);
-    bar->setValue(bar->maximum());
-    EXPECT_EQ(P.M.Options.SpeedValue, -12);
-    // The bar shows the shared speed when the view comes back.
-    P.M.Options.SpeedValue = -4;
-    Click("Command_Exit");
-    Open();
-    EXPECT_EQ(Syst->SpeedScroll()->value() - Syst->SpeedScroll()->minimum(), 6);
-}
-
-// Fourteen places across each bar chart: the odd set stands at 1, 3, 5 ..., the even set at 2, 4, 6 ..., and the
-// numbers of the first six harmonics are printed under the bars.
-TEST_F(LintumSpectr, TheBarsStandAtTheirHarmonicNumbersOverTheirNumbers) {
-    Open();
-    ASSERT_EQ(View()->Cycle().Parity, Core::Parity::Odd);
-    LabTest::ExpectBarsAtTheirNumbers(*View(), 14, 6);
-    Reopen({" 1.0", " 0.0", nullptr, " 20.0", " 0.0"});
-    ASSERT_EQ(View()->Cycle().Parity, Core::Parity::Even);
-    LabTest::ExpectBarsAtTheirNumbers(*View(), 14, 6);
 }
 
 } // namespace

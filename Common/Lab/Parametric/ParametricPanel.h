@@ -37,6 +37,9 @@ LabelTexts ParametricPanelTexts(const ParametricLabels& labels, const Parametric
 // The counters under the panel: whole modulation periods and natural oscillations to a tenth.
 LabelTexts ParametricCounterTexts(std::int64_t periods, double oscillations);
 
+// A parameter text as the value labels show it: one blank and the first six characters of the formatted number.
+std::string ParametricShown(const std::string& text, const char* pattern);
+
 // A turning angle in degrees as the views show it: "0.0##" below 1, "0.0#" below 10, "#0.0" below 100, else "####".
 std::string ParametricTurningText(double degrees);
 

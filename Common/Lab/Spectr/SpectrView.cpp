@@ -187,50 +187,79 @@ QWidget* SpectrView::BuildCommands() {
     return frame;
 }
 
+// A bar chart with its caption over it, or under its number strip when it stands beside its time chart.
+Toolkit::Picture* SpectrView::AddBars(QWidget* parent, QVBoxLayout* column, const SpectrChartSpec& c,
+                                      const char* numbers, Toolkit::Picture*& numberStrip) {
+    QLabel* label = Toolkit::Label(parent, c.BarsLabel, Q(c.BarsCaption));
+    label->setFont(Toolkit::Font("Arial", 9));
+    if (Design.BarsFrame) column->addWidget(label);
+    auto* bars =
+        new Toolkit::Picture(parent, c.Bars, Toolkit::PxSize(Design.BarsTwips.width(), Design.BarsTwips.height()));
+    column->addWidget(bars);
+    AddContextOwner(bars);
+    numberStrip = nullptr;
+    if (Design.NumbersShown > 0) {
+        numberStrip = new Toolkit::Picture(parent, numbers, Toolkit::PxSize(Design.BarsTwips.width(), 210));
+        column->addWidget(numberStrip);
+        AddContextOwner(numberStrip);
+    }
+    if (!Design.BarsFrame) column->addWidget(label);
+    return bars;
+}
+
 QWidget* SpectrView::BuildCharts() {
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    QGroupBox* bars = Toolkit::Frame(box, Design.BarsFrame, Q(Design.BarsCaption));
-    bars->setFont(Toolkit::Font("Arial", 10, true));
-    AddContextOwner(bars);
-    auto* barColumn = new QVBoxLayout(bars);
-    barColumn->setSpacing(2);
-    auto barPicture = [&](const SpectrChartSpec& c) {
-        QLabel* l = Toolkit::Label(bars, c.BarsLabel, Q(c.BarsCaption));
-        l->setFont(Toolkit::Font("Arial", 9));
-        barColumn->addWidget(l);
-        auto* p =
-            new Toolkit::Picture(bars, c.Bars, Toolkit::PxSize(Design.BarsTwips.width(), Design.BarsTwips.height()));
-        barColumn->addWidget(p);
-        AddContextOwner(p);
-        return p;
-    };
-    auto numberStrip = [&](const char* name) -> Toolkit::Picture* {
-        if (Design.NumbersShown <= 0) return nullptr;
-        auto* p = new Toolkit::Picture(bars, name, Toolkit::PxSize(Design.BarsTwips.width(), 210));
-        barColumn->addWidget(p);
-        AddContextOwner(p);
-        return p;
-    };
-    UpperBarPic = barPicture(Design.Upper);
-    UpperNumberPic = numberStrip("Pic_Dial");
-    LowerBarPic = barPicture(Design.Lower);
-    LowerNumberPic = numberStrip("Pic_DialV");
-    row->addWidget(bars);
+    if (Design.BarsFrame) {
+        QGroupBox* bars = Toolkit::Frame(box, Design.BarsFrame, Q(Design.BarsCaption));
+        bars->setFont(Toolkit::Font("Arial", 10, true));
+        AddContextOwner(bars);
+        auto* barColumn = new QVBoxLayout(bars);
+        barColumn->setSpacing(2);
+        UpperBarPic = AddBars(bars, barColumn, Design.Upper, "Pic_Dial", UpperNumberPic);
+        LowerBarPic = AddBars(bars, barColumn, Design.Lower, "Pic_DialV", LowerNumberPic);
+        row->addWidget(bars);
+    }
     QGroupBox* charts = Toolkit::Frame(box, "Frame_Plots", Q(Design.ChartsCaption));
     charts->setFont(Toolkit::Font("Arial", 10, true));
     AddContextOwner(charts);
-    auto* chartColumn = new QVBoxLayout(charts);
-    chartColumn->setSpacing(2);
     const QSize size = Toolkit::PxSize(Design.ChartTwips.width(), Design.ChartTwips.height());
     Upper = std::make_unique<StripChart>(charts, Design.Upper.Chart, size, Sweep::Right);
     Lower = std::make_unique<StripChart>(charts, Design.Lower.Chart, size, Sweep::Right);
-    chartColumn->addWidget(&Upper->Picture());
-    chartColumn->addWidget(&Lower->Picture());
     QLabel* time = Toolkit::Label(charts, "Label_Time_Axis", "time");
     time->setFont(Toolkit::Font("Arial", 9));
-    chartColumn->addWidget(time, 0, Qt::AlignRight);
+    if (Design.BarsFrame) {
+        auto* chartColumn = new QVBoxLayout(charts);
+        chartColumn->setSpacing(2);
+        chartColumn->addWidget(&Upper->Picture());
+        chartColumn->addWidget(&Lower->Picture());
+        chartColumn->addWidget(time, 0, Qt::AlignRight);
+    } else {
+        // Each bar chart to the left of the time chart of its quantity; the time axis's label under the lower
+        // one, in the room its bar chart's caption leaves.
+        auto* grid = new QGridLayout(charts);
+        grid->setSpacing(2);
+        grid->setHorizontalSpacing(8);
+        const auto pair = [&](int gridRow, const SpectrChartSpec& c, const char* numbers, Toolkit::Picture*& strip,
+                              StripChart& chart, QLabel* under) {
+            auto* column = new QVBoxLayout;
+            column->setSpacing(2);
+            Toolkit::Picture* bars = AddBars(charts, column, c, numbers, strip);
+            column->addStretch(1);
+            grid->addLayout(column, gridRow, 0);
+            auto* right = new QVBoxLayout;
+            right->setSpacing(2);
+            right->addWidget(&chart.Picture());
+            if (under) right->addWidget(under, 0, Qt::AlignRight);
+            right->addStretch(1);
+            grid->addLayout(right, gridRow, 1);
+            return bars;
+        };
+        UpperBarPic = pair(0, Design.Upper, "Pic_Dial", UpperNumberPic, *Upper, nullptr);
+        LowerBarPic = pair(1, Design.Lower, "Pic_DialV", LowerNumberPic, *Lower, time);
+        grid->setColumnStretch(2, 1);
+    }
     AddContextOwner(&Upper->Picture());
     AddContextOwner(&Lower->Picture());
     row->addWidget(charts, 1);

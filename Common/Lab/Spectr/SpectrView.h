@@ -28,6 +28,7 @@
 #include <vector>
 
 class QScrollBar;
+class QVBoxLayout;
 
 namespace Lab {
 
@@ -65,7 +66,9 @@ struct SpectrSpec {
     SystSpec View; // Name "Spectr", Code Sp, ViewKind::Spectr and the rest of the window
 
     const char* ChartsCaption = nullptr; // the frame of the time charts
-    const char* BarsFrame = nullptr;     // the frame of the bar charts, with its caption
+    // The frame of the bar charts, with its caption; none: each bar chart stands in the charts' frame, to the left of
+    // the time chart of its quantity.
+    const char* BarsFrame = nullptr;
     const char* BarsCaption = nullptr;
     const char* AmplitudesCaption = nullptr; // the frame of the commands and the read-outs
     SpectrChartSpec Upper{}, Lower{};
@@ -171,6 +174,8 @@ protected:
 private:
     QWidget* BuildCommands();
     QWidget* BuildCharts();
+    Toolkit::Picture* AddBars(QWidget* parent, QVBoxLayout* column, const SpectrChartSpec& chart, const char* numbers,
+                              Toolkit::Picture*& numberStrip);
     void RunHarmonic(SpectrCommand command);
     void DrawAllStep();
     void DrawHarmonic(int index);

@@ -1,0 +1,70 @@
+#include "Common/Lab/Parametric/ParametricEnergy.h"
+
+namespace Lab {
+
+namespace {
+
+SystSpec EnergyWindow(const SystSpec& plots, const ParametricEnergyData& d) {
+    SystSpec view = EnergyWindowOf(plots);
+    if (!d.WaitBarWhileSkipping) view.WaitBarWhileSkipping = false;
+    view.Caption = d.Caption;
+    view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the time plot's frame here
+    view.InitialFrame = "Frame3D5";
+    view.Properties = {
+        {"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit", d.Units.Period, true},
+        {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit", d.Units.Depth, true},
+        {"Label_Quality", " Quality Factor Q:", "Quality_Value", nullptr, nullptr, true}};
+    view.Initial = {
+        {"Label_Angle_Name", " Init .Deflection Angle:", "Angle_Value", "Label_Angle_Unit", d.Units.Angle, true},
+        {"Label_Velocity_Name", " Init. Angular Velocity:", "Velocity_Value", "Label_Velocity_Unit", d.Units.Velocity,
+         true}};
+    view.StepButton = false; // Step is in the context menu only
+    view.SkipUnit = "periods of parameter modulation";
+    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.FastLabel = "Label8";
+    view.Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", d.OscCaption, "Label_Osc"}};
+    view.PictureTwips = d.PictureTwips;
+    view.Geometry.RotorDivisor = d.RotorDivisor;
+    view.Geometry.HubDivisor = d.HubDivisor;
+    if (d.ArcFraction > 0) view.Geometry.ArcFraction = d.ArcFraction;
+    view.Figures = d.Figures;
+    view.Menus = {
+        SystMenu::File,           SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
+        SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help,     SystMenu::Quit};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
+                     {"Mnu_Phase", "&Phase Trajectory", "Phase"}};
+    if (d.SpectrumSeparator) view.ViewMenu.push_back({"Mnu_Sep_Spectr"});
+    view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"});
+    for (HelpItem& item : view.HelpMenu)
+        if (item.Box == &HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
+    return view;
+}
+
+} // namespace
+
+EnergySpec ParametricEnergySpec(const SystSpec& plots, const ParametricEnergyData& d) {
+    return {
+        .View = EnergyWindow(plots, d),
+        .EnergyCaption = d.EnergyCaption,
+        .PlotsCaption = d.PlotsCaption,
+        .WellCaption = "Potential  Well",
+        .PlaneCaption = "Phase  Plane",
+        .ChartTwips = {8055, 2295},
+        .WellTwips = {2655, 2295},
+        .AreaExtra = 5,
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = d.MaxPeriods,
+                      .MaxDigits = 2,
+                      .SpinMaximum = d.SpinMaximum,
+                      .RangeText = d.RangeText,
+                      .DigitWarning = "You ought to input a digit !",
+                      .Unit = "periods of mod.",
+                      .UnitLabel = "Label10"}, // Label14 is the legend's "Full Energy"
+        .DefaultPeriods = 6,
+        .EvenColumns = d.EvenColumns,
+        .AfterErase = EraseThen::RunOnUnlessPauseMode,
+    };
+}
+
+} // namespace Lab

@@ -1,0 +1,64 @@
+#include "Common/Lab/Parametric/ParametricPhase.h"
+
+namespace Lab {
+
+namespace {
+
+SystSpec PhaseWindow(const SystSpec& plots, const ParametricPhaseData& d) {
+    SystSpec view = PhaseWindowOf(plots);
+    view.Caption = d.Caption;
+    view.Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
+                        " ( T in natural periods To ) ", true},
+                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
+                        " ( m  value in percent )", true},
+                       {"Label_Q_Name", " Quality Factor Q:", "Label_Quality", nullptr, nullptr, true}};
+    view.Initial = {
+        {"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit", " ( in degrees )", true},
+        {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
+         " (natural frequency units)", true}};
+    view.SkipUnit = "periods of modulation";
+    view.Results = {{"Label_T", "Time:", "Label_Time"},
+                    {"Label_O", "Osc.:", "Label_Osc"},
+                    {"Label_Poinc1", "Angle", "Label_Poinc_Angle"},
+                    {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
+    view.PictureTwips = {3000, 3000};
+    view.Menus = {SystMenu::File,        SystMenu::Tutorial, SystMenu::View,    SystMenu::Zoom,
+                  SystMenu::Spectrum,    SystMenu::Settings, SystMenu::Options, SystMenu::ExamplesWindow,
+                  SystMenu::Explanation, SystMenu::Manual,   SystMenu::Help,    SystMenu::Quit};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"}};
+    if (d.SpectrumSeparator) view.ViewMenu.push_back({"Mnu_Sep_Spectr"});
+    view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"});
+    return view;
+}
+
+} // namespace
+
+PhaseSpec ParametricPhaseSpec(const SystSpec& plots, const ParametricPhaseData& d) {
+    return {
+        .View = PhaseWindow(plots, d),
+        .PlaneTwips = {2535, 2360},
+        .AngleStripTwips = 5200,
+        .VelocityStripTwips = 7800,
+        .RowsExtra = 5,
+        .VelocityCaption = d.VelocityCaption,
+        .TimeScale = {.Minimum = 1,
+                      .Maximum = d.MaxPeriods,
+                      .MaxDigits = 2,
+                      .SpinMaximum = d.SpinMaximum,
+                      .RangeText = d.RangeText,
+                      .DigitWarning = "You ought to input a digit !",
+                      .Unit = "periods of modul.",
+                      .BeepTooLong = d.BeepTooLong},
+        .DefaultPeriods = d.DefaultPeriods,
+        .SubframesPerSixth = d.SubframesPerSixth,
+        .SixthsPerTick = 6,
+        .StepTicks = 1,
+        .TrajectoryEverySubframe = d.TrajectoryEverySubframe,
+        .Over = DrawOver::RedrawZeroLines,
+        .AfterErase = EraseThen::RunOnUnlessPauseMode,
+    };
+}
+
+} // namespace Lab

@@ -1,0 +1,132 @@
+#include "Common/Lab/Parametric/ParametricSpectr.h"
+
+#include "Common/Core/ModelBasics.h"
+#include "Common/Core/Rounding.h"
+#include "Common/Lab/Help/HelpTexts.h"
+
+#include <algorithm>
+
+namespace Lab {
+
+namespace {
+
+std::vector<HelpItem> HelpMenu(bool separators) {
+    std::vector<HelpItem> items{{"Mnu_General", "&General Instructions", &HelpTexts::GeneralInstructions},
+                                {"Mnu_Scr_Config", "&Screen Configuration", &HelpTexts::ScreenConfig},
+                                {"Mnu_Controls", "On-Screen &Controls", &HelpTexts::SpectrControls},
+                                {"Mnu_Properties", "Changing &Prorerties", &HelpTexts::ChangingProperties},
+                                {"Mnu_Choosing", "Choosing &Options", &HelpTexts::ChoosingOptions}};
+    if (separators) items.push_back({"Mnu_Sep1"});
+    items.push_back({"Mnu_Help_Ph", "&Help on Physics"});
+    if (separators) items.push_back({"Mnu_Sep2"});
+    items.push_back({"Mnu_About", "A&bout...", &HelpTexts::About});
+    return items;
+}
+
+} // namespace
+
+SpectrSpec ParametricSpectrSpec(const ParametricSpectrData& d) {
+    return {
+        .View = {.Name = "Spectr",
+                 .Code = Core::FormCode::Sp,
+                 .View = ViewKind::Spectr,
+                 .SpeedBar = "Speed_Scroll1",
+                 .Panel = PanelLayout::TwoColumns,
+                 .PropertiesFrame = "Frame3D2",
+                 .InitialFrame = "Frame3D3",
+                 .Caption = d.Caption,
+                 .WindowTwips = {12300, 9600},
+                 .Properties = {{"Label_Period_Name", "Period of Modulation", "Label_Frequency", "Label_Period_Unit",
+                                 " (in natural periods  To)"},
+                                {"Label_Depth_Name", "Depth of Modulation", "Label_Amplitude", "Label_Depth_Unit",
+                                 " (in percent)"},
+                                {"Label_Quality", " Quality Factor:", "Quality_Value"}},
+                 .Initial = {{"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit",
+                              " ( in degrees )"},
+                             {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
+                              d.VelocityUnit}},
+                 .SpeedMin = d.SpeedMin,
+                 .SpeedMax = 2,
+                 .SpeedLargeChange = 2,
+                 .SpeedBarUpright = true,
+                 .AnimationFrame = "Frame3D6",
+                 .PictureTwips = {3000, 3000},
+                 .Geometry = {.RotorDivisor = 2.7,
+                              .HubDivisor = d.HubDivisor,
+                              .RingDivisor = 8,
+                              .ArcFraction = 0.65,
+                              .SpringOuterDivisor = 3,
+                              .SpringInnerDivisor = 6,
+                              .Rotor = RotorKind::Weighted},
+                 .GlideStep = d.GlideStep,
+                 .Return = SystReturn::Restart,
+                 .Close = SystClose::ExitAndUnload,
+                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Options, SystMenu::Explanation,
+                           SystMenu::Examples, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+                 .FilePrint = false,
+                 .PauseOnExamplesMenu = true,
+                 .Examples = {{.Items = d.Examples}},
+                 .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
+                              {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
+                              {"Mnu_Phase", "&Phase Trajectory", "Phase"},
+                              {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+                 .ManualCaption = "&Manual",
+                 .ExplanationCaption = "Explanatio&n",
+                 .ExamplesCaption = "Exa&mples",
+                 .ExitCaption = "E&xit",
+                 .HelpMenu = HelpMenu(d.HelpSeparators),
+                 .Context = {{SystCommand::StartPause, "Start / Pause"},
+                             {SystCommand::Erase, "Erase"},
+                             {SystCommand::Separator},
+                             {SystCommand::Explain, "Explain"},
+                             {SystCommand::Options, "Options"},
+                             {SystCommand::Exit, "Exit"}}},
+        .ChartsCaption = "Harmonics of the Deflection Angle and of the Angular Velocity",
+        .AmplitudesCaption = "Amplitudes of harmonics (in degrees):",
+        .Upper = {.Chart = "Pic_Ang",
+                  .Bars = "Pic_HrmA",
+                  .BarsLabel = "Label_Aharm",
+                  .BarsCaption = "Angle harmonics",
+                  .Curve = &Core::Palette::AngleColor,
+                  .Sum = d.UpperSum},
+        .Lower = {.Chart = "Pic_Vel",
+                  .Bars = "Pic_HrmV",
+                  .BarsLabel = "Label_Vharm",
+                  .BarsCaption = "Velocity harmonics",
+                  .Curve = &Core::Palette::VelocityColor,
+                  .Sum = d.LowerSum},
+        .Commands = {SpectrCommand::Draw, SpectrCommand::Add, SpectrCommand::DrawAll, SpectrCommand::AddAll,
+                     SpectrCommand::Skip},
+        .Add = AddThen::MovesOn,
+        .DrawAll = DrawAllDraws::HarmonicsAndSums,
+        .AddOrdinalsUpTo = d.AddOrdinalsUpTo,
+        .AmplitudeLines = d.AmplitudeLines,
+        .Instructions = d.Instructions,
+        .BarsShown = 7,
+        .PlainBars = d.PlainBars,
+        .BarSpacing = d.BarSpacing,
+        .NumbersShown = d.NumbersShown,
+        .ChartTwips = {10400, 1400},
+        .DarkColors = d.DarkColors,
+        .WhiteColors = d.WhiteColors,
+        .Context = {{SpectrCommand::Draw, "Draw next harmonic"},
+                    {SpectrCommand::Add, "Add next harmonic"},
+                    {SpectrCommand::AddAll, "Add all harmonics"}},
+        .StartCaption = "&Go",
+    };
+}
+
+SpectrSeries ParametricSeries(const SampledCycle& cycle, double excitationPeriod, int columnsPerPeriod,
+                              QSize upperChart, QSize lowerChart) {
+    SampledCycle c = cycle;
+    c.UpperFloor = 0.1 * Core::RadPerDeg;
+    c.LowerFloor = 0.1 * Core::RadPerDeg * excitationPeriod;
+    SpectrSeries s = SeriesOfCycle(c, upperChart.height() / 2.0 - 2, lowerChart.height() / 2.0 - 2);
+    const int periods = Core::RoundToInt((upperChart.width() + 10) / double(columnsPerPeriod));
+    s.Cycles = std::max(1, periods / 2);
+    s.ColumnsPerCycle = 2 * columnsPerPeriod;
+    s.LinesPerCycle = 2;
+    return s;
+}
+
+} // namespace Lab

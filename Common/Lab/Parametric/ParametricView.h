@@ -1,0 +1,83 @@
+// What the views of the pendulums with a modulated moment of inertia fill alike from their model: the motion and
+// its timing, the rotor with its weights where the model places them, the mark of the initial deflection, and for
+// the views that run the motion on (the physical system, the time plots, the phase and the energy views) the break
+// limit, the turning angles, the counters and the way back to the last period start.
+//
+// A view derives from ParametricModelView<ItsBase, Model, Warning> (SystView, PlotsView, PhaseView or EnergyView) and
+// overrides only what it does otherwise; the spectrum, which replays a cycle of its own, derives from
+// ParametricModelHooks<SpectrView, Model>. The model gives `WeightsPos()` (the weights' place on the rod, as the
+// device draws it) and `TimerInterval()` (the views' timer at the chosen speed, in ms).
+#pragma once
+
+#include "Common/Core/BoxText.h"
+#include "Common/Core/ModelBasics.h"
+#include "Common/Core/MotionState.h"
+#include "Common/Lab/Device/Device.h"
+#include "Common/Lab/Parametric/ParametricPanel.h"
+
+#include <string>
+
+namespace Lab {
+
+class WindowSet;
+
+template <class View, class Model>
+class ParametricModelHooks : public View {
+public:
+    template <class Spec>
+    ParametricModelHooks(WindowSet& windows, const Spec& spec, Model& model)
+        : View(windows, spec)
+        , M(model) {}
+
+protected:
+    Core::MotionState& Motion() override { return M; }
+    Core::ViewTiming Timing() const override { return M.Timing; }
+    int TimerInterval(bool /*scrolled*/) const override { return M.TimerInterval(); }
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    DeviceState DeviceNow() const override { return {.Angle = M.Angle, .WeightsPos = M.WeightsPos()}; }
+    DialMarks Marks() const override {
+        DialMarks marks;
+        if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
+        return marks;
+    }
+
+    Model& M;
+};
+
+// `BreakWarning` is the simulator's message at the break limit.
+template <class View, class Model, Core::BoxText (*BreakWarning)()>
+class ParametricModelView : public ParametricModelHooks<View, Model> {
+public:
+    using ParametricModelHooks<View, Model>::ParametricModelHooks;
+
+protected:
+    using ParametricModelHooks<View, Model>::M;
+
+    bool EndFrame() override { return M.EndFrame(); }
+    void RestoreSystState() override { M.Resume(); }
+    // The turning angles of the motion that was left belong to it alone.
+    void ResumeMotion() override {
+        this->RestoreSystState();
+        M.Turning.Clear();
+    }
+    // A period that ends past the break limit is not kept.
+    bool SkipOnePeriod() override {
+        M.AdvanceOnePeriod();
+        if (M.PastBreak()) return false;
+        M.SavePeriodStart();
+        return true;
+    }
+    void EndSkip() override {
+        View::EndSkip();
+        M.Turning.Clear();
+        this->ShowTurningAngles(true);
+    }
+    std::string TurningText(double degrees) const override { return ParametricTurningText(degrees); }
+    void ShowCounters() override { this->SetTexts(ParametricCounterTexts(M.PeriodCount, M.OscCount)); }
+    bool PastBreakOnFrame() const override { return M.PastBreak(); }
+    bool Broken() const override { return M.Broken; }
+    void SetBroken(bool broken) override { M.Broken = broken; }
+    Core::BoxText BrokenWarning() const override { return BreakWarning(); }
+};
+
+} // namespace Lab
