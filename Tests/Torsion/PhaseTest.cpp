@@ -120,7 +120,7 @@ TEST_F(TorsionPhase, TheWindowFitsASmallScreenWithTheStripsBesideThePlane) {
     auto* skip = Phase->findChild<QGroupBox*>("Frame3D8");
     ASSERT_NE(skip, nullptr);
     EXPECT_EQ(skip->title(), "Skip Animation");
-    for (const char* control : {"Command_Skip", "Skip", "Label20", "Pic_Wait"})
+    for (const char* control : {"Command_Skip", "Skip", "Spin_Skip", "Label20", "Pic_Wait"})
         EXPECT_NE(skip->findChild<QWidget*>(control), nullptr) << control;
     EXPECT_EQ(Phase->findChild<QGroupBox*>("Frame3D6")->findChild<QWidget*>("Skip"), nullptr);
     EXPECT_GT(place(*skip).top(), place(*Phase->findChild<QWidget*>("Frame3D6")).bottom());

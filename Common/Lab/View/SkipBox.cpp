@@ -21,12 +21,13 @@ std::string Blanked(int n) {
 
 } // namespace
 
-SkipBox::SkipBox(QWidget* parent, Core::DisplayOptions& options, const SkipRules& rules, QPushButton* skipButton)
+SkipBox::SkipBox(QWidget* parent, Core::DisplayOptions& options, const SkipRules& rules, QPushButton* skipButton,
+                 const char* spinName)
     : Options(options)
     , Rules(rules)
     , Skip(Toolkit::TextBox(parent, "Skip"))
     , Skip_Spin(new Toolkit::SpinButton(
-          parent, "Skip_Spin", [this] { Step(+1); }, [this] { Step(-1); })) {
+          parent, spinName, [this] { Step(+1); }, [this] { Step(-1); })) {
     Skip->setMaxLength(6);
     Toolkit::OnGotFocus(Skip, [this] { FocusText = Skip->text(); });
     Toolkit::OnKeyPress(Skip, [this, skipButton](char32_t key) -> char32_t {

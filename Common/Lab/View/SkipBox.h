@@ -1,5 +1,6 @@
-// The skip controls of an animated view: the "Skip over" count box `Skip` with its spin buttons `Skip_Spin`, and the
-// progress bar `Pic_Wait` that fills while the periods are skipped.
+// The skip controls of an animated view: the "Skip over" count box `Skip` with its spin buttons (`Skip_Spin` in the
+// physical-system view, `Spin_Skip` in the plot views), and the progress bar `Pic_Wait` that fills while the periods
+// are skipped.
 //
 // The box holds a whole number from SkipRules::Minimum (2 unless a view says otherwise) to 200
 // (DisplayOptions::SkipPeriods, its text SkipText with one leading blank). Digits, Backspace and Tab pass; Enter moves
@@ -37,8 +38,9 @@ struct SkipRules {
 
 class SkipBox {
 public:
-    // `skipButton` takes the focus on Enter.
-    SkipBox(QWidget* parent, Core::DisplayOptions& options, const SkipRules& rules, QPushButton* skipButton);
+    // `skipButton` takes the focus on Enter; `spinName` names the spin buttons.
+    SkipBox(QWidget* parent, Core::DisplayOptions& options, const SkipRules& rules, QPushButton* skipButton,
+            const char* spinName);
 
     QLineEdit* Box() const { return Skip; }
     Toolkit::SpinButton* Spin() const { return Skip_Spin; }

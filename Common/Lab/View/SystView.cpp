@@ -254,7 +254,8 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     }
     Command_Skip = Toolkit::Button(skipHolder, "Command_Skip", Q(Design.SkipCaption), [this] { SkipOver(); });
     Command_Skip->setFont(buttonFont);
-    SkipControls = std::make_unique<SkipBox>(skipHolder, Shared().Options, Design.Skip, Command_Skip);
+    SkipControls = std::make_unique<SkipBox>(skipHolder, Shared().Options, Design.Skip, Command_Skip,
+                                             Design.View == ViewKind::Syst ? "Skip_Spin" : "Spin_Skip");
     SkipControls->Box()->setFixedWidth(Toolkit::Px(700));
     SkipControls->Box()->setFont(font);
     QLabel* unit = Toolkit::Label(skipHolder, Design.SkipUnitLabel, Q(Design.SkipUnit));
