@@ -28,21 +28,23 @@ namespace ScaleClaimLists {
 using Lab::Chart;
 using Lab::Curve;
 using Lab::Curves;
-constexpr Lab::ScaleClaim PlotsAtBreak[] = {{.By = Curve::Natural, .Sets = Chart::Both},
-                                            {.By = Curve::Steady, .Over = Curves(Curve::Natural), .Sets = Chart::Both}};
+inline constexpr Lab::ScaleClaim PlotsAtBreak[] = {
+    {.By = Curve::Natural, .Sets = Chart::Both},
+    {.By = Curve::Steady, .Over = Curves(Curve::Natural), .Sets = Chart::Both}};
 // The look-ahead's maximum is labelled without bands at the start, unless a part outgrows it.
-constexpr Lab::ScaleClaim PlotsAtStart[] = {
+inline constexpr Lab::ScaleClaim PlotsAtStart[] = {
     {.By = Curve::Run},
     {.By = Curve::Run, .On = Chart::Velocity},
     {.By = Curve::Steady, .Over = Curves(Curve::Run)},
     {.By = Curve::Steady, .Over = Curves(Curve::Run), .On = Chart::Velocity},
     {.By = Curve::Natural, .Over = Curves(Curve::Run, Curve::Steady)},
     {.By = Curve::Natural, .Over = Curves(Curve::Run, Curve::Steady), .On = Chart::Velocity}};
-constexpr Lab::ScaleClaim SteadyOverRun[] = {{.By = Curve::Steady, .Over = Curves(Curve::Run), .Sets = Chart::Both}};
-constexpr Lab::ScaleClaim PhaseAtBreak[] = {{.By = Curve::Steady, .Sets = Chart::Both}};
+inline constexpr Lab::ScaleClaim SteadyOverRun[] = {
+    {.By = Curve::Steady, .Over = Curves(Curve::Run), .Sets = Chart::Both}};
+inline constexpr Lab::ScaleClaim PhaseAtBreak[] = {{.By = Curve::Steady, .Sets = Chart::Both}};
 // The largest of the three curves on each chart, then the steady part on both wherever its angle outgrows the
 // look-ahead's.
-constexpr Lab::ScaleClaim PhaseAtStart[] = {
+inline constexpr Lab::ScaleClaim PhaseAtStart[] = {
     {.By = Curve::Steady, .Over = Curves(Curve::Run, Curve::Natural)},
     {.By = Curve::Steady, .Over = Curves(Curve::Run, Curve::Natural), .On = Chart::Velocity},
     {.By = Curve::Natural, .Over = Curves(Curve::Run, Curve::Steady)},

@@ -36,12 +36,12 @@ namespace ScaleClaimLists {
 using Lab::Chart;
 using Lab::Curve;
 using Lab::Curves;
-constexpr Lab::ScaleClaim PlotsAtBreak[] = {
+inline constexpr Lab::ScaleClaim PlotsAtBreak[] = {
     {.By = Curve::Steady, .Over = Curves(Curve::Natural)},
     {.By = Curve::Steady, .Over = Curves(Curve::Natural), .On = Chart::Velocity},
     {.By = Curve::Natural, .Over = Curves(Curve::Steady)},
     {.By = Curve::Natural, .Over = Curves(Curve::Steady), .On = Chart::Velocity}};
-constexpr Lab::ScaleClaim PhaseAtBreak[] = {{.By = Curve::Steady, .Sets = Chart::Both}};
+inline constexpr Lab::ScaleClaim PhaseAtBreak[] = {{.By = Curve::Steady, .Sets = Chart::Both}};
 } // namespace ScaleClaimLists
 
 inline constexpr ScaleRules PlotsScaleRules{.AtBreak = ScaleClaimLists::PlotsAtBreak};
