@@ -35,7 +35,7 @@ protected:
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
     int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
-    Lab::PlotScales FitScales() override { return DrivenScales(M, PeriodsShown(), PhaseLabels); }
+    Lab::PlotScales FitScales() override { return DrivenScales(M, PeriodsShown(), PhaseScaleRules); }
     double NaturalPeriodColumns() const override { return float(ColumnsPerPeriod() * M.ExcitationFrequency); }
     void DrawPhaseColumn() override;
     void DrawPhaseRow() override;

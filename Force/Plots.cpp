@@ -257,7 +257,7 @@ Lab::PlotScales Plots::FitScales() {
     return DrivenScales(M, PeriodsShown());
 }
 
-Lab::PlotScales DrivenScales(Model& M, int periods, const ScaleLabelRules& labels) {
+Lab::PlotScales DrivenScales(Model& M, int periods, const ScaleRules& rules) {
     const double r = M.ExcitationFrequency;
     const double a = M.SteadyAmplitude;
     const std::initializer_list<Lab::MagnitudeBand> none{};
@@ -266,9 +266,10 @@ Lab::PlotScales DrivenScales(Model& M, int periods, const ScaleLabelRules& label
         const double shown = Lab::Floored(M.Options.CustomMaxAngVelocity, FloorDeg * Core::RadPerDeg);
         M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
         return {.Angle = AngleAxis(angle, {{1, ".0#"}, {10, "#.0"}}, "###"),
-                .Velocity = VelocityAxis(shown / r, r, {{10, labels.CustomVelocity}}, "##")};
+                .Velocity = VelocityAxis(shown / r, r, {{10, rules.CustomVelocity}}, "##")};
     }
-    if (M.StartSteady) return {.Angle = AngleAxis(a, none, "###"), .Velocity = VelocityAxis(a, r, none, "0.0")};
+    const Lab::PlotScales steady{.Angle = AngleAxis(a, none, "###"), .Velocity = VelocityAxis(a, r, none, "0.0")};
+    if (M.StartSteady) return steady;
 
     M.PrecomputeMaxima(periods);
     const bool floored = M.AxisMaxAngleDeg < float(FloorDeg);
@@ -282,44 +283,32 @@ Lab::PlotScales DrivenScales(Model& M, int periods, const ScaleLabelRules& label
     }
     const double runAngle = M.RunMaxAngle, runVelocity = M.RunMaxAngVelocity;
     const float start = float(std::hypot(M.InitAngle, M.InitAngVelocity));
-    const Lab::AxisScale steadyAngle = AngleAxis(a, none, "###");
-    const Lab::AxisScale steadyVelocity = VelocityAxis(a, r, none, "0.0");
-    const Lab::AxisScale naturalAngle = AngleAxis(M.NaturalMaxAngle, none, "###");
-    const Lab::AxisScale naturalVelocity = VelocityAxis(M.NaturalMaxAngVelocity, r, none, "0.0");
+    const Lab::DrivenCurves curves{
+        .Run = {.Angle = runAngle,
+                .Velocity = runVelocity,
+                .Scales = {.Angle = Lab::Axis(runAngle, M.AxisMaxAngleDeg, none, "###"),
+                           .Velocity = VelocityAxis(runVelocity, r, none, "0.0")}},
+        .Steady = {.Angle = a, .Velocity = a, .Scales = steady},
+        .Natural = {.Angle = M.NaturalMaxAngle,
+                    .Velocity = M.NaturalMaxAngVelocity,
+                    .Scales = {.Angle = AngleAxis(M.NaturalMaxAngle, none, "###"),
+                               .Velocity = VelocityAxis(M.NaturalMaxAngVelocity, r, none, "0.0")}}};
 
     if (M.RunMaxAngle > float(BreakAngle) && M.RunMaxAngle > start) {
-        // The charts reach exactly to the break limit, unless the steady part needs more room.
-        Lab::PlotScales scales{.Angle = Lab::Axis(BreakAngle, 240, none, "0"),
-                               .Velocity = VelocityAxis(BreakAngle, r, none, "#.#")};
-        if (M.Decompose && a > BreakAngle) {
-            if (a > M.NaturalMaxAngle) return {.Angle = steadyAngle, .Velocity = steadyVelocity};
-            return {.Angle = naturalAngle, .Velocity = naturalVelocity};
-        }
+        // The charts reach exactly to the break limit, unless the parts need more room.
+        const Lab::PlotScales scales{.Angle = Lab::Axis(BreakAngle, 240, none, "0"),
+                                     .Velocity = VelocityAxis(BreakAngle, r, none, "#.#")};
+        if (M.Decompose && a > BreakAngle) return Lab::ApplyClaims(scales, rules.AtBreak, curves);
         return scales;
     }
 
     const bool atFloor = M.AxisMaxAngleDeg <= float(FloorDeg);
-    Lab::PlotScales scales{.Angle = Lab::Axis(runAngle, M.AxisMaxAngleDeg,
-                                              {{FloorDeg * 1.000001, "#.0#"}, {1, "0.0"}, {10, "#.0"}}, "###"),
-                           .Velocity = atFloor ? VelocityAxis(runVelocity, r, none, labels.FloorVelocity)
-                                               : VelocityAxis(runVelocity, r, {{10, "0.0"}}, "##")};
+    const Lab::PlotScales scales{.Angle = Lab::Axis(runAngle, M.AxisMaxAngleDeg,
+                                                    {{FloorDeg * 1.000001, "#.0#"}, {1, "0.0"}, {10, "#.0"}}, "###"),
+                                 .Velocity = atFloor ? VelocityAxis(runVelocity, r, none, rules.FloorVelocity)
+                                                     : VelocityAxis(runVelocity, r, {{10, "0.0"}}, "##")};
     if (!M.Decompose) return scales;
-    if (M.PeriodCount != 0) {
-        if (a > runAngle) return {.Angle = steadyAngle, .Velocity = steadyVelocity};
-        return scales;
-    }
-    // At the start each chart is fitted to the largest of its three curves.
-    if (a > runAngle)
-        scales.Angle = steadyAngle;
-    else
-        scales.Angle = Lab::Axis(runAngle, M.AxisMaxAngleDeg, none, "###");
-    if (a > runVelocity)
-        scales.Velocity = steadyVelocity;
-    else
-        scales.Velocity = VelocityAxis(runVelocity, r, none, "0.0");
-    if (M.NaturalMaxAngle > runAngle && M.NaturalMaxAngle > a) scales.Angle = naturalAngle;
-    if (M.NaturalMaxAngVelocity > runVelocity && M.NaturalMaxAngVelocity > a) scales.Velocity = naturalVelocity;
-    return scales;
+    return Lab::ApplyClaims(scales, M.PeriodCount == 0 ? rules.AtStart : rules.AfterStart, curves);
 }
 
 void Plots::RestartPlotsCurves() {

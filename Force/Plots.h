@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Common/Lab/Driven/DrivenView.h"
+#include "Common/Lab/Driven/ScaleClaims.h"
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Force/Syst.h"
 
@@ -14,16 +15,53 @@ const Lab::PlotsSpec& PlotsSpec();
 
 // The automatic or custom scales of the charts and the phase plane for `periods` drive periods from the checkpoint:
 // the look-ahead's maxima, the break limit, the steady amplitude, and with the decomposition the largest part.
-// Where the phase view labels the time plots' scales otherwise: a custom velocity maximum below 10, and the velocity
-// of a swing under the 0.01-degree floor.
-struct ScaleLabelRules {
+// What the two views do differently is data: the patterns of a custom velocity maximum below 10 and of the velocity
+// of a swing under the 0.01-degree floor, and which curves may claim the charts with the decomposition on, when the
+// steady amplitude passes the break limit, at the start and after it.
+struct ScaleRules {
     const char* CustomVelocity = "0.0";
     const char* FloorVelocity = "0.0";
+    Lab::ScaleClaims AtBreak, AtStart, AfterStart;
 };
-inline constexpr ScaleLabelRules PlotsLabels{};
-inline constexpr ScaleLabelRules PhaseLabels{.CustomVelocity = "#.0", .FloorVelocity = ".0##"};
 
-Lab::PlotScales DrivenScales(Model& m, int periods, const ScaleLabelRules& labels = PlotsLabels);
+namespace ScaleClaimLists {
+using Lab::Chart;
+using Lab::Curve;
+using Lab::Curves;
+inline constexpr Lab::ScaleClaim PlotsAtBreak[] = {
+    {.By = Curve::Natural, .Sets = Chart::Both},
+    {.By = Curve::Steady, .Over = Curves(Curve::Natural), .Sets = Chart::Both}};
+// The look-ahead's maximum is labelled without bands at the start, unless a part outgrows it.
+inline constexpr Lab::ScaleClaim PlotsAtStart[] = {
+    {.By = Curve::Run},
+    {.By = Curve::Run, .On = Chart::Velocity},
+    {.By = Curve::Steady, .Over = Curves(Curve::Run)},
+    {.By = Curve::Steady, .Over = Curves(Curve::Run), .On = Chart::Velocity},
+    {.By = Curve::Natural, .Over = Curves(Curve::Run, Curve::Steady)},
+    {.By = Curve::Natural, .Over = Curves(Curve::Run, Curve::Steady), .On = Chart::Velocity}};
+inline constexpr Lab::ScaleClaim SteadyOverRun[] = {
+    {.By = Curve::Steady, .Over = Curves(Curve::Run), .Sets = Chart::Both}};
+inline constexpr Lab::ScaleClaim PhaseAtBreak[] = {{.By = Curve::Steady, .Sets = Chart::Both}};
+// The largest of the three curves on each chart, then the steady part on both wherever its angle outgrows the
+// look-ahead's.
+inline constexpr Lab::ScaleClaim PhaseAtStart[] = {
+    {.By = Curve::Steady, .Over = Curves(Curve::Run, Curve::Natural)},
+    {.By = Curve::Steady, .Over = Curves(Curve::Run, Curve::Natural), .On = Chart::Velocity},
+    {.By = Curve::Natural, .Over = Curves(Curve::Run, Curve::Steady)},
+    {.By = Curve::Natural, .Over = Curves(Curve::Run, Curve::Steady), .On = Chart::Velocity},
+    {.By = Curve::Steady, .Over = Curves(Curve::Run), .Sets = Chart::Both}};
+} // namespace ScaleClaimLists
+
+inline constexpr ScaleRules PlotsScaleRules{.AtBreak = ScaleClaimLists::PlotsAtBreak,
+                                            .AtStart = ScaleClaimLists::PlotsAtStart,
+                                            .AfterStart = ScaleClaimLists::SteadyOverRun};
+inline constexpr ScaleRules PhaseScaleRules{.CustomVelocity = "#.0",
+                                            .FloorVelocity = ".0##",
+                                            .AtBreak = ScaleClaimLists::PhaseAtBreak,
+                                            .AtStart = ScaleClaimLists::PhaseAtStart,
+                                            .AfterStart = ScaleClaimLists::SteadyOverRun};
+
+Lab::PlotScales DrivenScales(Model& m, int periods, const ScaleRules& rules = PlotsScaleRules);
 
 class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model> {
 public:

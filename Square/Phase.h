@@ -37,7 +37,7 @@ protected:
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
     bool MayLeaveFor(const char* target) override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
-    Lab::PlotScales FitScales() override { return SquareScales(M, PeriodsShown(), 1); }
+    Lab::PlotScales FitScales() override { return SquareScales(M, PeriodsShown(), PhaseScaleRules); }
     double NaturalPeriodColumns() const override { return float(ColumnsPerPeriod() * M.ExcitationFrequency); }
     void DrawPhaseColumn() override;
     void DrawPhaseRow() override;

@@ -272,10 +272,27 @@ bool MayShowSpectrum(QWidget* parent, const Model& M) {
 }
 
 Lab::PlotScales Plots::FitScales() {
-    return SquareScales(M, PeriodsShown(), 2);
+    return SquareScales(M, PeriodsShown(), PlotsScaleRules);
 }
 
-Lab::PlotScales SquareScales(Model& M, int periods, int settled) {
+namespace {
+
+using Lab::Chart;
+using Lab::Curve;
+using Lab::Curves;
+// Until the parts have settled, the largest of the three curves on each chart; after, the steady part where it
+// outgrows the look-ahead.
+constexpr Lab::ScaleClaim AtStart[] = {
+    {.By = Curve::Steady, .Over = Curves(Curve::Run, Curve::Natural)},
+    {.By = Curve::Steady, .Over = Curves(Curve::Run, Curve::Natural), .On = Chart::Velocity},
+    {.By = Curve::Natural, .Over = Curves(Curve::Run, Curve::Steady)},
+    {.By = Curve::Natural, .Over = Curves(Curve::Run, Curve::Steady), .On = Chart::Velocity}};
+constexpr Lab::ScaleClaim AfterStart[] = {{.By = Curve::Steady, .Over = Curves(Curve::Run)},
+                                          {.By = Curve::Steady, .Over = Curves(Curve::Run), .On = Chart::Velocity}};
+
+} // namespace
+
+Lab::PlotScales SquareScales(Model& M, int periods, const ScaleRules& rules) {
     const double f = M.ExcitationFrequency;
     const double floor = FloorDeg * Core::RadPerDeg;
     const std::initializer_list<Lab::MagnitudeBand> none{};
@@ -290,18 +307,18 @@ Lab::PlotScales SquareScales(Model& M, int periods, int settled) {
         const double a = Lab::Floored(M.Options.CustomMaxAngle, floor);
         const double v = Lab::Floored(M.Options.CustomMaxAngVelocity, floor);
         M.RunMaxAngleDeg = float(a * Core::DegPerRad);
+        const double band = rules.CustomVelocityBand == ScaleRules::CustomBand::OfMaximum ? 10 : 10 / f;
         return {.Angle = angle(a, {{1, "0.0"}, {10, "#.0"}}, "###"),
-                .Velocity = Lab::Axis(v / f, v, {{10 / f, "0.0"}}, "##")};
+                .Velocity = Lab::Axis(v / f, v, {{band, "0.0"}}, "##")};
     }
     const double steady = Lab::Floored(M.SteadyAmplitude, floor);
     const double steadyVel = Lab::Floored(M.SteadyVelAmplitude, floor);
-    const Lab::AxisScale steadyAngle = angle(steady, none, "###");
-    const Lab::AxisScale steadyVelocity = velocity(steadyVel, none, "0.0");
-    if (M.StartSteady) return {.Angle = steadyAngle, .Velocity = steadyVelocity};
+    const Lab::PlotScales steadyScales{.Angle = angle(steady, none, "###"),
+                                       .Velocity = velocity(steadyVel, none, "0.0")};
+    if (M.StartSteady) return steadyScales;
 
     M.PrecomputeMaxima(periods);
-    // A rotor at rest gives no maximum to scale by and is shown on the floor's scales; any swing, however small,
-    // fills its charts.
+    // A rotor at rest gives no maximum to scale by and is shown on the floor's scales.
     if (!(M.RunMaxAngle > 0)) {
         M.RunMaxAngle = float(floor);
         M.RunMaxAngleDeg = float(FloorDeg);
@@ -309,36 +326,35 @@ Lab::PlotScales SquareScales(Model& M, int periods, int settled) {
     if (!(M.RunMaxAngVelocity > 0)) M.RunMaxAngVelocity = float(floor);
     const double run = M.RunMaxAngle, runVel = M.RunMaxAngVelocity;
     const double natural = M.NaturalMaxAngle, naturalVel = M.NaturalMaxAngVelocity;
-    const double a = M.SteadyAmplitude, av = M.SteadyVelAmplitude;
+    const Lab::DrivenCurves curves{
+        .Run = {.Angle = run, .Velocity = runVel, .Scales = {}}, // never claimed here
+        .Steady = {.Angle = M.SteadyAmplitude, .Velocity = M.SteadyVelAmplitude, .Scales = steadyScales},
+        .Natural = {.Angle = natural,
+                    .Velocity = naturalVel,
+                    .Scales = {.Angle = angle(natural, none, "###"), .Velocity = velocity(naturalVel, none, "0.0")}}};
     const float start = float(std::hypot(M.InitAngle, M.InitAngVelocity));
 
     if (M.RunMaxAngle > float(BreakLimit) && M.RunMaxAngle > start / float(f)) {
         // Scaled by the crossing of the break limit in the look-ahead.
         const double breakAngle = Lab::Floored(M.BreakAngle, floor);
         const double breakVelocity = Lab::Floored(M.BreakVelocity, floor);
-        Lab::PlotScales scales{.Angle = Lab::Axis(breakAngle, std::fabs(M.BreakAngleDeg), none, "###"),
-                               .Velocity = velocity(breakVelocity, none, "#.#")};
-        if (!(M.Decompose && a > breakAngle)) return scales;
-        if (a > natural) scales.Angle = steadyAngle;
-        if (av > naturalVel) scales.Velocity = steadyVelocity;
-        if (natural > a) scales.Angle = angle(natural, none, "###");
-        if (naturalVel > av) scales.Velocity = velocity(naturalVel, none, "0.0");
+        const Lab::PlotScales scales{.Angle = Lab::Axis(breakAngle, std::fabs(M.BreakAngleDeg), none, "###"),
+                                     .Velocity = velocity(breakVelocity, none, "#.#")};
+        if (M.Decompose && M.SteadyAmplitude > breakAngle) return Lab::ApplyClaims(scales, rules.AtBreak, curves);
         return scales;
+    }
+    const double fixed = rules.FixedBelowDeg * Core::RadPerDeg;
+    if (M.RunMaxAngle < float(fixed)) {
+        // The velocity's scale is only ever raised, so that a slow drive's small fast swing stays on its chart.
+        return {.Angle = Lab::Axis(fixed, rules.FixedBelowDeg, none, "0.0"),
+                .Velocity = velocity(std::max(runVel, fixed), none, ".0#")};
     }
 
-    Lab::PlotScales scales{.Angle = Lab::Axis(run, M.RunMaxAngleDeg, {{1, "0.0#"}, {10, "#.0"}}, "###"),
-                           .Velocity = velocity(runVel, {{10, "0.0"}}, "##")};
+    const Lab::PlotScales scales{
+        .Angle = Lab::Axis(run, M.RunMaxAngleDeg, {{1, rules.AngleBelowOneDegree}, {10, "#.0"}}, "###"),
+        .Velocity = velocity(runVel, {{10, "0.0"}}, "##")};
     if (!M.Decompose) return scales;
-    if (M.PeriodCount >= settled) {
-        if (a > run) scales.Angle = steadyAngle;
-        if (av > runVel) scales.Velocity = steadyVelocity;
-        return scales;
-    }
-    if (a > run && a > natural) scales.Angle = steadyAngle;
-    if (av > runVel && av > naturalVel) scales.Velocity = steadyVelocity;
-    if (natural > run && natural > a) scales.Angle = angle(natural, none, "###");
-    if (naturalVel > runVel && naturalVel > av) scales.Velocity = velocity(naturalVel, none, "0.0");
-    return scales;
+    return Lab::ApplyClaims(scales, M.PeriodCount >= rules.Settled ? Lab::ScaleClaims(AfterStart) : AtStart, curves);
 }
 
 void Plots::RestartPlotsCurves() {

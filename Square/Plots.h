@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Common/Lab/Driven/DrivenView.h"
+#include "Common/Lab/Driven/ScaleClaims.h"
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Square/HLP.h"
 #include "Square/Syst.h"
@@ -14,9 +15,43 @@ namespace Square {
 const Lab::PlotsSpec& PlotsSpec();
 
 // The automatic or custom scales of the charts and the phase plane for `periods` drive periods from the checkpoint.
-// With the decomposition the largest of the parts sets them until `settled` periods have passed, the steady part
-// after.
-Lab::PlotScales SquareScales(Model& m, int periods, int settled);
+// With the decomposition the largest of the parts sets them until `Settled` periods have passed, the steady part
+// after. What the two views do differently is data.
+struct ScaleRules {
+    int Settled = 2;
+    // The number whose size chooses the pattern of a custom velocity maximum: the maximum itself, or the maximum
+    // times T0/T.
+    enum class CustomBand {
+        OfMaximum,
+        OfMaximumTimesFrequency
+    } CustomVelocityBand = CustomBand::OfMaximumTimesFrequency;
+    const char* AngleBelowOneDegree = "0.0#";
+    // A look-ahead whose angle stays below this is shown on the fixed scale of this angle (a rotor at rest always is).
+    double FixedBelowDeg = 0;
+    // With the decomposition, when the steady amplitude passes the break angle.
+    Lab::ScaleClaims AtBreak;
+};
+
+namespace ScaleClaimLists {
+using Lab::Chart;
+using Lab::Curve;
+using Lab::Curves;
+inline constexpr Lab::ScaleClaim PlotsAtBreak[] = {
+    {.By = Curve::Steady, .Over = Curves(Curve::Natural)},
+    {.By = Curve::Steady, .Over = Curves(Curve::Natural), .On = Chart::Velocity},
+    {.By = Curve::Natural, .Over = Curves(Curve::Steady)},
+    {.By = Curve::Natural, .Over = Curves(Curve::Steady), .On = Chart::Velocity}};
+inline constexpr Lab::ScaleClaim PhaseAtBreak[] = {{.By = Curve::Steady, .Sets = Chart::Both}};
+} // namespace ScaleClaimLists
+
+inline constexpr ScaleRules PlotsScaleRules{.AtBreak = ScaleClaimLists::PlotsAtBreak};
+inline constexpr ScaleRules PhaseScaleRules{.Settled = 1,
+                                            .CustomVelocityBand = ScaleRules::CustomBand::OfMaximum,
+                                            .AngleBelowOneDegree = "0.0",
+                                            .FixedBelowDeg = 0.1,
+                                            .AtBreak = ScaleClaimLists::PhaseAtBreak};
+
+Lab::PlotScales SquareScales(Model& m, int periods, const ScaleRules& rules);
 // Whether the spectrum may be shown now; if not, the box that says why.
 bool MayShowSpectrum(QWidget* parent, const Model& m);
 

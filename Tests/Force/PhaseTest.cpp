@@ -152,8 +152,8 @@ TEST_F(ForcePhase, ItsScaleLabelsDifferFromTheTimePlotsOnlyInTwoCorners) {
         P.M.Options.AutoScale = c.CustomVelocity == 0;
         P.M.Options.CustomMaxAngle = float(90 * Core::RadPerDeg);
         P.M.Options.CustomMaxAngVelocity = float(c.CustomVelocity);
-        const Lab::PlotScales plots = Force::DrivenScales(P.M, 8, Force::PlotsLabels);
-        const Lab::PlotScales phase = Force::DrivenScales(P.M, 8, Force::PhaseLabels);
+        const Lab::PlotScales plots = Force::DrivenScales(P.M, 8, Force::PlotsScaleRules);
+        const Lab::PlotScales phase = Force::DrivenScales(P.M, 8, Force::PhaseScaleRules);
         EXPECT_EQ(plots.Velocity.Top, c.PlotsVelocity) << c.Frequency << c.AngleDeg << c.CustomVelocity;
         EXPECT_EQ(phase.Velocity.Top, c.PhaseVelocity) << c.Frequency << c.AngleDeg << c.CustomVelocity;
         EXPECT_EQ(phase.Velocity.Bottom, std::string("-") + c.PhaseVelocity);
@@ -164,6 +164,79 @@ TEST_F(ForcePhase, ItsScaleLabelsDifferFromTheTimePlotsOnlyInTwoCorners) {
     // The last case: a fast drive's small swing, whose velocity lies under the floor but is not raised to it.
     EXPECT_LT(P.M.RunMaxAngVelocity, float(0.01 * Core::RadPerDeg));
     EXPECT_DOUBLE_EQ(Force::DrivenScales(P.M, 8).Velocity.Maximum, double(P.M.RunMaxAngVelocity));
+}
+
+// With the decomposition on, the two views let different curves claim the charts: at the break the phase view always
+// takes the steady scales where the time plots give way to a larger natural part; at the start the phase view's
+// steady amplitude takes both scales once it outgrows the look-ahead's angle, and the look-ahead keeps its banded
+// labels. The parts' maxima are set by hand where a real run cannot make that rule the one that decides.
+TEST_F(ForcePhase, WithDecompositionItsScalesFollowTheirOwnClaims) {
+    enum class Max { Run, Steady, Natural };
+    struct Case {
+        const char *Name, *Frequency, *RodDeg, *Quality;                            // Quality nullptr: no friction
+        double SteadyTimesRun, NaturalAngleTimesSteady, NaturalVelocityTimesSteady; // 0: as the model has them
+        Max PlotsAngle, PlotsVelocity, PhaseAngle, PhaseVelocity;
+    };
+    const Case cases[] = {
+        {"break, natural larger", " 0.9", " 50.0", nullptr, 0, 2, 2, Max::Natural, Max::Natural, Max::Steady,
+         Max::Steady},
+        {"break, steady larger", " 0.9", " 50.0", nullptr, 0, 0.5, 0.5, Max::Steady, Max::Steady, Max::Steady,
+         Max::Steady},
+        {"start, steady over the run's angle", " 0.8", " 2.0", " 30.0", 1.5, 0.1, 10, Max::Steady, Max::Natural,
+         Max::Steady, Max::Steady},
+        {"start, the run largest", " 0.8", " 2.0", " 30.0", 0.5, 0.1, 0.1, Max::Run, Max::Run, Max::Run, Max::Run},
+    };
+    for (const Case& c : cases) {
+        P.M.ExcitationFrequencyText = c.Frequency;
+        P.M.RodAmplitudeText = c.RodDeg;
+        P.M.InitAngleText = " 0.0";
+        P.M.InitVelocityText = " 0.0";
+        P.M.FrictionOn = c.Quality != nullptr;
+        if (c.Quality) P.M.QualityText = c.Quality;
+        P.M.RecomputeModel();
+        P.M.Options.AutoScale = true;
+        P.M.SetStartSteady(false);
+        P.M.Decompose = true;
+        P.M.PeriodCount = 0;
+        Force::DrivenScales(P.M, 8); // the look-ahead's maxima
+        if (c.SteadyTimesRun > 0) P.M.SteadyAmplitude = P.M.SteadyVelAmplitude = c.SteadyTimesRun * P.M.RunMaxAngle;
+        if (c.NaturalAngleTimesSteady > 0) P.M.NaturalMaxAngle = c.NaturalAngleTimesSteady * P.M.SteadyAmplitude;
+        if (c.NaturalVelocityTimesSteady > 0)
+            P.M.NaturalMaxAngVelocity = c.NaturalVelocityTimesSteady * P.M.SteadyAmplitude;
+        auto angle = [&](Max m) {
+            const double values[] = {P.M.RunMaxAngle, P.M.SteadyAmplitude, P.M.NaturalMaxAngle};
+            return values[int(m)];
+        };
+        auto velocity = [&](Max m) {
+            const double values[] = {P.M.RunMaxAngVelocity, P.M.SteadyAmplitude, P.M.NaturalMaxAngVelocity};
+            return values[int(m)];
+        };
+        const Lab::PlotScales plots = Force::DrivenScales(P.M, 8, Force::PlotsScaleRules);
+        const Lab::PlotScales phase = Force::DrivenScales(P.M, 8, Force::PhaseScaleRules);
+        EXPECT_DOUBLE_EQ(plots.Angle.Maximum, angle(c.PlotsAngle)) << c.Name;
+        EXPECT_DOUBLE_EQ(plots.Velocity.Maximum, velocity(c.PlotsVelocity)) << c.Name;
+        EXPECT_DOUBLE_EQ(phase.Angle.Maximum, angle(c.PhaseAngle)) << c.Name;
+        EXPECT_DOUBLE_EQ(phase.Velocity.Maximum, velocity(c.PhaseVelocity)) << c.Name;
+        // The velocity labels show natural-frequency units in both views, the steady ones too.
+        EXPECT_EQ(phase.Velocity.Top, Core::Format(velocity(c.PhaseVelocity) * P.M.ExcitationFrequency, "0.0"))
+            << c.Name;
+    }
+    // The last case: a swing of a few degrees that the look-ahead alone scales. The time plots label it in whole
+    // degrees at the start, the phase view in its bands.
+    const Lab::PlotScales plots = Force::DrivenScales(P.M, 8, Force::PlotsScaleRules);
+    const Lab::PlotScales phase = Force::DrivenScales(P.M, 8, Force::PhaseScaleRules);
+    ASSERT_GT(P.M.AxisMaxAngleDeg, 1);
+    ASSERT_LT(P.M.AxisMaxAngleDeg, 10);
+    EXPECT_EQ(plots.Angle.Top, Core::Format(P.M.AxisMaxAngleDeg, "###"));
+    EXPECT_EQ(phase.Angle.Top, Core::Format(P.M.AxisMaxAngleDeg, "#.0"));
+    // After the start both views give way only to the steady part.
+    P.M.PeriodCount = 3;
+    P.M.SteadyAmplitude = P.M.SteadyVelAmplitude = 2 * P.M.RunMaxAngle;
+    for (const Force::ScaleRules* rules : {&Force::PlotsScaleRules, &Force::PhaseScaleRules}) {
+        const Lab::PlotScales after = Force::DrivenScales(P.M, 8, *rules);
+        EXPECT_DOUBLE_EQ(after.Angle.Maximum, P.M.SteadyAmplitude);
+        EXPECT_DOUBLE_EQ(after.Velocity.Maximum, P.M.SteadyAmplitude);
+    }
 }
 
 TEST_F(ForcePhase, TheTimeScaleFollowsTheDriveFrequency) {

@@ -3,6 +3,7 @@
 #include "Square/Phase.h"
 #include "Common/Core/NumberPattern.h"
 #include "Square/HLP.h"
+#include "Square/Plots.h"
 #include "Square/Program.h"
 #include "Tests/Lab/ViewHarness.h"
 
@@ -96,6 +97,91 @@ TEST_F(SquarePhase, TheTimeScaleFollowsTheDrive) {
         SCOPED_TRACE(f);
         EXPECT_EQ(Square::Phase::TimeScaleFor(f), n);
     }
+}
+
+// The phase view scales as the time plots do but in five places: a custom velocity is labelled by its own size, an
+// angle under a degree with one decimal, a look-ahead under a tenth of a degree on that fixed scale, the parts are
+// compared from the first period on, and at the break a large steady part takes both scales.
+TEST_F(SquarePhase, ItsScalesDifferFromTheTimePlotsWhereItsRulesSay) {
+    auto model = [&](const char* period, const char* rod, const char* quality, const char* angle) {
+        P.M.ExcitationPeriodText = period;
+        P.M.RodAmplitudeText = rod;
+        P.M.FrictionOn = quality != nullptr;
+        if (quality) P.M.QualityText = quality;
+        P.M.InitAngleText = angle;
+        P.M.InitVelocityText = " 0.0";
+        P.M.RecomputeModel();
+        P.M.SetStartSteady(false);
+        P.M.Decompose = false;
+        P.M.PeriodCount = 0;
+    };
+    auto both = [&] {
+        const Lab::PlotScales plots = Square::SquareScales(P.M, 6, Square::PlotsScaleRules);
+        return std::pair{plots, Square::SquareScales(P.M, 6, Square::PhaseScaleRules)};
+    };
+    const double tenth = 0.1 * Core::RadPerDeg;
+
+    // A custom 5 at T/T0 = 0.25: the plots compare 5 x T0/T with 10.
+    model(" 0.25", " 10.0", " 30.0", " 0.0");
+    P.M.Options.AutoScale = false;
+    P.M.Options.CustomMaxAngle = 0.5f;
+    P.M.Options.CustomMaxAngVelocity = 5;
+    auto [plots, phase] = both();
+    EXPECT_EQ(plots.Velocity.Top, "5");
+    EXPECT_EQ(phase.Velocity.Top, "5.0");
+    EXPECT_EQ(phase.Velocity.Bottom, "-5.0");
+    P.M.Options.AutoScale = true;
+
+    struct Swing {
+        const char* AngleDeg;
+        bool Fixed; // on the phase view's fixed tenth of a degree
+    };
+    for (const Swing& c : {Swing{" 0.05", true}, Swing{" 0.27", false}}) {
+        model(" 3.0", " 0.0", " 30.0", c.AngleDeg);
+        std::tie(plots, phase) = both();
+        const float deg = P.M.RunMaxAngleDeg;
+        EXPECT_DOUBLE_EQ(plots.Angle.Maximum, double(P.M.RunMaxAngle)) << c.AngleDeg;
+        EXPECT_EQ(plots.Angle.Top, Core::Format(deg, "0.0#")) << c.AngleDeg;
+        if (c.Fixed) {
+            EXPECT_DOUBLE_EQ(phase.Angle.Maximum, tenth);
+            EXPECT_EQ(phase.Angle.Top, "0.1");
+            EXPECT_GE(phase.Velocity.Maximum, tenth);
+            EXPECT_GE(phase.Velocity.Maximum, double(P.M.RunMaxAngVelocity));
+            EXPECT_EQ(phase.Velocity.Top,
+                      Lab::ScaleLabels(phase.Velocity.Maximum * P.M.ExcitationFrequency, {}, ".0#").first);
+        } else {
+            EXPECT_DOUBLE_EQ(phase.Angle.Maximum, plots.Angle.Maximum);
+            EXPECT_EQ(phase.Angle.Top, Core::Format(deg, "0.0"));
+        }
+    }
+
+    // With the decomposition after one period the steady part competes in the phase view, not yet in the plots.
+    model(" 1.3", " 25.0", " 30.0", " 90.0");
+    P.M.Decompose = true;
+    P.M.PeriodCount = 1;
+    Square::SquareScales(P.M, 6, Square::PlotsScaleRules); // the look-ahead's maxima
+    P.M.SteadyAmplitude = 2 * P.M.RunMaxAngle;
+    P.M.NaturalMaxAngle = 3 * P.M.RunMaxAngle;
+    std::tie(plots, phase) = both();
+    EXPECT_DOUBLE_EQ(plots.Angle.Maximum, P.M.NaturalMaxAngle);
+    EXPECT_DOUBLE_EQ(phase.Angle.Maximum, P.M.SteadyAmplitude);
+
+    // The third harmonic at resonance without friction breaks; a steady part past the break angle, smaller than the
+    // natural one in angle and larger in velocity, shares the plots' charts and takes both of the phase view's.
+    model(" 3.0", " 25.0", nullptr, " 0.0");
+    P.M.Decompose = true;
+    Square::SquareScales(P.M, 6, Square::PlotsScaleRules);
+    ASSERT_GT(P.M.RunMaxAngle, float(Square::BreakLimit));
+    P.M.SteadyAmplitude = 2 * P.M.BreakAngle;
+    P.M.SteadyVelAmplitude = 2 * P.M.BreakVelocity;
+    P.M.NaturalMaxAngle = 3 * P.M.BreakAngle;
+    P.M.NaturalMaxAngVelocity = P.M.BreakVelocity;
+    std::tie(plots, phase) = both();
+    EXPECT_DOUBLE_EQ(plots.Angle.Maximum, P.M.NaturalMaxAngle);
+    EXPECT_DOUBLE_EQ(plots.Velocity.Maximum, P.M.SteadyVelAmplitude);
+    EXPECT_DOUBLE_EQ(phase.Angle.Maximum, P.M.SteadyAmplitude);
+    EXPECT_DOUBLE_EQ(phase.Velocity.Maximum, P.M.SteadyVelAmplitude);
+    EXPECT_EQ(phase.Angle.Top, Core::Format(P.M.SteadyAmplitude * Core::DegPerRad, "###"));
 }
 
 } // namespace
