@@ -1,5 +1,6 @@
 #include "Dry/Settings.h"
 
+#include "Common/Lab/Dialogs/SettingsRows.h"
 #include "Dry/HLP_DRY.h"
 
 #include <cmath>
@@ -13,8 +14,6 @@ using Lab::Warning;
 // The box keeps angles up to 360 degrees, while the bar reaches 240; a velocity beyond the recommended 6 units is
 // kept after the warning up to the bar's 10.
 Lab::SettingsPage MakePage() {
-    const auto angleRange = Warning("Admissible values of the initial angle \n"
-                                    "are within the interval (-360, 360) degrees.");
     const auto velocityRange = Warning("Recommended values of the initial angular velocity \n"
                                        "lie in the interval (-6, 6) units of natural frequency.");
     const auto deadZone = Warning("The half-width of the dead zone shouldn't exceed 40 degrees.");
@@ -37,43 +36,19 @@ Lab::SettingsPage MakePage() {
                         .Help = ShowDeadZoneFieldHelp(),
                         .Ok = {.Max = 40,
                                .Refusal = Warning("The half-width of the dead zone shouldn't exceed 40 degrees")}}},
-        .Quality = {.Field = {.Box = "Quality",
-                              .Bar = "Q_Scroll",
-                              .BarMin = 10,
-                              .BarMax = 30000,
-                              .SmallChange = 10,
-                              .LargeChange = 100,
-                              .BarFactor = 100,
-                              .BarPattern = "###0.0#",
-                              .TypedPattern = "#0.0#########",
-                              .Low = {.Value = 0.1,
-                                      .Warning =
-                                          Warning("Values of Q smaller than 0.1 are inadmissible. ", "WARNING !")},
-                              .High = {.Value = 300, .KeepUpTo = Lab::Unbounded}},
-                    .Code = 3,
-                    .Help = ShowQualityFieldHelp(),
-                    .Ok = {.Min = 0.1, .Refusal = Warning("Admissible values of the quality factor exceed 0.1 ")}},
-        .Initial = {{.Field = {.Box = "Init_Angle",
-                               .Bar = "Angle_Scroll",
-                               .BarMin = -24000,
-                               .BarMax = 24000,
-                               .SmallChange = 10,
-                               .LargeChange = 100,
-                               .BarFactor = 100,
-                               .BarPattern = "##0.0###",
-                               .TypedPattern = "#0.0#########",
-                               .Signed = true,
-                               .Low = {.Value = -360, .Warning = angleRange, .ClampTo = -240},
-                               .High = {.Value = 360, .Warning = angleRange, .ClampTo = 240}},
-                     .NameLabel = "Label2",
-                     .Name = "  Deflection Angle:",
-                     .UnitLabel = "Label8",
-                     .Unit = "   ( in degrees )",
-                     .Code = 4,
-                     .Help = ShowInitAngleFieldHelp(),
-                     .Ok = {.Max = 360,
-                            .Magnitude = true,
-                            .Refusal = Warning("Initial deflection shouldn't exceed 360 degrees")}},
+        .Quality = Lab::QualityRow(
+            {.Least = 0.1,
+             .BarMin = 10,
+             .TooSmall = Warning("Values of Q smaller than 0.1 are inadmissible. ", "WARNING !"),
+             .Help = ShowQualityFieldHelp(),
+             .Ok = {.Min = 0.1, .Refusal = Warning("Admissible values of the quality factor exceed 0.1 ")}}),
+        .Initial = {Lab::InitAngleRow({.Name = "  Deflection Angle:",
+                                       .Unit = "   ( in degrees )",
+                                       .BarLimit = 24000,
+                                       .BarFactor = 100,
+                                       .ClampTo = 240,
+                                       .Help = ShowInitAngleFieldHelp(),
+                                       .Refusal = Warning("Initial deflection shouldn't exceed 360 degrees")}),
                     {.Field = {.Box = "Init_Vel",
                                .Bar = "Vel_Scroll",
                                .BarMin = -10000,

@@ -72,7 +72,7 @@ public:
         case DrivenPlot::Energy:
             break;
         }
-        return {Thick, Medium, Thin};
+        return Lab::EnergyCurves();
     }
 
     void Sample(std::vector<Lab::CurvePoint>& p) const override {
@@ -98,9 +98,7 @@ public:
             break;
         case DrivenPlot::Energy: {
             const double kin = v * v, pot = float((x - M.RodAngle) * (x - M.RodAngle) * M.StiffnessCoef);
-            p[0].Y = 2 * float(kin + pot) / MaxEnergy - 1;
-            p[1].Y = 2 * kin / MaxEnergy - 1;
-            p[2].Y = 2 * pot / MaxEnergy - 1;
+            Lab::SampleEnergies(p, float(kin + pot), kin, pot, MaxEnergy);
         }
         }
     }
@@ -130,6 +128,7 @@ public:
     }
 
     Lab::Legend LegendLine() const override {
+        if (Kind == DrivenPlot::Energy) return Lab::EnergyLegend("  - full energy,   ");
         const std::vector<CurveStyle> styles = Curves();
         std::vector<std::string> texts;
         if (Decomposed && (Kind == DrivenPlot::Angle || Kind == DrivenPlot::Velocity))
@@ -140,8 +139,6 @@ public:
             texts = {"  - rotor motion,   ", " - the driving torque."};
         else if (Kind == DrivenPlot::Phase)
             return {.Items = {{"  - transient,   ", Medium}, {"  - steady oscillations.", Thick}}};
-        else if (Kind == DrivenPlot::Energy)
-            texts = {"  - full energy,   ", "  - kinetic energy,  ", "  - potential energy."};
         Lab::Legend legend;
         for (std::size_t i = 0; i < texts.size(); ++i) legend.Items.push_back({texts[i], styles[i]});
         return legend;

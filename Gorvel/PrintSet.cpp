@@ -1,6 +1,6 @@
 #include "Gorvel/PrintSet.h"
 
-#include "Common/Lab/Print/AxisText.h"
+#include "Common/Lab/Parametric/ParametricPrint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,15 +13,6 @@ enum Type { AngleType, VelocityType, PhaseType, EnergyType };
 
 const Lab::CurveStyle ModulationDots{.Width = 1, .Dots = true};
 
-bool InitialMotion(const Model& m) {
-    return m.InitAngle != 0 || m.InitAngVelocity != 0;
-}
-
-std::string ParameterHead(const Model& m, const char* quality) {
-    return "period of modulation  " + m.ExcitationPeriodText + ",  depth of modulation  " + m.DepthText +
-           "  percent,  " + (m.FrictionOn ? quality + m.QualityText : std::string("no friction"));
-}
-
 class Run : public Lab::PrintRun {
 public:
     Run(const Model& model, int type)
@@ -31,12 +22,7 @@ public:
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
         Periods = setup.Geometry.Periods;
         // The scales cover the whole motion from t = 0 to the end of the printed interval.
-        M.SavedAngle = M.InitAngle;
-        M.SavedAngVelocity = M.InitAngVelocity;
-        M.PrecomputeMaxima(setup.BeginPeriod + Periods);
-        MaxAngle = Lab::PrintMaximum(M.RunMaxAngle);
-        MaxVelocity = Lab::PrintMaximum(M.RunMaxAngVelocity);
-        MaxEnergy = Lab::PrintMaximum(M.RunMaxEnergy);
+        Max = Lab::ParametricPrintScalesFrom(M, setup.BeginPeriod + Periods);
         const int coarsePerPeriod = 2 * M.CoarseStepsPerHalf;
 
         M.Restart();
@@ -55,9 +41,7 @@ public:
         SwitchDue = false;
     }
 
-    std::optional<std::string> Problem() const override {
-        return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
-    }
+    std::optional<std::string> Problem() const override { return Max.Problem(); }
 
     // A half period ends with a switch of the inertia. The switch is made before the next point, so that the data
     // row of the last point of a half shows the motion just before it; a drawn plot makes it at once (Jump).
@@ -81,10 +65,7 @@ public:
     bool CanContinue() const override {
         Model ahead = M;
         if (SwitchDue) ahead.ToggleInertia();
-        ahead.SavedAngle = ahead.Angle;
-        ahead.SavedAngVelocity = ahead.AngVelocity;
-        ahead.PrecomputeMaxima(Periods);
-        return MaxAngle >= std::fabs(ahead.RunMaxAngle) && MaxVelocity >= std::fabs(ahead.RunMaxAngVelocity);
+        return Lab::ParametricStaysWithin(ahead, Periods, Max);
     }
 
     std::vector<Lab::CurveStyle> Curves() const override {
@@ -95,14 +76,17 @@ public:
         case PhaseType:
             return {{.Width = 2}};
         default:
-            return {ModulationDots, {.Width = 3}, {.Width = 2}, {.Width = 1}};
+            break;
         }
+        std::vector<Lab::CurveStyle> curves = Lab::EnergyCurves();
+        curves.insert(curves.begin(), ModulationDots);
+        return curves;
     }
 
     void Sample(std::vector<Lab::CurvePoint>& p) const override {
         // The modulation: Depth of the half height above the middle while the weights are out, below while in.
         const double modulation = M.Depth * int(M.InertiaState);
-        const double x = M.Angle / MaxAngle, v = M.AngVelocity / MaxVelocity;
+        const double x = M.Angle / Max.Angle, v = M.AngVelocity / Max.Velocity;
         switch (Kind) {
         case AngleType:
             p[0].Y = modulation;
@@ -118,9 +102,7 @@ public:
         default: {
             const double kin = Kinetic(), pot = Potential();
             p[0].Y = modulation;
-            p[1].Y = 2 * double(float(kin + pot)) / MaxEnergy - 1;
-            p[2].Y = 2 * kin / MaxEnergy - 1;
-            p[3].Y = 2 * pot / MaxEnergy - 1;
+            Lab::SampleEnergies(std::span(p).subspan(1), float(kin + pot), kin, pot, Max.Energy);
         }
         }
     }
@@ -132,8 +114,8 @@ public:
         const int last = r.Top == r.Length - 1 ? r.Top : r.Top - 1;
         const Lab::CurveStyle style{.Width = 2};
         auto jump = [&](RecordChannel angle, int i) {
-            const double x = r.At(angle, i) / MaxAngle;
-            canvas.Line({x, r.At(angle + 1, i) / MaxVelocity}, {x, r.At(angle + 2, i) / MaxVelocity}, style);
+            const double x = r.At(angle, i) / Max.Angle;
+            canvas.Line({x, r.At(angle + 1, i) / Max.Velocity}, {x, r.At(angle + 2, i) / Max.Velocity}, style);
         };
         for (int i = 0; i <= last; ++i) {
             jump(PoincareAngles, i);
@@ -141,27 +123,17 @@ public:
         }
     }
 
-    Lab::FrameLabels Labels() const override {
-        static constexpr Lab::FrameAxis axes[] = {Lab::FrameAxis::Angle, Lab::FrameAxis::Velocity,
-                                                  Lab::FrameAxis::Phase, Lab::FrameAxis::Energy};
-        return Lab::FrameLabelsFor(axes[Kind], Core::DegPerRad * MaxAngle, MaxVelocity * M.ExcitationFrequency);
-    }
+    Lab::FrameLabels Labels() const override { return Lab::ParametricFrameLabels(Kind, Max, M.ExcitationFrequency); }
 
     Lab::Legend LegendLine() const override {
-        if (Kind == EnergyType)
-            return {.Items = {{"  - full energy,   ", {.Width = 3}},
-                              {"  - kinetic energy,  ", {.Width = 2}},
-                              {"  - potential energy.", {.Width = 1}}}};
+        if (Kind == EnergyType) return Lab::EnergyLegend("  - full energy,   ");
         if (Kind == PhaseType) return {};
         return {.Items = {{"  - motion of the pendulum,   ", {.Width = 3}},
                           {"  - moment of inertia variation.", {.Width = 1}}}};
     }
 
     std::vector<std::string> ParameterLines() const override {
-        if (!InitialMotion(M)) return {"(" + ParameterHead(M, "quality factor ") + ",  zero initial conditions)"};
-        return {"(" + ParameterHead(M, "quality factor ") + ",", "initial deflection  " + M.InitAngleText +
-                                                                     " degrees,  initial angular velocity " +
-                                                                     M.InitVelocityText + ")"};
+        return Lab::ParametricParameterLines(M, "quality factor ");
     }
 
     std::vector<double> Row(double time) const override {
@@ -171,10 +143,7 @@ public:
 
     std::vector<std::string> Description() const override {
         return {"Parametric Oscillations of Linear Torsion Pendulum (square-wave modulation)\r",
-                "Parameters:  " + ParameterHead(M, "quality ") +
-                    (InitialMotion(M) ? ",  initial deflection  " + M.InitAngleText +
-                                            " degrees,  initial angular velocity " + M.InitVelocityText
-                                      : std::string(",  zero initial conditions.")),
+                Lab::ParametricFileParameters(M, "quality "),
                 "The columns in the file correspond to the following quantities:\rtime, angle of deflection, "
                 "angular velocity, kinetic energy, potential energy, total energy.\r"};
     }
@@ -196,7 +165,7 @@ private:
     int HalfPoints = 1;
     int InHalf = 0;
     bool SwitchDue = false;
-    double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1;
+    Lab::ParametricPrintScales Max;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "Lintum/PrintSet.h"
 
-#include "Common/Lab/Print/AxisText.h"
+#include "Common/Lab/Parametric/ParametricPrint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,15 +15,6 @@ const Lab::CurveStyle Weights{.Width = 1, .Color = Core::Rgb(255, 0, 0)};
 constexpr double SectionRadiusTwips = 16; // the stroboscopic point of each printed period
 constexpr double HistoryRadiusTwips = 12; // the points the views collected
 
-bool InitialMotion(const Model& m) {
-    return m.InitAngle != 0 || m.InitAngVelocity != 0;
-}
-
-std::string ParameterHead(const Model& m) {
-    return "period of modulation  " + m.ExcitationPeriodText + ",  depth of modulation  " + m.DepthText +
-           "  percent,  " + (m.FrictionOn ? "quality  " + m.QualityText : std::string("no friction"));
-}
-
 class Run : public Lab::PrintRun {
 public:
     Run(const Model& model, int type)
@@ -34,12 +25,7 @@ public:
         Periods = setup.Geometry.Periods;
         Points = setup.Geometry.PointsPerPeriod;
         // The scales cover the whole motion from t = 0 to the end of the printed interval.
-        M.SavedAngle = M.InitAngle;
-        M.SavedAngVelocity = M.InitAngVelocity;
-        M.PrecomputeMaxima(setup.BeginPeriod + Periods);
-        MaxAngle = Lab::PrintMaximum(M.RunMaxAngle);
-        MaxVelocity = Lab::PrintMaximum(M.RunMaxAngVelocity);
-        MaxEnergy = Lab::PrintMaximum(M.RunMaxEnergy);
+        Max = Lab::ParametricPrintScalesFrom(M, setup.BeginPeriod + Periods);
 
         M.Restart();
         // CInt(1 + 3 T) steps per point, and never coarser than a skip.
@@ -57,9 +43,7 @@ public:
         InPeriod = 0;
     }
 
-    std::optional<std::string> Problem() const override {
-        return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
-    }
+    std::optional<std::string> Problem() const override { return Max.Problem(); }
 
     // The modulation phase runs on across the period starts.
     void AdvancePoint() override {
@@ -70,13 +54,7 @@ public:
     }
 
     // The next interval must stay inside the scales of this plot.
-    bool CanContinue() const override {
-        Model ahead = M;
-        ahead.SavedAngle = ahead.Angle;
-        ahead.SavedAngVelocity = ahead.AngVelocity;
-        ahead.PrecomputeMaxima(Periods);
-        return MaxAngle >= std::fabs(ahead.RunMaxAngle) && MaxVelocity >= std::fabs(ahead.RunMaxAngVelocity);
-    }
+    bool CanContinue() const override { return Lab::ParametricStaysWithin(M, Periods, Max); }
 
     std::vector<Lab::CurveStyle> Curves() const override {
         switch (Kind) {
@@ -86,8 +64,11 @@ public:
         case PhaseType:
             return {{.Width = 2}};
         default:
-            return {{.Width = 3}, {.Width = 2}, {.Width = 1}, {.Width = 1}};
+            break;
         }
+        std::vector<Lab::CurveStyle> curves = Lab::EnergyCurves();
+        curves.push_back({.Width = 1}); // the weights
+        return curves;
     }
 
     void Sample(std::vector<Lab::CurvePoint>& p) const override {
@@ -95,11 +76,11 @@ public:
         const double position = M.WeightsDistance - 1;
         switch (Kind) {
         case AngleType:
-            p[0].Y = M.Angle / MaxAngle;
+            p[0].Y = M.Angle / Max.Angle;
             p[1].Y = position;
             break;
         case VelocityType:
-            p[0].Y = M.AngVelocity / MaxVelocity;
+            p[0].Y = M.AngVelocity / Max.Velocity;
             p[1].Y = M.Depth * std::cos(M.ExcitationPhase);
             break;
         case PhaseType:
@@ -107,9 +88,7 @@ public:
             break;
         default: {
             const double kin = Kinetic(), pot = Potential();
-            p[0].Y = 2 * double(float(kin + pot)) / MaxEnergy - 1;
-            p[1].Y = 2 * kin / MaxEnergy - 1;
-            p[2].Y = 2 * pot / MaxEnergy - 1;
+            Lab::SampleEnergies(p, float(kin + pot), kin, pot, Max.Energy);
             p[3].Y = position;
         }
         }
@@ -129,26 +108,20 @@ public:
         for (int i = 0; i <= last; ++i) mark(Scaled(ring.At(0, i), ring.At(1, i)), HistoryRadiusTwips);
     }
 
-    Lab::FrameLabels Labels() const override {
-        static constexpr Lab::FrameAxis axes[] = {Lab::FrameAxis::Angle, Lab::FrameAxis::Velocity,
-                                                  Lab::FrameAxis::Phase, Lab::FrameAxis::Energy};
-        return Lab::FrameLabelsFor(axes[Kind], Core::DegPerRad * MaxAngle, MaxVelocity * M.ExcitationFrequency);
-    }
+    Lab::FrameLabels Labels() const override { return Lab::ParametricFrameLabels(Kind, Max, M.ExcitationFrequency); }
 
     Lab::Legend LegendLine() const override {
-        if (Kind == EnergyType)
-            return {.Items = {{"  - total energy,   ", {.Width = 3}},
-                              {"  - kinetic energy,  ", {.Width = 2}},
-                              {"  - potential energy and motion of the weights.", {.Width = 1}}}};
+        if (Kind == EnergyType) {
+            // The thin line stands for the weights as well.
+            Lab::Legend legend = Lab::EnergyLegend("  - total energy,   ");
+            legend.Items[2].Text = "  - potential energy and motion of the weights.";
+            return legend;
+        }
         if (Kind == PhaseType) return {};
         return {.Items = {{"  - motion of the pendulum,   ", {.Width = 3}}, {"  - motion of the weights.", Weights}}};
     }
 
-    std::vector<std::string> ParameterLines() const override {
-        if (!InitialMotion(M)) return {"(" + ParameterHead(M) + ",  zero initial conditions)"};
-        return {"(" + ParameterHead(M) + ",", "initial deflection  " + M.InitAngleText +
-                                                  " degrees,  initial angular velocity " + M.InitVelocityText + ")"};
-    }
+    std::vector<std::string> ParameterLines() const override { return Lab::ParametricParameterLines(M, "quality  "); }
 
     std::vector<double> Row(double time) const override {
         const double kin = Kinetic(), pot = Potential();
@@ -163,11 +136,7 @@ public:
     }
 
     std::vector<std::string> Description() const override {
-        return {"Parametric Oscillations of Linear Torsion Pendulum\r",
-                "Parameters:  " + ParameterHead(M) +
-                    (InitialMotion(M) ? ",  initial deflection  " + M.InitAngleText +
-                                            " degrees,  initial angular velocity " + M.InitVelocityText
-                                      : std::string(",  zero initial conditions.")),
+        return {"Parametric Oscillations of Linear Torsion Pendulum\r", Lab::ParametricFileParameters(M, "quality  "),
                 "The columns in the file correspond to the following quantities:\rtime, weights position, weights "
                 "velociyy, angle of deflection, angular velocity, kinetic energy, potential energy, total energy.\r"};
     }
@@ -181,7 +150,7 @@ private:
     }
 
     Lab::CurvePoint Scaled(double angle, double velocity) const {
-        return {.X = angle / MaxAngle, .Y = velocity / MaxVelocity};
+        return {.X = angle / Max.Angle, .Y = velocity / Max.Velocity};
     }
 
     // v L and T^2 phi^2 of the single-precision state, each rounded to single precision.
@@ -196,7 +165,7 @@ private:
     int Periods = 1;
     int Points = 2;
     int InPeriod = 0;
-    double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1;
+    Lab::ParametricPrintScales Max;
     std::vector<Lab::CurvePoint> Sections;
 };
 

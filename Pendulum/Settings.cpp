@@ -1,5 +1,6 @@
 #include "Pendulum/Settings.h"
 
+#include "Common/Lab/Dialogs/SettingsRows.h"
 #include "Pendulum/HLP_PDL.h"
 
 namespace Pendulum {
@@ -16,21 +17,10 @@ Lab::SettingsPage MakePage() {
     return {
         .Caption = " Settings",
         .Properties = {},
-        .Quality = {.Field = {.Box = "Quality",
-                              .Bar = "Q_Scroll",
-                              .BarMin = 10,
-                              .BarMax = 30000,
-                              .SmallChange = 10,
-                              .LargeChange = 100,
-                              .BarFactor = 100,
-                              .BarPattern = "###0.0#",
-                              .TypedPattern = "#0.0#########",
-                              .Low = {.Value = 0.1,
-                                      .Warning =
-                                          Warning("Values of Q smaller than 0.1 are inadmissible. ", "WARNING !")},
-                              .High = {.Value = 300, .KeepUpTo = Lab::Unbounded}},
-                    .Code = 3,
-                    .Help = ShowQualityFieldHelp()},
+        .Quality = Lab::QualityRow({.Least = 0.1,
+                                    .BarMin = 10,
+                                    .TooSmall = Warning("Values of Q smaller than 0.1 are inadmissible. ", "WARNING !"),
+                                    .Help = ShowQualityFieldHelp()}),
         .Initial = {{.Field = {.Box = "Init_Angle",
                                .Bar = "Angle_Scroll",
                                .BarMin = -18000,

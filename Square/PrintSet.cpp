@@ -91,7 +91,7 @@ public:
         case DrivenPlot::Energy:
             break;
         }
-        return {Thick, Medium, Thin};
+        return Lab::EnergyCurves();
     }
 
     void Sample(std::vector<Lab::CurvePoint>& p) const override {
@@ -124,9 +124,7 @@ public:
         case DrivenPlot::Energy: {
             // At a jump of the rod the potential jumps; the line of the jump ends at the frame's top at most.
             const double kin = v * v, pot = float(M.Energy(x, 0, M.RodAngle));
-            p[0].Y = 2 * float(kin + pot) / MaxEnergy - 1;
-            p[1].Y = 2 * kin / MaxEnergy - 1;
-            p[2].Y = 2 * pot / MaxEnergy - 1;
+            Lab::SampleEnergies(p, float(kin + pot), kin, pot, MaxEnergy);
         }
         }
     }
@@ -153,13 +151,11 @@ public:
 
     // The samples follow their curves.
     Lab::Legend LegendLine() const override {
+        if (Kind == DrivenPlot::Energy) return Lab::EnergyLegend("  - total energy,   ");
+        if (Kind == DrivenPlot::Phase) return {};
         const std::vector<CurveStyle> styles = Curves();
         std::vector<std::string> texts;
-        if (Kind == DrivenPlot::Energy)
-            texts = {"  - total energy,   ", "  - kinetic energy,  ", "  - potential energy."};
-        else if (Kind == DrivenPlot::Phase)
-            return {};
-        else if (Decomposed)
+        if (Decomposed)
             texts = {"  - transient,   ", "  - natural oscillations,   ", "  - steady-state oscillations."};
         else // the rotor's sample is drawn wider than its curve
             return {.Items = {{"  - rotor motion,   ", Thick}, {"  - rod position (driving torque).", styles[1]}}};

@@ -2,7 +2,7 @@
 // integration of the pendulum with sliding weights, the weights' own columns, the description at the end, More as
 // the motion decays or grows, and a sheet of all four plots.
 #include "Lintum/Program.h"
-#include "Tests/Lab/PrintHarness.h"
+#include "Tests/Lab/ParametricPrintChecks.h"
 
 #include <cmath>
 
@@ -33,13 +33,7 @@ struct Pendulum {
     }
 };
 
-void EnterCount(LintumPrint& h, const char* box, int value) {
-    QLineEdit* edit = h.Child<QLineEdit>(box);
-    edit->setFocus();
-    edit->setText(QString::number(value));
-    h.Child<QLineEdit>(std::string(box) == "Text_Scal" ? "Text_Begin" : "Text_Scal")->setFocus();
-    h.Settle();
-}
+using LabTest::EnterCount;
 
 TEST_F(LintumPrint, FreshWindowHasItsOwnDefaults) {
     EXPECT_EQ(Child<QLineEdit>("Text_Scal")->text(), "10");
@@ -113,44 +107,10 @@ TEST_F(LintumPrint, DataFileFollowsTheModulatedPendulumAlsoOnASecondGoAndFromALa
     EXPECT_EQ(P.M.Angle, shownAngle) << "the view keeps its state";
 }
 
-// What each motion prints: More only while the next interval fits the scales; a motion beyond any scale is
-// refused; a pendulum at rest writes zeros.
-struct MotionCase {
-    const char* Name;
-    const char* Depth;
-    bool Friction;
-    const char* InitAngle;
-    int Begin;
-    bool More;
-    bool Refused = false;
-    const char* Period = " 0.5";
-};
-
+// What each motion prints: More only while the next interval fits the scales, and the parameters at rest.
 TEST_F(LintumPrint, MoreFollowsTheNextIntervalAndRestWritesZerosWithTheDescriptionAtTheEnd) {
-    const MotionCase cases[] = {
-        {"decaying without modulation", " 0", true, " 20", 0, true},
-        {"growing at parametric resonance", " 25", false, " 20", 0, false},
-        {"growing beyond any number", " 80", false, " 20", 200, false, true, " 0.4"},
-        {"at rest", " 25", true, " 0", 0, true},
-    };
-    for (const MotionCase& c : cases) {
-        P.M.ExcitationPeriodText = c.Period;
-        P.M.DepthText = c.Depth;
-        P.M.FrictionOn = c.Friction;
-        P.M.InitAngleText = c.InitAngle;
-        P.M.RecomputeModel();
-        EnterCount(*this, "Text_Begin", c.Begin);
-        Print->Go();
-        EXPECT_EQ(!Boxes.Shown.empty() && Boxes.Shown.back().Title == "Print Job", c.Refused) << c.Name;
-        EXPECT_EQ(Print->SheetEmpty(), c.Refused) << c.Name;
-        EXPECT_EQ(Child<QPushButton>("Command_More")->isEnabled(), c.More) << c.Name;
-        Print->Eject();
-        Boxes.Shown.clear();
-    }
-    Check("Check_Values", true);
-    const LabTest::Rows rows = WriteFile("rest.dat");
-    for (const std::vector<double>& row : rows.Values)
-        EXPECT_EQ(row[3] * row[3] + row[4] * row[4] + row[7] * row[7], 0) << row[0];
+    const LabTest::Rows rows =
+        LabTest::ExpectMoreFollowsTheNextInterval(*this, " 0.4", {.Angle = 3, .Velocity = 4, .Total = 7});
     ASSERT_GE(rows.Lines.size(), 5U);
     const std::size_t n = rows.Lines.size();
     EXPECT_EQ(rows.Lines[n - 5], "");

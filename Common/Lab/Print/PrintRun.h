@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -85,11 +86,12 @@ struct Legend {
 };
 
 // An energy plot: the total, kinetic and potential energy as three curves of widths 3, 2 and 1, rising from the
-// frame's bottom (0) to its top (`maximum`), and their legend with the simulator's name for the total energy.
+// frame's bottom (0) to its top (`maximum`), and their legend with the simulator's name for the total energy. A run
+// that draws a curve of its own before them samples the energies into the points after it.
 inline std::vector<CurveStyle> EnergyCurves() {
     return {{.Width = 3}, {.Width = 2}, {.Width = 1}};
 }
-inline void SampleEnergies(std::vector<CurvePoint>& p, double total, double kinetic, double potential, double maximum) {
+inline void SampleEnergies(std::span<CurvePoint> p, double total, double kinetic, double potential, double maximum) {
     p[0].Y = 2 * total / maximum - 1;
     p[1].Y = 2 * kinetic / maximum - 1;
     p[2].Y = 2 * potential / maximum - 1;

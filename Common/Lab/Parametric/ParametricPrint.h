@@ -1,0 +1,82 @@
+// What the print runs of the parametric pair (a torsion pendulum whose moment of inertia is modulated) have in
+// common: scales that cover the motion from t = 0 to the end of the printed interval, the check that More stays
+// inside them, the frame labels of their four plot types, and the parameter texts of the page and the data file.
+//
+// The model is the run's own copy; it gives its initial conditions and their texts, the modulation's texts, the
+// friction switch, and a look-ahead (PrecomputeMaxima from SavedAngle and SavedAngVelocity into the RunMax maxima).
+#pragma once
+
+#include "Common/Core/ModelBasics.h"
+#include "Common/Lab/Print/AxisText.h"
+#include "Common/Lab/Print/PrintRun.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Lab {
+
+struct ParametricPrintScales {
+    double Angle = 1, Velocity = 1, Energy = 1;
+
+    std::optional<std::string> Problem() const { return ScalesProblem({Angle, Velocity, Energy}); }
+};
+
+// The scales of a plot over `periods` periods from the initial conditions; the look-ahead leaves `m` wherever it
+// ends, so the run restarts it afterwards.
+template <class Model>
+ParametricPrintScales ParametricPrintScalesFrom(Model& m, int periods) {
+    m.SavedAngle = m.InitAngle;
+    m.SavedAngVelocity = m.InitAngVelocity;
+    m.PrecomputeMaxima(periods);
+    return {PrintMaximum(m.RunMaxAngle), PrintMaximum(m.RunMaxAngVelocity), PrintMaximum(m.RunMaxEnergy)};
+}
+
+// Whether `periods` more periods from the model's present state stay inside the scales of this plot.
+template <class Model>
+bool ParametricStaysWithin(Model ahead, int periods, const ParametricPrintScales& scales) {
+    ahead.SavedAngle = ahead.Angle;
+    ahead.SavedAngVelocity = ahead.AngVelocity;
+    ahead.PrecomputeMaxima(periods);
+    return scales.Angle >= std::fabs(ahead.RunMaxAngle) && scales.Velocity >= std::fabs(ahead.RunMaxAngVelocity);
+}
+
+// The labels of plot type `type` (angle, velocity, phase, energy): angles in degrees, velocities in the modulation's
+// frequency units.
+inline FrameLabels ParametricFrameLabels(int type, const ParametricPrintScales& scales, double frequency) {
+    return FrameLabelsFor(FrameAxis(type), Core::DegPerRad * scales.Angle, scales.Velocity * frequency);
+}
+
+template <class Model>
+bool ParametricInitialMotion(const Model& m) {
+    return m.InitAngle != 0 || m.InitAngVelocity != 0;
+}
+
+// "period of modulation  ...,  depth of modulation  ...  percent,  " and the quality (after `quality`) or
+// "no friction".
+template <class Model>
+std::string ParametricParameterHead(const Model& m, const char* quality) {
+    return "period of modulation  " + m.ExcitationPeriodText + ",  depth of modulation  " + m.DepthText +
+           "  percent,  " + (m.FrictionOn ? quality + m.QualityText : std::string("no friction"));
+}
+
+// The lines under the plot: the head and the initial conditions in parentheses, on two lines when they are not zero.
+template <class Model>
+std::vector<std::string> ParametricParameterLines(const Model& m, const char* quality) {
+    const std::string head = ParametricParameterHead(m, quality);
+    if (!ParametricInitialMotion(m)) return {"(" + head + ",  zero initial conditions)"};
+    return {"(" + head + ",", "initial deflection  " + m.InitAngleText + " degrees,  initial angular velocity " +
+                                  m.InitVelocityText + ")"};
+}
+
+// The parameter line of the data file's description.
+template <class Model>
+std::string ParametricFileParameters(const Model& m, const char* quality) {
+    return "Parameters:  " + ParametricParameterHead(m, quality) +
+           (ParametricInitialMotion(m) ? ",  initial deflection  " + m.InitAngleText +
+                                             " degrees,  initial angular velocity " + m.InitVelocityText
+                                       : std::string(",  zero initial conditions."));
+}
+
+} // namespace Lab
