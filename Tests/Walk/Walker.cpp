@@ -449,10 +449,12 @@ private:
                 break;
             default: {
                 const std::string answer = Awkward[Pick(Awkward.size())];
-                // A name the student gives (the box offered no number) is the student's text wherever it shows.
+                // A name the student gives (the box offered no number, or offered a name given before, such as
+                // a set called "12") is the student's text wherever it shows.
+                const QString offered = QString::fromStdString(input.Default).trimmed();
                 bool number = false;
-                QString::fromStdString(input.Default).toDouble(&number);
-                if (!number) Names.insert(QString::fromStdString(answer).trimmed());
+                offered.toDouble(&number);
+                if (!number || Names.contains(offered)) Names.insert(QString::fromStdString(answer).trimmed());
                 Boxes.AnswerInput(answer);
                 break;
             }
