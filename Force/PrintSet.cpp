@@ -1,7 +1,6 @@
 #include "Force/PrintSet.h"
 
-#include "Common/Lab/Print/AxisText.h"
-#include "Common/Lab/Print/DrivenPrint.h"
+#include "Common/Lab/Driven/DrivenPrintRun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +10,7 @@ namespace Force {
 namespace {
 
 using Lab::CurveStyle;
-using DrivenPlot = Lab::FrameAxis; // the plot types, in the order of their option buttons
+using Lab::DrivenPlot;
 
 constexpr CurveStyle Thick{.Width = 3};
 constexpr CurveStyle Medium{.Width = 2};
@@ -21,36 +20,21 @@ constexpr CurveStyle Rod{.Width = 1, .Color = Lab::PrintBlue};
 constexpr int EllipseChords = 480;
 constexpr int NaturalScalePeriods = 5; // the natural part may swing wider than the motion before this period
 
-class Run : public Lab::PrintRun {
+class Run : public Lab::DrivenPrintRun<Model> {
 public:
     Run(const Model& model, int type)
-        : M(model)
-        , Kind(DrivenPlot(type)) {}
+        : DrivenPrintRun(model, type, "external frequency " + model.ExcitationFrequencyText) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
         // Time 0, in the steady state when the motion starts there.
-        M.Restart();
-        // The skip adds its sections to those the views have stored, as the views' own skip does.
-        for (int i = 1; i <= setup.BeginPeriod; ++i) {
-            M.AdvanceOnePeriod();
-            done(i);
-        }
+        SkipFromStart(setup, done);
         M.ExcitationPhase = M.RodAngle = 0;
         Steady = !M.UnboundedResonance;
         Decomposed = M.Decompose && Steady;
         FixMaxima(setup);
-
-        Points = setup.Geometry.PointsPerPeriod;
-        const int steps = Core::RoundToInt(1 + 3 / M.ExcitationFrequency);
-        // Never more coarsely than a skip steps.
-        Steps = std::max(steps, (M.CoarseStepsPerPeriod + Points - 1) / Points);
-        K = Core::StepConstants::For(Core::TwoPi / Points / Steps);
+        FixSteps(setup, Core::RoundToInt(1 + 3 / M.ExcitationFrequency));
         ShowRod = !Decomposed && ((Kind == DrivenPlot::Angle && MaxAngle > M.RodAmplitude) ||
                                   (Kind == DrivenPlot::Velocity && MaxVelocity > M.RodAmplitude));
-    }
-
-    std::optional<std::string> Problem() const override {
-        return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
     }
 
     void AdvancePoint() override {
@@ -77,7 +61,7 @@ public:
 
     void Sample(std::vector<Lab::CurvePoint>& p) const override {
         const double x = float(M.Angle), v = float(M.AngVelocity);
-        const double s = SteadyAngle(), sv = SteadyVelocity();
+        const double s = SteadyAngleNow(), sv = SteadyVelocityNow();
         switch (Kind) {
         case DrivenPlot::Angle:
         case DrivenPlot::Velocity: {
@@ -118,58 +102,29 @@ public:
         }
     }
 
-    void DrawAfter(Lab::FrameCanvas& canvas, bool continuing) override {
-        if (Kind != DrivenPlot::Phase || continuing || !M.Options.ShowHistory) return;
-        Lab::DrawSectionHistory(canvas, M.Poincare, MaxAngle, MaxVelocity);
-    }
-
-    Lab::FrameLabels Labels() const override {
-        return Lab::FrameLabelsFor(Kind, Core::DegPerRad * MaxAngle, MaxVelocity * M.ExcitationFrequency);
-    }
-
     Lab::Legend LegendLine() const override {
         if (Kind == DrivenPlot::Energy) return Lab::EnergyLegend("  - full energy,   ");
-        const std::vector<CurveStyle> styles = Curves();
-        std::vector<std::string> texts;
         if (Decomposed && (Kind == DrivenPlot::Angle || Kind == DrivenPlot::Velocity))
-            texts = {"  - transient,   ", "  - natural oscillations,   ", "  - steady oscillations."};
-        else if (Kind == DrivenPlot::Angle && ShowRod)
-            texts = {"  - rotor motion,   ", "  - exciting rod motion."};
-        else if (Kind == DrivenPlot::Velocity && ShowRod)
-            texts = {"  - rotor motion,   ", " - the driving torque."};
-        else if (Kind == DrivenPlot::Phase)
+            return Lab::PairedLegend({"  - transient,   ", "  - natural oscillations,   ", "  - steady oscillations."},
+                                     Curves());
+        if (Kind == DrivenPlot::Angle && ShowRod)
+            return Lab::PairedLegend({"  - rotor motion,   ", "  - exciting rod motion."}, Curves());
+        if (Kind == DrivenPlot::Velocity && ShowRod)
+            return Lab::PairedLegend({"  - rotor motion,   ", " - the driving torque."}, Curves());
+        if (Kind == DrivenPlot::Phase)
             return {.Items = {{"  - transient,   ", Medium}, {"  - steady oscillations.", Thick}}};
-        Lab::Legend legend;
-        for (std::size_t i = 0; i < texts.size(); ++i) legend.Items.push_back({texts[i], styles[i]});
-        return legend;
+        return {};
     }
-
-    std::vector<std::string> ParameterLines() const override { return Lab::DrivenParameterLines(Parameters()); }
-
-    bool CanContinue() const override { return !M.UnboundedResonance; }
-
-    std::vector<double> Row(double time) const override {
-        return Lab::DrivenRow(time, M.Angle, M.AngVelocity, SteadyAngle(), SteadyVelocity(), M.RodAngle,
-                              M.StiffnessCoef);
-    }
-
-    std::vector<std::string> Description() const override { return Lab::DrivenDescription(Parameters()); }
 
 private:
     // The scales: the model's maxima (or the natural part's, while it swings wider), or the custom ones; without a
     // steady state a look-ahead over the printed interval.
     void FixMaxima(const Lab::RunSetup& setup) {
-        const double r = M.ExcitationFrequency;
         if (M.UnboundedResonance) {
-            const double angle = M.Angle, velocity = M.AngVelocity;
-            M.SavedAngle = angle;
-            M.SavedAngVelocity = velocity;
-            M.PrecomputeMaxima(setup.Geometry.Periods);
-            MaxAngle = M.RunMaxAngle;
-            MaxVelocity = M.RunMaxAngVelocity;
-            MaxEnergy = M.RunMaxEnergy;
-            M.SavedAngle = M.Angle = angle;
-            M.SavedAngVelocity = M.AngVelocity = velocity;
+            const Maxima ahead = LookAhead(setup.Geometry.Periods);
+            MaxAngle = ahead.Angle;
+            MaxVelocity = ahead.Velocity;
+            MaxEnergy = ahead.Energy;
             M.ExcitationPhase = M.RodAngle = 0;
         } else {
             MaxAngle = M.MaxAngle;
@@ -182,37 +137,17 @@ private:
         }
         if (!M.Options.AutoScale) {
             MaxAngle = M.Options.CustomMaxAngle;
-            MaxVelocity = M.Options.CustomMaxAngVelocity / r;
+            MaxVelocity = M.Options.CustomMaxAngVelocity / M.ExcitationFrequency;
         }
-        MaxAngle = Lab::PrintMaximum(MaxAngle);
-        MaxVelocity = Lab::PrintMaximum(MaxVelocity);
-        MaxEnergy = Lab::PrintMaximum(MaxEnergy);
+        RoundScales();
     }
 
     // Without a steady state the whole motion counts as natural.
-    double SteadyAngle() const { return Steady ? float(M.SteadyAngleAt(M.ExcitationPhase)) : 0.0; }
-    double SteadyVelocity() const { return Steady ? float(M.SteadyVelocityAt(M.ExcitationPhase)) : 0.0; }
+    double SteadyAngleNow() const override { return Steady ? float(M.SteadyAngleAt(M.ExcitationPhase)) : 0.0; }
+    double SteadyVelocityNow() const override { return Steady ? float(M.SteadyVelocityAt(M.ExcitationPhase)) : 0.0; }
 
-    Lab::DrivenParameters Parameters() const {
-        return {.Drive = "external frequency " + M.ExcitationFrequencyText,
-                .RodAmplitudeText = M.RodAmplitudeText,
-                .QualityText = M.QualityText,
-                .InitAngleText = M.InitAngleText,
-                .InitVelocityText = M.InitVelocityText,
-                .FrictionOn = M.FrictionOn,
-                .AtRest = M.InitAngle == 0 && M.InitAngVelocity == 0};
-    }
-
-    Model M;
-    DrivenPlot Kind;
-    int Points = 1;
     int PointInPeriod = 0;
-    int Steps = 1;
-    Core::StepConstants K;
-    bool Steady = true;
-    bool Decomposed = false;
     bool ShowRod = false;
-    double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1;
 };
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "Square/PrintSet.h"
 
-#include "Common/Lab/Print/AxisText.h"
-#include "Common/Lab/Print/DrivenPrint.h"
+#include "Common/Lab/Driven/DrivenPrintRun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +10,7 @@ namespace Square {
 namespace {
 
 using Lab::CurveStyle;
-using DrivenPlot = Lab::FrameAxis; // the plot types, in the order of their option buttons
+using Lab::DrivenPlot;
 
 constexpr CurveStyle Thick{.Width = 3};
 constexpr CurveStyle Medium{.Width = 2};
@@ -21,20 +20,14 @@ constexpr CurveStyle SteadyPart{.Width = 1, .Color = Core::Rgb(255, 0, 0)};
 
 constexpr int RodTickPx = 5;
 
-class Run : public Lab::PrintRun {
+class Run : public Lab::DrivenPrintRun<Model> {
 public:
     Run(const Model& model, int type)
-        : M(model)
-        , Kind(DrivenPlot(type)) {}
+        : DrivenPrintRun(model, type, "external period " + model.ExcitationPeriodText) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
         // Time 0 at a jump of the rod to +, in the steady state when the motion starts there.
-        M.Restart();
-        // The skip adds its sections to those the views have stored, as the views' own skip does.
-        for (int i = 1; i <= setup.BeginPeriod; ++i) {
-            M.AdvanceOnePeriod();
-            done(i);
-        }
+        SkipFromStart(setup, done);
         M.RodAngle = M.RodAmplitude;
         // The steady state comes back to its start at every period's start; without one the motion is all natural.
         Steady = !M.UnboundedResonance;
@@ -43,16 +36,8 @@ public:
         Decomposed = M.Decompose && Steady;
         FixMaxima(setup);
 
-        Points = setup.Geometry.PointsPerPeriod;
+        FixSteps(setup, Core::RoundToInt(1 + 3 * M.ExcitationPeriod));
         HalfPoints = std::max(1, Points / 2);
-        const int steps = Core::RoundToInt(1 + 3 * M.ExcitationPeriod);
-        // Never more coarsely than a skip steps.
-        Steps = std::max(steps, (M.CoarseStepsPerPeriod + Points - 1) / Points);
-        K = Core::StepConstants::For(Core::TwoPi / Points / Steps);
-    }
-
-    std::optional<std::string> Problem() const override {
-        return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
     }
 
     // The rod jumps between two points, so a point at the end of a half still has the rod of that half.
@@ -140,40 +125,16 @@ public:
         }
     }
 
-    void DrawAfter(Lab::FrameCanvas& canvas, bool continuing) override {
-        if (Kind != DrivenPlot::Phase || continuing || !M.Options.ShowHistory) return;
-        Lab::DrawSectionHistory(canvas, M.Poincare, MaxAngle, MaxVelocity);
-    }
-
-    Lab::FrameLabels Labels() const override {
-        return Lab::FrameLabelsFor(Kind, Core::DegPerRad * MaxAngle, MaxVelocity * M.ExcitationFrequency);
-    }
-
     // The samples follow their curves.
     Lab::Legend LegendLine() const override {
         if (Kind == DrivenPlot::Energy) return Lab::EnergyLegend("  - total energy,   ");
         if (Kind == DrivenPlot::Phase) return {};
-        const std::vector<CurveStyle> styles = Curves();
-        std::vector<std::string> texts;
         if (Decomposed)
-            texts = {"  - transient,   ", "  - natural oscillations,   ", "  - steady-state oscillations."};
-        else // the rotor's sample is drawn wider than its curve
-            return {.Items = {{"  - rotor motion,   ", Thick}, {"  - rod position (driving torque).", styles[1]}}};
-        Lab::Legend legend;
-        for (std::size_t i = 0; i < texts.size(); ++i) legend.Items.push_back({texts[i], styles[i]});
-        return legend;
+            return Lab::PairedLegend(
+                {"  - transient,   ", "  - natural oscillations,   ", "  - steady-state oscillations."}, Curves());
+        // The rotor's sample is drawn wider than its curve.
+        return {.Items = {{"  - rotor motion,   ", Thick}, {"  - rod position (driving torque).", Curves()[1]}}};
     }
-
-    std::vector<std::string> ParameterLines() const override { return Lab::DrivenParameterLines(Parameters()); }
-
-    bool CanContinue() const override { return !M.UnboundedResonance; }
-
-    std::vector<double> Row(double time) const override {
-        return Lab::DrivenRow(time, M.Angle, M.AngVelocity, SteadyAngleNow(), SteadyVelocityNow(), M.RodAngle,
-                              M.StiffnessCoef);
-    }
-
-    std::vector<std::string> Description() const override { return Lab::DrivenDescription(Parameters()); }
 
 private:
     // The scales rest on the steady amplitudes for a steady start, else on the quick test of the first periods (or
@@ -199,52 +160,28 @@ private:
                 MaxEnergy = std::max<double>(MaxEnergy, M.SteadyMaxEnergy);
             }
         }
-        const double angle = M.Angle, velocity = M.AngVelocity;
-        M.SavedAngle = angle;
-        M.SavedAngVelocity = velocity;
-        M.PrecomputeMaxima(setup.Geometry.Periods);
+        const Maxima ahead = LookAhead(setup.Geometry.Periods);
         if (M.UnboundedResonance) {
-            MaxAngle = M.RunMaxAngle;
-            MaxVelocity = M.RunMaxAngVelocity;
-            MaxEnergy = M.RunMaxEnergy;
+            MaxAngle = ahead.Angle;
+            MaxVelocity = ahead.Velocity;
+            MaxEnergy = ahead.Energy;
         } else {
-            MaxAngle = std::max<double>(MaxAngle, M.RunMaxAngle);
-            MaxVelocity = std::max<double>(MaxVelocity, M.RunMaxAngVelocity);
-            MaxEnergy = std::max<double>(MaxEnergy, M.RunMaxEnergy);
+            MaxAngle = std::max(MaxAngle, ahead.Angle);
+            MaxVelocity = std::max(MaxVelocity, ahead.Velocity);
+            MaxEnergy = std::max(MaxEnergy, ahead.Energy);
         }
-        M.SavedAngle = M.Angle = angle;
-        M.SavedAngVelocity = M.AngVelocity = velocity;
         M.RodAngle = M.RodAmplitude;
-        MaxAngle = Lab::PrintMaximum(MaxAngle);
-        MaxVelocity = Lab::PrintMaximum(MaxVelocity);
-        MaxEnergy = Lab::PrintMaximum(MaxEnergy);
+        RoundScales();
     }
 
     // With a steady start the steady part is the motion itself.
-    double SteadyAngleNow() const { return M.StartSteady ? float(M.Angle) : float(SteadyAngle); }
-    double SteadyVelocityNow() const { return M.StartSteady ? float(M.AngVelocity) : float(SteadyVelocity); }
+    double SteadyAngleNow() const override { return M.StartSteady ? float(M.Angle) : float(SteadyAngle); }
+    double SteadyVelocityNow() const override { return M.StartSteady ? float(M.AngVelocity) : float(SteadyVelocity); }
 
-    Lab::DrivenParameters Parameters() const {
-        return {.Drive = "external period " + M.ExcitationPeriodText,
-                .RodAmplitudeText = M.RodAmplitudeText,
-                .QualityText = M.QualityText,
-                .InitAngleText = M.InitAngleText,
-                .InitVelocityText = M.InitVelocityText,
-                .FrictionOn = M.FrictionOn,
-                .AtRest = M.InitAngle == 0 && M.InitAngVelocity == 0};
-    }
-
-    Model M;
-    DrivenPlot Kind;
-    int Points = 2, HalfPoints = 1;
+    int HalfPoints = 1;
     int PointInHalf = 0;
     bool FlipPending = false;
-    int Steps = 1;
-    Core::StepConstants K;
-    bool Steady = true;
-    bool Decomposed = false;
     double SteadyAngle = 0, SteadyVelocity = 0; // the steady motion integrated beside the printed one
-    double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1;
 };
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "Tests/Lab/PrintHarness.h"
 
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
@@ -89,10 +88,7 @@ TEST_F(PrintSetTest, TheDataFileFollowsTheClosedFormOnEveryGoAndFromALaterBeginn
 }
 
 TEST_F(PrintSetTest, TheDescriptionBlockFollowsTheRows) {
-    Child<QCheckBox>("Check_Values")->setChecked(true);
-    const LabTest::Rows rows = WriteFile("force.dat");
-    ASSERT_GE(rows.Lines.size(), 5U);
-    const std::vector<std::string> tail(rows.Lines.end() - 5, rows.Lines.end());
+    const std::vector<std::string> tail = LabTest::DescriptionTail(*this, "force.dat");
     EXPECT_EQ(tail, (std::vector<std::string>{
                         "", "", "Radazi Rodezozavovo of Linear Torsion Pendulum\r",
                         "Parameters: external frequency  0.8,  amplitude  25.0 degrees,  quality  15.0,  zero initial "
@@ -131,9 +127,7 @@ TEST_F(PrintSetTest, AtUnboundedResonanceTheSteadyColumnsAreZeroAndMoreStaysOff)
     const double t = last[Time] * Core::TwoPi, a0 = 25 * Core::RadPerDeg;
     EXPECT_NEAR(last[Angle], a0 / 2 * (std::sin(t) - t * std::cos(t)), 1e-4 * a0 / 2 * t);
 
-    DialogsTest::Click(*Print, "Command_Print");
-    EXPECT_TRUE(DialogsTest::Find<QPushButton>(*Print, "Command_Eject")->isEnabled());
-    EXPECT_FALSE(DialogsTest::Find<QPushButton>(*Print, "Command_More")->isEnabled());
+    LabTest::ExpectMoreStaysOff(*this);
 }
 
 // What a run of each plot type draws: its scales, axis values and legend.
@@ -146,11 +140,7 @@ struct RunCase {
 };
 
 std::unique_ptr<Lab::PrintRun> Started(const Force::Model& m, const RunCase& c) {
-    Lab::PrintGeometry g = Lab::ComputeGeometry(
-        {.PageWidthTwips = 11906, .PageHeightTwips = 16838, .WidthTwips = 5680, .HeightTwips = 1874, .Periods = 12});
-    auto run = Force::MakePrintRun(m, c.Type);
-    run->Start({.Type = c.Type, .BeginPeriod = c.Begin, .Geometry = g}, [](int) {});
-    return run;
+    return LabTest::StartedDrivenRun(m, Force::MakePrintRun, c.Type, c.Begin, 12, Lab::PointsRule::Rounded);
 }
 
 // The highest and lowest frame fraction of every curve over the printed interval.
@@ -218,25 +208,11 @@ TEST_F(PrintSetTest, ThePhasePlotPrintsTheStoredSectionsAndThoseOfItsSkip) {
 // The caption box shows its own text after load, the figure caption of a type once one is chosen or the box is
 // ticked.
 TEST_F(PrintSetTest, TheCaptionBoxKeepsItsTextUntilATypeOrTheBoxIsChosen) {
-    auto* caption = Child<QPlainTextEdit>("Text_Caption");
-    EXPECT_EQ(caption->toPlainText().toStdString(), "Fig. 1  Deflection Angle Time Dependence Plot");
-    Child<QCheckBox>("Check_Caption")->setChecked(true);
-    EXPECT_EQ(caption->toPlainText().toStdString().substr(0, 6), "Fig. 1");
-    Child<QCheckBox>("Check_Caption")->setChecked(false);
-    Choose("Option_Velocity");
-    EXPECT_EQ(caption->toPlainText().toStdString().substr(0, 6), "Fig. 2");
+    LabTest::ExpectCaptionBoxKeepsItsText(*this, "Fig. 1  Deflection Angle Time Dependence Plot");
 }
 
 TEST_F(PrintSetTest, AFailedWriteIsReportedAndCancelEndsGo) {
-    Child<QCheckBox>("Check_Write")->setChecked(true);
-    Boxes.AnswerInput((Folder / "no such folder" / "force.dat").string());
-    Boxes.AnswerInput(std::nullopt);
-    Print->Go();
-    ASSERT_FALSE(Boxes.Shown.empty());
-    EXPECT_EQ(Boxes.Shown.back().Title, "Print Job");
-    EXPECT_EQ(Boxes.Inputs.size(), 2U);
-    EXPECT_FALSE(std::filesystem::exists((Folder / "no such folder").string()));
-    EXPECT_TRUE(DialogsTest::Find<QPushButton>(*Print, "Command_Print")->isEnabled());
+    LabTest::ExpectFailedWriteReported(*this, "force.dat");
 }
 
 TEST_F(PrintSetTest, PlotsStackOnASheetUntilEjectWhichTurnsTheHeadingOn) {

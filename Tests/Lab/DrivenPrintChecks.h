@@ -2,13 +2,82 @@
 // with its model and its way of starting a print run.
 #pragma once
 
+#include "Common/Lab/Print/PrintGeometry.h"
 #include "Tests/Lab/PrintHarness.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace LabTest {
+
+// A run of plot `type` started from period `begin` on a 10 cm by 3.3 cm plot of an A4 sheet.
+template <class Model, class Make>
+std::unique_ptr<Lab::PrintRun> StartedDrivenRun(const Model& m, Make make, int type, int begin, int periods,
+                                                Lab::PointsRule rule) {
+    const Lab::PrintGeometry g = Lab::ComputeGeometry({.PageWidthTwips = 11906,
+                                                       .PageHeightTwips = 16838,
+                                                       .WidthTwips = 5680,
+                                                       .HeightTwips = 1874,
+                                                       .Periods = periods,
+                                                       .Rule = rule});
+    std::unique_ptr<Lab::PrintRun> run = make(m, type);
+    run->Start({.Type = type, .BeginPeriod = begin, .Geometry = g}, [](int) {});
+    return run;
+}
+
+// The caption box shows its own text (`atLoad`) after load, the figure caption of a type once one is chosen or the
+// box is ticked.
+template <class Harness>
+void ExpectCaptionBoxKeepsItsText(Harness& h, const std::string& atLoad) {
+    auto* caption = h.template Child<QPlainTextEdit>("Text_Caption");
+    EXPECT_EQ(caption->toPlainText().toStdString(), atLoad);
+    h.Check("Check_Caption", true);
+    EXPECT_EQ(caption->toPlainText().toStdString().substr(0, 6), "Fig. 1");
+    h.Check("Check_Caption", false);
+    h.Choose("Option_Velocity");
+    EXPECT_EQ(caption->toPlainText().toStdString().substr(0, 6), "Fig. 2");
+}
+
+// A file in a folder that does not exist is reported, creates nothing, and Cancel in the next name box ends Go.
+template <class Harness>
+void ExpectFailedWriteReported(Harness& h, const std::string& name) {
+    h.Check("Check_Write", true);
+    h.Boxes.AnswerInput((h.Folder / "no such folder" / name).string());
+    h.Boxes.AnswerInput(std::nullopt);
+    h.Print->Go();
+    ASSERT_FALSE(h.Boxes.Shown.empty());
+    EXPECT_EQ(h.Boxes.Shown.back().Title, "Print Job");
+    EXPECT_EQ(h.Boxes.Inputs.size(), 2U);
+    EXPECT_FALSE(std::filesystem::exists(h.Folder / "no such folder"));
+    EXPECT_TRUE(DialogsTest::Find<QPushButton>(*h.Print, "Command_Print")->isEnabled());
+}
+
+// A plot without a steady state can be ejected, but More cannot go on past the interval that fixed its scales.
+template <class Harness>
+void ExpectMoreStaysOff(Harness& h) {
+    DialogsTest::Click(*h.Print, "Command_Print");
+    EXPECT_TRUE(DialogsTest::Find<QPushButton>(*h.Print, "Command_Eject")->isEnabled());
+    EXPECT_FALSE(DialogsTest::Find<QPushButton>(*h.Print, "Command_More")->isEnabled());
+}
+
+// The last five lines of the data file written with the description block: two empty lines, then the block.
+template <class Harness>
+std::vector<std::string> DescriptionTail(Harness& h, const std::string& name) {
+    h.Check("Check_Values", true);
+    const Rows rows = h.WriteFile(name);
+    if (rows.Lines.size() < 5) {
+        ADD_FAILURE() << "only " << rows.Lines.size() << " lines";
+        return {};
+    }
+    return {rows.Lines.end() - 5, rows.Lines.end()};
+}
 
 // The printed phase plot carries every section the views have stored, and those its own skip adds; the printed
 // periods add none. `start(begin)` starts the phase plot over two periods from period `begin`, `pointsPerPeriod`

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 namespace {
 
@@ -147,16 +146,12 @@ TEST_F(PrintSetTest, AtUnboundedResonanceTheSteadyColumnsAreZeroAndMoreStaysOff)
         ASSERT_EQ(row[NAng], row[Angle]);
     }
     ExpectExact(rows.Values, resonance, 0, 946, false);
-    DialogsTest::Click(*Print, "Command_Print");
-    EXPECT_TRUE(DialogsTest::Find<QPushButton>(*Print, "Command_Eject")->isEnabled());
-    EXPECT_FALSE(DialogsTest::Find<QPushButton>(*Print, "Command_More")->isEnabled());
+    LabTest::ExpectMoreStaysOff(*this);
 }
 
 TEST_F(PrintSetTest, TheDescriptionBlockFollowsTheRows) {
-    Child<QCheckBox>("Check_Values")->setChecked(true);
-    const LabTest::Rows rows = WriteFile("square.dat");
-    ASSERT_GE(rows.Lines.size(), 5U);
-    const std::vector<std::string> tail(rows.Lines.end() - 5, rows.Lines.end());
+    const std::vector<std::string> tail = LabTest::DescriptionTail(*this, "square.dat");
+    ASSERT_EQ(tail.size(), 5U);
     EXPECT_EQ(tail[2], "Radazi Rodezozavovo of Linear Torsion Pendulum\r");
     EXPECT_EQ(tail[3],
               "Parameters: external period  3.0,  amplitude  25.0 degrees,  quality  15.0,  zero initial conditions.");
@@ -173,15 +168,7 @@ struct RunCase {
 };
 
 std::unique_ptr<Lab::PrintRun> Started(const Square::Model& m, const RunCase& c, int periods = 3) {
-    const Lab::PrintGeometry g = Lab::ComputeGeometry({.PageWidthTwips = 11906,
-                                                       .PageHeightTwips = 16838,
-                                                       .WidthTwips = 5680,
-                                                       .HeightTwips = 1874,
-                                                       .Periods = periods,
-                                                       .Rule = Lab::PointsRule::EvenFloor});
-    auto run = Square::MakePrintRun(m, c.Type);
-    run->Start({.Type = c.Type, .BeginPeriod = c.Begin, .Geometry = g}, [](int) {});
-    return run;
+    return LabTest::StartedDrivenRun(m, Square::MakePrintRun, c.Type, c.Begin, periods, Lab::PointsRule::EvenFloor);
 }
 
 // The curves of the run's plot (not the rod, which may lie beyond the frame) stay inside it, reach its edge where
@@ -260,24 +247,11 @@ TEST_F(PrintSetTest, ThePhasePlotPrintsTheStoredSectionsAndThoseOfItsSkip) {
 // The caption box shows its own text after load, the figure caption of a type once one is chosen or the box is
 // ticked.
 TEST_F(PrintSetTest, TheCaptionBoxKeepsItsTextUntilATypeOrTheBoxIsChosen) {
-    auto* caption = Child<QPlainTextEdit>("Text_Caption");
-    EXPECT_EQ(caption->toPlainText().toStdString(), "Deflection Angle Time Dependence Plot");
-    Child<QCheckBox>("Check_Caption")->setChecked(true);
-    EXPECT_EQ(caption->toPlainText().toStdString().substr(0, 6), "Fig. 1");
-    Child<QCheckBox>("Check_Caption")->setChecked(false);
-    Choose("Option_Velocity");
-    EXPECT_EQ(caption->toPlainText().toStdString().substr(0, 6), "Fig. 2");
+    LabTest::ExpectCaptionBoxKeepsItsText(*this, "Deflection Angle Time Dependence Plot");
 }
 
 TEST_F(PrintSetTest, AFailedWriteIsReportedAndCancelEndsGo) {
-    Child<QCheckBox>("Check_Write")->setChecked(true);
-    Boxes.AnswerInput((Folder / "no such folder" / "square.dat").string());
-    Boxes.AnswerInput(std::nullopt);
-    Print->Go();
-    ASSERT_FALSE(Boxes.Shown.empty());
-    EXPECT_EQ(Boxes.Shown.back().Title, "Print Job");
-    EXPECT_EQ(Boxes.Inputs.size(), 2U);
-    EXPECT_TRUE(DialogsTest::Find<QPushButton>(*Print, "Command_Print")->isEnabled());
+    LabTest::ExpectFailedWriteReported(*this, "square.dat");
 }
 
 TEST_F(PrintSetTest, PlotsStackOnASheetAndMoreOverlaysTheNextInterval) {

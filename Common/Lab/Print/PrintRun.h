@@ -85,6 +85,14 @@ struct Legend {
     double LeastPoints = 8; // the font shrinks from 10 points down to this
 };
 
+// A legend whose samples are drawn as the curves they name: text i beside style i.
+inline Legend PairedLegend(std::initializer_list<const char*> texts, std::span<const CurveStyle> styles) {
+    Legend legend;
+    std::size_t i = 0;
+    for (const char* text : texts) legend.Items.push_back({text, styles[i++]});
+    return legend;
+}
+
 // An energy plot: the total, kinetic and potential energy as three curves of widths 3, 2 and 1, rising from the
 // frame's bottom (0) to its top (`maximum`), and their legend with the simulator's name for the total energy. A run
 // that draws a curve of its own before them samples the energies into the points after it.

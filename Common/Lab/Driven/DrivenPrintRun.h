@@ -1,0 +1,125 @@
+// What the print runs of the driven pair have in common around their own stepping and curves: the skip from time 0,
+// the step count, the scales with their look-ahead, the frame labels, the Poincare history on the phase plot, and
+// the parameter lines, rows and description of the page and the data file.
+//
+// The model is the run's own copy; it gives Restart and AdvanceOnePeriod, CoarseStepsPerPeriod, the look-ahead
+// (PrecomputeMaxima from SavedAngle and SavedAngVelocity into the RunMax maxima), the Poincare ring, the unbounded
+// resonance flag, ExcitationFrequency and the texts of the amplitude, quality and initial conditions.
+#pragma once
+
+#include "Common/Core/ModelBasics.h"
+#include "Common/Core/RungeKutta.h"
+#include "Common/Lab/Print/AxisText.h"
+#include "Common/Lab/Print/DrivenPrint.h"
+#include "Common/Lab/Print/PrintRun.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Lab {
+
+using DrivenPlot = FrameAxis; // the plot types, in the order of their option buttons
+
+template <class Model>
+class DrivenPrintRun : public PrintRun {
+public:
+    // `drive` opens the parameter line: "external frequency " or "external period " and its text.
+    DrivenPrintRun(const Model& model, int type, std::string drive)
+        : M(model)
+        , Kind(DrivenPlot(type))
+        , DriveText(std::move(drive)) {}
+
+    std::optional<std::string> Problem() const override { return ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy}); }
+
+    void DrawAfter(FrameCanvas& canvas, bool continuing) override {
+        if (Kind != DrivenPlot::Phase || continuing || !M.Options.ShowHistory) return;
+        DrawSectionHistory(canvas, M.Poincare, MaxAngle, MaxVelocity);
+    }
+
+    FrameLabels Labels() const override {
+        return FrameLabelsFor(Kind, Core::DegPerRad * MaxAngle, MaxVelocity * M.ExcitationFrequency);
+    }
+
+    std::vector<std::string> ParameterLines() const override { return DrivenParameterLines(Parameters()); }
+
+    bool CanContinue() const override { return !M.UnboundedResonance; }
+
+    std::vector<double> Row(double time) const override {
+        return DrivenRow(time, M.Angle, M.AngVelocity, SteadyAngleNow(), SteadyVelocityNow(), M.RodAngle,
+                         M.StiffnessCoef);
+    }
+
+    std::vector<std::string> Description() const override { return DrivenDescription(Parameters()); }
+
+protected:
+    // The steady part of the motion at the present state, in single precision.
+    virtual double SteadyAngleNow() const = 0;
+    virtual double SteadyVelocityNow() const = 0;
+
+    // Time 0, then the skip: it adds its sections to those the views have stored, as the views' own skip does.
+    void SkipFromStart(const RunSetup& setup, const std::function<void(int)>& done) {
+        M.Restart();
+        for (int i = 1; i <= setup.BeginPeriod; ++i) {
+            M.AdvanceOnePeriod();
+            done(i);
+        }
+    }
+
+    // The point count per period, and the steps per point: `steps`, but never more coarsely than a skip steps.
+    void FixSteps(const RunSetup& setup, int steps) {
+        Points = setup.Geometry.PointsPerPeriod;
+        Steps = std::max(steps, (M.CoarseStepsPerPeriod + Points - 1) / Points);
+        K = Core::StepConstants::For(Core::TwoPi / Points / Steps);
+    }
+
+    struct Maxima {
+        double Angle, Velocity, Energy;
+    };
+
+    // The maxima over `periods` periods from the present state, which is kept; the run resets its drive after.
+    Maxima LookAhead(int periods) {
+        const double angle = M.Angle, velocity = M.AngVelocity;
+        M.SavedAngle = angle;
+        M.SavedAngVelocity = velocity;
+        M.PrecomputeMaxima(periods);
+        const Maxima ahead{M.RunMaxAngle, M.RunMaxAngVelocity, M.RunMaxEnergy};
+        M.SavedAngle = M.Angle = angle;
+        M.SavedAngVelocity = M.AngVelocity = velocity;
+        return ahead;
+    }
+
+    // The scales as printed: each at least the least printed maximum.
+    void RoundScales() {
+        MaxAngle = PrintMaximum(MaxAngle);
+        MaxVelocity = PrintMaximum(MaxVelocity);
+        MaxEnergy = PrintMaximum(MaxEnergy);
+    }
+
+    Model M;
+    DrivenPlot Kind;
+    int Points = 1;
+    int Steps = 1;
+    Core::StepConstants K;
+    bool Steady = true;      // a steady state exists
+    bool Decomposed = false; // the transient is drawn with its natural and steady parts
+    double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1;
+
+private:
+    DrivenParameters Parameters() const {
+        return {.Drive = DriveText,
+                .RodAmplitudeText = M.RodAmplitudeText,
+                .QualityText = M.QualityText,
+                .InitAngleText = M.InitAngleText,
+                .InitVelocityText = M.InitVelocityText,
+                .FrictionOn = M.FrictionOn,
+                .AtRest = M.InitAngle == 0 && M.InitAngVelocity == 0};
+    }
+
+    std::string DriveText;
+};
+
+} // namespace Lab
