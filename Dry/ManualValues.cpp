@@ -1,5 +1,5 @@
-#include "Dry/ManualValues.h"
-
+// The numbers and figures that the manual of the torsion pendulum with dry friction quotes, from its model.
+#include "Common/Core/ManualRecord.h"
 #include "Common/Core/ManualRun.h"
 #include "Dry/ZOD1.h"
 
@@ -36,8 +36,6 @@ std::pair<std::string, double> TurningAngles(const RecordedRun& run) {
     for (double a : angles) texts += (texts.empty() ? "" : ", ") + Core::FixedText(a * Core::DegPerRad, 1);
     return {texts, double(angles.size() - 1)};
 }
-
-} // namespace
 
 void RecordManual(Core::ManualRecord& c) {
     // The defaults: a dead zone of 15 degrees and a start at rest from 155 degrees.
@@ -83,5 +81,10 @@ void RecordManual(Core::ManualRecord& c) {
                         run, [](const RunSample& s) { return s.Angle; }, [](const RunSample& s) { return s.Velocity; }),
                     Blue, "from 155° at rest", false, false}}};
 }
+
+// The manual of this simulator takes its numbers and figures from here.
+[[maybe_unused]] const bool Added = Core::AddManualRecorder("Rir_Ovezid", RecordManual);
+
+} // namespace
 
 } // namespace Dry

@@ -1,5 +1,5 @@
-#include "Force/ManualValues.h"
-
+// The numbers and figures that the manual of the sinusoidally driven pendulum quotes, from its model.
+#include "Common/Core/ManualRecord.h"
 #include "Common/Core/ManualRun.h"
 #include "Force/VIRAR1.h"
 
@@ -26,8 +26,6 @@ Model ModelAt(double r, std::optional<double> quality, bool steady = false) {
     m.RecomputeModel();
     return m;
 }
-
-} // namespace
 
 void RecordManual(Core::ManualRecord& c) {
     // Steady amplitudes and phases of the default rod (25 degrees) at Q = 15.
@@ -76,5 +74,10 @@ void RecordManual(Core::ManualRecord& c) {
                                         }),
                     Red, "steady state", true, false}}};
 }
+
+// The manual of this simulator takes its numbers and figures from here.
+[[maybe_unused]] const bool Added = Core::AddManualRecorder("Vuzoz_Azoriz", RecordManual);
+
+} // namespace
 
 } // namespace Force

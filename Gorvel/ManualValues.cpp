@@ -1,5 +1,6 @@
-#include "Gorvel/ManualValues.h"
-
+// The numbers and figures that the manual of the pendulum whose inertia is switched by a square wave quotes, from its
+// model and its intervals of instability.
+#include "Common/Core/ManualRecord.h"
 #include "Common/Core/ParametricManual.h"
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/Instability.h"
@@ -18,8 +19,6 @@ using Core::RecordedRun;
 using Core::RecordRun;
 
 constexpr double DefaultDepth = 0.25;
-
-} // namespace
 
 void RecordManual(Core::ManualRecord& c) {
     const Modulation mod(DefaultDepth);
@@ -78,9 +77,17 @@ void RecordManual(Core::ManualRecord& c) {
             {TimeCurve(grows, 0.5, Core::DegreesOf), Blue, "T = 0.5 T₀ (first interval)", false, false}}};
 }
 
+// What the manual of the sinusoidally modulated pendulum quotes of this one to compare: the first interval of
+// instability without friction at the default depth (gorvel1).
 void RecordComparison(Core::ManualRecord& c) {
     const Interval jumping = FrictionlessInterval(Modulation(DefaultDepth), 1);
     c.Numbers["gorvel1"] = Core::IntervalText(jumping.Left, jumping.Right);
 }
+
+// The manual of this simulator takes its numbers and figures from here, the modulated pendulum's its comparison.
+[[maybe_unused]] const bool Added = Core::AddManualRecorder("Gorvel_Manual", RecordManual);
+[[maybe_unused]] const bool AddedComparison = Core::AddManualRecorder("Lintumo_Manual", RecordComparison);
+
+} // namespace
 
 } // namespace Gorvel

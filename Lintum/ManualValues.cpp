@@ -1,5 +1,6 @@
-#include "Lintum/ManualValues.h"
-
+// The numbers and figures that the manual of the pendulum with sinusoidally modulated inertia quotes, from its model
+// and its intervals of instability.
+#include "Common/Core/ManualRecord.h"
 #include "Common/Core/ParametricManual.h"
 #include "Lintum/Instability.h"
 #include "Lintum/LINTUMO1.h"
@@ -30,8 +31,6 @@ Core::ChartLine Zone(Pick pick, double q) {
         return std::pair(double(i.Left), double(i.Right));
     });
 }
-
-} // namespace
 
 void RecordManual(Core::ManualRecord& c) {
     for (const auto& [q, tag] : {std::pair{0.0, "free"}, {15.0, "damped"}}) {
@@ -66,5 +65,10 @@ void RecordManual(Core::ManualRecord& c) {
                     false, false},
                    {TimeCurve(grows, 0.5, Core::DegreesOf), Blue, "T = 0.5 T₀ (first zone)", false, false}}};
 }
+
+// The manual of this simulator takes its numbers and figures from here.
+[[maybe_unused]] const bool Added = Core::AddManualRecorder("Lintumo_Manual", RecordManual);
+
+} // namespace
 
 } // namespace Lintum

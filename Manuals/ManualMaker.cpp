@@ -1,14 +1,8 @@
 // Typesets one manual: an HTML source with the style sheet beside it becomes an A4 PDF with numbered pages. The
 // source quotes the models through {{name}} for a number and <img src="fig:name" width=".." height=".."> for a
 // figure; each simulator records both from its own model, and a name the manual's record lacks is an error.
-#include "Dry/ManualValues.h"
-#include "Force/ManualValues.h"
-#include "Gorvel/ManualValues.h"
-#include "Lintum/ManualValues.h"
+#include "Common/Core/ManualRecord.h"
 #include "Manuals/Chart.h"
-#include "Pendulum/ManualValues.h"
-#include "Square/ManualValues.h"
-#include "Torsion/ManualValues.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -22,34 +16,9 @@
 #include <QUrl>
 
 #include <cstdio>
-#include <optional>
 #include <vector>
 
 namespace {
-
-// What each manual quotes, by its file name without ".pdf": the simulators that record it. The introduction quotes
-// nothing; the sinusoidally modulated pendulum's manual compares with the switched one.
-std::optional<Core::ManualRecord> RecordFor(const QString& manual) {
-    struct Entry {
-        const char* Name;
-        std::vector<Core::ManualRecorder> Recorders;
-    };
-    static const Entry entries[] = {{"Dizevid_Arorad", {Torsion::RecordManual}},
-                                    {"Rir_Ovezid", {Dry::RecordManual}},
-                                    {"Vuzoz_Azoriz", {Force::RecordManual}},
-                                    {"Square_Manual", {Square::RecordManual}},
-                                    {"Gorvel_Manual", {Gorvel::RecordManual}},
-                                    {"Lintumo_Manual", {Lintum::RecordManual, Gorvel::RecordComparison}},
-                                    {"Pend_Manual", {Pendulum::RecordManual}},
-                                    {"Introduction_Manual", {}}};
-    for (const Entry& entry : entries) {
-        if (manual != entry.Name) continue;
-        Core::ManualRecord record;
-        for (Core::ManualRecorder recorder : entry.Recorders) recorder(record);
-        return record;
-    }
-    return std::nullopt;
-}
 
 QString ReadText(const QString& path) {
     QFile file(path);
@@ -98,9 +67,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     // For the writer of a manual: the numbers its record offers.
     if (argc == 3 && QString(argv[1]) == "--numbers") {
-        const std::optional<Core::ManualRecord> record = RecordFor(QString::fromLocal8Bit(argv[2]));
-        if (!record) return 1;
-        for (const auto& [name, value] : record->Numbers) std::printf("%s = %s\n", name.c_str(), value.c_str());
+        const Core::ManualRecord record = Core::RecordOfManual(argv[2]);
+        for (const auto& [name, value] : record.Numbers) std::printf("%s = %s\n", name.c_str(), value.c_str());
         return 0;
     }
     if (argc != 3) {
@@ -109,13 +77,13 @@ int main(int argc, char* argv[]) {
     }
     const QString source = QString::fromLocal8Bit(argv[1]);
     QString html = ReadText(source);
-    const std::optional<Core::ManualRecord> record = RecordFor(QFileInfo(source).completeBaseName());
-    if (html.isEmpty() || !record) {
-        std::fprintf(stderr, "manualmaker: cannot read %s, or it is no manual\n", argv[1]);
+    const Core::ManualRecord record = Core::RecordOfManual(QFileInfo(source).completeBaseName().toStdString());
+    if (html.isEmpty()) {
+        std::fprintf(stderr, "manualmaker: cannot read %s\n", argv[1]);
         return 1;
     }
     QString unknown;
-    if (!FillNumbers(html, *record, unknown)) {
+    if (!FillNumbers(html, record, unknown)) {
         std::fprintf(stderr, "manualmaker: %s quotes the unknown number %s\n", argv[1], qPrintable(unknown));
         return 1;
     }
@@ -132,7 +100,7 @@ int main(int argc, char* argv[]) {
     // Lay the text out on the writer itself, so that point sizes and page breaks are those of the sheet; an image
     // pixel of the source is then 300/96 dots.
     document.documentLayout()->setPaintDevice(&pdf);
-    if (!AddFigures(document, html, *record, pdf.resolution() / 96.0, unknown)) {
+    if (!AddFigures(document, html, record, pdf.resolution() / 96.0, unknown)) {
         std::fprintf(stderr, "manualmaker: %s shows the unknown figure %s\n", argv[1], qPrintable(unknown));
         return 1;
     }

@@ -1,5 +1,5 @@
-#include "Pendulum/ManualValues.h"
-
+// The numbers and figures that the manual of the rigid pendulum quotes, from its model and period table.
+#include "Common/Core/ManualRecord.h"
 #include "Common/Core/ManualRun.h"
 #include "Pendulum/PENDL.h"
 #include "Pendulum/PeriodTable.h"
@@ -39,8 +39,6 @@ Core::ChartLine EnergyCurve(double from) {
     }
     return points;
 }
-
-} // namespace
 
 void RecordManual(Core::ManualRecord& c) {
     // The period of oscillation against the amplitude, from the energy: sin^2(A/2) = E/Em.
@@ -97,5 +95,10 @@ void RecordManual(Core::ManualRecord& c) {
                           .Y = {-3, 5, 1, "angular velocity (units of ω₀)", 0},
                           .Curves = curves};
 }
+
+// The manual of this simulator takes its numbers and figures from here.
+[[maybe_unused]] const bool Added = Core::AddManualRecorder("Pend_Manual", RecordManual);
+
+} // namespace
 
 } // namespace Pendulum

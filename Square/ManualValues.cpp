@@ -1,5 +1,5 @@
-#include "Square/ManualValues.h"
-
+// The numbers and figures that the manual of the pendulum driven by a square wave quotes, from its model.
+#include "Common/Core/ManualRecord.h"
 #include "Common/Core/ManualRun.h"
 #include "Square/SQUARE1.h"
 
@@ -25,8 +25,6 @@ Model ModelAt(double c, double quality, bool steady = false) {
     m.SetStartSteady(steady);
     return m;
 }
-
-} // namespace
 
 void RecordManual(Core::ManualRecord& c) {
     // Steady amplitudes against the drive period c = T / T0 for the default rod of 25 degrees and Q = 15; the
@@ -66,5 +64,10 @@ void RecordManual(Core::ManualRecord& c) {
                     Red, "rod", false, false},
                    {TimeCurve(run, 3, Core::DegreesOf), Blue, "rotor, c = 3, Q = 15", false, false}}};
 }
+
+// The manual of this simulator takes its numbers and figures from here.
+[[maybe_unused]] const bool Added = Core::AddManualRecorder("Square_Manual", RecordManual);
+
+} // namespace
 
 } // namespace Square

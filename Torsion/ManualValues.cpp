@@ -1,5 +1,5 @@
-#include "Torsion/ManualValues.h"
-
+// The numbers and figures that the manual of the torsion pendulum with viscous friction quotes, from its model.
+#include "Common/Core/ManualRecord.h"
 #include "Common/Core/ManualRun.h"
 #include "Torsion/ZADAZOV1.h"
 
@@ -29,8 +29,6 @@ Model ModelAt(double quality, double angleDeg, bool friction = true) {
 double DecayPerPeriod(double q) {
     return std::exp(-Core::Pi / (q * std::sqrt(1 - 1 / (4 * q * q))));
 }
-
-} // namespace
 
 void RecordManual(Core::ManualRecord& c) {
     // The turning angles of the example the help texts quote: Q = 18.1 from 90 degrees.
@@ -74,5 +72,10 @@ void RecordManual(Core::ManualRecord& c) {
         .Curves = {{PhaseCurve(RecordRun(free, 1), angle, velocity), Grey, "no friction", true, false},
                    {PhaseCurve(RecordRun(spiral, 6), angle, velocity), Blue, "Q = 5", false, false}}};
 }
+
+// The manual of this simulator takes its numbers and figures from here.
+[[maybe_unused]] const bool Added = Core::AddManualRecorder("Dizevid_Arorad", RecordManual);
+
+} // namespace
 
 } // namespace Torsion

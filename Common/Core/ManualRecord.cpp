@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace Core {
 
@@ -17,6 +19,28 @@ std::string FixedText(double value, int decimals) {
     std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
     text.pop_back();
     return text;
+}
+
+namespace {
+
+// Filled while the program loads, before main runs; a function's static so that it exists before the first addition.
+std::vector<std::pair<std::string, ManualRecorder>>& Recorders() {
+    static std::vector<std::pair<std::string, ManualRecorder>> recorders;
+    return recorders;
+}
+
+} // namespace
+
+bool AddManualRecorder(const char* manual, ManualRecorder recorder) {
+    Recorders().emplace_back(manual, recorder);
+    return true;
+}
+
+ManualRecord RecordOfManual(const std::string& manual) {
+    ManualRecord record;
+    for (const auto& [name, recorder] : Recorders())
+        if (name == manual) recorder(record);
+    return record;
 }
 
 } // namespace Core

@@ -67,4 +67,13 @@ struct ManualRecord {
 // A function that fills a manual's record from a simulator's own model.
 using ManualRecorder = void (*)(ManualRecord&);
 
+// Each simulator's library adds the recorders of what its manual quotes as it loads, under the manual's file name
+// without ".pdf", so that the manual maker needs none of the simulators' headers:
+//     [[maybe_unused]] const bool Added = Core::AddManualRecorder("Dizevid_Arorad", RecordManual);
+// A manual may take records from several simulators. Returns true.
+bool AddManualRecorder(const char* manual, ManualRecorder recorder);
+
+// The record of a manual from every recorder added for it; empty for a manual that quotes nothing.
+ManualRecord RecordOfManual(const std::string& manual);
+
 } // namespace Core
