@@ -2,6 +2,7 @@
 // columns a tick with counted steps, the swing centres dotted on the angle chart, and flat curves after the stop.
 #include "Dry/Program.h"
 #include "Tests/Lab/PlotsHarness.h"
+#include "Tests/Lab/ViewChecks.h"
 
 #include "Common/Toolkit/Picture.h"
 
@@ -109,25 +110,8 @@ TEST_F(DryPlots, TheDeadZonesBordersLieOverTheTicks) {
     }
 }
 
-// The skip box of the plot, phase and energy views takes three digits, a digit at the start replacing the count;
-// the plots word their refusal of a letter without the blank the other views put before "!".
 TEST_F(DryPlots, TheSkipBoxesOfThePlotViewsTakeThreeDigits) {
-    struct Case {
-        const char* Button;
-        const char* View;
-        const char* Warning;
-    };
-    for (const Case& c : {Case{"Command_Plots", "Plots", "You ought to input a digit!"},
-                          Case{"Command_Phase", "Phase", "You ought to input a digit !"},
-                          Case{"Command_Energy", "Energy", "You ought to input a digit !"}}) {
-        OpenView(c.Button, c.View);
-        EXPECT_EQ(TypeSkipAtStart("5123"), "512") << c.View;
-        TypeSkipAtStart("x");
-        ASSERT_FALSE(Boxes.Shown.empty()) << c.View;
-        EXPECT_EQ(Boxes.Shown.back().Text, c.Warning) << c.View;
-        Click("Command_Exit_Ph");
-        Settle();
-    }
+    LabTest::ExpectPlotViewsSkipBoxesTakeThreeDigits(*this);
 }
 
 } // namespace

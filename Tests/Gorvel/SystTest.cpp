@@ -4,6 +4,7 @@
 #include "Gorvel/Syst.h"
 #include "Gorvel/Program.h"
 #include "Tests/Gorvel/ExactMotion.h"
+#include "Tests/Lab/ViewChecks.h"
 #include "Tests/Lab/ViewHarness.h"
 
 #include "Common/Core/Rounding.h"
@@ -174,30 +175,15 @@ TEST_F(SystTest, ComingBackResumesAtTheLastPeriodStartWithItsCounters) {
 // The highlight arc on each weight: 0.7 of the weight's radius in the physical-system view, 0.65 in every other view.
 TEST_F(SystTest, EachViewDrawsTheWeightsArcAtItsOwnShareOfTheirRadius) {
     ShowTitle();
-    for (const auto& [name, share] : {std::pair{"Syst", 0.7}, std::pair{"Plots", 0.65}, std::pair{"Phase", 0.65},
-                                      std::pair{"Energy", 0.65}, std::pair{"Spectr", 0.65}}) {
-        auto* view = dynamic_cast<Lab::SystView*>(P.Windows.Get(name));
-        ASSERT_NE(view, nullptr) << name;
-        const Lab::DeviceRadii& r = view->Picture().Radii();
-        EXPECT_EQ(r.Arc, Core::RoundToInt(share * r.Ring)) << name << ", weight radius " << r.Ring;
-    }
+    LabTest::ExpectWeightsArcShares(
+        P.Windows, {{"Syst", 0.7}, {"Plots", 0.65}, {"Phase", 0.65}, {"Energy", 0.65}, {"Spectr", 0.65}});
 }
 
 // The figures around the dial, as each view shows them: all four beside the device and its plots, only 180 in the
 // energy view.
 TEST_F(SystTest, EachViewShowsItsOwnFiguresAroundTheDial) {
     ShowTitle();
-    const char* names[] = {"Label_0", "Label_270", "Label_90", "Label_180"};
-    const struct {
-        const char* View;
-        const char* Shown; // of 0, -90, 90 and 180
-    } cases[] = {{"Syst", "1111"}, {"Plots", "1111"}, {"Energy", "0001"}};
-    for (const auto& c : cases) {
-        auto* view = dynamic_cast<Lab::SystView*>(P.Windows.Get(c.View));
-        ASSERT_NE(view, nullptr) << c.View;
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(!view->Find(names[i])->isHidden(), c.Shown[i] == '1') << c.View << " " << names[i];
-    }
+    LabTest::ExpectDialFigures(P.Windows, {{"Syst", "1111"}, {"Plots", "1111"}, {"Energy", "0001"}});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // against an independent integration, the counters, the Skip box's own range, the skip that breaks and coming back.
 #include "Lintum/Syst.h"
 #include "Lintum/Program.h"
+#include "Tests/Lab/ViewChecks.h"
 #include "Tests/Lab/ViewHarness.h"
 
 #include "Common/Core/Rounding.h"
@@ -157,30 +158,14 @@ TEST_F(SystTest, ComingBackShowsTheLastPeriodStartAtOnce) {
 // spectrum views.
 TEST_F(SystTest, EachViewDrawsTheWeightsArcAtItsOwnShareOfTheirRadius) {
     ShowTitle();
-    for (const auto& [name, share] :
-         {std::pair{"Syst", 0.7}, std::pair{"Plots", 0.7}, std::pair{"Energy", 0.65}, std::pair{"Spectr", 0.65}}) {
-        auto* view = dynamic_cast<Lab::SystView*>(P.Windows.Get(name));
-        ASSERT_NE(view, nullptr) << name;
-        const Lab::DeviceRadii& r = view->Picture().Radii();
-        EXPECT_EQ(r.Arc, Core::RoundToInt(share * r.Ring)) << name << ", weight radius " << r.Ring;
-    }
+    LabTest::ExpectWeightsArcShares(P.Windows, {{"Syst", 0.7}, {"Plots", 0.7}, {"Energy", 0.65}, {"Spectr", 0.65}});
 }
 
 // The figures around the dial, as each view shows them: all four beside the device, 0 and 180 in the plot and phase
 // views, none in the energy view.
 TEST_F(SystTest, EachViewShowsItsOwnFiguresAroundTheDial) {
     ShowTitle();
-    const char* names[] = {"Label_0", "Label_270", "Label_90", "Label_180"};
-    const struct {
-        const char* View;
-        const char* Shown; // of 0, -90, 90 and 180
-    } cases[] = {{"Syst", "1111"}, {"Plots", "1001"}, {"Phase", "1001"}, {"Energy", "0000"}};
-    for (const auto& c : cases) {
-        auto* view = dynamic_cast<Lab::SystView*>(P.Windows.Get(c.View));
-        ASSERT_NE(view, nullptr) << c.View;
-        for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(!view->Find(names[i])->isHidden(), c.Shown[i] == '1') << c.View << " " << names[i];
-    }
+    LabTest::ExpectDialFigures(P.Windows, {{"Syst", "1111"}, {"Plots", "1001"}, {"Phase", "1001"}, {"Energy", "0000"}});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the examples with their time scales.
 #include "Torsion/Plots.h"
 #include "Tests/Lab/PlotsHarness.h"
+#include "Tests/Lab/ViewChecks.h"
 #include "Torsion/Program.h"
 
 #include <QAction>
@@ -102,25 +103,8 @@ TEST_F(TorsionPlots, AMinimisedViewGoesOnRunning) {
     EXPECT_EQ(Text("Label_Time"), "2");
 }
 
-// The skip box of the plot, phase and energy views takes three digits, a digit at the start replacing the count;
-// the plots word their refusal of a letter without the blank the other views put before "!".
 TEST_F(TorsionPlots, TheSkipBoxesOfThePlotViewsTakeThreeDigits) {
-    struct Case {
-        const char* Button;
-        const char* View;
-        const char* Warning;
-    };
-    for (const Case& c : {Case{"Command_Plots", "Plots", "You ought to input a digit!"},
-                          Case{"Command_Phase", "Phase", "You ought to input a digit !"},
-                          Case{"Command_Energy", "Energy", "You ought to input a digit !"}}) {
-        OpenView(c.Button, c.View);
-        EXPECT_EQ(TypeSkipAtStart("5123"), "512") << c.View;
-        TypeSkipAtStart("x");
-        ASSERT_FALSE(Boxes.Shown.empty()) << c.View;
-        EXPECT_EQ(Boxes.Shown.back().Text, c.Warning) << c.View;
-        Click("Command_Exit_Ph");
-        Settle();
-    }
+    LabTest::ExpectPlotViewsSkipBoxesTakeThreeDigits(*this);
 }
 
 } // namespace
