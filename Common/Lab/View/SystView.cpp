@@ -206,6 +206,26 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
         column->addLayout(buttons);
     }
 
+    // An upright bar is tall: with two columns it stands in the first, under the buttons.
+    const bool underButtons = Design.SpeedBarUpright && second != column;
+    const std::vector<QWidget*> animation = BuildAnimation(panel);
+    auto place = [&](QBoxLayout* into) {
+        for (QWidget* frame : animation) into->addWidget(frame);
+    };
+    if (underButtons) place(column);
+    if (second != column) {
+        column->addStretch(1);
+        SecondColumn = second;
+    }
+    if (!underButtons) place(second);
+    AnimationFrame = animation.front();
+    second->addStretch(1);
+    return panel;
+}
+
+// The Animation frame with the speed bar and the skip row, and the skip row's own frame when the view gives it one:
+// the frames to place, in their order.
+std::vector<QWidget*> SystView::BuildAnimation(QWidget* panel) {
     QGroupBox* anim = Toolkit::Frame(panel, Design.AnimationFrame, Q(Design.AnimationCaption));
     anim->setFont(Toolkit::Font("Arial", 10, true));
     ContextOwners.push_back(anim);
@@ -253,7 +273,7 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
         skipRow = 0;
     }
     Command_Skip = Toolkit::Button(skipHolder, "Command_Skip", Q(Design.SkipCaption), [this] { SkipOver(); });
-    Command_Skip->setFont(buttonFont);
+    Command_Skip->setFont(Toolkit::Font("Arial", 9, true));
     SkipControls = std::make_unique<SkipBox>(skipHolder, Shared().Options, Design.Skip, Command_Skip,
                                              Design.View == ViewKind::Syst ? "Skip_Spin" : "Spin_Skip");
     SkipControls->Box()->setFixedWidth(Toolkit::Px(700));
@@ -276,32 +296,17 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
         skipGrid->addWidget(Pic_Wait, skipRow, 5, Qt::AlignLeft | Qt::AlignVCenter);
     else
         skipGrid->addWidget(Pic_Wait, skipRow + 1, 1, 1, 3, Qt::AlignLeft);
+    if (!skipFrame) return {anim};
+    if (Design.Panel != PanelLayout::Apart) return {anim, skipFrame};
     // Apart, the two frames stand one over the other in the row's place of the Animation frame.
-    QWidget* animation = anim;
-    if (skipFrame && Design.Panel == PanelLayout::Apart) {
-        animation = new QWidget(panel);
-        auto* stack = new QVBoxLayout(animation);
-        stack->setContentsMargins(0, 0, 0, 0);
-        stack->setSpacing(Toolkit::Px(60));
-        stack->addWidget(anim);
-        stack->addWidget(skipFrame);
-        ContextOwners.push_back(animation);
-    }
-    // An upright bar is tall: with two columns it stands in the first, under the buttons.
-    const bool underButtons = Design.SpeedBarUpright && second != column;
-    auto place = [&](QBoxLayout* into) {
-        into->addWidget(animation);
-        if (skipFrame && animation == anim) into->addWidget(skipFrame);
-    };
-    if (underButtons) place(column);
-    if (second != column) {
-        column->addStretch(1);
-        SecondColumn = second;
-    }
-    if (!underButtons) place(second);
-    AnimationFrame = animation;
-    second->addStretch(1);
-    return panel;
+    auto* stack = new QWidget(panel);
+    auto* layout = new QVBoxLayout(stack);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(Toolkit::Px(60));
+    layout->addWidget(anim);
+    layout->addWidget(skipFrame);
+    ContextOwners.push_back(stack);
+    return {stack};
 }
 
 QWidget* SystView::BuildDialColumn(QWidget* parent) {

@@ -433,6 +433,7 @@ protected:
 
 private:
     QWidget* BuildPanel(QWidget* parent);
+    std::vector<QWidget*> BuildAnimation(QWidget* panel);
     QVBoxLayout* PanelColumn = nullptr;
     QBoxLayout* SecondColumn = nullptr;
     QWidget* SecondHolder = nullptr;
