@@ -44,6 +44,7 @@ Lab::SystSpec EnergyWindow() {
     view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = " Energy  Transformations";
     view.WindowTwips = {12300, 9600};
+    view.SettingsAtTwips = {7425, 220};
     view.PropertiesFrame = "Frame_Prop";
     view.InitialFrame = "Frame3D5";
     view.ConditionsCaption = "Properties and Initial Conditions";

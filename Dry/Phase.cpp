@@ -39,6 +39,7 @@ Lab::SystSpec PhaseWindow() {
     view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = "Phase Trajectory";
     view.WindowTwips = {12300, 9600};
+    view.SettingsAtTwips = {7425, 420};
     view.PictureTwips = {3640, 3640};
     view.Figures = {.Left = false, .Right = false};
     view.Geometry.BarStartExtra = 1;

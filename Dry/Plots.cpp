@@ -48,6 +48,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .Panel = Lab::PanelLayout::TwoColumns,
                 .Caption = "Plots of Time Dependence",
                 .WindowTwips = {12060, 8640},
+                .SettingsAtTwips = {7425, 420},
                 .Properties = {{"Label_Dead_Name", " Dead Zone:", "Label_Dead", "Label4",
                                 "  ( half-width in degrees )"},
                                {"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},

@@ -4,6 +4,7 @@
 #include "Common/Lab/FreeRotor/FreeRotorProgram.h"
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/Print/PrintRun.h"
+#include "Dry/Emblem.h"
 #include "Dry/ZOD1.h"
 
 #include <memory>
@@ -36,6 +37,7 @@ struct ProgramParts {
     static const Lab::PrintSetSpec& PrintSet();
     static std::unique_ptr<Lab::PrintRun> PrintRun(const Model& model, int type);
     static const Lab::HelpTexts& Help();
+    static constexpr Toolkit::EmblemPainter Emblem = &DrawEmblem;
     static Lab::Explanation Explain(Lab::ViewKind view, const Model& model);
 };
 

@@ -67,6 +67,7 @@ const Lab::SystSpec& SystSpec() {
     static const Lab::SystSpec spec{
         .Caption = "Torsion Pendulum with Dry Friction",
         .WindowTwips = {12300, 9600},
+        .SettingsAtTwips = {645, 415},
         .Heading = "The spiral spring creates a restoring torque proportional to the angle of deflection",
         .Properties = {{"Label_Dead_Name", " Dead Zone:", "Label_Dead", "Label9", "  (in degrees)", true},
                        {"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},

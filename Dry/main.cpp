@@ -7,6 +7,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Toolkit::SetUpProgram(app, "Dry");
     Dry::Program program;
+    QApplication::setWindowIcon(program.Windows.Icon()); // the boxes' icon too
     program.Windows.Show("Title");
     return app.exec();
 }

@@ -38,7 +38,7 @@ Envelope::Envelope()
     : Form("Envelope")
     , Timer_Osc(this, "Timer_Osc") {
     setWindowTitle("Oscillations");
-    setWindowIcon(EmblemIcon());
+    setWindowIcon(Toolkit::EmblemIcon(DrawEmblem));
     auto* client = new QWidget(this);
     client->setObjectName("Client");
     Toolkit::FillBackground(client, Silver);
@@ -66,7 +66,7 @@ QWidget* Envelope::BuildHeader() {
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(Toolkit::Px(600));
-    auto* logo = new Emblem(header, "Picture5", Toolkit::Px(840), false);
+    auto* logo = new Toolkit::Emblem(header, "Picture5", Toolkit::Px(840), false, DrawEmblem);
     row->addWidget(logo, 0, Qt::AlignTop);
 
     auto* texts = new QVBoxLayout;
@@ -180,7 +180,7 @@ QWidget* Envelope::BuildAnimationPanel() {
     Label_Info->setMinimumHeight(tallest);
     column->addWidget(Label_Info);
     column->addStretch(1);
-    column->addWidget(new Emblem(panel, "Image1", Toolkit::Px(384), true), 0, Qt::AlignHCenter);
+    column->addWidget(new Toolkit::Emblem(panel, "Image1", Toolkit::Px(384), true, DrawEmblem), 0, Qt::AlignHCenter);
     Motion = std::make_unique<LauncherAnimation>(*Pic_Osc1);
     return panel;
 }

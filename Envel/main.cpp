@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     Toolkit::SetUpProgram(app, "Oscillations");
     QApplication::setOrganizationName("Vibrarium");
     QApplication::setApplicationVersion("5.00");
-    QApplication::setWindowIcon(Envel::EmblemIcon());
+    QApplication::setWindowIcon(Toolkit::EmblemIcon(Envel::DrawEmblem));
     Envel::Envelope envelope;
     envelope.show();
     return app.exec();

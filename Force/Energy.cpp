@@ -77,6 +77,7 @@ const std::array<Example, Energy::ExampleCount> Examples{{
 Lab::SystSpec EnergyWindow() {
     Lab::SystSpec view = Lab::DrivenEnergyWindow(PlotsSpec().View);
     view.WindowTwips = {12300, 9600};
+    view.SettingsAtTwips = {7425, 220};
     view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
     view.FastLabel = "Label8";
     view.Properties = {

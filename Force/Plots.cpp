@@ -108,6 +108,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .InitialFrame = "Frame3D5",
                 .Caption = " Plots of Time Dependence",
                 .WindowTwips = {12300, 9600},
+                .SettingsAtTwips = {7425, 220},
                 .ResizeMinTwips = {12300, 9600},
                 .Properties = {{"Label3", " External Frequency:", "Label_Frequency", "Label15",
                                 " (natural frequency units) ", true},

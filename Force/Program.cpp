@@ -1,6 +1,7 @@
 #include "Force/Program.h"
 
 #include "Common/Lab/Title/TitleWindow.h"
+#include "Force/Emblem.h"
 #include "Force/Energy.h"
 #include "Force/HLP_FRC.h"
 #include "Force/Options.h"
@@ -42,6 +43,7 @@ Program::Program()
     M.Options.DarkBackground = true;
     M.Options.ThinLines = true;
     M.SetColorScheme();
+    Windows.SetEmblem(DrawEmblem);
     Windows.Register("Title", [this] {
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(),
                                                   std::make_unique<Lab::DrivenTitleMotion>(TitleRodAmplitude));

@@ -1,5 +1,6 @@
 #include "Gorvel/Program.h"
 
+#include "Gorvel/Emblem.h"
 #include "Gorvel/Energy.h"
 #include "Gorvel/Examples.h"
 #include "Gorvel/HLP_GRV.h"
@@ -34,6 +35,7 @@ Model& WithDefaults(Model& m) {
 Program::Program()
     : Windows(SharedOf(WithDefaults(M))) {
     M.SetColorScheme();
+    Windows.SetEmblem(DrawEmblem);
     Windows.Register("Title", [this] {
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<TitleMotion>());
     });

@@ -21,6 +21,7 @@ constexpr int MarkRadius = 3;
 
 constexpr Lab::ParametricEnergyData EnergyData{
     .Caption = "Energy  Transformations",
+    .SettingsAtTwips = {7425, 220},
     .Units = {.Period = " ( T in  natural periods To )",
               .Depth = " ( m value n percent ) ",
               .Angle = " ( in degrees )",

@@ -27,6 +27,7 @@ std::string Shown(const std::string& text, const char* pattern) {
 const Lab::PlotsSpec& PlotsSpec() {
     static const Lab::PlotsSpec spec = Lab::ParametricPlotsSpec({
         .Caption = "Plots of Time Dependence",
+        .SettingsAtTwips = {3425, 220},
         .SpeedMin = -12,
         .WaitBarWhileSkipping = true,
         .Skip = {.RangeText = "Admissible values are from 1 to 200", .RangeTitle = "Skip animation", .Minimum = 1},

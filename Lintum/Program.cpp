@@ -1,5 +1,6 @@
 #include "Lintum/Program.h"
 
+#include "Lintum/Emblem.h"
 #include "Lintum/Energy.h"
 #include "Lintum/Examples.h"
 #include "Lintum/HLP_LTM.h"
@@ -34,6 +35,7 @@ Model& WithDefaults(Model& m) {
 Program::Program()
     : Windows(SharedOf(WithDefaults(M))) {
     M.SetColorScheme();
+    Windows.SetEmblem(DrawEmblem);
     Windows.Register("Title", [this] {
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(), std::make_unique<TitleMotion>());
     });

@@ -25,6 +25,7 @@ const Lab::SystSpec& SystSpec() {
     static const Lab::SystSpec spec{
         .Caption = "Parametric Sinusoidal Excitation",
         .WindowTwips = {12300, 9600},
+        .SettingsAtTwips = {645, 215},
         .Heading = "The weights are forced to move sinusoidally along the rod",
         .Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
                         "  ( T in natural periods  To )", true},

@@ -319,7 +319,7 @@ void Portrait::BuildMenus() {
     Toolkit::AddCommand(bar, "Mnu_Settings", "&Settings", [] {})->setEnabled(false);
     Toolkit::AddCommand(bar, "Mnu_Options", "&Options", [this] {
         StopTimer();
-        Set.ShowModal("Options");
+        Set.ShowModal("Options", this);
     })->setEnabled(Set.Exists("Options"));
     Toolkit::AddCommand(bar, "Mnu_Explanation", "E&xplanation",
                         [this] { Lab::ShowExplanation(this, Set.Shared().Explain(Lab::ViewKind::Portrait)); });

@@ -1,6 +1,7 @@
 #include "Pendulum/Program.h"
 
 #include "Common/Lab/Title/TitleWindow.h"
+#include "Pendulum/Emblem.h"
 #include "Pendulum/Energy.h"
 #include "Pendulum/HLP_PDL.h"
 #include "Pendulum/Options.h"
@@ -38,6 +39,7 @@ Program::Program()
     M.Options.DarkBackground = true;
     M.Options.ThinLines = true;
     M.SetColorScheme();
+    Windows.SetEmblem(DrawEmblem);
     Windows.Register("Title", [this] {
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(),
                                                   std::make_unique<SwingingPendulum>(TitleStartAngle));

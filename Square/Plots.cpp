@@ -102,6 +102,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .InitialFrame = "Frame3D5",
                 .Caption = " Plots of Time Dependence",
                 .WindowTwips = {12300, 9600},
+                .SettingsAtTwips = {7425, 220},
                 .ResizeMinTwips = {12300, 9600},
                 .Properties = {{"Label3", " External Period T:", "Label_Frequency", "Label15",
                                 " ( in natural periods  To ) ", true},

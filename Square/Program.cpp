@@ -1,6 +1,7 @@
 #include "Square/Program.h"
 
 #include "Common/Lab/Title/TitleWindow.h"
+#include "Square/Emblem.h"
 #include "Square/Energy.h"
 #include "Square/HLP.h"
 #include "Square/Options.h"
@@ -42,6 +43,7 @@ Program::Program()
     M.Options.DarkBackground = true;
     M.Options.ThinLines = true;
     M.SetColorScheme();
+    Windows.SetEmblem(DrawEmblem);
     Windows.Register("Title", [this] {
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(),
                                                   std::make_unique<Lab::DrivenTitleMotion>(TitleRodAmplitude));

@@ -109,6 +109,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .PropertiesFrame = "Frame3D4",
                  .Caption = " Spectrum Transformation",
                  .WindowTwips = {12300, 9600},
+                 .SettingsAtTwips = {7425, 220},
                  .Properties = {{"Label3", " External Period T :", "Label_Frequency", "Label15",
                                  " ( in natural periods To )", true},
                                 {"Label16", " External Amplitude:", "Label_Amplitude", "Label17",

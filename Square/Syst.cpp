@@ -87,6 +87,7 @@ const Lab::SystSpec& SystSpec() {
     static const Lab::SystSpec spec{
         .Caption = " Oscillations under Square-Wave Force",
         .WindowTwips = {12300, 9600},
+        .SettingsAtTwips = {645, 215},
         .Heading = "Exciting rod changes its position periodically creating an external force of the square-wave time "
                    "dependence",
         .Properties = {{"Label_Per_Name", " External Period  T :", "Label_Frequency", "Label15",

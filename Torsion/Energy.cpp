@@ -41,6 +41,7 @@ Lab::SystSpec EnergyWindow() {
     view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = "Energy  Transformations";
     view.WindowTwips = {12600, 8880};
+    view.SettingsAtTwips = {}; // Settings keeps its place
     view.PropertiesFrame = "Frame_Prop";
     view.InitialFrame = "Frame3D5";
     view.ConditionsCaption = "Properties and Initial Conditions";

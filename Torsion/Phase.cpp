@@ -42,6 +42,7 @@ Lab::SystSpec PhaseWindow() {
     view.SkipFrameCaption = "Skip Animation";
     view.WaitBarWhileSkipping = true;
     view.WindowTwips = {12525, 9300};
+    view.SettingsAtTwips = {7425, 420};
     view.Results = {{"Label_T", "Time:", "Label_Time"},
                     {"Label_RevR", "Maximal Deflect.:", "Label_MaxAngle"},
                     {"Label21", "Maximal Velocity", "Label_MaxVelocity"}};

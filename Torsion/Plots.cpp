@@ -40,6 +40,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .InitialFrame = "Frame3D5",
                 .Caption = " Plots of Time Dependence",
                 .WindowTwips = {12525, 8670},
+                .SettingsAtTwips = {7425, 420},
                 .Properties = {{"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
                 .Initial = {{"Label_Ang_Name", " Deflection Angle:", "Label_Angle", "Label10", " (in degrees)", true},
                             {"Label_Vel_Name", " Angular Velocity:", "Label_Velocity", "Label12",

@@ -48,6 +48,7 @@ const Lab::SystSpec& SystSpec() {
     static const Lab::SystSpec spec{
         .Caption = " Torsion Pendulum",
         .WindowTwips = {12750, 8730},
+        .SettingsAtTwips = {645, 415},
         .Heading = "The spiral spring creates a restoring torque proportional to the angle of deflection",
         .Properties = {{"Label1", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
         .Initial = {{"label2", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)"},

@@ -72,6 +72,7 @@ void Form::setVisible(bool visible) {
     const bool showing = visible && !isVisible();
     if (showing) {
         EnsureLoaded();
+        ApplyTitleButtons();
         layout()->setSizeConstraint(Resizable ? QLayout::SetNoConstraint : QLayout::SetFixedSize);
     }
     QMainWindow::setVisible(visible);
@@ -112,8 +113,13 @@ void Form::ShowModal() {
     if (owner && owner->isVisible()) owner->activateWindow();
 }
 
-void Form::HideCloseBox() {
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint);
+void Form::ApplyTitleButtons() {
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    flags |= Buttons == TitleButtons::ByResizing ? Qt::Window : Qt::Dialog;
+    if (Buttons != TitleButtons::None) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (Buttons == TitleButtons::ByResizing) flags |= Qt::WindowMinimizeButtonHint;
+    if (Buttons == TitleButtons::ByResizing && Resizable) flags |= Qt::WindowMaximizeButtonHint;
+    if (windowFlags() != flags) setWindowFlags(flags);
 }
 
 } // namespace Toolkit

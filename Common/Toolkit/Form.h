@@ -8,7 +8,7 @@
 // - InFront tells when the program as a whole comes in front of other applications or goes behind them.
 // - A click on the close box, and close(), run CloseBox, which every window defines; the window stays unless
 //   CloseBox hides it or ends the program. hide() just hides. Hiding the last window does not end the program.
-// - The window has a fixed size, the one its layout needs. Esc does not close it.
+// - The window has a fixed size, the one its layout needs, and no maximise button. Esc does not close it.
 #pragma once
 
 #include <QMainWindow>
@@ -41,8 +41,13 @@ protected:
     virtual void InFront(bool /*inFront*/) {}
     virtual void CloseBox() = 0;
 
-    // Removes the close box (modal dialogs that close only by their own buttons).
-    void HideCloseBox();
+    // The buttons of the title bar, set before the window first shows.
+    enum class TitleButtons {
+        ByResizing, // minimise and close, and maximise on a window the user may resize
+        None,       // the caption alone: a modal dialog that closes only by its own buttons
+        CloseOnly,  // a small window that is neither minimised nor maximised
+    };
+    void SetTitleButtons(TitleButtons buttons) { Buttons = buttons; }
     // The user may resize the window (its minimum size is then the window's own); by default its layout fixes its
     // size.
     void SetResizable(bool on) { Resizable = on; }
@@ -53,10 +58,12 @@ protected:
 
 private:
     void FireActivate();
+    void ApplyTitleButtons();
 
     bool IsLoaded = false;
     bool InModal = false;
     bool Resizable = false;
+    TitleButtons Buttons = TitleButtons::ByResizing;
 };
 
 } // namespace Toolkit

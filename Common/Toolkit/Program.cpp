@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberLocale.h"
 #include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Sizes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -126,6 +127,43 @@ void CenterOnScreen(QWidget* window) {
     // fits only just is moved wholly onto the screen.
     if (window->frameGeometry().size() == window->size())
         QTimer::singleShot(150, window, [window] { KeepOnScreen(window); });
+}
+
+namespace {
+
+// The frame a window will have: its own once framed, else its size with the decoration `like` has.
+QSize FrameSize(const QWidget* window, const QWidget* like) {
+    const QSize size = window->sizeHint().expandedTo(window->minimumSize());
+    if (window->frameGeometry().size() != window->geometry().size()) return window->frameGeometry().size();
+    return size + (like->frameGeometry().size() - like->geometry().size());
+}
+
+// Moves the window's frame to `at`, or as near as the screen of `opener` lets it stand wholly inside.
+void MoveInside(QWidget* window, const QWidget* opener, QPoint at) {
+    QRect area = AvailableArea(opener);
+    if (area.isEmpty()) area = AvailableArea(window);
+    const QSize frame = FrameSize(window, opener);
+    if (!area.isEmpty()) {
+        at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - frame.width())));
+        at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - frame.height())));
+    }
+    window->move(at);
+}
+
+} // namespace
+
+void PlaceByOpener(QWidget* window, const QWidget* opener, QPoint twips) {
+    const QRect frame = opener->frameGeometry();
+    // Where the opener's frame stands when it is centred on the screen the position was stated for.
+    const QPoint centred((SmallScreen.width() - frame.width()) / 2, (SmallScreen.height() - frame.height()) / 2);
+    MoveInside(window, opener, frame.topLeft() + PxPoint(twips.x(), twips.y()) - centred);
+}
+
+void CenterOver(QWidget* window, const QWidget* opener) {
+    const QRect frame = opener->frameGeometry();
+    const QSize size = FrameSize(window, opener);
+    MoveInside(window, opener,
+               frame.topLeft() + QPoint((frame.width() - size.width()) / 2, (frame.height() - size.height()) / 2));
 }
 
 void Beep() {

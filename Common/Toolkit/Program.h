@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -76,6 +77,11 @@ public:
 // The available screen area's width and height in logical pixels, and centring a window on it.
 QSize ScreenSize();
 void CenterOnScreen(QWidget* window);
+// Moves `window` to where a position stated for it (its frame's top left at `twips` on a 1024 x 768 screen on which
+// `opener` stands centred) lies relative to `opener` now, on any screen, and keeps it wholly inside the screen.
+void PlaceByOpener(QWidget* window, const QWidget* opener, QPoint twips);
+// Centres `window` over `opener`, wholly inside the screen.
+void CenterOver(QWidget* window, const QWidget* opener);
 
 void Beep();
 

@@ -19,6 +19,9 @@ constexpr QPoint PxPoint(int leftTwips, int topTwips) {
     return {Px(leftTwips), Px(topTwips)};
 }
 
+// The screen the windows' stated positions are meant for.
+constexpr QSize SmallScreen{1024, 768};
+
 // Every window fits a 1024 x 768 screen: this is what is left of it inside a window's frame and title bar.
 constexpr QSize SmallScreenClient{1010, 730};
 

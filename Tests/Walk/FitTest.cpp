@@ -1,9 +1,11 @@
-// Every window of every simulator fits a 1024 x 768 screen with its title bar and frame.
+// Every window of every simulator fits a 1024 x 768 screen with its title bar and frame, carries the program's icon
+// and the title bar its kind of window has.
 #include "Tests/Walk/Walker.h"
 
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Clock.h"
 #include "Common/Toolkit/Desktop.h"
+#include "Common/Toolkit/Emblem.h"
 #include "Common/Toolkit/FileDialogs.h"
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Printer.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -32,7 +35,8 @@ constexpr int MostWidth = Toolkit::SmallScreenClient.width();
 constexpr int MostHeight = Toolkit::SmallScreenClient.height();
 
 // Opens every window of a simulator in turn, each as the program would show it, and hands it to `look`.
-void ForEachWindow(const Walk::ProgramMaker& make, const std::function<void(const std::string&, QWidget&)>& look) {
+using Look = std::function<void(const std::string&, QWidget&, Lab::WindowSet&)>;
+void ForEachWindow(const Walk::ProgramMaker& make, const Look& look) {
     // Some windows read their data files from the current folder, as the shipped programs do from theirs.
     const QString before = QDir::currentPath();
     QDir::setCurrent(VIB_PROGRAM_FOLDER);
@@ -58,7 +62,7 @@ void ForEachWindow(const Walk::ProgramMaker& make, const std::function<void(cons
             ASSERT_NE(window, nullptr) << name;
             window->show();
             QApplication::processEvents();
-            look(name, *window);
+            look(name, *window, windows);
             if (name != "Title") window->hide();
             QApplication::processEvents();
         }
@@ -69,7 +73,7 @@ void ForEachWindow(const Walk::ProgramMaker& make, const std::function<void(cons
 class WindowsFit : public ::testing::TestWithParam<std::pair<const char*, Walk::ProgramMaker>> {};
 
 TEST_P(WindowsFit, OnASmallScreen) {
-    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window) {
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
         EXPECT_LE(window.width(), MostWidth) << GetParam().first << " " << name;
         EXPECT_LE(window.height(), MostHeight) << GetParam().first << " " << name;
     });
@@ -78,13 +82,68 @@ TEST_P(WindowsFit, OnASmallScreen) {
 // A control is found by its name (by the program itself, its tests and anyone driving it), so no name may stand
 // twice in one window.
 TEST_P(WindowsFit, NamesEachControlOnce) {
-    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window) {
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
         std::map<QString, int> count;
         for (const QWidget* w : window.findChildren<QWidget*>())
             if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) ++count[w->objectName()];
         for (const auto& [control, n] : count)
             EXPECT_EQ(n, 1) << GetParam().first << " " << name << ": " << control.toStdString();
     });
+}
+
+// Every window shows the program's own icon in its title bar and task bar; the start window has the program's logo at
+// its top left and its icon image in the panel, the tutorial's contents page the icon image too.
+TEST_P(WindowsFit, CarryTheProgramsIconAndEmblems) {
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet& windows) {
+        ASSERT_FALSE(windows.Icon().isNull());
+        EXPECT_EQ(window.windowIcon().cacheKey(), windows.Icon().cacheKey()) << GetParam().first << " " << name;
+        std::vector<const char*> emblems;
+        if (name == "Title") emblems = {"Picture5", "Image1"};
+        if (name == "Tutor") emblems = {"Image1"};
+        for (const char* emblem : emblems) {
+            const auto* drawn = window.findChild<Toolkit::Emblem*>(emblem);
+            ASSERT_NE(drawn, nullptr) << GetParam().first << " " << name << " " << emblem;
+            EXPECT_TRUE(drawn->isVisibleTo(&window)) << GetParam().first << " " << name << " " << emblem;
+        }
+    });
+}
+
+// Settings and Options have the caption alone; Examples a close box only; the windows the user may resize (those
+// that Zoom enlarges among them) minimise, maximise and close; every other window minimises and closes.
+TEST_P(WindowsFit, HaveTheTitleBarOfTheirKind) {
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
+        const Qt::WindowFlags flags = window.windowFlags();
+        const bool close = flags.testFlag(Qt::WindowCloseButtonHint) && flags.testFlag(Qt::WindowSystemMenuHint);
+        const bool minimise = flags.testFlag(Qt::WindowMinimizeButtonHint);
+        const bool maximise = flags.testFlag(Qt::WindowMaximizeButtonHint);
+        const bool resizable = window.minimumSize() != window.maximumSize();
+        const std::string what = std::string(GetParam().first) + " " + name;
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << what; // the window system adds no other button
+        if (name == "Settings" || name == "Options") {
+            EXPECT_FALSE(close || minimise || maximise || flags.testFlag(Qt::WindowSystemMenuHint)) << what;
+            EXPECT_FALSE(resizable) << what;
+        } else if (name == "Examples") {
+            EXPECT_TRUE(close && !minimise && !maximise) << what;
+        } else {
+            EXPECT_TRUE(close && minimise) << what;
+            EXPECT_EQ(maximise, resizable) << what;
+        }
+    });
+}
+
+// Each program's icon shows its own device.
+TEST(ProgramIcons, DifferFromOneAnother) {
+    const std::pair<const char*, Walk::ProgramMaker> programs[] = {
+        {"torsion", Walk::MakerOf<Torsion::Program>()},  {"dry", Walk::MakerOf<Dry::Program>()},
+        {"force", Walk::MakerOf<Force::Program>()},      {"square", Walk::MakerOf<Square::Program>()},
+        {"gorvel", Walk::MakerOf<Gorvel::Program>()},    {"lintumo", Walk::MakerOf<Lintum::Program>()},
+        {"pendulum", Walk::MakerOf<Pendulum::Program>()}};
+    std::map<std::string, QImage> images;
+    for (const auto& [name, make] : programs) {
+        const QImage image = make()->Windows().Icon().pixmap(64).toImage();
+        for (const auto& [other, seen] : images) EXPECT_NE(image, seen) << name << " and " << other;
+        images[name] = image;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Simulators, WindowsFit,

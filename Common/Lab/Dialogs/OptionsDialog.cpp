@@ -42,7 +42,7 @@ OptionsDialog::OptionsDialog(const OptionsPage& page, Core::DisplayOptions& opti
     , Page(page)
     , LastFormCode(lastFormCode) {
     setWindowTitle(Q(page.Caption));
-    HideCloseBox();
+    SetTitleButtons(TitleButtons::None);
     Build();
 }
 

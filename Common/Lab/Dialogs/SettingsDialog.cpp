@@ -38,7 +38,7 @@ SettingsDialog::SettingsDialog(const SettingsPage& page, std::vector<std::string
     , ModelFriction(frictionOn)
     , LastFormCode(lastFormCode) {
     setWindowTitle(Q(page.Caption));
-    HideCloseBox();
+    SetTitleButtons(TitleButtons::None);
     Build();
 }
 

@@ -15,6 +15,7 @@ SystSpec DrivenPhaseWindow(const SystSpec& plots, const char* steadyLabel) {
     SystSpec view = PhaseWindowOf(plots);
     view.Caption = " Phase Trajectory";
     view.WindowTwips = {12300, 9600};
+    view.SettingsAtTwips = {7425, 220};
     view.Results = {{"Label_T", "Time:", "Label_Time"},
                     {"Label_O", "Osc.:", "Label_Osc"},
                     {steadyLabel, "Steady Amplit.:", "Label_Steady"},

@@ -67,7 +67,7 @@ ExamplesWindow::ExamplesWindow(WindowSet& windows, const ExamplesSpec& spec, std
         if (ExampleSetChanged) AskSaveExampleSet();
     }) {
     setWindowTitle(" Examples");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    SetTitleButtons(TitleButtons::CloseOnly);
     BuildMenus();
     setCentralWidget(BuildBody(this));
 }

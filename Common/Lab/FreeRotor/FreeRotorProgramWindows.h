@@ -39,6 +39,7 @@ FreeRotorProgram<Parts>::FreeRotorProgram()
     M.Options.DarkBackground = true;
     M.Options.ThinLines = true;
     M.SetColorScheme();
+    Windows.SetEmblem(Parts::Emblem);
     Windows.Register("Title", [this] {
         return std::make_unique<TitleWindow>(Windows, Parts::Title(), std::make_unique<FreeTitleMotion>(2.0F));
     });

@@ -8,6 +8,7 @@ SystSpec EnergyWindow(const SystSpec& plots, const ParametricEnergyData& d) {
     SystSpec view = EnergyWindowOf(plots);
     if (!d.WaitBarWhileSkipping) view.WaitBarWhileSkipping = false;
     view.Caption = d.Caption;
+    view.SettingsAtTwips = d.SettingsAtTwips;
     view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the time plot's frame here
     view.InitialFrame = "Frame3D5";
     view.Properties = {

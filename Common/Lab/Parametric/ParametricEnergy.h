@@ -6,6 +6,7 @@
 #include "Common/Lab/Device/Device.h"
 #include "Common/Lab/Energy/EnergyView.h"
 
+#include <QPoint>
 #include <QSize>
 
 namespace Lab {
@@ -17,6 +18,7 @@ struct ParametricUnits {
 
 struct ParametricEnergyData {
     const char* Caption = nullptr;
+    QPoint SettingsAtTwips{}; // where Settings opens (SystSpec::SettingsAtTwips)
     ParametricUnits Units{};
     bool WaitBarWhileSkipping = true; // else the bar stays in sight
     const char* OscCaption = nullptr; // of the oscillation counter

@@ -16,6 +16,7 @@ PlotsSpec ParametricPlotsSpec(const ParametricPlotsData& d) {
                 .InitialFrame = "Frame3D5",
                 .Caption = d.Caption,
                 .WindowTwips = {12300, 9600},
+                .SettingsAtTwips = d.SettingsAtTwips,
                 .ResizeMinTwips = {12300, 9600},
                 .Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
                                 " ( in natural periods  To ) ", true},

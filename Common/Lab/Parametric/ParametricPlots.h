@@ -12,6 +12,7 @@ namespace Lab {
 
 struct ParametricPlotsData {
     const char* Caption = nullptr;
+    QPoint SettingsAtTwips{}; // where Settings opens (SystSpec::SettingsAtTwips); the phase view's too
     int SpeedMin = 0;
     bool WaitBarWhileSkipping = false;
     SkipRules Skip{};

@@ -60,10 +60,6 @@ void Grey(QPlainTextEdit* box, bool enabled) {
 
 } // namespace
 
-void OpenPrintSet(WindowSet& windows) {
-    if (windows.Exists("PrintSet")) windows.Show("PrintSet");
-}
-
 PrintSet::PrintSet(WindowSet& windows, const PrintSetSpec& spec, RunMaker makeRun)
     : Form("PrintSet")
     , Set(windows)
@@ -266,10 +262,10 @@ void PrintSet::BuildMenus() {
         if (answer == Core::BoxAnswer::Ok) Check_Write->setChecked(true);
     });
     Toolkit::AddCommand(bar, "Mnu_Settings", "&Settings", [this] {
-        Set.ShowModal("Settings");
+        Set.ShowModal("Settings", this);
     })->setEnabled(Set.Exists("Settings"));
     Toolkit::AddCommand(bar, "Mnu_Options", "&Options", [this] {
-        Set.ShowModal("Options");
+        Set.ShowModal("Options", this);
     })->setEnabled(Set.Exists("Options"));
     Toolkit::AddCommand(bar, "Mnu_Close", "&Close", [this] { hide(); });
     Toolkit::AddCommand(bar, "Mnu_Help", "&Help", [this] { ShowHelp(this, Set.Shared().Help.Print); });

@@ -3,8 +3,8 @@
 // file), More continues the same motion over the next interval in the same frame, Eject ends the sheet.
 //
 // A simulator gives its differences as data (PrintSetSpec: captions, plot types, defaults, texts, data-file columns)
-// and a maker of PrintRun, which owns all the physics of a print (see PrintRun.h). Any view opens the window with
-// OpenPrintSet, from its File > "&Print" item:
+// and a maker of PrintRun, which owns all the physics of a print (see PrintRun.h). Any view opens the window from its
+// File > "&Print" item, over itself:
 //
 //     windows.Register("PrintSet", [&] { return std::make_unique<Lab::PrintSet>(windows, Torsion::PrintSetSpec(),
 //                                                   [&m](int type) { return Torsion::MakePrintRun(m, type); }); });
@@ -203,8 +203,5 @@ private:
     QPushButton* Command_Cancel = nullptr;
     std::vector<QWidget*> HeldOff; // disabled while a run goes on
 };
-
-// Opens the print window over a view that has paused its animation; nothing when the program has none.
-void OpenPrintSet(WindowSet& windows);
 
 } // namespace Lab

@@ -3,6 +3,7 @@
 #include "Common/Lab/Help/ShowHelp.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Emblem.h"
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Menus.h"
 #include "Common/Toolkit/Panels.h"
@@ -53,7 +54,14 @@ TitleWindow::~TitleWindow() = default;
 
 QWidget* TitleWindow::BuildHeader() {
     auto* header = new QWidget(this);
-    auto* texts = new QVBoxLayout(header);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(Toolkit::Px(240));
+    // The program's logo at the top left, balanced by as much room at the right so that the title stays centred.
+    const int logoSide = Toolkit::Px(840);
+    if (Windows.Emblem())
+        row->addWidget(new Toolkit::Emblem(header, "Picture5", logoSide, false, Windows.Emblem()), 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(2);
     auto* suite = new Toolkit::RaisedLabel(header, Spec.SuiteLabel, "VIBRARIUM", {2, 2});
@@ -63,6 +71,8 @@ QWidget* TitleWindow::BuildHeader() {
     texts->addWidget(suite, 0, Qt::AlignHCenter);
     texts->addWidget(heading, 0, Qt::AlignHCenter);
     texts->addWidget(new Toolkit::DoubleRule(header, 1));
+    row->addLayout(texts, 1);
+    if (Windows.Emblem()) row->addSpacing(logoSide);
     return header;
 }
 
@@ -151,6 +161,9 @@ QWidget* TitleWindow::BuildPanel() {
     Label_Info->clear();
     column->addWidget(Label_Info);
     column->addStretch(1);
+    if (Windows.Emblem())
+        column->addWidget(new Toolkit::Emblem(side, "Image1", Toolkit::Px(384), true, Windows.Emblem()), 0,
+                          Qt::AlignHCenter);
     layout->addWidget(side, 0, Qt::AlignTop);
     Picture = std::make_unique<Device>(*Pic_Osc1, Spec.Geometry);
     Pic_Osc1->OnRedraw([this] { DrawTitleDial(); });
@@ -178,10 +191,10 @@ void TitleWindow::BuildMenus() {
         })->setEnabled(Windows.Exists(item.Opens));
     }
     Toolkit::AddCommand(bar, "Mnu_Settings", "&Settings", [this] {
-        Windows.ShowModal("Settings");
+        Windows.ShowModal("Settings", this);
     })->setEnabled(Windows.Exists("Settings"));
     Toolkit::AddCommand(bar, "Menu_Options", "&Options", [this] {
-        Windows.ShowModal("Options");
+        Windows.ShowModal("Options", this);
     })->setEnabled(Windows.Exists("Options"));
     QMenu* help = Toolkit::AddMenu(bar, "Mnu_Help", "&Help");
     const HelpTexts& texts = Windows.Shared().Help;

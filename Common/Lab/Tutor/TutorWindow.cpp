@@ -6,6 +6,7 @@
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Emblem.h"
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Menus.h"
 #include "Common/Toolkit/Picture.h"
@@ -53,9 +54,6 @@ const QColor Navy = Toolkit::Bgr(0x800000);
 const QColor TurningBlue = Toolkit::Bgr(0xC00000);
 const QColor FocusRed(255, 0, 0);
 const QColor FocusBlue(0, 0, 255);
-
-// The emblem of the contents page: a small rotor on its spring.
-const DeviceGeometry EmblemGeometry{.RotorDivisor = 2.7, .HubDivisor = 12, .RingDivisor = 6, .DoubleRing = false};
 
 } // namespace
 
@@ -224,17 +222,15 @@ QWidget* TutorWindow::BuildContents(QWidget* parent) {
     auto* head = new QHBoxLayout;
     auto* heading = new Toolkit::RaisedLabel(Frame_Contents, "Label20", "C O N T E N T S", {3, 2});
     heading->setFont(Toolkit::Font("Times New Roman", Design.HeadingPoints, true));
-    auto* emblem = new Toolkit::Picture(Frame_Contents, "Image1", Toolkit::PxSize(480, 480));
-    head->addWidget(emblem);
+    if (Set.Emblem())
+        head->addWidget(new Toolkit::Emblem(Frame_Contents, "Image1", Toolkit::Px(480), true, Set.Emblem()));
+    else
+        head->addSpacing(Toolkit::Px(480));
     head->addStretch(1);
     head->addWidget(heading);
     head->addStretch(1);
     head->addSpacing(Toolkit::Px(480));
     column->addLayout(head);
-    auto* emblemDevice = new Device(*emblem, EmblemGeometry);
-    Core::Palette colors = Shared().Colors;
-    emblemDevice->DrawDial(colors, Shared().Options, {}, {.Angle = 0.6});
-    delete emblemDevice;
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(Toolkit::Px(240));
     grid->setVerticalSpacing(Toolkit::Px(150));
@@ -734,7 +730,7 @@ void TutorWindow::OpenOptions() {
     if (Current >= 0) SetGoCaption(PageData().GoCaption);
     // The device glides on from where it stands when the tutorial comes back.
     Motion().GlideStartAngle = float(Dial->Shown().Angle);
-    Set.ShowModal("Options");
+    Set.ShowModal("Options", this);
 }
 
 // --- Go and the animation ---

@@ -423,7 +423,7 @@ void SystView::BuildMenus() {
                 Toolkit::AddItem(file, "Mnu_Print", "&Print", [this] {
                     Pause();
                     SetGoCaption("Go");
-                    Set.Show("PrintSet");
+                    Set.ShowOver("PrintSet", this);
                 })->setEnabled(Set.Exists("PrintSet"));
                 Toolkit::AddSeparator(file, "Mnu_Sep_File");
             }
@@ -462,7 +462,7 @@ void SystView::BuildMenus() {
                 Pause();
                 SetGoCaption("Go");
                 OpeningExamples();
-                Set.Show("Examples");
+                Set.ShowOver("Examples", this);
             })->setEnabled(Set.Exists("Examples"));
             break;
         case SystMenu::View: {
@@ -1046,14 +1046,14 @@ void SystView::OpenSettings() {
     if (!Set.Exists("Settings")) return;
     Pause();
     Motion().GlideStartAngle = float(Motion().Angle);
-    Set.ShowModal("Settings");
+    Set.ShowModal("Settings", this, Design.SettingsAtTwips);
 }
 
 void SystView::OpenOptions() {
     if (!Set.Exists("Options")) return;
     Pause();
     Motion().GlideStartAngle = float(Motion().Angle);
-    Set.ShowModal("Options");
+    Set.ShowModal("Options", this);
 }
 
 void SystView::ChooseExample(int index) {

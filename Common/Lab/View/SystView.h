@@ -36,6 +36,9 @@
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Timer.h"
 
+#include <QPoint>
+#include <QSize>
+
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -189,6 +192,9 @@ struct SystSpec {
     const char* ConditionsCaption = nullptr;
     const char* Caption = nullptr;
     QSize WindowTwips{12750, 8730};
+    // Where Settings opens: its top left on a 1024 x 768 screen on which the view stands centred; none: centred over
+    // the view the first time, and where the user left it after that.
+    QPoint SettingsAtTwips{};
     // A window the user may resize, never below this size nor below its layout at design (ResizeWindow lays it out);
     // empty: its layout fixes its size.
     QSize ResizeMinTwips{};

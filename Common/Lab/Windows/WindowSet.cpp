@@ -1,6 +1,7 @@
 #include "Common/Lab/Windows/WindowSet.h"
 
 #include "Common/Toolkit/Form.h"
+#include "Common/Toolkit/Program.h"
 
 namespace Lab {
 
@@ -28,7 +29,14 @@ Toolkit::Form* WindowSet::Get(const std::string& name) {
     auto maker = Makers.find(name);
     if (maker == Makers.end()) return nullptr;
     auto [where, added] = Made_.emplace(name, maker->second());
+    if (!WindowIcon.isNull()) where->second->setWindowIcon(WindowIcon);
     return where->second.get();
+}
+
+void WindowSet::SetEmblem(Toolkit::EmblemPainter draw) {
+    EmblemDraw = draw;
+    WindowIcon = Toolkit::EmblemIcon(draw);
+    for (auto& [name, window] : Made_) window->setWindowIcon(WindowIcon);
 }
 
 void WindowSet::Show(const std::string& name) {
@@ -46,8 +54,27 @@ void WindowSet::SwitchTo(Toolkit::Form* from, const std::string& to) {
     Show(to);
 }
 
-void WindowSet::ShowModal(const std::string& name) {
-    if (Toolkit::Form* window = Get(name)) window->ShowModal();
+void WindowSet::ShowOver(const std::string& name, QWidget* opener) {
+    Toolkit::Form* window = Get(name);
+    if (window == nullptr) return;
+    if (opener && !window->isVisible() && Placed.insert(name).second) {
+        window->EnsureLoaded();
+        Toolkit::CenterOver(window, opener);
+    }
+    Show(name);
+}
+
+void WindowSet::ShowModal(const std::string& name, QWidget* opener, QPoint twips) {
+    Toolkit::Form* window = Get(name);
+    if (window == nullptr) return;
+    if (opener && !window->isVisible()) {
+        window->EnsureLoaded();
+        if (!twips.isNull())
+            Toolkit::PlaceByOpener(window, opener, twips);
+        else if (Placed.insert(name).second)
+            Toolkit::CenterOver(window, opener);
+    }
+    window->ShowModal();
 }
 
 void WindowSet::Unload(const std::string& name) {
@@ -55,6 +82,7 @@ void WindowSet::Unload(const std::string& name) {
     if (made == Made_.end()) return;
     Toolkit::Form* window = made->second.release();
     Made_.erase(made);
+    Placed.erase(name);
     window->hide();
     window->deleteLater();
 }

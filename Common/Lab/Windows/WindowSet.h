@@ -12,12 +12,19 @@
 #include "Common/Core/ColorScheme.h"
 #include "Common/Core/DisplayOptions.h"
 #include "Common/Lab/Help/HelpTexts.h"
+#include "Common/Toolkit/Emblem.h"
+
+#include <QIcon>
+#include <QPoint>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
+
+class QWidget;
 
 namespace Toolkit {
 class Form;
@@ -71,20 +78,32 @@ public:
     bool Made(const std::string& name) const { return Made_.contains(name); }
     // Shows the window (made on first use) without hiding any other.
     void Show(const std::string& name);
+    // Shows the window without hiding `opener`, the first time centred over it, later where the user left it.
+    void ShowOver(const std::string& name, QWidget* opener);
     // Hides `from` and shows the window `to`.
     void SwitchTo(Toolkit::Form* from, const std::string& to);
-    // Shows the window modally over `over`.
-    void ShowModal(const std::string& name);
+    // Shows the window modally over `opener`: at `twips` when the opener states where (Toolkit::PlaceByOpener), else
+    // as ShowOver places it.
+    void ShowModal(const std::string& name, QWidget* opener = nullptr, QPoint twips = {});
     // Hides the window and lets it go once the event that asked for it is over; the next Get makes it anew, from its
     // defaults.
     void Unload(const std::string& name);
 
     SharedState& Shared() { return State; }
 
+    // The program's emblem: the logo of its start window, the picture of its tutorial's contents and, on its badge,
+    // the icon of every window of the set.
+    void SetEmblem(Toolkit::EmblemPainter draw);
+    Toolkit::EmblemPainter Emblem() const { return EmblemDraw; }
+    const QIcon& Icon() const { return WindowIcon; }
+
 private:
     SharedState State;
+    Toolkit::EmblemPainter EmblemDraw = nullptr;
+    QIcon WindowIcon;
     std::map<std::string, Maker> Makers;
     std::map<std::string, std::unique_ptr<Toolkit::Form>> Made_;
+    std::set<std::string> Placed; // the windows shown over an opener once, that keep their place from then on
 };
 
 } // namespace Lab

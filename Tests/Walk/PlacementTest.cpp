@@ -1,0 +1,102 @@
+// Settings opens where each view's description places it on a 1024 x 768 screen on which the view stands centred.
+#include "Tests/Walk/Walker.h"
+
+#include "Common/Toolkit/Boxes.h"
+#include "Common/Toolkit/Clock.h"
+#include "Common/Toolkit/Desktop.h"
+#include "Common/Toolkit/Form.h"
+#include "Common/Toolkit/Program.h"
+#include "Common/Toolkit/Sizes.h"
+#include "Dry/Program.h"
+#include "Force/Program.h"
+#include "Lintum/Program.h"
+#include "Square/Program.h"
+#include "Torsion/Program.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Stated {
+    const char* Program;
+    Walk::ProgramMaker Make;
+    const char* View;
+    QPoint Twips;
+};
+
+class SettingsPlace : public ::testing::TestWithParam<Stated> {};
+
+TEST_P(SettingsPlace, IsTheStatedOneOnASmallScreen) {
+    const Stated& c = GetParam();
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(VIB_PROGRAM_FOLDER);
+    {
+        Toolkit::ManualClock clock;
+        Toolkit::ClockScope clockInForce{clock};
+        Toolkit::BoxSeam boxes;
+        Toolkit::EndSeam ending;
+        const auto run = c.Make();
+        Lab::WindowSet& windows = run->Windows();
+        windows.Show("Title");
+        windows.SwitchTo(windows.Get("Title"), c.View);
+        Toolkit::Form* view = windows.Get(c.View);
+        ASSERT_TRUE(view->isVisible());
+        QApplication::processEvents();
+        // The view as it stands centred on a 1024 x 768 screen.
+        const QSize frame = view->frameGeometry().size();
+        view->move((Toolkit::SmallScreen.width() - frame.width()) / 2,
+                   (Toolkit::SmallScreen.height() - frame.height()) / 2);
+        QApplication::processEvents();
+        QWidget* settings = windows.Get("Settings");
+        QRect at;
+        QTimer::singleShot(0, settings, [&] {
+            at = settings->frameGeometry();
+            settings->hide();
+        });
+        auto* input = view->findChild<QPushButton*>("Command_Change");
+        ASSERT_NE(input, nullptr);
+        QTest::mouseClick(input, Qt::LeftButton);
+        // Where the test's screen is smaller than 1024 x 768, the dialog stands against its edge instead.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint stated = Toolkit::PxPoint(c.Twips.x(), c.Twips.y());
+        const QPoint expected(std::min(stated.x(), area.right() + 1 - at.width()),
+                              std::min(stated.y(), area.bottom() + 1 - at.height()));
+        // Within a pixel: halving the view's odd size for its centred place may round either way.
+        EXPECT_LE((at.topLeft() - expected).manhattanLength(), 1)
+            << c.Program << " " << c.View << ": " << at.x() << ", " << at.y();
+        EXPECT_TRUE(area.contains(at)) << c.Program << " " << c.View;
+    }
+    QDir::setCurrent(before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Simulators, SettingsPlace,
+                         ::testing::Values(Stated{"torsion", Walk::MakerOf<Torsion::Program>(), "Syst", {645, 415}},
+                                           Stated{"torsion", Walk::MakerOf<Torsion::Program>(), "Plots", {7425, 420}},
+                                           Stated{"torsion", Walk::MakerOf<Torsion::Program>(), "Phase", {7425, 420}},
+                                           Stated{"dry", Walk::MakerOf<Dry::Program>(), "Syst", {645, 415}},
+                                           Stated{"dry", Walk::MakerOf<Dry::Program>(), "Plots", {7425, 420}},
+                                           Stated{"dry", Walk::MakerOf<Dry::Program>(), "Phase", {7425, 420}},
+                                           Stated{"dry", Walk::MakerOf<Dry::Program>(), "Energy", {7425, 220}},
+                                           Stated{"force", Walk::MakerOf<Force::Program>(), "Plots", {7425, 220}},
+                                           Stated{"force", Walk::MakerOf<Force::Program>(), "Phase", {7425, 220}},
+                                           Stated{"force", Walk::MakerOf<Force::Program>(), "Energy", {7425, 220}},
+                                           Stated{"square", Walk::MakerOf<Square::Program>(), "Syst", {645, 215}},
+                                           Stated{"square", Walk::MakerOf<Square::Program>(), "Plots", {7425, 220}},
+                                           Stated{"square", Walk::MakerOf<Square::Program>(), "Phase", {7425, 220}},
+                                           Stated{"square", Walk::MakerOf<Square::Program>(), "Energy", {7425, 220}},
+                                           Stated{"square", Walk::MakerOf<Square::Program>(), "Spectr", {7425, 220}},
+                                           Stated{"lintumo", Walk::MakerOf<Lintum::Program>(), "Syst", {645, 215}},
+                                           Stated{"lintumo", Walk::MakerOf<Lintum::Program>(), "Plots", {3425, 220}},
+                                           Stated{"lintumo", Walk::MakerOf<Lintum::Program>(), "Phase", {3425, 220}},
+                                           Stated{"lintumo", Walk::MakerOf<Lintum::Program>(), "Energy", {7425, 220}}),
+                         [](const auto& info) { return std::string(info.param.Program) + "_" + info.param.View; });
+
+} // namespace
