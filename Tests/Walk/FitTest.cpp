@@ -2,6 +2,7 @@
 // and the title bar its kind of window has.
 #include "Tests/Walk/Walker.h"
 
+#include "Common/Lab/Tutor/TutorWindow.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Clock.h"
 #include "Common/Toolkit/Desktop.h"
@@ -128,6 +129,27 @@ TEST_P(WindowsFit, HaveTheTitleBarOfTheirKind) {
             EXPECT_TRUE(close && minimise) << what;
             EXPECT_EQ(maximise, resizable) << what;
         }
+    });
+}
+
+// A window keeps one size whatever it shows: the tutorial from its contents through every page and back.
+TEST_P(WindowsFit, KeepOneSizeThroughTheTutorial) {
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
+        auto* tutor = dynamic_cast<Lab::TutorWindow*>(&window);
+        if (tutor == nullptr) return;
+        // Each time laid out wholly, as the event loop does before the window is next painted.
+        const auto settled = [tutor] {
+            Lab::SettleLayout(tutor);
+            QApplication::processEvents();
+            return tutor->frameGeometry().size();
+        };
+        const QSize first = settled();
+        for (int page = 0; page < tutor->PageCount(); ++page) {
+            tutor->ShowPage(page);
+            EXPECT_EQ(settled(), first) << GetParam().first << " " << name << " page " << page;
+        }
+        tutor->ShowContents();
+        EXPECT_EQ(settled(), first) << GetParam().first << " " << name << " contents";
     });
 }
 

@@ -520,38 +520,58 @@ void TutorWindow::Load() {
     Speed_Scroll->setValue(Shared().Options.SpeedValue);
     Timer1.SetInterval(TimerInterval());
     SetTutorTimeStep();
-    // The window keeps one size whatever the page shows: the largest that any of its frames asks for.
-    QSize most;
+    FitEveryPage();
+    ShowContents();
+    adjustSize();
+    Toolkit::CenterOnScreen(this);
+    if (!Design.Items.empty()) Button(Design.Items.front().Button)->setFocus(Qt::OtherFocusReason);
+}
+
+void TutorWindow::FitEveryPage() {
+    // The window keeps one size whatever it shows: the largest that the contents or any page asks for, with the
+    // page's title, text and frames.
+    auto settled = [this] {
+        // The window is not shown yet, so no layout has heard of the new texts and frames: each measures afresh.
+        for (QWidget* widget : findChildren<QWidget*>()) widget->updateGeometry();
+        for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
+        centralWidget()->layout()->activate();
+    };
+    auto showPage = [this](const TutorPage& page) {
+        ShowFrames(page.Below, page.Cover, page.Dialog);
+        Frame_Text->setTitle(Q(page.Title));
+        Label_1->setText(QString::fromStdString(PageText(page)));
+    };
     Frame_Contents->hide();
     Frame_Text->show();
     // The page text gives way to the widest left column (a frame that covers it may be wider than the picture).
-    int left = Left->sizeHint().width();
+    int left = 0;
     for (const TutorPage& page : Design.Pages) {
-        ShowFrames(page.Below, page.Cover, page.Dialog);
-        Left->layout()->activate();
+        showPage(page);
+        settled();
         left = std::max(left, Left->sizeHint().width());
     }
     Label_1->setFixedWidth(
         std::max(Toolkit::Px(5532), Toolkit::Px(Design.WindowTwips.width()) - left - Toolkit::Px(1500)));
-    auto measure = [&] {
-        centralWidget()->layout()->activate();
-        most = most.expandedTo(centralWidget()->sizeHint());
-    };
+    QSize most;
     for (const TutorPage& page : Design.Pages) {
-        ShowFrames(page.Below, page.Cover, page.Dialog);
-        measure();
+        showPage(page);
+        settled();
+        most = most.expandedTo(centralWidget()->sizeHint());
     }
     // A frame that a hook brings in under the picture (ShowBelow) counts too.
     for (const auto& [name, frame] : Frames) {
         if (frame.second != Place::Below) continue;
         ShowFrames(name.c_str(), nullptr, nullptr);
-        measure();
+        settled();
+        most = most.expandedTo(centralWidget()->sizeHint());
     }
+    Label_1->clear();
+    ShowFrames(nullptr, nullptr, nullptr);
+    Frame_Text->hide();
+    Frame_Contents->show();
+    settled();
+    most = most.expandedTo(centralWidget()->sizeHint());
     centralWidget()->setMinimumSize(most);
-    ShowContents();
-    adjustSize();
-    Toolkit::CenterOnScreen(this);
-    if (!Design.Items.empty()) Button(Design.Items.front().Button)->setFocus(Qt::OtherFocusReason);
 }
 
 void TutorWindow::Activate() {
@@ -663,6 +683,12 @@ void TutorWindow::Back() {
         ShowPage(to);
 }
 
+std::string TutorWindow::PageText(const TutorPage& page) const {
+    std::string text = page.Text ? page.Text : "";
+    if (page.Footer && Design.Footer) text += Design.Footer;
+    return text;
+}
+
 void TutorWindow::ShowPage(int index) {
     if (index < 0 || index >= int(Design.Pages.size())) return;
     Toolkit::WaitCursor wait;
@@ -677,9 +703,7 @@ void TutorWindow::ShowPage(int index) {
     Frame_Contents->hide();
     Frame_Text->show();
     Frame_Text->setTitle(Q(page.Title));
-    std::string text = page.Text ? page.Text : "";
-    if (page.Footer && Design.Footer) text += Design.Footer;
-    Label_1->setText(QString::fromStdString(text));
+    Label_1->setText(QString::fromStdString(PageText(page)));
     ShowFrames(page.Below, page.Cover, page.Dialog);
     EnableNavigation(false);
     Label_Hot->clear();

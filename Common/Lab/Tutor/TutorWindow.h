@@ -156,6 +156,7 @@ public:
     // The page shown; -1 on the contents page.
     int Page() const { return Current; }
     const TutorPage& PageData() const { return Design.Pages[size_t(Current)]; }
+    int PageCount() const { return int(Design.Pages.size()); }
     bool TutorRunning() const { return Running; }
 
     // The commands.
@@ -261,6 +262,10 @@ private:
     void SpeedChanged(int value);
     void Exit();
     void ShowFrames(const char* below, const char* cover, const char* dialog);
+    // Fixes the window's size for the contents and every page.
+    void FitEveryPage();
+    // The page's text with the footer it takes.
+    std::string PageText(const TutorPage& page) const;
     void EnableNavigation(bool contents);
     int Target(int how) const;
 
