@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the shipped programs as a student does: on a fresh virtual X display, the launcher `oscillations` runs from
 # a copy of the program folder elsewhere, and each of the seven simulators is started through the launcher's own
-# buttons (Alt+1 ... Alt+7, real key presses). Each simulator's start window must appear; then everything is closed.
+# buttons (Alt+1 ... Alt+7, real key presses). Each simulator's start window must appear, and its Help on Physics (the
+# launcher's File > Introduction) must hand the manual's full path to the desktop's opener; then everything is closed.
 #
 #     tools/launch-check.sh [program folder]      (default: build/bin)
 #
@@ -12,7 +13,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bin=$(realpath "${1:-build/bin}")
 wait_s=${VIB_LAUNCH_WAIT:-30}
 
-# The simulators in the launcher's order, with the titles of their start windows.
+# The simulators in the launcher's order, with the titles of their start windows and their manuals.
+manuals=(Dizevid_Arorad.pdf Rir_Ovezid.pdf Vuzoz_Azoriz.pdf Square_Manual.pdf Gorvel_Manual.pdf Lintumo_Manual.pdf
+    Pend_Manual.pdf)
 titles=(
     "Linear Oscillator"
     "Torsion Oscillator with Dry Friction"
@@ -52,6 +55,13 @@ until_true() {
 }
 
 cp -r "$bin" "$work/bin"
+
+# A stand-in for the desktop's opener, first on the path of every program started here: it records what it is given.
+mkdir "$work/opener"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >>"%s"\n' "$work/opened" >"$work/opener/xdg-open"
+chmod +x "$work/opener/xdg-open"
+export PATH="$work/opener:$PATH"
+touch "$work/opened"
 
 # A display of its own: the server picks a free number and writes it once it accepts clients.
 setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -98,6 +108,24 @@ answer_boxes() {
     done
 }
 
+# Opens the manual from window $1 of process $2 by the keys $3 (a menu item that offers the manual) and answers the
+# offer's box with Return; true once the opener has been given the manual $4 by its full path.
+opens_manual() {
+    local window=$1 pid=$2 keys=$3 path="$work/bin/$4" id
+    focus "$window" || return 1
+    timeout 5 xdotool key $keys
+    offer() {
+        for id in $(timeout 5 xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+            [ "$id" != "$window" ] && echo "$id" && return 0
+        done
+        return 1
+    }
+    id=$(until_true 10 offer) || return 1
+    focus "$id" && timeout 5 xdotool key Return
+    handed() { grep -qxF "file://$path" "$work/opened" || grep -qxF "$path" "$work/opened"; }
+    until_true 10 handed
+}
+
 (cd "$work/bin" && exec setsid ./oscillations >"$work/launcher.log" 2>&1) &
 launcher=$!
 launcher_window=$(until_true "$wait_s" find_window "Oscillations" "$launcher") || {
@@ -107,6 +135,12 @@ launcher_window=$(until_true "$wait_s" find_window "Oscillations" "$launcher") |
 }
 
 failed=0
+if opens_manual "$launcher_window" "$launcher" "alt+f i" Introduction_Manual.pdf; then
+    echo "launch check: File > Introduction of the launcher hands Introduction_Manual.pdf to the desktop"
+else
+    echo "launch check: File > Introduction of the launcher did not hand Introduction_Manual.pdf to the desktop" >&2
+    failed=1
+fi
 for k in "${!titles[@]}"; do
     n=$((k + 1))
     title=${titles[$k]}
@@ -119,6 +153,12 @@ for k in "${!titles[@]}"; do
     if started=$(until_true "$wait_s" find_window "$title" "-$launcher"); then
         pid=$(timeout 5 xdotool getwindowpid "$started")
         echo "launch check: button $n started \"$title\" (process $pid)"
+        if opens_manual "$started" "$pid" "alt+h h" "${manuals[$k]}"; then
+            echo "launch check: Help on Physics of \"$title\" hands ${manuals[$k]} to the desktop"
+        else
+            echo "launch check: Help on Physics of \"$title\" did not hand ${manuals[$k]} to the desktop" >&2
+            failed=1
+        fi
         kill "$pid"
         gone() { ! kill -0 "$pid" 2>/dev/null; }
         until_true 10 gone || kill -9 "$pid" 2>/dev/null || true
