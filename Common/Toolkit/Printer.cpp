@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -31,6 +32,7 @@ struct Printer::Device {
     QPainter Painter;
     QFont Font;
     bool Open = false;
+    bool FileChosen = false; // the output file is the one the dialog has just shown the user
 
     // Device pixels per sheet pixel.
     double Scale() const { return Qt.resolution() / SheetPixelsPerInch; }
@@ -55,16 +57,41 @@ Printer::~Printer() {
     if (D->Open) EndDocument();
 }
 
+QString FreeFileName(const QString& path) {
+    if (!QFileInfo::exists(path)) return path;
+    const QFileInfo file(path);
+    const QString suffix = file.suffix().isEmpty() ? QString() : "." + file.suffix();
+    QString stem = file.completeBaseName();
+    qsizetype digits = 0;
+    while (digits < stem.size() && stem[stem.size() - 1 - digits].isDigit()) ++digits;
+    int number = digits > 0 && digits < 9 ? stem.right(digits).toInt() : 1;
+    if (digits < 9) stem.chop(digits);
+    QString free;
+    do free = file.dir().filePath(stem + QString::number(++number) + suffix);
+    while (QFileInfo::exists(free));
+    return free;
+}
+
+void Printer::OfferFreeFile() {
+    const bool toFile = D->Qt.outputFormat() == QPrinter::PdfFormat && !D->Qt.outputFileName().isEmpty();
+    if (toFile && (CurrentSeam == nullptr || CurrentSeam->FreeNames))
+        D->Qt.setOutputFileName(FreeFileName(D->Qt.outputFileName()));
+}
+
 bool Printer::Choose(QWidget* parent) {
     if (D->Open) return true;
+    // The dialog offers a file that no earlier sheet has, so that it need not ask to replace one.
+    OfferFreeFile();
     if (PrinterSeam* seam = CurrentSeam) {
         ++seam->DialogsShown;
+        D->FileChosen = !seam->CancelDialog;
         return !seam->CancelDialog;
     }
     QPrintDialog dialog(&D->Qt, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     const bool chosen = dialog.exec() == QDialog::Accepted;
     D->Qt.setFullPage(true);
+    D->FileChosen = chosen;
     return chosen;
 }
 
@@ -101,6 +128,9 @@ double Printer::TextHeight() const {
 
 bool Printer::Begin() {
     if (D->Open) return true;
+    // A sheet after the first goes to a file of its own, unless the student has just chosen the file in the dialog.
+    if (!D->FileChosen) OfferFreeFile();
+    D->FileChosen = false;
     if (!D->Painter.begin(&D->Qt)) return false;
     D->Open = true;
     const double s = D->Scale();

@@ -10,8 +10,9 @@
 //     printer.EndDocument();                         // the sheet comes out
 //
 // The document begins with the first drawing call and ends with EndDocument; drawing after it begins a new sheet.
-// On a machine without a printer the dialog's print to a PDF file serves. A test installs a PrinterSeam: the
-// dialog is then not shown, and every document goes to the seam's PDF file.
+// On a machine without a printer the dialog's print to a PDF file serves; there each new sheet is offered a file of
+// its own (FreeFileName), so that no earlier sheet is replaced unless the student chooses its name. A test installs
+// a PrinterSeam: the dialog is then not shown, and every document goes to the seam's PDF file.
 #pragma once
 
 #include "Common/Core/ColorScheme.h"
@@ -70,12 +71,19 @@ public:
 private:
     struct Device;
     bool Begin();
+    // Printing to a file: the file becomes the first free one from it (FreeFileName).
+    void OfferFreeFile();
     std::unique_ptr<Device> D;
     PrintFont Family = PrintFont::Serif;
     double Points = 10;
 };
 
-// For tests: no dialog, and every document of every Printer goes to `pdfPath` (the last one ended stays there).
+// The name a new sheet printed to the file `path` is offered: `path` itself while no file has it, else the first free
+// one of the row that counts on from it (plots.pdf, plots2.pdf, plots3.pdf, ...).
+QString FreeFileName(const QString& path);
+
+// For tests: no dialog, and every document of every Printer goes to `pdfPath` (the last one ended stays there), or,
+// with FreeNames, to the file the dialog would offer for it, as when the user accepts the dialog's file.
 class PrinterSeam {
 public:
     explicit PrinterSeam(std::string pdfPath);
@@ -85,6 +93,7 @@ public:
 
     std::string PdfPath;
     bool CancelDialog = false; // the dialog's answer
+    bool FreeNames = false;
     int DialogsShown = 0;
     int DocumentsEnded = 0;
 

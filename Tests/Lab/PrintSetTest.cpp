@@ -106,6 +106,22 @@ TEST_F(TorsionPrint, PlotsStackOnTheSheetUntilEjectAndA10CmFrameMeasures10Cm) {
     EXPECT_NEAR(LabTest::LongestDarkRow(Seam.PdfPath, Folder), 1001, 4);
 }
 
+// Without a printer the sheets go to a PDF file: each sheet after an Eject is offered a file of its own, so that the
+// student who prints three sheets keeps three.
+TEST_F(TorsionPrint, EverySheetPrintedToAFileKeepsItsOwnFile) {
+    Seam.FreeNames = true;
+    for (int sheet = 0; sheet < 3; ++sheet) {
+        Print->Go();
+        ASSERT_FALSE(Print->SheetEmpty());
+        Print->Eject();
+    }
+    EXPECT_EQ(Seam.DialogsShown, 1) << "the printer dialog comes at the first opening only";
+    EXPECT_EQ(Seam.DocumentsEnded, 3);
+    for (const char* name : {"sheet.pdf", "sheet2.pdf", "sheet3.pdf"})
+        EXPECT_TRUE(fs::file_size(Folder / name) > 0) << name;
+    EXPECT_TRUE(Print->isVisible());
+}
+
 TEST_F(TorsionPrint, ARefusedSizeRestoresTheLastValidOneAndAFrameTooTallIsRefused) {
     QLineEdit* width = Child<QLineEdit>("Text_Width");
     width->setFocus();
