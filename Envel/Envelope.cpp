@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <string>
@@ -245,6 +246,8 @@ void Envelope::Highlight(int index, bool focused) {
 }
 
 void Envelope::StartSimulator(int index) {
+    if (Starting) return;
+    Starting = true;
     const LauncherEntry& entry = LauncherEntries[size_t(index)];
     Timer_Osc.SetEnabled(false);
     bool started = false;
@@ -253,11 +256,23 @@ void Envelope::StartSimulator(int index) {
         showMinimized();
         started = Toolkit::TheDesktop().StartProgram(Toolkit::InProgramFolder(entry.Program));
     }
-    if (started) return;
-    Toolkit::ShowBox(this, {BoxTitle, entry.Missing, Core::BoxIcon::Exclamation, Core::BoxButtons::Ok});
+    if (!started) {
+        Toolkit::ShowBox(this, {BoxTitle, entry.Missing, Core::BoxIcon::Exclamation, Core::BoxButtons::Ok});
+        Restore();
+        // The window system may carry out the minimising only now, after the restore: then restore once more.
+        QTimer::singleShot(300, this, [this] {
+            if (isMinimized() && !Starting) Restore();
+        });
+        Timer_Osc.SetEnabled(true);
+    }
+    Starting = false;
+}
+
+void Envelope::Restore() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     showNormal();
+    raise();
     activateWindow();
-    Timer_Osc.SetEnabled(true);
 }
 
 void Envelope::Manual() {

@@ -49,9 +49,14 @@ private:
     QMenuBar* BuildMenus();
     void Hover(int index);
     void Highlight(int index, bool focused);
+    // Starts a simulator; a click or key that asks for another while a start and its message are under way does
+    // nothing, so that the launcher always comes back from a failed start.
     void StartSimulator(int index);
+    // Back from minimised, in front.
+    void Restore();
 
     Toolkit::Timer Timer_Osc;
+    bool Starting = false;
     std::array<QPushButton*, Entries + 1> Buttons{};
     std::array<Toolkit::RaisedLabel*, Entries + 1> Titles{};
     std::array<QString, Entries + 1> Descriptions;

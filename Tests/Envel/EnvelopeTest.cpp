@@ -63,6 +63,29 @@ TEST_F(EnvelopeTest, EachMissingSimulatorIsReportedByItsOwnMessageAndTheLauncher
     }
 }
 
+// A click on another title or a key of another entry that comes in while the message of a failed start is up (the
+// user is quicker than the box) starts nothing more, and the launcher comes back once the box is answered.
+TEST_F(EnvelopeTest, ClicksAndKeysDuringAFailedStartLeaveOneMessageAndTheLauncherComesBack) {
+    int boxes = 0;
+    Boxes.WhileOpen = [&] {
+        if (++boxes > 1) return;
+        QTest::mouseClick(Launcher.EntryLabel(1), Qt::LeftButton);
+        QTest::keyClick(Launcher.EntryButton(2), Qt::Key_Space);
+        QTest::mouseClick(Launcher.EntryButton(4), Qt::LeftButton);
+    };
+    QTest::mouseClick(Launcher.EntryButton(2), Qt::LeftButton);
+    ASSERT_EQ(Boxes.Shown.size(), 1u);
+    EXPECT_EQ(Boxes.Shown[0].Text, Envel::LauncherEntries[2].Missing);
+    EXPECT_EQ(Desk.Started.size(), 1);
+    EXPECT_FALSE(Launcher.isMinimized());
+    EXPECT_TRUE(Launcher.AnimationTimer().Enabled());
+    // Afterwards each entry starts again.
+    Boxes.WhileOpen = {};
+    QTest::mouseClick(Launcher.EntryLabel(1), Qt::LeftButton);
+    EXPECT_EQ(Boxes.Shown.size(), 2u);
+    EXPECT_FALSE(Launcher.isMinimized());
+}
+
 TEST_F(EnvelopeTest, AStartedSimulatorLeavesTheLauncherMinimisedAndStill) {
     Desk.Starts = true;
     QTest::mouseClick(Launcher.EntryButton(2), Qt::LeftButton);
