@@ -115,6 +115,13 @@ Energy::Energy(Lab::WindowSet& windows, Model& model)
         label->setCursor(Qt::PointingHandCursor);
         Toolkit::OnClick(label, [this] { OpenSettings(); });
     }
+    // The friction's name takes the room of the longer of its two captions, so the window keeps its width when the
+    // friction is switched.
+    QLabel* friction = Find("Label_Q_Name");
+    const QString shown = friction->text();
+    friction->setText(" No Viscous Friction");
+    friction->setMinimumWidth(friction->sizeHint().width());
+    friction->setText(shown);
     LayOutEnergyPlots();
 }
 

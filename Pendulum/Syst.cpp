@@ -160,8 +160,15 @@ void Syst::ResetTimer() {
 }
 
 void Syst::ShowRevolutions(bool shown) {
-    for (const char* name : {"Label_Rev", "Label_RevL"})
-        if (QLabel* label = Find(name)) label->setVisible(shown);
+    for (const char* name : {"Label_Rev", "Label_RevL"}) {
+        QLabel* label = Find(name);
+        if (label == nullptr) continue;
+        // The counter's row keeps its room while hidden, so the window keeps its size when the pendulum revolves.
+        QSizePolicy keep = label->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(keep);
+        label->setVisible(shown);
+    }
 }
 
 void Syst::ShowCounters() {

@@ -571,7 +571,7 @@ void TutorWindow::FitEveryPage() {
     Frame_Contents->show();
     settled();
     most = most.expandedTo(centralWidget()->sizeHint());
-    centralWidget()->setMinimumSize(most);
+    centralWidget()->setFixedSize(most);
 }
 
 void TutorWindow::Activate() {
