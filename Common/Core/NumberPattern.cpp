@@ -3,9 +3,8 @@
 #include "Common/Core/NumberLocale.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace Core {
@@ -24,12 +23,15 @@ struct Decimal {
 Decimal ToDecimal(double magnitude) {
     Decimal d;
     if (magnitude == 0) return d;
+    // The C++ conversion, unlike printf, writes the same digits in every locale of the C library.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14).ptr;
     const char* p = buffer;
-    for (; *p && *p != 'e'; ++p)
+    for (; p != end && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') d.Digits.push_back(*p - '0');
-    d.PointPosition = std::atoi(p + 1) + 1;
+    int exponent = 0;
+    if (p != end) std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
+    d.PointPosition = exponent + 1;
     return d;
 }
 
@@ -154,9 +156,10 @@ std::string Str(double value, int digits, int width) {
             text += DecimalSign();
             appendDigits(1, count);
         }
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        text += buffer;
+        const int e = std::abs(exponent);
+        text += exponent < 0 ? "E-" : "E+";
+        if (e < 10) text += '0';
+        text += std::to_string(e);
     } else if (exponent >= 0) {
         for (int k = 0; k <= exponent; ++k) text += static_cast<char>('0' + (k < count ? d.Digits[k] : 0));
         if (count > exponent + 1) {

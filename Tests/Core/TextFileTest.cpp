@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -83,21 +87,52 @@ TEST(TextFile, OldFileStaysWholeUntilTheNewOneIsComplete) {
     EXPECT_EQ(Contents(path), "new\r\n");
 }
 
+// A limit on the size of the files the process writes binds every user, the superuser too: a write that the device
+// refuses half-way keeps the old file.
+struct FileSizeLimit {
+    rlimit Previous{};
+    void (*PreviousHandler)(int) = nullptr;
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &Previous);
+        PreviousHandler = std::signal(SIGXFSZ, SIG_IGN); // the write fails instead of ending the process
+        const rlimit limit{bytes, Previous.rlim_max};
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &Previous);
+        std::signal(SIGXFSZ, PreviousHandler);
+    }
+};
+
 TEST(TextFile, FailuresCarryTheSystemTextAndLeaveTheOldFile) {
     TempFolder folder;
-    EXPECT_EQ(Core::WriteWholeFile(folder.File("no/such/folder.dat"), "x").Error, "No such file or directory");
+    // The system's own text, in the desktop's language.
+    const auto failure = [](int number) { return Core::FileStatus{std::strerror(number), number}; };
+    const auto expectFailure = [](const Core::FileStatus& status, const Core::FileStatus& expected) {
+        EXPECT_EQ(status.Error, expected.Error);
+        EXPECT_EQ(status.ErrorNumber, expected.ErrorNumber);
+    };
+    expectFailure(Core::WriteWholeFile(folder.File("no/such/folder.dat"), "x"), failure(ENOENT));
     EXPECT_FALSE(Core::WriteWholeFile("", "x"));
+    // A file in the place of the folder.
+    ASSERT_TRUE(Core::WriteWholeFile(folder.File("plain"), "old"));
+    expectFailure(Core::WriteWholeFile(folder.File("plain/daru.dat"), "x"), failure(ENOTDIR));
     // A folder in the way of the file: the rename fails and the folder stays.
     fs::create_directory(folder.Path / "taken.dat");
     EXPECT_FALSE(Core::WriteWholeFile(folder.File("taken.dat"), "x"));
     EXPECT_TRUE(fs::is_directory(folder.Path / "taken.dat"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path), fs::directory_iterator()), 1);
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-    const std::string path = folder.File("protected.dat");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path), fs::directory_iterator()), 2);
+
+    const std::string path = folder.File("force.dat");
     ASSERT_TRUE(Core::WriteWholeFile(path, "old"));
-    fs::permissions(path, fs::perms::owner_read, fs::perm_options::replace);
-    EXPECT_EQ(Core::WriteWholeFile(path, "new").Error, "Permission denied");
+    {
+        const FileSizeLimit limit(1000);
+        Core::TextFile file(path);
+        for (int row = 0; row < 1000; ++row) file.Row({0.5, -1.0 / 3, 1e-7});
+        expectFailure(file.Commit(), failure(EFBIG));
+    }
     EXPECT_EQ(Contents(path), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path), fs::directory_iterator()), 3); // no temporary left
 }
 
 TEST(ListInput, ReadsQuotedUnquotedAndWholeItems) {

@@ -3,6 +3,7 @@
 #include "Tests/Lab/ViewHarness.h"
 
 #include "Dry/Program.h"
+#include "Tests/LocaleScope.h"
 
 #include <QScrollBar>
 
@@ -34,7 +35,7 @@ TEST_F(DrySyst, EachSwingLosesTwiceTheDeadZoneUntilTheRotorRests) {
     EXPECT_EQ(NextText("Label_Neg"), "-65.0");
     EXPECT_EQ(NextText("Label_Pos"), "35.0");
     const std::string rest = NextText("Label_Neg");
-    EXPECT_NEAR(std::stod(rest), -5, 0.1) << rest;
+    EXPECT_NEAR(PointNumber(rest), -5, 0.1) << rest;
     ASSERT_TRUE(RunUntil([&] { return P.M.Stopped; }));
     const std::string time = Text("Label_Time");
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") != time; }, 20000)); // the time runs on

@@ -4,6 +4,7 @@
 #include "Force/Program.h"
 #include "Tests/Force/DrivenOscillator.h"
 #include "Tests/Lab/ViewHarness.h"
+#include "Tests/LocaleScope.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -37,7 +38,7 @@ Reversed Reversals(const DrivenFromRest& exact, double end) {
 }
 
 double Number(const std::string& text) {
-    return std::stod(text);
+    return PointNumber(text);
 }
 
 QAction* ContextItem(Lab::SystView* view, const char* caption) {

@@ -1,5 +1,6 @@
 #include "Common/Core/ModelBasics.h"
 #include "Pendulum/PENDL.h"
+#include "Tests/LocaleScope.h"
 #include "Tests/Pendulum/Elliptic.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ using PendulumTest::EllipticK;
 
 TEST(PendulumModel, PeriodIsTheEllipticIntegral) {
     for (double amplitude : {1.0, 45.0, 90.0, 150.0, 179.0}) {
-        Pendulum::Model m = Make(" 18.12", (" " + std::to_string(amplitude)).c_str(), " 0.0", false);
+        Pendulum::Model m = Make(" 18.12", PointText(amplitude).c_str(), " 0.0", false);
         // Half a period later the velocity reverses: time it by the view's steps.
         double t = 0;
         while (!m.Turning.HaveNegative && t < 200) {
@@ -91,6 +92,22 @@ TEST(PendulumModel, RecomputeModelResetsTimeAndCounters) {
     EXPECT_EQ(m.PeriodCount, 0);
     EXPECT_EQ(m.SavedRevolutionCount, 0);
     EXPECT_EQ(m.ElapsedTime, 0);
+}
+
+// A desktop that writes decimals with a comma computes with the same numbers: the start speed 2,5 is 2.5, so the
+// pendulum revolves there too.
+TEST(PendulumModel, DefaultsAreTheSameModelInEveryLocale) {
+    ExpectSameInEveryLocale([] {
+        Pendulum::Model m;
+        m.InitDefaults();
+        return std::vector<double>{m.InvQ,       m.DampingCoef, m.InitAngle, m.InitAngVelocity, m.RunMaxAngVelocity,
+                                   m.MaxAngleDeg};
+    });
+    const LocaleScope comma(LocaleScope::German);
+    Pendulum::Model m;
+    m.InitDefaults();
+    EXPECT_EQ(m.InitVelocityText, " 2,5");
+    EXPECT_EQ(m.InitAngVelocity, 2.5);
 }
 
 } // namespace

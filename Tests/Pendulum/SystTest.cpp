@@ -4,8 +4,10 @@
 #include "Pendulum/Program.h"
 #include "Tests/Lab/ViewHarness.h"
 
+#include "Common/Core/ManualRecord.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Toolkit/Picture.h"
+#include "Tests/LocaleScope.h"
 
 #include <QScrollBar>
 
@@ -41,9 +43,7 @@ Counts Integrate(double phi, double v, double invQ, int periods) {
 }
 
 std::string Tenths(double x) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", x);
-    return text;
+    return Core::FixedText(x, 1);
 }
 
 struct PendulumSyst : LabTest::ViewHarness<Pendulum::Program> {
@@ -68,7 +68,7 @@ struct PendulumSyst : LabTest::ViewHarness<Pendulum::Program> {
         Settle();
     }
     bool Shown(const char* label) const { return !Syst->Find(label)->isHidden(); }
-    static double Number(const std::string& text) { return std::stod(text); }
+    static double Number(const std::string& text) { return PointNumber(text); }
 
     // Whether the dial shows a mark of `colour` at deflection `angle` (0 straight down, positive to the right).
     bool MarkAt(double angle, QColor colour) {
