@@ -63,8 +63,8 @@ TEST_F(DryPlots, ARotorAtRestGetsTheHundredthOfADegreeFloor) {
     OpenPlots();
     EXPECT_EQ(Text("Label_Ang"), ".01");
     EXPECT_EQ(Text("Label_AngN"), "-.01");
-    // The velocity scale takes the same floor, as the phase view's does.
-    EXPECT_EQ(Text("Label_Vel"), "0.0002");
+    // The velocity scale keeps its own floor, which the angle's smaller one does not lower.
+    EXPECT_EQ(Text("Label_Vel"), "0.001");
     EXPECT_TRUE(std::isfinite(Plots->PxPerVel()));
 }
 
