@@ -189,7 +189,7 @@ void Syst::ShowSystProperties() {
     }
     SetText("Label_angle", First9(M.InitAngleText));
     SetText("Label_velocity", First9(M.InitVelocityText));
-    const double deg = M.MaxAngleDeg, a = std::fabs(deg);
+    const double deg = M.MaxDeflectionDeg, a = std::fabs(deg);
     SetText("Label_MaxAng", Core::Format(deg, a < 1 ? "0.##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "###"));
     SetText("Label_MaxVel", Core::Format(M.MaxAngVelocity, "#0.0#"));
     Skipping().ShowSkipPeriods();

@@ -108,6 +108,26 @@ TEST_F(DrySyst, APausedSkipShowsTheRotorAtTheNewPeriodStartAtOnce) {
     EXPECT_EQ(Caption("Command_Go"), "Go");
 }
 
+// A skip that ends at rest shows the rest angle as the last turning angle, at once and while the time runs on. From
+// 55 degrees a dead zone of 40 stops the rotor near 2 x 40 - 55 = 25 degrees (a little above, with Q 18.12).
+TEST_F(DrySyst, ASkipThatEndsAtRestShowsTheRestAngle) {
+    OpenSyst();
+    P.M.InitAngleText = " 55.0";
+    SetModel(" 40.0", " 18.12", true);
+    Click("Command_Rest");
+    EXPECT_EQ(Text("Label_Pos"), "55.0");
+    Click("Command_Skip");
+    ASSERT_TRUE(P.M.Stopped);
+    const double rest = P.M.Angle * Core::DegPerRad;
+    EXPECT_NEAR(rest, 26, 1.5);
+    EXPECT_NEAR(std::stod(Text("Label_Pos")), rest, 0.05);
+    EXPECT_EQ(Text("Label_Neg"), "");
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "5"; }));
+    EXPECT_NEAR(std::stod(Text("Label_Pos")), rest, 0.05);
+    EXPECT_EQ(Text("Label_Neg"), "");
+}
+
 TEST_F(DrySyst, TheCloseBoxGoesBackToTheStartWindowAndUnloadsTheView) {
     OpenSyst();
     Syst->close();

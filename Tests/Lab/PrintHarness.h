@@ -109,6 +109,24 @@ struct PrintHarness : LabTest::ViewHarness<Program> {
     }
 };
 
+// A caption wider than the plot brings "Caption too long!" when the user leaves it; OK puts the focus back into it.
+template <class Harness>
+void ExpectWideCaptionReported(Harness& h) {
+    DialogsTest::Show(*h.Print);
+    h.Check("Check_Caption", true);
+    auto* caption = h.template Child<QPlainTextEdit>("Text_Caption");
+    caption->setFocus(Qt::TabFocusReason);
+    caption->setPlainText("Fig. 1  A caption that runs on and on, far wider than the ten centimetres of the plot");
+    h.Boxes.Shown.clear();
+    h.Boxes.Answer(Core::BoxAnswer::Ok);
+    DialogsTest::Leave(*h.Print, "Command_Print");
+    h.Settle();
+    ASSERT_EQ(h.Boxes.Shown.size(), 1U);
+    EXPECT_EQ(h.Boxes.Shown[0].Text, "Caption too long!");
+    EXPECT_EQ(h.Boxes.Shown[0].Title, "Caption");
+    EXPECT_TRUE(caption->hasFocus());
+}
+
 // The longest horizontal run of dark pixels on the first page, rendered at 254 dpi so that a pixel is 0.1 mm.
 inline int LongestDarkRow(const fs::path& pdf, const fs::path& folder) {
     const fs::path png = folder / "page";

@@ -78,6 +78,15 @@ TEST(PendulumModel, MaximaFromTheTrialAndNearTheSeparatrix) {
     EXPECT_LT(Make(" 18.12", " -150.0", " 0.0", true).MaxAngleDeg, -149.9);
 }
 
+// The trial is prolonged only while the peak speed rises; a period that merely repeats the swing on the other side
+// leaves the maxima of the first swing.
+TEST(PendulumModel, AProlongedTrialKeepsTheMaximaOfTheTwoPeriodsUnlessTheSpeedRose) {
+    const double amplitude = std::acos(1 - 1.5 * 1.5 / 2) * Core::DegPerRad; // 97.18 degrees
+    const Pendulum::Model m = Make(" 18.12", " 0.0", " 1.5", false);
+    EXPECT_NEAR(m.MaxDeflectionDeg, amplitude, 0.01);
+    EXPECT_NEAR(m.MaxAngleDeg, amplitude, 0.01);
+}
+
 TEST(PendulumModel, TrialWaitsForASlowStartNearTheTop) {
     EXPECT_NEAR(std::fabs(Make(" 18.12", " 179.9", " 0.0", true).MaxAngVelocity), 1.89, 0.02);
     EXPECT_NEAR(Make(" 0.5", " 179.9", " 0.0", true).MaxAngVelocity, -0.49, 0.02);

@@ -231,6 +231,24 @@ TEST_F(PendulumSyst, TheLargestDeflectionIsMarkedAtItsSignedAngleUnlessThePendul
     EXPECT_EQ(Text("Label_MaxAng"), Core::Format(P.M.MaxAngleDeg, "#0.0"));
 }
 
+// The label shows how far the pendulum really swings, also where the motion counts as near the separatrix (the
+// scales are then fixed at half a turn), and the first swing where a longer trial would meet its mirror image.
+TEST_F(PendulumSyst, TheMaximalDeflectionIsTheTrialsEvenNearTheSeparatrix) {
+    OpenSyst();
+    struct Case {
+        const char* Quality;
+        bool Friction;
+        const char* Angle;
+        const char* Velocity;
+        double Deflection, Tolerance;
+    };
+    for (const Case& c : {Case{" 40.0", true, " 0.0", " 2.0", 155, 2}, Case{" 18.12", false, " 171.0", " 0.0", 171, 0},
+                          Case{" 18.12", false, " 0.0", " 1.5", 97.2, 0}}) {
+        SetModel(c.Quality, c.Friction, c.Angle, c.Velocity);
+        EXPECT_NEAR(Number(Text("Label_MaxAng")), c.Deflection, c.Tolerance + 1e-9) << c.Angle << c.Velocity;
+    }
+}
+
 TEST_F(PendulumSyst, ExamplesSetTheirModelAndStartFromTheirInitialConditions) {
     OpenSyst();
     struct Case {
