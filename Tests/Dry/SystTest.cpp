@@ -2,6 +2,7 @@
 // per period by the speed, Step, the information text, the examples and the skip.
 #include "Tests/Lab/ViewHarness.h"
 
+#include "Common/Core/NumberReader.h"
 #include "Dry/Program.h"
 #include "Tests/LocaleScope.h"
 
@@ -120,11 +121,11 @@ TEST_F(DrySyst, ASkipThatEndsAtRestShowsTheRestAngle) {
     ASSERT_TRUE(P.M.Stopped);
     const double rest = P.M.Angle * Core::DegPerRad;
     EXPECT_NEAR(rest, 26, 1.5);
-    EXPECT_NEAR(std::stod(Text("Label_Pos")), rest, 0.05);
+    EXPECT_NEAR(Core::ReadNumber(Text("Label_Pos")).value_or(0), rest, 0.05);
     EXPECT_EQ(Text("Label_Neg"), "");
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "5"; }));
-    EXPECT_NEAR(std::stod(Text("Label_Pos")), rest, 0.05);
+    EXPECT_NEAR(Core::ReadNumber(Text("Label_Pos")).value_or(0), rest, 0.05);
     EXPECT_EQ(Text("Label_Neg"), "");
 }
 
