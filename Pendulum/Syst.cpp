@@ -99,7 +99,7 @@ const Lab::SystSpec& SystSpec() {
         .HintAtStart = "To change properties or init.cond. click <Change> button",
         .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::Examples, SystMenu::View, SystMenu::Settings,
                   SystMenu::Options, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
-        .PauseOnExamplesMenu = true,
+        .PauseForExamples = Lab::ExamplesPause::OnMenu,
         .Examples = {{.Items = {{"Mnu_Ex_Large", "Large &Oscillations without Friction"},
                                 {"Mnu_Ex_Limiting", "&Limiting Motion without Friction"},
                                 {"Mnu_Ex_Rotations", "&Rotations and Damped Oscillations"}}}},

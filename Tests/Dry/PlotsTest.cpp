@@ -127,6 +127,21 @@ TEST_F(DryPlots, OpeningTheExamplesMenuLeavesTheRunningCaptionAlone) {
     EXPECT_EQ(Caption("Command_Go"), "Pause");
 }
 
+// An example item pauses the running view before its box asks, so Cancel leaves it paused and unchanged.
+TEST_F(DryPlots, AnExampleItemPausesAndCancelLeavesTheViewPaused) {
+    OpenPlots();
+    Click("Command_Go");
+    ASSERT_TRUE(Plots->SystRunning());
+    const std::string dead = P.M.DeadZoneText;
+    Boxes.Answer(Core::BoxAnswer::Cancel);
+    Plots->Action("Mnu_Ex_Viscous")->trigger();
+    ASSERT_EQ(Boxes.Shown.size(), 1U);
+    EXPECT_EQ(Boxes.Shown.back().Title, "Example");
+    EXPECT_FALSE(Plots->SystRunning());
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+    EXPECT_EQ(P.M.DeadZoneText, dead);
+}
+
 TEST_F(DryPlots, TheSkipBoxesOfThePlotViewsTakeThreeDigits) {
     LabTest::ExpectPlotViewsSkipBoxesTakeThreeDigits(*this);
 }

@@ -442,7 +442,7 @@ void SystView::BuildMenus() {
             break;
         case SystMenu::Examples: {
             QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", Q(Design.ExamplesCaption), [this] {
-                if (Design.PauseOnExamplesMenu) {
+                if (Design.PauseForExamples == ExamplesPause::OnMenu) {
                     Pause();
                     SetGoCaption("Go");
                 }
@@ -1058,6 +1058,10 @@ void SystView::OpenOptions() {
 
 void SystView::ChooseExample(int index) {
     EnableGo(true);
+    if (Design.PauseForExamples == ExamplesPause::OnItem) {
+        Pause();
+        SetGoCaption("Go");
+    }
     Core::BoxText prompt = ExamplePrompt(index);
     if (prompt.Title.empty()) prompt.Title = "Example";
     prompt.Buttons = Core::BoxButtons::OkCancel;

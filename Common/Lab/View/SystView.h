@@ -146,6 +146,10 @@ enum class SystReturn {
 // to be unloaded so that the view opens next time as it first did.
 enum class SystClose { EndProgram, Exit, ExitAndUnload };
 
+// When a running view pauses for its examples: not at all, as soon as the menu opens, or when an item is chosen,
+// before its box asks (so that Cancel leaves the view paused).
+enum class ExamplesPause { None, OnMenu, OnItem };
+
 // A button of the second row, under Go, Step, Restart and Input.
 struct CommandButton {
     SystCommand Command = SystCommand::ResetTimer;
@@ -245,8 +249,8 @@ struct SystSpec {
     const char* HintAtStart = "To change Properties or Initial Conditions press <Change> button";
 
     std::vector<SystMenu> Menus{};
-    bool FilePrint = true;            // File > Print before Exit
-    bool PauseOnExamplesMenu = false; // opening the Examples menu pauses, as the View menu always does
+    bool FilePrint = true; // File > Print before Exit
+    ExamplesPause PauseForExamples = ExamplesPause::None;
     std::vector<ExampleMenu> Examples{};
     std::vector<ViewItem> ViewMenu{};
     const char* ManualCaption = " &Manual";
