@@ -272,4 +272,8 @@ TEST_F(PrintSetTest, ACaptionWiderThanThePlotIsReported) {
     EXPECT_TRUE(caption->hasFocus());
 }
 
+TEST(DataFileLocale, ForceWritesTheSameRowsInEveryLocaleButForTheDecimalSign) {
+    LabTest::ExpectTheSameDataFileInEveryLocale<Force::Program>();
+}
+
 } // namespace
