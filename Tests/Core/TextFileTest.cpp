@@ -12,6 +12,8 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -133,6 +135,29 @@ TEST(TextFile, FailuresCarryTheSystemTextAndLeaveTheOldFile) {
     }
     EXPECT_EQ(Contents(path), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path), fs::directory_iterator()), 3); // no temporary left
+}
+
+// A file the user may not write is reported rather than replaced, although its folder would let a new file take its
+// place. The superuser may write any file, so the write runs as an ordinary user.
+TEST(TextFile, AProtectedFileIsReportedAndKept) {
+    TempFolder folder;
+    fs::permissions(folder.Path, fs::perms::all);
+    const std::string path = folder.File("protected.dat");
+    ASSERT_TRUE(Core::WriteWholeFile(path, "old"));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t Nobody = 65534;
+        if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)) ::_exit(2);
+        const Core::FileStatus status = Core::WriteWholeFile(path, "new");
+        ::_exit(status.ErrorNumber == EACCES && status.Error == std::strerror(EACCES) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write as an ordinary user gave " << status;
+    EXPECT_EQ(Contents(path), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path), fs::directory_iterator()), 1);
 }
 
 TEST(ListInput, ReadsQuotedUnquotedAndWholeItems) {
