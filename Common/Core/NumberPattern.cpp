@@ -147,9 +147,9 @@ std::string Str(double value, int digits, int width) {
         for (int i = from; i < to; ++i) text += static_cast<char>('0' + d.Digits[i]);
     };
     const int count = static_cast<int>(d.Digits.size());
-    // The plain form: the sign's place, the integer digits or "0", the decimal sign and the fraction.
+    // The plain form: the sign's place, the integer digits (none below 1), the decimal sign and the fraction.
     const int fraction = exponent >= 0 ? std::max(0, count - exponent - 1) : count - exponent - 1;
-    const int plain = 1 + (exponent >= 0 ? exponent + 1 : 1) + (fraction > 0 ? 1 + fraction : 0);
+    const int plain = 1 + std::max(0, exponent + 1) + (fraction > 0 ? 1 + fraction : 0);
     if (exponent >= digits || exponent < -5 || (width > 0 && plain > width)) {
         appendDigits(0, 1);
         if (count > 1) {
@@ -167,12 +167,16 @@ std::string Str(double value, int digits, int width) {
             appendDigits(exponent + 1, count);
         }
     } else {
-        text += '0';
         text += DecimalSign();
         text.append(static_cast<std::size_t>(-exponent - 1), '0');
         appendDigits(0, count);
     }
     return text;
+}
+
+std::string CountText(double value) {
+    const std::string text = Str(value, 15);
+    return text.starts_with(' ') ? text.substr(1) : text;
 }
 
 std::string WithBlank(std::string_view text) {

@@ -64,13 +64,15 @@ TEST(NumberPattern, FollowsTheLocaleAndNeverPrintsNotANumber) {
     Core::SetDecimalSign(',');
     EXPECT_EQ(Core::Format(2.5, "0.0"), "2,5");
     EXPECT_EQ(Core::Str(2.5, 7), " 2,5");
+    EXPECT_EQ(Core::Str(-0.25, 7), "-,25");
     Core::SetDecimalSign('.');
     EXPECT_EQ(Core::Format(2.5, "0.0"), "2.5");
     EXPECT_EQ(Core::Format(std::nan(""), "0.0"), "");
     EXPECT_EQ(Core::Format(std::numeric_limits<double>::infinity(), "0.0"), "\u221E");
 }
 
-TEST(NumberPattern, GeneralFormHasALeadingBlankAndAnExponentAtTheExtremes) {
+// The platform's default conversion: a blank for the plus sign, the shortest digits, no zero before the decimal sign.
+TEST(NumberPattern, GeneralFormHasALeadingBlankNoLeadingZeroAndAnExponentAtTheExtremes) {
     struct {
         double Value;
         int Digits;
@@ -79,13 +81,17 @@ TEST(NumberPattern, GeneralFormHasALeadingBlankAndAnExponentAtTheExtremes) {
         {10, 7, " 10"},
         {-2.5, 7, "-2.5"},
         {0, 7, " 0"},
-        {0.5, 7, " 0.5"},
-        {1.0 / 3, 7, " 0.3333333"},
+        {0.5, 7, " .5"},
+        {1.0 / 3, 7, " .3333333"},
+        {-0.1420023, 7, "-.1420023"},
+        {0.5235987755982988, 7, " .5235988"},
+        {0.003521127, 7, " .003521127"},
         {12345678, 7, " 1.234568E+07"},
-        {1e-5, 7, " 0.00001"},
+        {1e-5, 7, " .00001"},
         {1.5e-7, 7, " 1.5E-07"},
         {9999999.6, 7, " 1E+07"},
         {123.456, 15, " 123.456"},
+        {0.99999999, 7, " 1"},
     };
     for (const auto& c : cases) EXPECT_EQ(Core::Str(c.Value, c.Digits), c.Text) << c.Value;
     EXPECT_EQ(Core::Str(std::int64_t{10}), " 10");
@@ -147,7 +153,7 @@ TEST(NumberText, UnderARealCommaLocaleEveryConversionGivesTheSameNumbers) {
         EXPECT_EQ(Core::ReadLeadingNumber("0.25"), 0.25) << name;
         EXPECT_EQ(Core::Format(18.12, "#0.00"), "18,12") << name;
         EXPECT_EQ(Core::Format(2.675, "0.00"), "2,68") << name;
-        EXPECT_EQ(Core::Str(-2.25, 7), "-2,25") << name;
+        EXPECT_EQ(Core::Str(-0.1420023, 7), "-,1420023") << name;
         EXPECT_EQ(Core::Str(1.5e20, 7), " 1,5E+20") << name;
         EXPECT_EQ(Core::FixedText(0.125, 2), "0.13") << name;
         EXPECT_EQ(Core::FixedText(18.149, 1), "18.1") << name;

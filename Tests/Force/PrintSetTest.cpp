@@ -261,4 +261,8 @@ TEST_F(PrintSetTest, ACaptionWiderThanThePlotIsReported) {
     LabTest::ExpectWideCaptionReported(*this);
 }
 
+TEST(DataFileLocale, ForceWritesTheSameRowsInEveryLocaleButForTheDecimalSign) {
+    LabTest::ExpectTheSameDataFileInEveryLocale<Force::Program>();
+}
+
 } // namespace

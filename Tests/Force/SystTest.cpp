@@ -71,6 +71,18 @@ TEST_F(SystTest, TheMotionFollowsTheDrivenOscillatorAndCountsItsHalfOscillations
     EXPECT_NEAR(Number(Text("Label_Neg")), now.LastNegative, 0.051);
 }
 
+// The counter is written by the default conversion: no zero before the decimal sign of the first half oscillation.
+TEST_F(SystTest, TheFirstHalfOscillationCountsAsAPointFive) {
+    OpenSyst();
+    EXPECT_EQ(Text("Label_Osc"), "0");
+    ASSERT_TRUE(RunUntil([&] {
+        if (P.M.OscCount == 0) Click("Command_Step");
+        return P.M.OscCount != 0;
+    }));
+    EXPECT_EQ(P.M.OscCount, 0.5);
+    EXPECT_EQ(Text("Label_Osc"), ".5");
+}
+
 TEST_F(SystTest, StepAdvancesTwoFramesOnlyWhilePaused) {
     OpenSyst();
     QAction* step = ContextItem(Syst, "Step");

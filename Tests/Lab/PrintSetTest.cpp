@@ -390,4 +390,12 @@ TEST(PrintCaption, ShrinksToFitTheCalledForLeastSize) {
     EXPECT_EQ(printer.FontPoints(), 10);
 }
 
+TEST(DataFileLocale, TorsionWritesTheSameRowsInEveryLocaleButForTheDecimalSign) {
+    LabTest::ExpectTheSameDataFileInEveryLocale<Torsion::Program>();
+}
+
+TEST(DataFileLocale, DryWritesTheSameRowsInEveryLocaleButForTheDecimalSign) {
+    LabTest::ExpectTheSameDataFileInEveryLocale<Dry::Program>();
+}
+
 } // namespace

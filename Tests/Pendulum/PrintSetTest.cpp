@@ -274,4 +274,8 @@ TEST_F(PendulumPrint, EveryPlotTypePrintsAndStacksUntilTheSheetIsFull) {
     EXPECT_GE(Seam.DocumentsEnded, 1);
 }
 
+TEST(DataFileLocale, PendulumWritesTheSameRowsInEveryLocaleButForTheDecimalSign) {
+    LabTest::ExpectTheSameDataFileInEveryLocale<Pendulum::Program>();
+}
+
 } // namespace

@@ -645,11 +645,6 @@ void SystView::ShowLabels(std::initializer_list<const char*> labels, bool visibl
     }
 }
 
-std::string SystView::HalfCountText(double count) {
-    const std::string text = Core::Str(count, 15);
-    return text.starts_with(' ') ? text.substr(1) : text;
-}
-
 // --- Load and activation ---
 
 // A window that would not fit a small screen gives up a little of its room: first the margins around its body

@@ -410,8 +410,6 @@ protected:
     void ShowAlert(bool visible) { ShowLabels({Design.Alert.Name}, visible); }
     // The Spectrum menu; it stays disabled while the program has no window "Spectr".
     void EnableSpectrum(bool enabled);
-    // A count of half oscillations as a plain number: "0", "2.5".
-    static std::string HalfCountText(double count);
     const Core::MotionState& Motion_() const { return const_cast<SystView*>(this)->Motion(); }
 
     // The commands of the swept views (Sweep.cpp). Step: false while running or broken; else a glide stops and the
