@@ -19,8 +19,9 @@ protected:
     using Base::M;
 
     void EndSkip() override {
-        M.Stopped = M.CoarseStopped;
+        M.EndSkip();
         View::EndSkip();
+        this->ShowTurningAngles();
     }
     Lab::DialMarks Marks() const override {
         Lab::DialMarks marks = Base::Marks();

@@ -148,7 +148,8 @@ Lab::EnergyScales Energy::FitScales() {
     const double floor = FloorDeg * Core::RadPerDeg;
     if (M.AxisMaxAngleDeg < FloorDeg) {
         M.AxisMaxAngleDeg = float(FloorDeg);
-        angle = velocity = floor;
+        angle = floor;
+        velocity = std::max(velocity, floor); // a floor never lowers a maximum
     }
     energy = std::max(energy, floor * floor);
     if (!M.Options.AutoScale) {

@@ -77,6 +77,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .Close = Lab::SystClose::ExitAndUnload,
                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
                           SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+                .PauseForExamples = Lab::ExamplesPause::OnItem,
                 .Examples = {{.Items = {{"Mnu_Ex_Dry", "&Damping by Dry Friction"},
                                         {"Mnu_Ex_Viscous", "&Both Dry and Viscous Friction"},
                                         {"Mnu_Ex_Critical", "&Critical Viscous Damping"}}}},

@@ -161,6 +161,8 @@ const Lab::PrintSetSpec& PrintSetSpec() {
                      "values of the following quantities:  time, deflection angle, angular velocity, kinetic "
                      "energy, potential energy, full energy.",
         .File = {.Columns = {"time", "angle", "vel.", "kin.", "pot.", "total"}},
+        .TextTooLongTitle = "Caption",
+        .CaptionWithinPlot = true,
     };
     return spec;
 }

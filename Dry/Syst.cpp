@@ -144,7 +144,8 @@ void Syst::SetSystTimeStep() {
 
 void Syst::EndSkip() {
     SystView::EndSkip();
-    M.Stopped = M.CoarseStopped;
+    M.EndSkip();
+    ShowTurningAngles();
 }
 
 Lab::DialMarks Syst::Marks() const {

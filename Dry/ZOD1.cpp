@@ -172,8 +172,13 @@ void Model::SkipPeriods(int periods) {
     RestorePeriodStart();
     for (int p = 0; p < periods; ++p) AdvanceOnePeriod();
     SavePeriodStart();
-    Stopped = CoarseStopped;
+    EndSkip();
     Reversals.Reset(Angle, AngVelocity);
+}
+
+void Model::EndSkip() {
+    Stopped = CoarseStopped;
+    if (Stopped) Turning.Note(Angle);
 }
 
 void Model::AdvancePrintSteps() {

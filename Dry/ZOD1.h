@@ -94,6 +94,8 @@ struct Model : Core::MotionState {
     bool EndFrame();
     void Restart();
     void SkipPeriods(int periods);
+    // After the periods of a skip: a rotor that came to rest in them stays at rest, its rest angle a turning angle.
+    void EndSkip();
     void AdvancePrintSteps();
 
     void SetColorScheme();

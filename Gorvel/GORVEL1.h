@@ -123,6 +123,8 @@ struct Model : Core::MotionState {
     bool PastBreak() const { return std::fabs(Angle) > BreakLimit; }
     // The views' timer at the chosen speed, in ms.
     int TimerInterval() const { return 3 - Options.SpeedValue; }
+    // The views count the oscillations to a tenth: "7.0", "7.5".
+    static constexpr const char* OscCountPattern = "##0.0";
     // Where the device draws the weights on the rod: out, and in as far as keeps the rotor's radius of gyration in
     // the ratio sqrt((1-m)/(1+m)).
     static constexpr float WeightsOut = 0.8F;

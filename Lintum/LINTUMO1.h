@@ -111,6 +111,8 @@ struct Model : Core::MotionState {
     bool PastBreak() const { return std::fabs(Angle) > BreakLimit; }
     // The views' timer at the chosen speed, in ms.
     int TimerInterval() const { return 6 - 2 * Options.SpeedValue; }
+    // The views show the count of oscillations by the default conversion: "7", "7.5", ".5".
+    static constexpr const char* OscCountPattern = nullptr;
     // Where the device draws the weights on the rod.
     float WeightsPos() const { return float(WeightsDistance) * WeightsScale; }
     void Restart();

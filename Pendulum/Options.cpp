@@ -9,7 +9,8 @@ namespace Pendulum {
 
 namespace {
 
-// A pendulum swings at most half a turn: the maximal angle runs from 1 to 180 degrees on its bar.
+// A pendulum swings at most half a turn: the maximal angle runs from 1 to 180 degrees on its bar. A typed angle down
+// to half a degree and a refused velocity brought to the bar's least tenth are kept as the boxes show them.
 Lab::OptionsPage MakePage() {
     Lab::OptionsPage page{.Caption = " Options",
                           .MaxAngle = Lab::MaxAngleRow(180, 1800,
@@ -19,13 +20,11 @@ Lab::OptionsPage MakePage() {
                           .PanelHelp = ShowOptionsPanelHelp()};
     page.MaxAngle.Field.BarMin = 10;
     page.MaxAngle.Field.High.Open = true;
-    page.MaxAngle.CommitMin = 1;
     page.MaxAngle.OkRefusal = Lab::TooLargeMaxAngle("Maximal deflection can't exceed 180 degrees", "WARNING !");
     const auto velocityRange = Lab::Warning("Admissible values of maximal angular velocity \n"
                                             "lie in the interval (0.2 - 10) units of natural frequency.");
-    page.MaxVelocity.Field.Low = {.Value = 0.2, .Open = true, .Warning = velocityRange};
+    page.MaxVelocity.Field.Low = {.Value = 0.2, .Open = true, .Warning = velocityRange, .ClampTo = 0.1};
     page.MaxVelocity.Field.High = {.Value = 10, .Open = true, .Warning = velocityRange};
-    page.MaxVelocity.CommitMin = 0.2;
     page.MaxVelocity.OkRefusal = Lab::TooLargeMaxVelocity("Maximal velocity shouldn't exceed 10 units\n"
                                                           "of the frequency of natural small oscillations",
                                                           "WARNING !");

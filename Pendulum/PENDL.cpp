@@ -142,8 +142,15 @@ void Model::ComputeMaxima() {
     RunMaxEnergy = float(EnergyMeasure(x, v));
     float before = TrialPeakVelocity(TrialPeriods, x, v);
     for (int periods = TrialPeriods; periods < MaxTrialPeriods; ++periods) {
+        // A period whose peak speed did not rise only repeats the motion: its maxima do not count.
+        const float angle = RunMaxAngle, velocity = RunMaxAngVelocity, energy = RunMaxEnergy;
         const float next = TrialPeakVelocity(1, x, v);
-        if (next <= before) break;
+        if (next <= before) {
+            RunMaxAngle = angle;
+            RunMaxAngVelocity = velocity;
+            RunMaxEnergy = energy;
+            break;
+        }
         before = next;
     }
     float angle = RunMaxAngle;

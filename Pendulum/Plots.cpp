@@ -120,7 +120,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Zoom, SystMenu::Settings,
                           SystMenu::Options, SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual,
                           SystMenu::Help, SystMenu::Quit},
-                .PauseOnExamplesMenu = true,
+                .PauseForExamples = Lab::ExamplesPause::OnMenu,
                 .Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
                                         {"Mnu_Ex_Limiting", "&Limiting Motion without Friction"},
                                         {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},

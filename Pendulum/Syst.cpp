@@ -99,7 +99,7 @@ const Lab::SystSpec& SystSpec() {
         .HintAtStart = "To change properties or init.cond. click <Change> button",
         .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::Examples, SystMenu::View, SystMenu::Settings,
                   SystMenu::Options, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
-        .PauseOnExamplesMenu = true,
+        .PauseForExamples = Lab::ExamplesPause::OnMenu,
         .Examples = {{.Items = {{"Mnu_Ex_Large", "Large &Oscillations without Friction"},
                                 {"Mnu_Ex_Limiting", "&Limiting Motion without Friction"},
                                 {"Mnu_Ex_Rotations", "&Rotations and Damped Oscillations"}}}},
@@ -196,7 +196,7 @@ void Syst::ShowSystProperties() {
     }
     SetText("Label_angle", First9(M.InitAngleText));
     SetText("Label_velocity", First9(M.InitVelocityText));
-    const double deg = M.MaxAngleDeg, a = std::fabs(deg);
+    const double deg = M.MaxDeflectionDeg, a = std::fabs(deg);
     SetText("Label_MaxAng", Core::Format(deg, a < 1 ? "0.##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "###"));
     SetText("Label_MaxVel", Core::Format(M.MaxAngVelocity, "#0.0#"));
     Skipping().ShowSkipPeriods();

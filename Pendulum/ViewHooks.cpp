@@ -90,7 +90,7 @@ void PlotViewHooks<View>::ShowSystProperties() {
     this->SetText(Names.Angle, First6(m.InitAngleText));
     this->SetText(Names.Velocity, First6(m.InitVelocityText));
     this->SetText("Label_MaxAngle",
-                  Lab::ByMagnitude(m.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+                  Lab::ByMagnitude(m.MaxDeflectionDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
     this->SetText(Names.MaxVelocity, Lab::ByMagnitude(m.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0"));
     ShowCounters();
     this->Skipping().ShowSkipPeriods();

@@ -143,7 +143,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Zoom, SystMenu::Settings,
                           SystMenu::Options, SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual,
                           SystMenu::Help, SystMenu::Quit},
-                .PauseOnExamplesMenu = true,
+                .PauseForExamples = Lab::ExamplesPause::OnMenu,
                 .Examples = {{"Mnu_Steady",
                               "&Steady Oscillations",
                               {{"Mnu_St_Frequent", "&At  T << To"},

@@ -135,7 +135,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
                            SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
                  .FilePrint = false,
-                 .PauseOnExamplesMenu = true,
+                 .PauseForExamples = Lab::ExamplesPause::OnMenu,
                  .Examples = {{.Items = {{"Mnu_Ex_Resonance", "Spectrum at &Resonance T = 3To"},
                                          {"Mnu_Ex_Two", "&Spectrum Transformation  at  T = 2To"},
                                          {"Mnu_Ex_Seven", "Spectrum &Transformation  at  T =  7To"}}}},

@@ -3,15 +3,19 @@
 
 #include "Common/Core/ExampleSetFile.h"
 #include "Common/Lab/Examples/ModelExamples.h"
+#include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace ExampleRuns {
 
@@ -68,6 +72,65 @@ void CheckShippedSet(const std::string& path, Core::ExampleSetFormat format, con
         Lab::ModelExamples<Model>(m).Apply(*inputs);
         EXPECT_EQ(Classify(m, energy), promises[i].Is);
     }
+}
+
+// The numbers the model computes with after each example of the set is applied, read with the locale's sign; a
+// refused example is not a number.
+template <class Model>
+std::vector<double> AppliedValues(const Core::ExampleSet& set, const Core::ExampleLimits& limits) {
+    std::vector<double> values;
+    for (const Core::ExampleRecord& record : set.Records) {
+        const auto inputs = Core::CheckExample(record, limits, Core::DecimalSign());
+        if (!inputs) {
+            values.push_back(std::nan(""));
+            continue;
+        }
+        Model m;
+        m.InitDefaults();
+        Lab::ModelExamples<Model>(m).Apply(*inputs);
+        values.insert(values.end(), {m.ExcitationPeriod, m.Depth, m.DampingCoef, m.InitAngle, m.InitAngVelocity});
+    }
+    return values;
+}
+
+// A shipped set gives the same examples on a desktop that writes decimals with a comma as under the point, with a
+// comma in the texts it shows; and a set saved under either locale loads with the same values under the other.
+template <class Model>
+void CheckSetInEveryLocale(const std::string& path, Core::ExampleSetFormat format, const Core::ExampleLimits& limits) {
+    SCOPED_TRACE(path);
+    const std::string saved =
+        (std::filesystem::temp_directory_path() / ("vib_examples_" + std::to_string(::getpid()) + ".dat")).string();
+    const auto read = [format](const std::string& file) {
+        return Core::ReadExampleSetFile(file, format, Core::DecimalSign()).Set;
+    };
+    const auto write = [format, &saved](const Core::ExampleSet& set) {
+        EXPECT_FALSE(Core::WriteExampleSetFile(saved, set, format, Core::DecimalSign()));
+    };
+    std::optional<Core::ExampleSet> point;
+    std::vector<double> values;
+    {
+        const LocaleScope c("C");
+        point = read(path);
+        ASSERT_TRUE(point);
+        values = AppliedValues<Model>(*point, limits);
+    }
+    for (const char* locale : {LocaleScope::German, LocaleScope::Russian}) {
+        SCOPED_TRACE(locale);
+        const LocaleScope comma(locale);
+        const std::optional<Core::ExampleSet> shown = read(path);
+        ASSERT_TRUE(shown);
+        ASSERT_EQ(shown->Records.size(), point->Records.size());
+        EXPECT_EQ(shown->Records[0].PeriodText, Core::DotToSign(point->Records[0].PeriodText, ','));
+        EXPECT_EQ(AppliedValues<Model>(*shown, limits), values);
+        write(*shown);
+        {
+            const LocaleScope c("C");
+            EXPECT_EQ(read(saved), point) << "saved under the comma, loaded under the point";
+            write(*point);
+        }
+        EXPECT_EQ(read(saved), shown) << "saved under the point, loaded under the comma";
+    }
+    std::filesystem::remove(saved);
 }
 
 } // namespace ExampleRuns

@@ -121,8 +121,10 @@ Lab::EnergyScales Energy::FitScales() {
         energy = M.RunMaxEnergy;
         if (M.AxisMaxAngleDeg < FloorDeg) {
             M.AxisMaxAngleDeg = float(FloorDeg);
-            angle = velocity = float(FloorDeg * Core::RadPerDeg);
-            energy = angle * angle;
+            // The floors raise the scales of a swing too small to fill them, and never lower one.
+            angle = float(FloorDeg * Core::RadPerDeg);
+            velocity = std::max(velocity, angle);
+            energy = std::max(energy, angle * angle);
         }
     } else {
         angle = std::max(double(M.Options.CustomMaxAngle), LeastCustom);

@@ -64,7 +64,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .PauseWhenMinimised = false,
                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
                           SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
-                .PauseOnExamplesMenu = true,
+                .PauseForExamples = Lab::ExamplesPause::OnMenu,
                 .Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
                                         {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
                                         {"Mnu_Ex_Critical", "&Motion at Critical Damping"}}}},

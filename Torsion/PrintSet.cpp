@@ -145,12 +145,15 @@ const Lab::PrintSetSpec& PrintSetSpec() {
                   {"Option_Energy", "Energy Plot", "Fig. 5  Energy Time Dependence Graph", false, true,
                    LegendChoice::Enabled}},
         .Heading = "Zudi Zudizorazudi of Linear Torsion Spring Pendulum",
+        .CaptionTextAtLoad = true,
         .WriteInfo = "Instead of printing the plots to your system printer you can write the data obtained in the "
                      "experiment into an ASCII file in order to use it later on.  To do this, choose the desired "
                      "time scale, and click <Go> button.  The columns of the file give values of the following "
                      "quantities: time, deflection angle, angular velocity, kinetic energy, potential energy, total "
                      "energy. ",
         .File = {.Columns = {"time", "angle", "vel.", "kin.", "pot.", "full"}},
+        .TextTooLongTitle = "Caption",
+        .CaptionWithinPlot = true,
     };
     return spec;
 }

@@ -74,7 +74,7 @@ const Lab::SystSpec& SystSpec() {
                   {"Pic_Wait", "To change properties or initial conditions click  < Input >  button"}},
         .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::Examples, SystMenu::View, SystMenu::Settings,
                   SystMenu::Options, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
-        .PauseOnExamplesMenu = true,
+        .PauseForExamples = Lab::ExamplesPause::OnMenu,
         .Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
                                 {"Mnu_Ex_Viscous", "&Damping by Viscous Friction"},
                                 {"Mnu_Ex_Critical", "&Motion at Critical Damping"}}}},

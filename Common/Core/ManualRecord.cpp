@@ -1,7 +1,7 @@
 #include "Common/Core/ManualRecord.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -9,16 +9,17 @@ namespace Core {
 
 std::string FixedText(double value, int decimals) {
     if (value == 0) value = 0; // drops the sign of -0
-    // printf rounds an exact half to even. The scaled value of a half has few significant bits, so the product in
-    // long double is exact for it.
+    // The conversion rounds an exact half to even. The scaled value of a half has few significant bits, so the product
+    // in long double is exact for it.
     const long double scaled = std::fabs(static_cast<long double>(value)) * std::pow(10.0L, decimals);
     if (std::isfinite(scaled) && scaled - std::floor(scaled) == 0.5L)
         value = std::copysign(double((std::floor(scaled) + 1) / std::pow(10.0L, decimals)), value);
-    const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
-    std::string text(size_t(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
-    text.pop_back();
-    return text;
+    // The C++ conversion writes the point in every locale of the C library, as the manuals print it; a double has at
+    // most 309 integer digits.
+    char buffer[400];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (written.ec != std::errc()) return {};
+    return std::string(buffer, written.ptr);
 }
 
 namespace {

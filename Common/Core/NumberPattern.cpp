@@ -3,9 +3,8 @@
 #include "Common/Core/NumberLocale.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace Core {
@@ -24,12 +23,15 @@ struct Decimal {
 Decimal ToDecimal(double magnitude) {
     Decimal d;
     if (magnitude == 0) return d;
+    // The C++ conversion, unlike printf, writes the same digits in every locale of the C library.
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", magnitude);
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14).ptr;
     const char* p = buffer;
-    for (; *p && *p != 'e'; ++p)
+    for (; p != end && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9') d.Digits.push_back(*p - '0');
-    d.PointPosition = std::atoi(p + 1) + 1;
+    int exponent = 0;
+    if (p != end) std::from_chars(p + 1 + (p[1] == '+'), end, exponent);
+    d.PointPosition = exponent + 1;
     return d;
 }
 
@@ -145,18 +147,19 @@ std::string Str(double value, int digits, int width) {
         for (int i = from; i < to; ++i) text += static_cast<char>('0' + d.Digits[i]);
     };
     const int count = static_cast<int>(d.Digits.size());
-    // The plain form: the sign's place, the integer digits or "0", the decimal sign and the fraction.
+    // The plain form: the sign's place, the integer digits (none below 1), the decimal sign and the fraction.
     const int fraction = exponent >= 0 ? std::max(0, count - exponent - 1) : count - exponent - 1;
-    const int plain = 1 + (exponent >= 0 ? exponent + 1 : 1) + (fraction > 0 ? 1 + fraction : 0);
+    const int plain = 1 + std::max(0, exponent + 1) + (fraction > 0 ? 1 + fraction : 0);
     if (exponent >= digits || exponent < -5 || (width > 0 && plain > width)) {
         appendDigits(0, 1);
         if (count > 1) {
             text += DecimalSign();
             appendDigits(1, count);
         }
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        text += buffer;
+        const int e = std::abs(exponent);
+        text += exponent < 0 ? "E-" : "E+";
+        if (e < 10) text += '0';
+        text += std::to_string(e);
     } else if (exponent >= 0) {
         for (int k = 0; k <= exponent; ++k) text += static_cast<char>('0' + (k < count ? d.Digits[k] : 0));
         if (count > exponent + 1) {
@@ -164,12 +167,16 @@ std::string Str(double value, int digits, int width) {
             appendDigits(exponent + 1, count);
         }
     } else {
-        text += '0';
         text += DecimalSign();
         text.append(static_cast<std::size_t>(-exponent - 1), '0');
         appendDigits(0, count);
     }
     return text;
+}
+
+std::string CountText(double value) {
+    const std::string text = Str(value, 15);
+    return text.starts_with(' ') ? text.substr(1) : text;
 }
 
 std::string WithBlank(std::string_view text) {

@@ -20,11 +20,15 @@ std::string Format(double value, std::string_view pattern, char decimalSign);
 // A whole number with one leading blank when it is not negative, as the parameter and count texts carry it: " 10".
 std::string Str(std::int64_t value);
 
-// A real number in the general form: at most `digits` significant digits, no trailing zeros, an exponent where the
-// number is very large or very small ("1.5E+20", "1E-05"), the locale's decimal sign, one leading blank when it is
-// not negative. Seven digits give the single-precision form of the data files. With `width` given, a number whose
-// plain form would take more characters than that takes the exponent form instead.
+// A real number in the platform's default conversion: at most `digits` significant digits, no trailing zeros, no zero
+// before the decimal sign of a value below 1 (" .5", "-.1420023"), an exponent where the number is very large or very
+// small ("1.5E+20", "1E-05"), the locale's decimal sign, one leading blank when it is not negative. Seven digits give
+// the single-precision form of the data files. With `width` given, a number whose plain form would take more
+// characters than that takes the exponent form instead.
 std::string Str(double value, int digits, int width = 0);
+
+// A count as a label shows it by the default conversion: the general form without the blank, "0", "7.5", ".5".
+std::string CountText(double value);
 
 // The text with exactly one leading blank.
 std::string WithBlank(std::string_view text);

@@ -9,9 +9,10 @@
 // zone pushes the next one to the zone after, so at least one blank always stands between two items.
 //
 // Numbers take the general form of `Str` with the locale's decimal sign: a blank in place of the sign of a
-// non-negative value, and one blank after the number. `Number` writes the single-precision form (the value rounded
-// to a float, at most 7 significant digits, in the exponent form where the plain one would not leave a blank in its
-// zone), `Double` the double-precision form (15 digits).
+// non-negative value, no zero before the decimal sign of a value below 1 (" .5235988"), and one blank after the
+// number. `Number` writes the single-precision form (the value rounded to a float, at most 7 significant digits, in
+// the exponent form where the plain one would not leave a blank in its zone), `Double` the double-precision form (15
+// digits).
 #pragma once
 
 #include <cstdint>

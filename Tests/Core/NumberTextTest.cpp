@@ -3,6 +3,7 @@
 #include "Common/Core/NumberPattern.h"
 #include "Common/Core/NumberReader.h"
 #include "Common/Core/Rounding.h"
+#include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +64,15 @@ TEST(NumberPattern, FollowsTheLocaleAndNeverPrintsNotANumber) {
     Core::SetDecimalSign(',');
     EXPECT_EQ(Core::Format(2.5, "0.0"), "2,5");
     EXPECT_EQ(Core::Str(2.5, 7), " 2,5");
+    EXPECT_EQ(Core::Str(-0.25, 7), "-,25");
     Core::SetDecimalSign('.');
     EXPECT_EQ(Core::Format(2.5, "0.0"), "2.5");
     EXPECT_EQ(Core::Format(std::nan(""), "0.0"), "");
     EXPECT_EQ(Core::Format(std::numeric_limits<double>::infinity(), "0.0"), "\u221E");
 }
 
-TEST(NumberPattern, GeneralFormHasALeadingBlankAndAnExponentAtTheExtremes) {
+// The platform's default conversion: a blank for the plus sign, the shortest digits, no zero before the decimal sign.
+TEST(NumberPattern, GeneralFormHasALeadingBlankNoLeadingZeroAndAnExponentAtTheExtremes) {
     struct {
         double Value;
         int Digits;
@@ -78,13 +81,17 @@ TEST(NumberPattern, GeneralFormHasALeadingBlankAndAnExponentAtTheExtremes) {
         {10, 7, " 10"},
         {-2.5, 7, "-2.5"},
         {0, 7, " 0"},
-        {0.5, 7, " 0.5"},
-        {1.0 / 3, 7, " 0.3333333"},
+        {0.5, 7, " .5"},
+        {1.0 / 3, 7, " .3333333"},
+        {-0.1420023, 7, "-.1420023"},
+        {0.5235987755982988, 7, " .5235988"},
+        {0.003521127, 7, " .003521127"},
         {12345678, 7, " 1.234568E+07"},
-        {1e-5, 7, " 0.00001"},
+        {1e-5, 7, " .00001"},
         {1.5e-7, 7, " 1.5E-07"},
         {9999999.6, 7, " 1E+07"},
         {123.456, 15, " 123.456"},
+        {0.99999999, 7, " 1"},
     };
     for (const auto& c : cases) EXPECT_EQ(Core::Str(c.Value, c.Digits), c.Text) << c.Value;
     EXPECT_EQ(Core::Str(std::int64_t{10}), " 10");
@@ -112,6 +119,10 @@ TEST(NumberReader, ReadsWholeTextsInTheLocale) {
         {"1e-2", '.', 0.01},
         {"1E", '.', std::nullopt},
         {"1e999", '.', std::nullopt},
+        {"1e-999", '.', 0.0},
+        {"-0.000001e-400", '.', -0.0},
+        {"1000e-2", '.', 10.0},
+        {"+2.5", '.', 2.5},
         {"12abc", '.', std::nullopt},
         {"100000000000000000000", '.', 1e20},
     };
@@ -125,6 +136,28 @@ TEST(NumberReader, LeadingNumberUsesThePointAndStopsAtTheFirstStrangeCharacter) 
     EXPECT_EQ(Core::ReadLeadingNumber("0.25"), 0.25);
     EXPECT_EQ(Core::ReadLeadingNumber("abc"), std::nullopt);
     EXPECT_EQ(Core::ReadLeadingNumber(""), std::nullopt);
+}
+
+// Qt sets the C library's locale from the desktop's when a program starts; under a comma locale the C library's own
+// conversions stop at the point. Every text of the suite must read and write the same there, with the comma only
+// where the user's decimal sign stands.
+TEST(NumberText, UnderARealCommaLocaleEveryConversionGivesTheSameNumbers) {
+    for (const char* name : {LocaleScope::German, LocaleScope::Russian}) {
+        const LocaleScope locale(name);
+        ASSERT_TRUE(Core::DecimalComma()) << name;
+        EXPECT_EQ(Core::ReadNumber(" 18,12"), 18.12) << name;
+        EXPECT_EQ(Core::ReadNumber(" 7,5"), 7.5) << name;
+        EXPECT_EQ(Core::ReadNumber("0,8"), 0.8) << name;
+        EXPECT_EQ(Core::ReadNumber("0.5", '.'), 0.5) << name;
+        EXPECT_EQ(Core::ReadNumber("2.5E-3", '.'), 0.0025) << name;
+        EXPECT_EQ(Core::ReadLeadingNumber("0.25"), 0.25) << name;
+        EXPECT_EQ(Core::Format(18.12, "#0.00"), "18,12") << name;
+        EXPECT_EQ(Core::Format(2.675, "0.00"), "2,68") << name;
+        EXPECT_EQ(Core::Str(-0.1420023, 7), "-,1420023") << name;
+        EXPECT_EQ(Core::Str(1.5e20, 7), " 1,5E+20") << name;
+        EXPECT_EQ(Core::FixedText(0.125, 2), "0.13") << name;
+        EXPECT_EQ(Core::FixedText(18.149, 1), "18.1") << name;
+    }
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbourAndConversionsSaturate) {

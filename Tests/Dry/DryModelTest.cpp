@@ -1,5 +1,6 @@
 #include "Common/Core/ModelBasics.h"
 #include "Dry/ZOD1.h"
+#include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST(DryModel, TurningAnglesFallByTwiceTheDeadZone) {
         const std::vector<double> turns = RunToRest(m);
         ASSERT_EQ(turns.size(), c.Turns.size()) << c.Angle;
         for (std::size_t i = 0; i < turns.size(); ++i)
-            EXPECT_NEAR(turns[i], c.Turns[i], 1e-3 * std::fabs(std::atof(c.Angle))) << c.Angle << " " << i;
+            EXPECT_NEAR(turns[i], c.Turns[i], 1e-3 * std::fabs(PointNumber(c.Angle))) << c.Angle << " " << i;
         EXPECT_TRUE(m.Stopped);
     }
 }
@@ -105,6 +106,21 @@ TEST(DryModel, LookAheadLeavesTheStateAtItsEnd) {
     EXPECT_NEAR(m.Angle * Core::DegPerRad, 95, 0.1);
     m.RecomputeModel();
     EXPECT_NEAR(m.Angle * Core::DegPerRad, 155, 1e-12);
+}
+
+// A desktop that writes decimals with a comma computes with the same numbers.
+TEST(DryModel, DefaultsAreTheSameModelInEveryLocale) {
+    ExpectSameInEveryLocale([] {
+        Dry::Model m;
+        m.InitDefaults();
+        return std::vector<double>{
+            m.DeadZone, m.InvQ, m.DampingCoef, m.InitAngle, m.InitAngVelocity, m.Options.CustomMaxAngle};
+    });
+    const LocaleScope comma(LocaleScope::German);
+    Dry::Model m;
+    m.InitDefaults();
+    EXPECT_EQ(m.DeadZoneText, " 15,0");
+    EXPECT_EQ(m.DeadZone, 15 * Core::RadPerDeg);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Common/Toolkit/Look.h"
 #include "Dry/Program.h"
 #include "Tests/Lab/PlotsHarness.h"
+#include "Tests/LocaleScope.h"
 
 #include <cmath>
 #include <string>
@@ -51,7 +52,7 @@ TEST_F(DryPhase, TheFirstTurningPointIsTheOneTheMotionReaches) {
     const std::string shown = NextText("Label_Pos");
     Click("Command_Go");
     ASSERT_FALSE(shown.empty());
-    EXPECT_NEAR(std::stod(shown), turning, 0.1) << shown;
+    EXPECT_NEAR(PointNumber(shown), turning, 0.1) << shown;
     EXPECT_EQ(Text("Label_Neg"), "");
 }
 

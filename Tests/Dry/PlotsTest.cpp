@@ -6,6 +6,8 @@
 
 #include "Common/Toolkit/Picture.h"
 
+#include <QMenu>
+
 #include <cmath>
 
 namespace {
@@ -63,8 +65,8 @@ TEST_F(DryPlots, ARotorAtRestGetsTheHundredthOfADegreeFloor) {
     OpenPlots();
     EXPECT_EQ(Text("Label_Ang"), ".01");
     EXPECT_EQ(Text("Label_AngN"), "-.01");
-    // The velocity scale takes the same floor, as the phase view's does.
-    EXPECT_EQ(Text("Label_Vel"), "0.0002");
+    // The velocity scale keeps its own floor, which the angle's smaller one does not lower.
+    EXPECT_EQ(Text("Label_Vel"), "0.001");
     EXPECT_TRUE(std::isfinite(Plots->PxPerVel()));
 }
 
@@ -108,6 +110,36 @@ TEST_F(DryPlots, TheDeadZonesBordersLieOverTheTicks) {
         EXPECT_LT(Distance(c, Slot(&Core::Palette::RotorColor)), Distance(c, Slot(&Core::Palette::MajorTickColor)))
             << side;
     }
+}
+
+// Opening the Examples menu leaves the running plots and their caption alone.
+TEST_F(DryPlots, OpeningTheExamplesMenuLeavesTheRunningCaptionAlone) {
+    OpenPlots();
+    Click("Command_Go");
+    auto* menu = Plots->findChild<QMenu*>("Mnu_Examples");
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    EXPECT_EQ(Caption("Command_Go"), "Pause");
+    const int at = Plots->AngleChart().At();
+    ASSERT_TRUE(RunUntil([&] { return Plots->AngleChart().At() > at + 2; }, 2000)) << "the timer runs on";
+    emit menu->aboutToHide();
+    EXPECT_TRUE(Plots->SystRunning());
+    EXPECT_EQ(Caption("Command_Go"), "Pause");
+}
+
+// An example item pauses the running view before its box asks, so Cancel leaves it paused and unchanged.
+TEST_F(DryPlots, AnExampleItemPausesAndCancelLeavesTheViewPaused) {
+    OpenPlots();
+    Click("Command_Go");
+    ASSERT_TRUE(Plots->SystRunning());
+    const std::string dead = P.M.DeadZoneText;
+    Boxes.Answer(Core::BoxAnswer::Cancel);
+    Plots->Action("Mnu_Ex_Viscous")->trigger();
+    ASSERT_EQ(Boxes.Shown.size(), 1U);
+    EXPECT_EQ(Boxes.Shown.back().Title, "Example");
+    EXPECT_FALSE(Plots->SystRunning());
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+    EXPECT_EQ(P.M.DeadZoneText, dead);
 }
 
 TEST_F(DryPlots, TheSkipBoxesOfThePlotViewsTakeThreeDigits) {

@@ -2,7 +2,9 @@
 // per period by the speed, Step, the information text, the examples and the skip.
 #include "Tests/Lab/ViewHarness.h"
 
+#include "Common/Core/NumberReader.h"
 #include "Dry/Program.h"
+#include "Tests/LocaleScope.h"
 
 #include <QScrollBar>
 
@@ -34,7 +36,7 @@ TEST_F(DrySyst, EachSwingLosesTwiceTheDeadZoneUntilTheRotorRests) {
     EXPECT_EQ(NextText("Label_Neg"), "-65.0");
     EXPECT_EQ(NextText("Label_Pos"), "35.0");
     const std::string rest = NextText("Label_Neg");
-    EXPECT_NEAR(std::stod(rest), -5, 0.1) << rest;
+    EXPECT_NEAR(PointNumber(rest), -5, 0.1) << rest;
     ASSERT_TRUE(RunUntil([&] { return P.M.Stopped; }));
     const std::string time = Text("Label_Time");
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") != time; }, 20000)); // the time runs on
@@ -105,6 +107,26 @@ TEST_F(DrySyst, APausedSkipShowsTheRotorAtTheNewPeriodStartAtOnce) {
     EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, P.M.Angle);
     EXPECT_NEAR(P.M.Angle * Core::DegPerRad, -5, 0.5);
     EXPECT_EQ(Caption("Command_Go"), "Go");
+}
+
+// A skip that ends at rest shows the rest angle as the last turning angle, at once and while the time runs on. From
+// 55 degrees a dead zone of 40 stops the rotor near 2 x 40 - 55 = 25 degrees (a little above, with Q 18.12).
+TEST_F(DrySyst, ASkipThatEndsAtRestShowsTheRestAngle) {
+    OpenSyst();
+    P.M.InitAngleText = " 55.0";
+    SetModel(" 40.0", " 18.12", true);
+    Click("Command_Rest");
+    EXPECT_EQ(Text("Label_Pos"), "55.0");
+    Click("Command_Skip");
+    ASSERT_TRUE(P.M.Stopped);
+    const double rest = P.M.Angle * Core::DegPerRad;
+    EXPECT_NEAR(rest, 26, 1.5);
+    EXPECT_NEAR(Core::ReadNumber(Text("Label_Pos")).value_or(0), rest, 0.05);
+    EXPECT_EQ(Text("Label_Neg"), "");
+    Click("Command_Go");
+    ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "5"; }));
+    EXPECT_NEAR(Core::ReadNumber(Text("Label_Pos")).value_or(0), rest, 0.05);
+    EXPECT_EQ(Text("Label_Neg"), "");
 }
 
 TEST_F(DrySyst, TheCloseBoxGoesBackToTheStartWindowAndUnloadsTheView) {

@@ -2,6 +2,7 @@
 // angle on the page of the characteristic, and the pages without dry friction or without a next page.
 #include "Dry/Program.h"
 #include "Tests/Lab/TutorHarness.h"
+#include "Tests/LocaleScope.h"
 
 #include <cmath>
 
@@ -20,13 +21,13 @@ TEST_F(DryTutor, DryFrictionTakesTheWidthOfTheDeadZoneOffEverySwingAndStopsTheRo
         const char* label = e > 0 ? "Label_Pos" : "Label_Neg";
         const std::string before = Text(label);
         ASSERT_TRUE(RunUntil([&] { return Text(label) != before; }));
-        EXPECT_NEAR(std::stod(Text(label)), e, 0.5);
+        EXPECT_NEAR(PointNumber(Text(label)), e, 0.5);
     }
     ASSERT_TRUE(RunUntil([&] { return !Tutor->TutorRunning(); }));
     EXPECT_TRUE(P.M.Stopped);
     EXPECT_EQ(Caption("Command_Go"), "Repeat");
     EXPECT_NEAR(P.M.Angle * Core::DegPerRad, 5, 0.5);
-    EXPECT_NEAR(std::stod(Text("Label_Pos")), 5, 0.5);
+    EXPECT_NEAR(PointNumber(Text("Label_Pos")), 5, 0.5);
     // Repeat starts again from 165 degrees at once.
     QTest::mouseClick(Tutor->Button("Command_Go"), Qt::LeftButton);
     EXPECT_EQ(Caption("Command_Go"), "Pause");
@@ -47,7 +48,7 @@ TEST_F(DryTutor, GoOnTheCharacteristicPutsTheRotorAtRestAnywhereInTheDeadZone) {
         const double a = P.M.Angle * Core::DegPerRad;
         EXPECT_GE(a, -20);
         EXPECT_LT(a, 20);
-        EXPECT_NEAR(std::stod(Text(a >= 0 ? "Label_Pos" : "Label_Neg")), a, 0.06);
+        EXPECT_NEAR(PointNumber(Text(a >= 0 ? "Label_Pos" : "Label_Neg")), a, 0.06);
         if (i == 0) first = a;
         EXPECT_EQ(Tutor->Picture().Shown().Angle, P.M.Angle);
     }

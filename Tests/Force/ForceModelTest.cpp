@@ -1,5 +1,6 @@
 #include "Common/Core/ModelBasics.h"
 #include "Force/VIRAR1.h"
+#include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,29 @@ TEST(ForceModel, BreakStopsTheSkipAtTheCheckpoint) {
     EXPECT_TRUE(m.Broken);
     EXPECT_EQ(m.PeriodCount, 0);
     EXPECT_EQ(m.Angle, 0);
+}
+
+// A desktop that writes decimals with a comma computes with the same numbers: the drive frequency 0,8 is 0.8.
+TEST(ForceModel, DefaultsAreTheSameModelInEveryLocale) {
+    ExpectSameInEveryLocale([] {
+        Force::Model m;
+        m.InitDefaults();
+        return std::vector<double>{m.ExcitationFrequency,
+                                   m.StiffnessCoef,
+                                   m.RodAmplitude,
+                                   m.InvQ,
+                                   m.DampingCoef,
+                                   m.SteadyAmplitude,
+                                   m.SteadyPhase,
+                                   m.RunMaxAngle,
+                                   m.Options.CustomMaxAngle,
+                                   m.Options.CustomMaxAngVelocity};
+    });
+    const LocaleScope comma(LocaleScope::German);
+    Force::Model m;
+    m.InitDefaults();
+    EXPECT_EQ(m.ExcitationFrequencyText, " 0,8");
+    EXPECT_EQ(m.ExcitationFrequency, 0.8);
 }
 
 } // namespace

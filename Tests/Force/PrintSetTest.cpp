@@ -258,18 +258,11 @@ TEST_F(PrintSetTest, AMotionAtRestPrintsFlatAndWritesZeros) {
 }
 
 TEST_F(PrintSetTest, ACaptionWiderThanThePlotIsReported) {
-    DialogsTest::Show(*Print);
-    Child<QCheckBox>("Check_Caption")->setChecked(true);
-    auto* caption = Child<QPlainTextEdit>("Text_Caption");
-    caption->setFocus(Qt::TabFocusReason);
-    caption->setPlainText("Fig. 1  A caption that runs on and on, far wider than the ten centimetres of the plot");
-    Boxes.Answer(Core::BoxAnswer::Ok);
-    DialogsTest::Leave(*Print, "Command_Print");
-    Settle();
-    ASSERT_EQ(Boxes.Shown.size(), 1U);
-    EXPECT_EQ(Boxes.Shown[0].Text, "Caption too long!");
-    EXPECT_EQ(Boxes.Shown[0].Title, "Caption");
-    EXPECT_TRUE(caption->hasFocus());
+    LabTest::ExpectWideCaptionReported(*this);
+}
+
+TEST(DataFileLocale, ForceWritesTheSameRowsInEveryLocaleButForTheDecimalSign) {
+    LabTest::ExpectTheSameDataFileInEveryLocale<Force::Program>();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Force/Program.h"
 #include "Tests/Force/DrivenOscillator.h"
 #include "Tests/Lab/ViewHarness.h"
+#include "Tests/LocaleScope.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -37,7 +38,7 @@ Reversed Reversals(const DrivenFromRest& exact, double end) {
 }
 
 double Number(const std::string& text) {
-    return std::stod(text);
+    return PointNumber(text);
 }
 
 QAction* ContextItem(Lab::SystView* view, const char* caption) {
@@ -68,6 +69,18 @@ TEST_F(SystTest, TheMotionFollowsTheDrivenOscillatorAndCountsItsHalfOscillations
               now.Count % 2 == 0 ? std::to_string(now.Count / 2) : std::to_string(now.Count / 2) + ".5");
     EXPECT_NEAR(Number(Text("Label_Pos")), now.LastPositive, 0.051);
     EXPECT_NEAR(Number(Text("Label_Neg")), now.LastNegative, 0.051);
+}
+
+// The counter is written by the default conversion: no zero before the decimal sign of the first half oscillation.
+TEST_F(SystTest, TheFirstHalfOscillationCountsAsAPointFive) {
+    OpenSyst();
+    EXPECT_EQ(Text("Label_Osc"), "0");
+    ASSERT_TRUE(RunUntil([&] {
+        if (P.M.OscCount == 0) Click("Command_Step");
+        return P.M.OscCount != 0;
+    }));
+    EXPECT_EQ(P.M.OscCount, 0.5);
+    EXPECT_EQ(Text("Label_Osc"), ".5");
 }
 
 TEST_F(SystTest, StepAdvancesTwoFramesOnlyWhilePaused) {

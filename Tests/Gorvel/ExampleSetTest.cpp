@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -155,7 +157,7 @@ TEST(ExampleSet, FailedSaveKeepsTheOldFile) {
         Core::WriteExampleSetFile(folder.File("missing/gorvel3.dat"), SmallSet('.'), Gorvel::ExampleFormat, '.');
     ASSERT_TRUE(error);
     EXPECT_EQ(error->Title, "Examples");
-    EXPECT_EQ(error->Text, "No such file or directory (Error 2)");
+    EXPECT_EQ(error->Text, std::string(std::strerror(ENOENT)) + " (Error 2)"); // the system's text, in its language
     EXPECT_EQ(Contents(path), SmallFile);
 }
 

@@ -1,6 +1,7 @@
 #include "Common/Core/FreeOscillator.h"
 #include "Common/Core/ModelBasics.h"
 #include "Gorvel/GORVEL1.h"
+#include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,29 @@ TEST(GorvelModel, RecomputeModelResetsTheCounters) {
     EXPECT_EQ(m.SavedPeriodCount, 0);
     EXPECT_EQ(m.SavedOscCount, 0);
     EXPECT_EQ(m.Records.Top, 0);
+}
+
+// A desktop that writes decimals with a comma computes with the same numbers: the period 0,5 is 0.5.
+TEST(GorvelModel, DefaultsAreTheSameModelInEveryLocale) {
+    ExpectSameInEveryLocale([] {
+        Gorvel::Model m;
+        m.InitDefaults();
+        return std::vector<double>{m.Depth,
+                                   m.ExcitationPeriod,
+                                   m.StiffnessCoef,
+                                   m.DampingCoef,
+                                   m.NaturalFreqMean,
+                                   m.BoundaryCoef,
+                                   m.InitAngle,
+                                   m.InitAngVelocity,
+                                   m.Options.CustomMaxAngle,
+                                   m.Options.CustomMaxAngVelocity};
+    });
+    const LocaleScope comma(LocaleScope::German);
+    Gorvel::Model m;
+    m.InitDefaults();
+    EXPECT_EQ(m.ExcitationPeriodText, " 0,5");
+    EXPECT_EQ(m.ExcitationPeriod, 0.5);
 }
 
 } // namespace

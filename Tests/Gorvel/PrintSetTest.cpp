@@ -129,4 +129,8 @@ TEST_F(GorvelPrint, AllFourPlotsGoOnOneSheetWithTheirFrames) {
     EXPECT_NEAR(LabTest::LongestDarkRow(Seam.PdfPath, Folder), 1002, 4) << "the 2840-pixel frames";
 }
 
+TEST(DataFileLocale, GorvelWritesTheSameRowsInEveryLocaleButForTheDecimalSign) {
+    LabTest::ExpectTheSameDataFileInEveryLocale<Gorvel::Program>();
+}
+
 } // namespace

@@ -51,4 +51,10 @@ TEST(GorvelShippedExamples, CustomSetStartsWithAFew) {
         {{"Principal resonance", Behaviour::Grows}, {"Beats", Behaviour::Steady}, {"Regeneration", Behaviour::Steady}});
 }
 
+TEST(GorvelShippedExamples, EverySetGivesTheSameExamplesInEveryLocale) {
+    for (const char* file : {Gorvel::BasicSetFile, Gorvel::ExtendedSetFile, Gorvel::CustomSetFile})
+        ExampleRuns::CheckSetInEveryLocale<Gorvel::Model>(std::string(VIB_SOURCE_DIR "/Gorvel/") + file,
+                                                          Gorvel::ExampleFormat, Gorvel::ExampleLimits);
+}
+
 } // namespace

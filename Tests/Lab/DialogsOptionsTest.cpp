@@ -170,6 +170,8 @@ TEST(DialogsOptions, TheParametricPairNamesItsPlottingBoxesItsOwnWay) {
     ExpectPlottingBoxes<Lintum::Model, Lintum::Options>();
 }
 
+// A pendulum's custom angle stays within half a turn; an angle admitted below the bar's least degree and a refused
+// velocity brought to the bar's least tenth are committed as the boxes show them.
 TEST(DialogsOptions, PendulumMaximaStayWithinHalfATurn) {
     Pendulum::Model model = Defaults<Pendulum::Model>();
     Toolkit::BoxSeam boxes;
@@ -179,11 +181,18 @@ TEST(DialogsOptions, PendulumMaximaStayWithinHalfATurn) {
     Type(dialog, "Max_Angle", "200");
     Leave(dialog, "Max_Velocity");
     EXPECT_EQ(TextOf(dialog, "Max_Angle"), " 180.0");
+    Type(dialog, "Max_Angle", "0.7");
+    Leave(dialog, "Max_Velocity");
+    EXPECT_EQ(TextOf(dialog, "Max_Angle"), " 0.7");
+    EXPECT_EQ(boxes.Shown.size(), 1U);
     Type(dialog, "Max_Velocity", "0.1");
     Click(dialog, "Command_OK");
     EXPECT_EQ(boxes.Shown.size(), 2U);
-    EXPECT_FLOAT_EQ(model.Options.CustomMaxAngle, float(Core::Pi));
-    EXPECT_FLOAT_EQ(model.Options.CustomMaxAngVelocity, 0.2F);
+    EXPECT_FLOAT_EQ(model.Options.CustomMaxAngle, float(0.7 * Core::RadPerDeg));
+    EXPECT_FLOAT_EQ(model.Options.CustomMaxAngVelocity, 0.1F);
+    // What the dialog shows when it opens again.
+    EXPECT_EQ(dialog.MaxAngleText(), " 0.7");
+    EXPECT_EQ(dialog.MaxVelocityText(), " 0.1");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "Lintum/Settings.h"
 #include "Pendulum/Settings.h"
 #include "Square/Settings.h"
+#include "Tests/LocaleScope.h"
 #include "Torsion/HLP_TRS.h"
 #include "Torsion/Settings.h"
 
@@ -128,13 +129,30 @@ TEST_F(TorsionSettings, WithoutFrictionTheQualityIsNeitherEditedNorChecked) {
     EXPECT_EQ(Model.LastFormCode, Core::FormCode::St);
 }
 
-TEST_F(TorsionSettings, TheKeyFilterFollowsTheCommaLocale) {
-    Core::SetDecimalSign(',');
-    Type(Dialog, "Init_Angle", "-1.2,5,x");
-    EXPECT_EQ(TextOf(Dialog, "Init_Angle"), "-12,5");
-    Leave(Dialog);
-    EXPECT_EQ(BarOf(Dialog, "Angle_Scroll"), -625);
-    Core::SetDecimalSign('.');
+// On a desktop that writes decimals with a comma the dialog shows, takes and keeps them with it, and the model
+// computes with what was typed.
+TEST(DialogsSettings, UnderACommaLocaleTheBoxesKeepWhatWasTyped) {
+    for (const char* name : {LocaleScope::German, LocaleScope::Russian}) {
+        SCOPED_TRACE(name);
+        const LocaleScope comma(name);
+        Torsion::Model model = Defaults<Torsion::Model>();
+        Toolkit::BoxSeam boxes;
+        Torsion::Settings dialog(model, nullptr);
+        Show(dialog);
+        EXPECT_EQ(TextOf(dialog, "Quality"), " 18,12");
+        Type(dialog, "Quality", "7,5");
+        Leave(dialog);
+        EXPECT_EQ(TextOf(dialog, "Quality"), " 7,5");
+        Type(dialog, "Init_Angle", "-1.2,5,x");
+        EXPECT_EQ(TextOf(dialog, "Init_Angle"), "-12,5");
+        Leave(dialog);
+        EXPECT_EQ(BarOf(dialog, "Angle_Scroll"), -625);
+        EXPECT_TRUE(boxes.Shown.empty());
+        Click(dialog, "Command_OK");
+        EXPECT_EQ(model.QualityText, " 7,5");
+        EXPECT_EQ(model.InvQ, 1 / 7.5);
+        EXPECT_EQ(model.InitAngle, -12.5 * Core::RadPerDeg);
+    }
 }
 
 // What the simulators add to the dialog.

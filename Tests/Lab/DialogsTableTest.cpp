@@ -16,6 +16,7 @@
 #include "Pendulum/Settings.h"
 #include "Square/Options.h"
 #include "Square/Settings.h"
+#include "Tests/LocaleScope.h"
 #include "Torsion/Options.h"
 #include "Torsion/Settings.h"
 
@@ -62,8 +63,9 @@ TEST(DialogsTable, NoBoxOfAFieldShowsABackslash) {
 }
 
 TEST(DialogsTable, EveryTypedTextGivesItsMessageOrItsValue) {
-    for (const char sign : {'.', ','}) {
-        Core::SetDecimalSign(sign);
+    for (const char* locale : {"C", LocaleScope::German}) {
+        const LocaleScope desktop(locale);
+        const char sign = Core::DecimalSign();
         const std::string previous = Core::WithBlank(Core::Format(1, "0.0"));
         const std::string other = sign == '.' ? "1,5" : "1.5";
         for (const Lab::NumberField* field : AllFields()) {
@@ -109,7 +111,6 @@ TEST(DialogsTable, EveryTypedTextGivesItsMessageOrItsValue) {
             }
         }
     }
-    Core::SetDecimalSign('.');
 }
 
 // Every box of a simulator's Settings dialog typed beyond its limits, then Cancel: the model is as it was.

@@ -12,6 +12,7 @@
 #include "Gorvel/Program.h"
 #include "Lintum/ExampleSet.h"
 #include "Lintum/Program.h"
+#include "Tests/LocaleScope.h"
 
 #include <QAction>
 #include <QApplication>
@@ -386,7 +387,7 @@ TEST_F(LintumExamples, WithoutSetFilesTheWindowHidesOnlyWhenNoSetWasOpened) {
 }
 
 TEST_F(LintumExamples, CommaLocaleShowsAndAppliesCommasAndSavesPoints) {
-    Core::SetDecimalSign(',');
+    const LocaleScope comma(LocaleScope::German);
     Write(Lintum::CustomSetFile, ThreeExamples());
     Show();
     EXPECT_EQ(W->Set().Records[0].PeriodText, "0,5");

@@ -6,6 +6,7 @@
 #include "Common/Toolkit/Printer.h"
 #include "Tests/Lab/DialogsFixture.h"
 #include "Tests/Lab/ViewHarness.h"
+#include "Tests/LocaleScope.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -109,6 +110,24 @@ struct PrintHarness : LabTest::ViewHarness<Program> {
     }
 };
 
+// A caption wider than the plot brings "Caption too long!" when the user leaves it; OK puts the focus back into it.
+template <class Harness>
+void ExpectWideCaptionReported(Harness& h) {
+    DialogsTest::Show(*h.Print);
+    h.Check("Check_Caption", true);
+    auto* caption = h.template Child<QPlainTextEdit>("Text_Caption");
+    caption->setFocus(Qt::TabFocusReason);
+    caption->setPlainText("Fig. 1  A caption that runs on and on, far wider than the ten centimetres of the plot");
+    h.Boxes.Shown.clear();
+    h.Boxes.Answer(Core::BoxAnswer::Ok);
+    DialogsTest::Leave(*h.Print, "Command_Print");
+    h.Settle();
+    ASSERT_EQ(h.Boxes.Shown.size(), 1U);
+    EXPECT_EQ(h.Boxes.Shown[0].Text, "Caption too long!");
+    EXPECT_EQ(h.Boxes.Shown[0].Title, "Caption");
+    EXPECT_TRUE(caption->hasFocus());
+}
+
 // The longest horizontal run of dark pixels on the first page, rendered at 254 dpi so that a pixel is 0.1 mm.
 inline int LongestDarkRow(const fs::path& pdf, const fs::path& folder) {
     const fs::path png = folder / "page";
@@ -128,6 +147,49 @@ inline int LongestDarkRow(const fs::path& pdf, const fs::path& folder) {
         }
     }
     return longest;
+}
+
+// The whole data file, parameters included, that the program started on a desktop of the given locale writes with
+// its defaults.
+template <class Program>
+std::string DataFileUnder(const char* locale) {
+    const LocaleScope desktop(locale);
+    struct Run : PrintHarness<Program> {
+        void TestBody() override {}
+    } run;
+    run.SetUp();
+    run.Check("Check_Values", true);
+    const fs::path path = run.Folder / "data.dat";
+    run.WriteFile(path.filename().string());
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    run.TearDown();
+    return all.str();
+}
+
+// A data file written on a desktop that writes decimals with a comma is, row by row, the file written under the
+// point with a comma for each decimal point; its header and its description say the same.
+template <class Program>
+void ExpectTheSameDataFileInEveryLocale() {
+    const auto replaced = [](std::string text, char from, char to) {
+        for (char& c : text)
+            if (c == from) c = to;
+        return text;
+    };
+    const std::string point = DataFileUnder<Program>("C");
+    const std::size_t header = point.find("\r\n") + 2, rows = point.find("\r\n\r\n");
+    ASSERT_LT(header, rows);
+    ASSERT_NE(rows, std::string::npos) << "a description follows the rows";
+    for (const char* locale : {LocaleScope::German, LocaleScope::Russian}) {
+        const std::string comma = DataFileUnder<Program>(locale);
+        ASSERT_EQ(comma.size(), point.size()) << locale;
+        EXPECT_EQ(comma.substr(0, header), point.substr(0, header)) << locale;
+        EXPECT_EQ(comma.substr(header, rows - header), replaced(point.substr(header, rows - header), '.', ','))
+            << locale;
+        // The description's own texts hold commas, so there only the decimal signs are compared.
+        EXPECT_EQ(replaced(comma.substr(rows), ',', '.'), replaced(point.substr(rows), ',', '.')) << locale;
+    }
 }
 
 } // namespace LabTest

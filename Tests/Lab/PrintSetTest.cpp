@@ -294,6 +294,51 @@ TEST_F(TorsionPrint, TwoRefusedCountBoxesDoNotTakeTheFocusFromEachOther) {
     EXPECT_EQ(QApplication::focusWidget(), begin);
 }
 
+// The caption box starts with its own text and takes a type's figure caption once the type is chosen; a caption
+// wider than the plot is reported, in both windows.
+TEST_F(TorsionPrint, TheCaptionStartsWithItsOwnTextAndAWideOneIsReported) {
+    auto* caption = Child<QPlainTextEdit>("Text_Caption");
+    EXPECT_EQ(caption->toPlainText().toStdString(), "Fig. 1  Deflection Angle Time Dependence Plot");
+    Choose("Option_Velocity");
+    EXPECT_EQ(caption->toPlainText().toStdString(), "Fig. 2  Angular Velocity Time Dependence Graph");
+    LabTest::ExpectWideCaptionReported(*this);
+}
+
+TEST_F(DryPrint, AWideCaptionIsReported) {
+    LabTest::ExpectWideCaptionReported(*this);
+}
+
+// A count box emptied by Backspace and then refused a key brings back its last valid value with the range box, once:
+// the warning of the refused key, which took the focus for a while, does not make the empty text valid.
+TEST_F(TorsionPrint, ARefusedCountBringsBackTheLastValidOneOnce) {
+    DialogsTest::Show(*Print);
+    for (const char* name : {"Text_Scal", "Text_Begin"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* box = Child<QLineEdit>(name);
+        const std::string valid = box->text().toStdString();
+        box->setFocus(Qt::MouseFocusReason);
+        Settle();
+        Boxes.WhileOpen = [box] { // the box hands the focus back as it closes
+            QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(box, &back);
+        };
+        QTest::keyClick(box, Qt::Key_End);
+        for (int i = 0; i < 3; ++i) QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_X);
+        Boxes.WhileOpen = nullptr;
+        ASSERT_EQ(box->text().toStdString(), "");
+        Boxes.Shown.clear();
+        Child<QRadioButton>("Option_Velocity")->setFocus(Qt::MouseFocusReason);
+        Settle();
+        ASSERT_EQ(Boxes.Shown.size(), 1U);
+        EXPECT_EQ(Boxes.Shown[0].Text.substr(0, 24), "Admissible values are fr");
+        EXPECT_EQ(box->text().toStdString(), valid);
+        Child<QPushButton>("Command_Print")->setFocus(Qt::MouseFocusReason);
+        Settle();
+        EXPECT_EQ(Boxes.Shown.size(), 1U) << "the valid value stands";
+    }
+}
+
 // Dry friction from rest: half swings about -Delta sgn(v), each 2 Delta smaller, until the rotor rests.
 double DryAngle(double phi0, double delta, double t) {
     double amplitude = phi0; // signed turning angle
@@ -359,6 +404,14 @@ TEST(PrintCaption, ShrinksToFitTheCalledForLeastSize) {
     const double atTen = printer.TextWidth(caption);
     Lab::FitCaptionFont(printer, caption, atTen + 1, 8);
     EXPECT_EQ(printer.FontPoints(), 10);
+}
+
+TEST(DataFileLocale, TorsionWritesTheSameRowsInEveryLocaleButForTheDecimalSign) {
+    LabTest::ExpectTheSameDataFileInEveryLocale<Torsion::Program>();
+}
+
+TEST(DataFileLocale, DryWritesTheSameRowsInEveryLocaleButForTheDecimalSign) {
+    LabTest::ExpectTheSameDataFileInEveryLocale<Dry::Program>();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Common/Core/FreeOscillator.h"
 #include "Common/Core/ModelBasics.h"
 #include "Lintum/LINTUMO1.h"
+#include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ Core::Matrix2 Monodromy(const Lintum::Model& model) {
     for (int column = 0; column < 2; ++column) {
         Lintum::Model m = model;
         m.InitAngleText = column == 0 ? " 57.29577951308232" : " 0.0";
-        m.InitVelocityText = column == 0 ? " 0.0" : std::string(" ") + std::to_string(m.ExcitationFrequency);
+        m.InitVelocityText = column == 0 ? " 0.0" : PointText(m.ExcitationFrequency);
         m.RecomputeModel();
         m.Restart();
         AnimatePeriods(m, 1);
@@ -108,6 +109,22 @@ TEST(LintumModel, RingAndCountersStartAfresh) {
     EXPECT_EQ(m.PeriodCount, 0);
     EXPECT_EQ(m.SavedPeriodCount, 0);
     EXPECT_EQ(m.Poincare.Top, 0);
+}
+
+// A desktop that writes decimals with a comma computes with the same numbers.
+TEST(LintumModel, DefaultsAreTheSameModelInEveryLocale) {
+    ExpectSameInEveryLocale([] {
+        Lintum::Model m;
+        m.InitDefaults();
+        return std::vector<double>{m.Depth,           m.ExcitationPeriod,       m.InvQ,
+                                   m.DampingCoef,     m.StiffnessCoef,          m.InitAngle,
+                                   m.InitAngVelocity, m.Options.CustomMaxAngle, m.Options.CustomMaxAngVelocity};
+    });
+    const LocaleScope comma(LocaleScope::Russian);
+    Lintum::Model m;
+    m.InitDefaults();
+    EXPECT_EQ(m.ExcitationPeriodText, " 0,5");
+    EXPECT_EQ(m.ExcitationPeriod, 0.5);
 }
 
 } // namespace

@@ -139,4 +139,8 @@ TEST_F(LintumPrint, AllFourPlotsGoOnOneSheetWithTheirFrames) {
     EXPECT_NEAR(LabTest::LongestDarkRow(Seam.PdfPath, Folder), 1002, 4) << "the 2840-pixel frames";
 }
 
+TEST(DataFileLocale, LintumWritesTheSameRowsInEveryLocaleButForTheDecimalSign) {
+    LabTest::ExpectTheSameDataFileInEveryLocale<Lintum::Program>();
+}
+
 } // namespace

@@ -49,4 +49,10 @@ TEST(LintumShippedExamples, CustomSetStartsWithAFew) {
         {{"Principal resonance", Behaviour::Grows}, {"Beats", Behaviour::Steady}, {"Regeneration", Behaviour::Steady}});
 }
 
+TEST(LintumShippedExamples, EverySetGivesTheSameExamplesInEveryLocale) {
+    for (const char* file : {Lintum::BasicSetFile, Lintum::ExtendedSetFile, Lintum::CustomSetFile})
+        ExampleRuns::CheckSetInEveryLocale<Lintum::Model>(std::string(VIB_SOURCE_DIR "/Lintum/") + file,
+                                                          Lintum::ExampleFormat, Lintum::ExampleLimits);
+}
+
 } // namespace

@@ -59,7 +59,7 @@ TEST_F(SystTest, SixtyStepsMakeOnePeriodOfTheModulatedMotion) {
     EXPECT_EQ(P.M.Poincare.Index, 1);
     EXPECT_NEAR(P.M.Angle, r.Phi, 1e-8);
     EXPECT_NEAR(P.M.AngVelocity, r.V, 1e-8);
-    EXPECT_EQ(Text("Label_Osc"), Core::Format(r.Reversals / 2.0, "##0.0"));
+    EXPECT_EQ(Text("Label_Osc"), Core::CountText(r.Reversals / 2.0));
 }
 
 TEST_F(SystTest, GoCountsTheOscillationsOfTheGrowingSwing) {
@@ -129,6 +129,7 @@ TEST_F(SystTest, ASkipThatBreaksKeepsTheLastPeriodStartWithItsOwnCounters) {
     Click("Command_Rest");
     EXPECT_TRUE(Syst->Button("Command_Go")->isEnabled());
     EXPECT_EQ(Text("Label_Time"), "0");
+    EXPECT_EQ(Text("Label_Osc"), "0"); // the default conversion writes no decimals that are not there
 }
 
 TEST_F(SystTest, ComingBackShowsTheLastPeriodStartAtOnce) {

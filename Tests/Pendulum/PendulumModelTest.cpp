@@ -1,5 +1,6 @@
 #include "Common/Core/ModelBasics.h"
 #include "Pendulum/PENDL.h"
+#include "Tests/LocaleScope.h"
 #include "Tests/Pendulum/Elliptic.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ using PendulumTest::EllipticK;
 
 TEST(PendulumModel, PeriodIsTheEllipticIntegral) {
     for (double amplitude : {1.0, 45.0, 90.0, 150.0, 179.0}) {
-        Pendulum::Model m = Make(" 18.12", (" " + std::to_string(amplitude)).c_str(), " 0.0", false);
+        Pendulum::Model m = Make(" 18.12", PointText(amplitude).c_str(), " 0.0", false);
         // Half a period later the velocity reverses: time it by the view's steps.
         double t = 0;
         while (!m.Turning.HaveNegative && t < 200) {
@@ -77,6 +78,15 @@ TEST(PendulumModel, MaximaFromTheTrialAndNearTheSeparatrix) {
     EXPECT_LT(Make(" 18.12", " -150.0", " 0.0", true).MaxAngleDeg, -149.9);
 }
 
+// The trial is prolonged only while the peak speed rises; a period that merely repeats the swing on the other side
+// leaves the maxima of the first swing.
+TEST(PendulumModel, AProlongedTrialKeepsTheMaximaOfTheTwoPeriodsUnlessTheSpeedRose) {
+    const double amplitude = std::acos(1 - 1.5 * 1.5 / 2) * Core::DegPerRad; // 97.18 degrees
+    const Pendulum::Model m = Make(" 18.12", " 0.0", " 1.5", false);
+    EXPECT_NEAR(m.MaxDeflectionDeg, amplitude, 0.01);
+    EXPECT_NEAR(m.MaxAngleDeg, amplitude, 0.01);
+}
+
 TEST(PendulumModel, TrialWaitsForASlowStartNearTheTop) {
     EXPECT_NEAR(std::fabs(Make(" 18.12", " 179.9", " 0.0", true).MaxAngVelocity), 1.89, 0.02);
     EXPECT_NEAR(Make(" 0.5", " 179.9", " 0.0", true).MaxAngVelocity, -0.49, 0.02);
@@ -91,6 +101,22 @@ TEST(PendulumModel, RecomputeModelResetsTimeAndCounters) {
     EXPECT_EQ(m.PeriodCount, 0);
     EXPECT_EQ(m.SavedRevolutionCount, 0);
     EXPECT_EQ(m.ElapsedTime, 0);
+}
+
+// A desktop that writes decimals with a comma computes with the same numbers: the start speed 2,5 is 2.5, so the
+// pendulum revolves there too.
+TEST(PendulumModel, DefaultsAreTheSameModelInEveryLocale) {
+    ExpectSameInEveryLocale([] {
+        Pendulum::Model m;
+        m.InitDefaults();
+        return std::vector<double>{m.InvQ,       m.DampingCoef, m.InitAngle, m.InitAngVelocity, m.RunMaxAngVelocity,
+                                   m.MaxAngleDeg};
+    });
+    const LocaleScope comma(LocaleScope::German);
+    Pendulum::Model m;
+    m.InitDefaults();
+    EXPECT_EQ(m.InitVelocityText, " 2,5");
+    EXPECT_EQ(m.InitAngVelocity, 2.5);
 }
 
 } // namespace

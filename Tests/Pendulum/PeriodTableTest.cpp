@@ -2,6 +2,7 @@
 #include "Pendulum/PeriodTable.h"
 
 #include "Common/Core/TextFile.h"
+#include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
@@ -115,9 +116,15 @@ TEST(PeriodTable, ShippedFilesAreReadOnlyForTheirLayoutAndWhenWhole) {
               Pendulum::PeriodTable(large.WellHeight + 1, 7));
 }
 
-TEST(PeriodTable, FileTextReadsBackAsTheTable) {
+// The tables hold whole numbers of columns, written and read alike on a desktop that writes decimals with a comma.
+TEST(PeriodTable, FileTextReadsBackAsTheTableInEveryLocale) {
     const Pendulum::PeriodTable table = Pendulum::ComputePeriodTable(289, 112);
-    EXPECT_EQ(Pendulum::ParsePeriodTable(Pendulum::PeriodTableText(table), 289), table);
+    const std::string text = Pendulum::PeriodTableText(table);
+    EXPECT_EQ(Pendulum::ParsePeriodTable(text, 289), table);
+    const LocaleScope comma(LocaleScope::German);
+    EXPECT_EQ(Pendulum::ComputePeriodTable(289, 112), table);
+    EXPECT_EQ(Pendulum::PeriodTableText(table), text);
+    EXPECT_EQ(Pendulum::ParsePeriodTable(text, 289), table);
 }
 
 } // namespace

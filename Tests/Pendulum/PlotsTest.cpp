@@ -66,6 +66,15 @@ TEST_F(PendulumPlots, TheLimitingMotionFollowsTheSeparatrix) {
     EXPECT_EQ(P.M.RevolutionCount, 0);
 }
 
+// Near the separatrix the scales stay at half a turn while the label shows how far the pendulum really swings (the
+// phase and energy views write it with the same routine).
+TEST_F(PendulumPlots, NearTheSeparatrixTheScaleIsFixedButTheMaximalDeflectionIsTheTrials) {
+    P.M.QualityText = " 40.0";
+    Start(true, " 0.0", " 2.0");
+    EXPECT_EQ(Text("Label_Ang"), "180");
+    EXPECT_NEAR(std::stod(Text("Label_MaxAngle")), 155, 2);
+}
+
 TEST_F(PendulumPlots, OverTheTopTheAngleComesBackAtTheOppositeEdge) {
     Start(false, " 0.0", " 2.5"); // e = 6.25: the pendulum revolves at 1.5 over the top
     Click("Command_Go");

@@ -6,6 +6,7 @@
 #include "Tests/Lab/PrintHarness.h"
 
 #include "Common/Core/ModelBasics.h"
+#include "Tests/LocaleScope.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -119,7 +120,7 @@ TEST_F(PendulumPrint, DataFileFollowsThePendulumOverTheTopAndBackAlsoOnASecondGo
         ASSERT_EQ(rows.Values.size(), 1 + 12 * c.Points);
         EXPECT_EQ(rows.Lines[0], "time          angle         vel.          kin.          pot.          full");
         const double e0 = P.M.InitEnergy;
-        Motion m{P.M.InitAngle, P.M.InitAngVelocity, c.Friction ? 1 / std::stod(c.Quality) : 0};
+        Motion m{P.M.InitAngle, P.M.InitAngVelocity, c.Friction ? 1 / PointNumber(c.Quality) : 0};
         const double peakAngle = c.Friction && e0 > 4 ? Core::Pi : std::fabs(P.M.MaxAngle) + 1e-9;
         const double peakVelocity = std::sqrt(e0) + 1e-9;
         // |phi''| <= 1 + |phi'| / Q, so the velocity moves by no more than that over one row.
@@ -271,6 +272,10 @@ TEST_F(PendulumPrint, EveryPlotTypePrintsAndStacksUntilTheSheetIsFull) {
     }
     Print->Eject();
     EXPECT_GE(Seam.DocumentsEnded, 1);
+}
+
+TEST(DataFileLocale, PendulumWritesTheSameRowsInEveryLocaleButForTheDecimalSign) {
+    LabTest::ExpectTheSameDataFileInEveryLocale<Pendulum::Program>();
 }
 
 } // namespace

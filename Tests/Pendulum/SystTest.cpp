@@ -4,8 +4,10 @@
 #include "Pendulum/Program.h"
 #include "Tests/Lab/ViewHarness.h"
 
+#include "Common/Core/ManualRecord.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Toolkit/Picture.h"
+#include "Tests/LocaleScope.h"
 
 #include <QScrollBar>
 
@@ -41,9 +43,7 @@ Counts Integrate(double phi, double v, double invQ, int periods) {
 }
 
 std::string Tenths(double x) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", x);
-    return text;
+    return Core::FixedText(x, 1);
 }
 
 struct PendulumSyst : LabTest::ViewHarness<Pendulum::Program> {
@@ -68,7 +68,7 @@ struct PendulumSyst : LabTest::ViewHarness<Pendulum::Program> {
         Settle();
     }
     bool Shown(const char* label) const { return !Syst->Find(label)->isHidden(); }
-    static double Number(const std::string& text) { return std::stod(text); }
+    static double Number(const std::string& text) { return PointNumber(text); }
 
     // Whether the dial shows a mark of `colour` at deflection `angle` (0 straight down, positive to the right).
     bool MarkAt(double angle, QColor colour) {
@@ -229,6 +229,24 @@ TEST_F(PendulumSyst, TheLargestDeflectionIsMarkedAtItsSignedAngleUnlessThePendul
     EXPECT_FALSE(MarkAt(-P.M.MaxAngle, Magenta));
     EXPECT_TRUE(MarkAt(30 * Core::RadPerDeg, QColor(255, 0, 0)));
     EXPECT_EQ(Text("Label_MaxAng"), Core::Format(P.M.MaxAngleDeg, "#0.0"));
+}
+
+// The label shows how far the pendulum really swings, also where the motion counts as near the separatrix (the
+// scales are then fixed at half a turn), and the first swing where a longer trial would meet its mirror image.
+TEST_F(PendulumSyst, TheMaximalDeflectionIsTheTrialsEvenNearTheSeparatrix) {
+    OpenSyst();
+    struct Case {
+        const char* Quality;
+        bool Friction;
+        const char* Angle;
+        const char* Velocity;
+        double Deflection, Tolerance;
+    };
+    for (const Case& c : {Case{" 40.0", true, " 0.0", " 2.0", 155, 2}, Case{" 18.12", false, " 171.0", " 0.0", 171, 0},
+                          Case{" 18.12", false, " 0.0", " 1.5", 97.2, 0}}) {
+        SetModel(c.Quality, c.Friction, c.Angle, c.Velocity);
+        EXPECT_NEAR(Number(Text("Label_MaxAng")), c.Deflection, c.Tolerance + 1e-9) << c.Angle << c.Velocity;
+    }
 }
 
 TEST_F(PendulumSyst, ExamplesSetTheirModelAndStartFromTheirInitialConditions) {

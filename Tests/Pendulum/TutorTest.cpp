@@ -11,6 +11,7 @@
 #include "Common/Core/Rounding.h"
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Picture.h"
+#include "Tests/LocaleScope.h"
 
 #include <QAction>
 #include <QMenu>
@@ -275,7 +276,7 @@ TEST_F(PendulumTutor, APageStartedAgainMidSwingCountsOnlyItsOwnReversals) {
         RunUntil([&] { return P.M.PeriodCount == 1; });
         EXPECT_DOUBLE_EQ(P.M.OscCount, 0.5);
         EXPECT_EQ(Text("Label_Pos"), "35.0");
-        EXPECT_NEAR(std::stod(Text("Label_Neg")), -35 * std::exp(-Core::Pi * 1.02 / (2 * 18.1)), 0.1);
+        EXPECT_NEAR(PointNumber(Text("Label_Neg")), -35 * std::exp(-Core::Pi * 1.02 / (2 * 18.1)), 0.1);
     }
 }
 

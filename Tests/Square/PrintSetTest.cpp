@@ -292,4 +292,8 @@ TEST_F(PrintSetTest, CloseKeepsTheSettingsAndTheCloseBoxUnloadsWithThePendingShe
     EXPECT_TRUE(Print->SheetEmpty());
 }
 
+TEST(DataFileLocale, SquareWritesTheSameRowsInEveryLocaleButForTheDecimalSign) {
+    LabTest::ExpectTheSameDataFileInEveryLocale<Square::Program>();
+}
+
 } // namespace

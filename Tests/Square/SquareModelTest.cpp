@@ -1,6 +1,7 @@
 #include "Common/Core/FreeOscillator.h"
 #include "Common/Core/ModelBasics.h"
 #include "Square/SQUARE1.h"
+#include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,28 @@ TEST(SquareModel, SkipCountsOnlyTrueReversals) {
     }
     EXPECT_EQ(skipped.OscCount, animated.OscCount);
     EXPECT_EQ(skipped.OscCount, 29.5);
+}
+
+// A desktop that writes decimals with a comma computes with the same numbers.
+TEST(SquareModel, DefaultsAreTheSameModelInEveryLocale) {
+    ExpectSameInEveryLocale([] {
+        Square::Model m;
+        m.InitDefaults();
+        return std::vector<double>{m.ExcitationPeriod,
+                                   m.StiffnessCoef,
+                                   m.RodAmplitude,
+                                   m.InvQ,
+                                   m.DampingCoef,
+                                   m.SteadyAmplitude,
+                                   m.SteadyStartAngle,
+                                   m.Options.CustomMaxAngle,
+                                   m.Options.CustomMaxAngVelocity};
+    });
+    const LocaleScope comma(LocaleScope::Russian);
+    Square::Model m;
+    m.InitDefaults();
+    EXPECT_EQ(m.ExcitationPeriodText, " 3,0");
+    EXPECT_EQ(m.RodAmplitudeText, " 25,0");
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 namespace {
 
 TEST(Look, StatedFontsAreFoundAsLiberationFaces) {
@@ -44,6 +46,8 @@ TEST(Look, AProgramRunsInItsOwnFolderInTheSuitesStyleAndOutlivesItsLastWindow) {
     EXPECT_EQ(QApplication::style()->name(), "fusion");
     EXPECT_EQ(QApplication::palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(QApplication::font().family(), "Liberation Sans");
+    // The decimal sign of the desktop the tests run on: a point under "C", a comma under "de_DE.UTF-8".
+    EXPECT_EQ(Core::DecimalSign(), *std::localeconv()->decimal_point) << std::setlocale(LC_NUMERIC, nullptr);
     QDir::setCurrent(before);
     Core::SetDecimalSign('.');
 }

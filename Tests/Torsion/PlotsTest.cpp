@@ -67,7 +67,7 @@ TEST_F(TorsionPlots, OnlyThePhysicalSystemViewHasAHintLine) {
 }
 
 // The automatic velocity scale is the look-ahead's largest velocity; only an angle scale floored at one degree
-// brings the velocity scale to that degree's radians.
+// raises the velocity scale to at least that degree's radians.
 TEST_F(TorsionPlots, TheVelocityScaleHasNoFloorOfItsOwn) {
     OpenPlots();
     struct Case {
@@ -85,6 +85,35 @@ TEST_F(TorsionPlots, TheVelocityScaleHasNoFloorOfItsOwn) {
         ComeBackChanged();
         EXPECT_GE(P.M.RunMaxAngVelocity, float(c.Least) * 0.999F) << c.Angle;
         EXPECT_LE(P.M.RunMaxAngVelocity, float(c.Most) * 1.001F) << c.Angle;
+    }
+}
+
+// A floor only raises a maximum: an overdamped push whose swing stays under a view's angle floor (1 degree on the
+// time plots, 0.01 on the phase plane, 0.1 in the energy view) keeps its own velocity and energy scales.
+TEST_F(TorsionPlots, AnAngleUnderItsFloorLeavesTheVelocityAndEnergyScalesTheirOwn) {
+    struct Case {
+        const char* Button;
+        const char* View;
+        const char* Velocity;
+    };
+    for (const Case& c : {Case{"Command_Plots", "Plots", " 0.15"}, Case{"Command_Phase", "Phase", " 0.0015"},
+                          Case{"Command_Energy", "Energy", " 0.015"}}) {
+        P.M.QualityText = " 0.1";
+        P.M.FrictionOn = true;
+        P.M.InitAngleText = " 0.0";
+        P.M.InitVelocityText = c.Velocity;
+        P.M.RecomputeModel();
+        OpenView(c.Button, c.View);
+        const double v = Core::TextValue(c.Velocity);
+        EXPECT_NEAR(P.M.RunMaxAngVelocity, v, 1e-3 * v) << c.View;
+        if (std::string(c.View) == "Plots") {
+            EXPECT_EQ(Text("Label_Vel"), ".15");
+        }
+        if (std::string(c.View) == "Energy") {
+            EXPECT_GE(P.M.RunMaxEnergy, 0.999 * v * v);
+        }
+        Click("Command_Exit_Ph");
+        Settle();
     }
 }
 

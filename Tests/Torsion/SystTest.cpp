@@ -5,6 +5,7 @@
 
 #include "Common/Core/FreeOscillator.h"
 #include "Common/Toolkit/Picture.h"
+#include "Tests/LocaleScope.h"
 
 #include <cmath>
 
@@ -24,7 +25,7 @@ struct TorsionSyst : LabTest::ViewHarness<Torsion::Program> {
         Settle();
         FinishGlide();
     }
-    static double Number(const std::string& text) { return std::stod(text); }
+    static double Number(const std::string& text) { return PointNumber(text); }
 
     // Whether the dial shows a magenta mark in the direction `angle`.
     bool MagentaAt(double angle) {

@@ -1,6 +1,7 @@
 #include "Common/Core/FreeOscillator.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberLocale.h"
+#include "Tests/LocaleScope.h"
 #include "Torsion/ZADAZOV1.h"
 
 #include <gtest/gtest.h>
@@ -73,16 +74,22 @@ TEST(TorsionModel, MaximaKeepTheirSign) {
     EXPECT_TRUE(Make(" 30000", " 300.0", " 6.0").TooHard());
 }
 
-TEST(TorsionModel, DefaultTextsFollowTheLocale) {
-    Core::SetDecimalSign(',');
+// A desktop that writes decimals with a comma shows the defaults with it and computes with the same numbers.
+TEST(TorsionModel, DefaultTextsFollowTheLocaleAndGiveTheSameModel) {
+    ExpectSameInEveryLocale([] {
+        Torsion::Model m;
+        m.InitDefaults();
+        return std::vector<double>{m.InvQ,        m.DampingCoef,      m.InitAngle, m.InitAngVelocity,
+                                   m.MaxAngleDeg, m.RunMaxAngVelocity};
+    });
+    const LocaleScope comma(LocaleScope::German);
     Torsion::Model m;
     m.InitDefaults();
-    Core::SetDecimalSign('.');
     EXPECT_EQ(m.QualityText, " 18,12");
     EXPECT_EQ(m.InitAngleText, " 155,0");
     EXPECT_EQ(m.InitVelocityText, " 0,0");
     EXPECT_TRUE(m.DecimalComma);
-    EXPECT_NEAR(m.InvQ, 1 / 18.12, 1e-12);
+    EXPECT_EQ(m.InvQ, 1 / 18.12);
 }
 
 TEST(TorsionModel, RestartShowsTheStartAtRestAsATurningAngle) {

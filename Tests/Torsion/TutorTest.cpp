@@ -1,6 +1,7 @@
 // What each page of the torsion pendulum's tutorial claims is what its preset does: the turning angles of every
 // page against the damped oscillator's closed form.
 #include "Tests/Lab/TutorHarness.h"
+#include "Tests/LocaleScope.h"
 #include "Torsion/Program.h"
 
 #include <cmath>
@@ -36,7 +37,7 @@ TEST_F(TorsionTutor, EveryPageSwingsAsItsTextSays) {
             const char* label = Extreme(c.Start, c.Quality, n) > 0 ? "Label_Pos" : "Label_Neg";
             const std::string before = Text(label);
             ASSERT_TRUE(RunUntil([&] { return Text(label) != before; }));
-            EXPECT_NEAR(std::stod(Text(label)), Extreme(c.Start, c.Quality, n), 0.6) << n;
+            EXPECT_NEAR(PointNumber(Text(label)), Extreme(c.Start, c.Quality, n), 0.6) << n;
         }
     }
     EXPECT_NEAR(Extreme(120, 9.065, 4), 60, 0.1);
@@ -61,7 +62,7 @@ TEST_F(TorsionTutor, AtCriticalDampingTheRotorSwingsOutOnceAndCreepsBack) {
     Press("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return P.M.PeriodCount == 3; }));
     // The largest swing of phi = 6 t exp(-t): 6/e rad, and no crossing of zero.
-    EXPECT_NEAR(std::stod(Text("Label_Pos")), 6 / std::exp(1.0) * Core::DegPerRad, 0.5);
+    EXPECT_NEAR(PointNumber(Text("Label_Pos")), 6 / std::exp(1.0) * Core::DegPerRad, 0.5);
     EXPECT_EQ(Text("Label_Neg"), "");
     EXPECT_GT(P.M.Angle, 0);
     EXPECT_LT(P.M.Angle, 0.01);

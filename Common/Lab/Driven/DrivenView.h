@@ -11,6 +11,7 @@
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/MotionState.h"
+#include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Device/Device.h"
 #include "Common/Lab/View/LabelTexts.h"
 
@@ -93,7 +94,7 @@ protected:
         const DrivenReadout r = Readout();
         this->ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !r.StartSteady);
         this->SetText("Label_Time", std::to_string(r.PeriodCount));
-        this->SetText("Label_Osc", View::HalfCountText(r.OscCount));
+        this->SetText("Label_Osc", Core::CountText(r.OscCount));
     }
 
     std::string TurningText(double degrees) const override { return TurningAngleText(degrees); }

@@ -12,6 +12,7 @@
 #include "Common/Lab/Plots/AxisScale.h"
 #include "Common/Lab/View/LabelTexts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
@@ -24,7 +25,7 @@ class WindowSet;
 struct FreeScaleFloors {
     double FloorDeg = 0;            // the angle scale reaches at least this
     double LeastVelocity = 0;       // the velocity scale reaches at least this too
-    bool VelocityWithAngle = false; // a floored angle scale sets the velocity scale to the floor as well
+    bool VelocityWithAngle = false; // a floored angle scale raises the velocity scale to the floor as well
 };
 
 // The maxima of a free rotor's scales, in rad and natural units.
@@ -46,7 +47,7 @@ FreeScaleMaxima FitFreeScales(Model& m, const FreeScaleFloors& floors) {
         if (m.AxisMaxAngleDeg < floors.FloorDeg) {
             m.AxisMaxAngleDeg = float(floors.FloorDeg);
             angle = floor;
-            if (floors.VelocityWithAngle) velocity = floor;
+            if (floors.VelocityWithAngle) velocity = std::max(velocity, floor); // a floor never lowers a maximum
         }
     } else {
         angle = m.Options.CustomMaxAngle;

@@ -23,8 +23,10 @@ LabelTexts ParametricPanelTexts(const ParametricLabels& labels, const Parametric
     return texts;
 }
 
-LabelTexts ParametricCounterTexts(std::int64_t periods, double oscillations) {
-    return {{"Label_Time", std::to_string(periods)}, {"Label_Osc", Core::Format(oscillations, "##0.0")}};
+LabelTexts ParametricCounterTexts(std::int64_t periods, double oscillations, const char* oscillationPattern) {
+    return {{"Label_Time", std::to_string(periods)},
+            {"Label_Osc",
+             oscillationPattern ? Core::Format(oscillations, oscillationPattern) : Core::CountText(oscillations)}};
 }
 
 std::string ParametricTurningText(double degrees) {

@@ -34,8 +34,9 @@ using LabelTexts = std::vector<std::pair<const char*, std::string>>;
 // The labels and their texts, in the order they are written.
 LabelTexts ParametricPanelTexts(const ParametricLabels& labels, const ParametricValues& values);
 
-// The counters under the panel: whole modulation periods and natural oscillations to a tenth.
-LabelTexts ParametricCounterTexts(std::int64_t periods, double oscillations);
+// The counters under the panel: whole modulation periods and the natural oscillations, in the simulator's pattern
+// ("##0.0": "7.0") or, without one, by the default conversion ("7", "7.5", ".5").
+LabelTexts ParametricCounterTexts(std::int64_t periods, double oscillations, const char* oscillationPattern);
 
 // A parameter text as the value labels show it: one blank and the first six characters of the formatted number.
 std::string ParametricShown(const std::string& text, const char* pattern);

@@ -64,7 +64,7 @@ SpectrSpec ParametricSpectrSpec(const ParametricSpectrData& d) {
                  .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Options, SystMenu::Explanation,
                            SystMenu::Examples, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
                  .FilePrint = false,
-                 .PauseOnExamplesMenu = true,
+                 .PauseForExamples = Lab::ExamplesPause::OnMenu,
                  .Examples = {{.Items = d.Examples}},
                  .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
                               {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},

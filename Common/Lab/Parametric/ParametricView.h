@@ -6,7 +6,8 @@
 // A view derives from ParametricModelView<ItsBase, Model, Warning> (SystView, PlotsView, PhaseView or EnergyView) and
 // overrides only what it does otherwise; the spectrum, which replays a cycle of its own, derives from
 // ParametricModelHooks<SpectrView, Model>. The model gives `WeightsPos()` (the weights' place on the rod, as the
-// device draws it) and `TimerInterval()` (the views' timer at the chosen speed, in ms).
+// device draws it), `TimerInterval()` (the views' timer at the chosen speed, in ms) and `OscCountPattern` (how the
+// counter of oscillations is written, or null for the default conversion).
 #pragma once
 
 #include "Common/Core/BoxText.h"
@@ -73,7 +74,9 @@ protected:
         this->ShowTurningAngles(true);
     }
     std::string TurningText(double degrees) const override { return ParametricTurningText(degrees); }
-    void ShowCounters() override { this->SetTexts(ParametricCounterTexts(M.PeriodCount, M.OscCount)); }
+    void ShowCounters() override {
+        this->SetTexts(ParametricCounterTexts(M.PeriodCount, M.OscCount, Model::OscCountPattern));
+    }
     bool PastBreakOnFrame() const override { return M.PastBreak(); }
     bool Broken() const override { return M.Broken; }
     void SetBroken(bool broken) override { M.Broken = broken; }

@@ -492,7 +492,6 @@ void PrintSet::SetupCountBox(CountBox& box) {
     QLineEdit* edit = box.Box;
     edit->setMaximumWidth(48);
     box.Accepted = edit->text();
-    Toolkit::OnGotFocus(edit, [&box] { box.Accepted = box.Box->text(); });
     Toolkit::OnKeyPress(edit, [this, &box, edit](char32_t key) -> char32_t {
         if (key == 8) return key;
         if (key == 13) { // the time scale is applied by leaving for Go; the start stays in its box
@@ -514,8 +513,7 @@ void PrintSet::SetupCountBox(CountBox& box) {
 
 bool PrintSet::LeaveCountBox(CountBox& box) {
     if (Refusing) { // the count in force comes back without a box of its own
-        box.Box->setText(QString::fromStdString(Core::Str(std::int64_t(box.Value))));
-        box.Accepted = box.Box->text();
+        box.Box->setText(box.Accepted);
         return false;
     }
     const std::optional<double> value = Core::ReadNumber(box.Box->text().trimmed().toStdString());

@@ -153,7 +153,7 @@ private:
         const char* RangeText = nullptr;
         const char* RangeTitle = nullptr;
         const char* DigitTitle = nullptr;
-        QString Accepted;
+        QString Accepted; // the text of the count in force: a refused entry brings it back
     };
     void SetupCountBox(CountBox& box);
     bool LeaveCountBox(CountBox& box);

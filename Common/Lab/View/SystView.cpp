@@ -442,7 +442,7 @@ void SystView::BuildMenus() {
             break;
         case SystMenu::Examples: {
             QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", Q(Design.ExamplesCaption), [this] {
-                if (Design.PauseOnExamplesMenu) {
+                if (Design.PauseForExamples == ExamplesPause::OnMenu) {
                     Pause();
                     SetGoCaption("Go");
                 }
@@ -643,11 +643,6 @@ void SystView::ShowLabels(std::initializer_list<const char*> labels, bool visibl
         l->setSizePolicy(keep);
         l->setVisible(visible);
     }
-}
-
-std::string SystView::HalfCountText(double count) {
-    const std::string text = Core::Str(count, 15);
-    return text.starts_with(' ') ? text.substr(1) : text;
 }
 
 // --- Load and activation ---
@@ -1058,6 +1053,10 @@ void SystView::OpenOptions() {
 
 void SystView::ChooseExample(int index) {
     EnableGo(true);
+    if (Design.PauseForExamples == ExamplesPause::OnItem) {
+        Pause();
+        SetGoCaption("Go");
+    }
     Core::BoxText prompt = ExamplePrompt(index);
     if (prompt.Title.empty()) prompt.Title = "Example";
     prompt.Buttons = Core::BoxButtons::OkCancel;

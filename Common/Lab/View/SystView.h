@@ -149,6 +149,10 @@ enum class SystReturn {
 // to be unloaded so that the view opens next time as it first did.
 enum class SystClose { EndProgram, Exit, ExitAndUnload };
 
+// When a running view pauses for its examples: not at all, as soon as the menu opens, or when an item is chosen,
+// before its box asks (so that Cancel leaves the view paused).
+enum class ExamplesPause { None, OnMenu, OnItem };
+
 // A button of the second row, under Go, Step, Restart and Input.
 struct CommandButton {
     SystCommand Command = SystCommand::ResetTimer;
@@ -251,8 +255,8 @@ struct SystSpec {
     const char* HintAtStart = "To change Properties or Initial Conditions press <Change> button";
 
     std::vector<SystMenu> Menus{};
-    bool FilePrint = true;            // File > Print before Exit
-    bool PauseOnExamplesMenu = false; // opening the Examples menu pauses, as the View menu always does
+    bool FilePrint = true; // File > Print before Exit
+    ExamplesPause PauseForExamples = ExamplesPause::None;
     std::vector<ExampleMenu> Examples{};
     std::vector<ViewItem> ViewMenu{};
     const char* ManualCaption = " &Manual";
@@ -412,8 +416,6 @@ protected:
     void ShowAlert(bool visible) { ShowLabels({Design.Alert.Name}, visible); }
     // The Spectrum menu; it stays disabled while the program has no window "Spectr".
     void EnableSpectrum(bool enabled);
-    // A count of half oscillations as a plain number: "0", "2.5".
-    static std::string HalfCountText(double count);
     const Core::MotionState& Motion_() const { return const_cast<SystView*>(this)->Motion(); }
 
     // The commands of the swept views (Sweep.cpp). Step: false while running or broken; else a glide stops and the
