@@ -55,6 +55,7 @@ const Lab::TitleSpec& TitleSpec() {
         .HeadingPoints = 20,
         .TimerMs = 30,
         .FileMenu = true,
+        .Borderless = true,
         .Entries =
             {
                 {"Command_Tutorial", "&1", "Label9", "Tutorial",

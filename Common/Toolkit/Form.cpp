@@ -114,6 +114,11 @@ void Form::ShowModal() {
 }
 
 void Form::ApplyTitleButtons() {
+    if (Buttons == TitleButtons::Frameless) {
+        if (windowFlags() != (Qt::Window | Qt::FramelessWindowHint))
+            setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        return;
+    }
     Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     flags |= Buttons == TitleButtons::ByResizing ? Qt::Window : Qt::Dialog;
     if (Buttons != TitleButtons::None) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -46,6 +46,7 @@ protected:
         ByResizing, // minimise and close, and maximise on a window the user may resize
         None,       // the caption alone: a modal dialog that closes only by its own buttons
         CloseOnly,  // a small window that is neither minimised nor maximised
+        Frameless,  // no frame at all: a window that its own menus and buttons close
     };
     void SetTitleButtons(TitleButtons buttons) { Buttons = buttons; }
     // The user may resize the window (its minimum size is then the window's own); by default its layout fixes its

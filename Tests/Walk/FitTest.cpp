@@ -113,7 +113,8 @@ TEST_P(WindowsFit, CarryTheProgramsIconAndEmblems) {
 }
 
 // Settings and Options have the caption alone; Examples a close box only; the windows the user may resize (those
-// that Zoom enlarges among them) minimise, maximise and close; every other window minimises and closes.
+// that Zoom enlarges among them) minimise, maximise and close; lintumo's start window has no frame; every other window
+// minimises and closes.
 TEST_P(WindowsFit, HaveTheTitleBarOfTheirKind) {
     ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
         const Qt::WindowFlags flags = window.windowFlags();
@@ -122,6 +123,10 @@ TEST_P(WindowsFit, HaveTheTitleBarOfTheirKind) {
         const bool maximise = flags.testFlag(Qt::WindowMaximizeButtonHint);
         const bool resizable = window.minimumSize() != window.maximumSize();
         const std::string what = std::string(GetParam().first) + " " + name;
+        // Lintumo's start window is borderless.
+        const bool borderless = name == "Title" && std::string(GetParam().first) == "lintumo";
+        EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), borderless) << what;
+        if (borderless) return;
         EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << what; // the window system adds no other button
         if (name == "Settings" || name == "Options") {
             EXPECT_FALSE(close || minimise || maximise || flags.testFlag(Qt::WindowSystemMenuHint)) << what;

@@ -37,6 +37,7 @@ TitleWindow::TitleWindow(WindowSet& windows, const TitleSpec& spec, std::unique_
     , Animation(std::move(motion))
     , Timer1(this, "Timer1") {
     setWindowTitle(spec.Caption);
+    if (spec.Borderless) SetTitleButtons(TitleButtons::Frameless);
     auto* client = new QWidget(this);
     client->setObjectName("Client");
     Toolkit::FillBackground(client, Silver);

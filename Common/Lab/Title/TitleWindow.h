@@ -65,6 +65,7 @@ struct TitleSpec {
     int TimerMs = 40;
     bool FileMenu = false;       // a File menu with Exit before the others
     bool TutorOverTitle = false; // the tutorial opens over the start window, which stays visible under it
+    bool Borderless = false;     // no frame nor title bar
     std::vector<TitleEntry> Entries{};
     std::vector<TitleViewItem> ViewMenu{};
     std::vector<TitleKey> Keys{};
