@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -87,6 +88,8 @@ bool Printer::Choose(QWidget* parent) {
         D->FileChosen = !seam->CancelDialog;
         return !seam->CancelDialog;
     }
+    // Over the window in front when the one that asks is not shown yet (the print window loading), not in a corner.
+    if (parent && !parent->isVisible() && QApplication::activeWindow()) parent = QApplication::activeWindow();
     QPrintDialog dialog(&D->Qt, parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     const bool chosen = dialog.exec() == QDialog::Accepted;
