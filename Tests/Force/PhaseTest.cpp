@@ -2,6 +2,7 @@
 // steady ellipse, a whole period after Erase in mid-cycle, and the steady start chosen in the Options.
 #include "Force/Phase.h"
 #include "Common/Core/NumberPattern.h"
+#include "Common/Core/NumberReader.h"
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Picture.h"
 #include "Common/Toolkit/Sizes.h"
@@ -63,6 +64,32 @@ TEST_F(ForcePhase, SectionsAndReadOutsFollowTheDrivenMotion) {
         EXPECT_EQ(Text("Label_Poinc_Angle"), Core::Format(exact.Angle(t) * Core::DegPerRad, "###"));
         EXPECT_EQ(Text("Label_Poinc_Vel"), Core::Format(exact.Velocity(t) * 0.8, "#0.0#"));
     }
+}
+
+// Far above resonance the steady section lies a hundredth of a degree off zero: its read-out still shows that value,
+// not a blank.
+TEST_F(ForcePhase, ASectionUnderHalfADegreeReadsItsFirstSignificantDigit) {
+    ShowTitle();
+    OpenPhase();
+    Example("Mnu_High_Poinc");
+    P.M.SetStartSteady(true);
+    Phase->Action("Mnu_Plots")->trigger();
+    FinishGlide();
+    auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get("Plots"));
+    ASSERT_NE(plots, nullptr);
+    P.M.LastFormCode = Core::FormCode::Op;
+    plots->Action("Mnu_Phase")->trigger();
+    Settle();
+    FinishGlide();
+    const double section = P.M.SteadyAngleAt(0) * Core::DegPerRad;
+    ASSERT_LT(std::fabs(section), 0.05);
+    ASSERT_GT(std::fabs(section), 0.001);
+    Periods(2);
+    const std::string shown = Text("Label_Poinc_Angle");
+    const std::optional<double> read = Core::ReadNumber(shown);
+    ASSERT_TRUE(read.has_value()) << shown;
+    EXPECT_NEAR(*read, section, 0.5 * std::fabs(section)) << shown;
+    EXPECT_EQ(Text("Label_Poinc_Vel"), Core::Format(P.M.AngVelocity * P.M.ExcitationFrequency, "#0.0#"));
 }
 
 TEST_F(ForcePhase, TheSteadyEllipseIsDrawnWithTheAmplitudeOfTheModel) {
