@@ -83,6 +83,26 @@ TEST_F(GorvelEnergy, ScalesPastTheBreakLimitAndCustomOnes) {
     EXPECT_GT(custom.Energy, 0);
 }
 
+// A custom angle is labelled as typed, as the time plots label it, not rounded to whole degrees.
+TEST_F(GorvelEnergy, ACustomAngleIsLabelledAsItIs) {
+    P.M.Options.AutoScale = false;
+    P.M.Options.CustomMaxAngVelocity = 1;
+    struct Case {
+        double Degrees;
+        const char *Top, *Bottom;
+    };
+    for (const Case& c : {Case{1.4, "1.4", "-1.4"}, {0.57, "0.6", "-0.6"}, {25, "25", "-25"}}) {
+        P.M.Options.CustomMaxAngle = float(c.Degrees * Core::RadPerDeg);
+        const Lab::EnergyScales custom = Lab::ParametricEnergyScales(P.M, 6, Gorvel::BreakLimit);
+        EXPECT_EQ(custom.Angle.Top, c.Top) << c.Degrees;
+        EXPECT_EQ(custom.Angle.Bottom, c.Bottom) << c.Degrees;
+    }
+    P.M.Options.CustomMaxAngle = float(1.4 * Core::RadPerDeg);
+    OpenEnergy();
+    EXPECT_EQ(Text("Label_Max_Ang"), "1.4");
+    EXPECT_EQ(Text("Label_Min_Ang"), "-1.4");
+}
+
 // A slow modulation would round to no period at all; one period is the least.
 TEST_F(GorvelEnergy, TimeScaleAfterAChange) {
     for (auto [period, periods] : {std::pair{" 0.5", 6}, {" 0.6", 6}, {" 1.0", 4}, {" 2.0", 2}, {" 10.0", 1}}) {
