@@ -181,7 +181,6 @@ const Lab::PrintSetSpec& PrintSetSpec() {
         .HeadingOnAfterEject = true,
         .TextTooLongTitle = "Caption",
         .CaptionWithinPlot = true,
-        .HeightCheckOnEmptySheet = false,
     };
     return spec;
 }

@@ -193,10 +193,12 @@ const Lab::NumberField QualityField{
             .Warning = Lab::Warning("Zero value of Quality factor doesn't make sense:\n"
                                     "it corresponds to infinitely strong viscous friction.",
                                     "WARNING!"),
-            .RestoreBeyond = true},
+            .KeepUpTo = 0,
+            .Refocus = true},
     .High = {.Value = 100},
     .DecimalPresent = Lab::Warning("The decimal sign already present!", "WARNING!"),
-    .DigitExpectedTitle = "WARNING !"};
+    .DigitExpectedTitle = "WARNING !",
+    .NoNumberText = "0"};
 
 const Lab::DrivenTutorParts TutorParts{
     .Circuit = &CircuitLook,

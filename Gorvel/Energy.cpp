@@ -43,7 +43,8 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : ManualView(windows, EnergySpec(), model, "Manual control:") {
+    : ManualView(windows, EnergySpec(), model,
+                 {.Caption = "Manual control:", .Check = "Check_Manual", .Button = "Command_Manual", .Stacked = true}) {
     LayOutEnergyPlots();
 }
 

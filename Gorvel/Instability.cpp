@@ -3,7 +3,9 @@
 #include "Common/Core/NumberPattern.h"
 #include "Common/Core/NumberReader.h"
 #include "Common/Core/Rounding.h"
+#include "Gorvel/GORVEL1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -162,6 +164,14 @@ double SteadyVelocity(const Modulation& mod, double period, double initAngleRad,
     return initAngleRad * mod.FreqOut * (a * r1 + r2) / (-a * s1 + mod.K * s2);
 }
 
+double SwingOverPeriod(const Modulation& mod, double period, double angleRad, double velocity) {
+    const double w1 = mod.FreqOut, w2 = mod.FreqIn, t = Pi * period; // half a period in the time of 1/w0
+    const double half = angleRad * std::cos(w1 * t) + velocity / w1 * std::sin(w1 * t);
+    const double halfVelocity = (-angleRad * w1 * std::sin(w1 * t) + velocity * std::cos(w1 * t)) * (1 + mod.Depth) /
+                                (1 - mod.Depth); // the weights go in: the momentum is kept
+    return std::max(std::hypot(angleRad, velocity / w1), std::hypot(half, halfVelocity / w2));
+}
+
 PanelTexts RefreshExcitationInfo(const PanelInput& input) {
     const double depthPercent = Core::ReadNumber(input.DepthText).value_or(0);
     const double period = Core::ReadNumber(input.PeriodText).value_or(0);
@@ -189,8 +199,9 @@ PanelTexts RefreshExcitationInfo(const PanelInput& input) {
     const auto f6 = [](double v) { return Core::Format(v, "0.000000"); };
     const auto centreLine = [&](int n, const char* gap) {
         std::string line = "Res. at T = " + Core::Format(mod.Centre(n), "0.0000") + " To";
-        const bool shown = n == 3 ? qmin[2] < 1e4f : std::isfinite(qmin[n - 1]);
-        if (shown) line += std::string(",      Qmin =") + gap + Core::Format(qmin[n - 1], "###0.0");
+        // As the list of intervals shows it: every threshold that is finite.
+        if (std::isfinite(qmin[n - 1]))
+            line += std::string(",      Qmin =") + gap + Core::Format(qmin[n - 1], "###0.0");
         return line + lf + lf;
     };
     std::string info1 = "Conditions of excitation at  m = " + m + "% :" + lf + lf;
@@ -246,9 +257,19 @@ PanelTexts RefreshExcitationInfo(const PanelInput& input) {
     else if (std::abs(velocity) > 1000)
         texts.Info3 = "To get steady oscillations, set zero initial deflection angle and nonzero initial angular "
                       "velocity";
-    else if (velocity != 0 && angle != 0)
-        texts.Info3 = "To get steady oscillations at initial deflection " + input.AngleText +
-                      " degrees, set the initial velocity " + Core::Format(velocity, "#0.0##");
+    else if (velocity != 0 && angle != 0) {
+        // The steady swing grows with the initial deflection; one that would break the oscillator is not offered,
+        // but the deflection under which it stays within the limit.
+        const double swing = SwingOverPeriod(mod, period, angle, velocity);
+        if (swing <= BreakLimit)
+            texts.Info3 = "To get steady oscillations at initial deflection " + input.AngleText +
+                          " degrees, set the initial velocity " + Core::Format(velocity, "#0.0##");
+        else
+            texts.Info3 =
+                "To get steady oscillations, set an initial deflection below " +
+                Core::Format(std::floor(std::fabs(angle) / DegToRad * BreakLimit / swing * 1000) / 1000, "##0.0##") +
+                " degrees";
+    }
     return texts;
 }
 

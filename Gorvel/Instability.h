@@ -69,6 +69,11 @@ DepthScan ScanDepths(double quality);
 double SteadyVelocity(const Modulation& mod, double period, double initAngleRad, std::optional<double> quality,
                       const std::array<std::optional<Interval>, 3>& intervals);
 
+// The widest swing (rad) over the first period from the angle (rad) and velocity (natural-frequency units) at period
+// T, friction left out: the larger amplitude of the two halves, the velocity scaled at the switch between them. A
+// steady oscillation offered on the panel must stay within the model's break limit.
+double SwingOverPeriod(const Modulation& mod, double period, double angleRad, double velocity);
+
 // What the panel shows, from the texts of the dialog's boxes.
 struct PanelInput {
     std::string DepthText;   // percent

@@ -8,7 +8,9 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace Gorvel {
 
@@ -45,25 +47,35 @@ private:
 
 } // namespace
 
-ManualSwitch::ManualSwitch(QWidget* parent, Model& model, const char* caption, std::function<void()> switched)
+ManualSwitch::ManualSwitch(QWidget* parent, Model& model, const ManualLook& look, std::function<void()> switched)
     : M(model)
     , Switched(std::move(switched))
     , Frame(new QWidget(parent)) {
     Frame->setObjectName("Frame_Manual");
-    auto* layout = new QHBoxLayout(Frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Check_Manl = Toolkit::CheckBox(Frame, "Check_Manl", caption, [this](bool on) {
+    Check_Manl = Toolkit::CheckBox(Frame, look.Check, look.Stacked ? "" : look.Caption, [this](bool on) {
         const bool changed = M.ManualMode != on;
         M.ManualMode = on;
         Show();
         if (changed && ModeChanged) ModeChanged(on);
     });
     Check_Manl->setFont(Toolkit::Font("Arial", 10, true));
-    Command_Manl = Toolkit::Button(Frame, "Command_Manl", WeightsGoIn);
+    Command_Manl = Toolkit::Button(Frame, look.Button, WeightsGoIn);
     Command_Manl->setFont(Toolkit::Font("Courier New", 12, true));
     Command_Manl->setMinimumSize(Toolkit::PxSize(1500, 450));
     Command_Manl->setEnabled(false);
     Command_Manl->installEventFilter(new PressFilter(Command_Manl, [this] { Press(); }));
+    if (look.Stacked) {
+        auto* column = new QVBoxLayout(Frame);
+        column->setContentsMargins(0, 0, 0, 0);
+        QLabel* caption = Toolkit::Label(Frame, "Label_Manual", look.Caption);
+        caption->setFont(Toolkit::Font("Arial", 10, true));
+        column->addWidget(caption);
+        column->addWidget(Check_Manl);
+        column->addWidget(Command_Manl, 0, Qt::AlignLeft);
+        return;
+    }
+    auto* layout = new QHBoxLayout(Frame);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Check_Manl);
     layout->addStretch(1);
     layout->addWidget(Command_Manl);

@@ -13,10 +13,19 @@ class QWidget;
 
 namespace Gorvel {
 
+// How a view shows the switch: its caption and the names of its two controls; the caption beside the check box in a
+// row with the button, or over the check box with the button under it.
+struct ManualLook {
+    const char* Caption = "Manual control:";
+    const char* Check = "Check_Manl";
+    const char* Button = "Command_Manl";
+    bool Stacked = false;
+};
+
 class ManualSwitch {
 public:
     // `switched` runs after a switch by hand, with the model's velocity already jumped.
-    ManualSwitch(QWidget* parent, Model& model, const char* caption, std::function<void()> switched);
+    ManualSwitch(QWidget* parent, Model& model, const ManualLook& look, std::function<void()> switched);
 
     QWidget* Row() const { return Frame; }
     QPushButton* Button() const { return Command_Manl; }

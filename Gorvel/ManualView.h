@@ -19,13 +19,13 @@ class ManualView : public Lab::ParametricModelView<View, Model, &WarnBroken> {
 
 public:
     template <class Spec>
-    ManualView(Lab::WindowSet& windows, const Spec& spec, Model& model, const char* manualCaption)
+    ManualView(Lab::WindowSet& windows, const Spec& spec, Model& model, const ManualLook& look)
         : Base(windows, spec, model)
-        , Manual(this, model, manualCaption, [this] { Jumped(); }) {
+        , Manual(this, model, look, [this] { Jumped(); }) {
         this->AddPanelWidget(Manual.Row());
     }
 
-    // The manual switch, as a press on Command_Manl does it.
+    // The manual switch, as a press on its button does it.
     void SwitchByHand() { Manual.Press(); }
 
 protected:

@@ -38,7 +38,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : ManualView(windows, PhaseSpec(), model, "Manual control:") {
+    : ManualView(windows, PhaseSpec(), model, {.Caption = "Manual control:"}) {
     Manual.OnModeChange([this](bool manual) { ModeChanged(manual); });
     // The check box over its button, so that the row under the panel stays as narrow as the window allows.
     if (auto* row = qobject_cast<QBoxLayout*>(Manual.Row()->layout())) row->setDirection(QBoxLayout::TopToBottom);

@@ -49,7 +49,7 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : ManualView(windows, PlotsSpec(), model, " Manual ") {}
+    : ManualView(windows, PlotsSpec(), model, {.Caption = " Manual "}) {}
 
 int Plots::TimeScaleFor(const Model& m) {
     if (m.ExcitationPeriod < 0.6) return 16;

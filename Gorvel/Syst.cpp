@@ -91,7 +91,7 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : ManualView(windows, SystSpec(), model, "Manual Control") {}
+    : ManualView(windows, SystSpec(), model, {.Caption = "Manual Control"}) {}
 
 void Syst::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = FramesPerPeriod,

@@ -164,6 +164,7 @@ const Lab::SpectrSpec& SpectrSpec() {
         .ChartsCaption = "Input and Output Harmonics",
         .BarsFrame = "Frame_Bars",
         .BarsCaption = "Amplitudes of Harmonics",
+        .Bars = Lab::BarsStand::OnMiddle,
         .AmplitudesCaption = "Harmonics",
         .Upper = {.Chart = "Pic_Force",
                   .Bars = "Pic_Input",
@@ -177,6 +178,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                   .BarsCaption = "Oscillator ( Output )"},
         .AddCaption = "&Add",
         .BarsShown = 6,
+        .BarsTwips = {3255, 1500}, // as tall as the time charts, whose scales the bars share
         .DarkColors = {Rgb(255, 0, 0), Rgb(255, 255, 0), Rgb(0, 255, 0), Rgb(0, 255, 255), Rgb(255, 0, 255),
                        Rgb(0, 0, 255), Rgb(128, 128, 0), Rgb(0, 128, 0), Rgb(0, 128, 128), Rgb(0, 0, 128)},
         .WhiteColors = {Rgb(255, 0, 0), Rgb(0, 0, 255), Rgb(255, 0, 255), Rgb(128, 128, 0), Rgb(0, 128, 0),

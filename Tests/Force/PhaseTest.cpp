@@ -2,6 +2,7 @@
 // steady ellipse, a whole period after Erase in mid-cycle, and the steady start chosen in the Options.
 #include "Force/Phase.h"
 #include "Common/Core/NumberPattern.h"
+#include "Common/Core/NumberReader.h"
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Picture.h"
 #include "Common/Toolkit/Sizes.h"
@@ -63,6 +64,32 @@ TEST_F(ForcePhase, SectionsAndReadOutsFollowTheDrivenMotion) {
         EXPECT_EQ(Text("Label_Poinc_Angle"), Core::Format(exact.Angle(t) * Core::DegPerRad, "###"));
         EXPECT_EQ(Text("Label_Poinc_Vel"), Core::Format(exact.Velocity(t) * 0.8, "#0.0#"));
     }
+}
+
+// Far above resonance the steady section lies a hundredth of a degree off zero: its read-out still shows that value,
+// not a blank.
+TEST_F(ForcePhase, ASectionUnderHalfADegreeReadsItsFirstSignificantDigit) {
+    ShowTitle();
+    OpenPhase();
+    Example("Mnu_High_Poinc");
+    P.M.SetStartSteady(true);
+    Phase->Action("Mnu_Plots")->trigger();
+    FinishGlide();
+    auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get("Plots"));
+    ASSERT_NE(plots, nullptr);
+    P.M.LastFormCode = Core::FormCode::Op;
+    plots->Action("Mnu_Phase")->trigger();
+    Settle();
+    FinishGlide();
+    const double section = P.M.SteadyAngleAt(0) * Core::DegPerRad;
+    ASSERT_LT(std::fabs(section), 0.05);
+    ASSERT_GT(std::fabs(section), 0.001);
+    Periods(2);
+    const std::string shown = Text("Label_Poinc_Angle");
+    const std::optional<double> read = Core::ReadNumber(shown);
+    ASSERT_TRUE(read.has_value()) << shown;
+    EXPECT_NEAR(*read, section, 0.5 * std::fabs(section)) << shown;
+    EXPECT_EQ(Text("Label_Poinc_Vel"), Core::Format(P.M.AngVelocity * P.M.ExcitationFrequency, "#0.0#"));
 }
 
 TEST_F(ForcePhase, TheSteadyEllipseIsDrawnWithTheAmplitudeOfTheModel) {
@@ -275,8 +302,9 @@ TEST_F(ForcePhase, TheLegendNamesTheDecomposedPartsOnlyWithTheDecomposition) {
     EXPECT_EQ(picture->PixelAt(2, h / 3), Toolkit::Bgr(P.M.Colors.PlotBackColor));
 }
 
-// Dragging the window larger pauses the view and gives the strips the new room from the last whole period; a window
-// made smaller than its design size is held there, and a second Zoom brings it back to that size.
+// From the first showing the strips take the room the window has beside the plane and the panel, at least their
+// design room; dragging the window larger pauses the view and gives the strips the new room from the last whole
+// period; a window made smaller than its least size is held there, and a second Zoom brings it back to that size.
 TEST_F(ForcePhase, ResizingGivesTheStripsTheRoomOfTheWindow) {
     ShowTitle();
     OpenPhase();
@@ -284,8 +312,16 @@ TEST_F(ForcePhase, ResizingGivesTheStripsTheRoomOfTheWindow) {
     const QSize least = Phase->minimumSize();
     EXPECT_EQ(Phase->size(), least);
     const int width = Phase->StripAreaWidth(), height = Phase->StripAreaHeight();
-    EXPECT_EQ(width, Toolkit::Px(Force::PhaseSpec().VelocityStripTwips));
-    EXPECT_EQ(height, Toolkit::Px(Force::PhaseSpec().AngleStripTwips));
+    EXPECT_GE(width, Toolkit::Px(Force::PhaseSpec().VelocityStripTwips));
+    EXPECT_GE(height, Toolkit::Px(Force::PhaseSpec().AngleStripTwips));
+    // No room is left empty beside the velocity strip: its frame reaches the window's right margin, or the strips
+    // are as long as the angle strip's room lets them be (the velocity strip is 1.5 times the angle strip).
+    Lab::SettleLayout(Phase);
+    const QWidget* frame = Phase->VelocityStrip().Picture().parentWidget();
+    const int right = Phase->width() - (frame->mapTo(Phase, QPoint(0, 0)).x() + frame->width());
+    const QWidget* angle = Phase->AngleStrip().Picture().parentWidget();
+    const int below = Phase->height() - (angle->mapTo(Phase, QPoint(0, 0)).y() + angle->height());
+    EXPECT_TRUE(right < 24 || below < 24) << right << " " << below;
     const int rows = Phase->RowsPerPeriod();
     Click("Command_Go");
     RunUntil([&] { return P.M.PeriodCount >= 1 && P.M.FrameCount > 0; });

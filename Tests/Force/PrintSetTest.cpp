@@ -244,6 +244,22 @@ TEST_F(PrintSetTest, PlotsStackOnASheetUntilEjectWhichTurnsTheHeadingOn) {
     EXPECT_FALSE(Print->SheetEmpty());
 }
 
+// A plot taller than the sheet is refused at the box already, on an empty sheet too: Go would have no room for it.
+TEST_F(PrintSetTest, AHeightBeyondTheSheetIsRefusedAtTheBox) {
+    ASSERT_TRUE(Print->SheetEmpty());
+    const int half = Print->Geometry().HalfHeightPx;
+    Boxes.Answer(Core::BoxAnswer::Ok);
+    Enter("Text_Height", "200");
+    ASSERT_EQ(Boxes.Shown.size(), 1U);
+    EXPECT_EQ(Boxes.Shown[0].Text, "Not sufficient space on the paper sheet!");
+    EXPECT_EQ(Child<QLineEdit>("Text_Height")->text(), "3.3");
+    EXPECT_EQ(Print->Geometry().HalfHeightPx, half);
+    // A height the sheet holds is taken.
+    Enter("Text_Height", "20");
+    EXPECT_EQ(Boxes.Shown.size(), 1U);
+    EXPECT_GT(Print->Geometry().HalfHeightPx, half);
+}
+
 // Without a rod and from rest nothing moves: the plot is a flat line on the least scale, and the rows are zeros.
 TEST_F(PrintSetTest, AMotionAtRestPrintsFlatAndWritesZeros) {
     Set(P.M, {.RodDeg = 0});

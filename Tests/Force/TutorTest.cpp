@@ -8,6 +8,7 @@
 #include "Common/Lab/Tutor/QualityDialog.h"
 #include "Common/Lab/Tutor/ResonanceCurves.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -235,6 +236,29 @@ TEST_F(ForceTutorTest, DrawChecksTheQBoxAndTheCurvesPageForgetsItsLastQ) {
         box->setText(bad);
         Tutor->Action("Mnu_Context_Go")->trigger();
         EXPECT_EQ(list->text().toStdString(), "Q = 10.0");
+    }
+    // A click on Draw leaves the box first: a text that is no number becomes 0, a zero is warned about, and either
+    // way the focus comes back to the box and nothing is drawn.
+    struct Left {
+        const char* Typed;
+        const char* Shown;
+        bool Warned;
+    };
+    for (const Left& c : {Left{"0", "0.0", true}, {"", "0", false}, {".", "0", false}}) {
+        SCOPED_TRACE(c.Typed);
+        Tutor->findChild<QScrollBar*>("Scroll_Q")->setValue(300); // the box holds 3.0 again
+        box->setFocus();
+        box->setText(c.Typed);
+        Boxes.Shown.clear();
+        Press("Command_Go");
+        EXPECT_EQ(list->text().toStdString(), "Q = 10.0");
+        EXPECT_EQ(box->text().trimmed().toStdString(), c.Shown);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        ASSERT_EQ(Boxes.Shown.size(), c.Warned ? 1U : 0U);
+        if (c.Warned) {
+            EXPECT_EQ(Boxes.Shown[0].Text, "Zero value of Quality factor doesn't make sense:\n"
+                                           "it corresponds to infinitely strong viscous friction.");
+        }
     }
     box->setFocus();
     box->setText("4.5");

@@ -8,6 +8,9 @@
 
 #include "Common/Lab/Energy/ParametricEnergyScales.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+
 #include <cmath>
 
 namespace {
@@ -83,6 +86,93 @@ TEST_F(GorvelEnergy, ScalesPastTheBreakLimitAndCustomOnes) {
     EXPECT_GT(custom.Energy, 0);
 }
 
+// A custom angle is labelled as typed, as the time plots label it, not rounded to whole degrees.
+TEST_F(GorvelEnergy, ACustomAngleIsLabelledAsItIs) {
+    P.M.Options.AutoScale = false;
+    P.M.Options.CustomMaxAngVelocity = 1;
+    struct Case {
+        double Degrees;
+        const char *Top, *Bottom;
+    };
+    for (const Case& c : {Case{1.4, "1.4", "-1.4"}, {0.57, "0.6", "-0.6"}, {25, "25", "-25"}}) {
+        P.M.Options.CustomMaxAngle = float(c.Degrees * Core::RadPerDeg);
+        const Lab::EnergyScales custom = Lab::ParametricEnergyScales(P.M, 6, Gorvel::BreakLimit);
+        EXPECT_EQ(custom.Angle.Top, c.Top) << c.Degrees;
+        EXPECT_EQ(custom.Angle.Bottom, c.Bottom) << c.Degrees;
+    }
+    P.M.Options.CustomMaxAngle = float(1.4 * Core::RadPerDeg);
+    OpenEnergy();
+    EXPECT_EQ(Text("Label_Max_Ang"), "1.4");
+    EXPECT_EQ(Text("Label_Min_Ang"), "-1.4");
+}
+
+// The window of the design: the device in its frame at the left, the counters and the manual switch beside it, the
+// properties and initial conditions in one frame with Go, Restart and Input under them, and at the right the
+// Animation frame over the time scale and the legend, with Erase, Options and Exit under those.
+TEST_F(GorvelEnergy, TheWindowIsLaidOutAsDesigned) {
+    OpenEnergy();
+    Lab::SettleLayout(Energy);
+    for (const char* gone : {"Command_Rest", "Check_Manl", "Command_Manl", "Command_Exit_Ph", "Frame_Prop"})
+        EXPECT_EQ(Energy->findChild<QWidget*>(gone), nullptr) << gone;
+    auto frame = [&](const char* name) {
+        auto* f = Energy->findChild<QGroupBox*>(name);
+        EXPECT_NE(f, nullptr) << name;
+        return f;
+    };
+    ASSERT_NE(frame("Frame3D1"), nullptr);
+    EXPECT_EQ(frame("Frame3D1")->title().toStdString(), "Torsion Pendulum");
+    EXPECT_TRUE(frame("Frame3D1")->isAncestorOf(Energy->findChild<QWidget*>("Pic_Osc1")));
+    ASSERT_NE(frame("Frame3D5"), nullptr);
+    EXPECT_EQ(frame("Frame3D5")->title().toStdString(), "Properties and Initial Conditions");
+    for (const char* value : {"Label_Frequency", "Label_Amplitude", "Quality_Value", "Angle_Value", "Velocity_Value"})
+        EXPECT_TRUE(frame("Frame3D5")->isAncestorOf(Energy->findChild<QWidget*>(value))) << value;
+    auto at = [&](const char* name) {
+        QWidget* w = Energy->findChild<QWidget*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w ? QRect(w->mapTo(Energy, QPoint(0, 0)), w->size()) : QRect();
+    };
+    // Left to right along the top.
+    EXPECT_LT(at("Frame3D1").right(), at("Label_Time").left());
+    EXPECT_LT(at("Label_Time").right(), at("Frame3D5").left());
+    EXPECT_LT(at("Frame3D5").right(), at("Frame3D6").left());
+    // The counters, each name over its value, and the manual switch under them.
+    EXPECT_LT(at("Label_T").bottom(), at("Label_Time").top());
+    EXPECT_LT(at("Label_Time").bottom(), at("Label_O").top());
+    EXPECT_LT(at("Label_Osc").bottom(), at("Check_Manual").top());
+    EXPECT_LT(at("Check_Manual").bottom(), at("Command_Manual").top());
+    EXPECT_EQ(Caption("Command_Manual"), "-->  <--");
+    // Go, Restart and Input under the properties, in a row.
+    for (const char* b : {"Command_Go", "Command_Restart", "Command_Change"}) {
+        EXPECT_GT(at(b).top(), at("Velocity_Value").bottom()) << b;
+        EXPECT_GE(at(b).left(), at("Frame3D5").left() - 2) << b;
+        EXPECT_LE(at(b).right(), at("Frame3D5").right() + 2) << b;
+        EXPECT_EQ(at(b).top(), at("Command_Go").top()) << b;
+    }
+    EXPECT_LT(at("Command_Go").right(), at("Command_Restart").left());
+    EXPECT_LT(at("Command_Restart").right(), at("Command_Change").left());
+    // The right column.
+    EXPECT_LT(at("Frame3D6").bottom(), at("Frame3D7").top());
+    EXPECT_LT(at("Frame3D7").right(), at("Frame3D8").left());
+    for (const char* b : {"Command_Erase", "Command_Options", "Command_Exit"}) {
+        EXPECT_GT(at(b).top(), at("Frame3D7").bottom()) << b;
+        EXPECT_GT(at(b).left(), at("Frame3D5").right()) << b;
+        EXPECT_EQ(at(b).top(), at("Command_Erase").top()) << b;
+    }
+    EXPECT_LT(at("Command_Erase").right(), at("Command_Options").left());
+    EXPECT_LT(at("Command_Options").right(), at("Command_Exit").left());
+    // The four pictures under all of it.
+    EXPECT_GT(at("P").top(), at("Frame3D1").bottom());
+    EXPECT_GT(at("Frame3D3").top(), at("Command_Exit").bottom());
+    // The controls work under their names.
+    Click("Command_Restart");
+    EXPECT_EQ(P.M.PeriodCount, 0);
+    Energy->findChild<QCheckBox*>("Check_Manual")->click();
+    EXPECT_TRUE(P.M.ManualMode);
+    EXPECT_TRUE(Energy->Button("Command_Manual")->isEnabled());
+    Click("Command_Exit");
+    EXPECT_FALSE(Energy->isVisible());
+}
+
 // A slow modulation would round to no period at all; one period is the least.
 TEST_F(GorvelEnergy, TimeScaleAfterAChange) {
     for (auto [period, periods] : {std::pair{" 0.5", 6}, {" 0.6", 6}, {" 1.0", 4}, {" 2.0", 2}, {" 10.0", 1}}) {
@@ -91,7 +181,7 @@ TEST_F(GorvelEnergy, TimeScaleAfterAChange) {
     }
     OpenEnergy();
     Set(" 10.0", " 25.0", true, " 20.0");
-    Click("Command_Exit_Ph");
+    Click("Command_Exit");
     ComeBackChangedTo("Energy");
     EXPECT_EQ(Energy->PeriodsShown(), 1);
     EXPECT_GT(Energy->ColumnsPerPeriod(), 0);

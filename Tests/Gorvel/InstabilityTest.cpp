@@ -2,6 +2,7 @@
 // each half period is the closed-form solution of a damped linear oscillator, and each switch scales the velocity
 // by the ratio of the moments of inertia.
 #include "Gorvel/Instability.h"
+#include "Gorvel/GORVEL1.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -169,6 +172,73 @@ TEST(GorvelInstability, SteadyVelocityMakesTheMotionPeriodic) {
         EXPECT_NEAR(phi1, sign * angle, 2e-3 * angle) << c.Depth << " " << c.Period;
         EXPECT_NEAR(v1, sign * dphi, 2e-3 * (std::abs(dphi) + angle)) << c.Depth << " " << c.Period;
     }
+}
+
+// The panel's texts for the settings and a few more, read back as a student would.
+Gorvel::PanelInput Panel(const char* depth, const char* period, const char* angle, bool friction = false) {
+    return {
+        .DepthText = depth, .PeriodText = period, .QualityText = " 15.0", .AngleText = angle, .FrictionOn = friction};
+}
+
+// Every "Qmin = x" of a text, in order.
+std::vector<std::string> Thresholds(const std::string& text) {
+    std::vector<std::string> found;
+    const std::regex qmin("Qmin = +([0-9.]+)");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), qmin); it != std::sregex_iterator(); ++it)
+        found.push_back((*it)[1]);
+    return found;
+}
+
+// The motion the model runs from the offered start, over a few periods: its widest swing.
+double ModelSwing(const Gorvel::PanelInput& in, const std::string& velocity) {
+    Gorvel::Model m;
+    m.InitDefaults();
+    m.ExcitationPeriodText = in.PeriodText;
+    m.DepthText = in.DepthText;
+    m.QualityText = in.QualityText;
+    m.FrictionOn = in.FrictionOn;
+    m.InitAngleText = in.AngleText;
+    m.InitVelocityText = " " + velocity;
+    m.RecomputeModel();
+    m.Restart();
+    m.PrecomputeMaximaCapped(4);
+    return m.RunMaxAngle;
+}
+
+TEST(GorvelInstability, TheSteadyStartOfferedIsOneTheModelFollows) {
+    const std::regex offer("initial deflection +(\\S+) degrees, set the initial velocity (\\S+)$");
+    const std::regex smaller("set an initial deflection below (\\S+) degrees$");
+    // 0.005 %: the n = 2 boundary near T0 wants a velocity of some 17 at 20 degrees, which breaks the oscillator.
+    Gorvel::PanelInput tiny = Panel(" 0.005", " 0.998736", " 20.0");
+    const Gorvel::PanelTexts texts = Gorvel::RefreshExcitationInfo(tiny);
+    std::smatch m;
+    ASSERT_FALSE(std::regex_search(texts.Info3, m, offer)) << texts.Info3;
+    ASSERT_TRUE(std::regex_search(texts.Info3, m, smaller)) << texts.Info3;
+    const double below = std::stod(m[1]);
+    EXPECT_GT(below, 1);
+    EXPECT_LT(below, 20);
+    // With that deflection the velocity is offered, and the model follows it.
+    tiny.AngleText = " " + std::string(m[1]);
+    const std::string again = Gorvel::RefreshExcitationInfo(tiny).Info3;
+    ASSERT_TRUE(std::regex_search(again, m, offer)) << again;
+    EXPECT_LE(ModelSwing(tiny, m[2]), Gorvel::BreakLimit);
+    // An offer at an ordinary depth stands as it was.
+    const Gorvel::PanelInput ten = Panel(" 10.0", " 0.998736", " 20.0");
+    const std::string offered = Gorvel::RefreshExcitationInfo(ten).Info3;
+    ASSERT_TRUE(std::regex_search(offered, m, offer)) << offered;
+    EXPECT_EQ(m[1], "20.0");
+    EXPECT_LE(ModelSwing(ten, m[2]), Gorvel::BreakLimit);
+}
+
+// The centres' thresholds and those of the intervals are the same numbers in both labels.
+TEST(GorvelInstability, BothLabelsNameTheSameThresholds) {
+    for (const Gorvel::PanelInput& in :
+         {Panel(" 0.005", " 0.998736", " 20.0"), Panel(" 25.0", " 0.5", " 20.0"), Panel(" 50.0", " 1.345", " 20.0")}) {
+        const Gorvel::PanelTexts texts = Gorvel::RefreshExcitationInfo(in);
+        EXPECT_EQ(Thresholds(texts.Info1), Thresholds(texts.Info2)) << texts.Info1 << texts.Info2;
+    }
+    const Gorvel::PanelTexts tiny = Gorvel::RefreshExcitationInfo(Panel(" 0.005", " 0.998736", " 20.0"));
+    EXPECT_NE(tiny.Info2.find("(Qmin = 94247.8)"), std::string::npos) << tiny.Info2;
 }
 
 TEST(GorvelInstability, DepthScanFindsTheLeastDepths) {

@@ -44,7 +44,7 @@ struct EnergyHarness : PlotsHarness<Program> {
         box->setFocus(Qt::MouseFocusReason);
         box->clear();
         QTest::keyClicks(box, text);
-        this->Syst->Button("Command_Rest")->setFocus(Qt::TabFocusReason);
+        this->Syst->Button("Command_Change")->setFocus(Qt::TabFocusReason);
         this->Settle();
     }
 

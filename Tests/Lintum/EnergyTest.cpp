@@ -89,7 +89,7 @@ TEST_F(LintumEnergy, WeightsVelocityAndStroboscopicPoints) {
         EXPECT_EQ(Energy->Plane().ColorAt(int(p.x()), int(p.y())), ring) << sections;
         const QColor back = Energy->Plane().Picture().BackColor();
         EXPECT_TRUE(Like(Energy->Plane().ColorAt(int(p.x()) + 3, int(p.y())), ring, back)) << sections;
-        Click("Command_Exit_Ph");
+        Click("Command_Exit");
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Sizes.h"
 
 #include <QAction>
 
@@ -125,6 +126,9 @@ TEST_F(LintumPhase, TheTrajectoryAndThePeriodEndMarksFollowTheExactMotion) {
 
 TEST_F(LintumPhase, TheStripsShowTheWeightsPositionAndVelocity) {
     OpenPhase();
+    // On the strips' design room, where the rotor's trace lies clear of the weights' in these first rows.
+    Phase->SetStripArea(Toolkit::Px(Lintum::PhaseSpec().VelocityStripTwips),
+                        Toolkit::Px(Lintum::PhaseSpec().AngleStripTwips));
     const Lintum::Model& m = P.M;
     const int rows = Phase->RowsPerPeriod();
     const int half = Phase->AngleStrip().HalfHeight();

@@ -11,6 +11,7 @@
 #include "Common/Toolkit/Look.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -139,7 +140,7 @@ TEST_F(SquareSpectr, DrawAndAddMoveTheHarmonicCursorAndDrawAllReachesTheLabelled
     EXPECT_EQ(v.DrawnHarmonics(), (std::vector<int>{0, 1, 2}));
     // Erase starts the curves again; the coloured bar of the third harmonic stays.
     Toolkit::Picture& bars = v.UpperBars();
-    const int x = int(std::lround(3 * bars.PictureSize().width() / 13.0)), y = bars.PictureSize().height() - 7;
+    const int x = int(std::lround(3 * bars.PictureSize().width() / 13.0)), y = bars.PictureSize().height() / 2 - 5;
     const QColor third = Color(P.M.Options.DarkBackground ? Core::Rgb(255, 255, 0) : Core::Rgb(0, 0, 255));
     EXPECT_EQ(bars.PixelAt(x, y), third);
     Click("Command_Erase");
@@ -253,6 +254,42 @@ TEST_F(SquareSpectr, TheTimeScaleBoxSetsThePeriodsAcrossTheChartsWithinOneToEigh
     Click("Command_Exit");
     Open();
     EXPECT_EQ(v.UpperChart().Picture().PictureSize().width(), width);
+}
+
+// The bars rise from a zero line across the middle of each bar chart, and each chart's caption stands inside it just
+// under that line.
+TEST_F(SquareSpectr, TheBarsRiseFromTheMiddleWithTheCaptionUnderTheZeroLine) {
+    Open();
+    Square::Spectr& v = *View();
+    const QColor axis = Color(P.M.Colors.AxisColor), back = Color(P.M.Colors.PlotBackColor);
+    struct Chart {
+        Toolkit::Picture* Bars;
+        const char* Caption;
+        const char* Text;
+    };
+    for (const Chart& c : {Chart{&v.UpperBars(), "Label_Input", "External Force ( Input )"},
+                           {&v.LowerBars(), "Label_Output", "Oscillator ( Output )"}}) {
+        SCOPED_TRACE(c.Caption);
+        const QSize size = c.Bars->PictureSize();
+        const int middle = size.height() / 2, first = int(v.BarX(size.width(), 0));
+        const auto marked = [&](int y) {
+            for (int x = first - 1; x <= first + 2; ++x)
+                if (c.Bars->PixelAt(x, y) != back) return true;
+            return false;
+        };
+        EXPECT_EQ(c.Bars->PixelAt(2, middle), axis);
+        EXPECT_TRUE(marked(middle - 4)) << "the first harmonic's bar stands on the line";
+        EXPECT_FALSE(marked(middle + 4)) << "and nothing hangs under it";
+        auto* caption = v.findChild<QLabel*>(c.Caption);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->text().toStdString(), c.Text);
+        EXPECT_EQ(caption->parentWidget(), c.Bars);
+        EXPECT_GT(caption->y(), middle);
+        EXPECT_LT(caption->y(), middle + 15);
+        EXPECT_LE(caption->geometry().bottom(), size.height());
+        EXPECT_GE(caption->x(), 0);
+        EXPECT_LE(caption->geometry().right(), size.width());
+    }
 }
 
 TEST_F(SquareSpectr, TheFirstGoDrawsTheRodsJumpInGreenAndTheResonanceCurveShowsItsBars) {

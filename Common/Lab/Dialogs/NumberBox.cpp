@@ -113,6 +113,7 @@ void NumberBox::LeaveBox() {
     SetText(result.Text);
     if (result.Warning) Toolkit::ShowBox(Edit->window(), *result.Warning);
     if (result.ZeroWarning) Toolkit::ShowBox(Edit->window(), *result.ZeroWarning);
+    if (result.Refocus && !Edit->hasFocus()) Edit->setFocus(Qt::OtherFocusReason);
 }
 
 void NumberBox::BarMoved(int value) {

@@ -58,7 +58,10 @@ std::string BarText(const NumberField& field, int barValue) {
 LeaveResult Leave(const NumberField& field, std::string_view typed, std::string_view previous) {
     const std::string restored = Core::WithBlank(Trimmed(previous));
     const std::optional<double> read = Core::ReadNumber(Trimmed(typed));
-    if (!read || !std::isfinite(*read)) return {.Text = restored};
+    if (!read || !std::isfinite(*read)) {
+        if (field.NoNumberText) return {.Text = Core::WithBlank(field.NoNumberText), .Refocus = true};
+        return {.Text = restored};
+    }
 
     double x = field.WrapTurn ? WrapDegrees(*read) : *read;
     LeaveResult result;
@@ -66,6 +69,7 @@ LeaveResult Leave(const NumberField& field, std::string_view typed, std::string_
         const Limit& limit = high ? field.High : field.Low;
         if (!Passes(limit, x, high)) continue;
         if (!limit.Warning.Text.empty()) result.Warning = limit.Warning;
+        result.Refocus = limit.Refocus;
         const std::optional<double> kept = Beyond(limit, x, high);
         if (!kept) {
             result.Text = restored;

@@ -7,7 +7,8 @@
 // - keys: digits, Backspace, one decimal sign of the locale's kind, a minus at the start where the number is signed;
 //   anything else is dropped silently, and Enter moves on to OK;
 // - leaving the box: an empty box, a lone sign, or any text that is no finite number (pasted, or a lone decimal sign)
-//   brings the previous text back; a number is rewritten in the typed pattern and the bar follows it, while the box
+//   brings the previous text back (or, where the field says so, a text of its own, and the focus stays in the box);
+//   a number is rewritten in the typed pattern and the bar follows it, while the box
 //   keeps the typed digits; past a limit the box warns and the number is clamped, kept or replaced as described.
 #pragma once
 
@@ -33,6 +34,7 @@ struct Limit {
     std::optional<double> ClampTo{};
     std::optional<double> KeepUpTo{};
     bool RestoreBeyond = false;
+    bool Refocus = false; // after the warning the focus goes back to the box
 };
 
 struct NumberField {
@@ -50,6 +52,8 @@ struct NumberField {
     Core::BoxText DecimalPresent{};           // a second decimal sign
     const char* DigitExpectedTitle = nullptr; // any other key but the other convention's decimal sign
     Core::BoxText ZeroWarning{};              // a typed 0, after the low limit's warning
+    // A text that is no number becomes this one and the focus goes back to the box; none: the previous text returns.
+    const char* NoNumberText = nullptr;
 };
 
 // Builds the warning boxes of the limits.
@@ -62,6 +66,7 @@ struct LeaveResult {
     std::optional<int> BarValue{}; // where the bar goes; none when it stays
     std::optional<Core::BoxText> Warning{};
     std::optional<Core::BoxText> ZeroWarning{}; // follows Warning
+    bool Refocus = false;                       // the focus goes back to the box, after the boxes
 };
 
 // The leaving rule on a typed text; `previous` is the working text from before the typing.

@@ -6,6 +6,7 @@
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Driven/DrivenView.h"
 #include "Common/Lab/Phase/PhaseView.h"
+#include "Common/Lab/View/LabelTexts.h"
 
 namespace Lab {
 
@@ -25,9 +26,10 @@ protected:
         if (this->M.Options.ShowPoincare) ShowSection();
     }
 
-    // The section's angle in degrees and its velocity in natural units.
+    // The section's angle in degrees and its velocity in natural units; an angle under half a degree still shows
+    // its first significant digit.
     void ShowSection() {
-        this->SetText("Label_Poinc_Angle", Core::Format(this->M.Angle * Core::DegPerRad, "###"));
+        this->SetText("Label_Poinc_Angle", SignificantText(this->M.Angle * Core::DegPerRad, "###"));
         this->SetText("Label_Poinc_Vel", Core::Format(this->M.AngVelocity * this->M.ExcitationFrequency, "#0.0#"));
     }
 

@@ -43,6 +43,22 @@ QLabel* OnPicture(QWidget* picture, const char* name, const char* text) {
     return label;
 }
 
+// Takes a widget out of whichever layout of its parent holds it, nested ones too.
+bool TakeOut(QLayout* layout, QWidget* widget) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget) {
+            delete layout->takeAt(i);
+            return true;
+        }
+        if (item->layout() && TakeOut(item->layout(), widget)) return true;
+    }
+    return false;
+}
+void Detach(QWidget* widget) {
+    if (QWidget* parent = widget->parentWidget(); parent && parent->layout()) TakeOut(parent->layout(), widget);
+}
+
 double PerUnit(int pixels, double maximum, double floor) {
     return pixels / (maximum > 0 && std::isfinite(maximum) ? maximum : floor);
 }
@@ -87,6 +103,7 @@ EnergyView::EnergyView(WindowSet& windows, const EnergySpec& spec)
     AddContextOwner(N1Box->Frame());
     BuildPictures();
     AddCommandButton("Command_Erase", "Erase", [this] { Erase(); });
+    if (spec.Top == EnergyTop::DeviceFirst) LayOutDeviceFirst();
     AreaWidth = Toolkit::Px(spec.ChartTwips.width()) + spec.AreaExtra;
     SizePlots();
 }
@@ -167,8 +184,10 @@ QWidget* EnergyView::BuildPictures() {
         // The skip unit may take two lines, which keeps the column narrow.
         if (auto* unit = row->findChild<QLabel*>(Design.View.SkipUnitLabel)) unit->setWordWrap(true);
         row->layout()->setContentsMargins(Toolkit::Px(90), Toolkit::Px(60), Toolkit::Px(90), Toolkit::Px(60));
-        grid->addWidget(row, 0, 2, Qt::AlignTop);
-        across = 3;
+        if (Design.Top == EnergyTop::PanelAndDevice) {
+            grid->addWidget(row, 0, 2, Qt::AlignTop);
+            across = 3;
+        }
     }
     grid->addWidget(wellFrame, 1, 0);
     grid->addWidget(energyFrame, 1, 1, 1, across - 1);
@@ -188,6 +207,60 @@ QWidget* EnergyView::BuildPictures() {
         panel->layout()->setSpacing(margin);
     }
     return holder;
+}
+
+void EnergyView::LayOutDeviceFirst() {
+    QWidget* body = BodyFrame();
+    body->setObjectName("Frame_Top"); // Frame3D1 is the device's frame here
+    auto* row = qobject_cast<QBoxLayout*>(body->layout());
+    auto* second = qobject_cast<QBoxLayout*>(SecondPanel()->layout());
+    QWidget* panel = findChild<QFrame*>("Panel3D1");
+    QWidget* dial = findChild<Toolkit::Picture*>("Pic_Osc1")->parentWidget();
+    QPushButton* exit = Button(Design.View.ExitButton);
+    for (QWidget* w : {panel, dial, static_cast<QWidget*>(exit)}) Detach(w);
+
+    QGroupBox* device = Toolkit::Frame(body, "Frame3D1", "Torsion Pendulum");
+    device->setFont(Toolkit::Font("Arial", 10, true));
+    AddContextOwner(device);
+    auto* inside = new QVBoxLayout(device);
+    inside->setContentsMargins(Toolkit::Px(60), Toolkit::Px(30), Toolkit::Px(60), Toolkit::Px(60));
+    inside->addWidget(dial);
+
+    CountersColumn = new QVBoxLayout;
+    CountersColumn->setSpacing(Toolkit::Px(30));
+    for (const ValueRow& r : Design.View.Results) {
+        for (const char* name : {r.NameLabel, r.ValueLabel}) {
+            QLabel* label = Find(name);
+            Detach(label);
+            CountersColumn->addWidget(label);
+        }
+        CountersColumn->addSpacing(Toolkit::Px(150));
+    }
+    CountersColumn->addStretch(1);
+
+    // The Animation frame first, then the time scale with the legend.
+    QWidget* scaleRow = N1Box->Frame()->parentWidget();
+    Detach(scaleRow);
+    second->insertWidget(second->indexOf(findChild<QWidget*>(Design.View.AnimationFrame)) + 1, scaleRow);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(Toolkit::Px(60));
+    for (const char* name : {"Command_Erase", "Command_Options"})
+        if (QPushButton* b = Button(name)) {
+            Detach(b);
+            buttons->addWidget(b);
+        }
+    buttons->addWidget(exit);
+    second->addLayout(buttons);
+
+    row->addWidget(device, 0, Qt::AlignTop);
+    row->addLayout(CountersColumn);
+    row->addWidget(panel);
+    row->addWidget(SecondPanel(), 0, Qt::AlignTop);
+}
+
+void EnergyView::AddPanelWidget(QWidget* widget) {
+    if (!CountersColumn) return SystView::AddPanelWidget(widget);
+    CountersColumn->insertWidget(CountersColumn->count() - 1, widget);
 }
 
 double EnergyView::CurveWidth() {

@@ -41,6 +41,15 @@ enum class ZeroLinesAt {
     Pause, // when Go pauses at the left edge
 };
 
+// How the top of the window holds the panel, the device and the frames of the second panel.
+enum class EnergyTop {
+    PanelAndDevice, // the panel with the device beside it, the second panel's frames in a column at their right
+    // From the left: the device in its frame "Torsion Pendulum" (Frame3D1); the counters, each name over its value,
+    // with what the simulator adds to the panel under them; the panel of the properties with Go, Restart and Input;
+    // and a column of the Animation frame, the time scale with the legend, and Erase, Options and Exit.
+    DeviceFirst,
+};
+
 // The energy window made from a simulator's time-plot window: the name "Energy", the code En, the view kind, a
 // fixed size, and the panel laid out PanelLayout::Apart, whose frames the view stacks beside the panel and the
 // device above the four pictures, so that the window fits a screen of 1024 x 768. The simulator then sets its
@@ -49,6 +58,7 @@ SystSpec EnergyWindowOf(SystSpec plots);
 
 struct EnergySpec {
     SystSpec View; // EnergyWindowOf(...) and the rest of the window
+    EnergyTop Top = EnergyTop::PanelAndDevice;
 
     const char* EnergyCaption = "        Potential, Kinetic, and Total Energy"; // Frame3D3
     const char* PlotsCaption = "        Deflection Angle and Angular Velocity"; // Frame3D4
@@ -164,6 +174,8 @@ protected:
     void BeforeGo() override;
     void EndSkip() override;
     void Tick() override;
+    // With EnergyTop::DeviceFirst, under the counters.
+    void AddPanelWidget(QWidget* widget) override;
 
 private:
     struct Traces {
@@ -180,6 +192,7 @@ private:
     void SizePlots();
     void StartTraces();
     QWidget* BuildPictures();
+    void LayOutDeviceFirst();
 
     const EnergySpec& Design;
     std::unique_ptr<StripChart> P_Plots, P_Energy;
@@ -189,6 +202,7 @@ private:
     std::unique_ptr<PlotLegend> Pic_Legend;
     QLabel* Label_Max_Ang = nullptr;
     QLabel* Label_Min_Ang = nullptr;
+    QVBoxLayout* CountersColumn = nullptr;
     int AreaWidth = 0;
     int N1 = 1, Columns = 20, Drawn = 0;
     double AngleScale = 1, VelocityScale = 1, EnergyScale = 1;

@@ -5,11 +5,11 @@
 // Automatic scales are the maxima of the look-ahead over the coming sweep. A look-ahead that passes the break limit
 // shows one full turn: 360 degrees, a velocity of 2 pi in natural units and the potential energy of a full turn. A
 // motion that stays below 0.1 degree is drawn on that floor, its velocity and energy on the floor's. Custom scales
-// are the options' maxima (at least 0.001, rad and natural units) with the well's top at the angle's edge.
+// are the options' maxima (at least 0.001, rad and natural units) with the well's top at the angle's edge; their
+// labels show the custom angle itself (1.4 degrees reads "1.4").
 #pragma once
 
 #include "Common/Core/ModelBasics.h"
-#include "Common/Core/Rounding.h"
 #include "Common/Lab/Energy/EnergyView.h"
 #include "Common/Lab/Plots/AxisScale.h"
 
@@ -30,7 +30,7 @@ EnergyScales ParametricEnergyScales(Model& m, int periods, double breakLimit) {
     if (!m.Options.AutoScale) {
         const double a = std::max(double(m.Options.CustomMaxAngle), LeastCustomMaximum);
         const double v = std::max(double(m.Options.CustomMaxAngVelocity), LeastCustomMaximum) / f;
-        m.RunMaxAngleDeg = float(Core::RoundToInt(a * Core::DegPerRad));
+        m.RunMaxAngleDeg = float(a * Core::DegPerRad); // labelled as the time plots label it, not in whole degrees
         return {
             .Angle = Axis(a, m.RunMaxAngleDeg, {{1, "0.0"}, {10, "#.0"}}, "###"), .Velocity = v, .Energy = k * a * a};
     }

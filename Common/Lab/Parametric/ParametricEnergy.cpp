@@ -9,8 +9,11 @@ SystSpec EnergyWindow(const SystSpec& plots, const ParametricEnergyData& d) {
     if (!d.WaitBarWhileSkipping) view.WaitBarWhileSkipping = false;
     view.Caption = d.Caption;
     view.SettingsAtTwips = d.SettingsAtTwips;
+    view.ExitButton = "Command_Exit";
+    view.RestartButton = "Command_Restart";
     view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the time plot's frame here
     view.InitialFrame = "Frame3D5";
+    view.ConditionsCaption = "Properties and Initial Conditions";
     view.Properties = {
         {"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit", d.Units.Period, true},
         {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit", d.Units.Depth, true},
@@ -47,6 +50,7 @@ SystSpec EnergyWindow(const SystSpec& plots, const ParametricEnergyData& d) {
 EnergySpec ParametricEnergySpec(const SystSpec& plots, const ParametricEnergyData& d) {
     return {
         .View = EnergyWindow(plots, d),
+        .Top = EnergyTop::DeviceFirst,
         .EnergyCaption = d.EnergyCaption,
         .PlotsCaption = d.PlotsCaption,
         .WellCaption = "Potential  Well",

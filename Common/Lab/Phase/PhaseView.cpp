@@ -128,7 +128,8 @@ QWidget* PhaseView::BuildPlots() {
     grid->addWidget(angleFrame, 1, 0, 2, 1, Qt::AlignLeft | Qt::AlignTop);
     // The time scale, the Animation frame and the results in a row under the panel and the device.
     if (QWidget* row = SecondPanel()) grid->addWidget(row, 2, 1);
-    grid->setColumnStretch(2, 1);
+    // Room the window has beyond its frames widens the panel and the row under it, not an empty column.
+    grid->setColumnStretch(1, 1);
     grid->setRowStretch(3, 1);
     for (auto [picture, name] : {std::pair{&P_Vel->Picture(), "Label_T1"}, std::pair{&P_Ang->Picture(), "Label_T2"}}) {
         QLabel* time = Toolkit::Label(picture, name, "time");
@@ -185,8 +186,20 @@ void PhaseView::ZoomWindow() {
 void PhaseView::ResizeWindow() {
     if (!isVisible()) return;
     const QSize design(Toolkit::Px(Design.VelocityStripTwips), Toolkit::Px(Design.AngleStripTwips));
-    // The least size has the strips' design room; a larger window gives them what it adds.
-    if (Besides.width() < 0) Besides = minimumSize() - design;
+    // The strips take the room of the window beside the plane and the panel: measured once, laid out at the least
+    // size, each strip also takes what its frame leaves to spare in the grid there (the panel beside the angle strip
+    // and under the velocity strip may be the larger), short of the few rows the angle strip may run over; a larger
+    // window gives them what it adds.
+    if (Besides.width() < 0) {
+        SettleLayout(this);
+        const QWidget* holder = Frame_Vel->parentWidget();
+        const QWidget* angleFrame = P_Ang->Picture().parentWidget();
+        const int spareWidth = std::max(0, holder->width() - Frame_Vel->x() - Frame_Vel->sizeHint().width());
+        const int spareHeight = std::max(0, holder->height() - angleFrame->y() - angleFrame->sizeHint().height());
+        const int velocity = std::max(design.width(), P_Vel->Length() + spareWidth - 3 * Design.RowsExtra / 2);
+        const int angle = std::max(design.height(), P_Ang->Length() + spareHeight - Design.RowsExtra);
+        Besides = QSize(width() - velocity, height() - angle - Design.RowsExtra);
+    }
     // The angle strip may take a few rows more than its room.
     const int velocity = std::max(design.width(), width() - Besides.width());
     const int angle = std::max(design.height(), height() - Besides.height() - Design.RowsExtra);
@@ -284,6 +297,7 @@ void PhaseView::RedrawZeroLines() {
 void PhaseView::Activate() {
     if (Shared().LastFormCode == Core::FormCode::St) N1Box->Show(ChooseTimeScale());
     SystView::Activate();
+    if (IsResizable()) ResizeWindow(); // from the first showing on
     Drawn = 0;
     SetPhaseColours();
     LayOutPhasePlots();

@@ -7,23 +7,6 @@
 
 namespace Lab {
 
-namespace {
-
-bool HasSignificantDigit(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
-}
-
-std::string Labelled(double value, const char* pattern) {
-    if (value == 0) return "0";
-    std::string text = Core::Format(value, pattern);
-    // More decimals until the value shows; six are enough for any scale a chart can have.
-    std::string more = "0.0";
-    for (int i = 0; i < 6 && !HasSignificantDigit(text); ++i, more += '#') text = Core::Format(value, more + "#");
-    return text;
-}
-
-} // namespace
-
 double Floored(double maximum, double floor) {
     const double m = std::fabs(maximum);
     return std::isfinite(m) ? std::max(m, floor) : floor;
@@ -38,7 +21,7 @@ std::pair<std::string, std::string> ScaleLabels(double shown, std::initializer_l
             pattern = band.Pattern;
             break;
         }
-    const std::string top = Labelled(v, pattern);
+    const std::string top = SignificantText(v, pattern);
     return {top, v == 0 ? top : "-" + top};
 }
 

@@ -476,8 +476,7 @@ void PrintSet::LeaveSizeBox(SizeBox& box) {
         if (twips > Geo.SheetWidthTwips) return refuse(Spec.WidthTooWide, Spec.WidthTooWideTitle);
         if (*value <= 0) return refuse("You should input some nonzero value in the box!");
     } else if (&box == &Height) {
-        if ((Spec.HeightCheckOnEmptySheet || !PageEmpty) && twips > free)
-            return refuse("Not sufficient space on the paper sheet!");
+        if (twips > free) return refuse("Not sufficient space on the paper sheet!");
         if (*value <= 0) return refuse("You should input some nonzero value in the box!");
     } else {
         if (twips - Margin.Twips > free) return refuse("Not sufficient space on the paper sheet!");

@@ -82,7 +82,6 @@ struct PrintSetSpec {
     // "Caption too long!" when the caption, on leaving it, is wider in the sheet's current font than the plot's
     // requested width; OK puts the focus back into the caption.
     bool CaptionWithinPlot = false;
-    bool HeightCheckOnEmptySheet = true;
     // The close box unloads the window (a pending sheet comes out), so that the next opening starts from the
     // defaults; Close and its menu only hide it.
     bool CloseBoxUnloads = false;

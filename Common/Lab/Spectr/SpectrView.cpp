@@ -190,11 +190,12 @@ QWidget* SpectrView::BuildCommands() {
 // A bar chart with its caption over it, or under its number strip when it stands beside its time chart.
 Toolkit::Picture* SpectrView::AddBars(QWidget* parent, QVBoxLayout* column, const SpectrChartSpec& c,
                                       const char* numbers, Toolkit::Picture*& numberStrip) {
-    QLabel* label = Toolkit::Label(parent, c.BarsLabel, Q(c.BarsCaption));
-    label->setFont(Toolkit::Font("Arial", 9));
-    if (Design.BarsFrame) column->addWidget(label);
     auto* bars =
         new Toolkit::Picture(parent, c.Bars, Toolkit::PxSize(Design.BarsTwips.width(), Design.BarsTwips.height()));
+    const bool inside = Design.Bars == BarsStand::OnMiddle;
+    QLabel* label = Toolkit::Label(inside ? static_cast<QWidget*>(bars) : parent, c.BarsLabel, Q(c.BarsCaption));
+    label->setFont(Toolkit::Font("Arial", 9));
+    if (Design.BarsFrame && !inside) column->addWidget(label);
     column->addWidget(bars);
     AddContextOwner(bars);
     numberStrip = nullptr;
@@ -203,7 +204,7 @@ Toolkit::Picture* SpectrView::AddBars(QWidget* parent, QVBoxLayout* column, cons
         column->addWidget(numberStrip);
         AddContextOwner(numberStrip);
     }
-    if (!Design.BarsFrame) column->addWidget(label);
+    if (!Design.BarsFrame && !inside) column->addWidget(label);
     return bars;
 }
 
@@ -352,19 +353,43 @@ double SpectrView::BarX(int width, int index) const {
     return (2 * index + 1) * double(width) / (2 * Design.BarsShown + 1);
 }
 
+double SpectrView::BarsScale(Toolkit::Picture& bars) {
+    const QSize size = bars.PictureSize();
+    if (Design.Bars == BarsStand::OnMiddle) {
+        const double half = size.height() / 2.0;
+        bars.SetScale(0, half, size.width(), half - size.height());
+        return half - 2;
+    }
+    bars.SetScale(0, size.height() - 3, size.width(), -3);
+    return size.height() - 6;
+}
+
+void SpectrView::PlaceBarsCaption(Toolkit::Picture& bars, const SpectrChartSpec& chart) {
+    if (Design.Bars != BarsStand::OnMiddle) return;
+    auto* label = bars.findChild<QLabel*>(chart.BarsLabel);
+    if (!label) return;
+    // Just under the zero line, in the colour of the curves, over the chart's own background.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Slot(&Core::Palette::AngleColor));
+    label->setPalette(palette);
+    label->adjustSize();
+    const QSize size = bars.PictureSize();
+    label->move(std::max(0, (size.width() - label->width()) / 2), size.height() / 2 + 4);
+}
+
 void SpectrView::DrawBars() {
     const int plain = Design.PlainBars > 0 ? Design.PlainBars : Design.BarsShown;
     auto bars = [&](Toolkit::Picture& p, const Core::Spectrum& s, double scale, const QColor& color) {
         const QSize size = p.PictureSize();
         p.SetBackColor(Slot(&Core::Palette::PlotBackColor));
-        p.SetScale(0, size.height() - 3, size.width(), -3);
+        const double top = BarsScale(p);
         p.ClearImage();
         p.Image().Line(0, 0, size.width(), 0, Slot(&Core::Palette::AxisColor));
         // A bar reaches the top for the largest shown amplitude at most; the scale of the charts stays as it is.
         double largest = 0;
         for (int i = 0; i < int(s.Terms.size()) && i < plain; ++i)
             largest = std::max(largest, s.Terms[i].Amplitude() * scale);
-        const double fit = largest > size.height() - 6 ? (size.height() - 6) / largest : 1.0;
+        const double fit = largest > top ? top / largest : 1.0;
         for (int i = 0; i < int(s.Terms.size()) && i < plain; ++i) {
             const double x = BarX(size.width(), i);
             p.Image().Line(x, 0, x, s.Terms[i].Amplitude() * scale * fit, color, 1);
@@ -372,6 +397,8 @@ void SpectrView::DrawBars() {
     };
     bars(*UpperBarPic, Shown.Upper, Shown.UpperScale, Slot(Design.Upper.Curve));
     bars(*LowerBarPic, Shown.Lower, Shown.LowerScale, Slot(Design.Lower.Curve));
+    PlaceBarsCaption(*UpperBarPic, Design.Upper);
+    PlaceBarsCaption(*LowerBarPic, Design.Lower);
     std::vector<StripNumber> numbers;
     for (int i = 0; i < Design.NumbersShown && i < int(Shown.Upper.Terms.size()); ++i)
         numbers.push_back({BarX(UpperBarPic->PictureSize().width(), i), Shown.Upper.Terms[std::size_t(i)].Number});
@@ -407,7 +434,7 @@ void SpectrView::DrawHarmonic(int index) {
         auto bar = [&](Toolkit::Picture& p, const Core::Spectrum& s, double scale) {
             if (index >= int(s.Terms.size())) return;
             const double x = BarX(p.PictureSize().width(), index);
-            const double h = std::min(s.Terms[index].Amplitude() * scale, double(p.PictureSize().height() - 6));
+            const double h = std::min(s.Terms[index].Amplitude() * scale, BarsScale(p));
             p.Image().Line(x, 2, x, h, c, 3);
         };
         bar(*UpperBarPic, Shown.Upper, Shown.UpperScale);

@@ -44,6 +44,12 @@ enum class AddThen {
 // What "Draw all" draws for each harmonic.
 enum class DrawAllDraws { Harmonics, HarmonicsAndSums };
 
+// Where the bars of a bar chart stand.
+enum class BarsStand {
+    OnBottom, // on its bottom edge, with the chart's caption over the chart
+    OnMiddle, // up from a zero line across its middle, with the caption inside the chart just under that line
+};
+
 // A harmonic command at the top of the context menu.
 struct SpectrContextItem {
     SpectrCommand Command = SpectrCommand::Draw;
@@ -70,6 +76,7 @@ struct SpectrSpec {
     // the time chart of its quantity.
     const char* BarsFrame = nullptr;
     const char* BarsCaption = nullptr;
+    BarsStand Bars = BarsStand::OnBottom;
     const char* AmplitudesCaption = nullptr; // the frame of the commands and the read-outs
     SpectrChartSpec Upper{}, Lower{};
     std::vector<SpectrCommand> Commands{SpectrCommand::Draw, SpectrCommand::Add, SpectrCommand::DrawAll,
@@ -182,6 +189,9 @@ private:
     void DrawSum(int last);
     void DrawAxes(bool bars = true);
     void DrawBars();
+    // The bar chart's scale with its zero line at y = 0, and the height the tallest bar may reach.
+    double BarsScale(Toolkit::Picture& bars);
+    void PlaceBarsCaption(Toolkit::Picture& bars, const SpectrChartSpec& chart);
     void Curve(StripChart& chart, const Core::Spectrum& s, int first, int last, double scale, bool mean,
                const QColor& color);
     void ShowCaptions();

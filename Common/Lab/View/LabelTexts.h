@@ -23,6 +23,21 @@ inline std::string ByMagnitude(double value, std::initializer_list<MagnitudeBand
     return Core::Format(value, otherwise);
 }
 
+// The value in the pattern, with as many more decimals (up to six) as it needs to show a significant digit; a zero
+// shows "0". A read-out or a scale's label that is not zero never reads blank or 0.
+inline std::string SignificantText(double value, const char* pattern) {
+    if (value == 0) return "0";
+    auto significant = [](const std::string& text) {
+        for (char c : text)
+            if (c >= '1' && c <= '9') return true;
+        return false;
+    };
+    std::string text = Core::Format(value, pattern);
+    std::string more = "0.0";
+    for (int i = 0; i < 6 && !significant(text); ++i, more += '#') text = Core::Format(value, more + "#");
+    return text;
+}
+
 // A turning angle in degrees, as the free rotors and the pendulum show it: "###" from 100, "#0.0" from 10, else
 // "0.0#".
 inline std::string FreeTurningText(double degrees) {

@@ -190,7 +190,7 @@ QWidget* SystView::BuildPanel(QWidget* parent) {
     };
     Command_Go = button("Command_Go", Design.GoAccessKey ? "&Go" : "Go", [this] { GoOrPause(); });
     if (Design.StepButton) Command_Step = button("Command_Step", "Step", [this] { StepOnce(); });
-    button("Command_Rest", Design.RestartCaption, [this] { Restart(); });
+    button(Design.RestartButton, Design.RestartCaption, [this] { Restart(); });
     button("Command_Change", Design.InputCaption, [this] { OpenSettings(); })->setEnabled(Set.Exists("Settings"));
     if (Design.OptionsButton)
         button("Command_Options", "Options", [this] { OpenOptions(); })->setEnabled(Set.Exists("Options"));

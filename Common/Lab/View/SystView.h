@@ -186,6 +186,7 @@ struct SystSpec {
     Core::FormCode Code = Core::FormCode::Sy;
     ViewKind View = ViewKind::Syst;
     const char* ExitButton = "Command_Exit";
+    const char* RestartButton = "Command_Rest";
     bool GoAccessKey = false; // Go's captions carry their access key: "&Go", "&Pause", "&Start"
     const char* SpeedBar = "Speed_Scroll";
     PanelLayout Panel = PanelLayout::OneColumn;
@@ -376,7 +377,7 @@ protected:
     // Controls of a simulator's own, added by its constructor: a command button in the row of Go and Restart, a
     // widget in the panel above the Animation frame, a hint, and a control over which the context menu opens.
     QPushButton* AddCommandButton(const char* name, const char* caption, std::function<void()> onClick);
-    void AddPanelWidget(QWidget* widget);
+    virtual void AddPanelWidget(QWidget* widget);
     void AddHint(QWidget* control, const char* text);
     void AddContextOwner(QWidget* control);
     // A widget across the window under the panel and the device, above the hint line.
@@ -386,6 +387,8 @@ protected:
     void EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column, int rowSpan = 1, int columnSpan = 1);
     // A widget in the device's column, under the device and the rows beneath it.
     void AddUnderDevice(QWidget* widget);
+    // The frame of the panel and the device, for a view that lays its top out otherwise.
+    QWidget* BodyFrame() const { return Body; }
 
     // The course of Zoom for a view whose plots follow the window's size: a running view pauses and a minimised or
     // maximised window is left alone; `reset` puts back the design sizes; zoomed in, `grow` is given the room the
