@@ -38,6 +38,13 @@ teardown() {
     fi
     [ -z "$launcher" ] || kill -- "-$launcher" 2>/dev/null || true
     [ -z "$xvfb" ] || kill -- "-$xvfb" 2>/dev/null || true
+    # A program that hangs before it shows a window has none to be found by: end whatever still runs from the copy.
+    for exe in /proc/[0-9]*/exe; do
+        target=$(readlink "$exe" 2>/dev/null) || continue
+        [[ $target == "$work/bin/"* ]] || continue
+        pid=${exe#/proc/}
+        kill -9 "${pid%/exe}" 2>/dev/null || true
+    done
     wait 2>/dev/null || true
     rm -rf "$work"
 }
