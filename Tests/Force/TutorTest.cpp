@@ -238,7 +238,7 @@ TEST_F(ForceTutorTest, DrawChecksTheQBoxAndTheCurvesPageForgetsItsLastQ) {
         EXPECT_EQ(list->text().toStdString(), "Q = 10.0");
     }
     // A click on Draw leaves the box first: a text that is no number becomes 0, a zero is warned about, and either
-    // way the focus comes back to the box and nothing is drawn.
+    // way the focus comes back to the box, the bar stays and nothing is drawn.
     struct Left {
         const char* Typed;
         const char* Shown;
@@ -254,6 +254,7 @@ TEST_F(ForceTutorTest, DrawChecksTheQBoxAndTheCurvesPageForgetsItsLastQ) {
         EXPECT_EQ(list->text().toStdString(), "Q = 10.0");
         EXPECT_EQ(box->text().trimmed().toStdString(), c.Shown);
         EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(Tutor->findChild<QScrollBar*>("Scroll_Q")->value(), 300); // the bar stays where it was
         ASSERT_EQ(Boxes.Shown.size(), c.Warned ? 1U : 0U);
         if (c.Warned) {
             EXPECT_EQ(Boxes.Shown[0].Text, "Zero value of Quality factor doesn't make sense:\n"
