@@ -192,7 +192,9 @@ TEST_F(GorvelTutor, TheQBoxOnLeaving) {
         EXPECT_EQ(left.FocusBack, c.FocusBack);
         EXPECT_EQ(bar->value(), c.Bar);
         ASSERT_EQ(Boxes.Shown.size(), c.Boxes);
-        if (c.Boxes > 0) EXPECT_EQ(Boxes.Shown[0].Text, "Q value shouldn't be less than 5.0");
+        if (c.Boxes > 0) {
+            EXPECT_EQ(Boxes.Shown[0].Text, "Q value shouldn't be less than 5.0");
+        }
     }
 }
 

@@ -170,12 +170,15 @@ TEST_P(WindowsFit, TheEnergyWindowFollowsItsDesign) {
         for (const char* c : design.Commands) {
             EXPECT_GT(at(c).top(), at("Frame3D7").bottom()) << c;
             EXPECT_GT(at(c).top(), at("Frame3D8").bottom()) << c;
-            if (oneRow)
+            if (oneRow) {
                 EXPECT_GT(at(c).top(), at("Frame3D5").bottom()) << c;
-            else
+            } else {
                 EXPECT_GT(at(c).left(), at("Frame3D5").right()) << c;
+            }
         }
-        if (oneRow) EXPECT_GT(at(design.Commands.front()).left(), at(design.Counters.back()).right());
+        if (oneRow) {
+            EXPECT_GT(at(design.Commands.front()).left(), at(design.Counters.back()).right());
+        }
         // The four pictures under all of it: the well over the phase plane, the energies over the time plots.
         EXPECT_GT(at("P").top(), at("Frame3D1").bottom());
         EXPECT_GT(at("Frame3D3").top(), at(design.Commands.back()).bottom());
