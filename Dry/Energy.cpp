@@ -53,6 +53,7 @@ Lab::SystSpec EnergyWindow() {
     view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
     view.FastLabel = "Label8";
     view.SkipUnitLabel = "Label23";
+    view.AnimationFrame = "Frame3D6";
     view.Properties = {{"Label_Dead_Name", " Dead Zone:", "Label_Dead", "Label15", "  ( half-width in degrees )", true},
                        {"Label_Q_Name", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
     view.Initial = {
@@ -87,6 +88,7 @@ Lab::SystSpec EnergyWindow() {
 const Lab::EnergySpec& EnergySpec() {
     static const Lab::EnergySpec spec{
         .View = EnergyWindow(),
+        .Top = Lab::EnergyTop::CommandsInOneRow,
         .ChartTwips = {7935, 2295},
         .WellTwips = {2655, 2295},
         .TimeScale = {.Minimum = 1,

@@ -148,12 +148,15 @@ const Lab::NumberField QualityField{
     .BarFactor = 100,
     .BarPattern = "#0.0##",
     .TypedPattern = "#0.0##",
-    .Low = {.Value = 5, .Warning = Lab::Warning("Q value shouldn't be less than 5.0", "WARNING!")},
+    .Low = {.Value = 5, .Warning = Lab::Warning("Q value shouldn't be less than 5.0", "WARNING!"), .Refocus = true},
     .High = {.Value = 100},
     .DecimalPresent = Lab::Warning("The decimal sign already present!"),
     .ZeroWarning = Lab::Warning("The zero value of the quality factor doesn't make sense:\n"
                                 "it corresponds to infinitely strong viscous friction.",
                                 "WARNING!"),
+    // An empty box or a lone decimal sign offers the least Q, and the focus moves on.
+    .NoNumberText = "5.0",
+    .NoNumberRefocus = false,
 };
 
 // The modulation phase of the iron core: in the coil while the weights are out.

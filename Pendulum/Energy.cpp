@@ -109,6 +109,8 @@ Lab::SystSpec EnergyWindow() {
 const Lab::EnergySpec& EnergySpec() {
     static const Lab::EnergySpec spec{
         .View = EnergyWindow(),
+        .Top = Lab::EnergyTop::CommandsInOneRow,
+        .DeviceCaption = "Pendulum",
         .EnergyCaption = "        Potential, Kinetic, and Full Energy",
         .TimeScale = {.Minimum = 1,
                       .Maximum = 14,

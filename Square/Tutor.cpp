@@ -168,9 +168,14 @@ const Lab::NumberField QualityField{
             .Open = true,
             .Warning = Lab::Warning("Zero value of Quality factor does not make sense:\n"
                                     "it corresponds to an infinitely strong viscous friction."),
-            .RestoreBeyond = true},
+            .KeepUpTo = 0,
+            .Refocus = true,
+            .BarStays = true},
     .High = {.Value = 100},
-    .DecimalPresent = Lab::Warning("The decimal sign already present!", "WARNING!")};
+    .DecimalPresent = Lab::Warning("The decimal sign already present!", "WARNING!"),
+    // An empty box or a lone decimal sign offers the least Q, and the focus moves on.
+    .NoNumberText = "0.1",
+    .NoNumberRefocus = false};
 
 const Lab::DrivenTutorParts TutorParts{.Circuit = &CircuitLook,
                                        .Quality = &QualityField,

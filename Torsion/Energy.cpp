@@ -81,6 +81,7 @@ Lab::SystSpec EnergyWindow() {
 const Lab::EnergySpec& EnergySpec() {
     static const Lab::EnergySpec spec{
         .View = EnergyWindow(),
+        .Top = Lab::EnergyTop::CommandsInOneRow,
         .TimeScale = {.Minimum = 1,
                       .Maximum = 14,
                       .MaxDigits = 2,

@@ -68,14 +68,14 @@ TEST_F(DryEnergy, EraseAndRestartRunOnUnlessTheAfterFullModeIsPause) {
     for (Core::AfterFull mode : {Core::AfterFull::DrawOver, Core::AfterFull::EraseAndGoOn, Core::AfterFull::Pause}) {
         P.M.Options.AfterFullMode = mode;
         OpenEnergy();
-        for (const char* command : {"Command_Erase", "Command_Rest"}) {
+        for (const char* command : {"Command_Erase", "Command_Restart"}) {
             PauseEnergy();
             Click(command);
             FinishGlide();
             EXPECT_EQ(Energy->SystRunning(), mode != Core::AfterFull::Pause) << command << int(mode);
         }
         PauseEnergy();
-        Click("Command_Exit_Ph");
+        Click("Command_Exit");
         Settle();
     }
 }

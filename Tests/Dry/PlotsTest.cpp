@@ -89,7 +89,7 @@ TEST_F(DryPlots, OnlyThePhysicalSystemViewHasAHintLine) {
                                        std::pair{"Command_Energy", "Energy"}, std::pair{"Command_System", "Syst"}}) {
         OpenView(button, name);
         EXPECT_EQ(Syst->Find("Label_Hot")->isVisible(), std::string(name) == "Syst") << name;
-        Click(std::string(name) == "Syst" ? "Command_Exit" : "Command_Exit_Ph");
+        Click(std::string(name) == "Plots" || std::string(name) == "Phase" ? "Command_Exit_Ph" : "Command_Exit");
         Settle();
     }
 }

@@ -155,7 +155,7 @@ TEST_F(ForceEnergy, ASkipPastTheBreakLimitStopsAtTheLastWholePeriodWithFiniteSca
         EXPECT_TRUE(std::isfinite(scale) && scale > 0) << scale;
     Energy->StepOnce(); // nothing runs while broken
     EXPECT_EQ(Energy->EnergyPlot().At(), 0);
-    Click("Command_Rest");
+    Click("Command_Restart");
     EXPECT_TRUE(Energy->Button("Command_Go")->isEnabled());
 }
 

@@ -5,12 +5,14 @@
 #include "Force/Program.h"
 #include "Tests/Lab/TutorHarness.h"
 
+#include "Common/Core/NumberReader.h"
 #include "Common/Lab/Tutor/QualityDialog.h"
 #include "Common/Lab/Tutor/ResonanceCurves.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -238,7 +240,7 @@ TEST_F(ForceTutorTest, DrawChecksTheQBoxAndTheCurvesPageForgetsItsLastQ) {
         EXPECT_EQ(list->text().toStdString(), "Q = 10.0");
     }
     // A click on Draw leaves the box first: a text that is no number becomes 0, a zero is warned about, and either
-    // way the focus comes back to the box and nothing is drawn.
+    // way the focus comes back to the box, the bar stays and nothing is drawn.
     struct Left {
         const char* Typed;
         const char* Shown;
@@ -254,6 +256,7 @@ TEST_F(ForceTutorTest, DrawChecksTheQBoxAndTheCurvesPageForgetsItsLastQ) {
         EXPECT_EQ(list->text().toStdString(), "Q = 10.0");
         EXPECT_EQ(box->text().trimmed().toStdString(), c.Shown);
         EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(Tutor->findChild<QScrollBar*>("Scroll_Q")->value(), 300); // the bar stays where it was
         ASSERT_EQ(Boxes.Shown.size(), c.Warned ? 1U : 0U);
         if (c.Warned) {
             EXPECT_EQ(Boxes.Shown[0].Text, "Zero value of Quality factor doesn't make sense:\n"
@@ -276,6 +279,27 @@ TEST_F(ForceTutorTest, DrawChecksTheQBoxAndTheCurvesPageForgetsItsLastQ) {
     Press("Command_Go");
     EXPECT_EQ(list->text().toStdString(), "Q = 10.0,  4.5");
     EXPECT_FALSE(Tutor->findChild<QMenu*>("Mnu_View")->menuAction()->isEnabled());
+}
+
+// Over Draw the status line names the Q that Draw would take; a box that leaving resets to 0 under the mouse changes
+// the line with it.
+TEST_F(ForceTutorTest, TheHintOverDrawShowsTheQInForce) {
+    OpenTutor();
+    Press("Command_Curves");
+    QLineEdit* box = Tutor->findChild<QLineEdit*>("Text_Q");
+    Tutor->findChild<QScrollBar*>("Scroll_Q")->setValue(300);
+    QPushButton* draw = Tutor->Button("Command_Go");
+    QMouseEvent over(QEvent::MouseMove, QPointF(5, 5), draw->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(draw, &over);
+    const std::string hint = "Click this button to draw the curves for Q = ";
+    EXPECT_EQ(Text("Label_Hot"), hint + box->text().toStdString());
+    EXPECT_EQ(Core::ReadNumber(box->text().trimmed().toStdString()), 3.0);
+    box->setFocus();
+    box->setText("");
+    Press("Command_Go");
+    EXPECT_EQ(box->text().trimmed().toStdString(), "0");
+    EXPECT_EQ(Text("Label_Hot"), hint + box->text().toStdString());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Tests/Lab/TutorHarness.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -161,6 +162,40 @@ TEST_F(GorvelTutor, TheChartsDrawTheFrictionlessIntervalsThenTheSeriesThenEachTy
     EXPECT_EQ(box->text(), "7.5");
     EXPECT_EQ(Boxes.Shown.back().Text, "The decimal sign already present!");
     EXPECT_EQ(Boxes.Shown.back().Title, "Warning!");
+}
+
+// The Q box on leaving it: a text that is no number offers the least Q and lets the focus go; a Q under 5 is warned
+// about (a zero twice), becomes 5 and keeps the focus; a number is written in the box's pattern and the bar follows.
+TEST_F(GorvelTutor, TheQBoxOnLeaving) {
+    OpenTutor();
+    Press("Command_Curves");
+    ASSERT_TRUE(RunUntil([&] { return !Window().Charts().Drawing(); }));
+    auto* bar = Tutor->findChild<QScrollBar*>("Scroll_Q");
+    struct Case {
+        const char* Typed;
+        const char* Shown;
+        bool FocusBack;
+        int Bar;
+        size_t Boxes;
+    };
+    for (const Case& c : {Case{"", "5.0", false, 1000, 0},
+                          {".", "5.0", false, 1000, 0},
+                          {"3", "5.0", true, 500, 1},
+                          {"0", "5.0", true, 500, 2},
+                          {"7.5", "7.5", false, 750, 0},
+                          {"250", "100.0", false, 10000, 0}}) {
+        SCOPED_TRACE(c.Typed);
+        bar->setValue(1000);
+        Boxes.Shown.clear();
+        const LeftBox left = TypeIntoQBoxAndLeave(c.Typed);
+        EXPECT_EQ(left.Shown, c.Shown);
+        EXPECT_EQ(left.FocusBack, c.FocusBack);
+        EXPECT_EQ(bar->value(), c.Bar);
+        ASSERT_EQ(Boxes.Shown.size(), c.Boxes);
+        if (c.Boxes > 0) {
+            EXPECT_EQ(Boxes.Shown[0].Text, "Q value shouldn't be less than 5.0");
+        }
+    }
 }
 
 } // namespace

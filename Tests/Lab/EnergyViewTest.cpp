@@ -94,7 +94,7 @@ TEST_F(EnergyViewTest, AFullSweepDrawsOverErasesOrPausesAsTheOptionSays) {
         EXPECT_EQ(Text("Label_Time"), "1");
         EXPECT_EQ(Caption("Command_Go"), mode == Core::AfterFull::DrawOver ? "Pause" : "Go") << int(mode);
         PauseEnergy();
-        Click("Command_Exit_Ph");
+        Click("Command_Exit");
         Settle();
     }
 }
@@ -132,7 +132,7 @@ TEST_F(EnergyViewTest, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
     }
     OpenEnergy();
     EXPECT_EQ(Energy->PeriodsShown(), 4);
-    Click("Command_Exit_Ph");
+    Click("Command_Exit");
     Settle();
     ComeBackChangedTo("Energy");          // still without friction
     EXPECT_EQ(Energy->PeriodsShown(), 2); // no friction

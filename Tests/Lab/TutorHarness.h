@@ -6,8 +6,16 @@
 
 #include "Common/Lab/Tutor/TutorWindow.h"
 
+#include "Common/Core/NumberLocale.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <string>
 
 namespace LabTest {
 
@@ -36,6 +44,26 @@ struct TutorHarness : ViewHarness<Program> {
     std::string Text(const char* label) const { return Tutor->Find(label)->text().toStdString(); }
     std::string PageTitle() const { return Tutor->template findChild<QGroupBox*>("Frame_Text")->title().toStdString(); }
     bool Shown(const char* frame) const { return Tutor->template findChild<QWidget*>(frame)->isVisible(); }
+    // The curves page's Q box: `typed` (its points in the locale's decimal sign) typed into the emptied box, which
+    // the user then leaves for the option beside it. What the box shows then (trimmed, with the point), and whether
+    // the focus came back to it.
+    struct LeftBox {
+        std::string Shown;
+        bool FocusBack;
+    };
+    LeftBox TypeIntoQBoxAndLeave(std::string typed) {
+        std::ranges::replace(typed, '.', Core::DecimalSign());
+        auto* box = Tutor->template findChild<QLineEdit*>("Text_Q");
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QString::fromStdString(typed));
+        Tutor->template findChild<QRadioButton*>("Option_DrawOver")->setFocus(Qt::TabFocusReason);
+        Base::Settle();
+        std::string shown = box->text().trimmed().toStdString();
+        std::ranges::replace(shown, Core::DecimalSign(), '.');
+        return {shown, QApplication::focusWidget() == box};
+    }
     // Runs the page's motion until `done` holds; false when it did not within `limitMs`.
     bool RunUntil(const std::function<bool()>& done, int limitMs = 200000) {
         for (int ms = 0; ms < limitMs; ++ms) {

@@ -32,7 +32,7 @@ void ExpectPlotViewsSkipBoxesTakeThreeDigits(Harness& h) {
         h.TypeSkipAtStart("x");
         ASSERT_FALSE(h.Boxes.Shown.empty()) << c.View;
         EXPECT_EQ(h.Boxes.Shown.back().Text, c.Warning) << c.View;
-        h.Click("Command_Exit_Ph");
+        h.Click(std::string(c.View) == "Energy" ? "Command_Exit" : "Command_Exit_Ph");
         h.Settle();
     }
 }

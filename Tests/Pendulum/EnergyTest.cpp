@@ -196,7 +196,7 @@ TEST_F(PendulumEnergy, PropertiesAndInitialConditionsShareOneFrame) {
     EXPECT_EQ(frame->title().toStdString(), "Properties and Initial Conditions");
     for (const char* value : {"Quality_Value", "Angle_Value", "Velocity_Value"})
         EXPECT_EQ(Energy->Find(value)->parentWidget(), frame) << value;
-    EXPECT_EQ(Energy->Button("Command_Rest")->text().toStdString(), "&Restart");
+    EXPECT_EQ(Energy->Button("Command_Restart")->text().toStdString(), "&Restart");
     EXPECT_EQ(Energy->Button("Command_Change")->text().toStdString(), "&Input");
 }
 

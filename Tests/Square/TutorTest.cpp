@@ -8,6 +8,7 @@
 #include "Common/Toolkit/Picture.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -191,6 +192,39 @@ TEST_F(SquareTutorTest, TheCurvesPageChecksItsBoxAndComesBackFromAViewButNotFrom
     box->setText("2.0");
     Press("Command_Go");
     EXPECT_EQ(list->text().toStdString(), "Q =  10.0,   2.0");
+}
+
+// The Q box on leaving it: a text that is no number offers the least Q and lets the focus go, a zero is warned
+// about and keeps the focus, a number is written in the box's pattern and the bar follows it.
+TEST_F(SquareTutorTest, TheQBoxOnLeaving) {
+    OpenTutor();
+    Press("Command_Curves");
+    auto* bar = Tutor->findChild<QScrollBar*>("Scroll_Q");
+    struct Case {
+        const char* Typed;
+        const char* Shown;
+        bool FocusBack;
+        int Bar;
+        bool Warned;
+    };
+    for (const Case& c : {Case{"", "0.1", false, 450, false},
+                          {".", "0.1", false, 450, false},
+                          {"0", "0.0", true, 450, true},
+                          {"2.5", "2.5", false, 250, false},
+                          {"250", "100.0", false, 10000, false}}) {
+        SCOPED_TRACE(c.Typed);
+        bar->setValue(450);
+        Boxes.Shown.clear();
+        const LeftBox left = TypeIntoQBoxAndLeave(c.Typed);
+        EXPECT_EQ(left.Shown, c.Shown);
+        EXPECT_EQ(left.FocusBack, c.FocusBack);
+        EXPECT_EQ(bar->value(), c.Bar);
+        ASSERT_EQ(Boxes.Shown.size(), c.Warned ? 1U : 0U);
+        if (c.Warned) {
+            EXPECT_EQ(Boxes.Shown[0].Text, "Zero value of Quality factor does not make sense:\n"
+                                           "it corresponds to an infinitely strong viscous friction.");
+        }
+    }
 }
 
 } // namespace

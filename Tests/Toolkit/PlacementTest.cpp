@@ -42,7 +42,8 @@ TEST_F(Placement, AStatedPositionKeepsItsPlaceRelativeToTheOpenerOnAnyScreen) {
     // On the screen the position was meant for, with the opener centred, it is the stated one.
     Opener.move((Toolkit::SmallScreen.width() - 300) / 2, (Toolkit::SmallScreen.height() - 200) / 2);
     Toolkit::PlaceByOpener(&Dialog, &Opener, {7425, 420});
-    if (Area.contains(QRect(QPoint(495, 28), Dialog.size()))) EXPECT_EQ(Dialog.pos(), QPoint(495, 28));
+    ASSERT_TRUE(Area.contains(QRect(QPoint(495, 28), Dialog.size()))) << "the screen holds the stated place";
+    EXPECT_EQ(Dialog.pos(), QPoint(495, 28));
 }
 
 TEST_F(Placement, AWindowPlacedByItsOpenerStaysWhollyInsideTheScreen) {

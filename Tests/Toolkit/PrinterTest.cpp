@@ -45,7 +45,9 @@ TEST(Printer, EverySheetPrintedToAFileKeepsItsOwnFile) {
     Toolkit::Printer printer;
     ASSERT_TRUE(printer.Choose(nullptr));
     for (int sheet = 0; sheet < 4; ++sheet) {
-        if (sheet == 3) ASSERT_TRUE(printer.Choose(nullptr)); // File > Printer Setup again: still a new file
+        if (sheet == 3) { // File > Printer Setup again: still a new file
+            ASSERT_TRUE(printer.Choose(nullptr));
+        }
         printer.Line({0, 0}, {1000, 0}, 2);
         ASSERT_TRUE(printer.EndDocument());
     }

@@ -61,7 +61,7 @@ TEST_F(TorsionPlots, OnlyThePhysicalSystemViewHasAHintLine) {
                                        std::pair{"Command_Energy", "Energy"}, std::pair{"Command_System", "Syst"}}) {
         OpenView(button, name);
         EXPECT_EQ(Syst->Find("Label_Hot")->isVisible(), std::string(name) == "Syst") << name;
-        Click(std::string(name) == "Syst" ? "Command_Exit" : "Command_Exit_Ph");
+        Click(std::string(name) == "Plots" || std::string(name) == "Phase" ? "Command_Exit_Ph" : "Command_Exit");
         Settle();
     }
 }
@@ -112,7 +112,7 @@ TEST_F(TorsionPlots, AnAngleUnderItsFloorLeavesTheVelocityAndEnergyScalesTheirOw
         if (std::string(c.View) == "Energy") {
             EXPECT_GE(P.M.RunMaxEnergy, 0.999 * v * v);
         }
-        Click("Command_Exit_Ph");
+        Click(std::string(c.View) == "Energy" ? "Command_Exit" : "Command_Exit_Ph");
         Settle();
     }
 }

@@ -1,5 +1,6 @@
 // Every window of every simulator fits a 1024 x 768 screen with its title bar and frame, carries the program's icon
-// and the title bar its kind of window has.
+// and the title bar its kind of window has, and every energy window holds its frames and commands where its design
+// puts them.
 #include "Tests/Walk/Walker.h"
 
 #include "Common/Lab/Tutor/TutorWindow.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -30,6 +32,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +218,103 @@ TEST(ProgramIcons, DifferFromOneAnother) {
         for (const auto& [other, seen] : images) EXPECT_NE(image, seen) << name << " and " << other;
         images[name] = image;
     }
+}
+
+// What an energy window's design states: the device's frame, the counters beside it from the top, and the commands:
+// all in one row under the panel and the right column, or Go, Restart and Input under the properties and
+// Erase, Options and Exit under the time scale and the legend.
+struct EnergyDesign {
+    const char* DeviceCaption;
+    std::vector<const char*> Counters;
+    std::vector<const char*> PanelCommands; // under the properties; empty when all stand in one row
+    std::vector<const char*> Commands;      // the row under the time scale and legend, or the one row of all
+};
+
+const std::map<std::string, EnergyDesign>& EnergyDesigns() {
+    static const std::vector<const char*> free{"Command_Go",    "Command_Step",    "Command_Restart", "Command_Change",
+                                               "Command_Erase", "Command_Options", "Command_Exit"};
+    static const std::vector<const char*> inPanel{"Command_Go", "Command_Restart", "Command_Change"};
+    static const std::vector<const char*> right{"Command_Erase", "Command_Options", "Command_Exit"};
+    static const std::map<std::string, EnergyDesign> designs{
+        {"torsion", {"Torsion Pendulum", {"Label_T", "Label7", "Label22"}, {}, free}},
+        {"dry", {"Torsion Pendulum", {"Label_T", "Label7", "Label22"}, {}, free}},
+        {"force", {"Torsion Pendulum", {"Label_T", "Label_O", "Label22", "Label_RevR"}, inPanel, right}},
+        {"square", {"Torsion Pendulum", {"Label_T", "Label_O", "Label22", "Label_RevR"}, inPanel, right}},
+        {"gorvel", {"Torsion Pendulum", {"Label_T", "Label_O"}, inPanel, right}},
+        {"lintumo", {"Torsion Pendulum", {"Label_T", "Label_O"}, inPanel, right}},
+        {"pendulum",
+         {"Pendulum",
+          {"Label7", "Label22", "Label_T", "Label_Rev", "Label1"},
+          {},
+          {"Command_Go", "Command_Restart", "Command_Change", "Command_Erase", "Command_Options", "Command_Exit"}}},
+    };
+    return designs;
+}
+
+TEST_P(WindowsFit, TheEnergyWindowFollowsItsDesign) {
+    const EnergyDesign& design = EnergyDesigns().at(GetParam().first);
+    ForEachWindow(GetParam().second, [&](const std::string& name, QWidget& window, Lab::WindowSet&) {
+        if (name != "Energy") return;
+        auto at = [&](const char* control) {
+            QWidget* w = window.findChild<QWidget*>(control);
+            EXPECT_NE(w, nullptr) << control;
+            return w ? QRect(w->mapTo(&window, QPoint(0, 0)), w->size()) : QRect();
+        };
+        auto frame = [&](const char* control, const char* caption, std::vector<const char*> inside) {
+            auto* f = window.findChild<QGroupBox*>(control);
+            ASSERT_NE(f, nullptr) << control;
+            EXPECT_EQ(f->title().toStdString(), caption);
+            for (const char* c : inside) EXPECT_TRUE(f->isAncestorOf(window.findChild<QWidget*>(c))) << c;
+        };
+        for (const char* gone : {"Command_Rest", "Command_Exit_Ph"})
+            EXPECT_EQ(window.findChild<QWidget*>(gone), nullptr) << gone;
+        frame("Frame3D1", design.DeviceCaption, {"Pic_Osc1", "Label_Pos", "Label_Neg"});
+        std::vector<const char*> conditions{"Quality_Value", "Angle_Value", "Velocity_Value"};
+        if (window.findChild<QWidget*>("Label_Info")) conditions.push_back("Label_Info");
+        frame("Frame3D5", "Properties and Initial Conditions", conditions);
+        // Across the top: the device, the counters, the properties, the Animation frame.
+        const char* first = design.Counters.front();
+        EXPECT_LT(at("Frame3D1").right(), at(first).left());
+        EXPECT_LT(at(first).right(), at("Frame3D5").left());
+        EXPECT_LT(at("Frame3D5").right(), at("Frame3D6").left());
+        for (size_t i = 1; i < design.Counters.size(); ++i)
+            EXPECT_LT(at(design.Counters[i - 1]).bottom(), at(design.Counters[i]).top()) << design.Counters[i];
+        // The Animation frame over the time scale, the legend beside that.
+        EXPECT_LT(at("Frame3D6").bottom(), at("Frame3D7").top());
+        EXPECT_LT(at("Frame3D7").right(), at("Frame3D8").left());
+        auto inRow = [&](const std::vector<const char*>& row) {
+            for (size_t i = 1; i < row.size(); ++i) {
+                EXPECT_EQ(at(row[i]).top(), at(row[0]).top()) << row[i];
+                EXPECT_LT(at(row[i - 1]).right(), at(row[i]).left()) << row[i];
+            }
+        };
+        inRow(design.Commands);
+        inRow(design.PanelCommands);
+        for (const char* c : design.PanelCommands) {
+            EXPECT_GT(at(c).top(), at("Velocity_Value").bottom()) << c;
+            EXPECT_GE(at(c).left(), at("Frame3D5").left() - 2) << c;
+            EXPECT_LE(at(c).right(), at("Frame3D5").right() + 2) << c;
+        }
+        const bool oneRow = design.PanelCommands.empty();
+        for (const char* c : design.Commands) {
+            EXPECT_GT(at(c).top(), at("Frame3D7").bottom()) << c;
+            EXPECT_GT(at(c).top(), at("Frame3D8").bottom()) << c;
+            if (oneRow) {
+                EXPECT_GT(at(c).top(), at("Frame3D5").bottom()) << c;
+            } else {
+                EXPECT_GT(at(c).left(), at("Frame3D5").right()) << c;
+            }
+        }
+        if (oneRow) {
+            EXPECT_GT(at(design.Commands.front()).left(), at(design.Counters.back()).right());
+        }
+        // The four pictures under all of it: the well over the phase plane, the energies over the time plots.
+        EXPECT_GT(at("P").top(), at("Frame3D1").bottom());
+        EXPECT_GT(at("Frame3D3").top(), at(design.Commands.back()).bottom());
+        EXPECT_LT(at("P").bottom(), at("Frame3D2").top());
+        EXPECT_LT(at("Frame3D3").bottom(), at("Frame3D4").top());
+        EXPECT_LT(at("P").right(), at("Frame3D3").left());
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Simulators, WindowsFit,

@@ -59,17 +59,19 @@ LeaveResult Leave(const NumberField& field, std::string_view typed, std::string_
     const std::string restored = Core::WithBlank(Trimmed(previous));
     const std::optional<double> read = Core::ReadNumber(Trimmed(typed));
     if (!read || !std::isfinite(*read)) {
-        if (field.NoNumberText) return {.Text = Core::WithBlank(field.NoNumberText), .Refocus = true};
+        if (field.NoNumberText) return {.Text = Core::WithBlank(field.NoNumberText), .Refocus = field.NoNumberRefocus};
         return {.Text = restored};
     }
 
     double x = field.WrapTurn ? WrapDegrees(*read) : *read;
     LeaveResult result;
+    bool barStays = false;
     for (const bool high : {true, false}) {
         const Limit& limit = high ? field.High : field.Low;
         if (!Passes(limit, x, high)) continue;
         if (!limit.Warning.Text.empty()) result.Warning = limit.Warning;
         result.Refocus = limit.Refocus;
+        barStays = limit.BarStays;
         const std::optional<double> kept = Beyond(limit, x, high);
         if (!kept) {
             result.Text = restored;
@@ -80,7 +82,7 @@ LeaveResult Leave(const NumberField& field, std::string_view typed, std::string_
     }
     if (*read == 0 && !field.ZeroWarning.Text.empty()) result.ZeroWarning = field.ZeroWarning;
     result.Text = Core::WithBlank(Core::Format(x, field.TypedPattern));
-    result.BarValue = BarValueOf(field, x);
+    if (!barStays) result.BarValue = BarValueOf(field, x);
     return result;
 }
 

@@ -7,7 +7,8 @@
 // - keys: digits, Backspace, one decimal sign of the locale's kind, a minus at the start where the number is signed;
 //   anything else is dropped silently, and Enter moves on to OK;
 // - leaving the box: an empty box, a lone sign, or any text that is no finite number (pasted, or a lone decimal sign)
-//   brings the previous text back (or, where the field says so, a text of its own, and the focus stays in the box);
+//   brings the previous text back (or, where the field says so, a text of its own, the focus staying in the box or
+//   moving on);
 //   a number is rewritten in the typed pattern and the bar follows it, while the box
 //   keeps the typed digits; past a limit the box warns and the number is clamped, kept or replaced as described.
 #pragma once
@@ -34,7 +35,8 @@ struct Limit {
     std::optional<double> ClampTo{};
     std::optional<double> KeepUpTo{};
     bool RestoreBeyond = false;
-    bool Refocus = false; // after the warning the focus goes back to the box
+    bool Refocus = false;  // after the warning the focus goes back to the box
+    bool BarStays = false; // beyond the limit the bar stays where it was
 };
 
 struct NumberField {
@@ -52,8 +54,10 @@ struct NumberField {
     Core::BoxText DecimalPresent{};           // a second decimal sign
     const char* DigitExpectedTitle = nullptr; // any other key but the other convention's decimal sign
     Core::BoxText ZeroWarning{};              // a typed 0, after the low limit's warning
-    // A text that is no number becomes this one and the focus goes back to the box; none: the previous text returns.
+    // A text that is no number becomes this one, and the focus goes back to the box where NoNumberRefocus says so;
+    // none: the previous text returns.
     const char* NoNumberText = nullptr;
+    bool NoNumberRefocus = true;
 };
 
 // Builds the warning boxes of the limits.

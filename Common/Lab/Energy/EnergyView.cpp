@@ -16,11 +16,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Lab {
 
 namespace {
 
+constexpr int CountersTwips = 1095;                    // the width of the counters' column beside the device
+constexpr int UnitTwips = 1800;                        // a unit wider than this beside a value takes two lines
 constexpr double LeastMaximum = 0.1 * Core::RadPerDeg; // any scale's last floor: 0.1 degree, or its velocity
 
 QString Q(const char* text) {
@@ -72,6 +75,8 @@ SystSpec EnergyWindowOf(SystSpec plots) {
     plots.Panel = PanelLayout::Apart;
     plots.ResizeMinTwips = {};
     plots.ButtonsPerRow = 3;
+    plots.RestartButton = "Command_Restart";
+    plots.ExitButton = "Command_Exit";
     return plots;
 }
 
@@ -103,7 +108,7 @@ EnergyView::EnergyView(WindowSet& windows, const EnergySpec& spec)
     AddContextOwner(N1Box->Frame());
     BuildPictures();
     AddCommandButton("Command_Erase", "Erase", [this] { Erase(); });
-    if (spec.Top == EnergyTop::DeviceFirst) LayOutDeviceFirst();
+    LayOutTop();
     AreaWidth = Toolkit::Px(spec.ChartTwips.width()) + spec.AreaExtra;
     SizePlots();
 }
@@ -173,9 +178,7 @@ QWidget* EnergyView::BuildPictures() {
     scaled(plotsFrame, *P_Plots, Label_Max_Ang, "Label_Zero", Label_Min_Ang);
     OnPicture(&P_Plots->Picture(), "Label_T2", "time");
 
-    // The panel and the device at the top left, the time scale, the legend, the Animation frame and the results
-    // in a column at their right, the four pictures under them.
-    int across = 2;
+    // The top of the window over the four pictures.
     if (QWidget* row = SecondPanel()) {
         if (auto* stack = qobject_cast<QBoxLayout*>(row->layout())) {
             stack->setDirection(QBoxLayout::TopToBottom);
@@ -184,15 +187,11 @@ QWidget* EnergyView::BuildPictures() {
         // The skip unit may take two lines, which keeps the column narrow.
         if (auto* unit = row->findChild<QLabel*>(Design.View.SkipUnitLabel)) unit->setWordWrap(true);
         row->layout()->setContentsMargins(Toolkit::Px(90), Toolkit::Px(60), Toolkit::Px(90), Toolkit::Px(60));
-        if (Design.Top == EnergyTop::PanelAndDevice) {
-            grid->addWidget(row, 0, 2, Qt::AlignTop);
-            across = 3;
-        }
     }
     grid->addWidget(wellFrame, 1, 0);
-    grid->addWidget(energyFrame, 1, 1, 1, across - 1);
+    grid->addWidget(energyFrame, 1, 1);
     grid->addWidget(planeFrame, 2, 0);
-    grid->addWidget(plotsFrame, 2, 1, 1, across - 1);
+    grid->addWidget(plotsFrame, 2, 1);
     grid->setColumnStretch(1, 1);
     AddContextOwner(holder);
     AddContextOwner(&P_Well->Picture());
@@ -209,34 +208,68 @@ QWidget* EnergyView::BuildPictures() {
     return holder;
 }
 
-void EnergyView::LayOutDeviceFirst() {
+void EnergyView::LayOutTop() {
     QWidget* body = BodyFrame();
     body->setObjectName("Frame_Top"); // Frame3D1 is the device's frame here
     auto* row = qobject_cast<QBoxLayout*>(body->layout());
+    // Four columns side by side: closer together than the panel and the device of the other views.
+    row->setSpacing(Toolkit::Px(90));
+    row->setContentsMargins(Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60));
     auto* second = qobject_cast<QBoxLayout*>(SecondPanel()->layout());
     QWidget* panel = findChild<QFrame*>("Panel3D1");
     QWidget* dial = findChild<Toolkit::Picture*>("Pic_Osc1")->parentWidget();
     QPushButton* exit = Button(Design.View.ExitButton);
     for (QWidget* w : {panel, dial, static_cast<QWidget*>(exit)}) Detach(w);
 
-    QGroupBox* device = Toolkit::Frame(body, "Frame3D1", "Torsion Pendulum");
+    QGroupBox* device = Toolkit::Frame(body, "Frame3D1", Q(Design.DeviceCaption));
     device->setFont(Toolkit::Font("Arial", 10, true));
     AddContextOwner(device);
     auto* inside = new QVBoxLayout(device);
     inside->setContentsMargins(Toolkit::Px(60), Toolkit::Px(30), Toolkit::Px(60), Toolkit::Px(60));
     inside->addWidget(dial);
 
+    // The counters' column is as narrow as its longest word: a longer name takes two lines.
     CountersColumn = new QVBoxLayout;
     CountersColumn->setSpacing(Toolkit::Px(30));
+    int columnWidth = Toolkit::Px(CountersTwips);
+    for (const ValueRow& r : Design.View.Results)
+        for (const QString& word : Q(r.Name).split(' ', Qt::SkipEmptyParts))
+            columnWidth = std::max(columnWidth, QFontMetrics(Find(r.NameLabel)->font()).horizontalAdvance(word) + 2);
+    const int apart = Design.View.Results.size() > 4 ? 60 : 150; // five counters still fit beside the device
     for (const ValueRow& r : Design.View.Results) {
         for (const char* name : {r.NameLabel, r.ValueLabel}) {
             QLabel* label = Find(name);
             Detach(label);
+            label->setWordWrap(true);
+            label->setFixedWidth(columnWidth);
             CountersColumn->addWidget(label);
         }
-        CountersColumn->addSpacing(Toolkit::Px(150));
+        CountersColumn->addSpacing(Toolkit::Px(apart));
     }
     CountersColumn->addStretch(1);
+
+    // The damping information belongs to the properties and initial conditions.
+    if (QLabel* info = findChild<QLabel*>("Label_Info"))
+        if (auto* conditions = findChild<QGroupBox*>(Design.View.InitialFrame);
+            conditions && qobject_cast<QGridLayout*>(conditions->layout())) {
+            Detach(info);
+            info->setParent(conditions);
+            auto* grid = static_cast<QGridLayout*>(conditions->layout());
+            grid->addWidget(info, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+
+    // Four columns share the width: a unit wider than UnitTwips beside a value takes two lines, for which the panel
+    // has the height of the device (a name such as " No Viscous Friction" may widen the panel after it is laid out).
+    for (const std::vector<ValueRow>* rows : {&Design.View.Properties, &Design.View.Initial})
+        for (const ValueRow& r : *rows) {
+            if (QLabel* value = Find(r.ValueLabel))
+                value->setSizePolicy(value->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+            QLabel* unit = r.UnitLabel ? Find(r.UnitLabel) : nullptr;
+            if (unit && unit->sizeHint().width() > Toolkit::Px(UnitTwips)) {
+                unit->setWordWrap(true);
+                unit->setFixedWidth(Toolkit::Px(UnitTwips));
+            }
+        }
 
     // The Animation frame first, then the time scale with the legend.
     QWidget* scaleRow = N1Box->Frame()->parentWidget();
@@ -244,18 +277,32 @@ void EnergyView::LayOutDeviceFirst() {
     second->insertWidget(second->indexOf(findChild<QWidget*>(Design.View.AnimationFrame)) + 1, scaleRow);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(Toolkit::Px(60));
-    for (const char* name : {"Command_Erase", "Command_Options"})
+    std::vector<const char*> moved{"Command_Erase", "Command_Options"};
+    if (Design.Top == EnergyTop::CommandsInOneRow)
+        moved = {"Command_Go",     "Command_Step",  Design.View.RestartButton,
+                 "Command_Change", "Command_Erase", "Command_Options"};
+    for (const char* name : moved)
         if (QPushButton* b = Button(name)) {
             Detach(b);
             buttons->addWidget(b);
         }
     buttons->addWidget(exit);
-    second->addLayout(buttons);
 
     row->addWidget(device, 0, Qt::AlignTop);
     row->addLayout(CountersColumn);
-    row->addWidget(panel);
-    row->addWidget(SecondPanel(), 0, Qt::AlignTop);
+    if (Design.Top == EnergyTop::DeviceFirst) {
+        second->addLayout(buttons);
+        row->addWidget(panel);
+        row->addWidget(SecondPanel(), 0, Qt::AlignTop);
+        return;
+    }
+    // The panel and the column side by side, the row of commands under both.
+    auto* right = new QGridLayout;
+    right->setSpacing(Toolkit::Px(60));
+    right->addWidget(panel, 0, 0);
+    right->addWidget(SecondPanel(), 0, 1, Qt::AlignTop);
+    right->addLayout(buttons, 1, 0, 1, 2);
+    row->addLayout(right);
 }
 
 void EnergyView::AddPanelWidget(QWidget* widget) {

@@ -41,24 +41,27 @@ enum class ZeroLinesAt {
     Pause, // when Go pauses at the left edge
 };
 
-// How the top of the window holds the panel, the device and the frames of the second panel.
+// How the top of the window holds the device, the counters, the panel and the frames of the second panel. From the
+// left, in either: the device in its frame (Frame3D1, EnergySpec::DeviceCaption); the counters, each name over its
+// value, with what the simulator adds to the panel under them; the panel of the properties and initial conditions;
+// and a column of the Animation frame over the time scale with the legend.
 enum class EnergyTop {
-    PanelAndDevice, // the panel with the device beside it, the second panel's frames in a column at their right
-    // From the left: the device in its frame "Torsion Pendulum" (Frame3D1); the counters, each name over its value,
-    // with what the simulator adds to the panel under them; the panel of the properties with Go, Restart and Input;
-    // and a column of the Animation frame, the time scale with the legend, and Erase, Options and Exit.
+    // Go, (Step,) Restart and Input under the properties; Erase, Options and Exit under the time scale and legend.
     DeviceFirst,
+    // All the commands in one row, Go, Step, Restart, Input, Erase, Options and Exit, under the panel and the column.
+    CommandsInOneRow,
 };
 
 // The energy window made from a simulator's time-plot window: the name "Energy", the code En, the view kind, a
-// fixed size, and the panel laid out PanelLayout::Apart, whose frames the view stacks beside the panel and the
-// device above the four pictures, so that the window fits a screen of 1024 x 768. The simulator then sets its
-// caption, sizes, results, hints and menus.
+// fixed size, the buttons Command_Restart and Command_Exit, and the panel laid out PanelLayout::Apart, whose frames
+// the view places beside the panel and the device above the four pictures (EnergyTop), so that the window fits a
+// screen of 1024 x 768. The simulator then sets its caption, sizes, results, hints and menus.
 SystSpec EnergyWindowOf(SystSpec plots);
 
 struct EnergySpec {
     SystSpec View; // EnergyWindowOf(...) and the rest of the window
-    EnergyTop Top = EnergyTop::PanelAndDevice;
+    EnergyTop Top = EnergyTop::DeviceFirst;
+    const char* DeviceCaption = "Torsion Pendulum"; // Frame3D1
 
     const char* EnergyCaption = "        Potential, Kinetic, and Total Energy"; // Frame3D3
     const char* PlotsCaption = "        Deflection Angle and Angular Velocity"; // Frame3D4
@@ -174,7 +177,7 @@ protected:
     void BeforeGo() override;
     void EndSkip() override;
     void Tick() override;
-    // With EnergyTop::DeviceFirst, under the counters.
+    // Under the counters.
     void AddPanelWidget(QWidget* widget) override;
 
 private:
@@ -192,7 +195,7 @@ private:
     void SizePlots();
     void StartTraces();
     QWidget* BuildPictures();
-    void LayOutDeviceFirst();
+    void LayOutTop();
 
     const EnergySpec& Design;
     std::unique_ptr<StripChart> P_Plots, P_Energy;

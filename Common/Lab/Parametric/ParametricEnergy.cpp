@@ -9,8 +9,6 @@ SystSpec EnergyWindow(const SystSpec& plots, const ParametricEnergyData& d) {
     if (!d.WaitBarWhileSkipping) view.WaitBarWhileSkipping = false;
     view.Caption = d.Caption;
     view.SettingsAtTwips = d.SettingsAtTwips;
-    view.ExitButton = "Command_Exit";
-    view.RestartButton = "Command_Restart";
     view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the time plot's frame here
     view.InitialFrame = "Frame3D5";
     view.ConditionsCaption = "Properties and Initial Conditions";
@@ -50,7 +48,6 @@ SystSpec EnergyWindow(const SystSpec& plots, const ParametricEnergyData& d) {
 EnergySpec ParametricEnergySpec(const SystSpec& plots, const ParametricEnergyData& d) {
     return {
         .View = EnergyWindow(plots, d),
-        .Top = EnergyTop::DeviceFirst,
         .EnergyCaption = d.EnergyCaption,
         .PlotsCaption = d.PlotsCaption,
         .WellCaption = "Potential  Well",

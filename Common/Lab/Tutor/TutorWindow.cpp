@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -250,6 +251,7 @@ QWidget* TutorWindow::BuildContents(QWidget* parent) {
         for (QWidget* w : {static_cast<QWidget*>(b), static_cast<QWidget*>(label)})
             Toolkit::OnMouseMove(w, [this, b](QPointF) {
                 if (!b->hasFocus()) b->setFocus(Qt::MouseFocusReason);
+                HintShown = nullptr;
                 Label_Hot->setText(Q(Design.ContentsPageHint));
             });
         grid->addWidget(b, index, 0);
@@ -434,6 +436,7 @@ void TutorWindow::HintOn(QWidget* control, std::function<QString()> text) {
     Toolkit::OnMouseMove(control, [this, control, text = std::move(text)](QPointF at) {
         for (QWidget* w = control->childAt(at.toPoint()); w != nullptr && w != control; w = w->parentWidget())
             if (std::find(Hinted.begin(), Hinted.end(), w) != Hinted.end()) return;
+        HintShown = text;
         Label_Hot->setText(text());
     });
 }
@@ -460,6 +463,12 @@ void TutorWindow::AddFrame(QWidget* frame, Place place) {
     case Place::Dialog:
         frame->setParent(Frame_Text);
         DialogColumn->addWidget(frame);
+        // A hint may quote a box of the dialog (Draw's, the Q to be drawn): it follows the box as it changes, so it
+        // shows the value in force after the box was reset under the mouse.
+        for (QLineEdit* box : frame->findChildren<QLineEdit*>())
+            connect(box, &QLineEdit::textChanged, this, [this] {
+                if (HintShown) Label_Hot->setText(HintShown());
+            });
         break;
     }
     frame->hide();
@@ -706,6 +715,7 @@ void TutorWindow::ShowPage(int index) {
     Label_1->setText(QString::fromStdString(PageText(page)));
     ShowFrames(page.Below, page.Cover, page.Dialog);
     EnableNavigation(false);
+    HintShown = nullptr;
     Label_Hot->clear();
     LoadPage(page);
     Speed_Scroll->setValue(Shared().Options.SpeedValue);

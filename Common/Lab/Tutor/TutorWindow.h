@@ -304,6 +304,8 @@ private:
     std::unique_ptr<NeedleGlide> Glide;
     std::vector<QWidget*> ContextOwners;
     std::vector<QWidget*> Hinted;
+    // The hint the status line shows, from the control last under the mouse; none after the line was set otherwise.
+    std::function<QString()> HintShown;
 };
 
 } // namespace Lab
