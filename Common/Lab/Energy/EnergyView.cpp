@@ -266,6 +266,8 @@ void EnergyView::LayOutTop() {
                 value->setSizePolicy(value->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
             QLabel* unit = r.UnitLabel ? Find(r.UnitLabel) : nullptr;
             if (unit && unit->sizeHint().width() > Toolkit::Px(UnitTwips)) {
+                // A closing bracket stays with the word before it rather than stand alone on the second line.
+                unit->setText(unit->text().replace(QStringLiteral(" )"), QStringLiteral("\u00A0)")));
                 unit->setWordWrap(true);
                 unit->setFixedWidth(Toolkit::Px(UnitTwips));
             }
