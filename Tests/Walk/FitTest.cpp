@@ -3,6 +3,8 @@
 // puts them.
 #include "Tests/Walk/Walker.h"
 
+#include "Tests/Walk/ProgramFolder.h"
+
 #include "Common/Lab/Tutor/TutorWindow.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Clock.h"
@@ -168,41 +170,33 @@ TEST_P(WindowsFit, KeepOneSizeThroughTheTutorial) {
 // A view keeps its size when a row of its panel comes or changes its caption: the pendulum's revolution counter when
 // it first revolves, dry friction's name of the friction when it is switched.
 TEST(ViewSize, StaysWhenARowComesOrItsCaptionChanges) {
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(VIB_PROGRAM_FOLDER);
-    {
-        Toolkit::ManualClock clock;
-        Toolkit::ClockScope clockInForce{clock};
-        Toolkit::BoxSeam boxes;
-        Toolkit::EndSeam ending;
-        const auto settled = [](QWidget* window) {
-            Lab::SettleLayout(window);
-            QApplication::processEvents();
-            return window->size();
-        };
-        Walk::RunOf<Pendulum::Program> pendulum;
-        pendulum.P.Windows.Show("Title");
-        pendulum.P.Windows.SwitchTo(pendulum.P.Windows.Get("Title"), "Syst");
-        Toolkit::Form* syst = pendulum.P.Windows.Get("Syst");
-        const QSize first = settled(syst);
-        QTest::mouseClick(syst->findChild<QPushButton*>("Command_Skip"), Qt::LeftButton);
-        ASSERT_TRUE(syst->findChild<QLabel*>("Label_RevL")->isVisibleTo(syst)) << "the default swing revolves";
-        EXPECT_EQ(settled(syst), first) << "pendulum Syst";
+    const Walk::ProgramFolderScope folder;
+    const auto settled = [](QWidget* window) {
+        Lab::SettleLayout(window);
+        QApplication::processEvents();
+        return window->size();
+    };
+    Walk::RunOf<Pendulum::Program> pendulum;
+    pendulum.P.Windows.Show("Title");
+    pendulum.P.Windows.SwitchTo(pendulum.P.Windows.Get("Title"), "Syst");
+    Toolkit::Form* syst = pendulum.P.Windows.Get("Syst");
+    const QSize first = settled(syst);
+    QTest::mouseClick(syst->findChild<QPushButton*>("Command_Skip"), Qt::LeftButton);
+    ASSERT_TRUE(syst->findChild<QLabel*>("Label_RevL")->isVisibleTo(syst)) << "the default swing revolves";
+    EXPECT_EQ(settled(syst), first) << "pendulum Syst";
 
-        Walk::RunOf<Dry::Program> dry;
-        Lab::WindowSet& windows = dry.P.Windows;
-        windows.Show("Title");
-        windows.SwitchTo(windows.Get("Title"), "Energy");
-        Toolkit::Form* energy = windows.Get("Energy");
-        const QSize withFriction = settled(energy);
-        dry.P.M.FrictionOn = !dry.P.M.FrictionOn;
-        dry.P.M.RecomputeModel();
-        dry.P.M.LastFormCode = Core::FormCode::St;
-        windows.SwitchTo(energy, "Syst");
-        windows.SwitchTo(windows.Get("Syst"), "Energy");
-        EXPECT_EQ(settled(energy), withFriction) << "dry Energy";
-    }
-    QDir::setCurrent(before);
+    Walk::RunOf<Dry::Program> dry;
+    Lab::WindowSet& windows = dry.P.Windows;
+    windows.Show("Title");
+    windows.SwitchTo(windows.Get("Title"), "Energy");
+    Toolkit::Form* energy = windows.Get("Energy");
+    const QSize withFriction = settled(energy);
+    dry.P.M.FrictionOn = !dry.P.M.FrictionOn;
+    dry.P.M.RecomputeModel();
+    dry.P.M.LastFormCode = Core::FormCode::St;
+    windows.SwitchTo(energy, "Syst");
+    windows.SwitchTo(windows.Get("Syst"), "Energy");
+    EXPECT_EQ(settled(energy), withFriction) << "dry Energy";
 }
 
 // Each program's icon shows its own device.

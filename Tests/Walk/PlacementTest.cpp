@@ -1,6 +1,8 @@
 // Settings opens where each view's description places it on a 1024 x 768 screen on which the view stands centred.
 #include "Tests/Walk/Walker.h"
 
+#include "Tests/Walk/ProgramFolder.h"
+
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Clock.h"
 #include "Common/Toolkit/Desktop.h"
@@ -36,45 +38,37 @@ class SettingsPlace : public ::testing::TestWithParam<Stated> {};
 
 TEST_P(SettingsPlace, IsTheStatedOneOnASmallScreen) {
     const Stated& c = GetParam();
-    const QString before = QDir::currentPath();
-    QDir::setCurrent(VIB_PROGRAM_FOLDER);
-    {
-        Toolkit::ManualClock clock;
-        Toolkit::ClockScope clockInForce{clock};
-        Toolkit::BoxSeam boxes;
-        Toolkit::EndSeam ending;
-        const auto run = c.Make();
-        Lab::WindowSet& windows = run->Windows();
-        windows.Show("Title");
-        windows.SwitchTo(windows.Get("Title"), c.View);
-        Toolkit::Form* view = windows.Get(c.View);
-        ASSERT_TRUE(view->isVisible());
-        QApplication::processEvents();
-        // The view as it stands centred on a 1024 x 768 screen.
-        const QSize frame = view->frameGeometry().size();
-        view->move((Toolkit::SmallScreen.width() - frame.width()) / 2,
-                   (Toolkit::SmallScreen.height() - frame.height()) / 2);
-        QApplication::processEvents();
-        QWidget* settings = windows.Get("Settings");
-        QRect at;
-        QTimer::singleShot(0, settings, [&] {
-            at = settings->frameGeometry();
-            settings->hide();
-        });
-        auto* input = view->findChild<QPushButton*>("Command_Change");
-        ASSERT_NE(input, nullptr);
-        QTest::mouseClick(input, Qt::LeftButton);
-        // Where the test's screen is smaller than 1024 x 768, the dialog stands against its edge instead.
-        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        const QPoint stated = Toolkit::PxPoint(c.Twips.x(), c.Twips.y());
-        const QPoint expected(std::min(stated.x(), area.right() + 1 - at.width()),
-                              std::min(stated.y(), area.bottom() + 1 - at.height()));
-        // Within a pixel: halving the view's odd size for its centred place may round either way.
-        EXPECT_LE((at.topLeft() - expected).manhattanLength(), 1)
-            << c.Program << " " << c.View << ": " << at.x() << ", " << at.y();
-        EXPECT_TRUE(area.contains(at)) << c.Program << " " << c.View;
-    }
-    QDir::setCurrent(before);
+    const Walk::ProgramFolderScope folder;
+    const auto run = c.Make();
+    Lab::WindowSet& windows = run->Windows();
+    windows.Show("Title");
+    windows.SwitchTo(windows.Get("Title"), c.View);
+    Toolkit::Form* view = windows.Get(c.View);
+    ASSERT_TRUE(view->isVisible());
+    QApplication::processEvents();
+    // The view as it stands centred on a 1024 x 768 screen.
+    const QSize frame = view->frameGeometry().size();
+    view->move((Toolkit::SmallScreen.width() - frame.width()) / 2,
+               (Toolkit::SmallScreen.height() - frame.height()) / 2);
+    QApplication::processEvents();
+    QWidget* settings = windows.Get("Settings");
+    QRect at;
+    QTimer::singleShot(0, settings, [&] {
+        at = settings->frameGeometry();
+        settings->hide();
+    });
+    auto* input = view->findChild<QPushButton*>("Command_Change");
+    ASSERT_NE(input, nullptr);
+    QTest::mouseClick(input, Qt::LeftButton);
+    // Where the test's screen is smaller than 1024 x 768, the dialog stands against its edge instead.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint stated = Toolkit::PxPoint(c.Twips.x(), c.Twips.y());
+    const QPoint expected(std::min(stated.x(), area.right() + 1 - at.width()),
+                          std::min(stated.y(), area.bottom() + 1 - at.height()));
+    // Within a pixel: halving the view's odd size for its centred place may round either way.
+    EXPECT_LE((at.topLeft() - expected).manhattanLength(), 1)
+        << c.Program << " " << c.View << ": " << at.x() << ", " << at.y();
+    EXPECT_TRUE(area.contains(at)) << c.Program << " " << c.View;
 }
 
 INSTANTIATE_TEST_SUITE_P(Simulators, SettingsPlace,
