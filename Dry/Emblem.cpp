@@ -1,17 +1,12 @@
 #include "Dry/Emblem.h"
 
-#include <QPainter>
-
 namespace Dry {
 
 void DrawEmblem(const Toolkit::EmblemCanvas& canvas) {
     using namespace Toolkit::EmblemParts;
     Dial(canvas);
     // The dead zone: a red band about the zero mark inside the ring, where the rotor stops.
-    QPainter& p = canvas.Painter;
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ZoneRed, 7 * canvas.Unit, Qt::SolidLine, Qt::FlatCap));
-    p.drawArc(QRectF(canvas.At(-35, -35), canvas.At(35, 35)), 90 * 16 - 34 * 16, 68 * 16);
+    Arc(canvas, 35, 0, 34, {.Color = ZoneRed, .Width = 7, .Cap = Qt::FlatCap});
     Spring(canvas, 0.35);
     Needle(canvas, 0.35);
     Hub(canvas);

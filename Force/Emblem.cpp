@@ -2,14 +2,9 @@
 
 namespace Force {
 
+// The rotor driven through its spring by a rod that moves sinusoidally.
 void DrawEmblem(const Toolkit::EmblemCanvas& canvas) {
-    using namespace Toolkit::EmblemParts;
-    Dial(canvas);
-    DrawWave(canvas, Wave::Sine, QRectF(-20, 15, 40, 12), RodBlue);
-    DriveRod(canvas, 0, 0.5);
-    Spring(canvas, -0.6);
-    Needle(canvas, -0.6);
-    Hub(canvas);
+    Toolkit::EmblemParts::DrivenRotor(canvas, Toolkit::EmblemParts::Wave::Sine);
 }
 
 } // namespace Force

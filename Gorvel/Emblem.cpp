@@ -2,13 +2,9 @@
 
 namespace Gorvel {
 
+// The weights jump along the bar as a square wave.
 void DrawEmblem(const Toolkit::EmblemCanvas& canvas) {
-    using namespace Toolkit::EmblemParts;
-    Dial(canvas);
-    DrawWave(canvas, Wave::Square, QRectF(-17, 17, 34, 11), RodBlue);
-    Spring(canvas, 1.25);
-    WeightedBar(canvas, 1.25, 15);
-    Hub(canvas);
+    Toolkit::EmblemParts::SlidingWeights(canvas, Toolkit::EmblemParts::Wave::Square);
 }
 
 } // namespace Gorvel

@@ -2,13 +2,9 @@
 
 namespace Lintum {
 
+// The weights slide along the bar sinusoidally.
 void DrawEmblem(const Toolkit::EmblemCanvas& canvas) {
-    using namespace Toolkit::EmblemParts;
-    Dial(canvas);
-    DrawWave(canvas, Wave::Sine, QRectF(-17, 17, 34, 11), RodBlue);
-    Spring(canvas, 1.25);
-    WeightedBar(canvas, 1.25, 15);
-    Hub(canvas);
+    Toolkit::EmblemParts::SlidingWeights(canvas, Toolkit::EmblemParts::Wave::Sine);
 }
 
 } // namespace Lintum

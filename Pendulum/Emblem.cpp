@@ -13,10 +13,8 @@ void DrawEmblem(const Toolkit::EmblemCanvas& canvas) {
     // swing.
     const double swing = 0.55;
     const double down = std::numbers::pi - swing;
+    Arc(canvas, 31, 180, 40, {.Color = RotorRed, .Width = 2, .Style = Qt::DashLine});
     QPainter& p = canvas.Painter;
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(RotorRed, 2 * canvas.Unit, Qt::DashLine, Qt::RoundCap));
-    p.drawArc(QRectF(canvas.At(-31, -31), canvas.At(31, 31)), -90 * 16 - 40 * 16, 80 * 16);
     p.setPen(QPen(SpringSteel, 4.5 * canvas.Unit, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(canvas.Centre, canvas.Towards(31, down));
     p.setPen(QPen(QColor(90, 20, 14), 1.5 * canvas.Unit));

@@ -2,14 +2,9 @@
 
 namespace Square {
 
+// The rotor driven through its spring by a rod that jumps as a square wave.
 void DrawEmblem(const Toolkit::EmblemCanvas& canvas) {
-    using namespace Toolkit::EmblemParts;
-    Dial(canvas);
-    DrawWave(canvas, Wave::Square, QRectF(-20, 15, 40, 12), RodBlue);
-    DriveRod(canvas, 0, 0.5);
-    Spring(canvas, -0.6);
-    Needle(canvas, -0.6);
-    Hub(canvas);
+    Toolkit::EmblemParts::DrivenRotor(canvas, Toolkit::EmblemParts::Wave::Square);
 }
 
 } // namespace Square

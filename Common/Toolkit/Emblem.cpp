@@ -166,6 +166,32 @@ void DrawWave(const EmblemCanvas& c, Wave wave, const QRectF& area, const QColor
     p.drawPath(path);
 }
 
+void Arc(const EmblemCanvas& c, double radius, double towards, double halfSpan, const Stroke& stroke) {
+    QPainter& p = c.Painter;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(stroke.Color, stroke.Width * c.Unit, stroke.Style, stroke.Cap));
+    // The painter counts sixteenths of a degree anticlockwise from three o'clock.
+    const int from = int(std::lround((90 - towards - halfSpan) * 16));
+    p.drawArc(QRectF(c.At(-radius, -radius), c.At(radius, radius)), from, int(std::lround(2 * halfSpan * 16)));
+}
+
+void DrivenRotor(const EmblemCanvas& c, Wave wave) {
+    Dial(c);
+    DrawWave(c, wave, QRectF(-20, 15, 40, 12), RodBlue);
+    DriveRod(c, 0, 0.5);
+    Spring(c, -0.6);
+    Needle(c, -0.6);
+    Hub(c);
+}
+
+void SlidingWeights(const EmblemCanvas& c, Wave wave) {
+    Dial(c);
+    DrawWave(c, wave, QRectF(-17, 17, 34, 11), RodBlue);
+    Spring(c, 1.25);
+    WeightedBar(c, 1.25, 15);
+    Hub(c);
+}
+
 } // namespace EmblemParts
 
 } // namespace Toolkit

@@ -72,6 +72,22 @@ void WeightedBar(const EmblemCanvas& c, double angle, double weightRadius);
 enum class Wave { Sine, Square };
 void DrawWave(const EmblemCanvas& c, Wave wave, const QRectF& area, const QColor& color);
 
+// A line of `Width` units.
+struct Stroke {
+    QColor Color;
+    double Width = 2;
+    Qt::PenStyle Style = Qt::SolidLine;
+    Qt::PenCapStyle Cap = Qt::RoundCap;
+};
+// An arc of `radius` units about the centre, `halfSpan` degrees to each side of the direction `towards` (degrees
+// clockwise from straight up).
+void Arc(const EmblemCanvas& c, double radius, double towards, double halfSpan, const Stroke& stroke);
+
+// A rotor turned through its spring by the drive rod, with two periods of the drive's `wave` under the hub.
+void DrivenRotor(const EmblemCanvas& c, Wave wave);
+// The rotor whose weights slide along its bar, with two periods of the modulation's `wave` under the hub.
+void SlidingWeights(const EmblemCanvas& c, Wave wave);
+
 } // namespace EmblemParts
 
 } // namespace Toolkit
