@@ -53,6 +53,20 @@ void ExpectSameInEveryLocale(Compute compute) {
     }
 }
 
+// A model set to its defaults under the locale in force.
+template <class Model>
+Model AtDefaults() {
+    Model m;
+    m.InitDefaults();
+    return m;
+}
+
+// A model's defaults give the same numbers, those that `numbers` lists, under the point locale and each comma locale.
+template <class Model, class Numbers>
+void ExpectSameDefaultsInEveryLocale(Numbers numbers) {
+    ExpectSameInEveryLocale([&] { return numbers(AtDefaults<Model>()); });
+}
+
 // The number at the start of a text the tests show with the point, read alike in every locale of the C library
 // (which `std::stod` is not); not a number when the text starts with none.
 inline double PointNumber(std::string_view text) {

@@ -110,15 +110,12 @@ TEST(DryModel, LookAheadLeavesTheStateAtItsEnd) {
 
 // A desktop that writes decimals with a comma computes with the same numbers.
 TEST(DryModel, DefaultsAreTheSameModelInEveryLocale) {
-    ExpectSameInEveryLocale([] {
-        Dry::Model m;
-        m.InitDefaults();
+    ExpectSameDefaultsInEveryLocale<Dry::Model>([](const Dry::Model& m) {
         return std::vector<double>{
             m.DeadZone, m.InvQ, m.DampingCoef, m.InitAngle, m.InitAngVelocity, m.Options.CustomMaxAngle};
     });
     const LocaleScope comma(LocaleScope::German);
-    Dry::Model m;
-    m.InitDefaults();
+    const auto m = AtDefaults<Dry::Model>();
     EXPECT_EQ(m.DeadZoneText, " 15,0");
     EXPECT_EQ(m.DeadZone, 15 * Core::RadPerDeg);
 }

@@ -115,9 +115,7 @@ TEST(ForceModel, BreakStopsTheSkipAtTheCheckpoint) {
 
 // A desktop that writes decimals with a comma computes with the same numbers: the drive frequency 0,8 is 0.8.
 TEST(ForceModel, DefaultsAreTheSameModelInEveryLocale) {
-    ExpectSameInEveryLocale([] {
-        Force::Model m;
-        m.InitDefaults();
+    ExpectSameDefaultsInEveryLocale<Force::Model>([](const Force::Model& m) {
         return std::vector<double>{m.ExcitationFrequency,
                                    m.StiffnessCoef,
                                    m.RodAmplitude,
@@ -130,8 +128,7 @@ TEST(ForceModel, DefaultsAreTheSameModelInEveryLocale) {
                                    m.Options.CustomMaxAngVelocity};
     });
     const LocaleScope comma(LocaleScope::German);
-    Force::Model m;
-    m.InitDefaults();
+    const auto m = AtDefaults<Force::Model>();
     EXPECT_EQ(m.ExcitationFrequencyText, " 0,8");
     EXPECT_EQ(m.ExcitationFrequency, 0.8);
 }

@@ -111,9 +111,7 @@ TEST(GorvelModel, RecomputeModelResetsTheCounters) {
 
 // A desktop that writes decimals with a comma computes with the same numbers: the period 0,5 is 0.5.
 TEST(GorvelModel, DefaultsAreTheSameModelInEveryLocale) {
-    ExpectSameInEveryLocale([] {
-        Gorvel::Model m;
-        m.InitDefaults();
+    ExpectSameDefaultsInEveryLocale<Gorvel::Model>([](const Gorvel::Model& m) {
         return std::vector<double>{m.Depth,
                                    m.ExcitationPeriod,
                                    m.StiffnessCoef,
@@ -126,8 +124,7 @@ TEST(GorvelModel, DefaultsAreTheSameModelInEveryLocale) {
                                    m.Options.CustomMaxAngVelocity};
     });
     const LocaleScope comma(LocaleScope::German);
-    Gorvel::Model m;
-    m.InitDefaults();
+    const auto m = AtDefaults<Gorvel::Model>();
     EXPECT_EQ(m.ExcitationPeriodText, " 0,5");
     EXPECT_EQ(m.ExcitationPeriod, 0.5);
 }

@@ -113,16 +113,13 @@ TEST(LintumModel, RingAndCountersStartAfresh) {
 
 // A desktop that writes decimals with a comma computes with the same numbers.
 TEST(LintumModel, DefaultsAreTheSameModelInEveryLocale) {
-    ExpectSameInEveryLocale([] {
-        Lintum::Model m;
-        m.InitDefaults();
+    ExpectSameDefaultsInEveryLocale<Lintum::Model>([](const Lintum::Model& m) {
         return std::vector<double>{m.Depth,           m.ExcitationPeriod,       m.InvQ,
                                    m.DampingCoef,     m.StiffnessCoef,          m.InitAngle,
                                    m.InitAngVelocity, m.Options.CustomMaxAngle, m.Options.CustomMaxAngVelocity};
     });
     const LocaleScope comma(LocaleScope::Russian);
-    Lintum::Model m;
-    m.InitDefaults();
+    const auto m = AtDefaults<Lintum::Model>();
     EXPECT_EQ(m.ExcitationPeriodText, " 0,5");
     EXPECT_EQ(m.ExcitationPeriod, 0.5);
 }

@@ -106,15 +106,12 @@ TEST(PendulumModel, RecomputeModelResetsTimeAndCounters) {
 // A desktop that writes decimals with a comma computes with the same numbers: the start speed 2,5 is 2.5, so the
 // pendulum revolves there too.
 TEST(PendulumModel, DefaultsAreTheSameModelInEveryLocale) {
-    ExpectSameInEveryLocale([] {
-        Pendulum::Model m;
-        m.InitDefaults();
+    ExpectSameDefaultsInEveryLocale<Pendulum::Model>([](const Pendulum::Model& m) {
         return std::vector<double>{m.InvQ,       m.DampingCoef, m.InitAngle, m.InitAngVelocity, m.RunMaxAngVelocity,
                                    m.MaxAngleDeg};
     });
     const LocaleScope comma(LocaleScope::German);
-    Pendulum::Model m;
-    m.InitDefaults();
+    const auto m = AtDefaults<Pendulum::Model>();
     EXPECT_EQ(m.InitVelocityText, " 2,5");
     EXPECT_EQ(m.InitAngVelocity, 2.5);
 }

@@ -129,9 +129,7 @@ TEST(SquareModel, SkipCountsOnlyTrueReversals) {
 
 // A desktop that writes decimals with a comma computes with the same numbers.
 TEST(SquareModel, DefaultsAreTheSameModelInEveryLocale) {
-    ExpectSameInEveryLocale([] {
-        Square::Model m;
-        m.InitDefaults();
+    ExpectSameDefaultsInEveryLocale<Square::Model>([](const Square::Model& m) {
         return std::vector<double>{m.ExcitationPeriod,
                                    m.StiffnessCoef,
                                    m.RodAmplitude,
@@ -143,8 +141,7 @@ TEST(SquareModel, DefaultsAreTheSameModelInEveryLocale) {
                                    m.Options.CustomMaxAngVelocity};
     });
     const LocaleScope comma(LocaleScope::Russian);
-    Square::Model m;
-    m.InitDefaults();
+    const auto m = AtDefaults<Square::Model>();
     EXPECT_EQ(m.ExcitationPeriodText, " 3,0");
     EXPECT_EQ(m.RodAmplitudeText, " 25,0");
 }

@@ -76,15 +76,12 @@ TEST(TorsionModel, MaximaKeepTheirSign) {
 
 // A desktop that writes decimals with a comma shows the defaults with it and computes with the same numbers.
 TEST(TorsionModel, DefaultTextsFollowTheLocaleAndGiveTheSameModel) {
-    ExpectSameInEveryLocale([] {
-        Torsion::Model m;
-        m.InitDefaults();
+    ExpectSameDefaultsInEveryLocale<Torsion::Model>([](const Torsion::Model& m) {
         return std::vector<double>{m.InvQ,        m.DampingCoef,      m.InitAngle, m.InitAngVelocity,
                                    m.MaxAngleDeg, m.RunMaxAngVelocity};
     });
     const LocaleScope comma(LocaleScope::German);
-    Torsion::Model m;
-    m.InitDefaults();
+    const auto m = AtDefaults<Torsion::Model>();
     EXPECT_EQ(m.QualityText, " 18,12");
     EXPECT_EQ(m.InitAngleText, " 155,0");
     EXPECT_EQ(m.InitVelocityText, " 0,0");
