@@ -1,0 +1,30 @@
+// What a program keeps around its physics and shares among its windows: the display options, the colours in force
+// (its scheme's dark or white palette, as the options say), the window that was active last, the tutorial's section
+// and the desktop's decimal sign. A simulator's own session adds the parameters as the student typed them; the
+// model takes their values from it and keeps none of it.
+#pragma once
+
+#include "Common/Core/ColorScheme.h"
+#include "Common/Core/DisplayOptions.h"
+
+namespace Core {
+
+struct Session {
+    explicit Session(const ColorScheme& scheme)
+        : Scheme(&scheme) {}
+
+    DisplayOptions Options;
+    FormCode LastFormCode = FormCode::Tl;
+    int TutorSection = 0;
+    bool DecimalComma = false;
+    Palette Colors;
+
+    // The palette of the scheme for the background the options choose.
+    void SetColorScheme() { Colors = Scheme->Pick(Options.DarkBackground); }
+    const ColorScheme& ColorsOfScheme() const { return *Scheme; }
+
+private:
+    const ColorScheme* Scheme;
+};
+
+} // namespace Core
