@@ -7,6 +7,7 @@
 #include "Gorvel/GORVEL1.h"
 #include "Lintum/LINTUMO1.h"
 #include "Pendulum/PENDL.h"
+#include "Pendulum/Session.h"
 #include "Square/SQUARE1.h"
 #include "Torsion/ZADAZOV1.h"
 
@@ -27,6 +28,16 @@ template <class Model>
 Model Defaults() {
     Model m;
     m.InitDefaults();
+    return m;
+}
+
+// The pendulum's model takes its defaults from its session.
+template <>
+Pendulum::Model Defaults<Pendulum::Model>() {
+    Pendulum::Session s;
+    s.InitDefaults();
+    Pendulum::Model m;
+    m.Apply(s);
     return m;
 }
 
@@ -152,8 +163,16 @@ void PendulumOurs(benchmark::State& state) {
     Ours(state, Defaults<Pendulum::Model>());
 }
 void PendulumOdeint(benchmark::State& state) {
-    const double g = Defaults<Pendulum::Model>().DampingCoef;
+    const double g = Defaults<Pendulum::Model>().Values().DampingCoef;
     Odeint(state, [=](double x, double v, double) { return -std::sin(x) - g * v; });
+}
+
+template <class Model>
+double AngleOf(const Model& m) {
+    return m.Angle;
+}
+double AngleOf(const Pendulum::Model& m) {
+    return m.Motion().Angle;
 }
 
 template <class Model>
@@ -162,7 +181,7 @@ void Skip200(benchmark::State& state) {
     for (auto _ : state) {
         m.Restart();
         m.SkipPeriods(200);
-        benchmark::DoNotOptimize(m.Angle);
+        benchmark::DoNotOptimize(AngleOf(m));
     }
 }
 

@@ -20,9 +20,7 @@ namespace {
 // One column is 96 steps: 12 sub-frames of 8, so a period of small oscillations takes ColumnsPerPeriod() columns.
 constexpr int SubframesPerColumn = 12;
 constexpr int StepsPerSubframe = 8;
-constexpr double FloorDeg = 0.01;     // the automatic scales reach at least a hundredth of a degree
 constexpr double LeastCustom = 0.001; // custom maxima, rad and natural units
-constexpr double SeparatrixEnergy = 4;
 
 const std::array<PlotExample, Energy::ExampleCount> Examples{{
     {"This example shows the plots of energy transformations together with the phase diagram of natural "
@@ -127,8 +125,8 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : PlotViewHooks(windows, EnergySpec(), model,
+Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
+    : PlotViewHooks(windows, EnergySpec(), session, model,
                     {.Quality = "Quality_Value",
                      .NoQuality = " ",
                      .Angle = "Angle_Value",
@@ -142,7 +140,7 @@ Energy::Energy(Lab::WindowSet& windows, Model& model)
     LayOutEnergyPlots();
 }
 
-int Energy::TimeScaleFor(const Model& m) {
+int Energy::TimeScaleFor(const ModelValues& m) {
     if (!m.FrictionOn) return m.MaxByTrial ? 3 : 6;
     int n = Core::RoundToInt((1 / m.InvQ + 2) / 3);
     if (n < 2) n = 2;
@@ -160,44 +158,32 @@ void Energy::SetSystTimeStep() {
 // energy plot (the separatrix' 4 along the limiting motion); custom ones: each maximum at least 0.001, the energy the
 // larger of their squares.
 Lab::EnergyScales Energy::FitScales() {
-    double energy = 0;
-    if (M.Options.AutoScale) {
-        FitPendulumMaxima(M);
-        const double floor = FloorDeg * Core::RadPerDeg;
-        energy = std::max(M.MaxByTrial ? double(M.RunMaxEnergy) : SeparatrixEnergy, floor * floor);
-    } else {
-        const double angle = std::max(double(M.Options.CustomMaxAngle), LeastCustom);
-        const double velocity = std::max(double(M.Options.CustomMaxAngVelocity), LeastCustom);
-        M.RunMaxAngle = float(angle);
-        M.RunMaxAngVelocity = float(velocity);
-        M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
-        energy = std::max(angle * angle, velocity * velocity);
-    }
-    M.RunMaxEnergy = float(energy);
-    return {.Angle = Lab::Axis(M.RunMaxAngle, M.AxisMaxAngleDeg, {{1, "#.0#"}, {10, "#.0"}}, "###"),
-            .Velocity = M.RunMaxAngVelocity,
-            .Energy = energy};
+    const Maxima fit = M.FitScales(S.Options, {.Floor = PlotScaleFloor, .LeastCustom = LeastCustom});
+    return {.Angle = Lab::Axis(fit.Angle, fit.AxisAngleDeg, {{1, "#.0#"}, {10, "#.0"}}, "###"),
+            .Velocity = fit.AngVelocity,
+            .Energy = fit.Energy};
 }
 
 void Energy::DrawEnergyWell() {
     EnergyView::DrawEnergyWell();
-    DrawSeparatrix(Plane(), M);
+    DrawSeparatrix(Plane(), M.Scales());
 }
 
 void Energy::RestartEnergyCurves() {
     EnergyView::RestartEnergyCurves();
-    LastAngle = M.Angle;
+    LastAngle = M.Motion().Angle;
     ShowCounters(); // back at a whole period: the time shows it so
 }
 
 // The model keeps the angle within [-pi, pi]. In a column in which it wrapped the angle curve leaves the time plot at
 // one edge, to the angle unwrapped, and every curve drawn against the angle goes on from the opposite edge.
 void Energy::DrawColumnMarks() {
-    const double turn = TurnBetween(LastAngle, M.Angle); // the unwrapped angle is M.Angle + turn
+    const double angle = M.Motion().Angle;
+    const double turn = TurnBetween(LastAngle, angle); // the unwrapped angle is angle + turn
     const double last = LastAngle;
-    LastAngle = M.Angle;
+    LastAngle = angle;
     if (turn == 0) return;
-    TimePlot().Line(last * PxPerRad(), (M.Angle + turn) * PxPerRad(), Slot(&Core::Palette::AngleColor), CurveWidth());
+    TimePlot().Line(last * PxPerRad(), (angle + turn) * PxPerRad(), Slot(&Core::Palette::AngleColor), CurveWidth());
     WrapAngle(-turn);
 }
 

@@ -13,19 +13,19 @@ const Lab::EnergySpec& EnergySpec();
 
 class Energy : public PlotViewHooks<Lab::EnergyView> {
 public:
-    Energy(Lab::WindowSet& windows, Model& model);
+    Energy(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 4;
     // The time scale after a change of the model: 3 periods without friction (6 along the separatrix), else from the
     // quality factor, 2 to 8.
-    static int TimeScaleFor(const Model& model);
+    static int TimeScaleFor(const ModelValues& model);
 
 protected:
     void SetSystTimeStep() override;
-    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    int ChooseTimeScale() const override { return TimeScaleFor(M.Values()); }
     Lab::EnergyScales FitScales() override;
     Lab::Energies EnergiesNow() const override {
-        return {Model::PotentialEnergy(M.Angle), Model::KineticEnergy(M.AngVelocity)};
+        return {Model::PotentialEnergy(M.Motion().Angle), Model::KineticEnergy(M.Motion().AngVelocity)};
     }
     double WellPotential(double angle) const override { return Model::PotentialEnergy(angle); }
     void DrawEnergyWell() override;

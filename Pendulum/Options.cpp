@@ -38,12 +38,14 @@ const Lab::OptionsPage& OptionsPage() {
     return page;
 }
 
-Options::Options(Model& model, QWidget* parent)
-    : Lab::OptionsDialog(OptionsPage(), model.Options, model.LastFormCode, parent)
+Options::Options(Session& session, const Model& model, QWidget* parent)
+    : Lab::OptionsDialog(OptionsPage(), session.Options, session.LastFormCode, parent)
+    , S(session)
     , M(model) {}
 
 std::optional<std::pair<double, double>> Options::AutoMaxima() const {
-    return std::pair{std::fabs(M.RunMaxAngle) * Core::DegPerRad, double(std::fabs(M.RunMaxAngVelocity))};
+    const Maxima& scales = M.Scales();
+    return std::pair{std::fabs(scales.Angle) * Core::DegPerRad, double(std::fabs(scales.AngVelocity))};
 }
 
 } // namespace Pendulum

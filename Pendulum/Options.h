@@ -3,6 +3,7 @@
 
 #include "Common/Lab/Dialogs/OptionsDialog.h"
 #include "Pendulum/PENDL.h"
+#include "Pendulum/Session.h"
 
 namespace Pendulum {
 
@@ -10,12 +11,14 @@ const Lab::OptionsPage& OptionsPage();
 
 class Options : public Lab::OptionsDialog {
 public:
-    Options(Model& model, QWidget* parent);
+    // The dialog edits the session's options; the automatic maxima it offers are the model's last scales.
+    Options(Session& session, const Model& model, QWidget* parent);
 
 private:
     std::optional<std::pair<double, double>> AutoMaxima() const override;
-    void Committed() override { M.SetColorScheme(); }
-    Model& M;
+    void Committed() override { S.SetColorScheme(); }
+    Session& S;
+    const Model& M;
 };
 
 } // namespace Pendulum

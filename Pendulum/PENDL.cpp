@@ -1,5 +1,7 @@
 #include "Pendulum/PENDL.h"
 
+#include "Pendulum/Session.h"
+
 #include "Common/Core/NumberLocale.h"
 
 #include <algorithm>
@@ -8,6 +10,19 @@
 namespace Pendulum {
 
 using Core::Rgb;
+
+namespace {
+
+// Near the separatrix the automatic scales are fixed: the whole circle, and twice the speed of small oscillations.
+constexpr double SeparatrixMaxVelocity = 2;
+
+// The size of a maximum raised to the floor; a maximum that is no number gives way to the floor.
+double Floored(double maximum, double floor) {
+    const double m = std::fabs(maximum);
+    return std::isfinite(m) ? std::max(m, floor) : floor;
+}
+
+} // namespace
 
 const Core::ColorScheme Model::Scheme = {
     .Dark = {.DialBackColor = Rgb(0, 0, 0),
@@ -52,36 +67,25 @@ const Core::ColorScheme Model::Scheme = {
               .PeriodLineColor = Core::DesktopColor},
 };
 
-void Model::InitDefaults() {
-    DecimalComma = Core::DecimalComma();
-    FrictionOn = true;
-    QualityText = Core::ParameterText(18.12, "#0.0#");
-    InitAngleText = Core::ParameterText(0, "#0.0");
-    InitVelocityText = Core::ParameterText(2.5, "#0.0#");
-    Options = {};
-    Options.SpeedValue = 20;
-    Options.CustomMaxAngle = float(155 * Core::RadPerDeg);
-    Options.CustomMaxAngVelocity = 2.0F;
+Model::Model() {
     SetViewTiming({.FramesPerPeriod = 100, .SubframesPerFrame = 8, .StepsPerSubframe = 6});
-    RecomputeModel();
-    Options.SkipText = " 10";
-    Options.SkipPeriods = 10;
 }
 
-void Model::RecomputeModel() {
-    InvQ = DampingCoef = FrictionOn ? 1 / Core::TextValue(QualityText) : 0;
-    InitAngle = Core::Pi / 180 * Core::TextValue(InitAngleText);
-    InitAngVelocity = Core::TextValue(InitVelocityText);
+void Model::Apply(const Session& s) {
+    Run.FrictionOn = s.FrictionOn;
+    Run.InvQ = Run.DampingCoef = s.FrictionOn ? 1 / Core::TextValue(s.QualityText) : 0;
+    Run.InitAngle = Core::Pi / 180 * Core::TextValue(s.InitAngleText);
+    Run.InitAngVelocity = Core::TextValue(s.InitVelocityText);
     Coarse = Core::StepConstants::For(Core::TwoPi * CoarseTimePerStep);
-    ZeroCounters();
-    Angle = InitAngle;
-    AngVelocity = InitAngVelocity;
+    State.ZeroCounters();
+    State.Angle = Run.InitAngle;
+    State.AngVelocity = Run.InitAngVelocity;
     SavePeriodStart();
     ComputeMaxima();
-    Angle = InitAngle;
-    AngVelocity = InitAngVelocity;
+    State.Angle = Run.InitAngle;
+    State.AngVelocity = Run.InitAngVelocity;
     SavePeriodStart();
-    Reversals.Reset(Angle, AngVelocity);
+    State.Reversals.Reset(State.Angle, State.AngVelocity);
 }
 
 std::int64_t Model::Wrap(double& angle) {
@@ -96,11 +100,11 @@ std::int64_t Model::Wrap(double& angle) {
 }
 
 void Model::PrecomputeMaxima(int periods) {
-    double x = SavedAngle;
-    double v = SavedAngVelocity;
-    RunMaxAngle = float(x);
-    RunMaxAngVelocity = float(v);
-    RunMaxEnergy = float(EnergyMeasure(x, v));
+    double x = State.SavedAngle;
+    double v = State.SavedAngVelocity;
+    Ahead.Angle = float(x);
+    Ahead.AngVelocity = float(v);
+    Ahead.Energy = float(EnergyMeasure(x, v));
     TrialPeakVelocity(periods, x, v);
 }
 
@@ -110,10 +114,10 @@ float Model::TrialPeakVelocity(int periods, double& x, double& v) {
     for (int p = 0; p < periods; ++p) {
         for (int i = 0; i < CoarseStepsPerPeriod; ++i) {
             StepCoarse(x, v);
-            if (Wrap(x) != 0) RunMaxAngle = float(Core::Pi);
-            if (std::fabs(float(x)) > std::fabs(RunMaxAngle)) RunMaxAngle = float(x);
-            if (std::fabs(float(v)) > std::fabs(RunMaxAngVelocity)) RunMaxAngVelocity = float(v);
-            RunMaxEnergy = std::max(RunMaxEnergy, float(EnergyMeasure(x, v)));
+            if (Wrap(x) != 0) Ahead.Angle = float(Core::Pi);
+            if (std::fabs(float(x)) > std::fabs(Ahead.Angle)) Ahead.Angle = float(x);
+            if (std::fabs(float(v)) > std::fabs(Ahead.AngVelocity)) Ahead.AngVelocity = float(v);
+            Ahead.Energy = std::max(Ahead.Energy, double(float(EnergyMeasure(x, v))));
             peak = std::max(peak, float(std::fabs(v)));
         }
     }
@@ -121,104 +125,147 @@ float Model::TrialPeakVelocity(int periods, double& x, double& v) {
 }
 
 void Model::ComputeMaxima() {
-    InitEnergy = float(EnergyMeasure(InitAngle, InitAngVelocity));
-    const bool nearSeparatrix = std::fabs(InitEnergy - Separatrix) < 0.03 && InvQ < 0.03;
+    Run.InitEnergy = float(EnergyMeasure(Run.InitAngle, Run.InitAngVelocity));
+    const bool nearSeparatrix = std::fabs(Run.InitEnergy - Separatrix) < 0.03 && Run.InvQ < 0.03;
     const bool invertedAtRest =
-        std::fabs(std::fabs(InitAngle) - Core::Pi) < 0.0001 && std::fabs(InitAngVelocity) < 0.0001;
+        std::fabs(std::fabs(Run.InitAngle) - Core::Pi) < 0.0001 && std::fabs(Run.InitAngVelocity) < 0.0001;
     if (invertedAtRest) {
-        MaxByTrial = false;
-        MaxAngle = float(Core::Pi);
-        MaxAngleDeg = MaxDeflectionDeg = 180;
-        MaxAngVelocity = std::sqrt(InitEnergy);
+        Run.MaxByTrial = false;
+        Run.MaxAngle = float(Core::Pi);
+        Run.MaxAngleDeg = Run.MaxDeflectionDeg = 180;
+        Run.MaxAngVelocity = std::sqrt(Run.InitEnergy);
         return;
     }
     // The trial: two periods, prolonged while the speed is still rising (a slow start near the top).
-    SavedAngle = InitAngle;
-    SavedAngVelocity = InitAngVelocity;
-    double x = SavedAngle;
-    double v = SavedAngVelocity;
-    RunMaxAngle = float(x);
-    RunMaxAngVelocity = float(v);
-    RunMaxEnergy = float(EnergyMeasure(x, v));
+    State.SavedAngle = Run.InitAngle;
+    State.SavedAngVelocity = Run.InitAngVelocity;
+    double x = State.SavedAngle;
+    double v = State.SavedAngVelocity;
+    Ahead.Angle = float(x);
+    Ahead.AngVelocity = float(v);
+    Ahead.Energy = float(EnergyMeasure(x, v));
     float before = TrialPeakVelocity(TrialPeriods, x, v);
     for (int periods = TrialPeriods; periods < MaxTrialPeriods; ++periods) {
         // A period whose peak speed did not rise only repeats the motion: its maxima do not count.
-        const float angle = RunMaxAngle, velocity = RunMaxAngVelocity, energy = RunMaxEnergy;
+        const Maxima kept = Ahead;
         const float next = TrialPeakVelocity(1, x, v);
         if (next <= before) {
-            RunMaxAngle = angle;
-            RunMaxAngVelocity = velocity;
-            RunMaxEnergy = energy;
+            Ahead.Angle = kept.Angle;
+            Ahead.AngVelocity = kept.AngVelocity;
+            Ahead.Energy = kept.Energy;
             break;
         }
         before = next;
     }
-    float angle = RunMaxAngle;
-    float velocity = RunMaxAngVelocity;
-    if (std::fabs(InitAngle) > std::fabs(angle)) angle = float(InitAngle);
-    if (std::fabs(InitAngVelocity) > std::fabs(velocity)) velocity = float(InitAngVelocity);
-    MaxDeflectionDeg = float(angle * Core::DegPerRad);
+    float angle = Ahead.Angle;
+    float velocity = Ahead.AngVelocity;
+    if (std::fabs(Run.InitAngle) > std::fabs(angle)) angle = float(Run.InitAngle);
+    if (std::fabs(Run.InitAngVelocity) > std::fabs(velocity)) velocity = float(Run.InitAngVelocity);
+    Run.MaxDeflectionDeg = float(angle * Core::DegPerRad);
     if (nearSeparatrix) {
-        MaxByTrial = false;
-        MaxAngle = float(Core::Pi);
-        MaxAngleDeg = 180;
-        MaxAngVelocity = std::sqrt(InitEnergy);
+        Run.MaxByTrial = false;
+        Run.MaxAngle = float(Core::Pi);
+        Run.MaxAngleDeg = 180;
+        Run.MaxAngVelocity = std::sqrt(Run.InitEnergy);
         return;
     }
-    MaxByTrial = true;
-    MaxAngle = angle;
-    MaxAngVelocity = velocity;
-    MaxAngleDeg = MaxDeflectionDeg;
+    Run.MaxByTrial = true;
+    Run.MaxAngle = angle;
+    Run.MaxAngVelocity = velocity;
+    Run.MaxAngleDeg = Run.MaxDeflectionDeg;
+}
+
+Maxima Model::FitScales(const Core::DisplayOptions& options, const ScaleFloors& floors) {
+    double angle = 0, velocity = 0, energy = 0;
+    if (options.AutoScale) {
+        if (Run.MaxByTrial) {
+            PrecomputeMaxima(1);
+        } else {
+            Ahead.Angle = float(Core::Pi);
+            Ahead.AngVelocity = float(SeparatrixMaxVelocity);
+        }
+        // Each floor only ever raises its own scale.
+        angle = Floored(Ahead.Angle, floors.Floor);
+        velocity = Floored(Ahead.AngVelocity, floors.Floor);
+        energy = std::max(Run.MaxByTrial ? double(Ahead.Energy) : Separatrix, floors.Floor * floors.Floor);
+    } else {
+        angle = options.CustomMaxAngle;
+        velocity = options.CustomMaxAngVelocity;
+        if (floors.LeastCustom) {
+            angle = std::max(angle, *floors.LeastCustom);
+            velocity = std::max(velocity, *floors.LeastCustom);
+        }
+        energy = std::max(angle * angle, velocity * velocity);
+    }
+    Ahead.Angle = float(angle);
+    Ahead.AngVelocity = float(velocity);
+    Ahead.AxisAngleDeg = float(angle * Core::DegPerRad);
+    Ahead.Energy = energy;
+    return Ahead;
 }
 
 void Model::SetViewTiming(const Core::ViewTiming& timing) {
-    Timing = timing;
+    ViewTiming_ = timing;
     View = Core::StepConstants::For(timing.Step());
     TimePerStep = timing.Step() / Core::TwoPi;
 }
 
+void Model::SetCycleTiming(const Core::ViewTiming& timing, double period) {
+    SetViewTiming(timing);
+    const int stepsPerFrame = timing.SubframesPerFrame * timing.StepsPerSubframe;
+    View = Core::StepConstants::For(Core::TwoPi * period / timing.FramesPerPeriod / stepsPerFrame);
+    TimePerStep = period / timing.FramesPerPeriod / stepsPerFrame;
+}
+
 void Model::AdvanceSubframe() {
-    for (int i = 0; i < Timing.StepsPerSubframe; ++i) {
-        Step(Angle, AngVelocity, View);
-        ElapsedTime += TimePerStep;
-        RevolutionCount += Wrap(Angle);
-        TestReversal();
+    for (int i = 0; i < ViewTiming_.StepsPerSubframe; ++i) {
+        Step(State.Angle, State.AngVelocity, View);
+        Elapsed += TimePerStep;
+        State.RevolutionCount += Wrap(State.Angle);
+        State.TestReversal();
     }
 }
 
 bool Model::EndFrame() {
-    if (++FrameCount < Timing.FramesPerPeriod) return false;
-    FrameCount = 0;
-    ++PeriodCount;
+    if (++State.FrameCount < ViewTiming_.FramesPerPeriod) return false;
+    State.FrameCount = 0;
+    ++State.PeriodCount;
     SavePeriodStart();
     return true;
 }
 
 void Model::Restart() {
-    GlideStartAngle = float(Angle);
-    ZeroCounters();
-    Turning.Clear();
-    Angle = InitAngle;
-    AngVelocity = InitAngVelocity;
+    State.GlideStartAngle = float(State.Angle);
+    State.ZeroCounters();
+    State.Turning.Clear();
+    State.Angle = Run.InitAngle;
+    State.AngVelocity = Run.InitAngVelocity;
     SavePeriodStart();
-    Reversals.Reset(Angle, AngVelocity);
+    State.Reversals.Reset(State.Angle, State.AngVelocity);
+    if (State.AngVelocity == 0) State.Turning.Note(State.Angle);
+}
+
+void Model::StartAtRest(double angle) {
+    State.Angle = angle;
+    State.AngVelocity = 0;
+    State.FrameCount = 0;
 }
 
 void Model::Resume() {
-    RestorePeriodStart();
-    ElapsedTime = double(PeriodCount);
+    State.RestorePeriodStart();
+    Elapsed = double(State.PeriodCount);
 }
 
 void Model::StepCoarseCounting() {
-    StepCoarse(Angle, AngVelocity);
-    ElapsedTime += CoarseTimePerStep;
-    RevolutionCount += Wrap(Angle);
-    TestReversal();
+    StepCoarse(State.Angle, State.AngVelocity);
+    Elapsed += CoarseTimePerStep;
+    State.RevolutionCount += Wrap(State.Angle);
+    State.TestReversal();
 }
 
 void Model::AdvanceOnePeriod() {
     for (int i = 0; i < CoarseStepsPerPeriod; ++i) StepCoarseCounting();
-    ++PeriodCount;
+    ++State.PeriodCount;
 }
 
 void Model::SkipPeriods(int periods) {
@@ -227,15 +274,26 @@ void Model::SkipPeriods(int periods) {
     SavePeriodStart();
 }
 
-void Model::AdvancePrintSteps() {
-    for (int i = 0; i < Timing.StepsPerSubframe; ++i) {
-        Step(Angle, AngVelocity, View);
-        Wrap(Angle);
-    }
+void Model::SettleAfterSkip() {
+    SavePeriodStart();
+    State.Reversals.Reset(State.Angle, State.AngVelocity);
+    State.Turning.Clear();
 }
 
-void Model::SetColorScheme() {
-    Colors = Scheme.Pick(Options.DarkBackground);
+void Model::ResetTimer() {
+    State.FrameCount = State.PeriodCount = 0;
+    SavePeriodStart();
+}
+
+void Model::DropFriction() {
+    Run.FrictionOn = false;
+    Run.InvQ = Run.DampingCoef = 0;
+}
+
+int Model::AdvancePrintPoint(int steps, const Core::StepConstants& k) {
+    for (int i = 0; i < steps; ++i) Step(State.Angle, State.AngVelocity, k);
+    const double before = State.Angle;
+    return Wrap(State.Angle) == 0 ? 0 : (State.Angle < before ? 1 : -1);
 }
 
 } // namespace Pendulum

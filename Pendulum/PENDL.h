@@ -11,6 +11,9 @@
 // The energy measure e = phi'^2 + 2 (1 - cos phi) is 4 E / E_top: e = 4 is the separatrix between oscillations and
 // revolutions, and an undamped motion reaches the speed sqrt(e). Without friction e is conserved, and the period of
 // an oscillation of amplitude phi0 is 4 K(sin(phi0/2)) with K the complete elliptic integral of the first kind.
+//
+// The model owns its state: the windows read it and change it only through the operations below. The parameters as
+// the student typed them are the session's (`Pendulum::Session`); `Apply` takes their values.
 
 #include "Common/Core/ColorScheme.h"
 #include "Common/Core/DisplayOptions.h"
@@ -21,51 +24,65 @@
 
 #include <cmath>
 #include <cstdint>
-#include <string>
+#include <optional>
 
 namespace Pendulum {
 
-struct Model : Core::MotionState {
-    std::string QualityText;
-    std::string InitAngleText;
-    std::string InitVelocityText;
-    bool FrictionOn = true;
+struct Session;
 
+// The numbers derived from the parameters, and the largest deflection and speed of the motion they start.
+struct ModelValues {
+    bool FrictionOn = true;
     double InvQ = 0;
     double DampingCoef = 0;
     double InitAngle = 0;
     double InitAngVelocity = 0;
     float InitEnergy = 0;
-
-    // Maxima. Near the separatrix the scales are fixed (pi and 2) while the labels show the trial run's values.
+    // Near the separatrix (and for the pendulum at rest on its top) the maxima are fixed (pi and the speed of the
+    // start's energy) while MaxDeflectionDeg shows the trial run's value.
     bool MaxByTrial = true;
-    float RunMaxAngle = 0;
-    float RunMaxAngVelocity = 0;
-    float RunMaxEnergy = 0;
     float MaxAngle = 0;
     float MaxAngVelocity = 0;
     float MaxAngleDeg = 0;
     float MaxDeflectionDeg = 0; // "Maximal Deflection" labels
-    float AxisMaxAngleDeg = 0;
+};
 
-    double ElapsedTime = 0; // natural periods
+// The maxima of a run ahead (angle in rad, velocity, energy measure, each as single precision holds it) and, once a
+// view fitted its scales to them, the energy scale and the angle's edge label in degrees.
+struct Maxima {
+    float Angle = 0;
+    float AngVelocity = 0;
+    double Energy = 0;
+    float AxisAngleDeg = 0;
+};
 
-    Core::StepConstants View;
-    Core::StepConstants Coarse;
-    double TimePerStep = 0;
-    Core::ViewTiming Timing;
+// How a view's scales are bounded: the least automatic angle and velocity, and for the custom scales a least value of
+// their own (none: the options' values as they stand).
+struct ScaleFloors {
+    double Floor = 0;
+    std::optional<double> LeastCustom;
+};
 
-    Core::DisplayOptions Options;
-    bool DecimalComma = false;
-    Core::FormCode LastFormCode = Core::FormCode::Tl;
-    int TutorSection = 0;
-    Core::Palette Colors;
+class Model {
+public:
+    Model();
 
-    void InitDefaults();
-    void RecomputeModel();
+    // Takes the parameters of the session: the derived numbers, the maxima by a trial run, and the pendulum back at
+    // its initial conditions with the counters at zero.
+    void Apply(const Session& session);
+
+    const Core::MotionState& Motion() const { return State; }
+    // The motion as the views' shared machinery moves it (the glide, the counters a view resets), for their adapter.
+    Core::MotionState& SharedMotion() { return State; }
+    const ModelValues& Values() const { return Run; }
+    // The maxima of the last scales fitted, or of the trial run since; the Options dialog offers them.
+    const Maxima& Scales() const { return Ahead; }
+    double ElapsedTime() const { return Elapsed; } // natural periods
+    const Core::ViewTiming& Timing() const { return ViewTiming_; }
+    const Core::StepConstants& ViewStep() const { return View; }
 
     double ComputeAcceleration(double angle, double velocity) const {
-        return -std::sin(angle) - DampingCoef * velocity;
+        return -std::sin(angle) - Run.DampingCoef * velocity;
     }
     void Step(double& angle, double& velocity, const Core::StepConstants& k) const {
         Core::RungeKuttaStep(angle, velocity, k, [this](double x, double v) { return ComputeAcceleration(x, v); });
@@ -81,29 +98,60 @@ struct Model : Core::MotionState {
     // Brings the angle into [-pi, pi] by as many whole turns as it needs; returns the turns taken.
     static std::int64_t Wrap(double& angle);
 
-    // Trial of n periods from the checkpoint (the state is not touched).
-    void PrecomputeMaxima(int periods);
-    void ComputeMaxima();
+    // The maxima of the coming plots from the checkpoint, kept as Scales(): automatic ones from a one-period trial,
+    // fixed to the whole circle and twice the speed of small oscillations near the separatrix, each raised to the
+    // floor, with the trial's largest energy (4 near the separatrix, at least the floor squared); else the custom
+    // ones of the options, with the larger of their squares as the energy.
+    Maxima FitScales(const Core::DisplayOptions& options, const ScaleFloors& floors);
 
     void SetViewTiming(const Core::ViewTiming& timing);
+    // The view timing over a cycle of `period` natural periods in place of one: FramesPerPeriod frames make it.
+    void SetCycleTiming(const Core::ViewTiming& timing, double period);
     void AdvanceSubframe(); // steps with time, wrap and reversal bookkeeping
     bool EndFrame();
+    // From the initial conditions; a start from rest begins at an extreme, which is noted as a turning angle.
     void Restart();
+    // From rest at `angle` (no friction and no counters), as the spectrum shows its cycle from the turning point.
+    void StartAtRest(double angle);
+    // Back to the last whole period: the partial period and its turning angles are dropped.
     void Resume();
-    void StepCoarseCounting();
     void AdvanceOnePeriod();
     void SkipPeriods(int periods);
-    void AdvancePrintSteps();
-
+    // After a skip the period starts afresh where the pendulum is, with no turning angles of its own yet.
+    void SettleAfterSkip();
+    // The time and the periods from zero where the pendulum is.
+    void ResetTimer();
+    void ClearTurning() { State.Turning.Clear(); }
     void SavePeriodStart() {
-        MotionState::SavePeriodStart();
-        ElapsedTime = double(PeriodCount);
+        State.SavePeriodStart();
+        Elapsed = double(State.PeriodCount);
     }
-    void SetColorScheme();
+    // The next view glides the drawn pendulum from `angle`.
+    void GlideFrom(float angle) { State.GlideStartAngle = angle; }
+    // Puts the pendulum at `angle` without any physics, so that the restart that follows glides from there.
+    void HoldAt(double angle) { State.Angle = angle; }
+    // The same physics without friction, for a motion that shows the undamped pendulum.
+    void DropFriction();
+    // One point of a printed curve: `steps` steps of `k` and the wrap; +1 when the angle went over the top to the
+    // right and came back from the left, -1 the other way, 0 for a swing.
+    int AdvancePrintPoint(int steps, const Core::StepConstants& k);
+
     static const Core::ColorScheme Scheme;
 
 private:
+    void ComputeMaxima();
+    void PrecomputeMaxima(int periods);
     float TrialPeakVelocity(int periods, double& x, double& v);
+    void StepCoarseCounting();
+
+    Core::MotionState State;
+    ModelValues Run;
+    Maxima Ahead;
+    double Elapsed = 0;
+    Core::StepConstants View;
+    Core::StepConstants Coarse;
+    double TimePerStep = 0;
+    Core::ViewTiming ViewTiming_;
 };
 
 } // namespace Pendulum

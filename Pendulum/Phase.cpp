@@ -80,8 +80,8 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : PlotViewHooks(windows, PhaseSpec(), model,
+Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
+    : PlotViewHooks(windows, PhaseSpec(), session, model,
                     {.Quality = "Label_Quality",
                      .NoQuality = "",
                      .Angle = "Label_Angle",
@@ -89,11 +89,11 @@ Phase::Phase(Lab::WindowSet& windows, Model& model)
                      .MaxVelocity = "Label_MaxVelocity"},
                     Examples) {
     WrapLabel(Find("Label21"), "periods of small "); // the unit of the Skip box
-    TimeScale().Show(TimeScaleFor(M));
+    TimeScale().Show(TimeScaleFor(M.Values()));
     LayOutPhasePlots();
 }
 
-int Phase::TimeScaleFor(const Model& m) {
+int Phase::TimeScaleFor(const ModelValues& m) {
     if (!m.FrictionOn) return 6;
     int n = Core::RoundToInt((1 / m.InvQ + 2) / 2);
     if (n < 2) n = 2;
@@ -108,22 +108,22 @@ void Phase::SetSystTimeStep() {
 }
 
 Lab::PlotScales Phase::FitScales() {
-    FitPendulumMaxima(M);
-    const double angle = M.RunMaxAngle, velocity = M.RunMaxAngVelocity;
-    return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.0#"}, {10, "0.0"}}, "###"),
+    const Maxima fit = M.FitScales(S.Options, {.Floor = PlotScaleFloor});
+    const double angle = fit.Angle, velocity = fit.AngVelocity;
+    return {.Angle = Lab::Axis(angle, fit.AxisAngleDeg, {{1, "#.0#"}, {10, "0.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
 }
 
 void Phase::RestartPhaseCurves() {
-    DrawSeparatrix(Plane(), M);
+    DrawSeparatrix(Plane(), M.Scales());
     PhaseView::RestartPhaseCurves();
-    PointAngle = RowAngle = M.Angle;
+    PointAngle = RowAngle = M.Motion().Angle;
     ShowCounters(); // back at a whole period: the time shows it so
 }
 
-void DrawSeparatrix(Lab::PhasePlane& plane, const Model& m) {
-    const double a = m.RunMaxAngle;
-    if (2 * std::cos(a / 2) > m.RunMaxAngVelocity) return;
+void DrawSeparatrix(Lab::PhasePlane& plane, const Maxima& scales) {
+    const double a = scales.Angle;
+    if (2 * std::cos(a / 2) > scales.AngVelocity) return;
     const int w = plane.HalfWidth();
     for (int x = -w; x <= w; ++x) {
         const double u = x / plane.PxPerRad();
@@ -136,8 +136,9 @@ void DrawSeparatrix(Lab::PhasePlane& plane, const Model& m) {
 // The model keeps the angle within [-pi, pi]. A sub-frame in which it wrapped takes the trajectory out of the plane
 // at one edge, to the angle unwrapped, and back in at the other along a line at the velocity it has now.
 void Phase::DrawTrajectory() {
-    const double turn = TurnBetween(PointAngle, M.Angle);
-    PointAngle = M.Angle;
+    const Core::MotionState& m = M.Motion();
+    const double turn = TurnBetween(PointAngle, m.Angle);
+    PointAngle = m.Angle;
     if (turn == 0) {
         PhaseView::DrawTrajectory();
         return;
@@ -145,28 +146,29 @@ void Phase::DrawTrajectory() {
     Lab::PhasePlane& plane = Plane();
     const QColor color = Slot(&Core::Palette::PhaseColor);
     const double width = CurveWidth();
-    plane.Segment(M.Angle + turn, M.AngVelocity, color, width);
-    plane.Line(-turn, M.AngVelocity, M.Angle, M.AngVelocity, color, width);
-    plane.Start(M.Angle, M.AngVelocity);
+    plane.Segment(m.Angle + turn, m.AngVelocity, color, width);
+    plane.Line(-turn, m.AngVelocity, m.Angle, m.AngVelocity, color, width);
+    plane.Start(m.Angle, m.AngVelocity);
 }
 
 // A row in which the angle wrapped leaves the strip at one edge and comes back at the other.
 void Phase::DrawPhaseRow() {
-    const double turn = TurnBetween(RowAngle, M.Angle);
-    RowAngle = M.Angle;
+    const double angle = M.Motion().Angle;
+    const double turn = TurnBetween(RowAngle, angle);
+    RowAngle = angle;
     if (turn == 0) {
         PhaseView::DrawPhaseRow();
         return;
     }
     Lab::StripChart& strip = AngleStrip();
     strip.Cursor(Slot(&Core::Palette::CursorColor));
-    WrappedSegment(strip, AngleTrace(), M.Angle, turn, Plane().PxPerRad(), Slot(&Core::Palette::AngleColor),
+    WrappedSegment(strip, AngleTrace(), angle, turn, Plane().PxPerRad(), Slot(&Core::Palette::AngleColor),
                    CurveWidth());
 }
 
 // Opening the menu is enough to go back to automatic scales, whether or not an example is then chosen.
 void Phase::OpeningExamples() {
-    M.Options.AutoScale = true;
+    S.Options.AutoScale = true;
 }
 
 } // namespace Pendulum

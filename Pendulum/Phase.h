@@ -12,22 +12,22 @@ namespace Pendulum {
 const Lab::PhaseSpec& PhaseSpec();
 
 // The separatrix v = ±2 cos(phi/2) as single red points, one in each pixel column of a plane whose angle scale reaches
-// the model's RunMaxAngle; none when the whole curve lies above its velocity scale RunMaxAngVelocity.
-void DrawSeparatrix(Lab::PhasePlane& plane, const Model& model);
+// the scales' angle; none when the whole curve lies above their velocity.
+void DrawSeparatrix(Lab::PhasePlane& plane, const Maxima& scales);
 
 class Phase : public PlotViewHooks<Lab::PhaseView> {
 public:
-    Phase(Lab::WindowSet& windows, Model& model);
+    Phase(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 3;
     // The time scale after a change of the model: 6 periods without friction, else from the quality factor, 2 to 12.
-    static int TimeScaleFor(const Model& model);
+    static int TimeScaleFor(const ModelValues& model);
     // Steps of one sub-frame: 4, so that a row of the angle strip is 96 steps and a column 64.
     static constexpr int StepsPerSubframe = 4;
 
 protected:
     void SetSystTimeStep() override;
-    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    int ChooseTimeScale() const override { return TimeScaleFor(M.Values()); }
     Lab::PlotScales FitScales() override;
     void DrawTrajectory() override;
     void DrawPhaseRow() override;

@@ -17,9 +17,6 @@ namespace {
 // One column is 96 steps: 12 sub-frames of 8, so a period of small oscillations takes ColumnsPerPeriod() columns.
 constexpr int SubframesPerColumn = 12;
 constexpr int StepsPerSubframe = 8;
-constexpr double FloorDeg = 0.01; // the automatic scales reach at least a hundredth of a degree
-// Near the separatrix the automatic scales are fixed: the whole circle, and twice the speed of small oscillations.
-constexpr double SeparatrixMaxVelocity = 2;
 
 const std::array<PlotExample, Plots::ExampleCount> Examples{{
     {"This example shows the plots of nonsinusoidal free oscillations without friction, excited by a large initial "
@@ -45,27 +42,6 @@ void WrapLabel(QLabel* label, const char* widest) {
     if (label == nullptr) return;
     label->setWordWrap(true);
     label->setFixedWidth(QFontMetrics(label->font()).horizontalAdvance(widest) + 4);
-}
-
-void FitPendulumMaxima(Model& m) {
-    double angle = 0, velocity = 0;
-    if (m.Options.AutoScale) {
-        if (m.MaxByTrial) {
-            m.PrecomputeMaxima(1);
-        } else {
-            m.RunMaxAngle = float(Core::Pi);
-            m.RunMaxAngVelocity = float(SeparatrixMaxVelocity);
-        }
-        // Each floor only ever raises its own scale.
-        angle = Lab::Floored(std::fabs(m.RunMaxAngle), FloorDeg * Core::RadPerDeg);
-        velocity = Lab::Floored(std::fabs(m.RunMaxAngVelocity), FloorDeg * Core::RadPerDeg);
-    } else {
-        angle = m.Options.CustomMaxAngle;
-        velocity = m.Options.CustomMaxAngVelocity;
-    }
-    m.RunMaxAngle = float(angle);
-    m.RunMaxAngVelocity = float(velocity);
-    m.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
 }
 
 const Lab::PlotsSpec& PlotsSpec() {
@@ -164,8 +140,8 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : PlotViewHooks(windows, PlotsSpec(), model,
+Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
+    : PlotViewHooks(windows, PlotsSpec(), session, model,
                     {.Quality = "Label_Quality",
                      .NoQuality = "",
                      .Angle = "Label_Angle",
@@ -175,7 +151,7 @@ Plots::Plots(Lab::WindowSet& windows, Model& model)
     WrapLabel(Find("Label21"), "periods of small "); // the unit of the Skip box
 }
 
-int Plots::TimeScaleFor(const Model& m) {
+int Plots::TimeScaleFor(const ModelValues& m) {
     if (!m.FrictionOn) return 12;
     int n = Core::RoundToInt(0.6 / m.InvQ + 2);
     if (n < 3) n = 3;
@@ -190,15 +166,15 @@ void Plots::SetSystTimeStep() {
 }
 
 Lab::PlotScales Plots::FitScales() {
-    FitPendulumMaxima(M);
-    const double angle = M.RunMaxAngle, velocity = M.RunMaxAngVelocity;
-    return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.00"}, {10, "0.0"}}, "###"),
+    const Maxima fit = M.FitScales(S.Options, {.Floor = PlotScaleFloor});
+    const double angle = fit.Angle, velocity = fit.AngVelocity;
+    return {.Angle = Lab::Axis(angle, fit.AxisAngleDeg, {{1, "#.00"}, {10, "0.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
 }
 
 void Plots::RestartPlotsCurves() {
     PlotsView::RestartPlotsCurves();
-    LastAngle = M.Angle;
+    LastAngle = M.Motion().Angle;
     ShowCounters(); // back at a whole period: the time shows it so
 }
 
@@ -206,8 +182,9 @@ void Plots::RestartPlotsCurves() {
 // at one edge and coming back at the other: the segment to the angle unwrapped, and the same segment shifted by the
 // turn so that it ends at the angle. The velocity runs on unbroken.
 void Plots::DrawPlotsColumn() {
-    const double turn = TurnBetween(LastAngle, M.Angle);
-    LastAngle = M.Angle;
+    const Core::MotionState& m = M.Motion();
+    const double turn = TurnBetween(LastAngle, m.Angle);
+    LastAngle = m.Angle;
     if (turn == 0) {
         PlotsView::DrawPlotsColumn();
         return;
@@ -217,9 +194,9 @@ void Plots::DrawPlotsColumn() {
     Lab::StripChart& vel = VelocityChart();
     Lab::StripChart& ang = AngleChart();
     vel.Cursor(cursor);
-    vel.Segment(VelocityTrace(), M.AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor), width);
+    vel.Segment(VelocityTrace(), m.AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor), width);
     ang.Cursor(cursor);
-    WrappedSegment(ang, AngleTrace(), M.Angle, turn, PxPerRad(), Slot(&Core::Palette::AngleColor), width);
+    WrappedSegment(ang, AngleTrace(), m.Angle, turn, PxPerRad(), Slot(&Core::Palette::AngleColor), width);
 }
 
 } // namespace Pendulum

@@ -14,22 +14,20 @@ const Lab::PlotsSpec& PlotsSpec();
 
 // A label whose words break into lines no wider than `widest`, so the panel stays within a small screen.
 void WrapLabel(QLabel* label, const char* widest);
-// The maxima of the coming plots from the checkpoint (RunMaxAngle, RunMaxAngVelocity, AxisMaxAngleDeg): automatic
-// from a one-period trial, fixed to the whole circle and twice the speed of small oscillations near the separatrix,
-// each raised to a hundredth of a degree; else the custom ones.
-void FitPendulumMaxima(Model& model);
+// The floors of the plot views' automatic scales: a hundredth of a degree for the angle and the velocity alike.
+inline constexpr double PlotScaleFloor = 0.01 * Core::RadPerDeg;
 
 class Plots : public PlotViewHooks<Lab::PlotsView> {
 public:
-    Plots(Lab::WindowSet& windows, Model& model);
+    Plots(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 4;
     // The time scale after a change of the model: 12 periods without friction, else from the quality factor, 3 to 24.
-    static int TimeScaleFor(const Model& model);
+    static int TimeScaleFor(const ModelValues& model);
 
 protected:
     void SetSystTimeStep() override;
-    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    int ChooseTimeScale() const override { return TimeScaleFor(M.Values()); }
     Lab::PlotScales FitScales() override;
     void DrawPlotsColumn() override;
     void RestartPlotsCurves() override;

@@ -86,10 +86,10 @@ std::string RowText(float energy, float amplitudeDeg) {
 
 } // namespace
 
-Portrait::Portrait(Lab::WindowSet& windows, Model& model)
+Portrait::Portrait(Lab::WindowSet& windows, Session& session)
     : Form("Portrait")
     , Set(windows)
-    , M(model)
+    , S(session)
     , Timer1(this, "Timer1") {
     setWindowTitle("Phase Portrait");
     auto* client = new QWidget(this);
@@ -223,7 +223,7 @@ void Portrait::BuildPendulumFrame(QWidget* client) {
     PlacedLabel(frame, "Label_Up", "Speed Up", QRect(210, 20, 80, 14));
     Speed_Scroll = VerticalBar(frame, "Speed_Scroll", {.Min = 0, .Max = 50, .SmallChange = 1, .LargeChange = 5},
                                [this](int value) {
-                                   M.Options.SpeedValue = value;
+                                   S.Options.SpeedValue = value;
                                    Timer1.SetInterval(2 * value + 1);
                                });
     Speed_Scroll->setGeometry(241, 36, 17, 190);
@@ -365,11 +365,11 @@ QAction* Portrait::Action(const char* name) const {
 }
 
 QColor Portrait::Slot(Core::Color Core::Palette::*slot) const {
-    return Toolkit::Bgr(M.Colors.*slot);
+    return Toolkit::Bgr(S.Colors.*slot);
 }
 
 double Portrait::CurveWidth() const {
-    return M.Options.ThinLines ? 1 : 2;
+    return S.Options.ThinLines ? 1 : 2;
 }
 
 // ---- Load and activation ----
@@ -386,10 +386,10 @@ void Portrait::Load() {
     Mnu_Demo->setChecked(false);
     PortraitDemoMode = PortraitHasResults = false;
     PortraitFreshStart = true;
-    M.LastFormCode = Core::FormCode::Pr;
+    S.LastFormCode = Core::FormCode::Pr;
     FillPortraitDefaultList();
     ShowEnergy();
-    M.SetColorScheme();
+    S.SetColorScheme();
     ApplyColours();
     DrawPortraitDial();
     DrawPortraitAxes();
@@ -399,7 +399,7 @@ void Portrait::Load() {
         move(area.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
     }
     Timer1.SetEnabled(false);
-    Timer1.SetInterval(2 * M.Options.SpeedValue + 1);
+    Timer1.SetInterval(2 * S.Options.SpeedValue + 1);
     QApplication::restoreOverrideCursor();
 }
 
@@ -409,14 +409,14 @@ void Portrait::Activate() {
     PortraitSavedEnergyText = Text_Energy->text().toStdString();
     Command_Remove->setEnabled(false);
     Command_Go->setText("Go");
-    M.SetColorScheme();
+    S.SetColorScheme();
     ApplyColours();
     PortraitFreshStart = true;
     DrawPortraitAxes();
     DrawPortraitPointer();
     DrawPortraitDial();
-    Speed_Scroll->setValue(M.Options.SpeedValue);
-    Timer1.SetInterval(2 * M.Options.SpeedValue + 1);
+    Speed_Scroll->setValue(S.Options.SpeedValue);
+    Timer1.SetInterval(2 * S.Options.SpeedValue + 1);
 }
 
 void Portrait::CloseBox() {
@@ -560,7 +560,6 @@ void Portrait::StartPortraitCurve() {
     Label_MaxAng->setText(Q(Core::Format(Amplitude.Degrees, "##0.0#")));
     Label_MaxVel->setText(Q(Core::Format(PortraitStartVelocity, "0.0###")));
 
-    M.FrameCount = 0;
     PortraitColumn = 0;
     P_Plots->Restart();
     RunState.Start(PortraitEnergy, Check_Clockwise->isChecked());
@@ -616,7 +615,6 @@ void Portrait::DrawPortraitFrame() {
     const float potential = float(2 * (1 - std::cos(phi)));
     PortraitEnergy = kinetic + potential;
     ++PortraitColumn;
-    ++M.FrameCount;
     // Over the top the angle comes back at the opposite edge: the last points move with it, so the segment across
     // the wrap starts just outside that edge instead of crossing the pictures.
     if (const double turn = RunState.Wrap(); turn != 0) {
@@ -920,8 +918,8 @@ void Portrait::DrawPortraitPointer() {
 }
 
 void Portrait::DrawPortraitDial() {
-    Lab::DialMarks marks{.Marks = {{0, M.Colors.InitMarkColor}, {Pi, M.Colors.InitMarkColor}}};
-    Dial->DrawDial(M.Colors, M.Options, marks, {.Angle = RunState.Angle()});
+    Lab::DialMarks marks{.Marks = {{0, S.Colors.InitMarkColor}, {Pi, S.Colors.InitMarkColor}}};
+    Dial->DrawDial(S.Colors, S.Options, marks, {.Angle = RunState.Angle()});
 }
 
 void Portrait::DrawPortraitPendulum() {

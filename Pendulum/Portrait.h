@@ -7,16 +7,16 @@
 // speed of the energy in `Text_Energy` and ends when the angle has come round once; its measured period goes into the
 // list `List_Data`. The demo runs the six default energies one after the other, then the last once more clockwise.
 //
-// The view runs its own undamped motion (PortraitRun) and shares only the display options, the colours and the
-// frame count with the model.
+// The view runs its own undamped motion (PortraitRun) and shares only the session (display options, colours, the last
+// window) with the other views; the model is not its.
 #pragma once
 
 #include "Common/Toolkit/Clock.h"
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Timer.h"
-#include "Pendulum/PENDL.h"
 #include "Pendulum/PeriodTable.h"
 #include "Pendulum/PortraitRun.h"
+#include "Pendulum/Session.h"
 
 #include <memory>
 #include <string>
@@ -56,7 +56,7 @@ public:
     static constexpr int PxPerT0 = 90;
     static constexpr int PlotWidth = 3 * PxPerT0;
 
-    Portrait(Lab::WindowSet& windows, Model& model);
+    Portrait(Lab::WindowSet& windows, Session& session);
     ~Portrait() override;
 
     // For the tests and the desk driver.
@@ -140,7 +140,7 @@ private:
     double CurveWidth() const;
 
     Lab::WindowSet& Set;
-    Model& M;
+    Session& S;
     Toolkit::Timer Timer1;
     Toolkit::Clock::Id DemoPause = 0;
     PortraitRun RunState{PxPerT0};

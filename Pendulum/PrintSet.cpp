@@ -17,17 +17,18 @@ constexpr const char* VelocityBelowTen = "0.00";
 
 class Run : public Lab::PrintRun {
 public:
-    Run(const Model& model, int type)
-        : M(model)
+    Run(const Session& session, const Model& model, int type)
+        : S(session)
+        , M(model)
         , Kind(type) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& /*done*/) override {
         // The maxima of the parameters as they stand, and the initial conditions: every print starts at time 0.
-        M.RecomputeModel();
+        M.Apply(S);
         M.Restart();
-        MaxAngle = Lab::PrintMaximum(M.MaxAngle);
-        MaxVelocity = Lab::PrintMaximum(M.MaxAngVelocity);
-        MaxEnergy = Lab::PrintMaximum(M.InitEnergy);
+        MaxAngle = Lab::PrintMaximum(M.Values().MaxAngle);
+        MaxVelocity = Lab::PrintMaximum(M.Values().MaxAngVelocity);
+        MaxEnergy = Lab::PrintMaximum(M.Values().InitEnergy);
         // Twenty steps per point, and never coarser than a skip.
         const int points = setup.Geometry.PointsPerPeriod;
         Steps = std::max(BasicStepsPerPoint, (CoarseStepsPerPeriod + points - 1) / points);
@@ -38,11 +39,7 @@ public:
         return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
     }
 
-    void AdvancePoint() override {
-        for (int i = 0; i < Steps; ++i) M.Step(M.Angle, M.AngVelocity, K);
-        const double before = M.Angle;
-        Wrapped = Model::Wrap(M.Angle) == 0 ? 0 : (M.Angle < before ? 1 : -1);
-    }
+    void AdvancePoint() override { Wrapped = M.AdvancePrintPoint(Steps, K); }
 
     std::vector<Lab::CurveStyle> Curves() const override {
         const double edge = Core::Pi / MaxAngle;
@@ -61,7 +58,7 @@ public:
     }
 
     void Sample(std::vector<Lab::CurvePoint>& p) const override {
-        const double x = M.Angle / MaxAngle, v = M.AngVelocity / MaxVelocity;
+        const double x = M.Motion().Angle / MaxAngle, v = M.Motion().AngVelocity / MaxVelocity;
         switch (Kind) {
         case AngleType:
             p[0] = {.Y = x, .Wrap = Wrapped};
@@ -109,22 +106,22 @@ public:
     }
 
     std::vector<std::string> ParameterLines() const override {
-        return {(M.FrictionOn ? "(quality factor  " + M.QualityText : std::string("(no friction")) +
-                ",  initial deflection  " + M.InitAngleText + "  degrees,  initial angular velocity  " +
-                M.InitVelocityText + ")"};
+        return {(S.FrictionOn ? "(quality factor  " + S.QualityText : std::string("(no friction")) +
+                ",  initial deflection  " + S.InitAngleText + "  degrees,  initial angular velocity  " +
+                S.InitVelocityText + ")"};
     }
 
     std::vector<double> Row(double time) const override {
         const Energies e = Now();
-        return {time, float(M.Angle), float(M.AngVelocity), e.Kinetic, e.Potential, e.Full};
+        return {time, float(M.Motion().Angle), float(M.Motion().AngVelocity), e.Kinetic, e.Potential, e.Full};
     }
 
     std::vector<std::string> Description() const override {
         return {
             "Zudi Zudizorazudi and Rotations of Rigid Pendulum\r",
-            (M.FrictionOn ? "Parameters:  quality factor  " + M.QualityText : std::string("Parameters:  no friction")) +
-                ",  initial deflection  " + M.InitAngleText + " degrees,  initial angular velocity " +
-                M.InitVelocityText,
+            (S.FrictionOn ? "Parameters:  quality factor  " + S.QualityText : std::string("Parameters:  no friction")) +
+                ",  initial deflection  " + S.InitAngleText + " degrees,  initial angular velocity " +
+                S.InitVelocityText,
             "The columns in the file correspond to the following quantities:\rtime, angle of deflection, "
             "angular velocity, kinetic energy, potential energy, full energy.\r"};
     }
@@ -135,11 +132,12 @@ private:
         float Kinetic, Potential, Full;
     };
     Energies Now() const {
-        const float v = float(M.AngVelocity), x = float(M.Angle);
+        const float v = float(M.Motion().AngVelocity), x = float(M.Motion().Angle);
         const float kin = v * v, pot = 2 * (1 - std::cos(x));
         return {kin, pot, kin + pot};
     }
 
+    Session S;
     Model M;
     int Kind;
     int Steps = BasicStepsPerPoint;
@@ -186,8 +184,8 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type) {
-    return std::make_unique<Run>(model, type);
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type) {
+    return std::make_unique<Run>(session, model, type);
 }
 
 } // namespace Pendulum

@@ -68,13 +68,14 @@ const Lab::SettingsPage& SettingsPage() {
     return page;
 }
 
-Settings::Settings(Model& model, QWidget* parent)
-    : Lab::SettingsDialog(SettingsPage(), {&model.QualityText, &model.InitAngleText, &model.InitVelocityText},
-                          model.FrictionOn, model.LastFormCode, parent)
+Settings::Settings(Session& session, Model& model, QWidget* parent)
+    : Lab::SettingsDialog(SettingsPage(), {&session.QualityText, &session.InitAngleText, &session.InitVelocityText},
+                          session.FrictionOn, session.LastFormCode, parent)
+    , S(session)
     , M(model) {}
 
 std::optional<Core::BoxText> Settings::Recompute() {
-    M.RecomputeModel();
+    M.Apply(S);
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Common/Lab/Dialogs/SettingsDialog.h"
 #include "Pendulum/PENDL.h"
+#include "Pendulum/Session.h"
 
 namespace Pendulum {
 
@@ -11,10 +12,12 @@ const Lab::SettingsPage& SettingsPage();
 
 class Settings : public Lab::SettingsDialog {
 public:
-    Settings(Model& model, QWidget* parent);
+    // The dialog edits the session's texts; OK applies them to the model.
+    Settings(Session& session, Model& model, QWidget* parent);
 
 private:
     std::optional<Core::BoxText> Recompute() override;
+    Session& S;
     Model& M;
 };
 

@@ -27,8 +27,8 @@ namespace Pendulum {
 
 namespace {
 
-constexpr int StepsPerColumn = 96;
 constexpr int SubframesPerColumn = 12;
+constexpr int StepsPerSubframe = 8;
 
 double Acceleration(double angle, double) {
     return -std::sin(angle);
@@ -201,12 +201,12 @@ const Lab::SpectrSpec& SpectrSpec() {
     return spec;
 }
 
-Spectr::Spectr(Lab::WindowSet& windows, Model& model)
+Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
     : SpectrView(windows, SpectrSpec())
+    , S(session)
     , M(model)
     , Own(model) {
-    Own.FrictionOn = false;
-    Own.InvQ = Own.DampingCoef = 0;
+    Own.DropFriction();
     // The amplitude is this view's only property, changed in its own frame: the view's Input button gives way.
     if (QPushButton* input = Button("Command_Change")) {
         input->hide();
@@ -352,7 +352,7 @@ bool Spectr::Compute() {
     ComputedDeg = std::min(deg, 179.9999);
     Pause();
     Editing = false;
-    Own.GlideStartAngle = float(Own.Angle);
+    Own.GlideFrom(float(Own.Motion().Angle));
     UpperChart().Picture().ClearImage();
     Progress("Computing the period. Wait, please ... ", 0);
     const double a = ComputedDeg * Core::RadPerDeg;
@@ -405,21 +405,15 @@ std::string Spectr::AmplitudeText(int line) const {
 }
 
 void Spectr::SetSystTimeStep() {
-    const int columns = std::max(2, ColumnsPerCycle());
-    Own.SetViewTiming({.FramesPerPeriod = columns, .SubframesPerFrame = SubframesPerColumn, .StepsPerSubframe = 8});
     // One period T, not T0, makes a sweep of `columns` columns.
-    Own.View = Core::StepConstants::For(Core::TwoPi * Analysed.Period / columns / StepsPerColumn);
-    Own.TimePerStep = Analysed.Period / columns / StepsPerColumn;
-}
-
-void Spectr::AdvanceSubframe() {
-    for (int i = 0; i < Own.Timing.StepsPerSubframe; ++i) Step(Own.Angle, Own.AngVelocity, Own.View);
+    Own.SetCycleTiming({.FramesPerPeriod = std::max(2, ColumnsPerCycle()),
+                        .SubframesPerFrame = SubframesPerColumn,
+                        .StepsPerSubframe = StepsPerSubframe},
+                       Analysed.Period);
 }
 
 void Spectr::StartLive() {
-    Own.Angle = Analysed.Amplitude;
-    Own.AngVelocity = 0;
-    Own.FrameCount = 0;
+    Own.StartAtRest(Analysed.Amplitude);
     SetSystTimeStep();
 }
 
@@ -438,15 +432,15 @@ void Spectr::RestoreSystState() {
 
 bool Spectr::MayLeaveFor(const char*) {
     // The next view glides from the pendulum as this view shows it; its own motion stays its own.
-    M.GlideStartAngle = float(Own.Angle);
+    M.GlideFrom(float(Own.Motion().Angle));
     return true;
 }
 
 Lab::DialMarks Spectr::Marks() const {
     Lab::DialMarks marks;
-    marks.Marks.push_back({0, Own.Colors.InitMarkColor});
-    marks.Marks.push_back({Core::Pi, Own.Colors.InitMarkColor});
-    if (Analysed.Amplitude > 0) marks.Marks.push_back({Analysed.Amplitude, Own.Colors.InitMarkColor});
+    marks.Marks.push_back({0, S.Colors.InitMarkColor});
+    marks.Marks.push_back({Core::Pi, S.Colors.InitMarkColor});
+    if (Analysed.Amplitude > 0) marks.Marks.push_back({Analysed.Amplitude, S.Colors.InitMarkColor});
     return marks;
 }
 

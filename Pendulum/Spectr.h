@@ -8,6 +8,7 @@
 #include "Common/Core/Harmonics.h"
 #include "Common/Lab/Spectr/SpectrView.h"
 #include "Pendulum/PENDL.h"
+#include "Pendulum/Session.h"
 
 #include <optional>
 #include <string_view>
@@ -44,7 +45,7 @@ const Lab::SpectrSpec& SpectrSpec();
 
 class Spectr : public Lab::SpectrView {
 public:
-    Spectr(Lab::WindowSet& windows, Model& model);
+    Spectr(Lab::WindowSet& windows, Session& session, Model& model);
 
     // For the tests: the amplitude analysed and the one in the box.
     double ComputedAmplitudeDeg() const { return ComputedDeg; }
@@ -55,20 +56,20 @@ public:
     bool Compute();
 
 protected:
-    Core::MotionState& Motion() override { return Own; }
-    Core::ViewTiming Timing() const override { return Own.Timing; }
+    Core::MotionState& Motion() override { return Own.SharedMotion(); }
+    Core::ViewTiming Timing() const override { return Own.Timing(); }
     void SetSystTimeStep() override;
-    int TimerInterval(bool) const override { return 2 * Own.Options.SpeedValue + 1; }
-    void AdvanceSubframe() override;
+    int TimerInterval(bool) const override { return 2 * OwnSpeed + 1; }
+    void AdvanceSubframe() override { Own.AdvanceSubframe(); }
     bool EndFrame() override { return Own.EndFrame(); }
     void RestoreSystState() override;
-    Lab::DeviceState DeviceNow() const override { return {.Angle = Own.Angle}; }
+    Lab::DeviceState DeviceNow() const override { return {.Angle = Own.Motion().Angle}; }
     Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
     std::string TurningText(double) const override { return {}; }
     bool MayLeaveFor(const char* target) override;
     Lab::SpectrSeries Analyse() override;
-    std::pair<double, double> LiveValues() const override { return {Own.Angle, Own.AngVelocity}; }
+    std::pair<double, double> LiveValues() const override { return {Own.Motion().Angle, Own.Motion().AngVelocity}; }
     std::string AmplitudeText(int line) const override;
     void StartLive() override;
     void Activate() override;
@@ -81,8 +82,10 @@ private:
     void Progress(const char* text, int line);
     void DotSamples();
 
+    Session& S;
     Model& M;
-    Model Own; // the frictionless motion of this view
+    Model Own;                           // the frictionless motion of this view
+    int OwnSpeed = S.Options.SpeedValue; // the speed as the view was made
     double ComputedDeg = 170;
     OscillationCycle Analysed;
     QLineEdit* Text_Amplitude = nullptr;

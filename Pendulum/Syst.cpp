@@ -131,8 +131,8 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : ModelHooks(windows, SystSpec(), model) {}
+Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
+    : ModelHooks(windows, SystSpec(), session, model) {}
 
 void Syst::Load() {
     SystView::Load();
@@ -150,12 +150,11 @@ void Syst::RestartMotion() {
 
 void Syst::EndSkip() {
     SettleAfterSkip();
-    ShowRevolutions(M.RevolutionCount != 0);
+    ShowRevolutions(M.Motion().RevolutionCount != 0);
 }
 
 void Syst::ResetTimer() {
-    M.FrameCount = M.PeriodCount = 0;
-    M.SavePeriodStart();
+    M.ResetTimer();
     ShowCounters();
 }
 
@@ -172,33 +171,34 @@ void Syst::ShowRevolutions(bool shown) {
 }
 
 void Syst::ShowCounters() {
-    SetText("Label_Time", Core::Format(M.ElapsedTime, "#0.00"));
-    SetText("Label_Oscl", Core::Format(M.OscCount, "#0.0"));
-    SetText("Label_RevL", std::to_string(M.RevolutionCount));
-    if (M.RevolutionCount != 0) ShowRevolutions(true);
+    const Core::MotionState& m = M.Motion();
+    SetText("Label_Time", Core::Format(M.ElapsedTime(), "#0.00"));
+    SetText("Label_Oscl", Core::Format(m.OscCount, "#0.0"));
+    SetText("Label_RevL", std::to_string(m.RevolutionCount));
+    if (m.RevolutionCount != 0) ShowRevolutions(true);
 }
 
 void Syst::ResumeMotion() {
     M.Resume();
     // The turning angles shown belonged to the partial period that was dropped.
-    M.Turning.Clear();
+    M.ClearTurning();
 }
 
 void Syst::ShowSystProperties() {
     ShowCounters();
-    ShowRevolutions(M.RevolutionCount != 0);
-    if (M.FrictionOn) {
+    ShowRevolutions(M.Motion().RevolutionCount != 0);
+    if (S.FrictionOn) {
         SetText("Label1", " Quality Factor:");
-        SetText("Label_Quality", First9(M.QualityText));
+        SetText("Label_Quality", First9(S.QualityText));
     } else {
         SetText("Label1", " No friction");
         SetText("Label_Quality", "");
     }
-    SetText("Label_angle", First9(M.InitAngleText));
-    SetText("Label_velocity", First9(M.InitVelocityText));
-    const double deg = M.MaxDeflectionDeg, a = std::fabs(deg);
+    SetText("Label_angle", First9(S.InitAngleText));
+    SetText("Label_velocity", First9(S.InitVelocityText));
+    const double deg = M.Values().MaxDeflectionDeg, a = std::fabs(deg);
     SetText("Label_MaxAng", Core::Format(deg, a < 1 ? "0.##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "###"));
-    SetText("Label_MaxVel", Core::Format(M.MaxAngVelocity, "#0.0#"));
+    SetText("Label_MaxVel", Core::Format(M.Values().MaxAngVelocity, "#0.0#"));
     Skipping().ShowSkipPeriods();
 }
 
@@ -211,16 +211,16 @@ Core::BoxText Syst::ExamplePrompt(int index) const {
 void Syst::ApplyExample(int index) {
     const Example& e = Examples[size_t(index)];
     Pause();
-    const float shown = float(M.Angle);
-    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    M.FrictionOn = e.Friction;
-    M.InitAngleText = Core::ParameterText(e.Angle, "##0.0");
-    M.InitVelocityText = Core::ParameterText(e.Velocity, "#0.0");
-    M.RecomputeModel();
+    const float shown = float(M.Motion().Angle);
+    S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    S.FrictionOn = e.Friction;
+    S.InitAngleText = Core::ParameterText(e.Angle, "##0.0");
+    S.InitVelocityText = Core::ParameterText(e.Velocity, "#0.0");
+    M.Apply(S);
     ShowSystProperties();
     ResetSystMotion();
     DrawSystDial();
-    M.GlideStartAngle = shown;
+    M.GlideFrom(shown);
     GlideSystNeedle();
     SetGoCaption("Go");
 }

@@ -12,7 +12,7 @@ const Lab::SystSpec& SystSpec();
 
 class Syst : public ModelHooks<Lab::SystView> {
 public:
-    Syst(Lab::WindowSet& windows, Model& model);
+    Syst(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 3;
 

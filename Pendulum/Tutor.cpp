@@ -182,8 +182,9 @@ const Lab::TutorSpec& TutorSpec() {
     return spec;
 }
 
-Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : TutorWindow(windows, TutorSpec(), model.TutorSection)
+Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
+    : TutorWindow(windows, TutorSpec(), session.TutorSection)
+    , S(session)
     , M(model) {
     AddFrame(PotentialWell_.Frame(), Place::Below);
     for (const char* name : {"Pic_Well", "Pic_Marker"})
@@ -196,41 +197,36 @@ void Tutor::SetTutorTimeStep() {
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
     const Preset& p = Presets[size_t(page.Preset)];
-    M.QualityText = PresetText(p.Quality, p.QualityPattern, p.Blank);
-    M.FrictionOn = p.Friction;
-    M.InitVelocityText = PresetText(p.Velocity, p.VelocityPattern, p.Blank);
-    M.InitAngleText = PresetText(p.Angle, p.AnglePattern, p.Blank);
-    M.RecomputeModel();
-}
-
-void Tutor::RestartMotion() {
-    M.Restart();
-    // A start from rest begins at an extreme, which the turning labels show at once.
-    if (M.AngVelocity == 0) M.Turning.Note(M.Angle);
+    S.QualityText = PresetText(p.Quality, p.QualityPattern, p.Blank);
+    S.FrictionOn = p.Friction;
+    S.InitVelocityText = PresetText(p.Velocity, p.VelocityPattern, p.Blank);
+    S.InitAngleText = PresetText(p.Angle, p.AnglePattern, p.Blank);
+    M.Apply(S);
 }
 
 Lab::DialMarks Tutor::Marks() const {
+    const ModelValues& m = M.Values();
     Lab::DialMarks marks;
     // The thin lines in the thick marks at the bottom and the top.
-    marks.Marks.push_back({0, M.Colors.InitMarkColor});
-    marks.Marks.push_back({Core::Pi, M.Colors.InitMarkColor});
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
+    marks.Marks.push_back({0, S.Colors.InitMarkColor});
+    marks.Marks.push_back({Core::Pi, S.Colors.InitMarkColor});
+    if (m.InitAngle != 0) marks.Marks.push_back({m.InitAngle, S.Colors.InitMarkColor});
     // The largest deflection of an oscillation started by a push; none for the limiting motion or a revolution.
-    if (M.InitAngVelocity != 0 && std::fabs(M.InitAngVelocity) != 2 && M.MaxAngle < Core::Pi - 0.000001)
-        marks.Marks.push_back({M.MaxAngle, Lab::MarkMagenta});
+    if (m.InitAngVelocity != 0 && std::fabs(m.InitAngVelocity) != 2 && m.MaxAngle < Core::Pi - 0.000001)
+        marks.Marks.push_back({m.MaxAngle, Lab::MarkMagenta});
     return marks;
 }
 
 void Tutor::ShowTutorProperties() {
-    if (M.FrictionOn) {
+    if (S.FrictionOn) {
         SetText("Label_Q_Name", " Quality Factor Q:");
-        SetText("Label_Quality", M.QualityText.substr(0, 8));
+        SetText("Label_Quality", S.QualityText.substr(0, 8));
     } else {
         SetText("Label_Q_Name", " No Viscous Friction");
         SetText("Label_Quality", "");
     }
-    SetText("Label_Angle", M.InitAngleText.substr(0, 8));
-    SetText("Label_Velocity", M.InitVelocityText.substr(0, 8));
+    SetText("Label_Angle", S.InitAngleText.substr(0, 8));
+    SetText("Label_Velocity", S.InitVelocityText.substr(0, 8));
 }
 
 bool Tutor::Parabola() const {
@@ -241,14 +237,14 @@ bool Tutor::BeforeGo() {
     if (TutorPageFresh) {
         TutorPageFresh = false;
         ShowBelow("Frame_Well");
-        PotentialWell_.Draw(M.Colors, M.Options, Parabola());
-        PotentialWell_.MoveMarker(M.Angle);
+        PotentialWell_.Draw(S.Colors, S.Options, Parabola());
+        PotentialWell_.MoveMarker(M.Motion().Angle);
     }
     return true;
 }
 
 void Tutor::DrawFrames() {
-    PotentialWell_.Draw(M.Colors, M.Options, Parabola());
+    PotentialWell_.Draw(S.Colors, S.Options, Parabola());
 }
 
 Lab::Explanation Tutor::Explain() const {

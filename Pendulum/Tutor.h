@@ -7,6 +7,7 @@
 #include "Common/Lab/Tutor/TutorWindow.h"
 #include "Pendulum/PENDL.h"
 #include "Pendulum/PotentialWell.h"
+#include "Pendulum/Session.h"
 
 namespace Pendulum {
 
@@ -14,28 +15,28 @@ const Lab::TutorSpec& TutorSpec();
 
 class Tutor : public Lab::TutorWindow {
 public:
-    Tutor(Lab::WindowSet& windows, Model& model);
+    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
     const PotentialWell& Well() const { return PotentialWell_; }
     // Whether the page shown has not been started since it opened.
     bool PageFresh() const { return TutorPageFresh; }
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
+    Core::MotionState& Motion() override { return M.SharedMotion(); }
+    Core::ViewTiming Timing() const override { return M.Timing(); }
     void SetTutorTimeStep() override;
-    int TimerInterval() const override { return 2 * M.Options.SpeedValue + 1; }
+    int TimerInterval() const override { return 2 * S.Options.SpeedValue + 1; }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override { return M.EndFrame(); }
     void LoadPage(const Lab::TutorPage& page) override;
-    void RestartMotion() override;
+    void RestartMotion() override { M.Restart(); }
     void RestoreTutorState() override { M.Resume(); }
     Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
     bool BeforeGo() override;
-    void Redrawn() override { PotentialWell_.MoveMarker(M.Angle); }
+    void Redrawn() override { PotentialWell_.MoveMarker(M.Motion().Angle); }
     void DrawFrames() override;
-    void Activated() override { M.LastFormCode = Core::FormCode::Tut; }
+    void Activated() override { S.LastFormCode = Core::FormCode::Tut; }
     void LeavingPage() override { TutorPageFresh = true; }
     Lab::Explanation Explain() const override;
     void CloseBox() override;
@@ -43,6 +44,7 @@ protected:
 private:
     bool Parabola() const;
 
+    Session& S;
     Model& M;
     PotentialWell PotentialWell_;
     bool TutorPageFresh = true;

@@ -16,14 +16,15 @@ std::string First6(const std::string& text) {
 
 } // namespace
 
-Lab::DialMarks PendulumMarks(const Model& m) {
+Lab::DialMarks PendulumMarks(const Model& model, const Core::Palette& colors) {
+    const ModelValues& m = model.Values();
     Lab::DialMarks marks;
-    if (m.InitAngle != 0) marks.Marks.push_back({m.InitAngle, m.Colors.InitMarkColor});
+    if (m.InitAngle != 0) marks.Marks.push_back({m.InitAngle, colors.InitMarkColor});
     // The largest deflection, on its own side; none when the pendulum goes over the top.
     if (m.InitAngVelocity != 0 && m.MaxAngle < float(Core::Pi)) marks.Marks.push_back({m.MaxAngle, Lab::MarkMagenta});
     // A thin red line in each of the thick marks at the bottom and the top.
-    marks.Marks.push_back({0, m.Colors.InitMarkColor});
-    marks.Marks.push_back({Core::Pi, m.Colors.InitMarkColor});
+    marks.Marks.push_back({0, colors.InitMarkColor});
+    marks.Marks.push_back({Core::Pi, colors.InitMarkColor});
     return marks;
 }
 
@@ -41,13 +42,6 @@ void WrappedSegment(Lab::StripChart& chart, Lab::Trace& trace, double angle, dou
 }
 
 template <class View>
-void ModelHooks<View>::RestartMotion() {
-    M.Restart();
-    // A start from rest begins at an extreme.
-    if (M.AngVelocity == 0) M.Turning.Note(M.Angle);
-}
-
-template <class View>
 bool ModelHooks<View>::SkipOnePeriod() {
     M.AdvanceOnePeriod();
     return true;
@@ -55,9 +49,7 @@ bool ModelHooks<View>::SkipOnePeriod() {
 
 template <class View>
 void ModelHooks<View>::SettleAfterSkip() {
-    M.SavePeriodStart();
-    M.Reversals.Reset(M.Angle, M.AngVelocity);
-    M.Turning.Clear();
+    M.SettleAfterSkip();
     this->ShowTurningAngles(true);
 }
 
@@ -69,26 +61,28 @@ void PlotViewHooks<View>::EndSkip() {
 
 template <class View>
 void PlotViewHooks<View>::ShowCounters() {
-    const Model& m = this->M;
+    const Core::MotionState& m = this->M.Motion();
+    const double elapsed = this->M.ElapsedTime();
     // The whole periods while the pendulum moves; the time to the hundredth when it is paused between them.
-    const bool between = !this->SystRunning() && m.ElapsedTime != double(m.PeriodCount);
-    this->SetText("Label_Time", between ? Core::Format(m.ElapsedTime, "##0.00") : std::to_string(m.PeriodCount));
+    const bool between = !this->SystRunning() && elapsed != double(m.PeriodCount);
+    this->SetText("Label_Time", between ? Core::Format(elapsed, "##0.00") : std::to_string(m.PeriodCount));
     this->SetText("Label_Oscl", Core::Format(m.OscCount, "#0.0"));
     this->SetText("Label_RevL", std::to_string(m.RevolutionCount));
 }
 
 template <class View>
 void PlotViewHooks<View>::ShowSystProperties() {
-    const Model& m = this->M;
-    if (m.FrictionOn) {
-        this->SetText(Names.Quality, First6(m.QualityText));
+    const Session& s = this->S;
+    const ModelValues& m = this->M.Values();
+    if (s.FrictionOn) {
+        this->SetText(Names.Quality, First6(s.QualityText));
         this->SetText("Label_Q_Name", " Quality Factor:");
     } else {
         this->SetText(Names.Quality, Names.NoQuality);
         this->SetText("Label_Q_Name", " No friction");
     }
-    this->SetText(Names.Angle, First6(m.InitAngleText));
-    this->SetText(Names.Velocity, First6(m.InitVelocityText));
+    this->SetText(Names.Angle, First6(s.InitAngleText));
+    this->SetText(Names.Velocity, First6(s.InitVelocityText));
     this->SetText("Label_MaxAngle",
                   Lab::ByMagnitude(m.MaxDeflectionDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
     this->SetText(Names.MaxVelocity, Lab::ByMagnitude(m.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0"));
@@ -106,19 +100,19 @@ Core::BoxText PlotViewHooks<View>::ExamplePrompt(int index) const {
 template <class View>
 void PlotViewHooks<View>::ApplyExample(int index) {
     const PlotExample& e = ExampleTable[size_t(index)];
-    Model& m = this->M;
-    const double shown = m.Angle;
+    Session& s = this->S;
+    const double shown = this->M.Motion().Angle;
     auto text = [&e](double value, const char* pattern) {
         return e.Typed ? Core::ParameterText(value, pattern) : Core::Format(value, pattern);
     };
-    m.QualityText = text(e.Quality, e.QualityPattern);
-    m.InitAngleText = text(e.Angle, e.AnglePattern);
-    m.InitVelocityText = text(e.Velocity, e.VelocityPattern);
-    m.Options.AutoScale = true;
-    m.FrictionOn = e.Friction;
-    m.RecomputeModel();
-    if (e.NewModel) m.LastFormCode = Core::FormCode::St;
-    m.Angle = shown; // the pendulum glides from where it was to the new initial angle
+    s.QualityText = text(e.Quality, e.QualityPattern);
+    s.InitAngleText = text(e.Angle, e.AnglePattern);
+    s.InitVelocityText = text(e.Velocity, e.VelocityPattern);
+    s.Options.AutoScale = true;
+    s.FrictionOn = e.Friction;
+    this->M.Apply(s);
+    if (e.NewModel) s.LastFormCode = Core::FormCode::St;
+    this->M.HoldAt(shown); // the pendulum glides from where it was to the new initial angle
     this->Activate();
 }
 

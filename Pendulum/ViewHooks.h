@@ -11,6 +11,7 @@
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/View/SystView.h"
 #include "Pendulum/PENDL.h"
+#include "Pendulum/Session.h"
 
 #include <span>
 #include <string>
@@ -19,7 +20,7 @@ namespace Pendulum {
 
 // What every view with the pendulum shows alike: the marks of its dial (the initial angle, the largest deflection
 // when the pendulum stays below the top, thin red lines at the bottom and the top).
-Lab::DialMarks PendulumMarks(const Model& model);
+Lab::DialMarks PendulumMarks(const Model& model, const Core::Palette& colors);
 
 // The model keeps the angle within [-pi, pi]. The whole turns by which it wrapped the angle between two points, as
 // the shift that carries the new point back to where the unwrapped motion went (2 pi after going over the top to the
@@ -35,25 +36,27 @@ template <class View>
 class ModelHooks : public View {
 public:
     template <class Spec>
-    ModelHooks(Lab::WindowSet& windows, const Spec& spec, Model& model)
+    ModelHooks(Lab::WindowSet& windows, const Spec& spec, Session& session, Model& model)
         : View(windows, spec)
+        , S(session)
         , M(model) {}
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
-    int TimerInterval(bool) const override { return 2 * M.Options.SpeedValue + 1; }
+    Core::MotionState& Motion() override { return M.SharedMotion(); }
+    Core::ViewTiming Timing() const override { return M.Timing(); }
+    int TimerInterval(bool) const override { return 2 * S.Options.SpeedValue + 1; }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override { return M.EndFrame(); }
     void RestoreSystState() override { M.Resume(); }
-    void RestartMotion() override;
+    void RestartMotion() override { M.Restart(); }
     bool SkipOnePeriod() override;
-    Lab::DialMarks Marks() const override { return PendulumMarks(M); }
+    Lab::DialMarks Marks() const override { return PendulumMarks(M, S.Colors); }
     std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
 
     // After a skip the period starts afresh where the pendulum is, with no turning angles of its own yet.
     void SettleAfterSkip();
 
+    Session& S;
     Model& M;
 };
 
@@ -86,9 +89,9 @@ template <class View>
 class PlotViewHooks : public ModelHooks<View> {
 public:
     template <class Spec>
-    PlotViewHooks(Lab::WindowSet& windows, const Spec& spec, Model& model, PanelNames names,
+    PlotViewHooks(Lab::WindowSet& windows, const Spec& spec, Session& session, Model& model, PanelNames names,
                   std::span<const PlotExample> examples)
-        : ModelHooks<View>(windows, spec, model)
+        : ModelHooks<View>(windows, spec, session, model)
         , Names(names)
         , ExampleTable(examples) {}
 

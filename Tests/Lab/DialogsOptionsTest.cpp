@@ -173,9 +173,12 @@ TEST(DialogsOptions, TheParametricPairNamesItsPlottingBoxesItsOwnWay) {
 // A pendulum's custom angle stays within half a turn; an angle admitted below the bar's least degree and a refused
 // velocity brought to the bar's least tenth are committed as the boxes show them.
 TEST(DialogsOptions, PendulumMaximaStayWithinHalfATurn) {
-    Pendulum::Model model = Defaults<Pendulum::Model>();
+    Pendulum::Session session;
+    session.InitDefaults();
+    Pendulum::Model model;
+    model.Apply(session);
     Toolkit::BoxSeam boxes;
-    Pendulum::Options dialog(model, nullptr);
+    Pendulum::Options dialog(session, model, nullptr);
     Show(dialog);
     Choose(dialog, "Option_Custom");
     Type(dialog, "Max_Angle", "200");
@@ -188,8 +191,8 @@ TEST(DialogsOptions, PendulumMaximaStayWithinHalfATurn) {
     Type(dialog, "Max_Velocity", "0.1");
     Click(dialog, "Command_OK");
     EXPECT_EQ(boxes.Shown.size(), 2U);
-    EXPECT_FLOAT_EQ(model.Options.CustomMaxAngle, float(0.7 * Core::RadPerDeg));
-    EXPECT_FLOAT_EQ(model.Options.CustomMaxAngVelocity, 0.1F);
+    EXPECT_FLOAT_EQ(session.Options.CustomMaxAngle, float(0.7 * Core::RadPerDeg));
+    EXPECT_FLOAT_EQ(session.Options.CustomMaxAngVelocity, 0.1F);
     // What the dialog shows when it opens again.
     EXPECT_EQ(dialog.MaxAngleText(), " 0.7");
     EXPECT_EQ(dialog.MaxVelocityText(), " 0.1");

@@ -284,22 +284,25 @@ TEST(DialogsSettings, TheParametricPanelsComputeFromTheEditedTextsAlone) {
 }
 
 TEST(DialogsSettings, PendulumWrapsTheAngleAndOkWithoutAChangeRestartsNothing) {
-    Pendulum::Model model = Defaults<Pendulum::Model>();
-    model.LastFormCode = Core::FormCode::Sy;
+    Pendulum::Session session;
+    session.InitDefaults();
+    Pendulum::Model model;
+    model.Apply(session);
+    session.LastFormCode = Core::FormCode::Sy;
     Toolkit::BoxSeam boxes;
-    Pendulum::Settings dialog(model, nullptr);
+    Pendulum::Settings dialog(session, model, nullptr);
     Show(dialog);
     Click(dialog, "Command_OK");
-    EXPECT_EQ(model.LastFormCode, Core::FormCode::Sy);
-    Pendulum::Settings again(model, nullptr);
+    EXPECT_EQ(session.LastFormCode, Core::FormCode::Sy);
+    Pendulum::Settings again(session, model, nullptr);
     Show(again);
     Type(again, "Init_Angle", "190");
     Type(again, "Init_Vel", "7");
     Leave(again);
     EXPECT_EQ(boxes.Shown.size(), 1U);
     Click(again, "Command_OK");
-    EXPECT_EQ(model.InitAngleText, " -170.0");
-    EXPECT_EQ(model.InitVelocityText, " 7.0");
+    EXPECT_EQ(session.InitAngleText, " -170.0");
+    EXPECT_EQ(session.InitVelocityText, " 7.0");
 }
 
 } // namespace

@@ -114,14 +114,11 @@ TEST(DialogsTable, EveryTypedTextGivesItsMessageOrItsValue) {
 }
 
 // Every box of a simulator's Settings dialog typed beyond its limits, then Cancel: the model is as it was.
-template <class Model, class Dialog>
-void CancelLeavesTheModel(std::vector<std::string Model::*> texts) {
-    Model model;
-    model.InitDefaults();
-    model.RecomputeModel();
-    const Model before = model;
+// `state` is what holds the texts the dialog edits: the model, or the session beside it.
+template <class State, class Dialog>
+void CancelLeaves(State& state, Dialog& dialog, std::vector<std::string State::*> texts) {
+    const State before = state;
     Toolkit::BoxSeam boxes;
-    Dialog dialog(model, nullptr);
     DialogsTest::Show(dialog);
     for (QLineEdit* box : dialog.template findChildren<QLineEdit*>()) {
         if (!box->isEnabled()) continue;
@@ -129,10 +126,30 @@ void CancelLeavesTheModel(std::vector<std::string Model::*> texts) {
     }
     DialogsTest::Leave(dialog);
     DialogsTest::Click(dialog, "Command_Cancel");
-    for (auto text : texts) EXPECT_EQ(model.*text, before.*text);
-    EXPECT_EQ(model.FrictionOn, before.FrictionOn);
-    EXPECT_EQ(model.LastFormCode, before.LastFormCode);
+    for (auto text : texts) EXPECT_EQ(state.*text, before.*text);
+    EXPECT_EQ(state.FrictionOn, before.FrictionOn);
+    EXPECT_EQ(state.LastFormCode, before.LastFormCode);
     EXPECT_FALSE(boxes.Shown.empty());
+}
+
+template <class Model, class Dialog>
+void CancelLeavesTheModel(std::vector<std::string Model::*> texts) {
+    Model model;
+    model.InitDefaults();
+    model.RecomputeModel();
+    Dialog dialog(model, nullptr);
+    CancelLeaves(model, dialog, texts);
+}
+
+// A simulator whose dialog edits its session, and applies it to the model on OK.
+template <class Session, class Model, class Dialog>
+void CancelLeavesTheSession(std::vector<std::string Session::*> texts) {
+    Session session;
+    session.InitDefaults();
+    Model model;
+    model.Apply(session);
+    Dialog dialog(session, model, nullptr);
+    CancelLeaves(session, dialog, texts);
 }
 
 TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {
@@ -152,8 +169,8 @@ TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {
     CancelLeavesTheModel<Lintum::Model, Lintum::Settings>(
         {&Lintum::Model::ExcitationPeriodText, &Lintum::Model::DepthText, &Lintum::Model::QualityText,
          &Lintum::Model::InitAngleText, &Lintum::Model::InitVelocityText});
-    CancelLeavesTheModel<Pendulum::Model, Pendulum::Settings>(
-        {&Pendulum::Model::QualityText, &Pendulum::Model::InitAngleText, &Pendulum::Model::InitVelocityText});
+    CancelLeavesTheSession<Pendulum::Session, Pendulum::Model, Pendulum::Settings>(
+        {&Pendulum::Session::QualityText, &Pendulum::Session::InitAngleText, &Pendulum::Session::InitVelocityText});
 }
 
 } // namespace

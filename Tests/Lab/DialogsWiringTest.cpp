@@ -1,6 +1,7 @@
 // The Settings and Options dialogs as the windows of a program open them: from the start window and from the
 // physical-system view, by every command that opens them, and what each window does when the dialog closes.
 #include "Tests/Lab/DialogsFixture.h"
+#include "Tests/Lab/ProgramState.h"
 #include "Tests/Lab/ViewHarness.h"
 
 #include "Common/Core/ModelBasics.h"
@@ -238,7 +239,8 @@ TYPED_TEST_SUITE(EachSimulator, Programs);
 TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
     using R = Row<TypeParam>;
     auto& t = *this;
-    auto& m = t.P.M;
+    const Core::MotionState& m = LabTest::MotionOf(t.P);
+    auto& session = LabTest::SessionOf(t.P);
     t.OpenSyst();
     t.InDialog(
         "Settings", [&] { t.Click("Command_Change"); },
@@ -252,7 +254,7 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
 
     t.Click("Command_Go");
     ASSERT_TRUE(t.RunUntil([&] { return m.PeriodCount == 1 && m.FrameCount > 3; }));
-    const Core::Color before = m.Colors.DialBackColor;
+    const Core::Color before = session.Colors.DialBackColor;
     auto openOptions = [&] {
         if (R::OptionsCommand[0] == 'C')
             t.Click(R::OptionsCommand);
@@ -263,8 +265,8 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
         dynamic_cast<Lab::OptionsDialog&>(dialog).DarkBox()->click();
         DialogsTest::Click(dialog, "Command_Cancel"); // the background stays chosen
     });
-    EXPECT_NE(m.Colors.DialBackColor, before);
-    EXPECT_EQ(t.Syst->Picture().Picture().PixelAt(2, 2), Toolkit::Bgr(m.Colors.DialBackColor));
+    EXPECT_NE(session.Colors.DialBackColor, before);
+    EXPECT_EQ(t.Syst->Picture().Picture().PixelAt(2, 2), Toolkit::Bgr(session.Colors.DialBackColor));
     EXPECT_EQ(t.Caption("Command_Go"), "Go");
     EXPECT_EQ(m.PeriodCount, R::Resumes ? 1 : 0);
 
@@ -279,8 +281,8 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
     EXPECT_EQ(t.Caption("Command_Go"), "Go");
     EXPECT_EQ(m.PeriodCount, R::Resumes ? 2 : 0);
     EXPECT_NEAR(m.Angle, R::Resumes ? m.SavedAngle : 25 * Core::RadPerDeg, 1e-12);
-    EXPECT_NEAR(m.InitAngle, 25 * Core::RadPerDeg, 1e-12);
-    EXPECT_EQ(m.LastFormCode, Core::FormCode::Sy);
+    EXPECT_NEAR(LabTest::ValuesOf(t.P).InitAngle, 25 * Core::RadPerDeg, 1e-12);
+    EXPECT_EQ(session.LastFormCode, Core::FormCode::Sy);
 }
 
 } // namespace

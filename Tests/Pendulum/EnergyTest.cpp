@@ -15,10 +15,10 @@ namespace {
 
 struct PendulumEnergy : LabTest::EnergyHarness<Pendulum::Program> {
     void Start(bool friction, const char* angle, const char* velocity) {
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = velocity;
-        P.M.RecomputeModel();
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = velocity;
+        P.M.Apply(P.S);
         OpenEnergy();
     }
     void Example(const char* item) {
@@ -32,7 +32,7 @@ struct PendulumEnergy : LabTest::EnergyHarness<Pendulum::Program> {
 
 TEST_F(PendulumEnergy, KineticAndPotentialAddUpToTheLevelTotalOfAFrictionlessSwing) {
     Start(false, " 120.0", " 0.5");
-    const double e0 = U(P.M.InitAngle) + 0.25;
+    const double e0 = U(P.M.Values().InitAngle) + 0.25;
     const double scale = Energy->PxPerEnergy();
     // The largest energy of the motion reaches the top of the energy plot.
     EXPECT_NEAR(e0 * scale, Energy->EnergyPlot().HalfHeight(), 1.5);
@@ -47,15 +47,15 @@ TEST_F(PendulumEnergy, KineticAndPotentialAddUpToTheLevelTotalOfAFrictionlessSwi
         EXPECT_EQ(rows.WellTotal, rows.Total) << x;
         EXPECT_EQ(rows.WellKinetic, rows.Kinetic) << x;
         // The curves where the model's state puts them (the total is drawn last and covers what lies under it).
-        const double u = U(P.M.Angle), k = P.M.AngVelocity * P.M.AngVelocity;
+        const double u = U(P.M.Motion().Angle), k = P.M.Motion().AngVelocity * P.M.Motion().AngVelocity;
         if (std::fabs(u - e0) * scale > 2) {
             EXPECT_TRUE(Shows(Energy->EnergyPlot(), x, u * scale, potential)) << x;
         }
         if (std::fabs(k - e0) * scale > 2) {
             EXPECT_TRUE(Shows(Energy->EnergyPlot(), x, k * scale, kinetic)) << x;
-            EXPECT_TRUE(WellShows(Energy->Well(), P.M.Angle, k, kinetic)) << x;
+            EXPECT_TRUE(WellShows(Energy->Well(), P.M.Motion().Angle, k, kinetic)) << x;
         }
-        EXPECT_TRUE(WellShows(Energy->Well(), P.M.Angle, e0, total)) << x;
+        EXPECT_TRUE(WellShows(Energy->Well(), P.M.Motion().Angle, e0, total)) << x;
     }
     // The well's curve is 2 (1 - cos phi).
     for (double a : {-1.8, -0.7, 0.0, 0.9, 1.9}) EXPECT_TRUE(WellShows(Energy->Well(), a, U(a), potential)) << a;
@@ -71,7 +71,8 @@ TEST_F(PendulumEnergy, WithFrictionTheTotalFallsAndStaysTheModelsOwn) {
         EXPECT_NEAR(rows.Potential + rows.Kinetic, rows.Total, 1.0) << i;
         last = rows.Total;
     }
-    EXPECT_NEAR(last, std::round(P.M.EnergyMeasure(P.M.Angle, P.M.AngVelocity) * Energy->PxPerEnergy()), 1.0);
+    EXPECT_NEAR(
+        last, std::round(P.M.EnergyMeasure(P.M.Motion().Angle, P.M.Motion().AngVelocity) * Energy->PxPerEnergy()), 1.0);
     EXPECT_LT(last, 0.8 * Energy->EnergyPlot().HalfHeight());
 }
 
@@ -81,17 +82,17 @@ TEST_F(PendulumEnergy, OverTheTopTheCurvesComeBackAtTheOppositeEdgeAndARevolutio
     const int h = Energy->TimePlot().HalfHeight();
     int wraps = 0;
     for (int i = 0; i < 2 * Energy->ColumnsPerPeriod() && wraps == 0; ++i) {
-        const double before = P.M.Angle;
+        const double before = P.M.Motion().Angle;
         Energy->StepOnce();
-        if (std::fabs(P.M.Angle - before) < Core::Pi) continue;
+        if (std::fabs(P.M.Motion().Angle - before) < Core::Pi) continue;
         ++wraps;
         const int x = Energy->TimePlot().At();
         // The angle curve leaves at one edge and comes in at the other: nothing of it across the middle.
         for (int y = -h / 3; y <= h / 3; ++y)
             EXPECT_FALSE(Like(Energy->TimePlot().ColorAt(x, y), angle, Energy->TimePlot().Picture().BackColor())) << y;
-        EXPECT_TRUE(Shows(Energy->TimePlot(), x, P.M.Angle * Energy->PxPerRad(), angle));
+        EXPECT_TRUE(Shows(Energy->TimePlot(), x, P.M.Motion().Angle * Energy->PxPerRad(), angle));
         // The phase trajectory goes on from the angle as it is now.
-        EXPECT_EQ(Energy->Plane().Last(), Energy->Plane().PixelOf(P.M.Angle, P.M.AngVelocity));
+        EXPECT_EQ(Energy->Plane().Last(), Energy->Plane().PixelOf(P.M.Motion().Angle, P.M.Motion().AngVelocity));
         EXPECT_EQ(Text("Label_RevL"), "1");
     }
     EXPECT_EQ(wraps, 1);
@@ -140,17 +141,17 @@ TEST_F(PendulumEnergy, EveryExampleStartsPausedAtTimeZeroWithItsTimeScale) {
         EXPECT_EQ(Caption("Command_Go"), "Start") << c.Item;
         EXPECT_EQ(Text("Label_Time"), "0") << c.Item;
         EXPECT_EQ(Energy->EnergyPlot().At(), 0) << c.Item;
-        EXPECT_EQ(P.M.QualityText, c.Quality) << c.Item;
-        EXPECT_EQ(P.M.InitAngleText, c.Angle) << c.Item;
-        EXPECT_EQ(P.M.InitVelocityText, c.Velocity) << c.Item;
-        EXPECT_EQ(P.M.FrictionOn, c.Friction) << c.Item;
+        EXPECT_EQ(P.S.QualityText, c.Quality) << c.Item;
+        EXPECT_EQ(P.S.InitAngleText, c.Angle) << c.Item;
+        EXPECT_EQ(P.S.InitVelocityText, c.Velocity) << c.Item;
+        EXPECT_EQ(P.S.FrictionOn, c.Friction) << c.Item;
     }
     // The time scale of a changed model, from Q: 2 to 8.
     for (auto [quality, periods] :
          {std::pair{" 1.0", 2}, std::pair{" 22", 8}, std::pair{" 24", 6}, std::pair{" 300", 8}}) {
-        P.M.QualityText = quality;
-        P.M.RecomputeModel();
-        EXPECT_EQ(Pendulum::Energy::TimeScaleFor(P.M), periods) << quality;
+        P.S.QualityText = quality;
+        P.M.Apply(P.S);
+        EXPECT_EQ(Pendulum::Energy::TimeScaleFor(P.M.Values()), periods) << quality;
     }
 }
 
@@ -159,9 +160,9 @@ TEST_F(PendulumEnergy, AtRestAndWithZeroCustomMaximaTheScalesStayFinite) {
     EXPECT_EQ(Text("Label_Max_Ang"), ".01");
     const double floor = 0.01 * Core::RadPerDeg;
     EXPECT_NEAR(Energy->PxPerEnergy() * floor * floor, Energy->EnergyPlot().HalfHeight(), 1e-3);
-    P.M.Options.AutoScale = false;
-    P.M.Options.CustomMaxAngle = 0;
-    P.M.Options.CustomMaxAngVelocity = 0;
+    P.S.Options.AutoScale = false;
+    P.S.Options.CustomMaxAngle = 0;
+    P.S.Options.CustomMaxAngVelocity = 0;
     Click("Command_Erase");
     PauseEnergy();
     const int h = Energy->TimePlot().HalfHeight(), H = Energy->EnergyPlot().HalfHeight();
@@ -174,7 +175,7 @@ TEST_F(PendulumEnergy, AtRestAndWithZeroCustomMaximaTheScalesStayFinite) {
 
 TEST_F(PendulumEnergy, AFullSweepDrawsOverErasesOrPausesAsTheOptionSays) {
     for (Core::AfterFull mode : {Core::AfterFull::DrawOver, Core::AfterFull::EraseAndGoOn, Core::AfterFull::Pause}) {
-        P.M.Options.AfterFullMode = mode;
+        P.S.Options.AfterFullMode = mode;
         Start(false, " 30.0", " 0.0");
         TypeTimeScale("1");
         EXPECT_EQ(Energy->PeriodsShown(), 1);

@@ -1,5 +1,6 @@
 #include "Common/Core/ModelBasics.h"
 #include "Pendulum/PENDL.h"
+#include "Pendulum/Session.h"
 #include "Tests/LocaleScope.h"
 #include "Tests/Pendulum/Elliptic.h"
 
@@ -9,15 +10,29 @@
 
 namespace {
 
+Pendulum::Session SessionOf(const char* q, const char* angle, const char* velocity, bool friction) {
+    Pendulum::Session s;
+    s.InitDefaults();
+    s.QualityText = q;
+    s.InitAngleText = angle;
+    s.InitVelocityText = velocity;
+    s.FrictionOn = friction;
+    return s;
+}
+
 Pendulum::Model Make(const char* q, const char* angle, const char* velocity, bool friction) {
     Pendulum::Model m;
-    m.InitDefaults();
-    m.QualityText = q;
-    m.InitAngleText = angle;
-    m.InitVelocityText = velocity;
-    m.FrictionOn = friction;
-    m.RecomputeModel();
+    m.Apply(SessionOf(q, angle, velocity, friction));
     m.Restart();
+    return m;
+}
+
+// The model at the program's defaults.
+Pendulum::Model AtDefaults() {
+    Pendulum::Session s;
+    s.InitDefaults();
+    Pendulum::Model m;
+    m.Apply(s);
     return m;
 }
 
@@ -28,26 +43,27 @@ TEST(PendulumModel, PeriodIsTheEllipticIntegral) {
         Pendulum::Model m = Make(" 18.12", PointText(amplitude).c_str(), " 0.0", false);
         // Half a period later the velocity reverses: time it by the view's steps.
         double t = 0;
-        while (!m.Turning.HaveNegative && t < 200) {
+        while (!m.Motion().Turning.HaveNegative && t < 200) {
             m.AdvanceSubframe();
-            t += m.Timing.StepsPerSubframe * m.View.Step;
+            t += m.Timing().StepsPerSubframe * m.ViewStep().Step;
         }
         const double half = 2 * EllipticK(std::sin(amplitude * Core::RadPerDeg / 2));
-        EXPECT_NEAR(t, half, 2 * m.Timing.StepsPerSubframe * m.View.Step) << amplitude;
-        EXPECT_NEAR(m.Turning.Negative, -amplitude * Core::RadPerDeg, 1e-5 * amplitude * Core::RadPerDeg);
+        EXPECT_NEAR(t, half, 2 * m.Timing().StepsPerSubframe * m.ViewStep().Step) << amplitude;
+        EXPECT_NEAR(m.Motion().Turning.Negative, -amplitude * Core::RadPerDeg, 1e-5 * amplitude * Core::RadPerDeg);
     }
 }
 
 TEST(PendulumModel, EnergyIsConservedWithoutFriction) {
     for (const char* velocity : {" 0.5", " 1.99", " 2.01", " 6.0", " 30.0"}) {
         Pendulum::Model m = Make(" 18.12", " 0.0", velocity, false);
-        const double e0 = Pendulum::Model::EnergyMeasure(m.Angle, m.AngVelocity);
-        for (int f = 0; f < 10 * m.Timing.FramesPerPeriod; ++f) {
-            for (int s = 0; s < m.Timing.SubframesPerFrame; ++s) m.AdvanceSubframe();
+        const double e0 = Pendulum::Model::EnergyMeasure(m.Motion().Angle, m.Motion().AngVelocity);
+        for (int f = 0; f < 10 * m.Timing().FramesPerPeriod; ++f) {
+            for (int s = 0; s < m.Timing().SubframesPerFrame; ++s) m.AdvanceSubframe();
             m.EndFrame();
         }
-        EXPECT_NEAR(Pendulum::Model::EnergyMeasure(m.Angle, m.AngVelocity), e0, 1e-5 * e0) << velocity;
-        EXPECT_LE(std::fabs(m.Angle), Core::Pi);
+        EXPECT_NEAR(Pendulum::Model::EnergyMeasure(m.Motion().Angle, m.Motion().AngVelocity), e0, 1e-5 * e0)
+            << velocity;
+        EXPECT_LE(std::fabs(m.Motion().Angle), Core::Pi);
     }
 }
 
@@ -58,24 +74,24 @@ TEST(PendulumModel, FastRevolutionsAreAllCounted) {
     for (int p = 0; p < 10; ++p)
         for (int i = 0; i < Pendulum::CoarseStepsPerPeriod; ++i) m.StepCoarse(unwrapped, v), (void)x;
     m.SkipPeriods(10);
-    EXPECT_EQ(m.RevolutionCount, std::llround(std::floor((unwrapped + Core::Pi) / Core::TwoPi)));
+    EXPECT_EQ(m.Motion().RevolutionCount, std::llround(std::floor((unwrapped + Core::Pi) / Core::TwoPi)));
     double angle = 7 * Core::TwoPi + 0.5;
     EXPECT_EQ(Pendulum::Model::Wrap(angle), 7);
     EXPECT_NEAR(angle, 0.5, 1e-12);
 }
 
 TEST(PendulumModel, MaximaFromTheTrialAndNearTheSeparatrix) {
-    EXPECT_FLOAT_EQ(Make(" 18.12", " 0.0", " 2.5", true).MaxAngleDeg, 180);
+    EXPECT_FLOAT_EQ(Make(" 18.12", " 0.0", " 2.5", true).Values().MaxAngleDeg, 180);
     const Pendulum::Model top = Make(" 18.12", " 180.0", " 0.0", true);
-    EXPECT_FALSE(top.MaxByTrial);
-    EXPECT_FLOAT_EQ(top.MaxAngVelocity, 2);
+    EXPECT_FALSE(top.Values().MaxByTrial);
+    EXPECT_FLOAT_EQ(top.Values().MaxAngVelocity, 2);
     const Pendulum::Model separatrix = Make(" 40", " 0.0", " 2.0", true);
-    EXPECT_FALSE(separatrix.MaxByTrial);
-    EXPECT_FLOAT_EQ(separatrix.MaxAngleDeg, 180);
-    EXPECT_NEAR(separatrix.MaxDeflectionDeg, 155, 2);
-    EXPECT_NEAR(Make(" 18.12", " 171.0", " 0.0", false).MaxDeflectionDeg, 171, 0.01);
-    EXPECT_TRUE(Make(" 25", " 0.0", " 2.0", true).MaxByTrial);
-    EXPECT_LT(Make(" 18.12", " -150.0", " 0.0", true).MaxAngleDeg, -149.9);
+    EXPECT_FALSE(separatrix.Values().MaxByTrial);
+    EXPECT_FLOAT_EQ(separatrix.Values().MaxAngleDeg, 180);
+    EXPECT_NEAR(separatrix.Values().MaxDeflectionDeg, 155, 2);
+    EXPECT_NEAR(Make(" 18.12", " 171.0", " 0.0", false).Values().MaxDeflectionDeg, 171, 0.01);
+    EXPECT_TRUE(Make(" 25", " 0.0", " 2.0", true).Values().MaxByTrial);
+    EXPECT_LT(Make(" 18.12", " -150.0", " 0.0", true).Values().MaxAngleDeg, -149.9);
 }
 
 // The trial is prolonged only while the peak speed rises; a period that merely repeats the swing on the other side
@@ -83,37 +99,39 @@ TEST(PendulumModel, MaximaFromTheTrialAndNearTheSeparatrix) {
 TEST(PendulumModel, AProlongedTrialKeepsTheMaximaOfTheTwoPeriodsUnlessTheSpeedRose) {
     const double amplitude = std::acos(1 - 1.5 * 1.5 / 2) * Core::DegPerRad; // 97.18 degrees
     const Pendulum::Model m = Make(" 18.12", " 0.0", " 1.5", false);
-    EXPECT_NEAR(m.MaxDeflectionDeg, amplitude, 0.01);
-    EXPECT_NEAR(m.MaxAngleDeg, amplitude, 0.01);
+    EXPECT_NEAR(m.Values().MaxDeflectionDeg, amplitude, 0.01);
+    EXPECT_NEAR(m.Values().MaxAngleDeg, amplitude, 0.01);
 }
 
 TEST(PendulumModel, TrialWaitsForASlowStartNearTheTop) {
-    EXPECT_NEAR(std::fabs(Make(" 18.12", " 179.9", " 0.0", true).MaxAngVelocity), 1.89, 0.02);
-    EXPECT_NEAR(Make(" 0.5", " 179.9", " 0.0", true).MaxAngVelocity, -0.49, 0.02);
+    EXPECT_NEAR(std::fabs(Make(" 18.12", " 179.9", " 0.0", true).Values().MaxAngVelocity), 1.89, 0.02);
+    EXPECT_NEAR(Make(" 0.5", " 179.9", " 0.0", true).Values().MaxAngVelocity, -0.49, 0.02);
 }
 
 TEST(PendulumModel, RecomputeModelResetsTimeAndCounters) {
     Pendulum::Model m = Make(" 18.12", " 0.0", " 2.5", true);
     m.SkipPeriods(3);
-    EXPECT_EQ(m.PeriodCount, 3);
-    EXPECT_GT(m.RevolutionCount, 0);
-    m.RecomputeModel();
-    EXPECT_EQ(m.PeriodCount, 0);
-    EXPECT_EQ(m.SavedRevolutionCount, 0);
-    EXPECT_EQ(m.ElapsedTime, 0);
+    EXPECT_EQ(m.Motion().PeriodCount, 3);
+    EXPECT_GT(m.Motion().RevolutionCount, 0);
+    m.Apply(SessionOf(" 18.12", " 0.0", " 2.5", true));
+    EXPECT_EQ(m.Motion().PeriodCount, 0);
+    EXPECT_EQ(m.Motion().SavedRevolutionCount, 0);
+    EXPECT_EQ(m.ElapsedTime(), 0);
 }
 
 // A desktop that writes decimals with a comma computes with the same numbers: the start speed 2,5 is 2.5, so the
 // pendulum revolves there too.
 TEST(PendulumModel, DefaultsAreTheSameModelInEveryLocale) {
-    ExpectSameDefaultsInEveryLocale<Pendulum::Model>([](const Pendulum::Model& m) {
-        return std::vector<double>{m.InvQ,       m.DampingCoef, m.InitAngle, m.InitAngVelocity, m.RunMaxAngVelocity,
-                                   m.MaxAngleDeg};
+    ExpectSameInEveryLocale([] {
+        const Pendulum::ModelValues m = AtDefaults().Values();
+        return std::vector<double>{
+            m.InvQ, m.DampingCoef, m.InitAngle, m.InitAngVelocity, AtDefaults().Scales().AngVelocity, m.MaxAngleDeg};
     });
     const LocaleScope comma(LocaleScope::German);
-    const auto m = AtDefaults<Pendulum::Model>();
-    EXPECT_EQ(m.InitVelocityText, " 2,5");
-    EXPECT_EQ(m.InitAngVelocity, 2.5);
+    Pendulum::Session s;
+    s.InitDefaults();
+    EXPECT_EQ(s.InitVelocityText, " 2,5");
+    EXPECT_EQ(AtDefaults().Values().InitAngVelocity, 2.5);
 }
 
 } // namespace

@@ -21,10 +21,10 @@ struct PendulumPhase : LabTest::ViewHarness<Pendulum::Program> {
     Pendulum::Phase* Phase = nullptr;
 
     void Start(bool friction, const char* angle, const char* velocity) {
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = velocity;
-        P.M.RecomputeModel();
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = velocity;
+        P.M.Apply(P.S);
         OpenView("Command_Phase", "Phase");
         Phase = dynamic_cast<Pendulum::Phase*>(Syst);
         ASSERT_NE(Phase, nullptr);
@@ -36,9 +36,9 @@ struct PendulumPhase : LabTest::ViewHarness<Pendulum::Program> {
         FinishGlide();
     }
     void RunPeriods(int periods) {
-        const std::int64_t until = P.M.PeriodCount + periods;
+        const std::int64_t until = P.M.Motion().PeriodCount + periods;
         if (!Phase->SystRunning()) Click("Command_Go");
-        RunUntil([&] { return P.M.PeriodCount >= until || !Phase->SystRunning(); }, 600000);
+        RunUntil([&] { return P.M.Motion().PeriodCount >= until || !Phase->SystRunning(); }, 600000);
         if (Phase->SystRunning()) Click("Command_Go");
     }
     // Runs until the drawing cycle stands between two rows.
@@ -47,7 +47,7 @@ struct PendulumPhase : LabTest::ViewHarness<Pendulum::Program> {
         RunUntil([&] { return Phase->PositionInCycle() % 3 != 0; });
         Click("Command_Go");
     }
-    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(P.M.Colors.*slot); }
+    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(P.S.Colors.*slot); }
     static bool Near(QColor c, QColor color) {
         return std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) +
                    std::abs(c.blue() - color.blue()) <
@@ -84,8 +84,8 @@ TEST_F(PendulumPhase, TheTrajectoryOfLargeOscillationsKeepsItsEnergy) {
     // This example keeps the view's time scale and greets with Go.
     EXPECT_EQ(Phase->PeriodsShown(), 10);
     EXPECT_EQ(Caption("Command_Go"), "Go");
-    EXPECT_EQ(P.M.QualityText, " 18.1");
-    EXPECT_FALSE(P.M.FrictionOn);
+    EXPECT_EQ(P.S.QualityText, " 18.1");
+    EXPECT_FALSE(P.S.FrictionOn);
     RunPeriods(3); // longer than one swing of 165 degrees, about 2.2 periods of small oscillations
     const double a0 = 165 * Core::RadPerDeg;
     const QColor cyan = Slot(&Core::Palette::PhaseColor);
@@ -97,7 +97,7 @@ TEST_F(PendulumPhase, TheTrajectoryOfLargeOscillationsKeepsItsEnergy) {
             EXPECT_FALSE(PlaneShows(phi, v / 2, cyan, 0)) << phi;
         }
     }
-    EXPECT_NEAR(P.M.EnergyMeasure(P.M.Angle, P.M.AngVelocity), 2 * (1 - std::cos(a0)), 1e-6);
+    EXPECT_NEAR(P.M.EnergyMeasure(P.M.Motion().Angle, P.M.Motion().AngVelocity), 2 * (1 - std::cos(a0)), 1e-6);
 }
 
 TEST_F(PendulumPhase, TheLimitingMotionRunsAlongTheRedSeparatrix) {
@@ -140,7 +140,7 @@ TEST_F(PendulumPhase, ARevolvingPendulumComesBackAtTheLeftEdge) {
     const QColor cyan = Slot(&Core::Palette::PhaseColor);
     ASSERT_TRUE(RunUntil([&] {
         if (!Phase->SystRunning()) Click("Command_Go");
-        return P.M.RevolutionCount == 1 && P.M.Angle > -2.5;
+        return P.M.Motion().RevolutionCount == 1 && P.M.Motion().Angle > -2.5;
     }));
     Click("Command_Go");
     EXPECT_EQ(Text("Label_RevL"), "1");
@@ -162,8 +162,8 @@ TEST_F(PendulumPhase, ARevolvingPendulumComesBackAtTheLeftEdge) {
 }
 
 TEST_F(PendulumPhase, APeriodIsOnePeriodAfterRestartEraseSkipOrANewTimeScaleInMidCycle) {
-    P.M.Options.SkipText = " 2";
-    P.M.Options.SkipPeriods = 2;
+    P.S.Options.SkipText = " 2";
+    P.S.Options.SkipPeriods = 2;
     Start(true, " 40.0", " 1.0");
     auto timeScale = [&] {
         QLineEdit* box = Phase->TimeScale().Box();
@@ -188,17 +188,17 @@ TEST_F(PendulumPhase, APeriodIsOnePeriodAfterRestartEraseSkipOrANewTimeScaleInMi
         if (Phase->SystRunning()) Click("Command_Go");
         EXPECT_EQ(Phase->PositionInCycle(), 0) << name;
         const int rows = Phase->RowsPerPeriod();
-        const std::int64_t start = P.M.PeriodCount;
-        double x = P.M.Angle, v = P.M.AngVelocity;
+        const std::int64_t start = P.M.Motion().PeriodCount;
+        double x = P.M.Motion().Angle, v = P.M.Motion().AngVelocity;
         for (int i = 0; i < rows - 1; ++i) Phase->StepOnce();
-        EXPECT_EQ(P.M.PeriodCount, start) << name;
+        EXPECT_EQ(P.M.Motion().PeriodCount, start) << name;
         Phase->StepOnce();
-        EXPECT_EQ(P.M.PeriodCount, start + 1) << name;
-        EXPECT_EQ(P.M.ElapsedTime, double(start + 1)) << name;
-        OnePeriod(x, v, P.M.InvQ);
-        EXPECT_NEAR(P.M.Angle, x, 1e-7) << name;
-        EXPECT_NEAR(P.M.AngVelocity, v, 1e-7) << name;
-        EXPECT_EQ(P.M.SavedAngle, P.M.Angle) << name;
+        EXPECT_EQ(P.M.Motion().PeriodCount, start + 1) << name;
+        EXPECT_EQ(P.M.ElapsedTime(), double(start + 1)) << name;
+        OnePeriod(x, v, P.M.Values().InvQ);
+        EXPECT_NEAR(P.M.Motion().Angle, x, 1e-7) << name;
+        EXPECT_NEAR(P.M.Motion().AngVelocity, v, 1e-7) << name;
+        EXPECT_EQ(P.M.Motion().SavedAngle, P.M.Motion().Angle) << name;
     }
     EXPECT_EQ(Phase->PeriodsShown(), 8);
 }
@@ -213,7 +213,7 @@ TEST_F(PendulumPhase, AStepIsOneRowAndHalfTheColumnsOfACycle) {
     EXPECT_EQ(Phase->VelocityStrip().At(), 3);
     // 64 steps a column of the velocity strip, 96 a row: three columns per two rows.
     EXPECT_EQ(Phase->ColumnsPerPeriod() * 2, Phase->RowsPerPeriod() * 3);
-    EXPECT_EQ(P.M.Timing.SubframesPerFrame * P.M.Timing.StepsPerSubframe, 96);
+    EXPECT_EQ(P.M.Timing().SubframesPerFrame * P.M.Timing().StepsPerSubframe, 96);
 }
 
 TEST_F(PendulumPhase, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
@@ -225,10 +225,10 @@ TEST_F(PendulumPhase, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
     };
     for (const Case& c : {Case{" 18.12", true, 10}, Case{" 23", true, 12}, Case{" 30", true, 11}, Case{" 0.5", true, 2},
                           Case{" 300", true, 12}, Case{" 18.12", false, 6}}) {
-        P.M.QualityText = c.Quality;
-        P.M.FrictionOn = c.Friction;
-        P.M.RecomputeModel();
-        EXPECT_EQ(Pendulum::Phase::TimeScaleFor(P.M), c.Periods) << c.Quality;
+        P.S.QualityText = c.Quality;
+        P.S.FrictionOn = c.Friction;
+        P.M.Apply(P.S);
+        EXPECT_EQ(Pendulum::Phase::TimeScaleFor(P.M.Values()), c.Periods) << c.Quality;
     }
 }
 
@@ -237,11 +237,11 @@ TEST_F(PendulumPhase, TheDampingExampleRevolvesThenOscillates) {
     Example("Mnu_Ex_Damping");
     EXPECT_EQ(Phase->PeriodsShown(), 10);
     EXPECT_EQ(Caption("Command_Go"), "Start");
-    EXPECT_EQ(P.M.InitVelocityText, " 2.655");
-    EXPECT_TRUE(P.M.FrictionOn);
+    EXPECT_EQ(P.S.InitVelocityText, " 2.655");
+    EXPECT_TRUE(P.S.FrictionOn);
     RunPeriods(10);
-    EXPECT_GE(P.M.RevolutionCount, 1);
-    EXPECT_LT(P.M.EnergyMeasure(P.M.Angle, P.M.AngVelocity), 4);
+    EXPECT_GE(P.M.Motion().RevolutionCount, 1);
+    EXPECT_LT(P.M.EnergyMeasure(P.M.Motion().Angle, P.M.Motion().AngVelocity), 4);
 }
 
 TEST_F(PendulumPhase, TheViewMenuLeadsToTheSpectrum) {
@@ -258,7 +258,7 @@ TEST_F(PendulumPhase, TheViewMenuLeadsToTheSpectrum) {
 // the custom ones.
 TEST_F(PendulumPhase, OpeningTheExamplesMenuTurnsCustomScalesToAutomatic) {
     auto openExamples = [&] {
-        P.M.Options.AutoScale = false;
+        P.S.Options.AutoScale = false;
         Click("Command_Go");
         auto* menu = Syst->findChild<QMenu*>("Mnu_Examples");
         ASSERT_NE(menu, nullptr);
@@ -268,12 +268,12 @@ TEST_F(PendulumPhase, OpeningTheExamplesMenuTurnsCustomScalesToAutomatic) {
     };
     Start(false, " 30.0", " 0.0");
     openExamples();
-    EXPECT_TRUE(P.M.Options.AutoScale);
+    EXPECT_TRUE(P.S.Options.AutoScale);
     Click("Command_Exit_Ph");
     Settle();
     OpenView("Command_Plots", "Plots");
     openExamples();
-    EXPECT_FALSE(P.M.Options.AutoScale);
+    EXPECT_FALSE(P.S.Options.AutoScale);
 }
 
 } // namespace

@@ -19,10 +19,10 @@ namespace {
 
 struct PendulumPlots : LabTest::PlotsHarness<Pendulum::Program> {
     void Start(bool friction, const char* angle, const char* velocity) {
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = velocity;
-        P.M.RecomputeModel();
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = velocity;
+        P.M.Apply(P.S);
         OpenPlots();
     }
     void Example(const char* item) {
@@ -63,13 +63,13 @@ TEST_F(PendulumPlots, TheLimitingMotionFollowsTheSeparatrix) {
             Shows(Plots->VelocityChart(), k, 2 / std::cosh(t) * Plots->PxPerVel(), Slot(&Core::Palette::VelocityColor)))
             << k;
     }
-    EXPECT_EQ(P.M.RevolutionCount, 0);
+    EXPECT_EQ(P.M.Motion().RevolutionCount, 0);
 }
 
 // Near the separatrix the scales stay at half a turn while the label shows how far the pendulum really swings (the
 // phase and energy views write it with the same routine).
 TEST_F(PendulumPlots, NearTheSeparatrixTheScaleIsFixedButTheMaximalDeflectionIsTheTrials) {
-    P.M.QualityText = " 40.0";
+    P.S.QualityText = " 40.0";
     Start(true, " 0.0", " 2.0");
     EXPECT_EQ(Text("Label_Ang"), "180");
     EXPECT_NEAR(std::stod(Text("Label_MaxAngle")), 155, 2);
@@ -78,7 +78,7 @@ TEST_F(PendulumPlots, NearTheSeparatrixTheScaleIsFixedButTheMaximalDeflectionIsT
 TEST_F(PendulumPlots, OverTheTopTheAngleComesBackAtTheOppositeEdge) {
     Start(false, " 0.0", " 2.5"); // e = 6.25: the pendulum revolves at 1.5 over the top
     Click("Command_Go");
-    RunUntil([&] { return P.M.RevolutionCount == 1; }, 600000);
+    RunUntil([&] { return P.M.Motion().RevolutionCount == 1; }, 600000);
     Pause();
     EXPECT_EQ(Text("Label_RevL"), "1");
     Lab::StripChart& chart = Plots->AngleChart();
@@ -88,11 +88,11 @@ TEST_F(PendulumPlots, OverTheTopTheAngleComesBackAtTheOppositeEdge) {
     EXPECT_TRUE(AnyIn(chart, x, half - 4, half, angle));
     EXPECT_TRUE(AnyIn(chart, x, -half, -half + 4, angle));
     EXPECT_FALSE(AnyIn(chart, x, -half + 8, half - 8, angle));
-    EXPECT_TRUE(Shows(chart, x, P.M.Angle * Plots->PxPerRad(), angle));
+    EXPECT_TRUE(Shows(chart, x, P.M.Motion().Angle * Plots->PxPerRad(), angle));
     // The velocity runs on unbroken: v^2 = 6.25 - 2 (1 - cos phi) near the top.
-    EXPECT_NEAR(P.M.AngVelocity, std::sqrt(6.25 - 2 * (1 - std::cos(P.M.Angle))), 1e-6);
-    EXPECT_TRUE(
-        Shows(Plots->VelocityChart(), x, P.M.AngVelocity * Plots->PxPerVel(), Slot(&Core::Palette::VelocityColor)));
+    EXPECT_NEAR(P.M.Motion().AngVelocity, std::sqrt(6.25 - 2 * (1 - std::cos(P.M.Motion().Angle))), 1e-6);
+    EXPECT_TRUE(Shows(Plots->VelocityChart(), x, P.M.Motion().AngVelocity * Plots->PxPerVel(),
+                      Slot(&Core::Palette::VelocityColor)));
 }
 
 TEST_F(PendulumPlots, SkipCountsTheRevolutionsAndFitsTheScalesToTheSwingLeft) {
@@ -101,11 +101,11 @@ TEST_F(PendulumPlots, SkipCountsTheRevolutionsAndFitsTheScalesToTheSwingLeft) {
     Click("Command_Skip");
     FinishGlide();
     EXPECT_EQ(Text("Label_Time"), "10");
-    EXPECT_EQ(P.M.RevolutionCount, 2);
+    EXPECT_EQ(P.M.Motion().RevolutionCount, 2);
     EXPECT_EQ(Text("Label_RevL"), "2");
     EXPECT_EQ(Plots->AngleChart().At(), 0);
     EXPECT_GT(Plots->PxPerRad() * Core::Pi, Plots->AngleChart().HalfHeight()); // swings within 180 degrees
-    EXPECT_EQ(Text("Label_Ang"), Core::Format(P.M.AxisMaxAngleDeg, "###"));
+    EXPECT_EQ(Text("Label_Ang"), Core::Format(P.M.Scales().AxisAngleDeg, "###"));
     EXPECT_FALSE(Plots->SystRunning());
 }
 
@@ -130,15 +130,15 @@ TEST_F(PendulumPlots, TheSkipsProgressBarShowsOnlyWhileItSkips) {
 }
 
 TEST_F(PendulumPlots, ACurveFarOutsideACustomScaleIsClippedToTheChart) {
-    P.M.Options.AutoScale = false;
-    P.M.Options.CustomMaxAngle = float(1.4 * Core::RadPerDeg);
-    P.M.Options.CustomMaxAngVelocity = 0.05F;
+    P.S.Options.AutoScale = false;
+    P.S.Options.CustomMaxAngle = float(1.4 * Core::RadPerDeg);
+    P.S.Options.CustomMaxAngVelocity = 0.05F;
     OpenPlots();
     RunPeriods(1);
     Pause();
     // The revolving pendulum is a hundred times beyond the scale: a quarter period on, both curves are off the
     // charts, and nothing is drawn across them.
-    EXPECT_EQ(P.M.PeriodCount, 1);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 1);
     const int x = Plots->ColumnsPerPeriod() / 4, half = Plots->AngleChart().HalfHeight();
     EXPECT_FALSE(AnyIn(Plots->AngleChart(), x, -half, half, Slot(&Core::Palette::AngleColor)));
     EXPECT_FALSE(AnyIn(Plots->VelocityChart(), x, -half, half, Slot(&Core::Palette::VelocityColor)));
@@ -157,9 +157,9 @@ TEST_F(PendulumPlots, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
     // near(0.6 Q + 2), at least 3; above 24 it shrinks to 70 %, and at most 24.
     for (const Case& c : {Case{" 0.5", true, 3}, Case{" 18.12", true, 13}, Case{" 40.0", true, 18},
                           Case{" 100.0", true, 24}, Case{" 18.12", false, 12}}) {
-        P.M.QualityText = c.Quality;
-        P.M.FrictionOn = c.Friction;
-        P.M.RecomputeModel();
+        P.S.QualityText = c.Quality;
+        P.S.FrictionOn = c.Friction;
+        P.M.Apply(P.S);
         ComeBackChanged();
         EXPECT_EQ(Plots->PeriodsShown(), c.Periods) << c.Quality;
         EXPECT_EQ(Caption("Command_Go"), "Start");
@@ -170,7 +170,7 @@ TEST_F(PendulumPlots, StepDrawsTwoColumnsAndCountsThem) {
     OpenPlots();
     Click("Command_Step");
     EXPECT_EQ(Plots->AngleChart().At(), 2);
-    EXPECT_EQ(P.M.FrameCount, 2);
+    EXPECT_EQ(P.M.Motion().FrameCount, 2);
     // Paused between whole periods, the time is shown to the hundredth.
     EXPECT_EQ(Text("Label_Time"), Core::Format(2.0 / Plots->ColumnsPerPeriod(), "##0.00"));
 }
@@ -190,10 +190,10 @@ TEST_F(PendulumPlots, TheLegendsWordsStandWholeBesideTheirLines) {
 TEST_F(PendulumPlots, TheTimeShowsWholePeriodsWhileRunningAndTheHundredthWhenPaused) {
     OpenPlots();
     RunPeriods(1);
-    RunUntil([&] { return P.M.FrameCount == 20; });
+    RunUntil([&] { return P.M.Motion().FrameCount == 20; });
     EXPECT_EQ(Text("Label_Time"), "1");
     Pause();
-    EXPECT_EQ(Text("Label_Time"), Core::Format(P.M.ElapsedTime, "##0.00"));
+    EXPECT_EQ(Text("Label_Time"), Core::Format(P.M.ElapsedTime(), "##0.00"));
     EXPECT_NE(Text("Label_Time"), "1");
 }
 
@@ -205,12 +205,12 @@ TEST_F(PendulumPlots, EraseRunsOnUnlessTheFullSweepPauses) {
     OpenPlots();
     for (const Case& c : {Case{Core::AfterFull::DrawOver, true}, Case{Core::AfterFull::EraseAndGoOn, true},
                           Case{Core::AfterFull::Pause, false}}) {
-        P.M.Options.AfterFullMode = c.Mode;
+        P.S.Options.AfterFullMode = c.Mode;
         RunPeriods(1);
         Pause();
         Click("Command_Erase");
         EXPECT_EQ(Plots->SystRunning(), c.Runs) << int(c.Mode);
-        EXPECT_EQ(Text("Label_Time"), std::to_string(P.M.PeriodCount));
+        EXPECT_EQ(Text("Label_Time"), std::to_string(P.M.Motion().PeriodCount));
         Pause();
     }
 }
@@ -243,9 +243,9 @@ TEST_F(PendulumPlots, ScalesHaveFloorsAndLabelTheirUnroundedEdges) {
     EXPECT_TRUE(std::isfinite(Plots->PxPerVel()));
     EXPECT_NE(Text("Label_Vel").find_first_of("123456789"), std::string::npos) << Text("Label_Vel");
     // A custom scale of 1.4 degrees is named as it is, not as a whole degree.
-    P.M.Options.AutoScale = false;
-    P.M.Options.CustomMaxAngle = float(1.4 * Core::RadPerDeg);
-    P.M.Options.CustomMaxAngVelocity = 0.05F;
+    P.S.Options.AutoScale = false;
+    P.S.Options.CustomMaxAngle = float(1.4 * Core::RadPerDeg);
+    P.S.Options.CustomMaxAngVelocity = 0.05F;
     Click("Command_Erase");
     EXPECT_EQ(Text("Label_Ang"), "1.4");
     EXPECT_EQ(Text("Label_AngN"), "-1.4");
@@ -269,15 +269,15 @@ TEST_F(PendulumPlots, ExamplesSetTheirModelAndStartAgainFromIt) {
         RunPeriods(1);
         Example(c.Item);
         EXPECT_EQ(Boxes.Shown.back().Title, "Example");
-        EXPECT_EQ(P.M.QualityText, c.Quality) << c.Item;
-        EXPECT_EQ(P.M.FrictionOn, c.Friction) << c.Item;
-        EXPECT_EQ(P.M.InitAngleText, c.Angle) << c.Item;
-        EXPECT_EQ(P.M.InitVelocityText, c.Velocity) << c.Item;
+        EXPECT_EQ(P.S.QualityText, c.Quality) << c.Item;
+        EXPECT_EQ(P.S.FrictionOn, c.Friction) << c.Item;
+        EXPECT_EQ(P.S.InitAngleText, c.Angle) << c.Item;
+        EXPECT_EQ(P.S.InitVelocityText, c.Velocity) << c.Item;
         EXPECT_EQ(Plots->PeriodsShown(), c.Periods) << c.Item;
         EXPECT_EQ(Caption("Command_Go"), "Start");
-        EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Pl);
-        EXPECT_EQ(P.M.PeriodCount, 0);
-        EXPECT_EQ(P.M.Angle, P.M.InitAngle);
+        EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Pl);
+        EXPECT_EQ(P.M.Motion().PeriodCount, 0);
+        EXPECT_EQ(P.M.Motion().Angle, P.M.Values().InitAngle);
     }
     EXPECT_EQ(Text("Label_Q_Name"), " Quality Factor:");
     EXPECT_EQ(Text("Label_Velocity"), " 2.7");
@@ -298,7 +298,7 @@ TEST_F(PendulumPlots, ComingBackFromAnotherViewStartsAgainAtTimeZero) {
     P.Windows.Get("Syst")->findChild<QAction*>("Mnu_Plots")->trigger();
     Settle();
     ASSERT_TRUE(Plots->isVisible());
-    EXPECT_EQ(P.M.PeriodCount, 0);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 0);
     EXPECT_EQ(Text("Label_Time"), "0");
     EXPECT_EQ(Plots->AngleChart().At(), 0);
     EXPECT_EQ(Caption("Command_Go"), "Go");

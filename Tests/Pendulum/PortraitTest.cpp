@@ -151,7 +151,7 @@ TEST_F(PendulumPortrait, StartsWithTheDefaultListAndTheFirstRowsEnergy) {
     EXPECT_EQ(Child<QScrollBar>("Scroll_Energy")->value(), 2500);
     EXPECT_EQ(Text("Label_MaxAng"), "60.0");
     EXPECT_EQ(Text("Label_MaxVel"), "1.0");
-    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Pr);
+    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Pr);
     EXPECT_TRUE(P.Windows.Get("Syst")->findChild<QAction*>("Mnu_Portrait")->isEnabled());
 }
 
@@ -360,7 +360,7 @@ TEST_F(PendulumPortrait, AClickDuringARunOfTheDemoEndsItAfterThatRun) {
 }
 
 TEST_F(PendulumPortrait, ComingBackErasesTheCurvesAndKeepsTheList) {
-    const QColor phase = Toolkit::Bgr(P.M.Colors.PhaseColor);
+    const QColor phase = Toolkit::Bgr(P.S.Colors.PhaseColor);
     auto tracePixels = [&] {
         int n = 0;
         for (int x = -Portrait::WellHalfWidth; x <= Portrait::WellHalfWidth; ++x)

@@ -58,11 +58,11 @@ struct Motion {
 struct PendulumPrint : LabTest::PrintHarness<Pendulum::Program> {
     // New parameters as the settings dialog would leave them.
     void SetModel(const char* quality, bool friction, const char* angle, const char* velocity) {
-        P.M.QualityText = quality;
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = velocity;
-        P.M.RecomputeModel();
+        P.S.QualityText = quality;
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = velocity;
+        P.M.Apply(P.S);
     }
     void Type(const std::string& size, const char* box, const char* then = "Text_Scal") {
         QLineEdit* edit = Child<QLineEdit>(box);
@@ -102,14 +102,14 @@ TEST_F(PendulumPrint, DataFileFollowsThePendulumOverTheTopAndBackAlsoOnASecondGo
     };
     // The view has swung for a while; the file still begins at time 0, and the view is where it was.
     Click("Command_Go");
-    ASSERT_TRUE(RunUntil([&] { return P.M.PeriodCount >= 1; }));
+    ASSERT_TRUE(RunUntil([&] { return P.M.Motion().PeriodCount >= 1; }));
     Click("Command_Go");
-    const double shownAngle = P.M.Angle;
-    ASSERT_NE(shownAngle, P.M.InitAngle);
+    const double shownAngle = P.M.Motion().Angle;
+    ASSERT_NE(shownAngle, P.M.Values().InitAngle);
     const Rows first = WriteFile("first.dat");
     ASSERT_FALSE(first.Values.empty());
     EXPECT_EQ(first.Values[0], (std::vector<double>{0, 0, 2.5, 6.25, 0, 6.25}));
-    EXPECT_EQ(P.M.Angle, shownAngle);
+    EXPECT_EQ(P.M.Motion().Angle, shownAngle);
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -119,9 +119,9 @@ TEST_F(PendulumPrint, DataFileFollowsThePendulumOverTheTopAndBackAlsoOnASecondGo
         const Rows rows = WriteFile("daru.dat");
         ASSERT_EQ(rows.Values.size(), 1 + 12 * c.Points);
         EXPECT_EQ(rows.Lines[0], "time          angle         vel.          kin.          pot.          full");
-        const double e0 = P.M.InitEnergy;
-        Motion m{P.M.InitAngle, P.M.InitAngVelocity, c.Friction ? 1 / PointNumber(c.Quality) : 0};
-        const double peakAngle = c.Friction && e0 > 4 ? Core::Pi : std::fabs(P.M.MaxAngle) + 1e-9;
+        const double e0 = P.M.Values().InitEnergy;
+        Motion m{P.M.Values().InitAngle, P.M.Values().InitAngVelocity, c.Friction ? 1 / PointNumber(c.Quality) : 0};
+        const double peakAngle = c.Friction && e0 > 4 ? Core::Pi : std::fabs(P.M.Values().MaxAngle) + 1e-9;
         const double peakVelocity = std::sqrt(e0) + 1e-9;
         // |phi''| <= 1 + |phi'| / Q, so the velocity moves by no more than that over one row.
         const double dvLimit = Core::TwoPi / double(c.Points) * (1 + m.InvQ * peakVelocity) + 1e-6;
@@ -220,8 +220,7 @@ TEST_F(PendulumPrint, TextsLegendsAndRefusalsAreThePendulums) {
     EXPECT_EQ(Boxes.Shown[0].Text, "Caption too long!");
     EXPECT_EQ(Boxes.Shown[0].Title, "Warning!");
 
-    const Pendulum::Model& m = P.M;
-    EXPECT_EQ(Pendulum::MakePrintRun(m, 0)->ParameterLines().front(),
+    EXPECT_EQ(Pendulum::MakePrintRun(P.S, P.M, 0)->ParameterLines().front(),
               "(quality factor   18.12,  initial deflection   0.0  degrees,  initial angular velocity   2.5)");
 }
 

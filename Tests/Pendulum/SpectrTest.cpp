@@ -207,7 +207,7 @@ TEST_F(PendulumSpectr, LeavingTheAmplitudeBoxChecksItAndOKShowsTheSampledCycleAs
     box->setText(" 90");
     ASSERT_TRUE(v.Compute());
     FinishGlide();
-    const QColor dot = Toolkit::Bgr(P.M.Colors.AngleColor);
+    const QColor dot = Toolkit::Bgr(P.S.Colors.AngleColor);
     const auto& cycle = v.Cycle();
     const int columns = v.ColumnsPerCycle();
     ASSERT_EQ(int(cycle.Angles.size()), 10 * columns + 1);

@@ -49,14 +49,14 @@ std::string Tenths(double x) {
 struct PendulumSyst : LabTest::ViewHarness<Pendulum::Program> {
     // New parameters as Settings would leave them, shown by coming back to the view.
     void SetModel(const char* quality, bool friction, const char* angle, const char* velocity) {
-        P.M.QualityText = quality;
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = velocity;
-        P.M.RecomputeModel();
+        P.S.QualityText = quality;
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = velocity;
+        P.M.Apply(P.S);
         Click("Command_Exit");
         Settle();
-        P.M.LastFormCode = Core::FormCode::St;
+        P.S.LastFormCode = Core::FormCode::St;
         QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
         Settle();
         FinishGlide();
@@ -111,7 +111,7 @@ TEST_F(PendulumSyst, RevolutionsAppearWithTheFirstAndCountLikeTheMotion) {
     EXPECT_FALSE(Shown("Label_Rev"));
     EXPECT_FALSE(Shown("Label_RevL"));
     Click("Command_Go");
-    ASSERT_TRUE(RunUntil([&] { return P.M.RevolutionCount == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return P.M.Motion().RevolutionCount == 1; }));
     EXPECT_TRUE(Shown("Label_Rev"));
     EXPECT_EQ(Text("Label_RevL"), "1");
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "3.00"; }, 200000));
@@ -150,13 +150,13 @@ TEST_F(PendulumSyst, ResetTimerStartsTheTimeAgainFromTheStateShown) {
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "2.37"; }));
     Click("Command_Go");
     ASSERT_TRUE(Syst->Button("Command_Timer")->isEnabled());
-    const double angle = P.M.Angle;
+    const double angle = P.M.Motion().Angle;
     Click("Command_Timer");
     EXPECT_EQ(Text("Label_Time"), "0.00");
     // Leaving and coming back resumes from the new start, not from the old period count.
     Revisit();
     EXPECT_EQ(Text("Label_Time"), "0.00");
-    EXPECT_EQ(P.M.Angle, angle);
+    EXPECT_EQ(P.M.Motion().Angle, angle);
     Click("Command_Skip");
     EXPECT_EQ(Text("Label_Time"), "10.00");
 }
@@ -181,19 +181,19 @@ TEST_F(PendulumSyst, ComingBackResumesFromTheLastWholePeriodUnlessTheModelChange
     Revisit();
     EXPECT_EQ(Caption("Command_Go"), "Go");
     EXPECT_EQ(Text("Label_Time"), "2.00");
-    EXPECT_EQ(P.M.Angle, P.M.SavedAngle);
+    EXPECT_EQ(P.M.Motion().Angle, P.M.Motion().SavedAngle);
     EXPECT_FALSE(Syst->Gliding()); // drawn at once
     for (Core::FormCode code : {Core::FormCode::St, Core::FormCode::Tut}) {
         Click("Command_Go");
         ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "3.50"; }));
         Click("Command_Exit");
         Settle();
-        P.M.LastFormCode = code;
+        P.S.LastFormCode = code;
         QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
         Settle();
         EXPECT_EQ(Caption("Command_Go"), "Start");
         EXPECT_EQ(Text("Label_Time"), "0.00");
-        EXPECT_EQ(P.M.Angle, P.M.InitAngle);
+        EXPECT_EQ(P.M.Motion().Angle, P.M.Values().InitAngle);
     }
 }
 
@@ -211,24 +211,24 @@ TEST_F(PendulumSyst, TheSpeedBarSlowsDownToTheLeft) {
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 41); // 2 SpeedValue + 1 at 20
     QScrollBar* bar = Syst->SpeedScroll();
     bar->setValue(bar->minimum());
-    EXPECT_EQ(P.M.Options.SpeedValue, 50);
+    EXPECT_EQ(P.S.Options.SpeedValue, 50);
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 101);
     bar->setValue(bar->maximum());
-    EXPECT_EQ(P.M.Options.SpeedValue, 0);
+    EXPECT_EQ(P.S.Options.SpeedValue, 0);
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 1);
-    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 100); // the speed changes only the pace
+    EXPECT_EQ(P.M.Timing().FramesPerPeriod, 100); // the speed changes only the pace
 }
 
 TEST_F(PendulumSyst, TheLargestDeflectionIsMarkedAtItsSignedAngleUnlessThePendulumGoesOverTheTop) {
     OpenSyst();
-    EXPECT_TRUE(P.M.MaxAngle >= float(Core::Pi)); // the defaults revolve
+    EXPECT_TRUE(P.M.Values().MaxAngle >= float(Core::Pi)); // the defaults revolve
     EXPECT_FALSE(MarkAt(Core::Pi / 2, Magenta) || MarkAt(-Core::Pi / 2, Magenta));
     SetModel(" 18.12", true, " 30.0", " -1.5");
-    ASSERT_LT(P.M.MaxAngle, -1.5);
-    EXPECT_TRUE(MarkAt(P.M.MaxAngle, Magenta));
-    EXPECT_FALSE(MarkAt(-P.M.MaxAngle, Magenta));
+    ASSERT_LT(P.M.Values().MaxAngle, -1.5);
+    EXPECT_TRUE(MarkAt(P.M.Values().MaxAngle, Magenta));
+    EXPECT_FALSE(MarkAt(-P.M.Values().MaxAngle, Magenta));
     EXPECT_TRUE(MarkAt(30 * Core::RadPerDeg, QColor(255, 0, 0)));
-    EXPECT_EQ(Text("Label_MaxAng"), Core::Format(P.M.MaxAngleDeg, "#0.0"));
+    EXPECT_EQ(Text("Label_MaxAng"), Core::Format(P.M.Values().MaxAngleDeg, "#0.0"));
 }
 
 // The label shows how far the pendulum really swings, also where the motion counts as near the separatrix (the
@@ -285,7 +285,7 @@ TEST_F(PendulumSyst, ExamplesSetTheirModelAndStartFromTheirInitialConditions) {
         EXPECT_EQ(Text("Label_Time"), "0.00") << c.Item;
         EXPECT_EQ(Caption("Command_Go"), "Go") << c.Item;
         EXPECT_FALSE(Syst->SystRunning()) << c.Item;
-        EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Sy) << c.Item;
+        EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Sy) << c.Item;
         FinishGlide();
     }
     EXPECT_EQ(Text("Label_MaxVel"), "2.8");

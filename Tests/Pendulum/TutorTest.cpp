@@ -25,7 +25,7 @@ using PendulumTest::EllipticK;
 
 struct PendulumTutor : LabTest::TutorHarness<Pendulum::Program> {
     Pendulum::Tutor* Window() const { return dynamic_cast<Pendulum::Tutor*>(Tutor); }
-    std::int64_t Frames() const { return P.M.PeriodCount * 60 + P.M.FrameCount; }
+    std::int64_t Frames() const { return P.M.Motion().PeriodCount * 60 + P.M.Motion().FrameCount; }
     // Runs one timer event of the running page; false when none came.
     bool NextFrame() {
         const std::int64_t before = Frames();
@@ -39,16 +39,17 @@ struct PendulumTutor : LabTest::TutorHarness<Pendulum::Program> {
     }
     // Time in natural periods until the next turning point on the side of `sign`, and its angle in degrees.
     std::pair<double, double> NextTurning(int sign) {
-        const double start = P.M.ElapsedTime;
-        const Core::TurningAngles before = P.M.Turning;
+        const double start = P.M.ElapsedTime();
+        const Core::TurningAngles before = P.M.Motion().Turning;
         auto changed = [&] {
-            const Core::TurningAngles& t = P.M.Turning;
+            const Core::TurningAngles& t = P.M.Motion().Turning;
             return sign > 0 ? t.HavePositive && (!before.HavePositive || t.Positive != before.Positive)
                             : t.HaveNegative && (!before.HaveNegative || t.Negative != before.Negative);
         };
         while (!changed())
             if (!NextFrame()) return {std::nan(""), std::nan("")};
-        return {P.M.ElapsedTime - start, (sign > 0 ? P.M.Turning.Positive : P.M.Turning.Negative) * Core::DegPerRad};
+        return {P.M.ElapsedTime() - start,
+                (sign > 0 ? P.M.Motion().Turning.Positive : P.M.Motion().Turning.Negative) * Core::DegPerRad};
     }
 };
 
@@ -84,13 +85,13 @@ TEST_F(PendulumTutor, MoreAndBackWalkEveryPageWithItsPresetsNavigationAndExplana
         SCOPED_TRACE(page);
         const Row& r = rows[page];
         EXPECT_EQ(Tutor->Page(), page);
-        EXPECT_EQ(P.M.TutorSection, page + 1);
+        EXPECT_EQ(P.S.TutorSection, page + 1);
         EXPECT_EQ(PageTitle(), r.Title);
         EXPECT_EQ(Text("Label_Q_Name"), r.QualityName);
         EXPECT_EQ(Text("Label_Quality"), r.Quality);
         EXPECT_EQ(Text("Label_Angle"), r.Angle);
         EXPECT_EQ(Text("Label_Velocity"), r.Velocity);
-        EXPECT_DOUBLE_EQ(P.M.DampingCoef, r.InvQ);
+        EXPECT_DOUBLE_EQ(P.M.Values().DampingCoef, r.InvQ);
         EXPECT_EQ(Enabled("Command_Back"), r.Back);
         EXPECT_EQ(Enabled("Command_More"), r.More);
         EXPECT_TRUE(Shown("Frame_Prop"));
@@ -99,10 +100,10 @@ TEST_F(PendulumTutor, MoreAndBackWalkEveryPageWithItsPresetsNavigationAndExplana
         Tutor->Action("Mnu_Help")->trigger();
         EXPECT_EQ(Boxes.Shown.size(), r.Explains ? 1U : 0U);
         // Each page runs: Go starts it and the model moves.
-        const double angle = P.M.Angle, velocity = P.M.AngVelocity;
+        const double angle = P.M.Motion().Angle, velocity = P.M.Motion().AngVelocity;
         Press("Command_Go");
         ASSERT_TRUE(NextFrame());
-        EXPECT_TRUE(P.M.Angle != angle || P.M.AngVelocity != velocity);
+        EXPECT_TRUE(P.M.Motion().Angle != angle || P.M.Motion().AngVelocity != velocity);
         EXPECT_EQ(Caption("Command_Go"), "Pause");
     };
     Press("Command_Ph_Syst");
@@ -119,14 +120,14 @@ TEST_F(PendulumTutor, MoreAndBackWalkEveryPageWithItsPresetsNavigationAndExplana
     EXPECT_EQ(Text("Label_Pos"), "180");
     EXPECT_EQ(Text("Label_Neg"), "");
     Press("Command_Contents");
-    EXPECT_EQ(P.M.TutorSection, 0);
+    EXPECT_EQ(P.S.TutorSection, 0);
     Boxes.Shown.clear();
     Tutor->Action("Mnu_Help")->trigger();
     EXPECT_EQ(Boxes.Shown.size(), 1U);
 }
 
 TEST_F(PendulumTutor, SmallOscillationsDecayInAGeometricProgressionWithTheQualityFactor) {
-    P.M.Options.SpeedValue = 0;
+    P.S.Options.SpeedValue = 0;
     OpenTutor();
     Press("Command_Small");
     Press("Command_Go");
@@ -144,7 +145,7 @@ TEST_F(PendulumTutor, SmallOscillationsDecayInAGeometricProgressionWithTheQualit
 }
 
 TEST_F(PendulumTutor, LargeSwingsLastTheEllipticPeriodOfTheirAmplitude) {
-    P.M.Options.SpeedValue = 0;
+    P.S.Options.SpeedValue = 0;
     OpenTutor();
     Press("Command_Large");
     Press("Command_Go");
@@ -162,30 +163,30 @@ TEST_F(PendulumTutor, LargeSwingsLastTheEllipticPeriodOfTheirAmplitude) {
 }
 
 TEST_F(PendulumTutor, TheLimitingMotionStartsSlowlyAndStaysLongNearTheTop) {
-    P.M.Options.SpeedValue = 0;
+    P.S.Options.SpeedValue = 0;
     OpenTutor();
     Press("Command_Limiting");
     Press("Command_Go");
     double potential = 0, kinetic = 0;
     int samples = 0;
-    while (P.M.PeriodCount < 1 || !P.M.Turning.HaveNegative) {
+    while (P.M.Motion().PeriodCount < 1 || !P.M.Motion().Turning.HaveNegative) {
         ASSERT_TRUE(NextFrame());
-        if (P.M.PeriodCount == 1 && P.M.FrameCount == 0) {
-            EXPECT_GT(P.M.Angle * Core::DegPerRad, 179);
+        if (P.M.Motion().PeriodCount == 1 && P.M.Motion().FrameCount == 0) {
+            EXPECT_GT(P.M.Motion().Angle * Core::DegPerRad, 179);
         }
-        potential += 2 * (1 - std::cos(P.M.Angle));
-        kinetic += P.M.AngVelocity * P.M.AngVelocity;
+        potential += 2 * (1 - std::cos(P.M.Motion().Angle));
+        kinetic += P.M.Motion().AngVelocity * P.M.Motion().AngVelocity;
         ++samples;
     }
     // Half the period of an amplitude of 179.999 degrees, to a frame, and the turn at the other side.
-    EXPECT_NEAR(P.M.ElapsedTime, EllipticPeriod(179.999) / 2, 1.0 / 60);
+    EXPECT_NEAR(P.M.ElapsedTime(), EllipticPeriod(179.999) / 2, 1.0 / 60);
     EXPECT_EQ(Text("Label_Neg"), "-180");
     EXPECT_GT(potential / samples, 5 * kinetic / samples);
-    EXPECT_EQ(P.M.RevolutionCount, 0);
+    EXPECT_EQ(P.M.Motion().RevolutionCount, 0);
 }
 
 TEST_F(PendulumTutor, RevolutionsSlowDownIntoOscillations) {
-    P.M.Options.SpeedValue = 0;
+    P.S.Options.SpeedValue = 0;
     OpenTutor();
     struct Case {
         const char* Button;
@@ -197,20 +198,20 @@ TEST_F(PendulumTutor, RevolutionsSlowDownIntoOscillations) {
         EXPECT_EQ(Text("Label_Pos"), "");
         Press("Command_Go");
         // Going over the top the marker runs off one end of the strip and comes back at the other.
-        int lastColumn = Pendulum::PotentialWell::MarkerColumn(P.M.Angle);
+        int lastColumn = Pendulum::PotentialWell::MarkerColumn(P.M.Motion().Angle);
         bool jumped = false;
-        while (!(P.M.Turning.HavePositive && P.M.Turning.HaveNegative)) {
+        while (!(P.M.Motion().Turning.HavePositive && P.M.Motion().Turning.HaveNegative)) {
             ASSERT_TRUE(NextFrame());
-            const int column = Pendulum::PotentialWell::MarkerColumn(P.M.Angle);
+            const int column = Pendulum::PotentialWell::MarkerColumn(P.M.Motion().Angle);
             jumped = jumped || std::abs(column - lastColumn) > Pendulum::PotentialWell::HalfWidth;
             lastColumn = column;
-            ASSERT_LT(P.M.PeriodCount, 40);
+            ASSERT_LT(P.M.Motion().PeriodCount, 40);
         }
         EXPECT_TRUE(jumped);
-        const std::int64_t revolutions = P.M.RevolutionCount;
+        const std::int64_t revolutions = P.M.Motion().RevolutionCount;
         EXPECT_GE(revolutions, c.LeastRevolutions);
-        while (P.M.PeriodCount < 45) ASSERT_TRUE(NextFrame());
-        EXPECT_EQ(P.M.RevolutionCount, revolutions);
+        while (P.M.Motion().PeriodCount < 45) ASSERT_TRUE(NextFrame());
+        EXPECT_EQ(P.M.Motion().RevolutionCount, revolutions);
         EXPECT_FALSE(Text("Label_Pos").empty());
         EXPECT_FALSE(Text("Label_Neg").empty());
     }
@@ -225,7 +226,7 @@ TEST_F(PendulumTutor, TheFirstGoShowsTheWellWithTheParabolaOnThePagesOfSmallAndL
     const int x = W + 1 + Pendulum::PotentialWell::MarkerColumn(100 * Core::RadPerDeg);
     const double phi = 100 * Core::RadPerDeg;
     const int parabolaRow = H + 1 - Core::RoundToInt(phi * phi * H / 4);
-    const QColor hub = Toolkit::Bgr(P.M.Colors.HubColor); // green on the dark scheme
+    const QColor hub = Toolkit::Bgr(P.S.Colors.HubColor); // green on the dark scheme
     for (const char* page : {"Command_Small", "Command_Limiting"}) {
         SCOPED_TRACE(page);
         Open(page);
@@ -241,8 +242,8 @@ TEST_F(PendulumTutor, TheFirstGoShowsTheWellWithTheParabolaOnThePagesOfSmallAndL
         }
         EXPECT_EQ(parabola, std::string(page) == "Command_Small");
         ASSERT_TRUE(NextFrame());
-        const int marker = W + 1 + Pendulum::PotentialWell::MarkerColumn(P.M.Angle);
-        EXPECT_EQ(well.Marker().PixelAt(marker, 4), Toolkit::Bgr(P.M.Colors.VelocityColor));
+        const int marker = W + 1 + Pendulum::PotentialWell::MarkerColumn(P.M.Motion().Angle);
+        EXPECT_EQ(well.Marker().PixelAt(marker, 4), Toolkit::Bgr(P.S.Colors.VelocityColor));
         Press("Command_Go");
         Press("Command_Go");
         EXPECT_TRUE(Shown("Frame_Well"));
@@ -254,7 +255,7 @@ TEST_F(PendulumTutor, TheFirstGoShowsTheWellWithTheParabolaOnThePagesOfSmallAndL
 
 // A page started again, by another page or by coming back to the tutorial, counts only its own reversals.
 TEST_F(PendulumTutor, APageStartedAgainMidSwingCountsOnlyItsOwnReversals) {
-    P.M.Options.SpeedValue = 0;
+    P.S.Options.SpeedValue = 0;
     OpenTutor();
     for (const char* first : {"Command_Large", "Command_Small"}) {
         SCOPED_TRACE(first);
@@ -262,7 +263,7 @@ TEST_F(PendulumTutor, APageStartedAgainMidSwingCountsOnlyItsOwnReversals) {
         Press("Command_Go");
         NextTurning(-1);
         ASSERT_TRUE(NextFrame());
-        ASSERT_GT(P.M.AngVelocity, 0);
+        ASSERT_GT(P.M.Motion().AngVelocity, 0);
         if (Tutor->Page() == 2) {
             Press("Command_Back");
         } else {
@@ -273,15 +274,15 @@ TEST_F(PendulumTutor, APageStartedAgainMidSwingCountsOnlyItsOwnReversals) {
         ASSERT_EQ(Tutor->Page(), 1);
         Press("Command_Go");
         // From rest at 35 degrees one reversal, at -32 degrees, comes in the first period of 1.02 natural periods.
-        RunUntil([&] { return P.M.PeriodCount == 1; });
-        EXPECT_DOUBLE_EQ(P.M.OscCount, 0.5);
+        RunUntil([&] { return P.M.Motion().PeriodCount == 1; });
+        EXPECT_DOUBLE_EQ(P.M.Motion().OscCount, 0.5);
         EXPECT_EQ(Text("Label_Pos"), "35.0");
         EXPECT_NEAR(PointNumber(Text("Label_Neg")), -35 * std::exp(-Core::Pi * 1.02 / (2 * 18.1)), 0.1);
     }
 }
 
 TEST_F(PendulumTutor, SixtyTimerEventsMakeOnePeriodWithTheCheckpointAtItsEnd) {
-    P.M.Options.SpeedValue = 0;
+    P.S.Options.SpeedValue = 0;
     OpenTutor();
     Press("Command_Small");
     // An independent integration of the same equation, step by step: 5760 classical steps of 2 pi / 5760.
@@ -299,24 +300,24 @@ TEST_F(PendulumTutor, SixtyTimerEventsMakeOnePeriodWithTheCheckpointAtItsEnd) {
     Press("Command_Go");
     for (int event = 1; event < 60; ++event) {
         ASSERT_TRUE(NextFrame());
-        ASSERT_EQ(P.M.PeriodCount, 0);
+        ASSERT_EQ(P.M.Motion().PeriodCount, 0);
     }
     // A speed change mid-period changes the pace only.
     Tutor->SpeedScroll()->setValue(1);
     ASSERT_TRUE(NextFrame());
-    EXPECT_EQ(P.M.PeriodCount, 1);
-    EXPECT_EQ(P.M.FrameCount, 0);
-    EXPECT_NEAR(P.M.SavedAngle, phi, 1e-9);
-    EXPECT_NEAR(P.M.SavedAngVelocity, v, 1e-9);
-    EXPECT_NEAR(P.M.ElapsedTime, 1, 1e-9);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 1);
+    EXPECT_EQ(P.M.Motion().FrameCount, 0);
+    EXPECT_NEAR(P.M.Motion().SavedAngle, phi, 1e-9);
+    EXPECT_NEAR(P.M.Motion().SavedAngVelocity, v, 1e-9);
+    EXPECT_NEAR(P.M.ElapsedTime(), 1, 1e-9);
 }
 
 TEST_F(PendulumTutor, TheViewsFindThePagesModelAndTheCloseBoxLeavesForTheContents) {
     OpenTutor();
-    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Tut);
+    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Tut);
     Press("Command_Large");
     Press("Command_Go");
-    RunUntil([&] { return P.M.PeriodCount == 2 && P.M.FrameCount == 20; });
+    RunUntil([&] { return P.M.Motion().PeriodCount == 2 && P.M.Motion().FrameCount == 20; });
     // The View menu leaves the page as it is when opened; the physical system then starts from the page's start.
     Tutor->findChild<QMenu*>("Mnu_View")->popup({0, 0});
     Settle();
@@ -327,18 +328,18 @@ TEST_F(PendulumTutor, TheViewsFindThePagesModelAndTheCloseBoxLeavesForTheContent
     auto* syst = dynamic_cast<Lab::SystView*>(P.Windows.Get("Syst"));
     ASSERT_TRUE(syst->isVisible());
     EXPECT_EQ(syst->Find("Label_angle")->text().toStdString(), " 155.0");
-    EXPECT_EQ(P.M.PeriodCount, 0);
-    EXPECT_DOUBLE_EQ(P.M.Angle, 155 * Core::RadPerDeg);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 0);
+    EXPECT_DOUBLE_EQ(P.M.Motion().Angle, 155 * Core::RadPerDeg);
     // Back in the tutorial the page starts again, with the well that had come in.
     QTest::mouseClick(syst->Button("Command_Exit"), Qt::LeftButton);
     Settle();
     OpenTutor();
     EXPECT_EQ(Tutor->Page(), 2);
-    EXPECT_EQ(P.M.TutorSection, 3);
-    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Tut);
+    EXPECT_EQ(P.S.TutorSection, 3);
+    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Tut);
     EXPECT_TRUE(Shown("Frame_Well"));
-    EXPECT_EQ(P.M.PeriodCount, 0);
-    EXPECT_DOUBLE_EQ(P.M.Angle, 155 * Core::RadPerDeg);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 0);
+    EXPECT_DOUBLE_EQ(P.M.Motion().Angle, 155 * Core::RadPerDeg);
     // The context menu has no Options; the close box returns to the title and the tutorial comes back at its contents.
     EXPECT_EQ(Tutor->Action("Mnu_Context_Go")->text().toStdString(), "Start / Stop");
     EXPECT_EQ(Tutor->Action("Mnu_Context_Options"), nullptr);
@@ -349,7 +350,7 @@ TEST_F(PendulumTutor, TheViewsFindThePagesModelAndTheCloseBoxLeavesForTheContent
     EXPECT_EQ(Ending.Calls, 0);
     OpenTutor();
     EXPECT_EQ(Tutor->Page(), -1);
-    EXPECT_EQ(P.M.TutorSection, 0);
+    EXPECT_EQ(P.S.TutorSection, 0);
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#include "Pendulum/Session.h"
+
+#include "Common/Core/ModelBasics.h"
+#include "Common/Core/NumberLocale.h"
+
+namespace Pendulum {
+
+void Session::InitDefaults() {
+    DecimalComma = Core::DecimalComma();
+    FrictionOn = true;
+    QualityText = Core::ParameterText(18.12, "#0.0#");
+    InitAngleText = Core::ParameterText(0, "#0.0");
+    InitVelocityText = Core::ParameterText(2.5, "#0.0#");
+    Options = {};
+    Options.SpeedValue = 20;
+    Options.CustomMaxAngle = float(155 * Core::RadPerDeg);
+    Options.CustomMaxAngVelocity = 2.0F;
+    Options.SkipText = " 10";
+    Options.SkipPeriods = 10;
+}
+
+} // namespace Pendulum

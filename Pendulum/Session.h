@@ -1,0 +1,27 @@
+// What the pendulum's program keeps around its model: the shared session (options, colours, last window, tutorial
+// section, decimal sign) and the parameters as the student typed them or a page or an example set them, each with its
+// leading blank, and the friction switch as the Settings dialog holds it. The model takes their values by
+// `Model::Apply`.
+#pragma once
+
+#include "Common/Core/Session.h"
+#include "Pendulum/PENDL.h"
+
+#include <string>
+
+namespace Pendulum {
+
+struct Session : Core::Session {
+    Session()
+        : Core::Session(Model::Scheme) {}
+
+    std::string QualityText;
+    std::string InitAngleText;
+    std::string InitVelocityText;
+    bool FrictionOn = true;
+
+    // The parameters and display options the program starts with.
+    void InitDefaults();
+};
+
+} // namespace Pendulum
