@@ -59,7 +59,7 @@ protected:
     Core::MotionState& Motion() override { return Own.SharedMotion(); }
     Core::ViewTiming Timing() const override { return Own.Timing(); }
     void SetSystTimeStep() override;
-    int TimerInterval(bool) const override { return 2 * OwnSpeed + 1; }
+    int TimerInterval(bool) const override { return 2 * S.Options.SpeedValue + 1; }
     void AdvanceSubframe() override { Own.AdvanceSubframe(); }
     bool EndFrame() override { return Own.EndFrame(); }
     void RestoreSystState() override;
@@ -84,8 +84,7 @@ private:
 
     Session& S;
     Model& M;
-    Model Own;                           // the frictionless motion of this view
-    int OwnSpeed = S.Options.SpeedValue; // the speed as the view was made
+    Model Own; // the frictionless motion of this view
     double ComputedDeg = 170;
     OscillationCycle Analysed;
     QLineEdit* Text_Amplitude = nullptr;

@@ -117,6 +117,17 @@ TEST_F(PendulumSpectr, TheSumOfTheHarmonicsIsTheLiveMotionAlsoAfterANewAmplitude
     ExpectLiveMotionIsTheSum();
 }
 
+// The speed bar paces the spectrum's own motion as it paces every view: 2 ms a step of the bar, also when the bar was
+// elsewhere as the view was first made.
+TEST_F(PendulumSpectr, TheSpeedBarSetsTheTimerOfItsOwnMotion) {
+    P.S.Options.SpeedValue = 30;
+    Open();
+    EXPECT_EQ(Syst->AnimationTimer().Interval(), 61);
+    Syst->SpeedScroll()->setValue(-4); // the bar runs from slow (-50) to fast (0)
+    EXPECT_EQ(P.S.Options.SpeedValue, 4);
+    EXPECT_EQ(Syst->AnimationTimer().Interval(), 9);
+}
+
 TEST_F(PendulumSpectr, AnAmplitudeNotYetConfirmedChangesNeitherTheMotionNorTheSpectrum) {
     Open();
     Pendulum::Spectr& v = *View();
