@@ -81,8 +81,15 @@ public:
     const Core::ViewTiming& Timing() const { return ViewTiming_; }
     const Core::StepConstants& ViewStep() const { return View; }
 
+    // The pendulum without friction: phi'' = -sin phi, and its largest speed, at the bottom, in a swing of amplitude A.
+    static double UndampedAcceleration(double angle) { return -std::sin(angle); }
+    static void UndampedStep(double& angle, double& velocity, const Core::StepConstants& k) {
+        Core::RungeKuttaStep(angle, velocity, k, [](double x, double) { return UndampedAcceleration(x); });
+    }
+    static double SwingPeakVelocity(double amplitude) { return 2 * std::sin(amplitude / 2); }
+
     double ComputeAcceleration(double angle, double velocity) const {
-        return -std::sin(angle) - Run.DampingCoef * velocity;
+        return UndampedAcceleration(angle) - Run.DampingCoef * velocity;
     }
     void Step(double& angle, double& velocity, const Core::StepConstants& k) const {
         Core::RungeKuttaStep(angle, velocity, k, [this](double x, double v) { return ComputeAcceleration(x, v); });

@@ -1,5 +1,7 @@
 #include "Pendulum/PortraitRun.h"
 
+#include "Pendulum/PENDL.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -52,7 +54,7 @@ void PortraitRun::Start(float energy, bool clockwise) {
 bool PortraitRun::Step() {
     if (Done) return true;
     const int before = SignOf(Phi);
-    Core::RungeKuttaStep(Phi, V, K, [](double x, double) { return -std::sin(x); });
+    Model::UndampedStep(Phi, V, K);
     T += TimePerStep;
     if (NoPeriod)
         Done = T >= ColumnsShown - TimePerStep / 2;

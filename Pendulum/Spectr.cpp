@@ -30,14 +30,6 @@ namespace {
 constexpr int SubframesPerColumn = 12;
 constexpr int StepsPerSubframe = 8;
 
-double Acceleration(double angle, double) {
-    return -std::sin(angle);
-}
-
-void Step(double& angle, double& velocity, const Core::StepConstants& k) {
-    Core::RungeKuttaStep(angle, velocity, k, Acceleration);
-}
-
 bool IsSign(char32_t key) {
     return key == U'.' || key == U',';
 }
@@ -71,7 +63,7 @@ double OscillationPeriod(double amplitude) {
     double angle = amplitude, velocity = 0, t = 0;
     while (t < 20) {
         const double before = angle;
-        Step(angle, velocity, k);
+        Model::UndampedStep(angle, velocity, k);
         if (angle < 0) return 4 * (t + s * before / (before - angle));
         t += s;
     }
@@ -82,7 +74,7 @@ OscillationCycle AnalyseOscillation(double amplitude, int samples, int harmonics
     OscillationCycle c;
     c.Amplitude = amplitude;
     c.Period = OscillationPeriod(amplitude);
-    c.MaxVelocity = 2 * std::sin(amplitude / 2);
+    c.MaxVelocity = Model::SwingPeakVelocity(amplitude);
     // Ten steps between two samples keep the integrated cycle as exact as the period.
     constexpr int sub = 10;
     const Core::StepConstants k = Core::StepConstants::For(Core::TwoPi * c.Period / samples / sub);
@@ -92,7 +84,7 @@ OscillationCycle AnalyseOscillation(double amplitude, int samples, int harmonics
     c.Angles.push_back(angle);
     c.Velocities.push_back(velocity);
     for (int j = 1; j <= samples; ++j) {
-        for (int i = 0; i < sub; ++i) Step(angle, velocity, k);
+        for (int i = 0; i < sub; ++i) Model::UndampedStep(angle, velocity, k);
         c.Angles.push_back(angle);
         c.Velocities.push_back(velocity);
     }
@@ -316,7 +308,7 @@ void Spectr::AmplitudeLeft() {
 }
 
 void Spectr::ShowMaxVelocity(double degrees) {
-    SetText("Label_MaxVel", " " + Core::Format(2 * std::sin(degrees * Core::RadPerDeg / 2), "0.0###"));
+    SetText("Label_MaxVel", " " + Core::Format(Model::SwingPeakVelocity(degrees * Core::RadPerDeg), "0.0###"));
 }
 
 void Spectr::Progress(const char* text, int line) {

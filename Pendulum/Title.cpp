@@ -2,6 +2,7 @@
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/RungeKutta.h"
+#include "Pendulum/PENDL.h"
 
 #include <cmath>
 
@@ -20,8 +21,7 @@ void SwingingPendulum::Restart() {
 }
 
 void SwingingPendulum::Step() {
-    for (int i = 0; i < StepsPerTick; ++i)
-        Core::RungeKuttaStep(Angle, AngVelocity, TitleStep, [](double phi, double) { return -std::sin(phi); });
+    for (int i = 0; i < StepsPerTick; ++i) Model::UndampedStep(Angle, AngVelocity, TitleStep);
 }
 
 Lab::DialMarks SwingingPendulum::Marks(const Core::Palette& colors) const {
