@@ -194,7 +194,7 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
-    : SpectrView(windows, SpectrSpec())
+    : SpectrView(windows, SpectrSpec(), *this)
     , S(session)
     , M(model)
     , Own(model) {

@@ -183,7 +183,7 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
-    : TutorWindow(windows, TutorSpec(), session.TutorSection)
+    : TutorWindow(windows, TutorSpec(), session.TutorSection, *this)
     , S(session)
     , M(model) {
     AddFrame(PotentialWell_.Frame(), Place::Below);
