@@ -125,19 +125,48 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
-    : PlotViewHooks(windows, EnergySpec(), session, model,
-                    {.Quality = "Quality_Value",
-                     .NoQuality = " ",
-                     .Angle = "Angle_Value",
-                     .Velocity = "Velocity_Value",
-                     .MaxVelocity = "Label_MaxVelocity"},
-                    Examples) {
+Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+    : EnergyView(windows, EnergySpec(), physics)
+    , S(session)
+    , M(model)
+    , Panel(session, model,
+            {.Quality = "Quality_Value",
+             .NoQuality = " ",
+             .Angle = "Angle_Value",
+             .Velocity = "Velocity_Value",
+             .MaxVelocity = "Label_MaxVelocity"},
+            Examples) {
     WrapLabel(Find("Label10"), "periods of small "); // the unit of the time scale
     // The view explains itself from the menu bar only.
     for (QAction* action : ContextMenu()->actions())
         if (action->text() == "Explain") action->setEnabled(false);
     LayOutEnergyPlots();
+}
+
+void Energy::EndSkip() {
+    // After a skip the period starts afresh where the pendulum is, with no turning angles of its own yet.
+    M.SettleAfterSkip();
+    ShowTurningAngles(true);
+    EnergyView::EndSkip();
+}
+
+void Energy::ShowCounters() {
+    SetTexts(Panel.CounterTexts(SystRunning()));
+}
+
+void Energy::ShowSystProperties() {
+    SetTexts(Panel.PropertyTexts());
+    ShowCounters();
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Energy::TurningText(double degrees) const {
+    return Lab::FreeTurningText(degrees);
+}
+
+void Energy::ApplyExample(int index) {
+    Panel.ApplyExample(index);
+    Activate();
 }
 
 int Energy::TimeScaleFor(const ModelValues& m) {

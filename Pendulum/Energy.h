@@ -5,15 +5,18 @@
 // again from the initial conditions when it is shown.
 #pragma once
 
-#include "Pendulum/ViewHooks.h"
+#include "Common/Lab/Energy/EnergyView.h"
+#include "Pendulum/PENDL.h"
+#include "Pendulum/PlotPanel.h"
+#include "Pendulum/Session.h"
 
 namespace Pendulum {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public PlotViewHooks<Lab::EnergyView> {
+class Energy : public Lab::EnergyView {
 public:
-    Energy(Lab::WindowSet& windows, Session& session, Model& model);
+    Energy(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
     static constexpr int ExampleCount = 4;
     // The time scale after a change of the model: 3 periods without friction (6 along the separatrix), else from the
@@ -21,6 +24,12 @@ public:
     static int TimeScaleFor(const ModelValues& model);
 
 protected:
+    void EndSkip() override;
+    void ShowCounters() override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    Core::BoxText ExamplePrompt(int index) const override { return Panel.ExamplePrompt(index); }
+    void ApplyExample(int index) override;
     void SetSystTimeStep() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.Values()); }
     Lab::EnergyScales FitScales() override;
@@ -33,6 +42,9 @@ protected:
     void RestartEnergyCurves() override;
 
 private:
+    Session& S;
+    Model& M;
+    PlotPanel Panel;
     double LastAngle = 0; // the angle at the last column drawn, to tell a wrap from a swing
 };
 

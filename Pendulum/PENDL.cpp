@@ -246,9 +246,12 @@ void Model::Restart() {
 }
 
 void Model::StartAtRest(double angle) {
+    Run.InitAngle = angle;
+    Run.InitAngVelocity = 0;
     State.Angle = angle;
     State.AngVelocity = 0;
     State.FrameCount = 0;
+    SavePeriodStart();
 }
 
 void Model::Resume() {

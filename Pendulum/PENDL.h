@@ -118,7 +118,8 @@ public:
     bool EndFrame();
     // From the initial conditions; a start from rest begins at an extreme, which is noted as a turning angle.
     void Restart();
-    // From rest at `angle` (no friction and no counters), as the spectrum shows its cycle from the turning point.
+    // From rest at `angle`, which becomes the initial conditions and the checkpoint (the counters go on), as the
+    // spectrum shows its cycle from the turning point.
     void StartAtRest(double angle);
     // Back to the last whole period: the partial period and its turning angles are dropped.
     void Resume();

@@ -80,17 +80,46 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
-    : PlotViewHooks(windows, PhaseSpec(), session, model,
-                    {.Quality = "Label_Quality",
-                     .NoQuality = "",
-                     .Angle = "Label_Angle",
-                     .Velocity = "Label_Velocity",
-                     .MaxVelocity = "Label_MaxVelocity"},
-                    Examples) {
+Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+    : PhaseView(windows, PhaseSpec(), physics)
+    , S(session)
+    , M(model)
+    , Panel(session, model,
+            {.Quality = "Label_Quality",
+             .NoQuality = "",
+             .Angle = "Label_Angle",
+             .Velocity = "Label_Velocity",
+             .MaxVelocity = "Label_MaxVelocity"},
+            Examples) {
     WrapLabel(Find("Label21"), "periods of small "); // the unit of the Skip box
     TimeScale().Show(TimeScaleFor(M.Values()));
     LayOutPhasePlots();
+}
+
+void Phase::EndSkip() {
+    // After a skip the period starts afresh where the pendulum is, with no turning angles of its own yet.
+    M.SettleAfterSkip();
+    ShowTurningAngles(true);
+    PhaseView::EndSkip();
+}
+
+void Phase::ShowCounters() {
+    SetTexts(Panel.CounterTexts(SystRunning()));
+}
+
+void Phase::ShowSystProperties() {
+    SetTexts(Panel.PropertyTexts());
+    ShowCounters();
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Phase::TurningText(double degrees) const {
+    return Lab::FreeTurningText(degrees);
+}
+
+void Phase::ApplyExample(int index) {
+    Panel.ApplyExample(index);
+    Activate();
 }
 
 int Phase::TimeScaleFor(const ModelValues& m) {

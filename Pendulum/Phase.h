@@ -5,7 +5,10 @@
 // reach it. The view always starts again from the initial conditions when it is shown.
 #pragma once
 
-#include "Pendulum/ViewHooks.h"
+#include "Common/Lab/Phase/PhaseView.h"
+#include "Pendulum/PENDL.h"
+#include "Pendulum/PlotPanel.h"
+#include "Pendulum/Session.h"
 
 namespace Pendulum {
 
@@ -15,9 +18,9 @@ const Lab::PhaseSpec& PhaseSpec();
 // the scales' angle; none when the whole curve lies above their velocity.
 void DrawSeparatrix(Lab::PhasePlane& plane, const Maxima& scales);
 
-class Phase : public PlotViewHooks<Lab::PhaseView> {
+class Phase : public Lab::PhaseView {
 public:
-    Phase(Lab::WindowSet& windows, Session& session, Model& model);
+    Phase(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
     static constexpr int ExampleCount = 3;
     // The time scale after a change of the model: 6 periods without friction, else from the quality factor, 2 to 12.
@@ -26,6 +29,12 @@ public:
     static constexpr int StepsPerSubframe = 4;
 
 protected:
+    void EndSkip() override;
+    void ShowCounters() override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    Core::BoxText ExamplePrompt(int index) const override { return Panel.ExamplePrompt(index); }
+    void ApplyExample(int index) override;
     void SetSystTimeStep() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.Values()); }
     Lab::PlotScales FitScales() override;
@@ -35,6 +44,9 @@ protected:
     void OpeningExamples() override;
 
 private:
+    Session& S;
+    Model& M;
+    PlotPanel Panel;
     // The angle at the last point of the trajectory and of the angle strip, to tell a wrap from a swing.
     double PointAngle = 0, RowAngle = 0;
 };

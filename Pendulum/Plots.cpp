@@ -140,15 +140,44 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
-    : PlotViewHooks(windows, PlotsSpec(), session, model,
-                    {.Quality = "Label_Quality",
-                     .NoQuality = "",
-                     .Angle = "Label_Angle",
-                     .Velocity = "Label_Velocity",
-                     .MaxVelocity = "Label_MaxVel"},
-                    Examples) {
+Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+    : PlotsView(windows, PlotsSpec(), physics)
+    , S(session)
+    , M(model)
+    , Panel(session, model,
+            {.Quality = "Label_Quality",
+             .NoQuality = "",
+             .Angle = "Label_Angle",
+             .Velocity = "Label_Velocity",
+             .MaxVelocity = "Label_MaxVel"},
+            Examples) {
     WrapLabel(Find("Label21"), "periods of small "); // the unit of the Skip box
+}
+
+void Plots::EndSkip() {
+    // After a skip the period starts afresh where the pendulum is, with no turning angles of its own yet.
+    M.SettleAfterSkip();
+    ShowTurningAngles(true);
+    PlotsView::EndSkip();
+}
+
+void Plots::ShowCounters() {
+    SetTexts(Panel.CounterTexts(SystRunning()));
+}
+
+void Plots::ShowSystProperties() {
+    SetTexts(Panel.PropertyTexts());
+    ShowCounters();
+    Skipping().ShowSkipPeriods();
+}
+
+std::string Plots::TurningText(double degrees) const {
+    return Lab::FreeTurningText(degrees);
+}
+
+void Plots::ApplyExample(int index) {
+    Panel.ApplyExample(index);
+    Activate();
 }
 
 int Plots::TimeScaleFor(const ModelValues& m) {

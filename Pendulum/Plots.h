@@ -4,7 +4,10 @@
 // starts again from the initial conditions when it is shown.
 #pragma once
 
-#include "Pendulum/ViewHooks.h"
+#include "Common/Lab/Plots/PlotsView.h"
+#include "Pendulum/PENDL.h"
+#include "Pendulum/PlotPanel.h"
+#include "Pendulum/Session.h"
 
 class QLabel;
 
@@ -17,15 +20,21 @@ void WrapLabel(QLabel* label, const char* widest);
 // The floors of the plot views' automatic scales: a hundredth of a degree for the angle and the velocity alike.
 inline constexpr double PlotScaleFloor = 0.01 * Core::RadPerDeg;
 
-class Plots : public PlotViewHooks<Lab::PlotsView> {
+class Plots : public Lab::PlotsView {
 public:
-    Plots(Lab::WindowSet& windows, Session& session, Model& model);
+    Plots(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
     static constexpr int ExampleCount = 4;
     // The time scale after a change of the model: 12 periods without friction, else from the quality factor, 3 to 24.
     static int TimeScaleFor(const ModelValues& model);
 
 protected:
+    void EndSkip() override;
+    void ShowCounters() override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    Core::BoxText ExamplePrompt(int index) const override { return Panel.ExamplePrompt(index); }
+    void ApplyExample(int index) override;
     void SetSystTimeStep() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.Values()); }
     Lab::PlotScales FitScales() override;
@@ -33,6 +42,9 @@ protected:
     void RestartPlotsCurves() override;
 
 private:
+    Session& S;
+    Model& M;
+    PlotPanel Panel;
     double LastAngle = 0; // the angle at the last column drawn, to tell a wrap from a swing
 };
 

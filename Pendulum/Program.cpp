@@ -36,7 +36,9 @@ Session& WithDefaults(Session& s, Model& m) {
 } // namespace
 
 Program::Program()
-    : Windows(SharedOf(WithDefaults(S, M))) {
+    : ViewPhysics(M, S, [this] { return PendulumMarks(M, S.Colors); })
+    , TutorPhysics(M, S, [this] { return TutorMarks(M, S.Colors); })
+    , Windows(SharedOf(WithDefaults(S, M))) {
     S.Options.DarkBackground = true;
     S.Options.ThinLines = true;
     S.SetColorScheme();
@@ -45,11 +47,11 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(),
                                                   std::make_unique<SwingingPendulum>(TitleStartAngle));
     });
-    Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, S, M); });
-    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, S, M); });
-    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, S, M); });
-    Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, S, M); });
-    Windows.Register("Energy", [this] { return std::make_unique<Energy>(Windows, S, M); });
+    Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, S, M, ViewPhysics); });
+    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, S, M, TutorPhysics); });
+    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, S, M, ViewPhysics); });
+    Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, S, M, ViewPhysics); });
+    Windows.Register("Energy", [this] { return std::make_unique<Energy>(Windows, S, M, ViewPhysics); });
     Windows.Register("Spectr", [this] { return std::make_unique<Spectr>(Windows, S, M); });
     Windows.Register("Portrait", [this] { return std::make_unique<Portrait>(Windows, S); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(S, M, nullptr); });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Common/Lab/Windows/WindowSet.h"
+#include "Pendulum/ModelPhysics.h"
 #include "Pendulum/PENDL.h"
 #include "Pendulum/Session.h"
 
@@ -14,6 +15,9 @@ public:
 
     Session S;
     Model M;
+    // The model as the views and the tutorial drive it; they differ only in the marks of their dials.
+    ModelPhysics ViewPhysics;
+    ModelPhysics TutorPhysics;
     Lab::WindowSet Windows;
 };
 

@@ -194,10 +194,11 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
-    : SpectrView(windows, SpectrSpec(), *this)
+    : SpectrView(windows, SpectrSpec(), OwnPhysics) // the view only keeps the adapter until it is shown
     , S(session)
     , M(model)
-    , Own(model) {
+    , Own(model)
+    , OwnPhysics(Own, session, [this] { return Marks(); }) {
     Own.DropFriction();
     // The amplitude is this view's only property, changed in its own frame: the view's Input button gives way.
     if (QPushButton* input = Button("Command_Change")) {
@@ -206,6 +207,7 @@ Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
     }
     AddUnderDevice(BuildAmplitude());
     Analysed = AnalyseOscillation(ComputedDeg * Core::RadPerDeg, 10 * 200);
+    Own.StartAtRest(Analysed.Amplitude);
 }
 
 QWidget* Spectr::BuildAmplitude() {
@@ -416,10 +418,6 @@ void Spectr::Activate() {
     Text_Amplitude->setText(QString::fromStdString(" " + Core::Format(ComputedDeg, "0.0###")));
     const QSignalBlocker quiet(Scroll_Amplitude);
     Scroll_Amplitude->setValue(std::clamp(Core::RoundToInt(ComputedDeg * 100), 10, 17999));
-}
-
-void Spectr::RestoreSystState() {
-    StartLive();
 }
 
 bool Spectr::MayLeaveFor(const char*) {

@@ -7,6 +7,7 @@
 #include "Common/Core/BoxText.h"
 #include "Common/Core/Harmonics.h"
 #include "Common/Lab/Spectr/SpectrView.h"
+#include "Pendulum/ModelPhysics.h"
 #include "Pendulum/PENDL.h"
 #include "Pendulum/Session.h"
 
@@ -43,7 +44,7 @@ AmplitudeKey FilterAmplitudeKey(std::u32string_view text, char32_t key, char dec
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::Physics, public Lab::SpectrView {
+class Spectr : public Lab::SpectrView {
 public:
     Spectr(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -56,15 +57,7 @@ public:
     bool Compute();
 
 protected:
-    Core::MotionState& Motion() override { return Own.SharedMotion(); }
-    Core::ViewTiming Timing() const override { return Own.Timing(); }
     void SetSystTimeStep() override;
-    int TimerInterval(bool) const override { return 2 * S.Options.SpeedValue + 1; }
-    void AdvanceSubframe() override { Own.AdvanceSubframe(); }
-    bool EndFrame() override { return Own.EndFrame(); }
-    void RestoreSystState() override;
-    Lab::DeviceState DeviceNow() const override { return {.Angle = Own.Motion().Angle}; }
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
     std::string TurningText(double) const override { return {}; }
     bool MayLeaveFor(const char* target) override;
@@ -72,7 +65,6 @@ protected:
     std::pair<double, double> LiveValues() const override { return {Own.Motion().Angle, Own.Motion().AngVelocity}; }
     std::string AmplitudeText(int line) const override;
     void StartLive() override;
-    void RestartMotion() override { StartLive(); }
     void Activate() override;
 
 private:
@@ -82,10 +74,12 @@ private:
     void ShowMaxVelocity(double degrees);
     void Progress(const char* text, int line);
     void DotSamples();
+    Lab::DialMarks Marks() const;
 
     Session& S;
     Model& M;
-    Model Own; // the frictionless motion of this view
+    Model Own; // the frictionless motion of this view, from rest at the amplitude analysed
+    ModelPhysics OwnPhysics;
     double ComputedDeg = 170;
     OscillationCycle Analysed;
     QLineEdit* Text_Amplitude = nullptr;

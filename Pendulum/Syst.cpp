@@ -2,6 +2,7 @@
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/View/LabelTexts.h"
 
 #include <QLabel>
 
@@ -131,26 +132,35 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
-    : ModelHooks(windows, SystSpec(), session, model) {}
+Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+    : SystView(windows, SystSpec(), physics)
+    , S(session)
+    , M(model) {}
 
 void Syst::Load() {
     SystView::Load();
     ResetSystMotion();
+    ShowRevolutions(false);
 }
 
 void Syst::SetSystTimeStep() {
     M.SetViewTiming(SystTiming);
 }
 
-void Syst::RestartMotion() {
-    ModelHooks::RestartMotion();
+// A restart begins with no revolutions: their counter hides until the pendulum goes over the top.
+void Syst::Restart() {
+    SystView::Restart();
     ShowRevolutions(false);
 }
 
 void Syst::EndSkip() {
-    SettleAfterSkip();
+    M.SettleAfterSkip();
+    ShowTurningAngles(true);
     ShowRevolutions(M.Motion().RevolutionCount != 0);
+}
+
+std::string Syst::TurningText(double degrees) const {
+    return Lab::FreeTurningText(degrees);
 }
 
 void Syst::ResetTimer() {
@@ -176,12 +186,6 @@ void Syst::ShowCounters() {
     SetText("Label_Oscl", Core::Format(m.OscCount, "#0.0"));
     SetText("Label_RevL", std::to_string(m.RevolutionCount));
     if (m.RevolutionCount != 0) ShowRevolutions(true);
-}
-
-void Syst::ResumeMotion() {
-    M.Resume();
-    // The turning angles shown belonged to the partial period that was dropped.
-    M.ClearTurning();
 }
 
 void Syst::ShowSystProperties() {
@@ -219,6 +223,7 @@ void Syst::ApplyExample(int index) {
     M.Apply(S);
     ShowSystProperties();
     ResetSystMotion();
+    ShowRevolutions(false);
     DrawSystDial();
     M.GlideFrom(shown);
     GlideSystNeedle();

@@ -4,23 +4,25 @@
 // last whole period when it is shown again, unless the model changed or the tutorial ran.
 #pragma once
 
-#include "Pendulum/ViewHooks.h"
+#include "Common/Lab/View/SystView.h"
+#include "Pendulum/PENDL.h"
+#include "Pendulum/Session.h"
 
 namespace Pendulum {
 
 const Lab::SystSpec& SystSpec();
 
-class Syst : public ModelHooks<Lab::SystView> {
+class Syst : public Lab::SystView {
 public:
-    Syst(Lab::WindowSet& windows, Session& session, Model& model);
+    Syst(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
     static constexpr int ExampleCount = 3;
 
 protected:
     void SetSystTimeStep() override;
-    void RestartMotion() override;
-    void ResumeMotion() override;
+    void Restart() override;
     void EndSkip() override;
+    std::string TurningText(double degrees) const override;
     void ShowSystProperties() override;
     void ShowCounters() override;
     void ResetTimer() override;
@@ -30,6 +32,9 @@ protected:
 
 private:
     void ShowRevolutions(bool shown);
+
+    Session& S;
+    Model& M;
 };
 
 } // namespace Pendulum

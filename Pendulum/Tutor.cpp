@@ -182,8 +182,8 @@ const Lab::TutorSpec& TutorSpec() {
     return spec;
 }
 
-Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
-    : TutorWindow(windows, TutorSpec(), session.TutorSection, *this)
+Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+    : TutorWindow(windows, TutorSpec(), session.TutorSection, physics)
     , S(session)
     , M(model) {
     AddFrame(PotentialWell_.Frame(), Place::Below);
@@ -204,13 +204,13 @@ void Tutor::LoadPage(const Lab::TutorPage& page) {
     M.Apply(S);
 }
 
-Lab::DialMarks Tutor::Marks() const {
-    const ModelValues& m = M.Values();
+Lab::DialMarks TutorMarks(const Model& model, const Core::Palette& colors) {
+    const ModelValues& m = model.Values();
     Lab::DialMarks marks;
     // The thin lines in the thick marks at the bottom and the top.
-    marks.Marks.push_back({0, S.Colors.InitMarkColor});
-    marks.Marks.push_back({Core::Pi, S.Colors.InitMarkColor});
-    if (m.InitAngle != 0) marks.Marks.push_back({m.InitAngle, S.Colors.InitMarkColor});
+    marks.Marks.push_back({0, colors.InitMarkColor});
+    marks.Marks.push_back({Core::Pi, colors.InitMarkColor});
+    if (m.InitAngle != 0) marks.Marks.push_back({m.InitAngle, colors.InitMarkColor});
     // The largest deflection of an oscillation started by a push; none for the limiting motion or a revolution.
     if (m.InitAngVelocity != 0 && std::fabs(m.InitAngVelocity) != 2 && m.MaxAngle < Core::Pi - 0.000001)
         marks.Marks.push_back({m.MaxAngle, Lab::MarkMagenta});

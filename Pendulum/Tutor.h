@@ -13,25 +13,21 @@ namespace Pendulum {
 
 const Lab::TutorSpec& TutorSpec();
 
-class Tutor : public Lab::Physics, public Lab::TutorWindow {
+// The tutorial's dial marks: the thin lines at the bottom and the top, the initial angle, and the largest deflection
+// of an oscillation started by a push (none for the limiting motion or a revolution).
+Lab::DialMarks TutorMarks(const Model& model, const Core::Palette& colors);
+
+class Tutor : public Lab::TutorWindow {
 public:
-    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
+    Tutor(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
     const PotentialWell& Well() const { return PotentialWell_; }
     // Whether the page shown has not been started since it opened.
     bool PageFresh() const { return TutorPageFresh; }
 
 protected:
-    Core::MotionState& Motion() override { return M.SharedMotion(); }
-    Core::ViewTiming Timing() const override { return M.Timing(); }
     void SetTutorTimeStep() override;
-    int TimerInterval(bool) const override { return 2 * S.Options.SpeedValue + 1; }
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
     void LoadPage(const Lab::TutorPage& page) override;
-    void RestartMotion() override { M.Restart(); }
-    void RestoreSystState() override { M.Resume(); }
-    Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
     bool BeforeGo() override;
     void Redrawn() override { PotentialWell_.MoveMarker(M.Motion().Angle); }

@@ -1,0 +1,80 @@
+#include "Pendulum/PlotPanel.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/View/LabelTexts.h"
+
+#include <cmath>
+
+namespace Pendulum {
+
+namespace {
+
+// The plot views' panels show the first six characters of a typed value.
+std::string First6(const std::string& text) {
+    return text.substr(0, 6);
+}
+
+} // namespace
+
+double TurnBetween(double before, double after) {
+    const double d = after - before;
+    return std::remainder(d, Core::TwoPi) - d;
+}
+
+void WrappedSegment(Lab::StripChart& chart, Lab::Trace& trace, double angle, double turn, double pxPerRad,
+                    const QColor& color, double width) {
+    const double shift = turn * pxPerRad;
+    chart.Line(trace.Y, angle * pxPerRad + shift, color, width);
+    chart.Line(trace.Y - shift, angle * pxPerRad, color, width);
+    trace.Start(angle * pxPerRad);
+}
+
+PlotPanel::Texts PlotPanel::CounterTexts(bool running) const {
+    const Core::MotionState& m = M.Motion();
+    const double elapsed = M.ElapsedTime();
+    // The whole periods while the pendulum moves; the time to the hundredth when it is paused between them.
+    const bool between = !running && elapsed != double(m.PeriodCount);
+    return {{"Label_Time", between ? Core::Format(elapsed, "##0.00") : std::to_string(m.PeriodCount)},
+            {"Label_Oscl", Core::Format(m.OscCount, "#0.0")},
+            {"Label_RevL", std::to_string(m.RevolutionCount)}};
+}
+
+PlotPanel::Texts PlotPanel::PropertyTexts() const {
+    const ModelValues& m = M.Values();
+    Texts texts;
+    if (S.FrictionOn) {
+        texts = {{Names.Quality, First6(S.QualityText)}, {"Label_Q_Name", " Quality Factor:"}};
+    } else {
+        texts = {{Names.Quality, Names.NoQuality}, {"Label_Q_Name", " No friction"}};
+    }
+    texts.emplace_back(Names.Angle, First6(S.InitAngleText));
+    texts.emplace_back(Names.Velocity, First6(S.InitVelocityText));
+    texts.emplace_back("Label_MaxAngle",
+                       Lab::ByMagnitude(m.MaxDeflectionDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    texts.emplace_back(Names.MaxVelocity, Lab::ByMagnitude(m.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0"));
+    return texts;
+}
+
+Core::BoxText PlotPanel::ExamplePrompt(int index) const {
+    Core::BoxText prompt;
+    prompt.Text = ExampleTable[size_t(index)].Prompt;
+    return prompt;
+}
+
+void PlotPanel::ApplyExample(int index) {
+    const PlotExample& e = ExampleTable[size_t(index)];
+    const double shown = M.Motion().Angle;
+    auto text = [&e](double value, const char* pattern) {
+        return e.Typed ? Core::ParameterText(value, pattern) : Core::Format(value, pattern);
+    };
+    S.QualityText = text(e.Quality, e.QualityPattern);
+    S.InitAngleText = text(e.Angle, e.AnglePattern);
+    S.InitVelocityText = text(e.Velocity, e.VelocityPattern);
+    S.Options.AutoScale = true;
+    S.FrictionOn = e.Friction;
+    M.Apply(S);
+    if (e.NewModel) S.LastFormCode = Core::FormCode::St;
+    M.HoldAt(shown); // the pendulum glides from where it was to the new initial angle
+}
+
+} // namespace Pendulum

@@ -1,0 +1,82 @@
+// What the pendulum's time plots, phase trajectory and energy view show alike, as a part each of them holds: the
+// counters (whole periods while running, the time to the hundredth when paused between them), the panel of properties
+// and results under the names each window gives, and the view's examples from a table. Beside it, the drawing of an
+// angle that wrapped over the top, which all three share.
+#pragma once
+
+#include "Common/Core/BoxText.h"
+#include "Common/Lab/Plots/StripChart.h"
+#include "Pendulum/PENDL.h"
+#include "Pendulum/Session.h"
+
+#include <QColor>
+
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Pendulum {
+
+// The model keeps the angle within [-pi, pi]. The whole turns by which it wrapped the angle between two points, as
+// the shift that carries the new point back to where the unwrapped motion went (2 pi after going over the top to the
+// right, -2 pi to the left); 0 for a swing.
+double TurnBetween(double before, double after);
+// The angle curve of a column or row in which the angle wrapped by `turn`: the segment to the angle unwrapped, and
+// the same segment shifted by the turn so that it ends at the angle. The curve leaves the chart at one edge and comes
+// back at the other.
+void WrappedSegment(Lab::StripChart& chart, Lab::Trace& trace, double angle, double turn, double pxPerRad,
+                    const QColor& color, double width);
+
+// An example of the plot views: the parameter texts typed with their patterns (`Typed`: as the Settings dialog
+// writes them, with the blank for the sign; else formatted as they stand), and whether it counts as a new model, so
+// that the view chooses its time scale again and greets with "Start".
+struct PlotExample {
+    const char* Prompt;
+    double Quality;
+    const char* QualityPattern;
+    bool Friction;
+    double Angle;
+    const char* AnglePattern;
+    double Velocity;
+    const char* VelocityPattern;
+    bool NewModel = true;
+    bool Typed = true;
+};
+
+// The labels of a plot view's panel that show the model's values.
+struct PanelNames {
+    const char* Quality;
+    const char* NoQuality; // what the quality's label shows without friction
+    const char* Angle;
+    const char* Velocity;
+    const char* MaxVelocity;
+};
+
+class PlotPanel {
+public:
+    using Texts = std::vector<std::pair<const char*, std::string>>;
+
+    PlotPanel(Session& session, Model& model, PanelNames names, std::span<const PlotExample> examples)
+        : S(session)
+        , M(model)
+        , Names(names)
+        , ExampleTable(examples) {}
+
+    // The counters' labels and texts, for a view that is running or not.
+    Texts CounterTexts(bool running) const;
+    // The properties, initial conditions and maxima, in the order they are shown.
+    Texts PropertyTexts() const;
+    Core::BoxText ExamplePrompt(int index) const;
+    // The session takes the example's parameters and the model their values; the pendulum is held where it was shown,
+    // so that the view's restart glides it to its new start.
+    void ApplyExample(int index);
+
+private:
+    Session& S;
+    Model& M;
+    PanelNames Names;
+    std::span<const PlotExample> ExampleTable;
+};
+
+} // namespace Pendulum
