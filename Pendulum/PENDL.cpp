@@ -245,9 +245,13 @@ void Model::Restart() {
     if (State.AngVelocity == 0) State.Turning.Note(State.Angle);
 }
 
-void Model::StartAtRest(double angle) {
+void Model::SetRestStart(double angle) {
     Run.InitAngle = angle;
     Run.InitAngVelocity = 0;
+}
+
+void Model::StartAtRest(double angle) {
+    SetRestStart(angle);
     State.Angle = angle;
     State.AngVelocity = 0;
     State.FrameCount = 0;

@@ -118,10 +118,12 @@ public:
     bool EndFrame();
     // From the initial conditions; a start from rest begins at an extreme, which is noted as a turning angle.
     void Restart();
-    // From rest at `angle`, which becomes the initial conditions and the checkpoint (the counters go on), as the
-    // spectrum shows its cycle from the turning point.
+    // Restarts begin from rest at `angle`, as the spectrum shows its cycle from the turning point; the pendulum stays
+    // where it is until then.
+    void SetRestStart(double angle);
+    // From rest at `angle`, which becomes the initial conditions and the checkpoint (the counters go on).
     void StartAtRest(double angle);
-    // Back to the last whole period: the partial period and its turning angles are dropped.
+    // Back to the last whole period: the partial period is dropped.
     void Resume();
     void AdvanceOnePeriod();
     void SkipPeriods(int periods);

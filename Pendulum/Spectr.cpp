@@ -207,7 +207,8 @@ Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
     }
     AddUnderDevice(BuildAmplitude());
     Analysed = AnalyseOscillation(ComputedDeg * Core::RadPerDeg, 10 * 200);
-    Own.StartAtRest(Analysed.Amplitude);
+    // Shown the first time, the view's pendulum glides from where the other views left theirs to its turning point.
+    Own.SetRestStart(Analysed.Amplitude);
 }
 
 QWidget* Spectr::BuildAmplitude() {
@@ -421,8 +422,10 @@ void Spectr::Activate() {
 }
 
 bool Spectr::MayLeaveFor(const char*) {
-    // The next view glides from the pendulum as this view shows it; its own motion stays its own.
+    // The next view glides from the pendulum as this view shows it; its own motion stays its own and goes back to the
+    // start of its cycle, where it begins again when the view is shown.
     M.GlideFrom(float(Own.Motion().Angle));
+    Own.StartAtRest(Analysed.Amplitude);
     return true;
 }
 
