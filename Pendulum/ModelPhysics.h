@@ -27,7 +27,7 @@ public:
         , S(session)
         , MarksNow(std::move(marks)) {}
 
-    Core::MotionState& Motion() override { return M.SharedMotion(); }
+    Core::MotionState& Motion() override { return M.State; }
     Core::ViewTiming Timing() const override { return M.Timing(); }
     int TimerInterval(bool) const override { return 2 * S.Options.SpeedValue + 1; }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }

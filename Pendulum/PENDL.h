@@ -72,8 +72,6 @@ public:
     void Apply(const Session& session);
 
     const Core::MotionState& Motion() const { return State; }
-    // The motion as the views' shared machinery moves it (the glide, the counters a view resets), for their adapter.
-    Core::MotionState& SharedMotion() { return State; }
     const ModelValues& Values() const { return Run; }
     // The maxima of the last scales fitted, or of the trial run since; the Options dialog offers them.
     const Maxima& Scales() const { return Ahead; }
@@ -149,6 +147,10 @@ public:
     static const Core::ColorScheme Scheme;
 
 private:
+    // The views' shared machinery moves the motion itself (the glide's start, the counters a view resets), through
+    // the adapter that serves them.
+    friend class ModelPhysics;
+
     void ComputeMaxima();
     void PrecomputeMaxima(int periods);
     float TrialPeakVelocity(int periods, double& x, double& v);
