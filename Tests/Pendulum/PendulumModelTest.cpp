@@ -108,6 +108,18 @@ TEST(PendulumModel, TrialWaitsForASlowStartNearTheTop) {
     EXPECT_NEAR(Make(" 0.5", " 179.9", " 0.0", true).Values().MaxAngVelocity, -0.49, 0.02);
 }
 
+// Every window restarts the pendulum through the model: a start from rest begins at an extreme, noted as its first
+// turning angle; a start with a push notes none until the velocity reverses.
+TEST(PendulumModel, ARestartFromRestNotesItsTurningAngle) {
+    Pendulum::Model rest = Make(" 18.12", " -120.0", " 0.0", true);
+    EXPECT_TRUE(rest.Motion().Turning.HaveNegative);
+    EXPECT_DOUBLE_EQ(rest.Motion().Turning.Negative, -120 * Core::RadPerDeg);
+    EXPECT_FALSE(rest.Motion().Turning.HavePositive);
+    const Pendulum::Model pushed = Make(" 18.12", " 30.0", " 1.0", true);
+    EXPECT_FALSE(pushed.Motion().Turning.HavePositive);
+    EXPECT_FALSE(pushed.Motion().Turning.HaveNegative);
+}
+
 TEST(PendulumModel, RecomputeModelResetsTimeAndCounters) {
     Pendulum::Model m = Make(" 18.12", " 0.0", " 2.5", true);
     m.SkipPeriods(3);
