@@ -312,7 +312,8 @@ bool SameFile(const QString& a, const QString& b) {
     return left.open(QIODevice::ReadOnly) && right.open(QIODevice::ReadOnly) && left.readAll() == right.readAll();
 }
 
-int Compare(const QString& a, const QString& b) {
+int Compare(const QString& givenA, const QString& givenB) {
+    const QString a = QDir(givenA).absolutePath(), b = QDir(givenB).absolutePath();
     if (!QDir(a).exists() || !QDir(b).exists()) {
         std::fprintf(stderr, "vib_record: both %s and %s must be records\n", qPrintable(a), qPrintable(b));
         return 2;
@@ -325,7 +326,7 @@ int Compare(const QString& a, const QString& b) {
         const bool inA = std::binary_search(left.begin(), left.end(), file);
         const bool inB = std::binary_search(right.begin(), right.end(), file);
         if (!inA || !inB) {
-            std::printf("only in %s: %s\n", qPrintable(inA ? a : b), qPrintable(file));
+            std::printf("only in %s: %s\n", qPrintable(inA ? givenA : givenB), qPrintable(file));
             ++missing;
             continue;
         }
