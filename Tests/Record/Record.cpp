@@ -13,7 +13,9 @@
 //                                              looks different from its last picture;
 //   <sim>/walk/windows.txt                     after each action, the visible windows and their sizes.
 // Everything is driven through the windows as a student would, on the offscreen platform, the walk's clock and the
-// toolkit's seams, so two records of the same program are identical file for file.
+// toolkit's seams, so two records of the same program are identical file for file. Window positions are left out:
+// two of them are corrected on the real clock (a window moved back onto the screen, a view recentred after a zoom).
+// A note on a record (a *.md file in its folder) is no part of the comparison.
 #include "Common/Core/NumberLocale.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Clock.h"
@@ -293,11 +295,15 @@ int Record(const QString& out) {
     return Faults > 0 ? 1 : 0;
 }
 
-// The files of a record, relative to its folder.
+// The files of a record, relative to its folder; notes beside the simulators' folders (*.md) are no part of it.
 std::vector<QString> FilesOf(const QString& root) {
     std::vector<QString> files;
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) files.push_back(QDir(root).relativeFilePath(it.next()));
+    while (it.hasNext()) {
+        const QString file = QDir(root).relativeFilePath(it.next());
+        if (!file.contains('/') && file.endsWith(".md")) continue;
+        files.push_back(file);
+    }
     std::sort(files.begin(), files.end());
     return files;
 }
