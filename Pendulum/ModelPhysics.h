@@ -29,7 +29,7 @@ public:
 
     Core::MotionState& Motion() override { return M.State; }
     Core::ViewTiming Timing() const override { return M.Timing(); }
-    int TimerInterval(bool) const override { return 2 * S.Options.SpeedValue + 1; }
+    int TimerInterval(bool) const override { return S.TimerInterval(); }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override { return M.EndFrame(); }
     void RestartMotion() override { M.Restart(); }

@@ -224,7 +224,7 @@ void Portrait::BuildPendulumFrame(QWidget* client) {
     Speed_Scroll = VerticalBar(frame, "Speed_Scroll", {.Min = 0, .Max = 50, .SmallChange = 1, .LargeChange = 5},
                                [this](int value) {
                                    S.Options.SpeedValue = value;
-                                   Timer1.SetInterval(2 * value + 1);
+                                   Timer1.SetInterval(S.TimerInterval());
                                });
     Speed_Scroll->setGeometry(241, 36, 17, 190);
     PlacedLabel(frame, "Label_Down", " Slow down", QRect(210, 228, 80, 14));
@@ -399,7 +399,7 @@ void Portrait::Load() {
         move(area.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
     }
     Timer1.SetEnabled(false);
-    Timer1.SetInterval(2 * S.Options.SpeedValue + 1);
+    Timer1.SetInterval(S.TimerInterval());
     QApplication::restoreOverrideCursor();
 }
 
@@ -416,7 +416,7 @@ void Portrait::Activate() {
     DrawPortraitPointer();
     DrawPortraitDial();
     Speed_Scroll->setValue(S.Options.SpeedValue);
-    Timer1.SetInterval(2 * S.Options.SpeedValue + 1);
+    Timer1.SetInterval(S.TimerInterval());
 }
 
 void Portrait::CloseBox() {

@@ -22,6 +22,8 @@ struct Session : Core::Session {
 
     // The parameters and display options the program starts with.
     void InitDefaults();
+    // The animation timer's interval at the chosen speed, ms: every animated window of the pendulum runs at it.
+    int TimerInterval() const { return 2 * Options.SpeedValue + 1; }
 };
 
 } // namespace Pendulum
