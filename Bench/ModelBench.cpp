@@ -5,7 +5,9 @@
 #include "Dry/ZOD1.h"
 #include "Force/VIRAR1.h"
 #include "Gorvel/GORVEL1.h"
+#include "Gorvel/Session.h"
 #include "Lintum/LINTUMO1.h"
+#include "Lintum/Session.h"
 #include "Pendulum/PENDL.h"
 #include "Square/SQUARE1.h"
 #include "Torsion/ZADAZOV1.h"
@@ -28,6 +30,24 @@ Model Defaults() {
     Model m;
     m.InitDefaults();
     return m;
+}
+
+// The models that take their parameters from their program's session.
+template <class Model, class Session>
+Model AtSessionDefaults() {
+    Session s;
+    s.InitDefaults();
+    Model m;
+    m.InitDefaults(s);
+    return m;
+}
+template <>
+Gorvel::Model Defaults<Gorvel::Model>() {
+    return AtSessionDefaults<Gorvel::Model, Gorvel::Session>();
+}
+template <>
+Lintum::Model Defaults<Lintum::Model>() {
+    return AtSessionDefaults<Lintum::Model, Lintum::Session>();
 }
 
 // Every iteration integrates one drive period of 1000 steps from the same start (angle 1, velocity 0, phase 0), so

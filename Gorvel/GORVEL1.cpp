@@ -1,6 +1,7 @@
 #include "Gorvel/GORVEL1.h"
 
 #include "Common/Core/NumberLocale.h"
+#include "Gorvel/Session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,29 +55,15 @@ const Core::ColorScheme Model::Scheme = {
               .PhaseSectionColor = Rgb(255, 0, 0)},
 };
 
-void Model::InitDefaults() {
-    DecimalComma = Core::DecimalComma();
-    FrictionOn = true;
-    ManualMode = Broken = false;
-    ExcitationPeriodText = Core::ParameterText(0.5, "#0.0#");
-    DepthText = Core::ParameterText(25, "##0.0#");
-    QualityText = Core::ParameterText(15, "##0.0#");
-    InitAngleText = Core::ParameterText(20, "##0.0#");
-    InitVelocityText = Core::ParameterText(0, "##0.0#");
-    Options = {};
-    Options.SpeedValue = -10;
-    RecomputeModel();
-    Options.CustomMaxAngle = float(Core::Pi * Core::TextValue(Core::Format(90, "##0.0")) / 180);
-    Options.CustomMaxAngVelocity = float(Core::TextValue(Core::Format(1, "##0.0#")));
-    Options.SkipText = " 10";
-    Options.SkipPeriods = 10;
+void Model::InitDefaults(const Session& s) {
+    Apply(s);
     SetViewTiming({.FramesPerPeriod = 30, .SubframesPerFrame = 4, .StepsPerSubframe = 540 + 240 * 10});
 }
 
-void Model::RecomputeModel() {
+void Model::Apply(const Session& s) {
     Broken = false;
-    const double m = Depth = Core::TextValue(DepthText) * 0.01;
-    const double t = ExcitationPeriod = Core::TextValue(ExcitationPeriodText);
+    const double m = Depth = Core::TextValue(s.DepthText) * 0.01;
+    const double t = ExcitationPeriod = Core::TextValue(s.ExcitationPeriodText);
     InvOnePlusDepth = 1 / (1 + m);
     InvOneMinusDepth = 1 / (1 - m);
     const double a = std::sqrt(1 + m);
@@ -89,10 +76,10 @@ void Model::RecomputeModel() {
     SqrtMean = (a + b) / 2;
     BoundaryCoef = (a - b) / (a + b);
     ExcitationFrequency = 1 / t;
-    DampingCoef = FrictionOn ? (1 / Core::TextValue(QualityText)) / ExcitationFrequency : 0;
+    DampingCoef = s.FrictionOn ? (1 / Core::TextValue(s.QualityText)) / ExcitationFrequency : 0;
     StiffnessCoef = 1 / ExcitationFrequency / ExcitationFrequency;
-    InitAngle = Core::TextValue(InitAngleText) * Core::RadPerDeg;
-    InitAngVelocity = Core::TextValue(InitVelocityText) / ExcitationFrequency;
+    InitAngle = Core::TextValue(s.InitAngleText) * Core::RadPerDeg;
+    InitAngVelocity = Core::TextValue(s.InitVelocityText) / ExcitationFrequency;
     Records.Clear();
     ZeroCounters();
     Angle = SavedAngle = InitAngle;
@@ -100,7 +87,7 @@ void Model::RecomputeModel() {
     InertiaState = Inertia::Large;
     InverseInertia = InvOnePlusDepth;
     Reversals.Reset(Angle, AngVelocity);
-    ManualMode = PeriodicFromStart = SteadyReached = false;
+    PeriodicFromStart = SteadyReached = false;
 }
 
 void Model::SetInertia(Inertia to) {
@@ -167,12 +154,12 @@ void Model::AdvanceSubframe() {
     }
 }
 
-bool Model::EndFrame() {
+bool Model::EndFrame(bool manual) {
     ++FrameCount;
-    if (FrameCount == Timing.FramesPerPeriod / 2 && !ManualMode) SwitchRecorded(Inertia::Small, HalfPeriodAngles);
+    if (FrameCount == Timing.FramesPerPeriod / 2 && !manual) SwitchRecorded(Inertia::Small, HalfPeriodAngles);
     if (FrameCount < Timing.FramesPerPeriod) return false;
     FrameCount = 0;
-    if (!ManualMode) {
+    if (!manual) {
         SwitchRecorded(Inertia::Large, PoincareAngles);
         Records.Advance();
     }
@@ -274,10 +261,6 @@ CycleSamples Model::SampleCycle(double angle, double velocity, int stepsPerHalf)
         out = !out;
     }
     return c;
-}
-
-void Model::SetColorScheme() {
-    Colors = Scheme.Pick(Options.DarkBackground);
 }
 
 } // namespace Gorvel

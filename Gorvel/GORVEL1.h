@@ -16,14 +16,12 @@
 // Energies are scaled without 1/2: E = (J/J0) phi'^2 + T^2 phi^2.
 
 #include "Common/Core/ColorScheme.h"
-#include "Common/Core/DisplayOptions.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/MotionState.h"
 #include "Common/Core/RungeKutta.h"
 #include "Common/Core/SectionRing.h"
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 namespace Gorvel {
@@ -47,14 +45,9 @@ struct CycleSamples {
     std::vector<double> Angles, Velocities;
 };
 
+struct Session;
+
 struct Model : Core::MotionState {
-    std::string ExcitationPeriodText;
-    std::string DepthText;
-    std::string QualityText;
-    std::string InitAngleText;
-    std::string InitVelocityText;
-    bool FrictionOn = true;
-    bool ManualMode = false;
     bool Broken = false;
     bool PeriodicFromStart = false;
     bool SteadyReached = false;
@@ -91,14 +84,10 @@ struct Model : Core::MotionState {
     int CoarseStepsPerHalf = 0;
     Core::ViewTiming Timing;
 
-    Core::DisplayOptions Options;
-    bool DecimalComma = false;
-    Core::FormCode LastFormCode = Core::FormCode::Tl;
-    int TutorSection = 0;
-    Core::Palette Colors;
-
-    void InitDefaults();
-    void RecomputeModel();
+    // The model at the session's values, with the views' default timing.
+    void InitDefaults(const Session& s);
+    // The constants from the session's texts, and the motion back at its initial conditions.
+    void Apply(const Session& s);
 
     double ComputeAcceleration(double angle, double velocity) const {
         return (-StiffnessCoef * angle - DampingCoef * velocity) * InverseInertia;
@@ -119,10 +108,11 @@ struct Model : Core::MotionState {
 
     void SetViewTiming(const Core::ViewTiming& timing);
     void AdvanceSubframe();
-    bool EndFrame(); // the timed switches (unless manual), the period count and the checkpoint
+    // The timed switches (unless the weights move by hand), the period count and the checkpoint.
+    bool EndFrame(bool manual = false);
     bool PastBreak() const { return std::fabs(Angle) > BreakLimit; }
     // The views' timer at the chosen speed, in ms.
-    int TimerInterval() const { return 3 - Options.SpeedValue; }
+    static int TimerInterval(int speed) { return 3 - speed; }
     // The views count the oscillations to a tenth: "7.0", "7.5".
     static constexpr const char* OscCountPattern = "##0.0";
     // Where the device draws the weights on the rod: out, and in as far as keeps the rotor's radius of gyration in
@@ -143,7 +133,6 @@ struct Model : Core::MotionState {
     // samples at the switches hold the velocity before the jump. The model's own state is left alone.
     CycleSamples SampleCycle(double angle, double velocity, int stepsPerHalf) const;
 
-    void SetColorScheme();
     static const Core::ColorScheme Scheme;
 
 private:

@@ -37,8 +37,8 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : ManualView(windows, PhaseSpec(), model, {.Caption = "Manual control:"}) {
+Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
+    : ManualView(windows, PhaseSpec(), session, model, {.Caption = "Manual control:"}) {
     Manual.OnModeChange([this](bool manual) { ModeChanged(manual); });
     // The check box over its button, so that the row under the panel stays as narrow as the window allows.
     if (auto* row = qobject_cast<QBoxLayout*>(Manual.Row()->layout())) row->setDirection(QBoxLayout::TopToBottom);
@@ -54,11 +54,11 @@ int Phase::TimeScaleFor(const Model& m) {
 void Phase::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
                      .SubframesPerFrame = 3 * SubframesPerSixth,
-                     .StepsPerSubframe = PeriodsShown() * 6 * (9 - 4 * M.Options.SpeedValue)});
+                     .StepsPerSubframe = PeriodsShown() * 6 * (9 - 4 * S.Options.SpeedValue)});
 }
 
 void Phase::PeriodEnded() {
-    if (M.ManualMode) return;
+    if (S.ManualMode) return;
     ShowSection();
     if (M.TestPeriodicity(SteadyTolerance)) EnableSpectrum(true);
 }
@@ -66,14 +66,14 @@ void Phase::PeriodEnded() {
 void Phase::DrawJump() {
     const double px = M.AngVelocity * Plane().PxPerVel();
     VelocityStrip().Jump(VelocityTrace(), px, Slot(&Core::Palette::VelocityColor), CurveWidth());
-    const bool sections = M.Options.ShowPoincare;
+    const bool sections = S.Options.ShowPoincare;
     Plane().Segment(M.Angle, M.AngVelocity, Slot(sections ? &Core::Palette::VelocityColor : &Core::Palette::PhaseColor),
                     CurveWidth() + (sections ? 1 : 0));
 }
 
 void Phase::DrawTrajectory() {
     Plane().Segment(M.Angle, M.AngVelocity,
-                    Slot(M.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor),
+                    Slot(S.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor),
                     CurveWidth());
 }
 
@@ -102,7 +102,7 @@ void Phase::DrawPhasePoincareHistory() {
 }
 
 void Phase::RestartPhaseCurves() {
-    if (M.Options.ShowHistory) DrawPhasePoincareHistory();
+    if (S.Options.ShowHistory) DrawPhasePoincareHistory();
     PhaseView::RestartPhaseCurves();
     // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
     if (M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
@@ -120,7 +120,7 @@ void Phase::RestartMotion() {
 
 void Phase::EndSkip() {
     ManualView::EndSkip();
-    if (M.Options.ShowPoincare) ShowSection();
+    if (S.Options.ShowPoincare) ShowSection();
 }
 
 void Phase::Activate() {
@@ -131,7 +131,7 @@ void Phase::Activate() {
 }
 
 void Phase::OpeningExamples() {
-    M.Options.AutoScale = true;
+    S.Options.AutoScale = true;
     EnableSpectrum(false);
 }
 
@@ -147,11 +147,11 @@ void Phase::ShowSection() {
 }
 
 void Phase::ShowPoincareLabels() {
-    ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, M.Options.ShowPoincare);
+    ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, S.Options.ShowPoincare);
 }
 
 Lab::PlotScales Phase::FitScales() {
-    return Lab::ParametricScales(M, PeriodsShown());
+    return Lab::ParametricScales(M, S.Options, PeriodsShown());
 }
 
 double Phase::NaturalPeriodColumns() const {
@@ -160,12 +160,12 @@ double Phase::NaturalPeriodColumns() const {
 
 void Phase::ShowSystProperties() {
     static constexpr Lab::ParametricLabels labels{};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = Lab::ParametricShown(M.QualityText, "##0.0##"),
-                                                .Period = Lab::ParametricShown(M.ExcitationPeriodText, "0.0####"),
-                                                .Depth = Lab::ParametricShown(M.DepthText, "#0.0###"),
-                                                .Angle = Lab::ParametricShown(M.InitAngleText, "##0.0##"),
-                                                .Velocity = Lab::ParametricShown(M.InitVelocityText, "#0.0###")}));
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
+                                                .Quality = Lab::ParametricShown(S.QualityText, "##0.0##"),
+                                                .Period = Lab::ParametricShown(S.ExcitationPeriodText, "0.0####"),
+                                                .Depth = Lab::ParametricShown(S.DepthText, "#0.0###"),
+                                                .Angle = Lab::ParametricShown(S.InitAngleText, "##0.0##"),
+                                                .Velocity = Lab::ParametricShown(S.InitVelocityText, "#0.0###")}));
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();

@@ -48,8 +48,8 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : ManualView(windows, PlotsSpec(), model, {.Caption = " Manual "}) {}
+Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
+    : ManualView(windows, PlotsSpec(), session, model, {.Caption = " Manual "}) {}
 
 int Plots::TimeScaleFor(const Model& m) {
     if (m.ExcitationPeriod < 0.6) return 16;
@@ -61,7 +61,7 @@ int Plots::TimeScaleFor(const Model& m) {
 void Plots::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = PeriodsShown() * 3 * (9 - 4 * M.Options.SpeedValue)});
+                     .StepsPerSubframe = PeriodsShown() * 3 * (9 - 4 * S.Options.SpeedValue)});
 }
 
 void Plots::DrawJump() {
@@ -76,7 +76,7 @@ void Plots::RestartMotion() {
 }
 
 Lab::PlotScales Plots::FitScales() {
-    return Lab::ParametricScales(M, PeriodsShown());
+    return Lab::ParametricScales(M, S.Options, PeriodsShown());
 }
 
 double Plots::NaturalPeriodColumns() const {
@@ -92,12 +92,12 @@ void Plots::DrawPlotsColumn() {
 
 void Plots::ShowSystProperties() {
     static constexpr Lab::ParametricLabels labels{.QualityOff = "    -  "};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = Shown(M.QualityText, "###0.0##"),
-                                                .Period = Shown(M.ExcitationPeriodText, "0.0#####"),
-                                                .Depth = Shown(M.DepthText, "#0.0####"),
-                                                .Angle = Shown(M.InitAngleText, "##0.0##"),
-                                                .Velocity = Shown(M.InitVelocityText, "#0.0###")}));
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
+                                                .Quality = Shown(S.QualityText, "###0.0##"),
+                                                .Period = Shown(S.ExcitationPeriodText, "0.0#####"),
+                                                .Depth = Shown(S.DepthText, "#0.0####"),
+                                                .Angle = Shown(S.InitAngleText, "##0.0##"),
+                                                .Velocity = Shown(S.InitVelocityText, "#0.0###")}));
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();

@@ -15,8 +15,9 @@ const Lab::CurveStyle ModulationDots{.Width = 1, .Dots = true};
 
 class Run : public Lab::PrintRun {
 public:
-    Run(const Model& model, int type)
-        : M(model)
+    Run(const Session& session, const Model& model, int type)
+        : S(session)
+        , M(model)
         , Kind(type) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
@@ -109,7 +110,7 @@ public:
 
     // The switches recorded so far: each a vertical jump of the velocity at its angle.
     void DrawAfter(Lab::FrameCanvas& canvas, bool continuing) override {
-        if (Kind != PhaseType || !M.Options.ShowHistory || continuing) return;
+        if (Kind != PhaseType || !S.Options.ShowHistory || continuing) return;
         const auto& r = M.Records;
         const int last = r.Top == r.Length - 1 ? r.Top : r.Top - 1;
         const Lab::CurveStyle style{.Width = 2};
@@ -133,7 +134,7 @@ public:
     }
 
     std::vector<std::string> ParameterLines() const override {
-        return Lab::ParametricParameterLines(M, "quality factor ");
+        return Lab::ParametricParameterLines(S, M, "quality factor ");
     }
 
     std::vector<double> Row(double time) const override {
@@ -143,7 +144,7 @@ public:
 
     std::vector<std::string> Description() const override {
         return {"Parametric Oscillations of Linear Torsion Pendulum (square-wave modulation)\r",
-                Lab::ParametricFileParameters(M, "quality "),
+                Lab::ParametricFileParameters(S, M, "quality "),
                 "The columns in the file correspond to the following quantities:\rtime, angle of deflection, "
                 "angular velocity, kinetic energy, potential energy, total energy.\r"};
     }
@@ -159,6 +160,7 @@ private:
         return float(M.StiffnessCoef * x * x);
     }
 
+    Session S;
     Model M;
     int Kind;
     int Periods = 1;
@@ -208,8 +210,8 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type) {
-    return std::make_unique<Run>(model, type);
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type) {
+    return std::make_unique<Run>(session, model, type);
 }
 
 } // namespace Gorvel

@@ -104,8 +104,11 @@ Core::Parity ParityOf(const CycleSamples& samples) {
     return Sign(samples.Angles[half]) == Sign(samples.Angles[0]) ? Core::Parity::Even : Core::Parity::Odd;
 }
 
-SpectrCycle FindSpectrCycle(Model& m) {
-    if (m.ManualMode) m.ManualMode = m.PeriodicFromStart = m.SteadyReached = false;
+SpectrCycle FindSpectrCycle(Session& s, Model& m) {
+    if (s.ManualMode) {
+        s.ManualMode = false;
+        m.PeriodicFromStart = m.SteadyReached = false;
+    }
     SpectrCycle c;
     bool builtIn = false;
     if (m.PeriodicFromStart) {
@@ -116,13 +119,13 @@ SpectrCycle FindSpectrCycle(Model& m) {
         c.StartVelocity = m.SavedAngVelocity;
     } else {
         // No periodic regime known: a case that is periodic from its start stands in.
-        m.ExcitationPeriodText = Core::ParameterText(0.43, "0.0##");
-        m.DepthText = Core::ParameterText(35, "##0.0##");
-        m.QualityText = Core::ParameterText(8.95, "#0.0##");
-        m.InitAngleText = Core::ParameterText(50, "##0.0##");
-        m.InitVelocityText = Core::ParameterText(0.23, "#0.0##");
-        m.FrictionOn = true;
-        m.RecomputeModel();
+        s.ExcitationPeriodText = Core::ParameterText(0.43, "0.0##");
+        s.DepthText = Core::ParameterText(35, "##0.0##");
+        s.QualityText = Core::ParameterText(8.95, "#0.0##");
+        s.InitAngleText = Core::ParameterText(50, "##0.0##");
+        s.InitVelocityText = Core::ParameterText(0.23, "#0.0##");
+        s.FrictionOn = true;
+        ApplySettings(s, m);
         m.PrecomputeMaximaCapped(3);
         m.PeriodicFromStart = true;
         c.StartAngle = m.InitAngle;
@@ -172,12 +175,12 @@ const Lab::SpectrSpec& SpectrSpec() {
     return spec;
 }
 
-Spectr::Spectr(Lab::WindowSet& windows, Model& model)
-    : ParametricSpectrView(windows, SpectrSpec(), model) {}
+Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
+    : ParametricSpectrView(windows, SpectrSpec(), session, model) {}
 
 void Spectr::Activate() {
     // The cycle is found and analysed before the view restarts on it, so the rotor glides to its start.
-    Analysed = FindSpectrCycle(M);
+    Analysed = FindSpectrCycle(S, M);
     SpectrView::Activate();
     SetSystTimeStep();
     ShowSystProperties();
@@ -198,7 +201,7 @@ Lab::SpectrSeries Spectr::Analyse() {
 void Spectr::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = std::max(2, ColumnsPerCycle() / 2),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 10 * (9 - 4 * M.Options.SpeedValue)});
+                     .StepsPerSubframe = 10 * (9 - 4 * S.Options.SpeedValue)});
 }
 
 void Spectr::AdvanceSubframe() {
@@ -223,8 +226,8 @@ void Spectr::StartLive() {
 }
 
 void Spectr::ShowSystProperties() {
-    ShowCycleProperties(M.QualityText, " " + Core::Format(Core::TextValue(M.ExcitationPeriodText), "0.0###"),
-                        " " + Core::Format(Core::TextValue(M.DepthText), "#0.0##"), Analysed.StartAngle,
+    ShowCycleProperties(S.QualityText, " " + Core::Format(Core::TextValue(S.ExcitationPeriodText), "0.0###"),
+                        " " + Core::Format(Core::TextValue(S.DepthText), "#0.0##"), Analysed.StartAngle,
                         Analysed.StartVelocity);
 }
 
@@ -247,14 +250,14 @@ Core::BoxText Spectr::ExamplePrompt(int index) const {
 void Spectr::ApplyExample(int index) {
     const Example& e = Examples[index];
     Erase();
-    M.Options.AfterFullMode = Core::AfterFull::Pause;
-    M.ExcitationPeriodText = Core::ParameterText(e.Period, e.PeriodPattern);
-    M.DepthText = Core::ParameterText(e.Depth, "##0.0##");
-    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    M.InitAngleText = Core::ParameterText(e.Angle, "##0.0##");
-    M.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
-    M.FrictionOn = e.Friction;
-    M.RecomputeModel();
+    S.Options.AfterFullMode = Core::AfterFull::Pause;
+    S.ExcitationPeriodText = Core::ParameterText(e.Period, e.PeriodPattern);
+    S.DepthText = Core::ParameterText(e.Depth, "##0.0##");
+    S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    S.InitAngleText = Core::ParameterText(e.Angle, "##0.0##");
+    S.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
+    S.FrictionOn = e.Friction;
+    ApplySettings(S, M);
     M.PrecomputeMaximaCapped(2);
     M.PeriodicFromStart = true;
     M.GlideStartAngle = float(M.Angle);

@@ -90,13 +90,13 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : ManualView(windows, SystSpec(), model, {.Caption = "Manual Control"}) {}
+Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
+    : ManualView(windows, SystSpec(), session, model, {.Caption = "Manual Control"}) {}
 
 void Syst::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = FramesPerPeriod,
                      .SubframesPerFrame = SubframesPerFrame,
-                     .StepsPerSubframe = 540 - 240 * M.Options.SpeedValue});
+                     .StepsPerSubframe = 540 - 240 * S.Options.SpeedValue});
 }
 
 bool Syst::EndFrame() {
@@ -137,12 +137,12 @@ bool Syst::SkipOnePeriod() {
 void Syst::ShowSystProperties() {
     static constexpr Lab::ParametricLabels labels{
         .QualityName = "Label1", .QualityCaption = "  Quality Factor Q:", .NoFriction = "  No friction"};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = "  " + M.QualityText,
-                                                .Period = "  " + M.ExcitationPeriodText,
-                                                .Depth = "  " + M.DepthText,
-                                                .Angle = "  " + M.InitAngleText,
-                                                .Velocity = "  " + M.InitVelocityText}));
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
+                                                .Quality = "  " + S.QualityText,
+                                                .Period = "  " + S.ExcitationPeriodText,
+                                                .Depth = "  " + S.DepthText,
+                                                .Angle = "  " + S.InitAngleText,
+                                                .Velocity = "  " + S.InitVelocityText}));
     Manual.Show();
     Skipping().ShowSkipPeriods();
 }

@@ -48,8 +48,8 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : ParametricModelView(windows, EnergySpec(), model) {
+Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
+    : ParametricModelView(windows, EnergySpec(), session, model) {
     LayOutEnergyPlots();
 }
 
@@ -59,7 +59,7 @@ int Energy::TimeScaleFor(const Model& m) {
 }
 
 void Energy::Load() {
-    M.Options.SpeedValue = DefaultSpeed;
+    S.Options.SpeedValue = DefaultSpeed;
     EnergyView::Load();
 }
 
@@ -68,11 +68,11 @@ void Energy::Load() {
 void Energy::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 6 * PeriodsShown() * (9 - 4 * M.Options.SpeedValue)});
+                     .StepsPerSubframe = 6 * PeriodsShown() * (9 - 4 * S.Options.SpeedValue)});
 }
 
 Lab::EnergyScales Energy::FitScales() {
-    return Lab::ParametricEnergyScales(M, PeriodsShown(), BreakLimit);
+    return Lab::ParametricEnergyScales(M, S.Options, PeriodsShown(), BreakLimit);
 }
 
 Lab::Energies Energy::EnergiesNow() const {
@@ -93,7 +93,7 @@ void Energy::DrawColumnMarks() {
 }
 
 Core::Color Core::Palette::*Energy::TrajectorySlot() const {
-    return M.Options.ShowPoincare ? &Core::Palette::PoincareTrajectoryColor : &Core::Palette::PhaseColor;
+    return S.Options.ShowPoincare ? &Core::Palette::PoincareTrajectoryColor : &Core::Palette::PhaseColor;
 }
 
 void Energy::DrawStroboscopicMark(double angle, double velocity, Core::Color Core::Palette::*ring) {
@@ -110,7 +110,7 @@ void Energy::PeriodEnded() {
 }
 
 void Energy::RestartEnergyCurves() {
-    if (M.Options.ShowHistory)
+    if (S.Options.ShowHistory)
         for (int i = 0; i <= M.Poincare.Top; ++i)
             DrawStroboscopicMark(M.Poincare.At(0, i), M.Poincare.At(1, i), &Core::Palette::HubColor);
     EnergyView::RestartEnergyCurves();
@@ -128,7 +128,7 @@ bool Energy::SkipOnePeriod() {
 }
 
 void Energy::OpeningExamples() {
-    M.Options.AutoScale = true;
+    S.Options.AutoScale = true;
     M.SteadyReached = false;
 }
 
@@ -137,12 +137,12 @@ void Energy::ShowSystProperties() {
                                                   .QualityValue = "Quality_Value",
                                                   .Angle = "Angle_Value",
                                                   .Velocity = "Velocity_Value"};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = M.QualityText.substr(0, 7),
-                                                .Period = Lab::ParametricShown(M.ExcitationPeriodText, "0.0#####"),
-                                                .Depth = Lab::ParametricShown(M.DepthText, "#0.0####"),
-                                                .Angle = Lab::ParametricShown(M.InitAngleText, "##0.0###"),
-                                                .Velocity = Lab::ParametricShown(M.InitVelocityText, "#0.0####")}));
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
+                                                .Quality = S.QualityText.substr(0, 7),
+                                                .Period = Lab::ParametricShown(S.ExcitationPeriodText, "0.0#####"),
+                                                .Depth = Lab::ParametricShown(S.DepthText, "#0.0####"),
+                                                .Angle = Lab::ParametricShown(S.InitAngleText, "##0.0###"),
+                                                .Velocity = Lab::ParametricShown(S.InitVelocityText, "#0.0####")}));
     ShowCounters();
     Skipping().ShowSkipPeriods();
 }

@@ -1,6 +1,7 @@
 #include "Lintum/LINTUMO1.h"
 
 #include "Common/Core/NumberLocale.h"
+#include "Lintum/Session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,35 +55,21 @@ const Core::ColorScheme Model::Scheme = {
               .PoincareTrajectoryColor = Rgb(255, 0, 0)},
 };
 
-void Model::InitDefaults() {
-    DecimalComma = Core::DecimalComma();
-    FrictionOn = true;
-    Broken = false;
-    ExcitationPeriodText = Core::ParameterText(0.5, "0.0");
-    DepthText = Core::ParameterText(25, "##0.0#");
-    QualityText = Core::ParameterText(15, "##0.0#");
-    InitAngleText = Core::ParameterText(20, "##0.0#");
-    InitVelocityText = Core::ParameterText(0, "##0.0#");
-    Options = {};
-    Options.SpeedValue = -2;
-    RecomputeModel();
-    Options.CustomMaxAngle = float(Core::Pi / 180 * Core::TextValue(Core::ParameterText(90, "##0.0")));
-    Options.CustomMaxAngVelocity = float(Core::TextValue(Core::Format(1, "##0.0#")));
-    Options.SkipText = " 10";
-    Options.SkipPeriods = 10;
+void Model::InitDefaults(const Session& s) {
+    Apply(s);
     SetViewTiming({.FramesPerPeriod = 60, .SubframesPerFrame = 4, .StepsPerSubframe = 540 + 240 * 2});
 }
 
-void Model::RecomputeModel() {
-    Depth = 0.01 * Core::TextValue(DepthText);
-    ExcitationPeriod = Core::TextValue(ExcitationPeriodText);
+void Model::Apply(const Session& s) {
+    Depth = 0.01 * Core::TextValue(s.DepthText);
+    ExcitationPeriod = Core::TextValue(s.ExcitationPeriodText);
     ExcitationFrequency = 1 / ExcitationPeriod;
-    InvQ = FrictionOn ? 1 / Core::TextValue(QualityText) : 0;
+    InvQ = s.FrictionOn ? 1 / Core::TextValue(s.QualityText) : 0;
     DampingCoef = InvQ / ExcitationFrequency;
     WeightsScale = float(0.85 / (1 + Depth));
     StiffnessCoef = 1 / (ExcitationFrequency * ExcitationFrequency);
-    InitAngle = Core::Pi / 180 * Core::TextValue(InitAngleText);
-    InitAngVelocity = Core::TextValue(InitVelocityText) / ExcitationFrequency;
+    InitAngle = Core::Pi / 180 * Core::TextValue(s.InitAngleText);
+    InitAngVelocity = Core::TextValue(s.InitVelocityText) / ExcitationFrequency;
     Poincare.Clear();
     Broken = SteadyReached = false;
     ZeroCounters();
@@ -248,10 +235,6 @@ CycleSamples Model::SampleCycle(double angle, double velocity, int steps) const 
         c.Velocities.push_back(m.AngVelocity);
     }
     return c;
-}
-
-void Model::SetColorScheme() {
-    Colors = Scheme.Pick(Options.DarkBackground);
 }
 
 } // namespace Lintum

@@ -19,14 +19,12 @@
 // Energies are scaled without 1/2: E = (dphi/dtau) L + T^2 phi^2.
 
 #include "Common/Core/ColorScheme.h"
-#include "Common/Core/DisplayOptions.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/MotionState.h"
 #include "Common/Core/RungeKutta.h"
 #include "Common/Core/SectionRing.h"
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 namespace Lintum {
@@ -46,14 +44,9 @@ struct CycleSamples {
     std::vector<double> Angles, Velocities;
 };
 
-struct Model : Core::MotionState {
-    std::string ExcitationPeriodText;
-    std::string DepthText;
-    std::string QualityText;
-    std::string InitAngleText;
-    std::string InitVelocityText;
-    bool FrictionOn = true;
+struct Session;
 
+struct Model : Core::MotionState {
     double Depth = 0;
     double ExcitationPeriod = 0;
     double ExcitationFrequency = 0;
@@ -86,14 +79,10 @@ struct Model : Core::MotionState {
     SubdividedStep Coarse;
     Core::ViewTiming Timing;
 
-    Core::DisplayOptions Options;
-    bool DecimalComma = false;
-    Core::FormCode LastFormCode = Core::FormCode::Tl;
-    int TutorSection = 0;
-    Core::Palette Colors;
-
-    void InitDefaults();
-    void RecomputeModel();
+    // The model at the session's values, with the views' default timing.
+    void InitDefaults(const Session& s);
+    // The constants from the session's texts, and the motion back at its initial conditions.
+    void Apply(const Session& s);
 
     // One step of h (subdivided) of (Angle, AngMomentum) and the phase; AngVelocity follows.
     void Step(const SubdividedStep& step);
@@ -110,7 +99,7 @@ struct Model : Core::MotionState {
     bool EndFrame();
     bool PastBreak() const { return std::fabs(Angle) > BreakLimit; }
     // The views' timer at the chosen speed, in ms.
-    int TimerInterval() const { return 6 - 2 * Options.SpeedValue; }
+    static int TimerInterval(int speed) { return 6 - 2 * speed; }
     // The views show the count of oscillations by the default conversion: "7", "7.5", ".5".
     static constexpr const char* OscCountPattern = nullptr;
     // Where the device draws the weights on the rod.
@@ -126,7 +115,6 @@ struct Model : Core::MotionState {
     // The state at a period start, where u = 1.
     void StartPeriodAt(double angle, double velocity);
 
-    void SetColorScheme();
     static const Core::ColorScheme Scheme;
 
 private:

@@ -32,10 +32,10 @@ const Lab::OptionsPage& OptionsPage() {
     return page;
 }
 
-Options::Options(Model& model, QWidget* parent)
-    : Lab::OptionsDialog(OptionsPage(), model.Options, model.LastFormCode, parent)
+Options::Options(Session& session, Model& model, QWidget* parent)
+    : Lab::OptionsDialog(OptionsPage(), session.Options, session.LastFormCode, parent)
     , M(model) {
-    AddPart(std::make_unique<Lab::PoincarePart>(centralWidget(), model.Options));
+    AddPart(std::make_unique<Lab::PoincarePart>(centralWidget(), session.Options));
 }
 
 // None before the first look-ahead run.

@@ -37,8 +37,8 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : ParametricModelView(windows, PhaseSpec(), model) {
+Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
+    : ParametricModelView(windows, PhaseSpec(), session, model) {
     LayOutPhasePlots();
 }
 
@@ -53,7 +53,7 @@ bool Phase::Repeats(double angle, double velocity, double startAngle, double sta
 }
 
 void Phase::Load() {
-    M.Options.SpeedValue = DefaultSpeed;
+    S.Options.SpeedValue = DefaultSpeed;
     PhaseView::Load();
 }
 
@@ -62,7 +62,7 @@ void Phase::Load() {
 void Phase::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
                      .SubframesPerFrame = 3 * SubframesPerSixth,
-                     .StepsPerSubframe = PeriodsShown() * 2 * (9 - 4 * M.Options.SpeedValue)});
+                     .StepsPerSubframe = PeriodsShown() * 2 * (9 - 4 * S.Options.SpeedValue)});
 }
 
 // The steady test compares the period's end with the checkpoint of its start, before the model replaces it.
@@ -104,7 +104,7 @@ void Phase::ClearSection() {
 
 void Phase::DrawTrajectory() {
     Plane().Segment(M.Angle, M.AngVelocity,
-                    Slot(M.Options.ShowPoincare ? &Core::Palette::PoincareTrajectoryColor : &Core::Palette::PhaseColor),
+                    Slot(S.Options.ShowPoincare ? &Core::Palette::PoincareTrajectoryColor : &Core::Palette::PhaseColor),
                     CurveWidth());
 }
 
@@ -128,7 +128,7 @@ void Phase::DrawPhaseRow() {
 }
 
 void Phase::RestartPhaseCurves() {
-    if (M.Options.ShowHistory) DrawPhasePoincareHistory();
+    if (S.Options.ShowHistory) DrawPhasePoincareHistory();
     PhaseView::RestartPhaseCurves();
     WeightsPosition.Start(WeightsPositionPx());
     WeightsVelocity.Start(WeightsVelocityPx());
@@ -155,7 +155,7 @@ bool Phase::SkipOnePeriod() {
 
 void Phase::EndSkip() {
     ParametricModelView::EndSkip();
-    if (M.Options.ShowPoincare) ShowSection("##0.0#", "#0.0##");
+    if (S.Options.ShowPoincare) ShowSection("##0.0#", "#0.0##");
 }
 
 void Phase::Activate() {
@@ -167,12 +167,12 @@ void Phase::Activate() {
 // The steady regime found stays, so that the examples can offer its period start; the menu follows it again when
 // the view comes back.
 void Phase::OpeningExamples() {
-    M.Options.AutoScale = true;
+    S.Options.AutoScale = true;
     EnableSpectrum(false);
 }
 
 Lab::PlotScales Phase::FitScales() {
-    return Lab::ParametricScales(M, PeriodsShown());
+    return Lab::ParametricScales(M, S.Options, PeriodsShown());
 }
 
 double Phase::NaturalPeriodColumns() const {
@@ -181,12 +181,12 @@ double Phase::NaturalPeriodColumns() const {
 
 void Phase::ShowSystProperties() {
     static constexpr Lab::ParametricLabels labels{};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = Lab::ParametricShown(M.QualityText, "##0.0##"),
-                                                .Period = Lab::ParametricShown(M.ExcitationPeriodText, "0.0####"),
-                                                .Depth = Lab::ParametricShown(M.DepthText, "#0.0###"),
-                                                .Angle = Lab::ParametricShown(M.InitAngleText, "##0.0##"),
-                                                .Velocity = Lab::ParametricShown(M.InitVelocityText, "#0.0###")}));
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
+                                                .Quality = Lab::ParametricShown(S.QualityText, "##0.0##"),
+                                                .Period = Lab::ParametricShown(S.ExcitationPeriodText, "0.0####"),
+                                                .Depth = Lab::ParametricShown(S.DepthText, "#0.0###"),
+                                                .Angle = Lab::ParametricShown(S.InitAngleText, "##0.0##"),
+                                                .Velocity = Lab::ParametricShown(S.InitVelocityText, "#0.0###")}));
     ShowCounters();
     Skipping().ShowSkipPeriods();
 }

@@ -57,8 +57,8 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : ParametricModelView(windows, PlotsSpec(), model) {}
+Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
+    : ParametricModelView(windows, PlotsSpec(), session, model) {}
 
 int Plots::FirstTimeScale(const Model& m) {
     if (m.ExcitationFrequency >= 1) return 12;
@@ -71,7 +71,7 @@ int Plots::TimeScaleFor(const Model& m) {
 }
 
 void Plots::Load() {
-    M.Options.SpeedValue = DefaultSpeed;
+    S.Options.SpeedValue = DefaultSpeed;
     TimeScale().Show(FirstTimeScale(M));
     PlotsView::Load();
 }
@@ -81,7 +81,7 @@ void Plots::Load() {
 void Plots::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = PeriodsShown() * 4 * (9 - 4 * M.Options.SpeedValue)});
+                     .StepsPerSubframe = PeriodsShown() * 4 * (9 - 4 * S.Options.SpeedValue)});
 }
 
 void Plots::RestartMotion() {
@@ -90,12 +90,12 @@ void Plots::RestartMotion() {
 }
 
 void Plots::OpeningExamples() {
-    M.Options.AutoScale = true;
+    S.Options.AutoScale = true;
     M.SteadyReached = false;
 }
 
 Lab::PlotScales Plots::FitScales() {
-    return Lab::ParametricScales(M, PeriodsShown());
+    return Lab::ParametricScales(M, S.Options, PeriodsShown());
 }
 
 double Plots::NaturalPeriodColumns() const {
@@ -129,12 +129,12 @@ void Plots::RestartPlotsCurves() {
 
 void Plots::ShowSystProperties() {
     static constexpr Lab::ParametricLabels labels{.QualityOff = "    -  "};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = Shown(M.QualityText, "###0.0##"),
-                                                .Period = Shown(M.ExcitationPeriodText, "0.0#####"),
-                                                .Depth = Shown(M.DepthText, "#0.0####"),
-                                                .Angle = Shown(M.InitAngleText, "##0.0##"),
-                                                .Velocity = Shown(M.InitVelocityText, "#0.0###")}));
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
+                                                .Quality = Shown(S.QualityText, "###0.0##"),
+                                                .Period = Shown(S.ExcitationPeriodText, "0.0#####"),
+                                                .Depth = Shown(S.DepthText, "#0.0####"),
+                                                .Angle = Shown(S.InitAngleText, "##0.0##"),
+                                                .Velocity = Shown(S.InitVelocityText, "#0.0###")}));
     ShowCounters();
     Skipping().ShowSkipPeriods();
 }

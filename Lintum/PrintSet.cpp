@@ -17,8 +17,9 @@ constexpr double HistoryRadiusTwips = 12; // the points the views collected
 
 class Run : public Lab::PrintRun {
 public:
-    Run(const Model& model, int type)
-        : M(model)
+    Run(const Session& session, const Model& model, int type)
+        : S(session)
+        , M(model)
         , Kind(type) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
@@ -50,7 +51,7 @@ public:
         M.AdvancePrintSteps();
         if (++InPeriod < Points) return;
         InPeriod = 0;
-        if (Kind == PhaseType && M.Options.ShowPoincare) Sections.push_back(Scaled(M.Angle, M.AngVelocity));
+        if (Kind == PhaseType && S.Options.ShowPoincare) Sections.push_back(Scaled(M.Angle, M.AngVelocity));
     }
 
     // The next interval must stay inside the scales of this plot.
@@ -102,7 +103,7 @@ public:
         };
         for (const Lab::CurvePoint& at : Sections) mark(at, SectionRadiusTwips);
         Sections.clear();
-        if (Kind != PhaseType || !M.Options.ShowHistory || continuing) return;
+        if (Kind != PhaseType || !S.Options.ShowHistory || continuing) return;
         const auto& ring = M.Poincare;
         const int last = ring.Top == ring.Length - 1 ? ring.Top : ring.Top - 1;
         for (int i = 0; i <= last; ++i) mark(Scaled(ring.At(0, i), ring.At(1, i)), HistoryRadiusTwips);
@@ -121,7 +122,9 @@ public:
         return {.Items = {{"  - motion of the pendulum,   ", {.Width = 3}}, {"  - motion of the weights.", Weights}}};
     }
 
-    std::vector<std::string> ParameterLines() const override { return Lab::ParametricParameterLines(M, "quality  "); }
+    std::vector<std::string> ParameterLines() const override {
+        return Lab::ParametricParameterLines(S, M, "quality  ");
+    }
 
     std::vector<double> Row(double time) const override {
         const double kin = Kinetic(), pot = Potential();
@@ -136,7 +139,8 @@ public:
     }
 
     std::vector<std::string> Description() const override {
-        return {"Parametric Oscillations of Linear Torsion Pendulum\r", Lab::ParametricFileParameters(M, "quality  "),
+        return {"Parametric Oscillations of Linear Torsion Pendulum\r",
+                Lab::ParametricFileParameters(S, M, "quality  "),
                 "The columns in the file correspond to the following quantities:\rtime, weights position, weights "
                 "velociyy, angle of deflection, angular velocity, kinetic energy, potential energy, total energy.\r"};
     }
@@ -160,6 +164,7 @@ private:
         return float(M.StiffnessCoef * x * x);
     }
 
+    Session S;
     Model M;
     int Kind;
     int Periods = 1;
@@ -213,8 +218,8 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type) {
-    return std::make_unique<Run>(model, type);
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type) {
+    return std::make_unique<Run>(session, model, type);
 }
 
 } // namespace Lintum

@@ -61,16 +61,16 @@ Core::Parity SpectrParity(double excitationPeriod) {
     return excitationPeriod >= 0.7 && excitationPeriod <= 1.2 ? Core::Parity::Even : Core::Parity::Odd;
 }
 
-SpectrCycle FindSpectrCycle(Model& m) {
+SpectrCycle FindSpectrCycle(Session& s, Model& m) {
     if (!m.SteadyReached) {
         // The default regime, the first example's; it stays unconfirmed, so the next opening loads it again.
-        m.ExcitationPeriodText = Core::ParameterText(0.4566, "0.0####");
-        m.DepthText = Core::ParameterText(20, "#0.0");
-        m.QualityText = Core::ParameterText(6.893, "0.0###");
-        m.InitAngleText = Core::ParameterText(50, "#0.0");
-        m.InitVelocityText = Core::ParameterText(0.19, "0.0##");
-        m.FrictionOn = true;
-        m.RecomputeModel();
+        s.ExcitationPeriodText = Core::ParameterText(0.4566, "0.0####");
+        s.DepthText = Core::ParameterText(20, "#0.0");
+        s.QualityText = Core::ParameterText(6.893, "0.0###");
+        s.InitAngleText = Core::ParameterText(50, "#0.0");
+        s.InitVelocityText = Core::ParameterText(0.19, "0.0##");
+        s.FrictionOn = true;
+        ApplySettings(s, m);
         m.PrecomputeMaximaCapped(2);
     }
     SpectrCycle c{
@@ -109,12 +109,12 @@ const Lab::SpectrSpec& SpectrSpec() {
     return spec;
 }
 
-Spectr::Spectr(Lab::WindowSet& windows, Model& model)
-    : ParametricSpectrView(windows, SpectrSpec(), model) {}
+Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
+    : ParametricSpectrView(windows, SpectrSpec(), session, model) {}
 
 void Spectr::Activate() {
     // Found and analysed before the view restarts on it, so the rotor glides to the cycle's start.
-    Analysed = FindSpectrCycle(M);
+    Analysed = FindSpectrCycle(S, M);
     SpectrView::Activate();
     SetSystTimeStep();
     ShowSystProperties();
@@ -134,7 +134,7 @@ Lab::SpectrSeries Spectr::Analyse() {
 void Spectr::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = std::max(2, ColumnsPerCycle() / 2),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = std::max(2, (90 - 42 * M.Options.SpeedValue) / 4)});
+                     .StepsPerSubframe = std::max(2, (90 - 42 * S.Options.SpeedValue) / 4)});
 }
 
 void Spectr::StartLive() {
@@ -149,7 +149,7 @@ void Spectr::RestoreSystState() {
 }
 
 void Spectr::ShowSystProperties() {
-    ShowCycleProperties(" " + M.QualityText, " " + Core::Format(M.ExcitationPeriod, "0.0###"),
+    ShowCycleProperties(" " + S.QualityText, " " + Core::Format(M.ExcitationPeriod, "0.0###"),
                         " " + Core::Format(100 * M.Depth, "#0.0##"), Analysed.StartAngle, Analysed.StartVelocity);
 }
 
@@ -171,13 +171,13 @@ Core::BoxText Spectr::ExamplePrompt(int index) const {
 
 void Spectr::ApplyExample(int index) {
     const Example& e = Examples[index];
-    M.ExcitationPeriodText = Core::ParameterText(e.Period, "#0.0#####");
-    M.DepthText = Core::ParameterText(e.Depth, "#0.0#####");
-    M.QualityText = Core::ParameterText(e.Quality, index == 3 ? "##0.0#####" : "#0.0#####");
-    M.InitAngleText = Core::ParameterText(e.Angle, "#0.0#####");
-    M.InitVelocityText = Core::ParameterText(e.Velocity, "#0.0#####");
-    M.FrictionOn = e.Friction;
-    M.RecomputeModel();
+    S.ExcitationPeriodText = Core::ParameterText(e.Period, "#0.0#####");
+    S.DepthText = Core::ParameterText(e.Depth, "#0.0#####");
+    S.QualityText = Core::ParameterText(e.Quality, index == 3 ? "##0.0#####" : "#0.0#####");
+    S.InitAngleText = Core::ParameterText(e.Angle, "#0.0#####");
+    S.InitVelocityText = Core::ParameterText(e.Velocity, "#0.0#####");
+    S.FrictionOn = e.Friction;
+    ApplySettings(S, M);
     M.PrecomputeMaximaCapped(4);
     M.SteadyReached = true;
     Erase();

@@ -95,17 +95,17 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : ParametricModelView(windows, SystSpec(), model) {}
+Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
+    : ParametricModelView(windows, SystSpec(), session, model) {}
 
 void Syst::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = FramesPerPeriod,
                      .SubframesPerFrame = SubframesPerFrame,
-                     .StepsPerSubframe = 540 - 240 * M.Options.SpeedValue});
+                     .StepsPerSubframe = 540 - 240 * S.Options.SpeedValue});
 }
 
 void Syst::OpeningExamples() {
-    M.Options.AutoScale = true;
+    S.Options.AutoScale = true;
     M.SteadyReached = false;
 }
 
@@ -122,12 +122,12 @@ void Syst::ResumeMotion() {
 
 void Syst::ShowSystProperties() {
     static constexpr Lab::ParametricLabels labels{.QualityName = "Label1"};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = First9(M.QualityText),
-                                                .Period = First9(M.ExcitationPeriodText),
-                                                .Depth = First9(M.DepthText),
-                                                .Angle = First9(M.InitAngleText),
-                                                .Velocity = First9(M.InitVelocityText)}));
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
+                                                .Quality = First9(S.QualityText),
+                                                .Period = First9(S.ExcitationPeriodText),
+                                                .Depth = First9(S.DepthText),
+                                                .Angle = First9(S.InitAngleText),
+                                                .Velocity = First9(S.InitVelocityText)}));
     Skipping().ShowSkipPeriods();
 }
 

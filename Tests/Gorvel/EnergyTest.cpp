@@ -17,12 +17,12 @@ namespace {
 
 struct GorvelEnergy : LabTest::EnergyHarness<Gorvel::Program> {
     void Set(const char* period, const char* depth, bool friction, const char* angle) {
-        P.M.ExcitationPeriodText = period;
-        P.M.DepthText = depth;
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = " 0.0";
-        P.M.RecomputeModel();
+        P.S.ExcitationPeriodText = period;
+        P.S.DepthText = depth;
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = " 0.0";
+        ApplySettings(P.S, P.M);
     }
     double Kinetic(const Gorvel::Model& m) const { return m.AngVelocity * m.AngVelocity / m.InverseInertia; }
 };
@@ -71,16 +71,16 @@ TEST_F(GorvelEnergy, WithoutFrictionOrModulationTheTotalIsLevel) {
 // A look-ahead past the break limit shows one full turn; custom maxima never reach zero.
 TEST_F(GorvelEnergy, ScalesPastTheBreakLimitAndCustomOnes) {
     Set(" 0.5", " 60.0", false, " 60.0"); // strong parametric resonance
-    const Lab::EnergyScales turn = Lab::ParametricEnergyScales(P.M, 14, Gorvel::BreakLimit);
+    const Lab::EnergyScales turn = Lab::ParametricEnergyScales(P.M, P.S.Options, 14, Gorvel::BreakLimit);
     EXPECT_DOUBLE_EQ(turn.Angle.Maximum, Core::TwoPi);
     EXPECT_EQ(turn.Angle.Top, "360");
     EXPECT_EQ(turn.Angle.Bottom, "-360");
     EXPECT_NEAR(turn.Velocity, Core::TwoPi * P.M.ExcitationPeriod, 1e-9);
     EXPECT_NEAR(turn.Energy, Core::TwoPi * Core::TwoPi * P.M.StiffnessCoef, 1e-9);
-    P.M.Options.AutoScale = false;
-    P.M.Options.CustomMaxAngle = 0;
-    P.M.Options.CustomMaxAngVelocity = 0;
-    const Lab::EnergyScales custom = Lab::ParametricEnergyScales(P.M, 6, Gorvel::BreakLimit);
+    P.S.Options.AutoScale = false;
+    P.S.Options.CustomMaxAngle = 0;
+    P.S.Options.CustomMaxAngVelocity = 0;
+    const Lab::EnergyScales custom = Lab::ParametricEnergyScales(P.M, P.S.Options, 6, Gorvel::BreakLimit);
     EXPECT_DOUBLE_EQ(custom.Angle.Maximum, 0.001);
     EXPECT_GT(custom.Velocity, 0);
     EXPECT_GT(custom.Energy, 0);
@@ -88,19 +88,19 @@ TEST_F(GorvelEnergy, ScalesPastTheBreakLimitAndCustomOnes) {
 
 // A custom angle is labelled as typed, as the time plots label it, not rounded to whole degrees.
 TEST_F(GorvelEnergy, ACustomAngleIsLabelledAsItIs) {
-    P.M.Options.AutoScale = false;
-    P.M.Options.CustomMaxAngVelocity = 1;
+    P.S.Options.AutoScale = false;
+    P.S.Options.CustomMaxAngVelocity = 1;
     struct Case {
         double Degrees;
         const char *Top, *Bottom;
     };
     for (const Case& c : {Case{1.4, "1.4", "-1.4"}, {0.57, "0.6", "-0.6"}, {25, "25", "-25"}}) {
-        P.M.Options.CustomMaxAngle = float(c.Degrees * Core::RadPerDeg);
-        const Lab::EnergyScales custom = Lab::ParametricEnergyScales(P.M, 6, Gorvel::BreakLimit);
+        P.S.Options.CustomMaxAngle = float(c.Degrees * Core::RadPerDeg);
+        const Lab::EnergyScales custom = Lab::ParametricEnergyScales(P.M, P.S.Options, 6, Gorvel::BreakLimit);
         EXPECT_EQ(custom.Angle.Top, c.Top) << c.Degrees;
         EXPECT_EQ(custom.Angle.Bottom, c.Bottom) << c.Degrees;
     }
-    P.M.Options.CustomMaxAngle = float(1.4 * Core::RadPerDeg);
+    P.S.Options.CustomMaxAngle = float(1.4 * Core::RadPerDeg);
     OpenEnergy();
     EXPECT_EQ(Text("Label_Max_Ang"), "1.4");
     EXPECT_EQ(Text("Label_Min_Ang"), "-1.4");
@@ -167,7 +167,7 @@ TEST_F(GorvelEnergy, TheWindowIsLaidOutAsDesigned) {
     Click("Command_Restart");
     EXPECT_EQ(P.M.PeriodCount, 0);
     Energy->findChild<QCheckBox*>("Check_Manual")->click();
-    EXPECT_TRUE(P.M.ManualMode);
+    EXPECT_TRUE(P.S.ManualMode);
     EXPECT_TRUE(Energy->Button("Command_Manual")->isEnabled());
     Click("Command_Exit");
     EXPECT_FALSE(Energy->isVisible());

@@ -1,6 +1,7 @@
 #include "Common/Core/FreeOscillator.h"
 #include "Common/Core/ModelBasics.h"
 #include "Gorvel/GORVEL1.h"
+#include "Gorvel/Session.h"
 #include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,16 @@ namespace {
 
 Gorvel::Model Make(const char* t, const char* depth, const char* q, bool friction, const char* angle = " 20.0",
                    const char* velocity = " 0.0") {
+    Gorvel::Session s;
+    s.InitDefaults();
+    s.ExcitationPeriodText = t;
+    s.DepthText = depth;
+    s.QualityText = q;
+    s.FrictionOn = friction;
+    s.InitAngleText = angle;
+    s.InitVelocityText = velocity;
     Gorvel::Model m;
-    m.InitDefaults();
-    m.ExcitationPeriodText = t;
-    m.DepthText = depth;
-    m.QualityText = q;
-    m.FrictionOn = friction;
-    m.InitAngleText = angle;
-    m.InitVelocityText = velocity;
-    m.RecomputeModel();
+    m.InitDefaults(s);
     m.Restart();
     return m;
 }
@@ -81,12 +83,10 @@ TEST(GorvelModel, SkipFollowsTheMonodromyAndStopsAtTheBreak) {
 
 TEST(GorvelModel, VelocityJumpsOnlyWhenTheInertiaChanges) {
     Gorvel::Model m = Make(" 0.5", " 25.0", " 15.0", true, " 20.0", " 1.0");
-    m.ManualMode = true;
     m.ToggleInertia(); // weights in by hand, early in the period
     const double afterHand = m.AngVelocity;
     EXPECT_NEAR(afterHand, m.InitAngVelocity * 1.25 / 0.75, 1e-12);
-    m.ManualMode = false;
-    for (int f = 0; f < m.Timing.FramesPerPeriod / 2; ++f) m.EndFrame(); // the timed mid-period switch
+    for (int f = 0; f < m.Timing.FramesPerPeriod / 2; ++f) m.EndFrame(false); // the timed mid-period switch
     EXPECT_EQ(m.AngVelocity, afterHand);
     EXPECT_EQ(m.InertiaState, Gorvel::Inertia::Small);
 }
@@ -99,10 +99,12 @@ TEST(GorvelModel, CappedLookAheadStopsJustPastTheLimit) {
     EXPECT_GT(m.RunMaxAngleDeg, 343.7);
 }
 
-TEST(GorvelModel, RecomputeModelResetsTheCounters) {
+TEST(GorvelModel, ApplyResetsTheCounters) {
+    Gorvel::Session s;
+    s.InitDefaults();
     Gorvel::Model m = Make(" 0.5", " 25.0", " 15.0", true);
     m.SkipPeriods(5);
-    m.RecomputeModel();
+    m.Apply(s);
     EXPECT_EQ(m.PeriodCount, 0);
     EXPECT_EQ(m.SavedPeriodCount, 0);
     EXPECT_EQ(m.SavedOscCount, 0);
@@ -111,7 +113,11 @@ TEST(GorvelModel, RecomputeModelResetsTheCounters) {
 
 // A desktop that writes decimals with a comma computes with the same numbers: the period 0,5 is 0.5.
 TEST(GorvelModel, DefaultsAreTheSameModelInEveryLocale) {
-    ExpectSameDefaultsInEveryLocale<Gorvel::Model>([](const Gorvel::Model& m) {
+    ExpectSameInEveryLocale([] {
+        Gorvel::Session s;
+        s.InitDefaults();
+        Gorvel::Model m;
+        m.InitDefaults(s);
         return std::vector<double>{m.Depth,
                                    m.ExcitationPeriod,
                                    m.StiffnessCoef,
@@ -120,12 +126,15 @@ TEST(GorvelModel, DefaultsAreTheSameModelInEveryLocale) {
                                    m.BoundaryCoef,
                                    m.InitAngle,
                                    m.InitAngVelocity,
-                                   m.Options.CustomMaxAngle,
-                                   m.Options.CustomMaxAngVelocity};
+                                   s.Options.CustomMaxAngle,
+                                   s.Options.CustomMaxAngVelocity};
     });
     const LocaleScope comma(LocaleScope::German);
-    const auto m = AtDefaults<Gorvel::Model>();
-    EXPECT_EQ(m.ExcitationPeriodText, " 0,5");
+    Gorvel::Session s;
+    s.InitDefaults();
+    Gorvel::Model m;
+    m.InitDefaults(s);
+    EXPECT_EQ(s.ExcitationPeriodText, " 0,5");
     EXPECT_EQ(m.ExcitationPeriod, 0.5);
 }
 

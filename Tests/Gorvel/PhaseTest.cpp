@@ -22,13 +22,13 @@ struct GorvelPhase : LabTest::ViewHarness<Gorvel::Program> {
     // The model's texts, taken as the Settings dialog takes them.
     void Set(const char* period, const char* depth, const char* quality, bool friction, const char* angle,
              const char* velocity) {
-        P.M.ExcitationPeriodText = period;
-        P.M.DepthText = depth;
-        P.M.QualityText = quality;
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = velocity;
-        P.M.RecomputeModel();
+        P.S.ExcitationPeriodText = period;
+        P.S.DepthText = depth;
+        P.S.QualityText = quality;
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = velocity;
+        ApplySettings(P.S, P.M);
         NewModel = true;
     }
     bool NewModel = false;
@@ -47,7 +47,7 @@ struct GorvelPhase : LabTest::ViewHarness<Gorvel::Program> {
             OpenPhase();
             return;
         }
-        if (NewModel) P.M.LastFormCode = Core::FormCode::St;
+        if (NewModel) P.S.LastFormCode = Core::FormCode::St;
         NewModel = false;
         P.Windows.Get("Syst")->findChild<QAction*>("Mnu_Phase")->trigger();
         Settle();
@@ -58,7 +58,7 @@ struct GorvelPhase : LabTest::ViewHarness<Gorvel::Program> {
         for (int i = 0; i < n; ++i) Phase->StepOnce();
     }
     bool SpectrumEnabled() const { return Phase->Action("Mnu_Spectrum")->isEnabled(); }
-    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(P.M.Colors.*slot); }
+    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(P.S.Colors.*slot); }
     // Whether the plane shows the colour within a pixel of the state.
     bool PlaneShows(double angle, double velocity, const QColor& color) const {
         const QPointF p = Phase->Plane().PixelOf(angle, velocity);
@@ -92,7 +92,7 @@ struct ExactPeriod {
 };
 
 TEST_F(GorvelPhase, TheTrajectoryItsJumpsAndTheSectionReadOutFollowTheExactMotion) {
-    P.M.Options.ShowPoincare = true;
+    P.S.Options.ShowPoincare = true;
     OpenPhase();
     const Gorvel::Model& m = P.M;
     EXPECT_EQ(Phase->PeriodsShown(), 10);
@@ -126,8 +126,8 @@ TEST_F(GorvelPhase, TheTrajectoryItsJumpsAndTheSectionReadOutFollowTheExactMotio
 }
 
 TEST_F(GorvelPhase, TheHistoryShowsBothJumpsOfEveryRecordWhenThePlaneIsDrawnAnew) {
-    P.M.Options.ShowHistory = true;
-    P.M.Options.SpeedValue = 2;
+    P.S.Options.ShowHistory = true;
+    P.S.Options.SpeedValue = 2;
     OpenPhase();
     const Gorvel::Model& m = P.M;
     Ticks(3 * Phase->RowsPerPeriod() / 2); // three periods
@@ -143,8 +143,8 @@ TEST_F(GorvelPhase, TheHistoryShowsBothJumpsOfEveryRecordWhenThePlaneIsDrawnAnew
 }
 
 TEST_F(GorvelPhase, APeriodIsExactlyOnePeriodAfterEraseOrRestartInMidPeriod) {
-    P.M.Options.SpeedValue = 2;
-    P.M.Options.AfterFullMode = Core::AfterFull::Pause;
+    P.S.Options.SpeedValue = 2;
+    P.S.Options.AfterFullMode = Core::AfterFull::Pause;
     OpenPhase();
     const Gorvel::Model& m = P.M;
     const int rows = Phase->RowsPerPeriod();
@@ -191,7 +191,7 @@ TEST_F(GorvelPhase, APeriodicOrSteadyMotionEnablesTheSpectrum) {
         if (Phase == nullptr) OpenPhase();
         Leave();
         Set(c.Period, c.Depth, c.Quality, c.Friction, c.Angle, "0");
-        P.M.Options.SpeedValue = 2;
+        P.S.Options.SpeedValue = 2;
         Reopen();
         ASSERT_FALSE(SpectrumEnabled()) << c.Name;
         const std::int64_t end = P.M.PeriodCount + c.Periods;
@@ -206,7 +206,7 @@ TEST_F(GorvelPhase, APeriodicOrSteadyMotionEnablesTheSpectrum) {
     Reopen();
     EXPECT_TRUE(SpectrumEnabled());
     Phase->findChild<QCheckBox*>("Check_Manl")->click();
-    EXPECT_TRUE(P.M.ManualMode);
+    EXPECT_TRUE(P.S.ManualMode);
     EXPECT_FALSE(P.M.SteadyReached);
     EXPECT_FALSE(SpectrumEnabled());
 }
@@ -224,7 +224,7 @@ TEST_F(GorvelPhase, ANewModelGetsItsTimeScaleFromThePeriodAtMostFifty) {
     OpenPhase();
     Leave();
     Set("0.01", "25", "15", true, "20", "0");
-    P.M.Options.SpeedValue = -30;
+    P.S.Options.SpeedValue = -30;
     Reopen();
     EXPECT_EQ(Phase->PeriodsShown(), 50);
     EXPECT_GE(Phase->RowsPerPeriod(), 2);

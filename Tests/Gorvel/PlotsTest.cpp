@@ -61,9 +61,10 @@ TEST_F(PlotsTest, TheCurvesFollowTheExactMotionAndTheVelocityJumpsWhenTheWeights
 
 TEST_F(PlotsTest, ManualSwitchingDrawsTheJumpWhereTheSweepStandsAndLeavesNoRecords) {
     Open();
+    Gorvel::Session& s = P.S;
     Gorvel::Model& m = P.M;
     Steps(3);
-    m.ManualMode = true;
+    s.ManualMode = true;
     Steps(30); // past the half period: no timed switch
     EXPECT_EQ(m.InertiaState, Gorvel::Inertia::Large);
     const double before = m.AngVelocity * View->PxPerVel();
@@ -80,6 +81,7 @@ TEST_F(PlotsTest, ManualSwitchingDrawsTheJumpWhereTheSweepStandsAndLeavesNoRecor
 
 TEST_F(PlotsTest, ScalesHaveTheirFloorAndCustomScalesShowTheValueAsItIs) {
     Open();
+    Gorvel::Session& s = P.S;
     Gorvel::Model& m = P.M;
     EXPECT_EQ(Text("Label_Ang"), Core::Format(m.RunMaxAngleDeg, "###"));
     // The motion has died away: both labels of the angle show the floor, and nothing divides by zero.
@@ -95,9 +97,9 @@ TEST_F(PlotsTest, ScalesHaveTheirFloorAndCustomScalesShowTheValueAsItIs) {
     Click("Command_Go");
     EXPECT_TRUE(Shows(View->AngleChart(), View->AngleChart().At(), 0, Slot(&Core::Palette::AngleColor), 0));
 
-    m.Options.AutoScale = false;
-    m.Options.CustomMaxAngle = float(1.4 * Core::Pi / 180);
-    m.Options.CustomMaxAngVelocity = 12;
+    s.Options.AutoScale = false;
+    s.Options.CustomMaxAngle = float(1.4 * Core::Pi / 180);
+    s.Options.CustomMaxAngVelocity = 12;
     Click("Command_Erase");
     EXPECT_EQ(Text("Label_Ang"), "1.4");
     EXPECT_EQ(Text("Label_AngN"), "-1.4");
@@ -110,6 +112,7 @@ TEST_F(PlotsTest, TheTimeScaleIsChosenFromThePeriodAndTypedWithinItsRange) {
         double Period;
         int Periods;
     };
+    Gorvel::Session& s = P.S;
     Gorvel::Model& m = P.M;
     for (const Row& r : {Row{0.5, 16}, Row{0.59, 16}, Row{0.6, 20}, Row{1, 12}, Row{1.5, 8}, Row{3, 4}}) {
         m.ExcitationPeriod = r.Period;
@@ -117,8 +120,8 @@ TEST_F(PlotsTest, TheTimeScaleIsChosenFromThePeriodAndTypedWithinItsRange) {
         EXPECT_EQ(Gorvel::Plots::TimeScaleFor(m), r.Periods) << r.Period;
     }
     Open();
-    m.ExcitationPeriodText = " 1";
-    m.RecomputeModel();
+    s.ExcitationPeriodText = " 1";
+    ApplySettings(s, m);
     ComeBackChanged();
     EXPECT_EQ(View->PeriodsShown(), 12);
     EXPECT_EQ(Caption("Command_Go"), "Start");
@@ -139,7 +142,7 @@ TEST_F(PlotsTest, TheTimeScaleIsChosenFromThePeriodAndTypedWithinItsRange) {
 // A sweep of two periods in each after-full mode: pause, erase and go on, draw over.
 TEST_F(PlotsTest, AFullSweepPausesErasesOrDrawsOverAsTheModeSays) {
     Open();
-    Gorvel::Model& m = P.M;
+    Gorvel::Session& s = P.S;
     EnterTimeScale("2");
     const int columns = View->ColumnsPerPeriod(), width = View->PlotWidth();
     auto sweep = [&] {
@@ -155,20 +158,20 @@ TEST_F(PlotsTest, AFullSweepPausesErasesOrDrawsOverAsTheModeSays) {
         }
         return false;
     };
-    m.Options.AfterFullMode = Core::AfterFull::Pause;
+    s.Options.AfterFullMode = Core::AfterFull::Pause;
     sweep();
     EXPECT_FALSE(View->SystRunning());
     EXPECT_EQ(Text("Label_Time"), "2");
     EXPECT_TRUE(drawnAt(width - 1));
 
-    m.Options.AfterFullMode = Core::AfterFull::EraseAndGoOn;
+    s.Options.AfterFullMode = Core::AfterFull::EraseAndGoOn;
     sweep();
     EXPECT_TRUE(RunUntil([&] { return View->AngleChart().At() == columns; }));
     EXPECT_TRUE(View->SystRunning());
     EXPECT_FALSE(drawnAt(width - 1)); // erased: only the first period of the new sweep is on the charts
     EXPECT_EQ(Text("Label_Time"), "5");
 
-    m.Options.AfterFullMode = Core::AfterFull::DrawOver;
+    s.Options.AfterFullMode = Core::AfterFull::DrawOver;
     EXPECT_TRUE(RunUntil([&] { return View->AngleChart().At() == 1; }));
     EXPECT_TRUE(View->SystRunning());
     EXPECT_TRUE(drawnAt(width - 1)); // the old sweep stays under the new one
@@ -177,6 +180,7 @@ TEST_F(PlotsTest, AFullSweepPausesErasesOrDrawsOverAsTheModeSays) {
 
 TEST_F(PlotsTest, SkipGoesOnFromTheLeftEdgeAndABreakStopsAtThePeriodStart) {
     Open();
+    Gorvel::Session& s = P.S;
     Gorvel::Model& m = P.M;
     Steps(5);
     Click("Command_Skip");
@@ -186,9 +190,9 @@ TEST_F(PlotsTest, SkipGoesOnFromTheLeftEdgeAndABreakStopsAtThePeriodStart) {
     EXPECT_EQ(Text("Label_Pos"), "");
 
     // Growing without friction until the angle passes 6 rad.
-    m.FrictionOn = false;
-    m.InitAngleText = " 150";
-    m.RecomputeModel();
+    s.FrictionOn = false;
+    s.InitAngleText = " 150";
+    ApplySettings(s, m);
     Click("Command_Rest");
     Click("Command_Go");
     EXPECT_TRUE(RunUntil([&] { return !View->SystRunning(); }, 600000));

@@ -109,7 +109,7 @@ TEST_F(GorvelPrint, MoreFollowsTheNextIntervalAndRestWritesZeros) {
 }
 
 TEST_F(GorvelPrint, AllFourPlotsGoOnOneSheetWithTheirFrames) {
-    P.M.Options.ShowHistory = true;
+    P.S.Options.ShowHistory = true;
     Check("Check_Legend", true);
     Check("Check_Values", true);
     EnterCount(*this, "Text_Begin", 3);

@@ -80,7 +80,7 @@ TEST_F(SystTest, ManualModeSwitchesOnlyByHandAndKeepsCountingPeriods) {
     QPushButton* manual = Syst->Button("Command_Manl");
     EXPECT_FALSE(manual->isEnabled());
     check->setChecked(true);
-    EXPECT_TRUE(P.M.ManualMode);
+    EXPECT_TRUE(P.S.ManualMode);
     EXPECT_TRUE(manual->isEnabled());
     EXPECT_EQ(manual->text().toStdString(), "-->  <--");
     Steps(*this, 30);

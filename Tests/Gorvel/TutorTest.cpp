@@ -45,7 +45,7 @@ struct GorvelTutor : LabTest::TutorHarness<Gorvel::Program> {
 enum class Claim { Decays, Steady, Grows };
 
 TEST_F(GorvelTutor, EveryPageDoesWhatItsTextSays) {
-    P.M.Options.SpeedValue = 2;
+    P.S.Options.SpeedValue = 2;
     OpenTutor();
     Press("Command_Ph_Syst");
     struct Case {
@@ -91,7 +91,7 @@ TEST_F(GorvelTutor, EveryPageDoesWhatItsTextSays) {
 }
 
 TEST_F(GorvelTutor, TheFirstPagesStayUnmodulatedAfterTheWindowComesBack) {
-    P.M.Options.SpeedValue = 2;
+    P.S.Options.SpeedValue = 2;
     OpenTutor();
     Press("Command_Ph_Syst");
     Press("Command_More");
@@ -101,7 +101,7 @@ TEST_F(GorvelTutor, TheFirstPagesStayUnmodulatedAfterTheWindowComesBack) {
     Press("Command_Exit");
     OpenTutor();
     EXPECT_EQ(PageTitle(), " 1. About the Physical System (2 of 3)");
-    EXPECT_TRUE(P.M.ManualMode);
+    EXPECT_TRUE(P.S.ManualMode);
     EXPECT_EQ(Text("Label_Amplitude"), "  None");
     // No jump for ten periods: the weights stay in once Go has moved them, and the period is that of J0 (1 - m).
     Press("Command_Go");
@@ -109,7 +109,7 @@ TEST_F(GorvelTutor, TheFirstPagesStayUnmodulatedAfterTheWindowComesBack) {
     EXPECT_EQ(P.M.InertiaState, Gorvel::Inertia::Small);
     EXPECT_EQ(P.M.Records.Top, 0);
     Press("Command_More");
-    EXPECT_FALSE(P.M.ManualMode);
+    EXPECT_FALSE(P.S.ManualMode);
 }
 
 TEST_F(GorvelTutor, TheChartsDrawTheFrictionlessIntervalsThenTheSeriesThenEachTypedQ) {

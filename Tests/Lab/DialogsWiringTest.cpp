@@ -239,6 +239,7 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
     using R = Row<TypeParam>;
     auto& t = *this;
     auto& m = t.P.M;
+    Lab::SharedState& shared = t.P.Windows.Shared();
     t.OpenSyst();
     t.InDialog(
         "Settings", [&] { t.Click("Command_Change"); },
@@ -252,7 +253,7 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
 
     t.Click("Command_Go");
     ASSERT_TRUE(t.RunUntil([&] { return m.PeriodCount == 1 && m.FrameCount > 3; }));
-    const Core::Color before = m.Colors.DialBackColor;
+    const Core::Color before = shared.Colors.DialBackColor;
     auto openOptions = [&] {
         if (R::OptionsCommand[0] == 'C')
             t.Click(R::OptionsCommand);
@@ -263,8 +264,8 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
         dynamic_cast<Lab::OptionsDialog&>(dialog).DarkBox()->click();
         DialogsTest::Click(dialog, "Command_Cancel"); // the background stays chosen
     });
-    EXPECT_NE(m.Colors.DialBackColor, before);
-    EXPECT_EQ(t.Syst->Picture().Picture().PixelAt(2, 2), Toolkit::Bgr(m.Colors.DialBackColor));
+    EXPECT_NE(shared.Colors.DialBackColor, before);
+    EXPECT_EQ(t.Syst->Picture().Picture().PixelAt(2, 2), Toolkit::Bgr(shared.Colors.DialBackColor));
     EXPECT_EQ(t.Caption("Command_Go"), "Go");
     EXPECT_EQ(m.PeriodCount, R::Resumes ? 1 : 0);
 
@@ -280,7 +281,7 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
     EXPECT_EQ(m.PeriodCount, R::Resumes ? 2 : 0);
     EXPECT_NEAR(m.Angle, R::Resumes ? m.SavedAngle : 25 * Core::RadPerDeg, 1e-12);
     EXPECT_NEAR(m.InitAngle, 25 * Core::RadPerDeg, 1e-12);
-    EXPECT_EQ(m.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(shared.LastFormCode, Core::FormCode::Sy);
 }
 
 } // namespace

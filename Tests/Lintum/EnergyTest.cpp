@@ -11,12 +11,12 @@ namespace {
 
 struct LintumEnergy : LabTest::EnergyHarness<Lintum::Program> {
     void Set(const char* period, const char* depth, bool friction, const char* angle) {
-        P.M.ExcitationPeriodText = period;
-        P.M.DepthText = depth;
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = " 0.0";
-        P.M.RecomputeModel();
+        P.S.ExcitationPeriodText = period;
+        P.S.DepthText = depth;
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = " 0.0";
+        ApplySettings(P.S, P.M);
     }
 };
 
@@ -73,7 +73,7 @@ TEST_F(LintumEnergy, WithoutFrictionOrModulationTheTotalIsLevel) {
 // the phase plane, with the sections on or off.
 TEST_F(LintumEnergy, WeightsVelocityAndStroboscopicPoints) {
     for (bool sections : {false, true}) {
-        P.M.Options.ShowPoincare = sections;
+        P.S.Options.ShowPoincare = sections;
         OpenEnergy();
         const int columns = Energy->ColumnsPerPeriod();
         const auto periods = P.M.PeriodCount;

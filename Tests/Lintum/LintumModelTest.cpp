@@ -1,6 +1,7 @@
 #include "Common/Core/FreeOscillator.h"
 #include "Common/Core/ModelBasics.h"
 #include "Lintum/LINTUMO1.h"
+#include "Lintum/Session.h"
 #include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>
@@ -9,17 +10,23 @@
 
 namespace {
 
+Lintum::Session Texts(const char* t, const char* depth, const char* q, bool friction, const char* angle = " 20.0",
+                      const char* velocity = " 0.0") {
+    Lintum::Session s;
+    s.InitDefaults();
+    s.ExcitationPeriodText = t;
+    s.DepthText = depth;
+    s.QualityText = q;
+    s.FrictionOn = friction;
+    s.InitAngleText = angle;
+    s.InitVelocityText = velocity;
+    return s;
+}
+
 Lintum::Model Make(const char* t, const char* depth, const char* q, bool friction, const char* angle = " 20.0",
                    const char* velocity = " 0.0") {
     Lintum::Model m;
-    m.InitDefaults();
-    m.ExcitationPeriodText = t;
-    m.DepthText = depth;
-    m.QualityText = q;
-    m.FrictionOn = friction;
-    m.InitAngleText = angle;
-    m.InitVelocityText = velocity;
-    m.RecomputeModel();
+    m.InitDefaults(Texts(t, depth, q, friction, angle, velocity));
     m.Restart();
     return m;
 }
@@ -32,13 +39,14 @@ void AnimatePeriods(Lintum::Model& m, int periods) {
 }
 
 // The monodromy matrix of (phi, L) from the animation's own steps, started from the two unit states.
-Core::Matrix2 Monodromy(const Lintum::Model& model) {
+Core::Matrix2 Monodromy(const Lintum::Session& session, const Lintum::Model& model) {
     Core::Matrix2 p;
     for (int column = 0; column < 2; ++column) {
+        Lintum::Session s = session;
         Lintum::Model m = model;
-        m.InitAngleText = column == 0 ? " 57.29577951308232" : " 0.0";
-        m.InitVelocityText = column == 0 ? " 0.0" : PointText(m.ExcitationFrequency);
-        m.RecomputeModel();
+        s.InitAngleText = column == 0 ? " 57.29577951308232" : " 0.0";
+        s.InitVelocityText = column == 0 ? " 0.0" : PointText(m.ExcitationFrequency);
+        m.Apply(s);
         m.Restart();
         AnimatePeriods(m, 1);
         (column == 0 ? p.A11 : p.A12) = m.Angle;
@@ -63,7 +71,7 @@ constexpr Case Cases[] = {{" 0.5", " 25.0", " 15.0", true},  {" 0.1", " 80.0", "
 TEST(LintumModel, MonodromyHasTheLiouvilleDeterminant) {
     for (const auto& c : Cases) {
         const Lintum::Model m = Make(c.T, c.Depth, c.Q, c.Friction);
-        const Core::Matrix2 p = Monodromy(m);
+        const Core::Matrix2 p = Monodromy(Texts(c.T, c.Depth, c.Q, c.Friction), m);
         const double det = p.A11 * p.A22 - p.A12 * p.A21;
         const double expected = std::exp(-m.DampingCoef * Core::TwoPi / std::pow(1 - m.Depth * m.Depth, 1.5));
         EXPECT_NEAR(det, expected, 1e-6 * std::max(1.0, expected)) << c.T << " " << c.Depth;
@@ -105,7 +113,7 @@ TEST(LintumModel, RingAndCountersStartAfresh) {
     EXPECT_EQ(m.Poincare.Top, 511);
     m.SkipPeriods(1);
     EXPECT_EQ(m.Poincare.Index, 0);
-    m.RecomputeModel();
+    m.Apply(Texts(" 1.0", " 25.0", " 15.0", true));
     EXPECT_EQ(m.PeriodCount, 0);
     EXPECT_EQ(m.SavedPeriodCount, 0);
     EXPECT_EQ(m.Poincare.Top, 0);
@@ -113,14 +121,21 @@ TEST(LintumModel, RingAndCountersStartAfresh) {
 
 // A desktop that writes decimals with a comma computes with the same numbers.
 TEST(LintumModel, DefaultsAreTheSameModelInEveryLocale) {
-    ExpectSameDefaultsInEveryLocale<Lintum::Model>([](const Lintum::Model& m) {
+    ExpectSameInEveryLocale([] {
+        Lintum::Session s;
+        s.InitDefaults();
+        Lintum::Model m;
+        m.InitDefaults(s);
         return std::vector<double>{m.Depth,           m.ExcitationPeriod,       m.InvQ,
                                    m.DampingCoef,     m.StiffnessCoef,          m.InitAngle,
-                                   m.InitAngVelocity, m.Options.CustomMaxAngle, m.Options.CustomMaxAngVelocity};
+                                   m.InitAngVelocity, s.Options.CustomMaxAngle, s.Options.CustomMaxAngVelocity};
     });
     const LocaleScope comma(LocaleScope::Russian);
-    const auto m = AtDefaults<Lintum::Model>();
-    EXPECT_EQ(m.ExcitationPeriodText, " 0,5");
+    Lintum::Session s;
+    s.InitDefaults();
+    Lintum::Model m;
+    m.InitDefaults(s);
+    EXPECT_EQ(s.ExcitationPeriodText, " 0,5");
     EXPECT_EQ(m.ExcitationPeriod, 0.5);
 }
 

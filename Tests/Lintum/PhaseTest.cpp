@@ -23,13 +23,13 @@ struct LintumPhase : LabTest::ViewHarness<Lintum::Program> {
     // The model's texts, taken as the Settings dialog takes them.
     void Set(const char* period, const char* depth, const char* quality, bool friction, const char* angle,
              const char* velocity) {
-        P.M.ExcitationPeriodText = period;
-        P.M.DepthText = depth;
-        P.M.QualityText = quality;
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = velocity;
-        P.M.RecomputeModel();
+        P.S.ExcitationPeriodText = period;
+        P.S.DepthText = depth;
+        P.S.QualityText = quality;
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = velocity;
+        ApplySettings(P.S, P.M);
         NewModel = true;
     }
     void OpenPhase() {
@@ -43,7 +43,7 @@ struct LintumPhase : LabTest::ViewHarness<Lintum::Program> {
         Settle();
     }
     void Reopen() {
-        if (NewModel) P.M.LastFormCode = Core::FormCode::St;
+        if (NewModel) P.S.LastFormCode = Core::FormCode::St;
         NewModel = false;
         P.Windows.Get("Syst")->findChild<QAction*>("Mnu_Phase")->trigger();
         Settle();
@@ -55,14 +55,14 @@ struct LintumPhase : LabTest::ViewHarness<Lintum::Program> {
         if (Phase == nullptr) OpenPhase();
         Leave();
         Set(period, depth, quality, friction, angle, "0");
-        P.M.Options.SpeedValue = 2;
+        P.S.Options.SpeedValue = 2;
         Reopen();
     }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) Phase->StepOnce();
     }
     bool SpectrumEnabled() const { return Phase->Action("Mnu_Spectrum")->isEnabled(); }
-    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(P.M.Colors.*slot); }
+    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(P.S.Colors.*slot); }
     QColor PlaneAt(double angle, double velocity, int dx = 0) const {
         const QPointF p = Phase->Plane().PixelOf(angle, velocity);
         return Phase->Plane().ColorAt(int(p.x()) + dx, int(p.y()));
@@ -143,8 +143,8 @@ TEST_F(LintumPhase, TheStripsShowTheWeightsPositionAndVelocity) {
 }
 
 TEST_F(LintumPhase, TheHistoryShowsEveryRecordedPeriodEndWhenThePlaneIsDrawnAnew) {
-    P.M.Options.ShowHistory = true;
-    P.M.Options.SpeedValue = 2;
+    P.S.Options.ShowHistory = true;
+    P.S.Options.SpeedValue = 2;
     OpenPhase();
     const Lintum::Model& m = P.M;
     Ticks(3 * Phase->RowsPerPeriod() / 2);
@@ -159,7 +159,7 @@ TEST_F(LintumPhase, TheHistoryShowsEveryRecordedPeriodEndWhenThePlaneIsDrawnAnew
 
 TEST_F(LintumPhase, APeriodIsExactlyOnePeriodAfterEraseOrRestartInMidPeriod) {
     NewInputs("0.5", "0", "15", true, "20");
-    P.M.Options.AfterFullMode = Core::AfterFull::Pause;
+    P.S.Options.AfterFullMode = Core::AfterFull::Pause;
     const Lintum::Model& m = P.M;
     const int rows = Phase->RowsPerPeriod();
     for (const char* command : {"Command_Erase", "Command_Rest"}) {

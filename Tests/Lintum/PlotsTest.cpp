@@ -94,6 +94,7 @@ TEST_F(LintumPlots, TheTimeScaleFollowsThePeriodAtLoadAndAfterAChange) {
         double Period;
         int AtLoad, AfterChange;
     };
+    Lintum::Session& s = P.S;
     Lintum::Model& m = P.M;
     for (const Row& r : {Row{0.5, 12, 16}, Row{0.59, 12, 16}, Row{0.6, 12, 22}, Row{1, 12, 14}, Row{2, 7, 8},
                          Row{2.4, 6, 6}, Row{10, 2, 4}}) {
@@ -102,11 +103,11 @@ TEST_F(LintumPlots, TheTimeScaleFollowsThePeriodAtLoadAndAfterAChange) {
         EXPECT_EQ(Lintum::Plots::FirstTimeScale(m), r.AtLoad) << r.Period;
         EXPECT_EQ(Lintum::Plots::TimeScaleFor(m), r.AfterChange) << r.Period;
     }
-    m.ExcitationPeriodText = " 1";
-    m.RecomputeModel();
-    m.Options.SpeedValue = -8;
+    s.ExcitationPeriodText = " 1";
+    ApplySettings(s, m);
+    s.Options.SpeedValue = -8;
     OpenPlots();
-    EXPECT_EQ(m.Options.SpeedValue, -2); // every view's speed starts again from its default here
+    EXPECT_EQ(s.Options.SpeedValue, -2); // every view's speed starts again from its default here
     EXPECT_EQ(m.Timing.StepsPerSubframe, 12 * 4 * (9 + 8));
     ComeBackChanged();
     EXPECT_EQ(Plots->PeriodsShown(), 14);

@@ -121,7 +121,7 @@ TEST_F(LintumPrint, MoreFollowsTheNextIntervalAndRestWritesZerosWithTheDescripti
 }
 
 TEST_F(LintumPrint, AllFourPlotsGoOnOneSheetWithTheirFrames) {
-    P.M.Options.ShowPoincare = P.M.Options.ShowHistory = true;
+    P.S.Options.ShowPoincare = P.S.Options.ShowHistory = true;
     Check("Check_Values", true);
     EnterCount(*this, "Text_Begin", 3);
     QLineEdit* height = Child<QLineEdit>("Text_Height");

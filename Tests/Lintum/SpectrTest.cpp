@@ -17,14 +17,14 @@ struct Regime {
     const char *Period, *Depth, *Quality, *Angle, *Velocity;
 };
 
-void Load(Model& m, const Regime& r) {
-    m.ExcitationPeriodText = r.Period;
-    m.DepthText = r.Depth;
-    m.FrictionOn = r.Quality != nullptr;
-    if (r.Quality) m.QualityText = r.Quality;
-    m.InitAngleText = r.Angle;
-    m.InitVelocityText = r.Velocity;
-    m.RecomputeModel();
+void Load(Lintum::Session& s, Model& m, const Regime& r) {
+    s.ExcitationPeriodText = r.Period;
+    s.DepthText = r.Depth;
+    s.FrictionOn = r.Quality != nullptr;
+    if (r.Quality) s.QualityText = r.Quality;
+    s.InitAngleText = r.Angle;
+    s.InitVelocityText = r.Velocity;
+    ApplySettings(s, m);
     m.SteadyReached = true;
 }
 
@@ -40,10 +40,12 @@ Core::Harmonic Direct(const std::vector<double>& x, int n) {
 }
 
 TEST(LintumSpectrum, TheDefaultRegimeHasTheHarmonicsOfItsCycleAndTheirSumIsTheMotion) {
+    Lintum::Session session;
+    session.InitDefaults();
     Model m;
-    m.InitDefaults();
-    const Lintum::SpectrCycle c = Lintum::FindSpectrCycle(m); // no steady regime: the default one
-    EXPECT_EQ(m.ExcitationPeriodText, " 0.4566");
+    m.InitDefaults(session);
+    const Lintum::SpectrCycle c = Lintum::FindSpectrCycle(session, m); // no steady regime: the default one
+    EXPECT_EQ(session.ExcitationPeriodText, " 0.4566");
     EXPECT_FALSE(m.SteadyReached);
     const auto& x = c.Samples.Angles;
     ASSERT_EQ(x.size(), 1051U);
@@ -80,7 +82,7 @@ struct LintumSpectr : LabTest::ViewHarness<Lintum::Program> {
     // Back in the start window the model takes a new regime, and the view opens on it.
     void Reopen(const Regime& r) {
         Click("Command_Exit");
-        Load(P.M, r);
+        Load(P.S, P.M, r);
         Open();
     }
 };
@@ -107,7 +109,7 @@ TEST_F(LintumSpectr, EveryActivationAnalysesTheModelAsItIsNow) {
 }
 
 TEST_F(LintumSpectr, TheReplayFollowsTheCycleAndLeavesItsStartAsTheCheckpoint) {
-    Load(P.M, {" 0.4566", " 20.0", " 6.893", " 50.0", " 0.19"});
+    Load(P.S, P.M, {" 0.4566", " 20.0", " 6.893", " 50.0", " 0.19"});
     Open();
     Lintum::Spectr& v = *View();
     const auto& x = v.Cycle().Samples.Angles;

@@ -9,6 +9,7 @@
 // labels show the custom angle itself (1.4 degrees reads "1.4").
 #pragma once
 
+#include "Common/Core/DisplayOptions.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Lab/Energy/EnergyView.h"
 #include "Common/Lab/Plots/AxisScale.h"
@@ -21,15 +22,15 @@ namespace Lab {
 inline constexpr double ParametricEnergyFloor = 0.1 * Core::Pi / 180; // rad
 inline constexpr double LeastCustomMaximum = 0.001;                   // rad, natural units
 
-// `Model` has Options (AutoScale, CustomMaxAngle, CustomMaxAngVelocity), ExcitationFrequency (T0/T), StiffnessCoef
-// (T^2), PrecomputeMaximaCapped(periods) and the maxima RunMaxAngle, RunMaxAngleDeg, RunMaxAngVelocity and
-// RunMaxEnergy it leaves; `breakLimit` is its break limit in rad.
+// `options` are the session's (AutoScale, CustomMaxAngle, CustomMaxAngVelocity); `Model` has ExcitationFrequency
+// (T0/T), StiffnessCoef (T^2), PrecomputeMaximaCapped(periods) and the maxima RunMaxAngle, RunMaxAngleDeg,
+// RunMaxAngVelocity and RunMaxEnergy it leaves; `breakLimit` is its break limit in rad.
 template <class Model>
-EnergyScales ParametricEnergyScales(Model& m, int periods, double breakLimit) {
+EnergyScales ParametricEnergyScales(Model& m, const Core::DisplayOptions& options, int periods, double breakLimit) {
     const double f = m.ExcitationFrequency, k = m.StiffnessCoef;
-    if (!m.Options.AutoScale) {
-        const double a = std::max(double(m.Options.CustomMaxAngle), LeastCustomMaximum);
-        const double v = std::max(double(m.Options.CustomMaxAngVelocity), LeastCustomMaximum) / f;
+    if (!options.AutoScale) {
+        const double a = std::max(double(options.CustomMaxAngle), LeastCustomMaximum);
+        const double v = std::max(double(options.CustomMaxAngVelocity), LeastCustomMaximum) / f;
         m.RunMaxAngleDeg = float(a * Core::DegPerRad); // labelled as the time plots label it, not in whole degrees
         return {
             .Angle = Axis(a, m.RunMaxAngleDeg, {{1, "0.0"}, {10, "#.0"}}, "###"), .Velocity = v, .Energy = k * a * a};

@@ -2,8 +2,9 @@
 // common: scales that cover the motion from t = 0 to the end of the printed interval, the check that More stays
 // inside them, the frame labels of their four plot types, and the parameter texts of the page and the data file.
 //
-// The model is the run's own copy; it gives its initial conditions and their texts, the modulation's texts, the
-// friction switch, and a look-ahead (PrecomputeMaxima from SavedAngle and SavedAngVelocity into the RunMax maxima).
+// The model is the run's own copy; it gives its initial conditions and a look-ahead (PrecomputeMaxima from SavedAngle
+// and SavedAngVelocity into the RunMax maxima). The session gives the texts of the modulation and of the initial
+// conditions and the friction switch.
 #pragma once
 
 #include "Common/Core/ModelBasics.h"
@@ -55,27 +56,27 @@ bool ParametricInitialMotion(const Model& m) {
 
 // "period of modulation  ...,  depth of modulation  ...  percent,  " and the quality (after `quality`) or
 // "no friction".
-template <class Model>
-std::string ParametricParameterHead(const Model& m, const char* quality) {
-    return "period of modulation  " + m.ExcitationPeriodText + ",  depth of modulation  " + m.DepthText +
-           "  percent,  " + (m.FrictionOn ? quality + m.QualityText : std::string("no friction"));
+template <class Session>
+std::string ParametricParameterHead(const Session& s, const char* quality) {
+    return "period of modulation  " + s.ExcitationPeriodText + ",  depth of modulation  " + s.DepthText +
+           "  percent,  " + (s.FrictionOn ? quality + s.QualityText : std::string("no friction"));
 }
 
 // The lines under the plot: the head and the initial conditions in parentheses, on two lines when they are not zero.
-template <class Model>
-std::vector<std::string> ParametricParameterLines(const Model& m, const char* quality) {
-    const std::string head = ParametricParameterHead(m, quality);
+template <class Session, class Model>
+std::vector<std::string> ParametricParameterLines(const Session& s, const Model& m, const char* quality) {
+    const std::string head = ParametricParameterHead(s, quality);
     if (!ParametricInitialMotion(m)) return {"(" + head + ",  zero initial conditions)"};
-    return {"(" + head + ",", "initial deflection  " + m.InitAngleText + " degrees,  initial angular velocity " +
-                                  m.InitVelocityText + ")"};
+    return {"(" + head + ",", "initial deflection  " + s.InitAngleText + " degrees,  initial angular velocity " +
+                                  s.InitVelocityText + ")"};
 }
 
 // The parameter line of the data file's description.
-template <class Model>
-std::string ParametricFileParameters(const Model& m, const char* quality) {
-    return "Parameters:  " + ParametricParameterHead(m, quality) +
-           (ParametricInitialMotion(m) ? ",  initial deflection  " + m.InitAngleText +
-                                             " degrees,  initial angular velocity " + m.InitVelocityText
+template <class Session, class Model>
+std::string ParametricFileParameters(const Session& s, const Model& m, const char* quality) {
+    return "Parameters:  " + ParametricParameterHead(s, quality) +
+           (ParametricInitialMotion(m) ? ",  initial deflection  " + s.InitAngleText +
+                                             " degrees,  initial angular velocity " + s.InitVelocityText
                                        : std::string(",  zero initial conditions."));
 }
 

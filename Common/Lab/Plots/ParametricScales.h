@@ -7,6 +7,7 @@
 // options' maxima, labelled as they are, unrounded.
 #pragma once
 
+#include "Common/Core/DisplayOptions.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Lab/Plots/AxisScale.h"
 
@@ -16,14 +17,15 @@ namespace Lab {
 
 inline constexpr double ParametricFloorAngle = 0.1 * Core::Pi / 180; // rad
 
-// `Model` has Options (AutoScale, CustomMaxAngle, CustomMaxAngVelocity in natural units), ExcitationFrequency (T0/T),
+// `options` are the session's (AutoScale, CustomMaxAngle, CustomMaxAngVelocity in natural units); `Model` has
+// ExcitationFrequency (T0/T),
 // PrecomputeMaximaCapped(periods) and the maxima RunMaxAngle, RunMaxAngleDeg and RunMaxAngVelocity it leaves.
 template <class Model>
-PlotScales ParametricScales(Model& m, int periods) {
+PlotScales ParametricScales(Model& m, const Core::DisplayOptions& options, int periods) {
     const double f = m.ExcitationFrequency;
-    if (!m.Options.AutoScale) {
-        const double angle = m.Options.CustomMaxAngle;
-        const double velocity = m.Options.CustomMaxAngVelocity;
+    if (!options.AutoScale) {
+        const double angle = options.CustomMaxAngle;
+        const double velocity = options.CustomMaxAngVelocity;
         m.RunMaxAngleDeg = float(Core::DegPerRad * angle);
         return {.Angle = Axis(angle, m.RunMaxAngleDeg, {{1, "0.0#"}, {10, "0.0"}}, "###"),
                 .Velocity = Axis(velocity / f, velocity, {}, velocity * f < 10 ? "0.0" : "##")};
