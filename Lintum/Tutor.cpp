@@ -302,7 +302,7 @@ const Lab::TutorSpec& TutorSpec() {
 Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
     : ParametricTutor(windows, TutorSpec(), session.TutorSection,
                       {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField}, session.Colors,
-                      session.Options)
+                      session.Options, *this)
     , S(session)
     , M(model) {
     // The speed returns to its default when the tutorial first opens.

@@ -16,6 +16,7 @@
 #include "Common/Core/MotionState.h"
 #include "Common/Lab/Device/Device.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
+#include "Common/Lab/View/Physics.h"
 
 #include <string>
 
@@ -24,11 +25,11 @@ namespace Lab {
 class WindowSet;
 
 template <class View, class Model, class Session>
-class ParametricModelHooks : public View {
+class ParametricModelHooks : public Physics, public View {
 public:
     template <class Spec>
     ParametricModelHooks(WindowSet& windows, const Spec& spec, Session& session, Model& model)
-        : View(windows, spec)
+        : View(windows, spec, *this)
         , S(session)
         , M(model) {}
 
