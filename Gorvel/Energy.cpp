@@ -50,8 +50,8 @@ Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
 
 // A slow modulation would round to no period at all: one is the least the plots show.
 int Energy::TimeScaleFor(const Model& m) {
-    if (m.ExcitationPeriod < 0.6) return 6;
-    return std::clamp(2 * Core::RoundToInt(2 * m.ExcitationFrequency), 1, 14);
+    if (m.ExcitationPeriod() < 0.6) return 6;
+    return std::clamp(2 * Core::RoundToInt(2 * m.ExcitationFrequency()), 1, 14);
 }
 
 // Four sub-frames make a column, 2 pi / C of the modulation; the work per period grows with the time scale and falls
@@ -67,12 +67,12 @@ Lab::EnergyScales Energy::FitScales() {
 }
 
 Lab::Energies Energy::EnergiesNow() const {
-    return {.Potential = M.StiffnessCoef * M.Angle * M.Angle,
-            .Kinetic = M.AngVelocity * M.AngVelocity / M.InverseInertia};
+    return {.Potential = M.StiffnessCoef() * M.Motion().Angle * M.Motion().Angle,
+            .Kinetic = M.Motion().AngVelocity * M.Motion().AngVelocity / M.InverseInertia()};
 }
 
 double Energy::WellPotential(double angle) const {
-    return M.StiffnessCoef * angle * angle;
+    return M.StiffnessCoef() * angle * angle;
 }
 
 Core::Color Core::Palette::*Energy::TrajectorySlot() const {
@@ -83,7 +83,7 @@ Core::Color Core::Palette::*Energy::TrajectorySlot() const {
 // the top is the one to be written next, filled only once the records have gone round.
 void Energy::DrawEnergyPoincareHistory() {
     const QColor color = Slot(&Core::Palette::PoincareColor);
-    const auto& r = M.Records;
+    const auto& r = M.Records();
     const int last = r.Top == r.Length - 1 ? r.Top : r.Top - 1;
     for (int i = 0; i <= last; ++i) {
         for (RecordChannel angle : {PoincareAngles, HalfPeriodAngles}) {
@@ -97,7 +97,7 @@ void Energy::RestartEnergyCurves() {
     if (S.Options.ShowHistory) DrawEnergyPoincareHistory();
     EnergyView::RestartEnergyCurves();
     // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
-    if (M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
+    M.NoteIfAtRest();
     ShowTurningAngles(true);
 }
 

@@ -86,7 +86,7 @@ ManualSwitch::ManualSwitch(QWidget* parent, Session& session, Model& model, cons
 void ManualSwitch::Show() {
     if (Check_Manl->isChecked() != S.ManualMode) Check_Manl->setChecked(S.ManualMode);
     Command_Manl->setEnabled(S.ManualMode);
-    const QString arrows = M.InertiaState == Inertia::Small ? WeightsGoOut : WeightsGoIn;
+    const QString arrows = M.InertiaState() == Inertia::Small ? WeightsGoOut : WeightsGoIn;
     if (Command_Manl->text() != arrows) Command_Manl->setText(arrows);
 }
 

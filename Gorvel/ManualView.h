@@ -37,9 +37,9 @@ protected:
     virtual void DrawJump() {}
 
     bool EndFrame() override {
-        const Inertia before = M.InertiaState;
+        const Inertia before = M.InertiaState();
         const bool period = M.EndFrame(S.ManualMode);
-        if (M.InertiaState != before) Jumped();
+        if (M.InertiaState() != before) Jumped();
         return period;
     }
     // The restored motion always has the weights out, also when manual mode left them in at the period start.

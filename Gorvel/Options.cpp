@@ -40,9 +40,9 @@ Options::Options(Session& session, Model& model, QWidget* parent)
 
 // None before the first look-ahead run.
 std::optional<std::pair<double, double>> Options::AutoMaxima() const {
-    if (M.RunMaxAngle == 0 || M.RunMaxAngVelocity == 0) return std::nullopt;
-    return std::pair{double(float(std::fabs(M.RunMaxAngle) * Core::DegPerRad)),
-                     std::fabs(M.RunMaxAngVelocity) * M.ExcitationFrequency};
+    if (M.LastMaxima().Angle == 0 || M.LastMaxima().AngVelocity == 0) return std::nullopt;
+    return std::pair{double(float(std::fabs(M.LastMaxima().Angle) * Core::DegPerRad)),
+                     std::fabs(M.LastMaxima().AngVelocity) * M.ExcitationFrequency()};
 }
 
 } // namespace Gorvel

@@ -46,7 +46,7 @@ Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
 }
 
 int Phase::TimeScaleFor(const Model& m) {
-    return std::clamp(2 * Core::RoundToInt(2.5 / m.ExcitationPeriod), 2, MaxTimeScale);
+    return std::clamp(2 * Core::RoundToInt(2.5 / m.ExcitationPeriod()), 2, MaxTimeScale);
 }
 
 // Two sub-frames are pi / C of the modulation, so a row is a third of a period's 2 pi / R; the work per period grows
@@ -64,26 +64,27 @@ void Phase::PeriodEnded() {
 }
 
 void Phase::DrawJump() {
-    const double px = M.AngVelocity * Plane().PxPerVel();
+    const double px = M.Motion().AngVelocity * Plane().PxPerVel();
     VelocityStrip().Jump(VelocityTrace(), px, Slot(&Core::Palette::VelocityColor), CurveWidth());
     const bool sections = S.Options.ShowPoincare;
-    Plane().Segment(M.Angle, M.AngVelocity, Slot(sections ? &Core::Palette::VelocityColor : &Core::Palette::PhaseColor),
+    Plane().Segment(M.Motion().Angle, M.Motion().AngVelocity,
+                    Slot(sections ? &Core::Palette::VelocityColor : &Core::Palette::PhaseColor),
                     CurveWidth() + (sections ? 1 : 0));
 }
 
 void Phase::DrawTrajectory() {
-    Plane().Segment(M.Angle, M.AngVelocity,
+    Plane().Segment(M.Motion().Angle, M.Motion().AngVelocity,
                     Slot(S.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor),
                     CurveWidth());
 }
 
 void Phase::DrawPhaseColumn() {
-    VelocityStrip().Dot(M.Depth * int(M.InertiaState) * VelocityStrip().HalfHeight(), ModulationBlue);
+    VelocityStrip().Dot(M.Depth() * int(M.InertiaState()) * VelocityStrip().HalfHeight(), ModulationBlue);
     PhaseView::DrawPhaseColumn();
 }
 
 void Phase::DrawPhaseRow() {
-    AngleStrip().Dot(M.Depth * int(M.InertiaState) * AngleStrip().HalfHeight(), ModulationBlue);
+    AngleStrip().Dot(M.Depth() * int(M.InertiaState()) * AngleStrip().HalfHeight(), ModulationBlue);
     PhaseView::DrawPhaseRow();
 }
 
@@ -91,7 +92,7 @@ void Phase::DrawPhaseRow() {
 // written next, filled only once the records have gone round.
 void Phase::DrawPhasePoincareHistory() {
     const QColor color = Slot(&Core::Palette::PoincareColor);
-    const auto& r = M.Records;
+    const auto& r = M.Records();
     const int last = r.Top == r.Length - 1 ? r.Top : r.Top - 1;
     for (int i = 0; i <= last; ++i) {
         for (RecordChannel angle : {PoincareAngles, HalfPeriodAngles}) {
@@ -105,13 +106,13 @@ void Phase::RestartPhaseCurves() {
     if (S.Options.ShowHistory) DrawPhasePoincareHistory();
     PhaseView::RestartPhaseCurves();
     // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
-    if (M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
+    M.NoteIfAtRest();
     ShowTurningAngles(true);
 }
 
 void Phase::RestartMotion() {
     M.Restart();
-    M.PeriodicFromStart = M.SteadyReached = false;
+    M.ForgetPeriodicity();
     EnableSpectrum(false);
     SetText("Label_Poinc_Angle", "");
     SetText("Label_Poinc_Vel", "");
@@ -127,7 +128,7 @@ void Phase::Activate() {
     Manual.Show();
     PhaseView::Activate();
     ShowPoincareLabels();
-    EnableSpectrum(M.PeriodicFromStart || M.SteadyReached);
+    EnableSpectrum(M.PeriodicFromStart() || M.SteadyReached());
 }
 
 void Phase::OpeningExamples() {
@@ -137,13 +138,13 @@ void Phase::OpeningExamples() {
 
 void Phase::ModeChanged(bool manual) {
     if (!manual) return;
-    M.PeriodicFromStart = M.SteadyReached = false;
+    M.ForgetPeriodicity();
     EnableSpectrum(false);
 }
 
 void Phase::ShowSection() {
-    SetText("Label_Poinc_Angle", Core::Format(M.Angle * Core::DegPerRad, "##0.0#"));
-    SetText("Label_Poinc_Vel", Core::Format(M.AngVelocity * M.ExcitationFrequency, "#0.0##"));
+    SetText("Label_Poinc_Angle", Core::Format(M.Motion().Angle * Core::DegPerRad, "##0.0#"));
+    SetText("Label_Poinc_Vel", Core::Format(M.Motion().AngVelocity * M.ExcitationFrequency(), "#0.0##"));
 }
 
 void Phase::ShowPoincareLabels() {
@@ -155,7 +156,7 @@ Lab::PlotScales Phase::FitScales() {
 }
 
 double Phase::NaturalPeriodColumns() const {
-    return float(ColumnsPerPeriod() * M.ExcitationFrequency);
+    return float(ColumnsPerPeriod() * M.ExcitationFrequency());
 }
 
 void Phase::ShowSystProperties() {

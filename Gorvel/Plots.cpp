@@ -52,8 +52,8 @@ Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
     : ManualView(windows, PlotsSpec(), session, model, {.Caption = " Manual "}) {}
 
 int Plots::TimeScaleFor(const Model& m) {
-    if (m.ExcitationPeriod < 0.6) return 16;
-    return std::clamp(2 * Core::RoundToInt(6 * m.ExcitationFrequency), 1, 30);
+    if (m.ExcitationPeriod() < 0.6) return 16;
+    return std::clamp(2 * Core::RoundToInt(6 * m.ExcitationFrequency()), 1, 30);
 }
 
 // One column is 1/C of a period in four sub-frames; the work per column grows with the time scale and falls with
@@ -65,13 +65,12 @@ void Plots::SetSystTimeStep() {
 }
 
 void Plots::DrawJump() {
-    VelocityChart().Jump(VelocityTrace(), M.AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor),
+    VelocityChart().Jump(VelocityTrace(), M.Motion().AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor),
                          CurveWidth());
 }
 
 void Plots::RestartMotion() {
     M.Restart();
-    if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
     Manual.Show();
 }
 
@@ -80,11 +79,11 @@ Lab::PlotScales Plots::FitScales() {
 }
 
 double Plots::NaturalPeriodColumns() const {
-    return float(ColumnsPerPeriod() * M.ExcitationFrequency);
+    return float(ColumnsPerPeriod() * M.ExcitationFrequency());
 }
 
 void Plots::DrawPlotsColumn() {
-    const double level = M.Depth * int(M.InertiaState) * AngleChart().HalfHeight();
+    const double level = M.Depth() * int(M.InertiaState()) * AngleChart().HalfHeight();
     VelocityChart().Dot(level, ModulationBlue);
     AngleChart().Dot(level, ModulationBlue);
     PlotsView::DrawPlotsColumn();

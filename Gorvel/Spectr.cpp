@@ -107,16 +107,16 @@ Core::Parity ParityOf(const CycleSamples& samples) {
 SpectrCycle FindSpectrCycle(Session& s, Model& m) {
     if (s.ManualMode) {
         s.ManualMode = false;
-        m.PeriodicFromStart = m.SteadyReached = false;
+        m.ForgetPeriodicity();
     }
     SpectrCycle c;
     bool builtIn = false;
-    if (m.PeriodicFromStart) {
-        c.StartAngle = m.InitAngle;
-        c.StartVelocity = m.InitAngVelocity;
-    } else if (m.SteadyReached) {
-        c.StartAngle = m.SavedAngle;
-        c.StartVelocity = m.SavedAngVelocity;
+    if (m.PeriodicFromStart()) {
+        c.StartAngle = m.InitAngle();
+        c.StartVelocity = m.InitAngVelocity();
+    } else if (m.SteadyReached()) {
+        c.StartAngle = m.Motion().SavedAngle;
+        c.StartVelocity = m.Motion().SavedAngVelocity;
     } else {
         // No periodic regime known: a case that is periodic from its start stands in.
         s.ExcitationPeriodText = Core::ParameterText(0.43, "0.0##");
@@ -126,10 +126,10 @@ SpectrCycle FindSpectrCycle(Session& s, Model& m) {
         s.InitVelocityText = Core::ParameterText(0.23, "#0.0##");
         s.FrictionOn = true;
         ApplySettings(s, m);
-        m.PrecomputeMaximaCapped(3);
-        m.PeriodicFromStart = true;
-        c.StartAngle = m.InitAngle;
-        c.StartVelocity = m.InitAngVelocity;
+        m.LookAheadCapped(3);
+        m.MarkPeriodicFromStart();
+        c.StartAngle = m.InitAngle();
+        c.StartVelocity = m.InitAngVelocity();
         builtIn = true;
     }
     c.Samples = m.SampleCycle(c.StartAngle, c.StartVelocity, SpectrStepsPerHalf);
@@ -194,7 +194,7 @@ Lab::SpectrSeries Spectr::Analyse() {
                                   .Count = SpectrHarmonics,
                                   .Mean = Analysed.Parity == Core::Parity::Even,
                                   .ScaleHarmonics = 5},
-                                 M.ExcitationPeriod, 104, UpperChart().Picture().PictureSize(),
+                                 M.ExcitationPeriod(), 104, UpperChart().Picture().PictureSize(),
                                  LowerChart().Picture().PictureSize());
 }
 
@@ -207,7 +207,7 @@ void Spectr::SetSystTimeStep() {
 void Spectr::AdvanceSubframe() {
     M.AdvanceSubframe();
     // The weights move in at the half period and out at its end, by sub-frames, which divide the period evenly.
-    const int period = M.Timing.FramesPerPeriod * M.Timing.SubframesPerFrame;
+    const int period = M.Timing().FramesPerPeriod * M.Timing().SubframesPerFrame;
     ++Subframe;
     if (Subframe == period / 2) M.SetInertia(Inertia::Small);
     if (Subframe >= period) {
@@ -217,11 +217,7 @@ void Spectr::AdvanceSubframe() {
 }
 
 void Spectr::StartLive() {
-    M.Angle = Analysed.StartAngle;
-    M.AngVelocity = Analysed.StartVelocity;
-    M.InertiaState = Inertia::Large;
-    M.InverseInertia = M.InvOnePlusDepth;
-    M.FrameCount = 0;
+    M.StartReplay(Analysed.StartAngle, Analysed.StartVelocity);
     Subframe = 0;
 }
 
@@ -258,9 +254,9 @@ void Spectr::ApplyExample(int index) {
     S.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
     S.FrictionOn = e.Friction;
     ApplySettings(S, M);
-    M.PrecomputeMaximaCapped(2);
-    M.PeriodicFromStart = true;
-    M.GlideStartAngle = float(M.Angle);
+    M.LookAheadCapped(2);
+    M.MarkPeriodicFromStart();
+    Motion().GlideStartAngle = float(Motion().Angle);
     Activate();
 }
 

@@ -101,14 +101,13 @@ void Syst::SetSystTimeStep() {
 
 bool Syst::EndFrame() {
     const bool period = ManualView::EndFrame();
-    if (period) SavedInertia = M.InertiaState;
+    if (period) SavedInertia = M.InertiaState();
     return period;
 }
 
 void Syst::RestartMotion() {
     M.Restart();
     SavedInertia = Inertia::Large;
-    if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
     Manual.Show();
 }
 
@@ -116,15 +115,11 @@ void Syst::RestartMotion() {
 // there belongs to them.
 void Syst::ResumeMotion() {
     ManualView::ResumeMotion();
-    if (M.PeriodCount == 0 && M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
+    if (M.Motion().PeriodCount == 0) M.NoteRestingStart();
 }
 
 void Syst::RestoreSystState() {
-    M.Resume();
-    if (SavedInertia == Inertia::Small) {
-        M.InertiaState = Inertia::Small;
-        M.InverseInertia = M.InvOneMinusDepth;
-    }
+    M.Resume(SavedInertia);
     Manual.Show();
 }
 

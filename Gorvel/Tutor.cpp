@@ -358,9 +358,9 @@ void Tutor::SetTutorTimeStep() {
 }
 
 bool Tutor::EndFrame() {
-    const Inertia before = M.InertiaState;
+    const Inertia before = M.InertiaState();
     const bool period = M.EndFrame(S.ManualMode);
-    if (M.InertiaState != before) RedrawTutorRotor(); // the weights are drawn where they jumped to
+    if (M.InertiaState() != before) RedrawTutorRotor(); // the weights are drawn where they jumped to
     return period;
 }
 
@@ -384,16 +384,15 @@ void Tutor::LoadPage(const Lab::TutorPage& page) {
 
 void Tutor::RestartMotion() {
     M.Restart();
-    if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
 }
 
 Lab::DeviceState Tutor::DeviceNow() const {
-    return {.Angle = M.Angle, .WeightsPos = M.WeightsPos()};
+    return {.Angle = M.Motion().Angle, .WeightsPos = M.WeightsPos()};
 }
 
 Lab::DialMarks Tutor::Marks() const {
     Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, S.Colors.InitMarkColor});
+    if (M.InitAngle() != 0) marks.Marks.push_back({M.InitAngle(), S.Colors.InitMarkColor});
     return marks;
 }
 
@@ -425,7 +424,7 @@ Core::BoxText Tutor::BrokenWarning() const {
 
 bool Tutor::BeforeGo() {
     // Natural oscillations with the weights in: they move in before the motion starts, keeping the momentum.
-    if (Page() == SecondPage && M.InertiaState == Inertia::Large) {
+    if (Page() == SecondPage && M.InertiaState() == Inertia::Large) {
         M.SetInertia(Inertia::Small);
         RedrawTutorRotor();
     }
@@ -434,12 +433,12 @@ bool Tutor::BeforeGo() {
 
 void Tutor::Redrawn() {
     if (Page() >= 0 && PageData().Section == 5)
-        AnalogyCircuit().MoveCore(M.InertiaState == Inertia::Large ? CoreIn : -CoreIn, S.Colors);
+        AnalogyCircuit().MoveCore(M.InertiaState() == Inertia::Large ? CoreIn : -CoreIn, S.Colors);
 }
 
 void Tutor::Activated() {
     S.Options.AutoScale = true;
-    M.Broken = false;
+    M.SetBroken(false);
     if (Page() < 0) return;
     if (!PageData().Animated) {
         // The charts are drawn anew, from the intervals without friction.

@@ -54,8 +54,8 @@ Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
 }
 
 int Energy::TimeScaleFor(const Model& m) {
-    if (m.ExcitationPeriod < 0.6) return 6;
-    return std::clamp(2 * Core::RoundToInt(2 * m.ExcitationFrequency) + 2, 1, 30);
+    if (m.ExcitationPeriod() < 0.6) return 6;
+    return std::clamp(2 * Core::RoundToInt(2 * m.ExcitationFrequency()) + 2, 1, 30);
 }
 
 void Energy::Load() {
@@ -76,16 +76,17 @@ Lab::EnergyScales Energy::FitScales() {
 }
 
 Lab::Energies Energy::EnergiesNow() const {
-    return {.Potential = M.StiffnessCoef * M.Angle * M.Angle, .Kinetic = M.AngVelocity * M.AngMomentum};
+    return {.Potential = M.StiffnessCoef() * M.Motion().Angle * M.Motion().Angle,
+            .Kinetic = M.Motion().AngVelocity * M.AngMomentum()};
 }
 
 double Energy::WellPotential(double angle) const {
-    return M.StiffnessCoef * angle * angle;
+    return M.StiffnessCoef() * angle * angle;
 }
 
 // The weights' velocity m cos tau fills m of the time plot's half height.
 double Energy::WeightsVelocityPx() {
-    return M.Depth * std::cos(M.ExcitationPhase) * TimePlot().HalfHeight();
+    return M.Depth() * std::cos(M.ExcitationPhase()) * TimePlot().HalfHeight();
 }
 
 void Energy::DrawColumnMarks() {
@@ -106,17 +107,17 @@ void Energy::DrawStroboscopicMark(double angle, double velocity, Core::Color Cor
 
 // Every whole period is marked, whether the sections are shown or not.
 void Energy::PeriodEnded() {
-    DrawStroboscopicMark(M.Angle, M.AngVelocity, &Core::Palette::PoincareColor);
+    DrawStroboscopicMark(M.Motion().Angle, M.Motion().AngVelocity, &Core::Palette::PoincareColor);
 }
 
 void Energy::RestartEnergyCurves() {
     if (S.Options.ShowHistory)
-        for (int i = 0; i <= M.Poincare.Top; ++i)
-            DrawStroboscopicMark(M.Poincare.At(0, i), M.Poincare.At(1, i), &Core::Palette::HubColor);
+        for (int i = 0; i <= M.Poincare().Top; ++i)
+            DrawStroboscopicMark(M.Poincare().At(0, i), M.Poincare().At(1, i), &Core::Palette::HubColor);
     EnergyView::RestartEnergyCurves();
     WeightsVelocity.Start(WeightsVelocityPx());
     // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
-    if (M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
+    M.NoteIfAtRest();
     ShowTurningAngles(true);
 }
 
@@ -129,7 +130,7 @@ bool Energy::SkipOnePeriod() {
 
 void Energy::OpeningExamples() {
     S.Options.AutoScale = true;
-    M.SteadyReached = false;
+    M.ForgetSteady();
 }
 
 void Energy::ShowSystProperties() {

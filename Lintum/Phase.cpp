@@ -43,7 +43,7 @@ Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
 }
 
 int Phase::TimeScaleFor(const Model& m) {
-    return std::clamp(2 * Core::RoundToInt(5 / (2 * m.ExcitationPeriod)) + 2, 2, MaxTimeScale);
+    return std::clamp(2 * Core::RoundToInt(5 / (2 * m.ExcitationPeriod())) + 2, 2, MaxTimeScale);
 }
 
 bool Phase::Repeats(double angle, double velocity, double startAngle, double startVelocity) {
@@ -67,16 +67,16 @@ void Phase::SetSystTimeStep() {
 
 // The steady test compares the period's end with the checkpoint of its start, before the model replaces it.
 bool Phase::EndFrame() {
-    const double startAngle = M.SavedAngle, startVelocity = M.SavedAngVelocity;
+    const double startAngle = M.Motion().SavedAngle, startVelocity = M.Motion().SavedAngVelocity;
     if (!M.EndFrame()) return false;
-    if (Repeats(M.Angle, M.AngVelocity, startAngle, startVelocity)) M.SteadyReached = true;
+    if (Repeats(M.Motion().Angle, M.Motion().AngVelocity, startAngle, startVelocity)) M.MarkSteady();
     return true;
 }
 
 void Phase::PeriodEnded() {
-    DrawSection(M.Angle, M.AngVelocity, 3, &Core::Palette::AngleColor);
+    DrawSection(M.Motion().Angle, M.Motion().AngVelocity, 3, &Core::Palette::AngleColor);
     ShowSection("##0.0#", "#0.0##");
-    if (M.SteadyReached) EnableSpectrum(true);
+    if (M.SteadyReached()) EnableSpectrum(true);
 }
 
 void Phase::DrawSection(double angle, double velocity, double radius, Core::Color Core::Palette::*ring) {
@@ -88,13 +88,13 @@ void Phase::DrawSection(double angle, double velocity, double radius, Core::Colo
 }
 
 void Phase::DrawPhasePoincareHistory() {
-    for (int i = 0; i <= M.Poincare.Top; ++i)
-        DrawSection(M.Poincare.At(0, i), M.Poincare.At(1, i), 2, &Core::Palette::HubColor);
+    for (int i = 0; i <= M.Poincare().Top; ++i)
+        DrawSection(M.Poincare().At(0, i), M.Poincare().At(1, i), 2, &Core::Palette::HubColor);
 }
 
 void Phase::ShowSection(const char* anglePattern, const char* velocityPattern) {
-    SetText("Label_Poinc_Angle", Core::Format(M.Angle * Core::DegPerRad, anglePattern));
-    SetText("Label_Poinc_Vel", Core::Format(M.AngVelocity * M.ExcitationFrequency, velocityPattern));
+    SetText("Label_Poinc_Angle", Core::Format(M.Motion().Angle * Core::DegPerRad, anglePattern));
+    SetText("Label_Poinc_Vel", Core::Format(M.Motion().AngVelocity * M.ExcitationFrequency(), velocityPattern));
 }
 
 void Phase::ClearSection() {
@@ -103,18 +103,18 @@ void Phase::ClearSection() {
 }
 
 void Phase::DrawTrajectory() {
-    Plane().Segment(M.Angle, M.AngVelocity,
+    Plane().Segment(M.Motion().Angle, M.Motion().AngVelocity,
                     Slot(S.Options.ShowPoincare ? &Core::Palette::PoincareTrajectoryColor : &Core::Palette::PhaseColor),
                     CurveWidth());
 }
 
 // The weights' traces share the angle strip's half width: m of it at their extremes.
 double Phase::WeightsPositionPx() {
-    return (M.WeightsDistance - 1) * AngleStrip().HalfHeight();
+    return (M.WeightsDistance() - 1) * AngleStrip().HalfHeight();
 }
 
 double Phase::WeightsVelocityPx() {
-    return M.Depth * std::cos(M.ExcitationPhase) * AngleStrip().HalfHeight();
+    return M.Depth() * std::cos(M.ExcitationPhase()) * AngleStrip().HalfHeight();
 }
 
 void Phase::DrawPhaseColumn() {
@@ -133,7 +133,7 @@ void Phase::RestartPhaseCurves() {
     WeightsPosition.Start(WeightsPositionPx());
     WeightsVelocity.Start(WeightsVelocityPx());
     // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
-    if (M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
+    M.NoteIfAtRest();
     ShowTurningAngles(true);
 }
 
@@ -161,7 +161,7 @@ void Phase::EndSkip() {
 void Phase::Activate() {
     ClearSection();
     PhaseView::Activate();
-    EnableSpectrum(M.SteadyReached);
+    EnableSpectrum(M.SteadyReached());
 }
 
 // The steady regime found stays, so that the examples can offer its period start; the menu follows it again when
@@ -176,7 +176,7 @@ Lab::PlotScales Phase::FitScales() {
 }
 
 double Phase::NaturalPeriodColumns() const {
-    return float(ColumnsPerPeriod() * M.ExcitationFrequency);
+    return float(ColumnsPerPeriod() * M.ExcitationFrequency());
 }
 
 void Phase::ShowSystProperties() {

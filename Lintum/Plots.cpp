@@ -61,13 +61,13 @@ Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
     : ParametricModelView(windows, PlotsSpec(), session, model) {}
 
 int Plots::FirstTimeScale(const Model& m) {
-    if (m.ExcitationFrequency >= 1) return 12;
-    return std::clamp(Core::RoundToInt(12 * m.ExcitationFrequency + 0.6), 1, 30);
+    if (m.ExcitationFrequency() >= 1) return 12;
+    return std::clamp(Core::RoundToInt(12 * m.ExcitationFrequency() + 0.6), 1, 30);
 }
 
 int Plots::TimeScaleFor(const Model& m) {
-    if (m.ExcitationPeriod < 0.6) return 16;
-    return std::clamp(2 * Core::RoundToInt(6 * m.ExcitationFrequency) + 2, 1, 30);
+    if (m.ExcitationPeriod() < 0.6) return 16;
+    return std::clamp(2 * Core::RoundToInt(6 * m.ExcitationFrequency()) + 2, 1, 30);
 }
 
 void Plots::Load() {
@@ -86,12 +86,11 @@ void Plots::SetSystTimeStep() {
 
 void Plots::RestartMotion() {
     M.Restart();
-    if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
 }
 
 void Plots::OpeningExamples() {
     S.Options.AutoScale = true;
-    M.SteadyReached = false;
+    M.ForgetSteady();
 }
 
 Lab::PlotScales Plots::FitScales() {
@@ -99,16 +98,16 @@ Lab::PlotScales Plots::FitScales() {
 }
 
 double Plots::NaturalPeriodColumns() const {
-    return float(ColumnsPerPeriod() * M.ExcitationFrequency);
+    return float(ColumnsPerPeriod() * M.ExcitationFrequency());
 }
 
 // The weights' traces share one scale: m of the half height at their extremes.
 double Plots::WeightsPositionPx() {
-    return (M.WeightsDistance - 1) * AngleChart().HalfHeight();
+    return (M.WeightsDistance() - 1) * AngleChart().HalfHeight();
 }
 
 double Plots::WeightsVelocityPx() {
-    return M.Depth * std::cos(M.ExcitationPhase) * AngleChart().HalfHeight();
+    return M.Depth() * std::cos(M.ExcitationPhase()) * AngleChart().HalfHeight();
 }
 
 void Plots::DrawPlotsColumn() {
@@ -123,7 +122,7 @@ void Plots::RestartPlotsCurves() {
     WeightsPosition.Start(WeightsPositionPx());
     WeightsVelocity.Start(WeightsVelocityPx());
     // A new sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
-    if (M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
+    M.NoteIfAtRest();
     ShowTurningAngles(true);
 }
 

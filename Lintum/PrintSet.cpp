@@ -31,7 +31,7 @@ public:
         M.Restart();
         // CInt(1 + 3 T) steps per point, and never coarser than a skip.
         const int steps =
-            std::max(Core::RoundToInt(1 + 3 * M.ExcitationPeriod), (SkipStepsPerPeriod + Points - 1) / Points);
+            std::max(Core::RoundToInt(1 + 3 * M.ExcitationPeriod()), (SkipStepsPerPeriod + Points - 1) / Points);
         M.SetViewTiming({.FramesPerPeriod = Points, .SubframesPerFrame = 1, .StepsPerSubframe = steps});
         // The skipped periods run with the printed step, each from the weights at their mean position.
         for (int i = 1; i <= setup.BeginPeriod; ++i) {
@@ -51,7 +51,8 @@ public:
         M.AdvancePrintSteps();
         if (++InPeriod < Points) return;
         InPeriod = 0;
-        if (Kind == PhaseType && S.Options.ShowPoincare) Sections.push_back(Scaled(M.Angle, M.AngVelocity));
+        if (Kind == PhaseType && S.Options.ShowPoincare)
+            Sections.push_back(Scaled(M.Motion().Angle, M.Motion().AngVelocity));
     }
 
     // The next interval must stay inside the scales of this plot.
@@ -74,18 +75,18 @@ public:
 
     void Sample(std::vector<Lab::CurvePoint>& p) const override {
         // The weights in frame fractions: m sin tau and m cos tau of the half height.
-        const double position = M.WeightsDistance - 1;
+        const double position = M.WeightsDistance() - 1;
         switch (Kind) {
         case AngleType:
-            p[0].Y = M.Angle / Max.Angle;
+            p[0].Y = M.Motion().Angle / Max.Angle;
             p[1].Y = position;
             break;
         case VelocityType:
-            p[0].Y = M.AngVelocity / Max.Velocity;
-            p[1].Y = M.Depth * std::cos(M.ExcitationPhase);
+            p[0].Y = M.Motion().AngVelocity / Max.Velocity;
+            p[1].Y = M.Depth() * std::cos(M.ExcitationPhase());
             break;
         case PhaseType:
-            p[0] = Scaled(M.Angle, M.AngVelocity);
+            p[0] = Scaled(M.Motion().Angle, M.Motion().AngVelocity);
             break;
         default: {
             const double kin = Kinetic(), pot = Potential();
@@ -104,12 +105,12 @@ public:
         for (const Lab::CurvePoint& at : Sections) mark(at, SectionRadiusTwips);
         Sections.clear();
         if (Kind != PhaseType || !S.Options.ShowHistory || continuing) return;
-        const auto& ring = M.Poincare;
+        const auto& ring = M.Poincare();
         const int last = ring.Top == ring.Length - 1 ? ring.Top : ring.Top - 1;
         for (int i = 0; i <= last; ++i) mark(Scaled(ring.At(0, i), ring.At(1, i)), HistoryRadiusTwips);
     }
 
-    Lab::FrameLabels Labels() const override { return Lab::ParametricFrameLabels(Kind, Max, M.ExcitationFrequency); }
+    Lab::FrameLabels Labels() const override { return Lab::ParametricFrameLabels(Kind, Max, M.ExcitationFrequency()); }
 
     Lab::Legend LegendLine() const override {
         if (Kind == EnergyType) {
@@ -129,10 +130,10 @@ public:
     std::vector<double> Row(double time) const override {
         const double kin = Kinetic(), pot = Potential();
         return {time,
-                M.WeightsDistance - 1,
-                M.Depth * std::cos(M.ExcitationPhase),
-                double(float(M.Angle)),
-                double(float(M.AngVelocity)),
+                M.WeightsDistance() - 1,
+                M.Depth() * std::cos(M.ExcitationPhase()),
+                double(float(M.Motion().Angle)),
+                double(float(M.Motion().AngVelocity)),
                 kin,
                 pot,
                 kin + pot};
@@ -147,21 +148,17 @@ public:
 
 private:
     // The weights at their mean position, the phase at 0 and the momentum equal to the velocity.
-    void AtPeriodStart() {
-        M.SavedAngle = M.Angle;
-        M.SavedAngVelocity = M.AngVelocity;
-        M.Resume();
-    }
+    void AtPeriodStart() { M.ResumeFromHere(); }
 
     Lab::CurvePoint Scaled(double angle, double velocity) const {
         return {.X = angle / Max.Angle, .Y = velocity / Max.Velocity};
     }
 
     // v L and T^2 phi^2 of the single-precision state, each rounded to single precision.
-    double Kinetic() const { return float(double(float(M.AngVelocity)) * double(float(M.AngMomentum))); }
+    double Kinetic() const { return float(double(float(M.Motion().AngVelocity)) * double(float(M.AngMomentum()))); }
     double Potential() const {
-        const double x = float(M.Angle);
-        return float(M.StiffnessCoef * x * x);
+        const double x = float(M.Motion().Angle);
+        return float(M.StiffnessCoef() * x * x);
     }
 
     Session S;

@@ -62,7 +62,7 @@ Core::Parity SpectrParity(double excitationPeriod) {
 }
 
 SpectrCycle FindSpectrCycle(Session& s, Model& m) {
-    if (!m.SteadyReached) {
+    if (!m.SteadyReached()) {
         // The default regime, the first example's; it stays unconfirmed, so the next opening loads it again.
         s.ExcitationPeriodText = Core::ParameterText(0.4566, "0.0####");
         s.DepthText = Core::ParameterText(20, "#0.0");
@@ -71,10 +71,11 @@ SpectrCycle FindSpectrCycle(Session& s, Model& m) {
         s.InitVelocityText = Core::ParameterText(0.19, "0.0##");
         s.FrictionOn = true;
         ApplySettings(s, m);
-        m.PrecomputeMaximaCapped(2);
+        m.LookAheadCapped(2);
     }
-    SpectrCycle c{
-        .StartAngle = m.SavedAngle, .StartVelocity = m.SavedAngVelocity, .Parity = SpectrParity(m.ExcitationPeriod)};
+    SpectrCycle c{.StartAngle = m.Motion().SavedAngle,
+                  .StartVelocity = m.Motion().SavedAngVelocity,
+                  .Parity = SpectrParity(m.ExcitationPeriod())};
     c.Samples = m.SampleCycle(c.StartAngle, c.StartVelocity, SpectrCycleSteps);
     return c;
 }
@@ -127,7 +128,7 @@ Lab::SpectrSeries Spectr::Analyse() {
                                   .Parity = Analysed.Parity,
                                   .Count = SpectrHarmonics,
                                   .ScaleHarmonics = 3},
-                                 M.ExcitationPeriod, 105, UpperChart().Picture().PictureSize(),
+                                 M.ExcitationPeriod(), 105, UpperChart().Picture().PictureSize(),
                                  LowerChart().Picture().PictureSize());
 }
 
@@ -138,8 +139,7 @@ void Spectr::SetSystTimeStep() {
 }
 
 void Spectr::StartLive() {
-    M.StartPeriodAt(Analysed.StartAngle, Analysed.StartVelocity);
-    M.FrameCount = 0;
+    M.StartReplay(Analysed.StartAngle, Analysed.StartVelocity);
 }
 
 void Spectr::RestoreSystState() {
@@ -149,8 +149,8 @@ void Spectr::RestoreSystState() {
 }
 
 void Spectr::ShowSystProperties() {
-    ShowCycleProperties(" " + S.QualityText, " " + Core::Format(M.ExcitationPeriod, "0.0###"),
-                        " " + Core::Format(100 * M.Depth, "#0.0##"), Analysed.StartAngle, Analysed.StartVelocity);
+    ShowCycleProperties(" " + S.QualityText, " " + Core::Format(M.ExcitationPeriod(), "0.0###"),
+                        " " + Core::Format(100 * M.Depth(), "#0.0##"), Analysed.StartAngle, Analysed.StartVelocity);
 }
 
 std::string Spectr::AmplitudeText(int line) const {
@@ -178,10 +178,10 @@ void Spectr::ApplyExample(int index) {
     S.InitVelocityText = Core::ParameterText(e.Velocity, "#0.0#####");
     S.FrictionOn = e.Friction;
     ApplySettings(S, M);
-    M.PrecomputeMaximaCapped(4);
-    M.SteadyReached = true;
+    M.LookAheadCapped(4);
+    M.MarkSteady();
     Erase();
-    M.GlideStartAngle = float(M.Angle);
+    Motion().GlideStartAngle = float(Motion().Angle);
     Activate();
 }
 

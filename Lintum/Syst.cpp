@@ -106,18 +106,17 @@ void Syst::SetSystTimeStep() {
 
 void Syst::OpeningExamples() {
     S.Options.AutoScale = true;
-    M.SteadyReached = false;
+    M.ForgetSteady();
 }
 
 void Syst::RestartMotion() {
     M.Restart();
-    if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
 }
 
 // At time 0 a start from rest shows the initial angle as a turning angle, as after a restart.
 void Syst::ResumeMotion() {
     ParametricModelView::ResumeMotion();
-    if (M.PeriodCount == 0 && M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
+    if (M.Motion().PeriodCount == 0) M.NoteRestingStart();
 }
 
 void Syst::ShowSystProperties() {

@@ -333,16 +333,15 @@ void Tutor::LoadPage(const Lab::TutorPage& page) {
 
 void Tutor::RestartMotion() {
     M.Restart();
-    if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
 }
 
 Lab::DeviceState Tutor::DeviceNow() const {
-    return {.Angle = M.Angle, .WeightsPos = M.WeightsPos()};
+    return {.Angle = M.Motion().Angle, .WeightsPos = M.WeightsPos()};
 }
 
 Lab::DialMarks Tutor::Marks() const {
     Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, S.Colors.InitMarkColor});
+    if (M.InitAngle() != 0) marks.Marks.push_back({M.InitAngle(), S.Colors.InitMarkColor});
     return marks;
 }
 
@@ -373,12 +372,12 @@ Core::BoxText Tutor::BrokenWarning() const {
 }
 
 void Tutor::Redrawn() {
-    if (Page() >= 0 && PageData().Section == 5) AnalogyCircuit().MoveCore(M.ExcitationPhase, S.Colors);
+    if (Page() >= 0 && PageData().Section == 5) AnalogyCircuit().MoveCore(M.ExcitationPhase(), S.Colors);
 }
 
 void Tutor::Activated() {
     S.Options.AutoScale = true;
-    M.Broken = false;
+    M.SetBroken(false);
     if (Page() < 0) return;
     if (!PageData().Animated) {
         // The charts are drawn anew, from the zones without friction.

@@ -24,8 +24,8 @@ public:
     Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
+    Core::MotionState& Motion() override { return M.ViewMotion(); }
+    Core::ViewTiming Timing() const override { return M.Timing(); }
     void SetTutorTimeStep() override;
     int TimerInterval(bool) const override { return Model::TimerInterval(S.Options.SpeedValue); }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }

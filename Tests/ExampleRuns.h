@@ -36,7 +36,7 @@ struct Promise {
 // passes the break limit or triples it, a decaying one loses two thirds of it.
 template <class Model, class EnergyOf>
 Behaviour Classify(Model& m, EnergyOf energy) {
-    const int periods = std::max(10, int(std::ceil(40 / m.ExcitationPeriod)));
+    const int periods = std::max(10, int(std::ceil(40 / m.ExcitationPeriod())));
     double first = 0, second = 0;
     for (int p = 0; p < periods; ++p) {
         m.AdvanceOnePeriod();
@@ -92,7 +92,8 @@ std::vector<double> AppliedValues(const Core::ExampleSet& set, const Core::Examp
         Model m;
         m.InitDefaults(s);
         Lab::ModelExamples<Session, Model>(s, m).Apply(*inputs);
-        values.insert(values.end(), {m.ExcitationPeriod, m.Depth, m.DampingCoef, m.InitAngle, m.InitAngVelocity});
+        values.insert(values.end(),
+                      {m.ExcitationPeriod(), m.Depth(), m.DampingCoef(), m.InitAngle(), m.InitAngVelocity()});
     }
     return values;
 }

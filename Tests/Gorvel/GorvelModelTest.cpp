@@ -28,9 +28,9 @@ Gorvel::Model Make(const char* t, const char* depth, const char* q, bool frictio
 
 // One period exactly: a free damped half period with each inertia, and the jumps of the velocity between them.
 Core::Matrix2 Monodromy(const Gorvel::Model& m) {
-    const double out = m.InvOnePlusDepth, in = m.InvOneMinusDepth;
-    const Core::Matrix2 large = Core::FreeOscillatorFlow(m.StiffnessCoef * out, m.DampingCoef * out, Core::Pi);
-    const Core::Matrix2 small = Core::FreeOscillatorFlow(m.StiffnessCoef * in, m.DampingCoef * in, Core::Pi);
+    const double out = m.Values().InvOnePlusDepth, in = m.Values().InvOneMinusDepth;
+    const Core::Matrix2 large = Core::FreeOscillatorFlow(m.StiffnessCoef() * out, m.DampingCoef() * out, Core::Pi);
+    const Core::Matrix2 small = Core::FreeOscillatorFlow(m.StiffnessCoef() * in, m.DampingCoef() * in, Core::Pi);
     const Core::Matrix2 goIn{1, 0, 0, in / out}, goOut{1, 0, 0, out / in};
     return goOut * small * goIn * large;
 }
@@ -50,20 +50,20 @@ TEST(GorvelModel, AnimationFollowsTheExactMonodromy) {
     for (const auto& c : Cases) {
         Gorvel::Model m = Make(c.T, c.Depth, c.Q, c.Friction, " 20.0", " 0.3");
         const Core::Matrix2 p = Monodromy(m);
-        double x = m.InitAngle, v = m.InitAngVelocity, peak = std::hypot(x, v);
+        double x = m.InitAngle(), v = m.InitAngVelocity(), peak = std::hypot(x, v);
         for (int i = 0; i < 10; ++i) {
             const double nx = p.A11 * x + p.A12 * v;
             v = p.A21 * x + p.A22 * v;
             x = nx;
             peak = std::max(peak, std::hypot(x, v));
         }
-        for (int f = 0; f < 10 * m.Timing.FramesPerPeriod; ++f) {
-            for (int s = 0; s < m.Timing.SubframesPerFrame; ++s) m.AdvanceSubframe();
+        for (int f = 0; f < 10 * m.Timing().FramesPerPeriod; ++f) {
+            for (int s = 0; s < m.Timing().SubframesPerFrame; ++s) m.AdvanceSubframe();
             m.EndFrame();
         }
-        EXPECT_NEAR(m.Angle, x, 1e-5 * peak) << c.T << " " << c.Depth;
-        EXPECT_NEAR(m.AngVelocity, v, 1e-5 * peak) << c.T << " " << c.Depth;
-        EXPECT_EQ(m.Records.Index, 10);
+        EXPECT_NEAR(m.Motion().Angle, x, 1e-5 * peak) << c.T << " " << c.Depth;
+        EXPECT_NEAR(m.Motion().AngVelocity, v, 1e-5 * peak) << c.T << " " << c.Depth;
+        EXPECT_EQ(m.Records().Index, 10);
     }
 }
 
@@ -71,32 +71,32 @@ TEST(GorvelModel, SkipFollowsTheMonodromyAndStopsAtTheBreak) {
     Gorvel::Model m = Make(" 0.5", " 25.0", " 15.0", true);
     const Core::Matrix2 p = Monodromy(m);
     ASSERT_TRUE(m.SkipPeriods(1));
-    EXPECT_NEAR(m.Angle, p.A11 * m.InitAngle, 1e-4 * m.InitAngle);
-    EXPECT_EQ(m.InertiaState, Gorvel::Inertia::Large);
+    EXPECT_NEAR(m.Motion().Angle, p.A11 * m.InitAngle(), 1e-4 * m.InitAngle());
+    EXPECT_EQ(m.InertiaState(), Gorvel::Inertia::Large);
     // Parametric resonance without friction: the first instability interval.
     Gorvel::Model resonant = Make(" 0.5", " 40.0", " 15.0", false);
     ASSERT_GT(std::fabs(Monodromy(resonant).Trace()), 2);
     EXPECT_FALSE(resonant.SkipPeriods(200));
-    EXPECT_TRUE(resonant.Broken);
-    EXPECT_LE(std::fabs(resonant.Angle), 6);
+    EXPECT_TRUE(resonant.Broken());
+    EXPECT_LE(std::fabs(resonant.Motion().Angle), 6);
 }
 
 TEST(GorvelModel, VelocityJumpsOnlyWhenTheInertiaChanges) {
     Gorvel::Model m = Make(" 0.5", " 25.0", " 15.0", true, " 20.0", " 1.0");
     m.ToggleInertia(); // weights in by hand, early in the period
-    const double afterHand = m.AngVelocity;
-    EXPECT_NEAR(afterHand, m.InitAngVelocity * 1.25 / 0.75, 1e-12);
-    for (int f = 0; f < m.Timing.FramesPerPeriod / 2; ++f) m.EndFrame(false); // the timed mid-period switch
-    EXPECT_EQ(m.AngVelocity, afterHand);
-    EXPECT_EQ(m.InertiaState, Gorvel::Inertia::Small);
+    const double afterHand = m.Motion().AngVelocity;
+    EXPECT_NEAR(afterHand, m.InitAngVelocity() * 1.25 / 0.75, 1e-12);
+    for (int f = 0; f < m.Timing().FramesPerPeriod / 2; ++f) m.EndFrame(false); // the timed mid-period switch
+    EXPECT_EQ(m.Motion().AngVelocity, afterHand);
+    EXPECT_EQ(m.InertiaState(), Gorvel::Inertia::Small);
 }
 
 TEST(GorvelModel, CappedLookAheadStopsJustPastTheLimit) {
     Gorvel::Model m = Make(" 0.5", " 40.0", " 15.0", false);
-    m.PrecomputeMaximaCapped(500);
-    EXPECT_GT(m.RunMaxAngle, 6);
-    EXPECT_LT(m.RunMaxAngle, 6.5);
-    EXPECT_GT(m.RunMaxAngleDeg, 343.7);
+    m.LookAheadCapped(500);
+    EXPECT_GT(m.LastMaxima().Angle, 6);
+    EXPECT_LT(m.LastMaxima().Angle, 6.5);
+    EXPECT_GT(m.LastMaxima().AngleDeg, 343.7);
 }
 
 TEST(GorvelModel, ApplyResetsTheCounters) {
@@ -105,10 +105,10 @@ TEST(GorvelModel, ApplyResetsTheCounters) {
     Gorvel::Model m = Make(" 0.5", " 25.0", " 15.0", true);
     m.SkipPeriods(5);
     m.Apply(s);
-    EXPECT_EQ(m.PeriodCount, 0);
-    EXPECT_EQ(m.SavedPeriodCount, 0);
-    EXPECT_EQ(m.SavedOscCount, 0);
-    EXPECT_EQ(m.Records.Top, 0);
+    EXPECT_EQ(m.Motion().PeriodCount, 0);
+    EXPECT_EQ(m.Motion().SavedPeriodCount, 0);
+    EXPECT_EQ(m.Motion().SavedOscCount, 0);
+    EXPECT_EQ(m.Records().Top, 0);
 }
 
 // A desktop that writes decimals with a comma computes with the same numbers: the period 0,5 is 0.5.
@@ -118,14 +118,14 @@ TEST(GorvelModel, DefaultsAreTheSameModelInEveryLocale) {
         s.InitDefaults();
         Gorvel::Model m;
         m.InitDefaults(s);
-        return std::vector<double>{m.Depth,
-                                   m.ExcitationPeriod,
-                                   m.StiffnessCoef,
-                                   m.DampingCoef,
-                                   m.NaturalFreqMean,
-                                   m.BoundaryCoef,
-                                   m.InitAngle,
-                                   m.InitAngVelocity,
+        return std::vector<double>{m.Depth(),
+                                   m.ExcitationPeriod(),
+                                   m.StiffnessCoef(),
+                                   m.DampingCoef(),
+                                   m.Values().NaturalFreqMean,
+                                   m.Values().BoundaryCoef,
+                                   m.InitAngle(),
+                                   m.InitAngVelocity(),
                                    s.Options.CustomMaxAngle,
                                    s.Options.CustomMaxAngVelocity};
     });
@@ -135,7 +135,7 @@ TEST(GorvelModel, DefaultsAreTheSameModelInEveryLocale) {
     Gorvel::Model m;
     m.InitDefaults(s);
     EXPECT_EQ(s.ExcitationPeriodText, " 0,5");
-    EXPECT_EQ(m.ExcitationPeriod, 0.5);
+    EXPECT_EQ(m.ExcitationPeriod(), 0.5);
 }
 
 } // namespace

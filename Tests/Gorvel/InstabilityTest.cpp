@@ -203,8 +203,8 @@ double ModelSwing(const Gorvel::PanelInput& in, const std::string& velocity) {
     Gorvel::Model m;
     m.InitDefaults(s);
     m.Restart();
-    m.PrecomputeMaximaCapped(4);
-    return m.RunMaxAngle;
+    m.LookAheadCapped(4);
+    return m.LastMaxima().Angle;
 }
 
 TEST(GorvelInstability, TheSteadyStartOfferedIsOneTheModelFollows) {

@@ -10,7 +10,7 @@ using ExampleRuns::Behaviour;
 using ExampleRuns::Promise;
 
 double EnergyAtPeriodStart(const Gorvel::Model& m) {
-    return m.Energy(m.Angle, m.AngVelocity);
+    return m.Energy(m.Motion().Angle, m.Motion().AngVelocity);
 }
 
 void Check(const char* file, const std::vector<Promise>& promises) {

@@ -27,7 +27,7 @@ void Load(Gorvel::Session& s, Model& m, const Regime& r) {
     s.InitAngleText = r.Angle;
     s.InitVelocityText = r.Velocity;
     ApplySettings(s, m);
-    m.PeriodicFromStart = true;
+    m.MarkPeriodicFromStart();
 }
 
 // |c_n| of the samples 0 .. N-1 of a periodic cycle, each counted once.
@@ -95,7 +95,7 @@ struct GorvelSpectr : LabTest::ViewHarness<Gorvel::Program> {
 };
 
 TEST_F(GorvelSpectr, WithoutAPeriodicRegimeTheBuiltInCaseIsAnalysed) {
-    P.M.SteadyReached = P.M.PeriodicFromStart = false;
+    P.M.ForgetPeriodicity();
     Open();
     EXPECT_EQ(P.S.ExcitationPeriodText, " 0.43");
     EXPECT_EQ(Text("Label_Frequency"), " 0.43");
@@ -125,7 +125,7 @@ TEST_F(GorvelSpectr, EveryActivationAnalysesTheModelAsItIsNow) {
     EXPECT_NEAR(View()->Series().Upper.Terms[0].Amplitude() * Core::DegPerRad, 40, 1e-3);
     EXPECT_EQ(Text("Label_UpTo"), "up to 32");
     // The scales come from the cycle, not from what another view left.
-    P.M.RunMaxAngle = P.M.RunMaxAngVelocity = 0;
+    P.M.LookAheadFrom(0, 0, 1); // maxima of zero
     Load(P.S, P.M, {" 0.5", " 0.0", nullptr, " 0.0", " 0.0"});
     Reopen();
     EXPECT_TRUE(std::isfinite(View()->Series().UpperScale));
@@ -135,7 +135,7 @@ TEST_F(GorvelSpectr, EveryActivationAnalysesTheModelAsItIsNow) {
 TEST_F(GorvelSpectr, TheLiveMotionReplaysTheAnalysedCycleFromItsStart) {
     // Periodic from the start, left after an odd number of periods: the live run still starts at the cycle start.
     Load(P.S, P.M, {" 0.436334", " 30.0", nullptr, " 40.0", " 0.42"});
-    P.M.SavedAngle = -P.M.SavedAngle;
+    P.M.LookAheadFrom(-P.M.Motion().SavedAngle, P.M.Motion().SavedAngVelocity, 0); // the checkpoint turned over
     Open();
     Gorvel::Spectr& v = *View();
     const auto& x = v.Cycle().Samples.Angles;
@@ -146,7 +146,7 @@ TEST_F(GorvelSpectr, TheLiveMotionReplaysTheAnalysedCycleFromItsStart) {
         ASSERT_TRUE(RunUntil([&] { return v.UpperChart().At() >= k; }, 20000));
         // Sample at the same phase of the cycle (the two runs use different steps).
         const double phase = double(k % columns) / columns;
-        EXPECT_NEAR(P.M.Angle, x[std::size_t(std::lround(phase * 2080))], 2e-3) << k;
+        EXPECT_NEAR(P.M.Motion().Angle, x[std::size_t(std::lround(phase * 2080))], 2e-3) << k;
     }
     Click("Command_Go");
 }
@@ -176,7 +176,7 @@ TEST(GorvelSpectrum, TheCaptionsCountTheHarmonicsInTheirOwnWay) {
 }
 
 TEST_F(GorvelSpectr, AddNamesTheFirstHarmonicsByTheirOrdinalsAndThenCountsUpTo) {
-    P.M.SteadyReached = P.M.PeriodicFromStart = false; // the built-in odd cycle
+    P.M.ForgetPeriodicity(); // the built-in odd cycle
     Open();
     EXPECT_EQ(Caption("Command_Add"), "&Add 1-st");
     Click("Command_Add");

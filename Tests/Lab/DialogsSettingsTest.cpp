@@ -269,8 +269,8 @@ TEST(DialogsSettings, TheParametricPanelsComputeFromTheEditedTextsAlone) {
     Click(dialog, "Command_Refresh");
     EXPECT_NE(Find<QLabel>(dialog, "Label_Info2")->text(), shown);
     Click(dialog, "Command_Cancel");
-    EXPECT_EQ(model.InitAngle, before.InitAngle);
-    EXPECT_EQ(model.InitAngVelocity, before.InitAngVelocity);
+    EXPECT_EQ(model.InitAngle(), before.InitAngle());
+    EXPECT_EQ(model.InitAngVelocity(), before.InitAngVelocity());
     EXPECT_EQ(at.S.DepthText, beforeSession.DepthText);
 
     SimulatorAtDefaults<Gorvel::Session, Gorvel::Model> gorvel;

@@ -131,7 +131,7 @@ TEST_F(GorvelExamples, TheFirstSetFoundIsShownAndOkAppliesTheChosenExample) {
     EXPECT_EQ(s.QualityText, " 10.0");
     EXPECT_EQ(s.InitAngleText, " -20.0");
     EXPECT_EQ(s.InitVelocityText, " 0.5");
-    EXPECT_DOUBLE_EQ(m.InitAngVelocity, 0.5 * 1.0);
+    EXPECT_DOUBLE_EQ(m.InitAngVelocity(), 0.5 * 1.0);
     EXPECT_EQ(s.LastFormCode, Core::FormCode::St);
     EXPECT_EQ(W->ChosenExampleName(), " Second");
 }
@@ -331,11 +331,10 @@ TEST_F(GorvelExamples, ASteadyPeriodStartGoesIntoTheNewExampleOnly) {
     ShowEditable();
     Gorvel::Session& s = P->S;
     Gorvel::Model& m = P->M;
-    m.SteadyReached = true;
-    m.SavedAngle = 0.5;
-    m.SavedAngVelocity = 0.25;
+    m.MarkSteady();
+    m.LookAheadFrom(0.5, 0.25, 0); // the checkpoint of the steady regime
     const std::string angle = s.InitAngleText;
-    const double initAngle = m.InitAngle;
+    const double initAngle = m.InitAngle();
     Boxes.Answer(BoxAnswer::Yes);
     Boxes.AnswerInput(std::nullopt); // and the name box cancelled
     W->CreateExample();
@@ -346,9 +345,9 @@ TEST_F(GorvelExamples, ASteadyPeriodStartGoesIntoTheNewExampleOnly) {
     W->CreateExample();
     W->Ok();
     EXPECT_EQ(s.InitAngleText, angle);
-    EXPECT_EQ(m.InitAngle, initAngle);
+    EXPECT_EQ(m.InitAngle(), initAngle);
     EXPECT_EQ(W->Set().Records.back().AngleText, Core::Format(0.5 * Core::DegPerRad, "##0.0####"));
-    EXPECT_EQ(W->Set().Records.back().VelocityText, Core::Format(0.25 * m.ExcitationFrequency, "##0.0#####"));
+    EXPECT_EQ(W->Set().Records.back().VelocityText, Core::Format(0.25 * m.ExcitationFrequency(), "##0.0#####"));
 }
 
 TEST_F(LintumExamples, ASteadyPeriodStartBecomesTheModelsInitialConditions) {
@@ -357,18 +356,17 @@ TEST_F(LintumExamples, ASteadyPeriodStartBecomesTheModelsInitialConditions) {
     EXPECT_TRUE(W->Editable());
     Lintum::Session& s = P->S;
     Lintum::Model& m = P->M;
-    m.SteadyReached = true;
-    m.SavedAngle = 0.5;
-    m.SavedAngVelocity = 0.25;
-    const double angle = m.Angle;
+    m.MarkSteady();
+    m.LookAheadFrom(0.5, 0.25, 0); // the checkpoint of the steady regime
+    const double angle = m.Motion().Angle;
     Boxes.Answer(BoxAnswer::Yes);
     Boxes.AnswerInput("Steady");
     W->CreateExample();
     W->Ok();
     EXPECT_EQ(s.InitAngleText, Core::Format(0.5 * Core::DegPerRad, "##0.0####"));
-    EXPECT_NEAR(m.InitAngle, 0.5, 1e-8);
-    EXPECT_NEAR(m.InitAngVelocity, 0.25, 1e-6);
-    EXPECT_EQ(m.Angle, angle); // the motion goes on
+    EXPECT_NEAR(m.InitAngle(), 0.5, 1e-8);
+    EXPECT_NEAR(m.InitAngVelocity(), 0.25, 1e-6);
+    EXPECT_EQ(m.Motion().Angle, angle); // the motion goes on
     EXPECT_EQ(W->Set().Records.back().AngleText, s.InitAngleText);
 }
 
@@ -403,19 +401,19 @@ TEST_F(LintumExamples, CommaLocaleShowsAndAppliesCommasAndSavesPoints) {
     EXPECT_EQ(Read(Lintum::CustomSetFile).Records[0].PeriodText, "0.5");
     W->Ok();
     EXPECT_EQ(P->S.ExcitationPeriodText, " 0,5");
-    EXPECT_DOUBLE_EQ(P->M.ExcitationPeriod, 0.5);
+    EXPECT_DOUBLE_EQ(P->M.ExcitationPeriod(), 0.5);
 }
 
 TEST_F(LintumExamples, TheViewsExamplesCommandOpensTheWindowWithAutomaticScales) {
     Write(Lintum::BasicSetFile, ThreeExamples());
     P->Windows.Show("Syst");
     P->S.Options.AutoScale = false;
-    P->M.SteadyReached = true;
+    P->M.MarkSteady();
     auto* command = P->Windows.Get("Syst")->findChild<QAction*>("Mnu_Examples");
     ASSERT_TRUE(command && command->isEnabled());
     command->trigger();
     EXPECT_TRUE(P->S.Options.AutoScale);
-    EXPECT_FALSE(P->M.SteadyReached);
+    EXPECT_FALSE(P->M.SteadyReached());
     EXPECT_TRUE(P->Windows.Get("Examples")->isVisible());
 }
 

@@ -40,11 +40,11 @@ struct SpectrRow<Gorvel::Program> {
     static constexpr int Columns = 104, SlowestSpeed = -30, BarPlaces = 16, Numbers = 7;
     static void LoadOdd(Gorvel::Session& s, Gorvel::Model& m) {
         LoadAtRest(s, m, {" 0.5", " 0.0", " 40.0"});
-        m.PeriodicFromStart = true;
+        m.MarkPeriodicFromStart();
     }
     static void LoadEven(Gorvel::Session& s, Gorvel::Model& m) {
         LoadAtRest(s, m, {" 1.0", " 0.0", " 40.0"});
-        m.PeriodicFromStart = true;
+        m.MarkPeriodicFromStart();
     }
 };
 
@@ -55,7 +55,7 @@ struct SpectrRow<Lintum::Program> {
     static void LoadOdd(Lintum::Session&, Lintum::Model&) {} // the default regime
     static void LoadEven(Lintum::Session& s, Lintum::Model& m) {
         LoadAtRest(s, m, {" 1.0", " 0.0", " 20.0"});
-        m.SteadyReached = true;
+        m.MarkSteady();
     }
 };
 
@@ -85,7 +85,7 @@ TYPED_TEST(ParametricSpectr, TheChartsShowWholeCyclesOfTheirColumnsAPeriod) {
     EXPECT_EQ(this->View()->ColumnsPerCycle(), 2 * Row::Columns);
     EXPECT_EQ(this->View()->Series().Cycles, 3);
     EXPECT_EQ(this->View()->Series().LinesPerCycle, 2);
-    EXPECT_EQ(this->P.M.Timing.FramesPerPeriod, Row::Columns);
+    EXPECT_EQ(this->P.M.Timing().FramesPerPeriod, Row::Columns);
     EXPECT_EQ(this->View()->UpperChart().Length(), 6 * Row::Columns);
 }
 

@@ -25,11 +25,11 @@ struct LintumTutor : LabTest::TutorHarness<Lintum::Program> {
         Press("Command_Go");
         std::vector<double> swings;
         double most = 0;
-        std::int64_t period = P.M.PeriodCount;
+        std::int64_t period = P.M.Motion().PeriodCount;
         RunUntil([&] {
-            most = std::max(most, std::fabs(P.M.Angle) * Core::DegPerRad);
-            if (P.M.PeriodCount != period) {
-                period = P.M.PeriodCount;
+            most = std::max(most, std::fabs(P.M.Motion().Angle) * Core::DegPerRad);
+            if (P.M.Motion().PeriodCount != period) {
+                period = P.M.Motion().PeriodCount;
                 swings.push_back(most);
                 most = 0;
             }
@@ -89,7 +89,7 @@ TEST_F(LintumTutor, EveryPageDoesWhatItsTextSays) {
                 EXPECT_FALSE(Enabled("Command_Go"));
                 ASSERT_FALSE(Boxes.Shown.empty());
                 EXPECT_EQ(Boxes.Shown.back().Text, Lintum::WarnBroken().Text);
-                EXPECT_LE(std::fabs(P.M.Angle), Lintum::BreakLimit);
+                EXPECT_LE(std::fabs(P.M.Motion().Angle), Lintum::BreakLimit);
                 break;
             }
         } else {

@@ -47,15 +47,14 @@ public:
         ApplySettings(S, M);
     }
 
-    bool SteadyReached() const override { return M.SteadyReached; }
-    double PeriodStartAngleDeg() const override { return M.SavedAngle * Core::DegPerRad; }
-    double PeriodStartVelocity() const override { return M.SavedAngVelocity * M.ExcitationFrequency; }
+    bool SteadyReached() const override { return M.SteadyReached(); }
+    double PeriodStartAngleDeg() const override { return M.Motion().SavedAngle * Core::DegPerRad; }
+    double PeriodStartVelocity() const override { return M.Motion().SavedAngVelocity * M.ExcitationFrequency(); }
 
     void SetInitialConditions(const std::string& angleText, const std::string& velocityText) override {
         S.InitAngleText = angleText;
         S.InitVelocityText = velocityText;
-        M.InitAngle = Core::TextValue(angleText) * Core::RadPerDeg;
-        M.InitAngVelocity = Core::TextValue(velocityText) / M.ExcitationFrequency;
+        M.SetInitialConditions(S);
     }
 
 private:

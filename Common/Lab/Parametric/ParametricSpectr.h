@@ -63,7 +63,7 @@ protected:
 
     std::string TurningText(double) const override { return {}; }
     void RestartMotion() override { this->StartLive(); }
-    std::pair<double, double> LiveValues() const override { return {M.Angle, M.AngVelocity}; }
+    std::pair<double, double> LiveValues() const override { return {M.Motion().Angle, M.Motion().AngVelocity}; }
     // The panel with the parameters as given and the start of the analysed cycle (rad, d phi / d tau).
     void ShowCycleProperties(std::string quality, std::string period, std::string depth, double startAngle,
                              double startVelocity) {
@@ -77,15 +77,10 @@ protected:
                      .Period = std::move(period),
                      .Depth = std::move(depth),
                      .Angle = " " + Core::Format(startAngle * Core::DegPerRad, "##0.0#"),
-                     .Velocity = " " + Core::Format(startVelocity * M.ExcitationFrequency, "#0.0##")}));
+                     .Velocity = " " + Core::Format(startVelocity * M.ExcitationFrequency(), "#0.0##")}));
     }
 
-    bool EndFrame() override {
-        if (++M.FrameCount < M.Timing.FramesPerPeriod) return false;
-        M.FrameCount = 0;
-        ++M.PeriodCount;
-        return true;
-    }
+    bool EndFrame() override { return M.EndReplayFrame(); }
 };
 
 } // namespace Lab

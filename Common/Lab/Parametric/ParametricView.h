@@ -34,14 +34,14 @@ public:
         , M(model) {}
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
+    Core::MotionState& Motion() override { return M.ViewMotion(); }
+    Core::ViewTiming Timing() const override { return M.Timing(); }
     int TimerInterval(bool /*scrolled*/) const override { return Model::TimerInterval(S.Options.SpeedValue); }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    DeviceState DeviceNow() const override { return {.Angle = M.Angle, .WeightsPos = M.WeightsPos()}; }
+    DeviceState DeviceNow() const override { return {.Angle = M.Motion().Angle, .WeightsPos = M.WeightsPos()}; }
     DialMarks Marks() const override {
         DialMarks marks;
-        if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, S.Colors.InitMarkColor});
+        if (M.InitAngle() != 0) marks.Marks.push_back({M.InitAngle(), S.Colors.InitMarkColor});
         return marks;
     }
 
@@ -69,7 +69,7 @@ protected:
     // The turning angles of the motion that was left belong to it alone.
     void ResumeMotion() override {
         this->RestoreSystState();
-        M.Turning.Clear();
+        M.ViewMotion().Turning.Clear();
     }
     // A period that ends past the break limit is not kept.
     bool SkipOnePeriod() override {
@@ -80,16 +80,16 @@ protected:
     }
     void EndSkip() override {
         View::EndSkip();
-        M.Turning.Clear();
+        M.ViewMotion().Turning.Clear();
         this->ShowTurningAngles(true);
     }
     std::string TurningText(double degrees) const override { return ParametricTurningText(degrees); }
     void ShowCounters() override {
-        this->SetTexts(ParametricCounterTexts(M.PeriodCount, M.OscCount, Model::OscCountPattern));
+        this->SetTexts(ParametricCounterTexts(M.Motion().PeriodCount, M.Motion().OscCount, Model::OscCountPattern));
     }
     bool PastBreakOnFrame() const override { return M.PastBreak(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
+    bool Broken() const override { return M.Broken(); }
+    void SetBroken(bool broken) override { M.SetBroken(broken); }
     Core::BoxText BrokenWarning() const override { return BreakWarning(); }
 };
 

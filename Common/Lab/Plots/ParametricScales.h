@@ -18,26 +18,26 @@ namespace Lab {
 inline constexpr double ParametricFloorAngle = 0.1 * Core::Pi / 180; // rad
 
 // `options` are the session's (AutoScale, CustomMaxAngle, CustomMaxAngVelocity in natural units); `Model` has
-// ExcitationFrequency (T0/T),
-// PrecomputeMaximaCapped(periods) and the maxima RunMaxAngle, RunMaxAngleDeg and RunMaxAngVelocity it leaves.
+// ExcitationFrequency() (T0/T) and LookAheadCapped(periods), which returns the maxima (Angle, AngleDeg,
+// AngVelocity).
 template <class Model>
 PlotScales ParametricScales(Model& m, const Core::DisplayOptions& options, int periods) {
-    const double f = m.ExcitationFrequency;
+    const double f = m.ExcitationFrequency();
     if (!options.AutoScale) {
         const double angle = options.CustomMaxAngle;
         const double velocity = options.CustomMaxAngVelocity;
-        m.RunMaxAngleDeg = float(Core::DegPerRad * angle);
-        return {.Angle = Axis(angle, m.RunMaxAngleDeg, {{1, "0.0#"}, {10, "0.0"}}, "###"),
+        const float degrees = float(Core::DegPerRad * angle);
+        return {.Angle = Axis(angle, degrees, {{1, "0.0#"}, {10, "0.0"}}, "###"),
                 .Velocity = Axis(velocity / f, velocity, {}, velocity * f < 10 ? "0.0" : "##")};
     }
-    m.PrecomputeMaximaCapped(periods);
-    const double velocity = std::fabs(m.RunMaxAngVelocity);
-    if (std::fabs(m.RunMaxAngle) < float(ParametricFloorAngle)) {
+    const auto max = m.LookAheadCapped(periods);
+    const double velocity = std::fabs(max.AngVelocity);
+    if (std::fabs(max.Angle) < float(ParametricFloorAngle)) {
         const double floored = Floored(velocity, ParametricFloorAngle);
         return {.Angle = Axis(ParametricFloorAngle, 0.1, {}, "0.0"),
                 .Velocity = Axis(floored, float(floored * f), {}, ".0#")};
     }
-    return {.Angle = Axis(std::fabs(m.RunMaxAngle), m.RunMaxAngleDeg, {{1, "0.0#"}, {10, "#.0"}}, "###"),
+    return {.Angle = Axis(std::fabs(max.Angle), max.AngleDeg, {{1, "0.0#"}, {10, "#.0"}}, "###"),
             .Velocity = Axis(velocity, velocity * f, {{10, "0.0"}}, "##")};
 }
 
