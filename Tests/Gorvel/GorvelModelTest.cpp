@@ -91,6 +91,41 @@ TEST(GorvelModel, VelocityJumpsOnlyWhenTheInertiaChanges) {
     EXPECT_EQ(m.InertiaState(), Gorvel::Inertia::Small);
 }
 
+// Every view and the tutorial rely on the model for this: a start from rest shows its deflection on its side at once.
+TEST(GorvelModel, ARestartFromRestNotesTheDeflectionAsATurningAngle) {
+    for (const char* angle : {" 20.0", " -20.0"}) {
+        Gorvel::Model m = Make(" 0.5", " 25.0", " 15.0", true, angle);
+        ASSERT_TRUE(m.SkipPeriods(3));
+        m.Restart();
+        const Core::TurningAngles& t = m.Motion().Turning;
+        EXPECT_EQ(angle[1] == '-' ? t.HaveNegative : t.HavePositive, true) << angle;
+        EXPECT_EQ(angle[1] == '-' ? t.HavePositive : t.HaveNegative, false) << angle;
+        EXPECT_EQ(angle[1] == '-' ? t.Negative : t.Positive, m.InitAngle()) << angle;
+    }
+    Gorvel::Model moving = Make(" 0.5", " 25.0", " 15.0", true, " 20.0", " 0.3");
+    moving.Restart();
+    EXPECT_FALSE(moving.Motion().Turning.HavePositive || moving.Motion().Turning.HaveNegative);
+}
+
+// The spectrum's replay counts its frames and periods and leaves the records and the checkpoint alone; a resume can
+// keep the weights in where they were at the period start, with the velocity kept there.
+TEST(GorvelModel, AReplayCountsWithoutRecordsAndAResumeKeepsTheWeightsItIsGiven) {
+    Gorvel::Model m = Make(" 0.5", " 25.0", " 15.0", true, " 20.0", " 1.0");
+    m.StartReplay(0.3, -0.2);
+    EXPECT_EQ(m.Motion().Angle, 0.3);
+    EXPECT_EQ(m.InertiaState(), Gorvel::Inertia::Large);
+    int periods = 0;
+    for (int f = 0; f < 2 * m.Timing().FramesPerPeriod; ++f) periods += m.EndReplayFrame() ? 1 : 0;
+    EXPECT_EQ(periods, 2);
+    EXPECT_EQ(m.Motion().PeriodCount, 2);
+    EXPECT_EQ(m.Records().Index, 0);
+    EXPECT_EQ(m.Motion().SavedAngle, m.InitAngle());
+    m.Resume(Gorvel::Inertia::Small);
+    EXPECT_EQ(m.InertiaState(), Gorvel::Inertia::Small);
+    EXPECT_EQ(m.InverseInertia(), m.Values().InvOneMinusDepth);
+    EXPECT_EQ(m.Motion().AngVelocity, m.InitAngVelocity()); // no jump: the kept velocity belongs to the weights in
+}
+
 TEST(GorvelModel, CappedLookAheadStopsJustPastTheLimit) {
     Gorvel::Model m = Make(" 0.5", " 40.0", " 15.0", false);
     m.LookAheadCapped(500);

@@ -108,6 +108,19 @@ TEST(LintumModel, LookAheadStartsFromTheCheckpointMomentum) {
     EXPECT_EQ(m.AngMomentum(), m.Motion().SavedAngVelocity);
 }
 
+// Every view and the tutorial rely on the model for this: a start from rest shows its deflection at once.
+TEST(LintumModel, ARestartFromRestNotesTheDeflectionAsATurningAngle) {
+    Lintum::Model m = Make(" 1.0", " 25.0", " 15.0", true, " 20.0", " 0.0");
+    ASSERT_TRUE(m.SkipPeriods(3));
+    m.Restart();
+    EXPECT_TRUE(m.Motion().Turning.HavePositive);
+    EXPECT_FALSE(m.Motion().Turning.HaveNegative);
+    EXPECT_EQ(m.Motion().Turning.Positive, m.InitAngle());
+    Lintum::Model moving = Make(" 1.0", " 25.0", " 15.0", true, " 20.0", " 0.4");
+    moving.Restart();
+    EXPECT_FALSE(moving.Motion().Turning.HavePositive || moving.Motion().Turning.HaveNegative);
+}
+
 TEST(LintumModel, RingAndCountersStartAfresh) {
     Lintum::Model m = Make(" 1.0", " 25.0", " 15.0", true); // off resonance: the motion decays
     ASSERT_TRUE(m.SkipPeriods(511));
