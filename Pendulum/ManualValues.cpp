@@ -19,37 +19,17 @@ using Core::RecordedRun;
 using Core::RecordRun;
 using Core::RunSample;
 
-// The model started from an angle in degrees and a velocity, with friction of a quality factor or none, as the runs
-// of the manual read a model: its operations, and its motion under the names of the motion's fields.
-class ModelAt {
-public:
-    ModelAt(double angleDeg, double velocity, std::optional<double> quality) {
-        Session s;
-        s.InitDefaults();
-        s.FrictionOn = quality.has_value();
-        if (quality) s.QualityText = Core::ParameterText(*quality, "#0.0#");
-        s.InitAngleText = Core::ParameterText(angleDeg, "#0.0");
-        s.InitVelocityText = Core::ParameterText(velocity, "#0.0#");
-        M.Apply(s);
-    }
-    ModelAt(const ModelAt&) = delete;
-    ModelAt& operator=(const ModelAt&) = delete;
-
-    void SetViewTiming(const Core::ViewTiming& timing) { M.SetViewTiming(timing); }
-    void Restart() { M.Restart(); }
-    void AdvanceSubframe() { M.AdvanceSubframe(); }
-    bool EndFrame() { return M.EndFrame(); }
-
-private:
-    Model M;
-
-public:
-    const double& Angle = M.Motion().Angle;
-    const double& AngVelocity = M.Motion().AngVelocity;
-    const std::int64_t& RevolutionCount = M.Motion().RevolutionCount;
-    const Core::ReversalCounter& Reversals = M.Motion().Reversals;
-    const Core::TurningAngles& Turning = M.Motion().Turning;
-};
+Model ModelAt(double angleDeg, double velocity, std::optional<double> quality) {
+    Session s;
+    s.InitDefaults();
+    s.FrictionOn = quality.has_value();
+    if (quality) s.QualityText = Core::ParameterText(*quality, "#0.0#");
+    s.InitAngleText = Core::ParameterText(angleDeg, "#0.0");
+    s.InitVelocityText = Core::ParameterText(velocity, "#0.0#");
+    Model m;
+    m.InitDefaults(s);
+    return m;
+}
 
 // T/T0 against E/Em from the far end `from` up to the separatrix E = Em, with the points crowding towards it, where
 // the period grows without bound.
@@ -72,7 +52,7 @@ void RecordManual(Core::ManualRecord& c) {
         c.Set(name, PeriodOfEnergy(e), 3);
 
     // An oscillation of 150 degrees: the period measured between two passes through the lower position.
-    ModelAt wide(150, 0, std::nullopt);
+    Model wide = ModelAt(150, 0, std::nullopt);
     const RecordedRun swing = RecordRun(wide, 5);
     std::vector<double> crossings;
     for (size_t i = 1; i < swing.Samples.size(); ++i) {
@@ -83,9 +63,9 @@ void RecordManual(Core::ManualRecord& c) {
     c.Set("measured150", (crossings.back() - crossings.front()) / double(crossings.size() - 1), 3);
 
     // The default start: from the lower position with the speed 2.5 and Q = 18.12.
-    ModelAt start(0, 2.5, 18.12);
+    Model start = ModelAt(0, 2.5, 18.12);
     const RecordedRun damped = RecordRun(start, 12);
-    c.Set("revolutions", double(start.RevolutionCount), 0);
+    c.Set("revolutions", double(start.Motion().RevolutionCount), 0);
     c.Set("energy0", Model::EnergyMeasure(0, 2.5), 2);
 
     c.Figures["period"] = {.X = {0, 3, 0.5, "energy E / Em (Em: potential energy at the top)", 1},
@@ -98,12 +78,12 @@ void RecordManual(Core::ManualRecord& c) {
     auto velocity = [](const RunSample& s) { return s.Velocity; };
     std::vector<Core::ChartCurve> curves;
     for (double a : {30.0, 90.0, 150.0}) {
-        ModelAt m(a, 0, std::nullopt);
+        Model m = ModelAt(a, 0, std::nullopt);
         curves.push_back(
             {PhaseCurve(RecordRun(m, 1.5), angle, velocity, 180), Blue, a == 30 ? "oscillations" : "", false, false});
     }
     for (double v : {2.3, -2.6}) {
-        ModelAt m(0, v, std::nullopt);
+        Model m = ModelAt(0, v, std::nullopt);
         curves.push_back(
             {PhaseCurve(RecordRun(m, 2), angle, velocity, 180), Red, v > 0 ? "revolutions" : "", false, false});
     }

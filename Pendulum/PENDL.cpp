@@ -67,8 +67,9 @@ const Core::ColorScheme Model::Scheme = {
               .PeriodLineColor = Core::DesktopColor},
 };
 
-Model::Model() {
+void Model::InitDefaults(const Session& s) {
     SetViewTiming({.FramesPerPeriod = 100, .SubframesPerFrame = 8, .StepsPerSubframe = 6});
+    Apply(s);
 }
 
 void Model::Apply(const Session& s) {

@@ -65,8 +65,8 @@ struct ScaleFloors {
 
 class Model {
 public:
-    Model();
-
+    // The view timing the program starts with, and the session's values.
+    void InitDefaults(const Session& session);
     // Takes the parameters of the session: the derived numbers, the maxima by a trial run, and the pendulum back at
     // its initial conditions with the counters at zero.
     void Apply(const Session& session);

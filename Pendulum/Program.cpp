@@ -29,7 +29,7 @@ Lab::SharedState SharedOf(Session& s) {
 // The session with its defaults and the model with their values, before any window reads them.
 Session& WithDefaults(Session& s, Model& m) {
     s.InitDefaults();
-    m.Apply(s);
+    m.InitDefaults(s);
     return s;
 }
 

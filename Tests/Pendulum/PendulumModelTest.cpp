@@ -22,7 +22,7 @@ Pendulum::Session SessionOf(const char* q, const char* angle, const char* veloci
 
 Pendulum::Model Make(const char* q, const char* angle, const char* velocity, bool friction) {
     Pendulum::Model m;
-    m.Apply(SessionOf(q, angle, velocity, friction));
+    m.InitDefaults(SessionOf(q, angle, velocity, friction));
     m.Restart();
     return m;
 }
@@ -32,7 +32,7 @@ Pendulum::Model AtDefaults() {
     Pendulum::Session s;
     s.InitDefaults();
     Pendulum::Model m;
-    m.Apply(s);
+    m.InitDefaults(s);
     return m;
 }
 
