@@ -1,0 +1,75 @@
+// A small model for the shared windows' tests: a damped linear oscillator whose motion is a closed form that can be
+// checked by hand, with a session around it as every simulator has one.
+//
+// The oscillator obeys phi'' + 2 g phi' + (1 + g^2) phi = 0, so its period is 2 pi exactly and
+//     phi(t) = e^(-g t) (A cos t + (V + g A) sin t),  phi'(t) = e^(-g t) (V cos t - (A + g (V + g A)) sin t)
+// from a state (A, V). Each period multiplies the state by Decay = e^(-2 pi g): 1/2 with friction, 1 without. The
+// model puts the state at a period's end to exactly Decay times its start, so after n periods from the initial
+// conditions (phi0, v0) the state is (phi0 Decay^n, v0 Decay^n).
+//
+// A break limit (BreakAfter periods, none by default) makes it a model that breaks: a skip stops at the last period
+// start within the limit, and the first frame past it is a break.
+#pragma once
+
+#include "Common/Core/ColorScheme.h"
+#include "Common/Core/Session.h"
+#include "Common/Lab/View/Physics.h"
+
+#include <string>
+
+namespace LabTest {
+
+// The parameters as typed, besides what every program's session holds.
+struct FakeSession : Core::Session {
+    FakeSession();
+
+    std::string InitAngleText = " 90.0";   // degrees
+    std::string InitVelocityText = " 0.0"; // rad per unit of time
+    bool FrictionOn = true;
+    int BreakAfter = 0; // periods; 0: the model never breaks
+
+    // Black dial on the dark background, white on the white one.
+    static const Core::ColorScheme Scheme;
+};
+
+class FakeModel : public Lab::Physics {
+public:
+    static constexpr double DecayWithFriction = 0.5;
+
+    explicit FakeModel(const FakeSession& session);
+
+    // Takes the parameters of the session and starts again from the initial conditions.
+    void Apply();
+    void SetTiming(const Core::ViewTiming& timing) { ViewTiming = timing; }
+
+    const Core::MotionState& State() const { return Now; }
+    double InitAngle() const { return Angle0; }
+    double InitVelocity() const { return Velocity0; }
+    double Decay() const { return PerPeriod; }
+
+    // Lab::Physics
+    Core::MotionState& Motion() override { return Now; }
+    Core::ViewTiming Timing() const override { return ViewTiming; }
+    int TimerInterval(bool scrolled) const override;
+    void AdvanceSubframe() override;
+    bool EndFrame() override;
+    void RestartMotion() override;
+    void RestoreSystState() override;
+    bool SkipOnePeriod() override;
+    Lab::DialMarks Marks() const override;
+    bool PastBreakOnFrame() const override;
+    bool Broken() const override { return IsBroken; }
+    void SetBroken(bool broken) override { IsBroken = broken; }
+
+private:
+    const FakeSession& S;
+    Core::MotionState Now;
+    Core::ViewTiming ViewTiming{.FramesPerPeriod = 20, .SubframesPerFrame = 4, .StepsPerSubframe = 10};
+    double Angle0 = 0, Velocity0 = 0;
+    double PerPeriod = 1;
+    int Limit = 0;
+    int Subframe = 0; // sub-frames of the frame under way
+    bool IsBroken = false;
+};
+
+} // namespace LabTest

@@ -1,0 +1,148 @@
+#include "Tests/Lab/FakeProgram.h"
+
+#include "Common/Lab/Title/TitleWindow.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Common/Toolkit/Form.h"
+
+#include <memory>
+
+namespace LabTest {
+
+namespace {
+
+// A window of the program that the shared windows lead to and no test opens.
+class StandIn : public Toolkit::Form {
+public:
+    explicit StandIn(const char* name)
+        : Form(name) {}
+
+protected:
+    void CloseBox() override { hide(); }
+};
+
+const Lab::TitleSpec& FakeTitleSpec() {
+    static const Lab::TitleSpec spec{
+        .Caption = "Fake Oscillator",
+        .Heading = "A damped linear oscillator for the tests",
+        .Entries =
+            {
+                {"Command_Tutorial", "&1", "Label14", "Tutorial", "Tutorial explains how the fake oscillator moves.",
+                 "Tutor"},
+                {"Command_System", "&2", "Label13", "Physical System", "The oscillator and its motion.", "Syst"},
+                {"Command_Plots", "&3", "Label12", "Plots of Time Dependence", "The angle and velocity vs time.",
+                 "Plots"},
+                {"Command_Phase", "&4", "Label11", "Phase Trajectory", "The phase trajectory.", "Phase"},
+                {"Command_Energy", "&5", "Label10", "Energy Transformations", "The energies vs time.", "Energy"},
+                {"Command_Exit_Pr", "E&xit", "Label9", "Quit the Program", "Exit the program.", nullptr},
+            },
+        .ViewMenu = {{"Menu_System", "Physical &System", "Syst"}, {"Menu_Plots", "Plots of Time &Dependence", "Plots"}},
+    };
+    return spec;
+}
+
+} // namespace
+
+const Lab::SystSpec& FakeSyst::Spec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    static const Lab::SystSpec spec{
+        .Caption = " Fake Oscillator",
+        .Heading = "A damped linear oscillator whose motion has a closed form",
+        .Properties = {{"Label1", " Friction:", "Label_Friction", nullptr, nullptr, true}},
+        .Initial = {{"label2", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)"},
+                    {"Label4", " Angular Velocity:", "Label_velocity", "Label5", "  (natural frequency units) ", true}},
+        .Results = {{"Label_T", "Current Time:", "Label_Time"}},
+        .RestoreActivates = true,
+        .Hints = {{"Command_Rest", "Click to reproduce the initial conditions"},
+                  {"Command_Exit", "Click to return to the Title page"}},
+        .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::Examples, SystMenu::View, SystMenu::Settings,
+                  SystMenu::Options, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+        .PauseForExamples = Lab::ExamplesPause::OnMenu,
+        .Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"}}}},
+        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+        .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
+                     {"Mnu_Sep1"},
+                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+        .Context = {{SystCommand::StartPause, "Start / Pause"},
+                    {SystCommand::Restart, "Restart"},
+                    {SystCommand::Separator},
+                    {SystCommand::Explain, "Explain"},
+                    {SystCommand::Input, "Input"},
+                    {SystCommand::Options, "Options"},
+                    {SystCommand::Exit, "Exit"}},
+    };
+    return spec;
+}
+
+FakeSyst::FakeSyst(Lab::WindowSet& windows, FakeModel& model, FakeSession& session)
+    : SystView(windows, Spec(), model)
+    , M(model)
+    , S(session) {}
+
+void FakeSyst::SetSystTimeStep() {
+    M.SetTiming({.FramesPerPeriod = 20, .SubframesPerFrame = 4, .StepsPerSubframe = 10 * (3 - S.Options.SpeedValue)});
+}
+
+void FakeSyst::ShowSystProperties() {
+    SetText("Label_Friction", S.FrictionOn ? " halves each swing" : " none");
+    SetText("Label_angle", Lab::ValueText(S.InitAngleText));
+    SetText("Label_velocity", Lab::ValueText(S.InitVelocityText));
+    Skipping().ShowSkipPeriods();
+}
+
+std::string FakeSyst::TurningText(double degrees) const {
+    return Lab::FreeTurningText(degrees);
+}
+
+Core::BoxText FakeSyst::ExamplePrompt(int) const {
+    Core::BoxText prompt;
+    prompt.Text = " A swing from 45 degrees without friction. ";
+    return prompt;
+}
+
+void FakeSyst::ApplyExample(int) {
+    Pause();
+    const float shown = float(M.State().Angle);
+    S.InitAngleText = FakeExampleAngle;
+    S.InitVelocityText = " 0.0";
+    S.FrictionOn = false;
+    M.Apply();
+    ShowSystProperties();
+    ResetSystMotion();
+    DrawSystDial();
+    M.Motion().GlideStartAngle = shown;
+    GlideSystNeedle();
+    SetGoCaption("Go");
+}
+
+Core::BoxText FakeSyst::BrokenWarning() const {
+    return {Lab::WarningTitle.data(), "Broken", Core::BoxIcon::Exclamation};
+}
+
+const Lab::HelpTexts& FakeProgram::Help() {
+    static const Lab::HelpTexts texts = [] {
+        Lab::HelpTexts t;
+        t.GeneralInstructions = Lab::MakeBox(Lab::GeneralInstructionsTitle, "How to use the fake oscillator.");
+        t.About = Lab::MakeBox("About", "The fake oscillator of the tests.", Core::BoxIcon::Information);
+        t.Manual = {"Fake Oscillator", "Fake_Manual.pdf", 1};
+        return t;
+    }();
+    return texts;
+}
+
+FakeProgram::FakeProgram()
+    : Windows(Lab::SharedStateOf(S, Help(), [](Lab::ViewKind) {
+        return Lab::Explanation{Lab::MakeBox(Lab::ContextExplanationTitle, "The fake oscillator swings.")};
+    })) {
+    Windows.Register("Title", [this] {
+        return std::make_unique<Lab::TitleWindow>(Windows, FakeTitleSpec(),
+                                                  std::make_unique<Lab::FreeTitleMotion>(2.0F));
+    });
+    Windows.Register("Syst", [this] { return std::make_unique<FakeSyst>(Windows, M, S); });
+    for (const char* name : {"Tutor", "Plots", "Phase", "Energy", "PrintSet"})
+        Windows.Register(name, [name] { return std::make_unique<StandIn>(name); });
+}
+
+} // namespace LabTest

@@ -1,0 +1,46 @@
+// The fake oscillator as a program, for the shared windows' tests: its session and model side by side, the start
+// window, the physical-system view over the model, and stand-ins for the program's other windows (they exist, so the
+// commands that lead to them are enabled, but no test opens them).
+#pragma once
+
+#include "Common/Lab/Help/HelpTexts.h"
+#include "Common/Lab/View/SystView.h"
+#include "Common/Lab/Windows/WindowSet.h"
+#include "Tests/Lab/FakeModel.h"
+
+namespace LabTest {
+
+// The view's example: a swing from 45 degrees at rest, without friction.
+inline constexpr const char* FakeExampleAngle = " 45.0";
+
+class FakeSyst : public Lab::SystView {
+public:
+    FakeSyst(Lab::WindowSet& windows, FakeModel& model, FakeSession& session);
+
+    static const Lab::SystSpec& Spec();
+
+protected:
+    // 20 frames of 4 sub-frames a period; 10 steps a sub-frame at the fastest speed (2), 10 more for each speed below.
+    void SetSystTimeStep() override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    void ApplyExample(int index) override;
+    Core::BoxText BrokenWarning() const override;
+
+private:
+    FakeModel& M;
+    FakeSession& S;
+};
+
+struct FakeProgram {
+    FakeProgram();
+
+    static const Lab::HelpTexts& Help();
+
+    FakeSession S;
+    FakeModel M{S};
+    Lab::WindowSet Windows;
+};
+
+} // namespace LabTest
