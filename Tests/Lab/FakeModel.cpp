@@ -51,42 +51,63 @@ int FakeModel::TimerInterval(bool scrolled) const {
 }
 
 void FakeModel::AdvanceSubframe() {
-    ++Subframe;
-    const double t = Core::TwoPi * double(Now.FrameCount * ViewTiming.SubframesPerFrame + Subframe) /
-                     double(ViewTiming.FramesPerPeriod * ViewTiming.SubframesPerFrame);
-    const double g = -std::log(PerPeriod) / Core::TwoPi;
+    ++Subframes;
+    Since += Core::TwoPi / (ViewTiming.FramesPerPeriod * ViewTiming.SubframesPerFrame);
+    MoveFromCheckpoint(Since);
+    Now.TestReversal();
+}
+
+double FakeModel::Rate() const {
+    return -std::log(PerPeriod) / Core::TwoPi;
+}
+
+FakeModel::Maxima FakeModel::LookAhead() const {
+    const double g = Rate();
+    const double a = Now.SavedAngle, v = Now.SavedAngVelocity, b = v + g * a;
+    return {.Angle = std::hypot(a, b), .Velocity = std::hypot(v, a + g * b)};
+}
+
+void FakeModel::MoveFromCheckpoint(double t) {
+    const double g = Rate();
     const double a = Now.SavedAngle, v = Now.SavedAngVelocity, b = v + g * a;
     const double e = std::exp(-g * t);
     Now.Angle = e * (a * std::cos(t) + b * std::sin(t));
     Now.AngVelocity = e * (v * std::cos(t) - (a + g * b) * std::sin(t));
-    Now.TestReversal();
 }
 
 bool FakeModel::EndFrame() {
-    Subframe = 0;
     if (++Now.FrameCount < ViewTiming.FramesPerPeriod) return false;
-    Now.Angle = Now.SavedAngle * PerPeriod;
-    Now.AngVelocity = Now.SavedAngVelocity * PerPeriod;
+    // A whole period since the checkpoint ends exactly at Decay times it.
+    if (Subframes == ViewTiming.FramesPerPeriod * ViewTiming.SubframesPerFrame) {
+        Now.Angle = Now.SavedAngle * PerPeriod;
+        Now.AngVelocity = Now.SavedAngVelocity * PerPeriod;
+    }
     Now.FrameCount = 0;
     ++Now.PeriodCount;
-    Now.SavePeriodStart();
+    SavePeriodStart();
     return true;
 }
 
 void FakeModel::RestartMotion() {
     Now.FrameCount = Now.PeriodCount = 0;
-    Subframe = 0;
     Now.Angle = Angle0;
     Now.AngVelocity = Velocity0;
-    Now.SavePeriodStart();
+    SavePeriodStart();
     Now.Turning.Clear();
     Now.Reversals.Reset(Now.Angle, Now.AngVelocity);
     if (Now.AngVelocity == 0) Now.Turning.Note(Now.Angle);
 }
 
 void FakeModel::RestoreSystState() {
-    Subframe = 0;
+    Subframes = 0;
+    Since = 0;
     Now.RestorePeriodStart();
+}
+
+void FakeModel::SavePeriodStart() {
+    Subframes = 0;
+    Since = 0;
+    Now.SavePeriodStart();
 }
 
 bool FakeModel::SkipOnePeriod() {

@@ -4,8 +4,8 @@
 // The oscillator obeys phi'' + 2 g phi' + (1 + g^2) phi = 0, so its period is 2 pi exactly and
 //     phi(t) = e^(-g t) (A cos t + (V + g A) sin t),  phi'(t) = e^(-g t) (V cos t - (A + g (V + g A)) sin t)
 // from a state (A, V). Each period multiplies the state by Decay = e^(-2 pi g): 1/2 with friction, 1 without. The
-// model puts the state at a period's end to exactly Decay times its start, so after n periods from the initial
-// conditions (phi0, v0) the state is (phi0 Decay^n, v0 Decay^n).
+// model puts the state a whole period after the checkpoint to exactly Decay times the checkpoint, so after n periods
+// from the initial conditions (phi0, v0) the state is (phi0 Decay^n, v0 Decay^n).
 //
 // A break limit (BreakAfter periods, none by default) makes it a model that breaks: a skip stops at the last period
 // start within the limit, and the first frame past it is a break.
@@ -36,6 +36,10 @@ class FakeModel : public Lab::Physics {
 public:
     static constexpr double DecayWithFriction = 0.5;
 
+    struct Maxima {
+        double Angle = 0, Velocity = 0;
+    };
+
     explicit FakeModel(const FakeSession& session);
 
     // Takes the parameters of the session and starts again from the initial conditions.
@@ -46,6 +50,9 @@ public:
     double InitAngle() const { return Angle0; }
     double InitVelocity() const { return Velocity0; }
     double Decay() const { return PerPeriod; }
+    // The bounds of the angle and the velocity from the checkpoint on: the amplitudes of the closed form's oscillating
+    // factor, hypot(A, V + g A) and hypot(V, A + g (V + g A)), which the motion reaches without friction.
+    Maxima LookAhead() const;
 
     // Lab::Physics
     Core::MotionState& Motion() override { return Now; }
@@ -55,6 +62,7 @@ public:
     bool EndFrame() override;
     void RestartMotion() override;
     void RestoreSystState() override;
+    void SavePeriodStart() override;
     bool SkipOnePeriod() override;
     Lab::DialMarks Marks() const override;
     bool PastBreakOnFrame() const override;
@@ -62,13 +70,19 @@ public:
     void SetBroken(bool broken) override { IsBroken = broken; }
 
 private:
+    double Rate() const; // g
+    // The state the closed form gives `t` after the checkpoint.
+    void MoveFromCheckpoint(double t);
+
     const FakeSession& S;
     Core::MotionState Now;
     Core::ViewTiming ViewTiming{.FramesPerPeriod = 20, .SubframesPerFrame = 4, .StepsPerSubframe = 10};
     double Angle0 = 0, Velocity0 = 0;
     double PerPeriod = 1;
     int Limit = 0;
-    int Subframe = 0; // sub-frames of the frame under way
+    // The sub-frames and the time since the checkpoint: a step of the plots may run sub-frames ahead of the frames.
+    int Subframes = 0;
+    double Since = 0;
     bool IsBroken = false;
 };
 

@@ -5,6 +5,9 @@
 #include "Common/Toolkit/Form.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace LabTest {
 
@@ -40,6 +43,23 @@ const Lab::TitleSpec& FakeTitleSpec() {
     return spec;
 }
 
+// The properties and initial conditions, in the labels of every view.
+std::vector<std::pair<const char*, std::string>> Properties(const FakeSession& s) {
+    return {{"Label_Friction", s.FrictionOn ? " halves each swing" : " none"},
+            {"Label_angle", Lab::ValueText(s.InitAngleText)},
+            {"Label_velocity", Lab::ValueText(s.InitVelocityText)}};
+}
+
+const std::vector<Lab::ValueRow> PropertyRows{{"Label1", " Friction:", "Label_Friction", nullptr, nullptr, true}};
+const std::vector<Lab::ValueRow> InitialRows{
+    {"label2", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)"},
+    {"Label4", " Angular Velocity:", "Label_velocity", "Label5", "  (natural frequency units) ", true}};
+
+// 10 steps a sub-frame at the fastest speed (2), 10 more for each speed below.
+int StepsPerSubframe(const FakeSession& s) {
+    return 10 * (3 - s.Options.SpeedValue);
+}
+
 } // namespace
 
 const Lab::SystSpec& FakeSyst::Spec() {
@@ -48,9 +68,8 @@ const Lab::SystSpec& FakeSyst::Spec() {
     static const Lab::SystSpec spec{
         .Caption = " Fake Oscillator",
         .Heading = "A damped linear oscillator whose motion has a closed form",
-        .Properties = {{"Label1", " Friction:", "Label_Friction", nullptr, nullptr, true}},
-        .Initial = {{"label2", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)"},
-                    {"Label4", " Angular Velocity:", "Label_velocity", "Label5", "  (natural frequency units) ", true}},
+        .Properties = PropertyRows,
+        .Initial = InitialRows,
         .Results = {{"Label_T", "Current Time:", "Label_Time"}},
         .RestoreActivates = true,
         .Hints = {{"Command_Rest", "Click to reproduce the initial conditions"},
@@ -82,13 +101,11 @@ FakeSyst::FakeSyst(Lab::WindowSet& windows, FakeModel& model, FakeSession& sessi
     , S(session) {}
 
 void FakeSyst::SetSystTimeStep() {
-    M.SetTiming({.FramesPerPeriod = 20, .SubframesPerFrame = 4, .StepsPerSubframe = 10 * (3 - S.Options.SpeedValue)});
+    M.SetTiming({.FramesPerPeriod = 20, .SubframesPerFrame = 4, .StepsPerSubframe = StepsPerSubframe(S)});
 }
 
 void FakeSyst::ShowSystProperties() {
-    SetText("Label_Friction", S.FrictionOn ? " halves each swing" : " none");
-    SetText("Label_angle", Lab::ValueText(S.InitAngleText));
-    SetText("Label_velocity", Lab::ValueText(S.InitVelocityText));
+    SetTexts(Properties(S));
     Skipping().ShowSkipPeriods();
 }
 
@@ -121,6 +138,78 @@ Core::BoxText FakeSyst::BrokenWarning() const {
     return {Lab::WarningTitle.data(), "Broken", Core::BoxIcon::Exclamation};
 }
 
+const Lab::PlotsSpec& FakePlots::Spec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    static const Lab::PlotsSpec spec{
+        .View =
+            {
+                .Name = "Plots",
+                .Code = Core::FormCode::Pl,
+                .View = Lab::ViewKind::Plots,
+                .ExitButton = "Command_Exit_Ph",
+                .SpeedBar = "Speed_Scroll1",
+                .Panel = Lab::PanelLayout::TwoColumns,
+                .Caption = " Plots of Time Dependence",
+                .WindowTwips = {12525, 8670},
+                .Properties = PropertyRows,
+                .Initial = InitialRows,
+                .StepButton = true,
+                .ButtonsPerRow = 3,
+                .OptionsButton = true,
+                .Skip = {.MaxDigits = 3, .DigitWarning = "You ought to input a digit!"},
+                .Results = {{"Label_T", "Time:", "Label_Time"}},
+                .PictureTwips = {3375, 3495},
+                .Menus = {SystMenu::File, SystMenu::View, SystMenu::Options, SystMenu::Quit},
+                .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"}},
+                .Context = {{SystCommand::StartPause, "Start / Pause"},
+                            {SystCommand::Step, "Step"},
+                            {SystCommand::Erase, "Erase"},
+                            {SystCommand::Restart, "Restart"},
+                            {SystCommand::Exit, "Exit"}},
+            },
+        .ChartsCaption = "      Deflection Angle and Angular Velocity",
+        .Legend = {{.Lines = {{&Core::Palette::AngleColor, 1.0 / 3}, {&Core::Palette::VelocityColor, 2.0 / 3}},
+                    .Text = "Angle\nVelocity"}},
+    };
+    return spec;
+}
+
+FakePlots::FakePlots(Lab::WindowSet& windows, FakeModel& model, FakeSession& session)
+    : PlotsView(windows, Spec(), model)
+    , M(model)
+    , S(session) {}
+
+void FakePlots::SetSystTimeStep() {
+    M.SetTiming(
+        {.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = 8, .StepsPerSubframe = StepsPerSubframe(S)});
+}
+
+void FakePlots::ShowSystProperties() {
+    SetTexts(Properties(S));
+    Skipping().ShowSkipPeriods();
+}
+
+std::string FakePlots::TurningText(double degrees) const {
+    return Lab::FreeTurningText(degrees);
+}
+
+int FakePlots::ChooseTimeScale() const {
+    return S.FrictionOn ? 4 : 12;
+}
+
+Lab::PlotScales FakePlots::FitScales() {
+    constexpr double floor = Core::RadPerDeg;
+    double angle = S.Options.CustomMaxAngle, velocity = S.Options.CustomMaxAngVelocity;
+    if (S.Options.AutoScale) {
+        const FakeModel::Maxima max = M.LookAhead();
+        angle = Lab::Floored(max.Angle, floor);
+        velocity = Lab::Floored(max.Velocity, floor);
+    }
+    return {.Angle = Lab::Axis(angle, angle * Core::DegPerRad, {{1, "#.0#"}, {10, "0.0"}}, "###"),
+            .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
+}
+
 const Lab::HelpTexts& FakeProgram::Help() {
     static const Lab::HelpTexts texts = [] {
         Lab::HelpTexts t;
@@ -141,7 +230,8 @@ FakeProgram::FakeProgram()
                                                   std::make_unique<Lab::FreeTitleMotion>(2.0F));
     });
     Windows.Register("Syst", [this] { return std::make_unique<FakeSyst>(Windows, M, S); });
-    for (const char* name : {"Tutor", "Plots", "Phase", "Energy", "PrintSet"})
+    Windows.Register("Plots", [this] { return std::make_unique<FakePlots>(Windows, M, S); });
+    for (const char* name : {"Tutor", "Phase", "Energy", "PrintSet"})
         Windows.Register(name, [name] { return std::make_unique<StandIn>(name); });
 }
 

@@ -1,9 +1,10 @@
 // The fake oscillator as a program, for the shared windows' tests: its session and model side by side, the start
-// window, the physical-system view over the model, and stand-ins for the program's other windows (they exist, so the
-// commands that lead to them are enabled, but no test opens them).
+// window, the physical-system view and the time plots over the model, and stand-ins for the program's other windows
+// (they exist, so the commands that lead to them are enabled, but no test opens them).
 #pragma once
 
 #include "Common/Lab/Help/HelpTexts.h"
+#include "Common/Lab/Plots/PlotsView.h"
 #include "Common/Lab/View/SystView.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Tests/Lab/FakeModel.h"
@@ -27,6 +28,27 @@ protected:
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override;
+
+private:
+    FakeModel& M;
+    FakeSession& S;
+};
+
+// The time plots over the model: a column is a frame of 8 sub-frames. The automatic scales are the model's look-ahead
+// from the checkpoint, at least 1 degree (in rad) each; after a change of the model the charts show 4 periods with
+// friction and 12 without.
+class FakePlots : public Lab::PlotsView {
+public:
+    FakePlots(Lab::WindowSet& windows, FakeModel& model, FakeSession& session);
+
+    static const Lab::PlotsSpec& Spec();
+
+protected:
+    void SetSystTimeStep() override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    int ChooseTimeScale() const override;
+    Lab::PlotScales FitScales() override;
 
 private:
     FakeModel& M;
