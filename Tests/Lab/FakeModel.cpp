@@ -17,6 +17,10 @@ Core::Palette SchemeOn(Core::Color back, Core::Color lines) {
     p.InitMarkColor = Core::Rgb(0, 255, 0);
     p.AngleColor = Core::Rgb(255, 0, 0);
     p.VelocityColor = Core::Rgb(0, 0, 255);
+    p.CursorColor = p.PhaseColor = Core::Rgb(255, 255, 0);
+    p.PotentialColor = Core::Rgb(0, 160, 0);
+    p.KineticColor = Core::Rgb(255, 0, 255);
+    p.TotalEnergyColor = Core::Rgb(0, 255, 255);
     p.AxisColor = p.GridColor = lines;
     return p;
 }
@@ -53,7 +57,11 @@ int FakeModel::TimerInterval(bool scrolled) const {
 void FakeModel::AdvanceSubframe() {
     ++Subframes;
     Since += Core::TwoPi / (ViewTiming.FramesPerPeriod * ViewTiming.SubframesPerFrame);
-    MoveFromCheckpoint(Since);
+    const double g = Rate();
+    const double a = From.Angle, v = From.Velocity, b = v + g * a;
+    const double e = std::exp(-g * Since);
+    Now.Angle = e * (a * std::cos(Since) + b * std::sin(Since));
+    Now.AngVelocity = e * (v * std::cos(Since) - (a + g * b) * std::sin(Since));
     Now.TestReversal();
 }
 
@@ -67,18 +75,30 @@ FakeModel::Maxima FakeModel::LookAhead() const {
     return {.Angle = std::hypot(a, b), .Velocity = std::hypot(v, a + g * b)};
 }
 
-void FakeModel::MoveFromCheckpoint(double t) {
+double FakeModel::PotentialEnergy(double angle) const {
     const double g = Rate();
-    const double a = Now.SavedAngle, v = Now.SavedAngVelocity, b = v + g * a;
-    const double e = std::exp(-g * t);
-    Now.Angle = e * (a * std::cos(t) + b * std::sin(t));
-    Now.AngVelocity = e * (v * std::cos(t) - (a + g * b) * std::sin(t));
+    return (1 + g * g) * angle * angle;
+}
+
+double FakeModel::KineticEnergy(double velocity) const {
+    return velocity * velocity;
+}
+
+void FakeModel::JumpVelocity(double factor) {
+    Now.AngVelocity *= factor;
+    StartFrom(false);
+}
+
+void FakeModel::StartFrom(bool checkpoint) {
+    From = {.Angle = Now.Angle, .Velocity = Now.AngVelocity, .Checkpoint = checkpoint};
+    Subframes = 0;
+    Since = 0;
 }
 
 bool FakeModel::EndFrame() {
     if (++Now.FrameCount < ViewTiming.FramesPerPeriod) return false;
     // A whole period since the checkpoint ends exactly at Decay times it.
-    if (Subframes == ViewTiming.FramesPerPeriod * ViewTiming.SubframesPerFrame) {
+    if (From.Checkpoint && Subframes == ViewTiming.FramesPerPeriod * ViewTiming.SubframesPerFrame) {
         Now.Angle = Now.SavedAngle * PerPeriod;
         Now.AngVelocity = Now.SavedAngVelocity * PerPeriod;
     }
@@ -99,15 +119,13 @@ void FakeModel::RestartMotion() {
 }
 
 void FakeModel::RestoreSystState() {
-    Subframes = 0;
-    Since = 0;
     Now.RestorePeriodStart();
+    StartFrom(true);
 }
 
 void FakeModel::SavePeriodStart() {
-    Subframes = 0;
-    Since = 0;
     Now.SavePeriodStart();
+    StartFrom(true);
 }
 
 bool FakeModel::SkipOnePeriod() {

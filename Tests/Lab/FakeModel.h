@@ -53,6 +53,13 @@ public:
     // The bounds of the angle and the velocity from the checkpoint on: the amplitudes of the closed form's oscillating
     // factor, hypot(A, V + g A) and hypot(V, A + g (V + g A)), which the motion reaches without friction.
     Maxima LookAhead() const;
+    // The energies without the factor 1/2: (1 + g^2) phi^2 and phi'^2; their sum never grows.
+    double PotentialEnergy(double angle) const;
+    double KineticEnergy(double velocity) const;
+
+    // The velocity jumps by a factor at the state shown (as a rotor whose weights move out), and the motion goes on
+    // from there.
+    void JumpVelocity(double factor);
 
     // Lab::Physics
     Core::MotionState& Motion() override { return Now; }
@@ -71,8 +78,8 @@ public:
 
 private:
     double Rate() const; // g
-    // The state the closed form gives `t` after the checkpoint.
-    void MoveFromCheckpoint(double t);
+    // The closed form goes on from the state now, which is the checkpoint or the state after a jump.
+    void StartFrom(bool checkpoint);
 
     const FakeSession& S;
     Core::MotionState Now;
@@ -80,7 +87,12 @@ private:
     double Angle0 = 0, Velocity0 = 0;
     double PerPeriod = 1;
     int Limit = 0;
-    // The sub-frames and the time since the checkpoint: a step of the plots may run sub-frames ahead of the frames.
+    // Where the closed form starts, and the sub-frames and time since then: a step of the plots may run sub-frames
+    // ahead of the frames.
+    struct Start {
+        double Angle = 0, Velocity = 0;
+        bool Checkpoint = true;
+    } From;
     int Subframes = 0;
     double Since = 0;
     bool IsBroken = false;

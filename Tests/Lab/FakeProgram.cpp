@@ -4,6 +4,9 @@
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Toolkit/Form.h"
 
+#include <QTimer>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,6 +24,17 @@ public:
 
 protected:
     void CloseBox() override { hide(); }
+};
+
+// A dialog of the program, cancelled as soon as it shows: the commands that open it are enabled and come back at once.
+class CancelledDialog : public StandIn {
+public:
+    using StandIn::StandIn;
+
+protected:
+    void Activate() override {
+        QTimer::singleShot(0, this, [this] { hide(); });
+    }
 };
 
 const Lab::TitleSpec& FakeTitleSpec() {
@@ -54,6 +68,14 @@ const std::vector<Lab::ValueRow> PropertyRows{{"Label1", " Friction:", "Label_Fr
 const std::vector<Lab::ValueRow> InitialRows{
     {"label2", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)"},
     {"Label4", " Angular Velocity:", "Label_velocity", "Label5", "  (natural frequency units) ", true}};
+
+// The scales of the plots: the look-ahead from the checkpoint, or the custom maxima, at least 1 degree (in rad) each.
+FakeModel::Maxima Maxima(const FakeModel& m, const FakeSession& s) {
+    constexpr double floor = Core::RadPerDeg;
+    FakeModel::Maxima max{.Angle = s.Options.CustomMaxAngle, .Velocity = s.Options.CustomMaxAngVelocity};
+    if (s.Options.AutoScale) max = m.LookAhead();
+    return {.Angle = Lab::Floored(max.Angle, floor), .Velocity = Lab::Floored(max.Velocity, floor)};
+}
 
 // 10 steps a sub-frame at the fastest speed (2), 10 more for each speed below.
 int StepsPerSubframe(const FakeSession& s) {
@@ -199,15 +221,51 @@ int FakePlots::ChooseTimeScale() const {
 }
 
 Lab::PlotScales FakePlots::FitScales() {
-    constexpr double floor = Core::RadPerDeg;
-    double angle = S.Options.CustomMaxAngle, velocity = S.Options.CustomMaxAngVelocity;
-    if (S.Options.AutoScale) {
-        const FakeModel::Maxima max = M.LookAhead();
-        angle = Lab::Floored(max.Angle, floor);
-        velocity = Lab::Floored(max.Velocity, floor);
-    }
-    return {.Angle = Lab::Axis(angle, angle * Core::DegPerRad, {{1, "#.0#"}, {10, "0.0"}}, "###"),
-            .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
+    const FakeModel::Maxima max = Maxima(M, S);
+    return {.Angle = Lab::Axis(max.Angle, max.Angle * Core::DegPerRad, {{1, "#.0#"}, {10, "0.0"}}, "###"),
+            .Velocity = Lab::Axis(max.Velocity, max.Velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
+}
+
+const Lab::EnergySpec& FakeEnergy::Spec() {
+    static const Lab::EnergySpec spec{.View = Lab::EnergyWindowOf(FakePlots::Spec().View)};
+    return spec;
+}
+
+FakeEnergy::FakeEnergy(Lab::WindowSet& windows, FakeModel& model, FakeSession& session)
+    : EnergyView(windows, Spec(), model)
+    , M(model)
+    , S(session) {
+    LayOutEnergyPlots();
+}
+
+void FakeEnergy::SetSystTimeStep() {
+    M.SetTiming(
+        {.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = 8, .StepsPerSubframe = StepsPerSubframe(S)});
+}
+
+void FakeEnergy::ShowSystProperties() {
+    SetTexts(Properties(S));
+    Skipping().ShowSkipPeriods();
+}
+
+std::string FakeEnergy::TurningText(double degrees) const {
+    return Lab::FreeTurningText(degrees);
+}
+
+Lab::EnergyScales FakeEnergy::FitScales() {
+    const FakeModel::Maxima max = Maxima(M, S);
+    const Core::MotionState& m = M.State();
+    // The total never grows, so the checkpoint's is the largest energy of the sweep.
+    const double energy = std::max(M.PotentialEnergy(m.SavedAngle) + M.KineticEnergy(m.SavedAngVelocity),
+                                   Core::RadPerDeg * Core::RadPerDeg);
+    return {.Angle = Lab::Axis(max.Angle, max.Angle * Core::DegPerRad, {{1, "#.0#"}, {10, "#.0"}}, "###"),
+            .Velocity = max.Velocity,
+            .Energy = energy};
+}
+
+Lab::Energies FakeEnergy::EnergiesNow() const {
+    const Core::MotionState& m = M.State();
+    return {M.PotentialEnergy(m.Angle), M.KineticEnergy(m.AngVelocity)};
 }
 
 const Lab::HelpTexts& FakeProgram::Help() {
@@ -231,8 +289,11 @@ FakeProgram::FakeProgram()
     });
     Windows.Register("Syst", [this] { return std::make_unique<FakeSyst>(Windows, M, S); });
     Windows.Register("Plots", [this] { return std::make_unique<FakePlots>(Windows, M, S); });
-    for (const char* name : {"Tutor", "Phase", "Energy", "PrintSet"})
+    Windows.Register("Energy", [this] { return std::make_unique<FakeEnergy>(Windows, M, S); });
+    for (const char* name : {"Tutor", "Phase", "PrintSet"})
         Windows.Register(name, [name] { return std::make_unique<StandIn>(name); });
+    for (const char* name : {"Settings", "Options"})
+        Windows.Register(name, [name] { return std::make_unique<CancelledDialog>(name); });
 }
 
 } // namespace LabTest

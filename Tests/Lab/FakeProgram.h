@@ -1,8 +1,9 @@
 // The fake oscillator as a program, for the shared windows' tests: its session and model side by side, the start
-// window, the physical-system view and the time plots over the model, and stand-ins for the program's other windows
-// (they exist, so the commands that lead to them are enabled, but no test opens them).
+// window, the physical-system view, the time plots and the energies over the model, and stand-ins for the program's
+// other windows: they exist, so the commands that lead to them are enabled; the dialogs cancel themselves at once.
 #pragma once
 
+#include "Common/Lab/Energy/EnergyView.h"
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Common/Lab/View/SystView.h"
@@ -49,6 +50,32 @@ protected:
     std::string TurningText(double degrees) const override;
     int ChooseTimeScale() const override;
     Lab::PlotScales FitScales() override;
+
+private:
+    FakeModel& M;
+    FakeSession& S;
+};
+
+// The energy transformations over the model: the window of the time plots with the energy pictures, a column a frame
+// of 8 sub-frames. The scales are the look-ahead's and the checkpoint's total energy, floored as the plots' are; a
+// change of the model shows 2 periods.
+class FakeEnergy : public Lab::EnergyView {
+public:
+    FakeEnergy(Lab::WindowSet& windows, FakeModel& model, FakeSession& session);
+
+    static const Lab::EnergySpec& Spec();
+
+    // Open to the tests, as a model whose energies jump uses it.
+    using EnergyView::DrawEnergyJump;
+
+protected:
+    void SetSystTimeStep() override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    int ChooseTimeScale() const override { return 2; }
+    Lab::EnergyScales FitScales() override;
+    Lab::Energies EnergiesNow() const override;
+    double WellPotential(double angle) const override { return M.PotentialEnergy(angle); }
 
 private:
     FakeModel& M;
