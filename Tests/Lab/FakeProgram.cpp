@@ -4,6 +4,7 @@
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Toolkit/Form.h"
 
+#include <QGroupBox>
 #include <QTimer>
 
 #include <algorithm>
@@ -268,6 +269,76 @@ Lab::Energies FakeEnergy::EnergiesNow() const {
     return {M.PotentialEnergy(m.Angle), M.KineticEnergy(m.AngVelocity)};
 }
 
+const Lab::TutorSpec& FakeTutor::Spec() {
+    using Lab::TutorMenu;
+    static const Lab::TutorSpec spec{
+        .Caption = "Fake Oscillator -- Tutorial",
+        .ContentsCaption = "Tutorial  -  Fake Oscillator",
+        .Items = {{"Command_Ph_Syst", "Label_System", "The Physical System", 0},
+                  {"Command_Free", "Label_Free", "Oscillations without Friction", 1},
+                  {"Command_Damping", "Label_Damping", "Damping by Friction", 2},
+                  {"Command_Analog", "Label_Analog", "An Analogue", 3}},
+        .Pages =
+            {{.Section = 1,
+              .Title = " 1. About the Physical System",
+              .Text = "The fake oscillator swings with friction.",
+              .Back = Lab::PageDisabled,
+              .Preset = 0},
+             {.Section = 2,
+              .Title = " 2. Without Friction",
+              .Text = "Without friction it keeps its swing.",
+              .Preset = 1},
+             {.Section = 3, .Title = " 3. Damping by Friction", .Text = "Friction halves each swing.", .Preset = 2},
+             {.Section = 4,
+              .Title = " 4. An Analogue",
+              .Text = "Something else swings the same way.",
+              .Below = "Frame_Analog",
+              .More = Lab::PageContents,
+              .Preset = 3}},
+        .Info = "To begin the simulation click  < Go >  button.",
+        .Properties = {PropertyRows[0], InitialRows[0], InitialRows[1]},
+        .CloseEndsProgram = true,
+        .ContentsClearsSection = true,
+        .Menus = {TutorMenu::File, TutorMenu::Tutorial, TutorMenu::View, TutorMenu::Settings, TutorMenu::Options,
+                  TutorMenu::Explanation, TutorMenu::Help, TutorMenu::Spacer, TutorMenu::Quit},
+        .ViewMenu = {{"Mnu_Syst", "Physical &System", "Syst"},
+                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+        .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions}},
+    };
+    return spec;
+}
+
+FakeTutor::FakeTutor(Lab::WindowSet& windows, FakeModel& model, FakeSession& session)
+    : TutorWindow(windows, Spec(), session.TutorSection, model)
+    , M(model)
+    , S(session) {
+    auto* analog = new QGroupBox(" An Analogue ");
+    analog->setObjectName("Frame_Analog");
+    AddFrame(analog, Place::Below);
+}
+
+void FakeTutor::SetTutorTimeStep() {
+    M.SetTiming({.FramesPerPeriod = 18 - 6 * S.Options.SpeedValue, .SubframesPerFrame = 4, .StepsPerSubframe = 3});
+}
+
+void FakeTutor::LoadPage(const Lab::TutorPage& page) {
+    struct Preset {
+        bool Friction;
+        const char* Angle;
+    };
+    static constexpr Preset presets[] = {{true, " 160.0"}, {false, " -115.0"}, {true, " 120.0"}, {true, " 125.0"}};
+    const Preset& p = presets[page.Preset];
+    S.FrictionOn = p.Friction;
+    S.InitAngleText = p.Angle;
+    S.InitVelocityText = " 0.0";
+    M.Apply();
+}
+
+void FakeTutor::ShowTutorProperties() {
+    for (const auto& [label, text] : Properties(S)) SetText(label, text);
+}
+
 const Lab::HelpTexts& FakeProgram::Help() {
     static const Lab::HelpTexts texts = [] {
         Lab::HelpTexts t;
@@ -279,10 +350,14 @@ const Lab::HelpTexts& FakeProgram::Help() {
     return texts;
 }
 
+Lab::Explanation FakeProgram::Explain(Lab::ViewKind view, int tutorSection) {
+    const std::string text = view == Lab::ViewKind::Tutor ? "Section " + std::to_string(tutorSection) + " explained."
+                                                          : "The fake oscillator swings.";
+    return {Lab::MakeBox(Lab::ContextExplanationTitle, text)};
+}
+
 FakeProgram::FakeProgram()
-    : Windows(Lab::SharedStateOf(S, Help(), [](Lab::ViewKind) {
-        return Lab::Explanation{Lab::MakeBox(Lab::ContextExplanationTitle, "The fake oscillator swings.")};
-    })) {
+    : Windows(Lab::SharedStateOf(S, Help(), [this](Lab::ViewKind view) { return Explain(view, S.TutorSection); })) {
     Windows.Register("Title", [this] {
         return std::make_unique<Lab::TitleWindow>(Windows, FakeTitleSpec(),
                                                   std::make_unique<Lab::FreeTitleMotion>(2.0F));
@@ -290,7 +365,8 @@ FakeProgram::FakeProgram()
     Windows.Register("Syst", [this] { return std::make_unique<FakeSyst>(Windows, M, S); });
     Windows.Register("Plots", [this] { return std::make_unique<FakePlots>(Windows, M, S); });
     Windows.Register("Energy", [this] { return std::make_unique<FakeEnergy>(Windows, M, S); });
-    for (const char* name : {"Tutor", "Phase", "PrintSet"})
+    Windows.Register("Tutor", [this] { return std::make_unique<FakeTutor>(Windows, M, S); });
+    for (const char* name : {"Phase", "PrintSet"})
         Windows.Register(name, [name] { return std::make_unique<StandIn>(name); });
     for (const char* name : {"Settings", "Options"})
         Windows.Register(name, [name] { return std::make_unique<CancelledDialog>(name); });

@@ -1,11 +1,13 @@
 // The fake oscillator as a program, for the shared windows' tests: its session and model side by side, the start
-// window, the physical-system view, the time plots and the energies over the model, and stand-ins for the program's
-// other windows: they exist, so the commands that lead to them are enabled; the dialogs cancel themselves at once.
+// window, the physical-system view, the time plots, the energies and the tutorial over the model, and stand-ins for the
+// program's other windows: they exist, so the commands that lead to them are enabled; the dialogs cancel themselves at
+// once.
 #pragma once
 
 #include "Common/Lab/Energy/EnergyView.h"
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/Plots/PlotsView.h"
+#include "Common/Lab/Tutor/TutorWindow.h"
 #include "Common/Lab/View/SystView.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Tests/Lab/FakeModel.h"
@@ -82,10 +84,31 @@ private:
     FakeSession& S;
 };
 
+// The tutorial over the model: four items of a page each, whose presets (friction, initial angle at rest) are 160
+// degrees with friction, -115 without, 120 and 125 with; the last page shows the frame "Frame_Analog" under the
+// picture and leads back to the contents. A period is 18 - 6 SpeedValue frames of 4 sub-frames.
+class FakeTutor : public Lab::TutorWindow {
+public:
+    FakeTutor(Lab::WindowSet& windows, FakeModel& model, FakeSession& session);
+
+    static const Lab::TutorSpec& Spec();
+
+protected:
+    void SetTutorTimeStep() override;
+    void LoadPage(const Lab::TutorPage& page) override;
+    void ShowTutorProperties() override;
+
+private:
+    FakeModel& M;
+    FakeSession& S;
+};
+
 struct FakeProgram {
     FakeProgram();
 
     static const Lab::HelpTexts& Help();
+    // The boxes of the Explanation item: the tutorial's name the section shown.
+    static Lab::Explanation Explain(Lab::ViewKind view, int tutorSection);
 
     FakeSession S;
     FakeModel M{S};
