@@ -1,16 +1,19 @@
 // The fake oscillator as a program, for the shared windows' tests: its session and model side by side, the start
-// window, the physical-system view, the time plots, the energies and the tutorial over the model, and stand-ins for the
-// program's other windows: they exist, so the commands that lead to them are enabled; the dialogs cancel themselves at
-// once.
+// window, the physical-system view, the time plots, the energies, the tutorial and the print window over the model, and
+// stand-ins for the program's other windows: they exist, so the commands that lead to them are enabled; the dialogs
+// cancel themselves at once.
 #pragma once
 
 #include "Common/Lab/Energy/EnergyView.h"
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/Plots/PlotsView.h"
+#include "Common/Lab/Print/PrintSet.h"
 #include "Common/Lab/Tutor/TutorWindow.h"
 #include "Common/Lab/View/SystView.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Tests/Lab/FakeModel.h"
+
+#include <memory>
 
 namespace LabTest {
 
@@ -102,6 +105,12 @@ private:
     FakeModel& M;
     FakeSession& S;
 };
+
+// The print window's plots of the model: angle, velocity, both, the phase diagram and the energies, each point a
+// sub-frame of a period of PointsPerPeriod frames on a copy of the model; the data file's columns are the time, the
+// angle, the velocity and the kinetic, potential and total energies.
+const Lab::PrintSetSpec& FakePrintSpec();
+std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const FakeSession& session, int type);
 
 struct FakeProgram {
     FakeProgram();
