@@ -48,8 +48,6 @@ public:
 
     const Core::MotionState& State() const { return Now; }
     double InitAngle() const { return Angle0; }
-    double InitVelocity() const { return Velocity0; }
-    double Decay() const { return PerPeriod; }
     // The bounds of the angle and the velocity from the checkpoint on: the amplitudes of the closed form's oscillating
     // factor, hypot(A, V + g A) and hypot(V, A + g (V + g A)), which the motion reaches without friction.
     Maxima LookAhead() const;

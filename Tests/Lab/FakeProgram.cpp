@@ -141,23 +141,8 @@ std::string FakeSyst::TurningText(double degrees) const {
 
 Core::BoxText FakeSyst::ExamplePrompt(int) const {
     Core::BoxText prompt;
-    prompt.Text = " A swing from 45 degrees without friction. ";
+    prompt.Text = " A swing without friction. ";
     return prompt;
-}
-
-void FakeSyst::ApplyExample(int) {
-    Pause();
-    const float shown = float(M.State().Angle);
-    S.InitAngleText = FakeExampleAngle;
-    S.InitVelocityText = " 0.0";
-    S.FrictionOn = false;
-    M.Apply();
-    ShowSystProperties();
-    ResetSystMotion();
-    DrawSystDial();
-    M.Motion().GlideStartAngle = shown;
-    GlideSystNeedle();
-    SetGoCaption("Go");
 }
 
 Core::BoxText FakeSyst::BrokenWarning() const {

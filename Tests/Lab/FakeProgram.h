@@ -17,9 +17,7 @@
 
 namespace LabTest {
 
-// The view's example: a swing from 45 degrees at rest, without friction.
-inline constexpr const char* FakeExampleAngle = " 45.0";
-
+// The physical-system view over the model, with one example whose prompt asks and changes nothing.
 class FakeSyst : public Lab::SystView {
 public:
     FakeSyst(Lab::WindowSet& windows, FakeModel& model, FakeSession& session);
@@ -32,7 +30,6 @@ protected:
     void ShowSystProperties() override;
     std::string TurningText(double degrees) const override;
     Core::BoxText ExamplePrompt(int index) const override;
-    void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override;
 
 private:
