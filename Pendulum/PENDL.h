@@ -60,7 +60,7 @@ struct Maxima {
 // their own (none: the options' values as they stand).
 struct ScaleFloors {
     double Floor = 0;
-    std::optional<double> LeastCustom;
+    std::optional<double> LeastCustom = std::nullopt;
 };
 
 class Model {
