@@ -45,7 +45,7 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec, Physics& physics)
     , Set(windows)
     , Design(spec)
     , Physic(physics)
-    , Timer1(this, "Timer1") {
+    , Anim(physics, *this, this, BreakKeeper::Physics) {
     setWindowTitle(Q(spec.Caption));
     SetResizable(!spec.ResizeMinTwips.isEmpty());
     auto* client = new QWidget(this);
@@ -85,7 +85,7 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec, Physics& physics)
     BuildMenus();
     BuildContextMenu();
     AddHints();
-    Timer1.OnTick([this] { Tick(); });
+    Anim.Timer().OnTick([this] { Tick(); });
 }
 
 SystView::~SystView() = default;
@@ -575,10 +575,10 @@ void SystView::Run(SystCommand command) {
         Leave("Title");
         break;
     case SystCommand::ResetTimer:
-        if (!Running) ResetTimer();
+        if (!SystRunning()) ResetTimer();
         break;
     case SystCommand::ResetCounter:
-        if (!Running) ResetCounters();
+        if (!SystRunning()) ResetCounters();
         break;
     case SystCommand::Erase:
     case SystCommand::Separator:
@@ -589,7 +589,7 @@ void SystView::Run(SystCommand command) {
 void SystView::AddHints() {
     if (Label_Hot->isHidden()) return;
     HintOn(centralWidget(), [] { return QString(); });
-    HintOn(Command_Go, [this] { return Q(Running ? Design.GoHintRunning : Design.GoHintPaused); });
+    HintOn(Command_Go, [this] { return Q(SystRunning() ? Design.GoHintRunning : Design.GoHintPaused); });
     for (const Hint& h : Design.Hints)
         if (QWidget* control = findChild<QWidget*>(h.Control)) HintOn(control, [text = Q(h.Text)] { return text; });
 }
@@ -712,8 +712,7 @@ void SystView::Load() {
     DrawSystDial();
     Pause();
     Speed_Scroll->setValue(SpeedSign() * Shared().Options.SpeedValue);
-    Timer1.SetInterval(Phys().TimerInterval(false));
-    SetSystTimeStep();
+    Anim.TimeFrames();
 }
 
 void SystView::Activate() {
@@ -722,31 +721,21 @@ void SystView::Activate() {
     Glide->Stop();
     SharedState& shared = Shared();
     const Core::FormCode code = shared.LastFormCode;
-    Core::MotionState& m = Phys().Motion();
-    if (Design.Return == SystReturn::Restart) {
-        ResetSystMotion();
-        SetGoCaption(code == Core::FormCode::St ? "Start" : "Go");
-    } else if (std::find(Design.RestartCodes.begin(), Design.RestartCodes.end(), code) != Design.RestartCodes.end()) {
-        m.Angle = m.GlideStartAngle;
-        ResetSystMotion();
-        SetGoCaption("Start");
-    } else {
-        Phys().ResumeMotion();
-        SetGoCaption("Go");
-    }
+    const bool always = Design.Return == SystReturn::Restart;
+    const bool changed = std::ranges::find(Design.RestartCodes, code) != Design.RestartCodes.end();
+    Anim.ComeBack(always, changed);
+    SetGoCaption(always ? (code == Core::FormCode::St ? "Start" : "Go") : changed ? "Start" : "Go");
     SkipControls->ShowSkipText();
     shared.LastFormCode = Design.Code;
-    m.FrameCount = 0;
-    EnableGo(!Phys().Broken());
+    EnableGo(!Anim.Broken());
     Speed_Scroll->setValue(SpeedSign() * shared.Options.SpeedValue);
-    Timer1.SetInterval(Phys().TimerInterval(false));
-    SetSystTimeStep();
+    Anim.TimeFrames();
     shared.SetColorScheme();
     ShowSystProperties();
     ShowCounters();
     ShowTurningAngles(true);
     DrawSystDial();
-    if (!Design.GlideOnReturn) m.GlideStartAngle = float(m.Angle);
+    if (!Design.GlideOnReturn) Phys().Motion().GlideStartAngle = float(Phys().Motion().Angle);
     GlideSystNeedle();
     if (Command_Go->isEnabled()) Command_Go->setFocus(Qt::OtherFocusReason);
 }
@@ -781,11 +770,13 @@ void SystView::changeEvent(QEvent* event) {
 // --- Commands ---
 
 void SystView::Pause() {
-    Running = false;
-    Timer1.SetEnabled(false);
-    if (Command_Step) Command_Step->setEnabled(true);
-    if (ContextStep) ContextStep->setEnabled(true);
-    EnableResets(true);
+    Anim.Pause();
+}
+
+void SystView::RunningChanged(bool running) {
+    if (Command_Step) Command_Step->setEnabled(!running);
+    if (ContextStep) ContextStep->setEnabled(!running);
+    EnableResets(!running);
 }
 
 void SystView::EnableResets(bool enabled) {
@@ -801,48 +792,35 @@ void SystView::SetGoCaption(const char* caption) {
 void SystView::EnableGo(bool enabled) {
     Command_Go->setEnabled(enabled);
     if (ContextStartPause) ContextStartPause->setEnabled(enabled);
-    if (Command_Step) Command_Step->setEnabled(enabled && !Running);
-    if (ContextStep) ContextStep->setEnabled(enabled && !Running);
+    if (Command_Step) Command_Step->setEnabled(enabled && !Anim.Running());
+    if (ContextStep) ContextStep->setEnabled(enabled && !Anim.Running());
 }
 
 void SystView::GoOrPause() {
-    if (Running) {
-        Pause();
-        SetGoCaption("Go");
-        RedrawSystRotor();
-        ShowCounters(); // a view may show its counters otherwise while paused
+    if (Anim.Running()) {
+        Anim.PauseShown();
         return;
     }
-    if (Phys().Broken()) return;
+    if (Anim.Broken()) return;
     Glide->Finish();
     BeforeGo();
-    Phys().Motion().Reversals.Reset(Phys().Motion().Angle, Phys().Motion().AngVelocity);
-    RunOn();
+    Anim.Go();
 }
 
 void SystView::RunOn() {
-    Running = true;
-    Timer1.SetEnabled(true);
-    SetGoCaption("Pause");
-    if (Command_Step) Command_Step->setEnabled(false);
-    if (ContextStep) ContextStep->setEnabled(false);
-    EnableResets(false);
+    Anim.RunOn();
 }
 
 void SystView::StepOnce() {
-    if (Running || Phys().Broken()) return;
+    if (Anim.Running() || Anim.Broken()) return;
     Glide->Stop();
     BeforeGo();
-    const int frames = Design.StepFrames > 0 ? Design.StepFrames : Design.FramesPerTick;
-    for (int f = 0; f < frames; ++f)
-        if (!RunFrame()) return;
+    Anim.RunFrames(Design.StepFrames > 0 ? Design.StepFrames : Design.FramesPerTick);
 }
 
 void SystView::Restart() {
     Toolkit::WaitCursor wait;
-    Pause();
-    Phys().SetBroken(false);
-    ResetSystMotion();
+    Anim.Restart();
     GlideSystNeedle();
     EnableGo(true);
     SetGoCaption("Go");
@@ -850,30 +828,19 @@ void SystView::Restart() {
 }
 
 void SystView::ResetSystMotion() {
-    Phys().Motion().GlideStartAngle = float(Phys().Motion().Angle);
-    Phys().RestartMotion();
-    ShowCounters();
-    ShowTurningAngles(true);
+    Anim.StartAgain();
 }
 
 void SystView::ResetTimer() {
-    Core::MotionState& m = Phys().Motion();
-    m.FrameCount = m.PeriodCount = 0;
-    m.SavePeriodStart();
-    ShowCounters();
+    Anim.ResetTimer();
 }
 
 void SystView::ResetCounters() {
-    Core::MotionState& m = Phys().Motion();
-    m.OscCount = m.SavedOscCount = 0;
-    m.RevolutionCount = m.SavedRevolutionCount = 0;
-    ShowCounters();
+    Anim.ResetCounters();
 }
 
 void SystView::EndSkip() {
-    Core::MotionState& m = Phys().Motion();
-    Phys().SavePeriodStart();
-    m.Reversals.Reset(m.Angle, m.AngVelocity);
+    Anim.NewPeriodStart();
 }
 
 QPushButton* SystView::AddCommandButton(const char* name, const char* caption, std::function<void()> onClick) {
@@ -919,7 +886,7 @@ void SettleLayout(QWidget* window) {
 
 void SystView::ZoomToScreen(bool zoomed, const std::function<void(QSize spare)>& grow,
                             const std::function<void()>& reset) {
-    if (Running) GoOrPause();
+    if (Anim.Running()) GoOrPause();
     if (isMinimized() || isMaximized()) return;
     reset();
     SettleLayout(this);
@@ -945,7 +912,7 @@ void SystView::ZoomToScreen(bool zoomed, const std::function<void(QSize spare)>&
 }
 
 void SystView::ZoomBySize(bool zoomed, bool wholeScreen) {
-    if (Running) GoOrPause();
+    if (Anim.Running()) GoOrPause();
     if (isMinimized()) return;
     if (!zoomed) {
         if (isMaximized()) showNormal();
@@ -971,43 +938,19 @@ void SystView::AddContextOwner(QWidget* control) {
 
 void SystView::SkipOver() {
     if (SkipControls->Box()->hasFocus()) SkipControls->Check();
-    if (Phys().Broken()) {
+    if (Anim.Broken()) {
         Toolkit::ShowBox(this, BrokenWarning());
         return;
     }
-    const bool wasRunning = Running;
+    const bool wasRunning = Anim.Running();
     bool broke = false;
     {
         Toolkit::WaitCursor wait;
         SetGoCaption("Wait");
-        Pause();
         Glide->Stop();
-        Core::MotionState& m = Phys().Motion();
-        m.GlideStartAngle = float(m.Angle);
-        Phys().RestoreSystState();
-        const int periods = Shared().Options.SkipPeriods;
-        if (Design.WaitBarWhileSkipping) Pic_Wait->show();
-        Pic_Wait->Start(periods);
-        for (int i = 1; i <= periods; ++i) {
-            Pic_Wait->Fill(i);
-            if (!Phys().SkipOnePeriod()) {
-                broke = true;
-                break;
-            }
-            Phys().SavePeriodStart(); // a break later in the skip comes back here, with these counters
-        }
-        Pic_Wait->Clear();
-        if (Design.WaitBarWhileSkipping) Pic_Wait->hide();
-        if (broke) {
-            Phys().RestoreSystState();
-        } else {
-            EndSkip();
-        }
-        m.FrameCount = 0;
-        ShowCounters();
+        broke = !Anim.Skip(Shared().Options.SkipPeriods);
     }
     if (broke) {
-        Phys().SetBroken(true);
         RedrawSystRotor();
         SetGoCaption("Go");
         EnableGo(false);
@@ -1028,27 +971,20 @@ void SystView::SkipOver() {
 
 void SystView::Leave(const char* target) {
     if (!Set.Exists(target) || !MayLeaveFor(target)) return;
-    Pause();
     Glide->Stop();
-    Core::MotionState& m = Phys().Motion();
-    m.GlideStartAngle = float(m.Angle);
-    Phys().RestoreSystState();
-    if (std::ranges::find(Design.GlideFromRestoredFor, target) != Design.GlideFromRestoredFor.end())
-        m.GlideStartAngle = float(m.Angle);
+    Anim.DropPartialPeriod(std::ranges::find(Design.GlideFromRestoredFor, target) != Design.GlideFromRestoredFor.end());
     Set.SwitchTo(this, target);
 }
 
 void SystView::OpenSettings() {
     if (!Set.Exists("Settings")) return;
-    Pause();
-    Phys().Motion().GlideStartAngle = float(Phys().Motion().Angle);
+    Anim.PauseForDialog();
     Set.ShowModal("Settings", this, Design.SettingsAtTwips);
 }
 
 void SystView::OpenOptions() {
     if (!Set.Exists("Options")) return;
-    Pause();
-    Phys().Motion().GlideStartAngle = float(Phys().Motion().Angle);
+    Anim.PauseForDialog();
     Set.ShowModal("Options", this);
 }
 
@@ -1073,47 +1009,42 @@ Core::BoxText SystView::ExamplePrompt(int) const {
 }
 
 void SystView::SpeedChanged(int value) {
-    Core::MotionState& m = Phys().Motion();
     Shared().Options.SpeedValue = value;
-    const int before = Phys().Timing().FramesPerPeriod;
-    SetSystTimeStep();
-    const int after = Phys().Timing().FramesPerPeriod;
-    // The part of the period already shown keeps its share of the period.
-    if (before != after && before > 0) m.FrameCount = m.FrameCount * after / before;
-    Timer1.SetInterval(Phys().TimerInterval(true));
+    Anim.SpeedChanged(true);
 }
 
 // --- The animation ---
 
 void SystView::Tick() {
-    for (int f = 0; f < Design.FramesPerTick; ++f)
-        if (!RunFrame()) return;
+    Anim.RunFrames(Design.FramesPerTick);
 }
 
 bool SystView::RunFrame() {
-    const int subframes = Phys().Timing().SubframesPerFrame;
-    for (int i = 0; i < subframes; ++i) Phys().AdvanceSubframe();
-    RedrawSystRotor();
-    ShowTurningAngles();
-    Timer1.AddFrames(1);
-    Phys().EndFrame();
-    ShowCounters();
-    if (Phys().PastBreakOnFrame()) {
-        Break();
-        return false;
-    }
-    return true;
+    return Anim.RunFrame();
 }
 
 void SystView::Break() {
-    Pause();
-    Phys().RestoreSystState();
-    Phys().SetBroken(true);
-    RedrawSystRotor();
-    ShowCounters();
+    Anim.Break();
+}
+
+void SystView::Broke() {
     SetGoCaption(Design.BreakCaption);
     EnableGo(false);
     Toolkit::ShowBox(this, BrokenWarning());
+}
+
+void SystView::SkipProgress(int done, int periods) {
+    if (done > 0) {
+        Pic_Wait->Fill(done);
+        return;
+    }
+    if (Design.WaitBarWhileSkipping) Pic_Wait->show();
+    Pic_Wait->Start(periods);
+}
+
+void SystView::SkipEnded() {
+    Pic_Wait->Clear();
+    if (Design.WaitBarWhileSkipping) Pic_Wait->hide();
 }
 
 void SystView::ShowCounters() {

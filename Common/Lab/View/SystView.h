@@ -31,6 +31,7 @@
 #include "Common/Lab/Device/Device.h"
 #include "Common/Lab/Device/NeedleGlide.h"
 #include "Common/Lab/Help/HelpTexts.h"
+#include "Common/Lab/View/Animation.h"
 #include "Common/Lab/View/Physics.h"
 #include "Common/Lab/View/SkipBox.h"
 #include "Common/Lab/View/Sweep.h"
@@ -276,20 +277,20 @@ struct SystSpec {
 // Lays a window out at once: each nested layout asks its parent's in turn, one posted request per level.
 void SettleLayout(QWidget* window);
 
-class SystView : public Toolkit::Form {
+class SystView : public Toolkit::Form, private AnimationScreen {
 public:
     SystView(WindowSet& windows, const SystSpec& spec, Physics& physics);
     ~SystView() override;
 
     // For the tests and the desk driver.
-    bool SystRunning() const { return Running; }
+    bool SystRunning() const { return Anim.Running(); }
     QLabel* Find(const char* name) const;
     QPushButton* Button(const char* name) const;
     QScrollBar* SpeedScroll() const { return Speed_Scroll; }
     SkipBox& Skipping() { return *SkipControls; }
     WaitBar& Progress() { return *Pic_Wait; }
     Device& Picture() { return *Dial; }
-    Toolkit::Timer& AnimationTimer() { return Timer1; }
+    Toolkit::Timer& AnimationTimer() { return Anim.Timer(); }
     Toolkit::Timer& GlideTimer() { return Glide->GlideTimer(); }
     bool Gliding() const { return Glide->Running(); }
     QMenu* ContextMenu() const { return Mnu_Context; }
@@ -312,13 +313,13 @@ protected:
     // Sets the model's timing from SpeedValue, for the view's own frames.
     virtual void SetSystTimeStep() = 0;
     // After the last skipped period: the new checkpoint, and the direction of motion taken from the new state.
-    virtual void EndSkip();
+    void EndSkip() override;
     // Fills the labels of the properties, initial conditions and results.
     virtual void ShowSystProperties() = 0;
     // A turning angle in degrees as its label shows it.
     virtual std::string TurningText(double degrees) const = 0;
     // The counters under the dial after a frame, a reset or a skip; by default the time.
-    virtual void ShowCounters();
+    void ShowCounters() override;
     // An example chosen and confirmed: the model takes its values and the view shows them. The prompt is asked in
     // a box with OK and Cancel, titled "Example" unless the prompt has a title of its own; its text and icon are the
     // simulator's.
@@ -386,7 +387,7 @@ protected:
     WindowSet& Windows() { return Set; }
     const SystSpec& Spec() const { return Design; }
     void Pause();
-    void SetGoCaption(const char* caption);
+    void SetGoCaption(const char* caption) override;
     void EnableGo(bool enabled);
     void ResetSystMotion();
     void GlideSystNeedle();
@@ -439,6 +440,14 @@ private:
     void AddHints();
     void HintOn(QWidget* control, std::function<QString()> text);
     void SpeedChanged(int value);
+    // What the animation asks of the view.
+    void RedrawDevice() override { RedrawSystRotor(); }
+    void ShowTurning(bool force) override { ShowTurningAngles(force); }
+    void RunningChanged(bool running) override;
+    void SetTiming() override { SetSystTimeStep(); }
+    void Broke() override;
+    void SkipProgress(int done, int periods) override;
+    void SkipEnded() override;
     // An upright bar grows downwards, so its fast end at the top runs as the negative of the speed.
     int SpeedSign() const { return (Design.SpeedMin > Design.SpeedMax) != Design.SpeedBarUpright ? -1 : 1; }
     void EnableResets(bool enabled);
@@ -448,8 +457,7 @@ private:
     WindowSet& Set;
     const SystSpec& Design;
     Physics& Physic;
-    Toolkit::Timer Timer1;
-    bool Running = false;
+    Animation Anim;
     QScrollBar* Speed_Scroll = nullptr;
     QPushButton* Command_Go = nullptr;
     QPushButton* Command_Step = nullptr;
