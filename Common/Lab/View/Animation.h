@@ -42,8 +42,8 @@ public:
     virtual void SkipProgress(int /*done*/, int /*periods*/) {}
     virtual void SkipEnded() {}
     // After the last skipped period: the new checkpoint, and the direction of motion taken from the new state
-    // (by default Animation::NewPeriodStart).
-    virtual void EndSkip() = 0;
+    // (Animation::NewPeriodStart, as a view does by default); a window that never skips has nothing to do.
+    virtual void EndSkip() {}
 
 protected:
     ~AnimationScreen() = default;
