@@ -35,6 +35,7 @@
 #include "Common/Lab/View/Physics.h"
 #include "Common/Lab/View/SkipBox.h"
 #include "Common/Lab/View/Sweep.h"
+#include "Common/Lab/View/SystLayout.h"
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Timer.h"
 
@@ -274,9 +275,6 @@ struct SystSpec {
     std::vector<ContextItem> Context{};
 };
 
-// Lays a window out at once: each nested layout asks its parent's in turn, one posted request per level.
-void SettleLayout(QWidget* window);
-
 class SystView : public Toolkit::Form, private AnimationScreen {
 public:
     SystView(WindowSet& windows, const SystSpec& spec, Physics& physics);
@@ -286,9 +284,9 @@ public:
     bool SystRunning() const { return Anim.Running(); }
     QLabel* Find(const char* name) const;
     QPushButton* Button(const char* name) const;
-    QScrollBar* SpeedScroll() const { return Speed_Scroll; }
-    SkipBox& Skipping() { return *SkipControls; }
-    WaitBar& Progress() { return *Pic_Wait; }
+    QScrollBar* SpeedScroll() const { return Layout.Speed_Scroll; }
+    SkipBox& Skipping() { return Layout.Skipping(); }
+    WaitBar& Progress() { return *Layout.Pic_Wait; }
     Device& Picture() { return *Dial; }
     Toolkit::Timer& AnimationTimer() { return Anim.Timer(); }
     Toolkit::Timer& GlideTimer() { return Glide->GlideTimer(); }
@@ -296,7 +294,7 @@ public:
     QMenu* ContextMenu() const { return Mnu_Context; }
     QAction* Action(const char* name) const;
     // The row of PanelLayout::Apart, in no layout until the view places it; nullptr for the other layouts.
-    QWidget* SecondPanel() const { return SecondHolder; }
+    QWidget* SecondPanel() const { return Layout.SecondPanel(); }
 
     // The commands.
     void GoOrPause();
@@ -368,7 +366,7 @@ protected:
     // A widget in the device's column, under the device and the rows beneath it.
     void AddUnderDevice(QWidget* widget);
     // The frame of the panel and the device, for a view that lays its top out otherwise.
-    QWidget* BodyFrame() const { return Body; }
+    QWidget* BodyFrame() const { return Layout.BodyFrame(); }
 
     // The course of Zoom for a view whose plots follow the window's size: a running view pauses and a minimised or
     // maximised window is left alone; `reset` puts back the design sizes; zoomed in, `grow` is given the room the
@@ -418,23 +416,11 @@ protected:
 
     void Load() override;
     void Activate() override;
-    void FitSmallScreen();
     void CloseBox() override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* BuildPanel(QWidget* parent);
-    std::vector<QWidget*> BuildAnimation(QWidget* panel);
-    QVBoxLayout* PanelColumn = nullptr;
-    QBoxLayout* SecondColumn = nullptr;
-    QWidget* SecondHolder = nullptr;
-    QWidget* AnimationFrame = nullptr;
-    QVBoxLayout* WindowColumn = nullptr;
-    QWidget* Body = nullptr;
-    QVBoxLayout* DeviceColumn = nullptr;
-    QWidget* BuildDialColumn(QWidget* parent);
-    QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);
     void BuildMenus();
     void BuildContextMenu();
     void AddHints();
@@ -448,37 +434,24 @@ private:
     void Broke() override;
     void SkipProgress(int done, int periods) override;
     void SkipEnded() override;
-    // An upright bar grows downwards, so its fast end at the top runs as the negative of the speed.
-    int SpeedSign() const { return (Design.SpeedMin > Design.SpeedMax) != Design.SpeedBarUpright ? -1 : 1; }
     void EnableResets(bool enabled);
     void ChooseExample(int index);
-    void PlaceButton(QPushButton* button);
 
     WindowSet& Set;
     const SystSpec& Design;
     Physics& Physic;
     Animation Anim;
-    QScrollBar* Speed_Scroll = nullptr;
-    QPushButton* Command_Go = nullptr;
-    QPushButton* Command_Step = nullptr;
-    QPushButton* Command_Skip = nullptr;
+    SystLayout Layout;
+    // The controls that the menus and hints use too, from the layout.
     QLabel* Label_Hot = nullptr;
-    QLabel* Label_Pos = nullptr;
-    QLabel* Label_Neg = nullptr;
-    QLabel* Label_Time = nullptr;
-    std::unique_ptr<SkipBox> SkipControls;
-    WaitBar* Pic_Wait = nullptr;
-    Toolkit::Picture* Pic_Osc1 = nullptr;
+    QPushButton* Command_Go = nullptr;
     std::unique_ptr<Device> Dial;
     std::unique_ptr<NeedleGlide> Glide;
     QMenu* Mnu_Context = nullptr;
-    QGridLayout* ButtonGrid = nullptr;
-    int PlacedButtons = 0;
     std::vector<QWidget*> ContextOwners;
     std::vector<QWidget*> Hinted;
     QAction* ContextStartPause = nullptr;
     QAction* ContextStep = nullptr;
-    std::vector<QWidget*> ResetButtons;
     std::vector<QAction*> ResetActions;
     Core::TurningAngles ShownTurning;
     bool TurningShown = false;
