@@ -424,7 +424,7 @@ void SystView::StepOnce() {
     if (Anim.Running() || Anim.Broken()) return;
     Glide->Stop();
     BeforeGo();
-    Anim.RunFrames(Design.StepFrames > 0 ? Design.StepFrames : Design.FramesPerTick);
+    Anim.RunFrames(Design.FramesPerTick);
 }
 
 void SystView::Restart() {

@@ -215,7 +215,6 @@ struct SystSpec {
     // Commands acting on the counters; ResetTimer and ResetCounter are enabled only while the view is paused.
     std::vector<CommandButton> MoreButtons{};
     // The speed bar's values at its left (slow) and right (fast) ends.
-    int StepFrames = 0; // frames of one Step; 0 for those of a tick
     int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
     // An upright speed bar: "Speed Up" above it, its fast end at the top, "Slow Down" below it.
     bool SpeedBarUpright = false;
