@@ -46,17 +46,28 @@ void Animation::PauseShown() {
 }
 
 bool Animation::RunFrame() {
+    AdvanceFrame();
+    EndFrame();
+    return !BreakIfPast();
+}
+
+void Animation::AdvanceFrame() {
     const int subframes = Phys.Timing().SubframesPerFrame;
     for (int i = 0; i < subframes; ++i) Phys.AdvanceSubframe();
     Screen.RedrawDevice();
     Screen.ShowTurning(false);
     Timer1.AddFrames(1);
-    Phys.EndFrame();
+}
+
+bool Animation::EndFrame() {
+    const bool period = Phys.EndFrame();
     Screen.ShowCounters();
-    if (Phys.PastBreakOnFrame()) {
-        Break();
-        return false;
-    }
+    return period;
+}
+
+bool Animation::BreakIfPast() {
+    if (!Phys.PastBreakOnFrame()) return false;
+    Break();
     return true;
 }
 

@@ -70,6 +70,12 @@ public:
     void PauseShown();
     // One frame; false after a break.
     bool RunFrame();
+    // The parts of a frame, for a window that draws its curves within it: the sub-frames, the device and turning
+    // angles redrawn and the frame counted by the timer; EndFrame and the counters (true when a period completed);
+    // and the break test, true when the model passed its limit and the motion broke.
+    void AdvanceFrame();
+    bool EndFrame();
+    bool BreakIfPast();
     // `frames` frames, stopped by a break.
     void RunFrames(int frames);
     // Paused at the checkpoint and broken; the window warns.

@@ -378,6 +378,7 @@ protected:
     void ZoomBySize(bool zoomed, bool wholeScreen);
 
     // Building blocks for the hooks.
+    Animation& Animator() { return Anim; }
     Physics& Phys() { return Physic; }
     const Physics& Phys() const { return Physic; }
     SharedState& Shared();
