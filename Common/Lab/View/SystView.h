@@ -6,6 +6,9 @@
 // names) and fills a few hooks over its model (the pure virtual functions below). The view never integrates: it asks
 // the model to advance a sub-frame and to end a frame.
 //
+// The view composes its parts with the menus and hints: SystLayout builds its widgets from the spec, and Animation
+// runs the motion without widgets, telling the view what to show through the AnimationScreen that the view is.
+//
 // The motion and the view:
 // - A tick runs SystSpec::FramesPerTick frames. A frame is Timing().SubframesPerFrame sub-frames, each one
 //   AdvanceSubframe and a redraw of the moving parts; then EndFrame, which is true when a period completed and the
