@@ -7,6 +7,7 @@
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Picture.h"
 #include "Common/Toolkit/Sizes.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -283,7 +284,7 @@ void Tutor::DrawDryFrictionCharacteristic() {
     k.Line(0, 0.75 * c, 0, -0.75 * c, z, thin + 2);
     k.Line(0, -0.75 * c, 0.8 * b - e, -0.75 * c, z, thin + 2);
     for (const char* name : {"Label_Z", "Label_Vc", "Label_L"}) {
-        auto* label = Pic_A->findChild<QLabel*>(name);
+        auto* label = Toolkit::Named<QLabel>(*Pic_A, name, "label");
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Toolkit::Bgr(M.Colors.VelocityColor));
         label->setPalette(palette);

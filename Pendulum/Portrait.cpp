@@ -16,6 +16,7 @@
 #include "Common/Toolkit/Menus.h"
 #include "Common/Toolkit/Picture.h"
 #include "Common/Toolkit/Program.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -356,12 +357,12 @@ void Portrait::BuildContextMenu(QWidget* client) {
     Toolkit::AddItem(Mnu_Context, "Mnu_Exit", "Exit", [this] { Leave("Title"); });
     for (const char* name : {"Frame_Well", "Frame_Plots", "Frame_Osc", "Panel3D1", "List_Data", "Label_Legend",
                              "Pic_Osc1", "Pic_Well", "Pic_Phase", "Pic_Plots", "Pic_Pointer"})
-        if (auto* owner = client->findChild<QWidget*>(name)) Toolkit::OnContextMenu(owner, Mnu_Context);
+        if (auto* owner = Toolkit::Named<QWidget>(*client, name, "control")) Toolkit::OnContextMenu(owner, Mnu_Context);
     Toolkit::OnContextMenu(client, Mnu_Context);
 }
 
 QAction* Portrait::Action(const char* name) const {
-    return findChild<QAction*>(name);
+    return Toolkit::Named<QAction>(*this, name, "menu item");
 }
 
 QColor Portrait::Slot(Core::Color Core::Palette::*slot) const {

@@ -2,6 +2,7 @@
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
+#include "Common/Toolkit/Wiring.h"
 #include "Pendulum/HLP_PDL.h"
 
 #include <array>
@@ -187,7 +188,7 @@ Tutor::Tutor(Lab::WindowSet& windows, Model& model)
     , M(model) {
     AddFrame(PotentialWell_.Frame(), Place::Below);
     for (const char* name : {"Pic_Well", "Pic_Marker"})
-        if (auto* picture = PotentialWell_.Frame()->findChild<QWidget*>(name)) AddContextOwner(picture);
+        if (auto* picture = Toolkit::Named<QWidget>(*PotentialWell_.Frame(), name, "picture")) AddContextOwner(picture);
 }
 
 void Tutor::SetTutorTimeStep() {

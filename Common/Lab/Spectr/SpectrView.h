@@ -174,6 +174,8 @@ protected:
     void Tick() override;
     void RestartMotion() override { StartLive(); }
     bool SkipOnePeriod() override { return true; }
+    // The replayed cycle has no period counter (Label_Time) to show.
+    void ShowCounters() override {}
     void Pause_();
     // Ends a running "Draw all" where it is (a command of the simulator's own interrupts it).
     void StopDrawAll();

@@ -10,6 +10,7 @@
 #include "Common/Toolkit/Picture.h"
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -398,7 +399,6 @@ QWidget* SystView::BuildDialColumn(QWidget* parent) {
         column->addWidget(alert, 0, Qt::AlignHCenter);
         ContextOwners.push_back(alert);
     }
-    Label_Time = findChild<QLabel*>("Label_Time");
     column->addStretch(1);
     QPushButton* exit = Toolkit::Button(box, Design.ExitButton, Q(Design.ExitCaption), [this] { Leave("Title"); });
     exit->setFont(Toolkit::Font("Arial", 9, true));
@@ -590,7 +590,8 @@ void SystView::AddHints() {
     HintOn(centralWidget(), [] { return QString(); });
     HintOn(Command_Go, [this] { return Q(Running ? Design.GoHintRunning : Design.GoHintPaused); });
     for (const Hint& h : Design.Hints)
-        if (QWidget* control = findChild<QWidget*>(h.Control)) HintOn(control, [text = Q(h.Text)] { return text; });
+        if (auto* control = Toolkit::Named<QWidget>(*this, h.Control, "control with a hint"))
+            HintOn(control, [text = Q(h.Text)] { return text; });
 }
 
 // A move over a control reaches its frames too; the innermost control with a hint of its own has the say.
@@ -608,11 +609,15 @@ SharedState& SystView::Shared() {
 }
 
 QLabel* SystView::Find(const char* name) const {
-    return findChild<QLabel*>(name);
+    return Toolkit::Named<QLabel>(*this, name, "label");
+}
+
+bool SystView::Has(const char* label) const {
+    return findChild<QLabel*>(label) != nullptr;
 }
 
 QPushButton* SystView::Button(const char* name) const {
-    return findChild<QPushButton*>(name);
+    return Toolkit::Named<QPushButton>(*this, name, "button");
 }
 
 void SystView::EnableSpectrum(bool enabled) {
@@ -620,7 +625,7 @@ void SystView::EnableSpectrum(bool enabled) {
 }
 
 QAction* SystView::Action(const char* name) const {
-    return findChild<QAction*>(name);
+    return Toolkit::Named<QAction>(*this, name, "menu item");
 }
 
 void SystView::SetText(const char* label, const std::string& text) {
@@ -636,7 +641,7 @@ void SystView::SetTexts(const std::vector<std::pair<const char*, std::string>>& 
 
 void SystView::ShowLabels(std::initializer_list<const char*> labels, bool visible) {
     for (const char* name : labels) {
-        QLabel* l = name ? Find(name) : nullptr;
+        QLabel* l = Find(name);
         if (l == nullptr) continue;
         QSizePolicy keep = l->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
@@ -681,11 +686,11 @@ void SystView::FitSmallScreen() {
     };
     if (sizeHint().width() > most.width()) {
         narrow(Body, Toolkit::Px(45), Toolkit::Px(60));
-        narrow(findChild<QFrame*>("Panel3D1"), Toolkit::Px(45), Toolkit::Px(60));
+        narrow(Toolkit::Named<QFrame>(*this, "Panel3D1", "frame"), Toolkit::Px(45), Toolkit::Px(60));
         reflow(Body);
     }
     const int excess = sizeHint().width() - most.width();
-    if (auto* unit = SkipControls->Box()->parentWidget()->findChild<QLabel*>(Design.SkipUnitLabel);
+    if (auto* unit = Toolkit::Named<QLabel>(*SkipControls->Box()->parentWidget(), Design.SkipUnitLabel, "label");
         unit && excess > 0) {
         unit->setWordWrap(true);
         unit->setMaximumWidth(std::max(Toolkit::Px(1300), unit->sizeHint().width() - excess));

@@ -282,7 +282,9 @@ public:
 
     // For the tests and the desk driver.
     bool SystRunning() const { return Running; }
+    // The label, button or menu item of that name; a wiring fault when the view has none (Has asks first).
     QLabel* Find(const char* name) const;
+    bool Has(const char* label) const;
     QPushButton* Button(const char* name) const;
     QScrollBar* SpeedScroll() const { return Speed_Scroll; }
     SkipBox& Skipping() { return *SkipControls; }
@@ -414,9 +416,12 @@ protected:
     void ShowTurningAngles(bool force = false);
     void SetText(const char* label, const std::string& text);
     void SetTexts(const std::vector<std::pair<const char*, std::string>>& texts); // in their order
-    // Shows or hides the labels, those not there left alone.
+    // Shows or hides the labels, keeping their room.
     void ShowLabels(std::initializer_list<const char*> labels, bool visible);
-    void ShowAlert(bool visible) { ShowLabels({Design.Alert.Name}, visible); }
+    // The warning label under the results, in a view that has one.
+    void ShowAlert(bool visible) {
+        if (Design.Alert.Name) ShowLabels({Design.Alert.Name}, visible);
+    }
     // The Spectrum menu; it stays disabled while the program has no window "Spectr".
     void EnableSpectrum(bool enabled);
     const Core::MotionState& Motion_() const { return const_cast<SystView*>(this)->Motion(); }
@@ -476,7 +481,6 @@ private:
     QLabel* Label_Hot = nullptr;
     QLabel* Label_Pos = nullptr;
     QLabel* Label_Neg = nullptr;
-    QLabel* Label_Time = nullptr;
     std::unique_ptr<SkipBox> SkipControls;
     WaitBar* Pic_Wait = nullptr;
     Toolkit::Picture* Pic_Osc1 = nullptr;
