@@ -9,6 +9,7 @@
 #include "Common/Lab/Help/ShowHelp.h"
 #include "Common/Lab/Phase/PhasePlane.h"
 #include "Common/Lab/Plots/StripChart.h"
+#include "Common/Lab/View/ViewMenus.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Controls.h"
@@ -325,20 +326,14 @@ void Portrait::BuildMenus() {
     Toolkit::AddCommand(bar, "Mnu_Explanation", "E&xplanation",
                         [this] { Lab::ShowExplanation(this, Set.Shared().Explain(Lab::ViewKind::Portrait)); });
     Toolkit::AddCommand(bar, "Mnu_Manual", "&Manual", [this, &help] { Lab::OfferManual(this, help); });
-    QMenu* menu = Toolkit::AddMenu(bar, "Mnu_Help", "&Help");
-    const struct {
-        const char* Name;
-        const char* Caption;
-        Core::BoxText Lab::HelpTexts::*Box;
-    } items[] = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                 {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                 {"Mnu_Controls", "&On-Screen Controls", &Lab::HelpTexts::PortraitControls},
-                 {"Mnu_Choosing", "&Choosing Options", &Lab::HelpTexts::ChoosingOptions}};
-    for (const auto& item : items)
-        Toolkit::AddItem(menu, item.Name, item.Caption,
-                         [this, &help, box = item.Box] { Lab::ShowHelp(this, help.*box); });
-    Toolkit::AddItem(menu, "Mnu_Help_Ph", "&Help on Physics", [this, &help] { Lab::OfferManual(this, help); });
-    Toolkit::AddItem(menu, "Mnu_About", "&About", [this, &help] { Lab::ShowAbout(this, help); });
+    Lab::AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Help", "&Help"),
+                      {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
+                       {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                       {"Mnu_Controls", "&On-Screen Controls", &Lab::HelpTexts::PortraitControls},
+                       {"Mnu_Choosing", "&Choosing Options", &Lab::HelpTexts::ChoosingOptions},
+                       {"Mnu_Help_Ph", "&Help on Physics"},
+                       {"Mnu_About", "&About", &Lab::HelpTexts::About}},
+                      help, this);
     Toolkit::AddCommand(bar, "Mnu_Quit", "&Quit", [] { Toolkit::EndProgram(); });
     setMenuBar(bar);
 }

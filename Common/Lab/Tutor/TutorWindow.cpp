@@ -368,20 +368,9 @@ void TutorWindow::BuildMenus() {
             Toolkit::AddCommand(bar, "Mnu_Help", Q(Design.ExplanationCaption),
                                 [this] { ShowExplanation(this, Explain()); });
             break;
-        case TutorMenu::Help: {
-            QMenu* instr = Toolkit::AddMenu(bar, "Mnu_Instr", "&Help");
-            for (const HelpItem& item : Design.HelpMenu) {
-                if (item.Caption == nullptr) {
-                    Toolkit::AddSeparator(instr, item.Name);
-                } else if (item.Box == nullptr) {
-                    Toolkit::AddItem(instr, item.Name, Q(item.Caption), [this, &help] { OfferManual(this, help); });
-                } else {
-                    Toolkit::AddItem(instr, item.Name, Q(item.Caption),
-                                     [this, &help, box = item.Box] { ShowHelp(this, help.*box); });
-                }
-            }
+        case TutorMenu::Help:
+            AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Instr", "&Help"), Design.HelpMenu, help, this);
             break;
-        }
         case TutorMenu::Close:
             Toolkit::AddCommand(bar, "Mnu_Close", "Clo&se", [this] { Exit(); });
             break;

@@ -498,20 +498,9 @@ void SystView::BuildMenus() {
         case SystMenu::Manual:
             Toolkit::AddCommand(bar, "Mnu_Manual", Q(Design.ManualCaption), [this, &help] { OfferManual(this, help); });
             break;
-        case SystMenu::Help: {
-            QMenu* menu = Toolkit::AddMenu(bar, "Mnu_Help", "&Help");
-            for (const HelpItem& item : Design.HelpMenu) {
-                if (item.Caption == nullptr) {
-                    Toolkit::AddSeparator(menu, item.Name);
-                } else if (item.Box == nullptr) {
-                    Toolkit::AddItem(menu, item.Name, Q(item.Caption), [this, &help] { OfferManual(this, help); });
-                } else {
-                    Toolkit::AddItem(menu, item.Name, Q(item.Caption),
-                                     [this, &help, box = item.Box] { ShowHelp(this, help.*box); });
-                }
-            }
+        case SystMenu::Help:
+            AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Help", "&Help"), Design.HelpMenu, help, this);
             break;
-        }
         case SystMenu::Quit:
             Toolkit::AddCommand(bar, "Mnu_Quit", "&Quit", [] { Toolkit::EndProgram(); });
             break;

@@ -33,6 +33,7 @@
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/View/SkipBox.h"
 #include "Common/Lab/View/Sweep.h"
+#include "Common/Lab/View/ViewMenus.h"
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Timer.h"
 
@@ -93,32 +94,6 @@ struct ViewItem {
     const char* Name = nullptr;
     const char* Caption = nullptr;
     const char* Opens = nullptr;
-};
-
-// The commands a view offers in its menus and its context menu.
-enum class SystCommand {
-    StartPause,
-    Step,
-    Restart,
-    ResetTimer,
-    ResetCounter,
-    Explain,
-    Input,
-    Options,
-    Exit,
-    Erase, // the plot views' Erase
-    Separator
-};
-struct ContextItem {
-    SystCommand Command = SystCommand::Separator;
-    const char* Caption = nullptr;
-};
-
-// An entry of the Help menu: a box of the simulator's HelpTexts, the offer of its manual, or a separator.
-struct HelpItem {
-    const char* Name = nullptr;
-    const char* Caption = nullptr;
-    Core::BoxText HelpTexts::*Box = nullptr; // nullptr with a caption: the manual
 };
 
 // The menu bar, in the order a simulator lists it.
