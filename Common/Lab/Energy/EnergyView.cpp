@@ -81,8 +81,8 @@ SystSpec EnergyWindowOf(SystSpec plots) {
     return plots;
 }
 
-EnergyView::EnergyView(WindowSet& windows, const EnergySpec& spec)
-    : SystView(windows, spec.View)
+EnergyView::EnergyView(WindowSet& windows, const EnergySpec& spec, Physics& physics)
+    : SystView(windows, spec.View, physics)
     , Design(spec) {
     N1Box = std::make_unique<TimeScaleBox>(
         this, spec.TimeScale,
@@ -396,14 +396,14 @@ void EnergyView::DrawEnergyWell() {
 void EnergyView::RestartEnergyCurves() {
     P_Plots->Restart();
     P_Energy->Restart();
-    RestoreSystState();
+    Phys().RestoreSystState();
     Drawn = 0;
     GlideSystNeedle();
     StartTraces();
 }
 
 void EnergyView::StartTraces() {
-    const Core::MotionState& m = Motion_();
+    const Core::MotionState& m = Phys().Motion_();
     const Energies e = EnergiesNow();
     Curves.Angle.Start(m.Angle * AngleScale);
     Curves.Velocity.Start(m.AngVelocity * VelocityScale);
@@ -489,13 +489,13 @@ void EnergyView::Tick() {
 }
 
 bool EnergyView::RunColumn() {
-    const int subframes = Timing().SubframesPerFrame;
-    for (int i = 0; i < subframes; ++i) AdvanceSubframe();
+    const int subframes = Phys().Timing().SubframesPerFrame;
+    for (int i = 0; i < subframes; ++i) Phys().AdvanceSubframe();
     RedrawSystRotor();
     ShowTurningAngles();
     AnimationTimer().AddFrames(1);
     DrawEnergyColumn();
-    const bool period = EndFrame();
+    const bool period = Phys().EndFrame();
     ShowCounters();
     if (period) {
         PeriodEnded();
@@ -505,7 +505,7 @@ bool EnergyView::RunColumn() {
             return false;
         }
     }
-    if (PastBreakOnFrame()) {
+    if (Phys().PastBreakOnFrame()) {
         Break();
         return false;
     }
@@ -513,7 +513,7 @@ bool EnergyView::RunColumn() {
 }
 
 void EnergyView::DrawEnergyColumn() {
-    const Core::MotionState& m = Motion_();
+    const Core::MotionState& m = Phys().Motion_();
     const Energies e = EnergiesNow();
     P_Plots->Advance();
     P_Energy->Advance();
@@ -535,7 +535,7 @@ void EnergyView::DrawEnergyColumn() {
 }
 
 void EnergyView::DrawEnergyJump() {
-    const Core::MotionState& m = Motion_();
+    const Core::MotionState& m = Phys().Motion_();
     const Energies e = EnergiesNow();
     const double w = CurveWidth();
     auto jump = [w](StripChart& chart, Trace& trace, double value, const QColor& color) {

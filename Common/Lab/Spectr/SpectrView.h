@@ -116,7 +116,7 @@ struct SpectrSeries {
 
 class SpectrView : public SystView {
 public:
-    SpectrView(WindowSet& windows, const SpectrSpec& spec);
+    SpectrView(WindowSet& windows, const SpectrSpec& spec, Physics& physics);
     ~SpectrView() override;
 
     // For the tests and the desk driver.
@@ -172,8 +172,6 @@ protected:
     void Run(SystCommand command) override;
     void BeforeGo() override;
     void Tick() override;
-    void RestartMotion() override { StartLive(); }
-    bool SkipOnePeriod() override { return true; }
     // The replayed cycle has no period counter (Label_Time) to show.
     void ShowCounters() override {}
     void Pause_();
