@@ -5,6 +5,7 @@
 
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Picture.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -215,8 +216,8 @@ TEST_F(SystViewTest, ANameTheProgramLacksIsAWiringFault) {
                             "no label 'Label_Tme'");
     EXPECT_NONFATAL_FAILURE(Syst->Button("Command_Goo"), "no button 'Command_Goo' in window 'Syst'");
     EXPECT_NONFATAL_FAILURE(Syst->Action("Mnu_Spectr"), "no menu item 'Mnu_Spectr' in window 'Syst'");
-    EXPECT_FALSE(Syst->Has("Label_Tme"));
-    EXPECT_TRUE(Syst->Has("Label_Time"));
+    EXPECT_EQ(Toolkit::NamedIfThere<QLabel>(*Syst, "Label_Tme"), nullptr);
+    EXPECT_EQ(Toolkit::NamedIfThere<QLabel>(*Syst, "Label_Time"), Syst->Find("Label_Time"));
     P.Windows.Withdraw("Energy");
     EXPECT_FALSE(P.Windows.Exists("Energy"));
     EXPECT_NONFATAL_FAILURE(P.Windows.Show("Energy"), "no window 'Energy' in the program");

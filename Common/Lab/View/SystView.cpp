@@ -602,10 +602,6 @@ QLabel* SystView::Find(const char* name) const {
     return Toolkit::Named<QLabel>(*this, name, "label");
 }
 
-bool SystView::Has(const char* label) const {
-    return findChild<QLabel*>(label) != nullptr;
-}
-
 QPushButton* SystView::Button(const char* name) const {
     return Toolkit::Named<QPushButton>(*this, name, "button");
 }

@@ -258,9 +258,8 @@ public:
 
     // For the tests and the desk driver.
     bool SystRunning() const { return Running; }
-    // The label, button or menu item of that name; a wiring fault when the view has none (Has asks first).
+    // The label, button or menu item of that name; a wiring fault when the view has none.
     QLabel* Find(const char* name) const;
-    bool Has(const char* label) const;
     QPushButton* Button(const char* name) const;
     QScrollBar* SpeedScroll() const { return Speed_Scroll; }
     SkipBox& Skipping() { return *SkipControls; }
