@@ -17,6 +17,17 @@
 
 namespace DialogsTest {
 
+// A simulator's session and model at their defaults, as its dialogs take them.
+template <class Session, class Model>
+struct SimulatorAtDefaults {
+    Session S;
+    Model M;
+    SimulatorAtDefaults() {
+        S.InitDefaults();
+        M.InitDefaults(S);
+    }
+};
+
 inline void Show(QWidget& dialog) {
     dialog.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));

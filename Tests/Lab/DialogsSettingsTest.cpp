@@ -255,10 +255,12 @@ TEST(DialogsSettings, SquareRefusesARestWithoutDrive) {
 }
 
 TEST(DialogsSettings, TheParametricPanelsComputeFromTheEditedTextsAlone) {
-    Lintum::Model model = Defaults<Lintum::Model>();
+    SimulatorAtDefaults<Lintum::Session, Lintum::Model> at;
+    const Lintum::Model& model = at.M;
     const Lintum::Model before = model;
+    const Lintum::Session beforeSession = at.S;
     Toolkit::BoxSeam boxes;
-    Lintum::Settings dialog(model, nullptr);
+    Lintum::Settings dialog(at.S, at.M, nullptr);
     Show(dialog);
     const QString shown = Find<QLabel>(dialog, "Label_Info2")->text();
     EXPECT_FALSE(shown.isEmpty());
@@ -267,12 +269,12 @@ TEST(DialogsSettings, TheParametricPanelsComputeFromTheEditedTextsAlone) {
     Click(dialog, "Command_Refresh");
     EXPECT_NE(Find<QLabel>(dialog, "Label_Info2")->text(), shown);
     Click(dialog, "Command_Cancel");
-    EXPECT_EQ(model.InitAngle, before.InitAngle);
-    EXPECT_EQ(model.InitAngVelocity, before.InitAngVelocity);
-    EXPECT_EQ(model.DepthText, before.DepthText);
+    EXPECT_EQ(model.InitAngle(), before.InitAngle());
+    EXPECT_EQ(model.InitAngVelocity(), before.InitAngVelocity());
+    EXPECT_EQ(at.S.DepthText, beforeSession.DepthText);
 
-    Gorvel::Model gorvel = Defaults<Gorvel::Model>();
-    Gorvel::Settings refusing(gorvel, nullptr);
+    SimulatorAtDefaults<Gorvel::Session, Gorvel::Model> gorvel;
+    Gorvel::Settings refusing(gorvel.S, gorvel.M, nullptr);
     Show(refusing);
     Type(refusing, "Init_Angle", "0");
     Type(refusing, "Init_Vel", "0");

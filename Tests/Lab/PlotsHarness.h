@@ -25,7 +25,7 @@ struct PlotsHarness : ViewHarness<Program> {
 
     // The view shown again after Settings changed the model.
     void ComeBackChanged() {
-        this->P.M.LastFormCode = Core::FormCode::St;
+        this->P.Windows.Shared().LastFormCode = Core::FormCode::St;
         Plots->hide();
         this->P.Windows.Show("Plots");
         this->Settle();
@@ -63,7 +63,7 @@ struct PlotsHarness : ViewHarness<Program> {
         return false;
     }
 
-    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(this->P.M.Colors.*slot); }
+    QColor Slot(Core::Color Core::Palette::*slot) { return Toolkit::Bgr(this->P.Windows.Shared().Colors.*slot); }
 
     // Text into the time-scale box, then the focus elsewhere, as a user types and leaves it.
     void TypeTimeScale(const char* text) {
