@@ -11,6 +11,9 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include <functional>
+#include <initializer_list>
+
 #include <gtest/gtest-spi.h>
 
 namespace {
@@ -210,9 +213,11 @@ struct ViewCode : Lab::SystView {
 // whether one is there does not.
 TEST_F(SystViewTest, ANameTheProgramLacksIsAWiringFault) {
     OpenSyst();
-    EXPECT_NONFATAL_FAILURE((Syst->*ViewCode::SetTextCall())("Label_Tme", "3"),
+    Lab::SystView& view = *Syst;
+    EXPECT_NONFATAL_FAILURE(std::invoke(ViewCode::SetTextCall(), view, "Label_Tme", "3"),
                             "no label 'Label_Tme' in window 'Syst'");
-    EXPECT_NONFATAL_FAILURE((Syst->*ViewCode::ShowLabelsCall())({"Label_Time", "Label_Tme"}, true),
+    EXPECT_NONFATAL_FAILURE(std::invoke(ViewCode::ShowLabelsCall(), view,
+                                        std::initializer_list<const char*>{"Label_Time", "Label_Tme"}, true),
                             "no label 'Label_Tme'");
     EXPECT_NONFATAL_FAILURE(Syst->Button("Command_Goo"), "no button 'Command_Goo' in window 'Syst'");
     EXPECT_NONFATAL_FAILURE(Syst->Action("Mnu_Spectr"), "no menu item 'Mnu_Spectr' in window 'Syst'");
