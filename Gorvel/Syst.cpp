@@ -18,7 +18,6 @@ constexpr int SubframesPerFrame = 4;
 } // namespace
 
 const Lab::SystSpec& SystSpec() {
-    using Lab::SystCommand;
     using Lab::SystMenu;
     static const Lab::SystSpec spec{
         .Caption = "Parametric Square-Wave Excitation",
@@ -69,23 +68,8 @@ const Lab::SystSpec& SystSpec() {
                      {"Mnu_Phase", "Phase &Trajectory", "Phase"},
                      {"Mnu_Energy", "&Energy Transformations", "Energy"},
                      {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}},
-        .HelpMenu = {{"Mnu_General", "&General Insructions", &Lab::HelpTexts::GeneralInstructions},
-                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                     {"Mnu_Scr_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
-                     {"Mnu_Change_Prop", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
-                     {"Mnu_Choose_Options", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
-                     {"Mnu_Sep1"},
-                     {"Mnu_Help_Ph", "&Help on Physics"},
-                     {"Mnu_Sep2"},
-                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
-        .Context = {{SystCommand::StartPause, "Start / Pause"},
-                    {SystCommand::Step, "Step"},
-                    {SystCommand::Restart, "Restart"},
-                    {SystCommand::Separator},
-                    {SystCommand::Explain, "Explain"},
-                    {SystCommand::Input, "Input"},
-                    {SystCommand::Options, "Options"},
-                    {SystCommand::Exit, "Exit"}},
+        .HelpMenu = Lab::StandardHelpMenu({.General = "&General Insructions", .Names = Lab::HelpNames::Long}),
+        .Context = Lab::StandardContextMenu({.Erase = false}),
     };
     return spec;
 }

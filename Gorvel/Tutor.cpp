@@ -328,13 +328,8 @@ const Lab::TutorSpec& TutorSpec() {
                      {"Mnu_Energy", "&Energy Transformations", "Energy"},
                      {"Mnu_Sep0"},
                      {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}},
-        .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                     {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::TutorControls},
-                     {"Mnu_Sep1"},
-                     {"Mnu_Help_Ph", "&Help on Physics"},
-                     {"Mnu_Sep2"},
-                     {"Mnu_About", "A&bout...", &Lab::HelpTexts::About}},
+        .HelpMenu = Lab::StandardHelpMenu(
+            {.Controls = &Lab::HelpTexts::TutorControls, .Changing = false, .About = "A&bout..."}),
         .ContextBack = "<-- Previous item",
     };
     return spec;

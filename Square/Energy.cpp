@@ -85,8 +85,7 @@ Lab::SystSpec EnergyWindow() {
                        {"Mnu_Tr_Resonance", "Transient at Resonance T = &3To "},
                        {"Mnu_Tr_Seldom", "    ...    &at  T >> To"}}}};
     view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum &Transformation", "Spectr"});
-    for (Lab::HelpItem& item : view.HelpMenu)
-        if (item.Box == &Lab::HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
+    Lab::SetHelpCaption(view.HelpMenu, &Lab::HelpTexts::ChangingProperties, Lab::ChangingProrerties);
     return view;
 }
 
