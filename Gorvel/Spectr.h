@@ -30,7 +30,7 @@ Core::Parity ParityOf(const CycleSamples& samples);
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::ParametricSpectrView<Model, Session> {
+class Spectr : public Lab::ParametricSpectrView {
 public:
     Spectr(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -38,7 +38,6 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    void AdvanceSubframe() override;
     void ShowSystProperties() override;
     void Activate() override;
     Lab::SpectrSeries Analyse() override;
@@ -48,8 +47,10 @@ protected:
     void ApplyExample(int index) override;
 
 private:
+    Session& S;
+    Model& M;
+    Lab::ParametricReplay<Model> Live; // the base keeps a reference and asks nothing of it while it is built
     SpectrCycle Analysed;
-    int Subframe = 0; // sub-frames into the modulation period of the live motion
 };
 
 } // namespace Gorvel

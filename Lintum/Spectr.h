@@ -27,7 +27,7 @@ SpectrCycle FindSpectrCycle(Session& s, Model& m);
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::ParametricSpectrView<Model, Session> {
+class Spectr : public Lab::ParametricSpectrView {
 public:
     Spectr(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -35,7 +35,6 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    void RestoreSystState() override;
     void ShowSystProperties() override;
     void Activate() override;
     Lab::SpectrSeries Analyse() override;
@@ -45,6 +44,9 @@ protected:
     void ApplyExample(int index) override;
 
 private:
+    Session& S;
+    Model& M;
+    Lab::ParametricReplay<Model> Live; // the base keeps a reference and asks nothing of it while it is built
     SpectrCycle Analysed;
 };
 
