@@ -176,10 +176,12 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
-    : ParametricSpectrView(windows, SpectrSpec(), Live)
+    : SpectrView(windows, SpectrSpec(), Live)
     , S(session)
     , M(model)
-    , Live(session, model, false) {}
+    , Live(session, model, false) {
+    if (QPushButton* input = Button("Command_Change")) input->hide();
+}
 
 void Spectr::Activate() {
     // The cycle is found and analysed before the view restarts on it, so the rotor glides to its start.
@@ -213,10 +215,10 @@ void Spectr::StartLive() {
 }
 
 void Spectr::ShowSystProperties() {
-    ShowCycleProperties(S.FrictionOn, S.QualityText,
-                        " " + Core::Format(Core::TextValue(S.ExcitationPeriodText), "0.0###"),
-                        " " + Core::Format(Core::TextValue(S.DepthText), "#0.0##"), Analysed.StartAngle,
-                        Analysed.StartVelocity, M.ExcitationFrequency());
+    SetTexts(Lab::ParametricCycleTexts(S.FrictionOn, S.QualityText,
+                                       " " + Core::Format(Core::TextValue(S.ExcitationPeriodText), "0.0###"),
+                                       " " + Core::Format(Core::TextValue(S.DepthText), "#0.0##"), Analysed.StartAngle,
+                                       Analysed.StartVelocity, M.ExcitationFrequency()));
 }
 
 std::string Spectr::AmplitudeText(int line) const {

@@ -111,10 +111,12 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
-    : ParametricSpectrView(windows, SpectrSpec(), Live)
+    : SpectrView(windows, SpectrSpec(), Live)
     , S(session)
     , M(model)
-    , Live(session, model, true) {}
+    , Live(session, model, true) {
+    if (QPushButton* input = Button("Command_Change")) input->hide();
+}
 
 void Spectr::Activate() {
     // Found and analysed before the view restarts on it, so the rotor glides to the cycle's start.
@@ -147,9 +149,10 @@ void Spectr::StartLive() {
 }
 
 void Spectr::ShowSystProperties() {
-    ShowCycleProperties(S.FrictionOn, " " + S.QualityText, " " + Core::Format(M.ExcitationPeriod(), "0.0###"),
-                        " " + Core::Format(100 * M.Depth(), "#0.0##"), Analysed.StartAngle, Analysed.StartVelocity,
-                        M.ExcitationFrequency());
+    SetTexts(Lab::ParametricCycleTexts(S.FrictionOn, " " + S.QualityText,
+                                       " " + Core::Format(M.ExcitationPeriod(), "0.0###"),
+                                       " " + Core::Format(100 * M.Depth(), "#0.0##"), Analysed.StartAngle,
+                                       Analysed.StartVelocity, M.ExcitationFrequency()));
 }
 
 std::string Spectr::AmplitudeText(int line) const {

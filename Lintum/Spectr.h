@@ -27,7 +27,8 @@ SpectrCycle FindSpectrCycle(Session& s, Model& m);
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::ParametricSpectrView {
+// It changes no parameters (its examples and the other windows do), and its live motion replays the analysed cycle.
+class Spectr : public Lab::SpectrView {
 public:
     Spectr(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -35,6 +36,8 @@ public:
 
 protected:
     void SetSystTimeStep() override;
+    std::string TurningText(double) const override { return {}; }
+    std::pair<double, double> LiveValues() const override { return Live.Values(); }
     void ShowSystProperties() override;
     void Activate() override;
     Lab::SpectrSeries Analyse() override;

@@ -201,6 +201,9 @@ public:
         else
             M.AdvanceSubframe();
     }
+    // The angle and the velocity of the live motion.
+    std::pair<double, double> Values() const { return {M.Motion().Angle, M.Motion().AngVelocity}; }
+
     bool EndFrame() override { return M.EndReplayFrame(); }
     void RestartMotion() override { M.StartReplay(StartAngle, StartVelocity); }
     void RestoreSystState() override {

@@ -4,8 +4,6 @@
 #include "Common/Core/Rounding.h"
 #include "Common/Lab/Help/HelpTexts.h"
 
-#include <QPushButton>
-
 #include <algorithm>
 
 namespace Lab {
@@ -131,30 +129,19 @@ SpectrSeries ParametricSeries(const SampledCycle& cycle, double excitationPeriod
     return s;
 }
 
-ParametricSpectrView::ParametricSpectrView(WindowSet& windows, const SpectrSpec& spec, Physics& physics)
-    : SpectrView(windows, spec, physics) {
-    if (QPushButton* input = Button("Command_Change")) input->hide();
-}
-
-std::pair<double, double> ParametricSpectrView::LiveValues() const {
-    const Core::MotionState& m = Phys().Motion_();
-    return {m.Angle, m.AngVelocity};
-}
-
-void ParametricSpectrView::ShowCycleProperties(bool frictionOn, std::string quality, std::string period,
-                                               std::string depth, double startAngle, double startVelocity,
-                                               double excitationFrequency) {
+LabelTexts ParametricCycleTexts(bool frictionOn, std::string quality, std::string period, std::string depth,
+                                double startAngle, double startVelocity, double excitationFrequency) {
     static constexpr ParametricLabels labels{.QualityName = "Label_Quality",
                                              .QualityValue = "Quality_Value",
                                              .QualityCaption = " Quality Factor:",
                                              .QualityOff = "    -  "};
-    SetTexts(
-        ParametricPanelTexts(labels, {.FrictionOn = frictionOn,
-                                      .Quality = std::move(quality),
-                                      .Period = std::move(period),
-                                      .Depth = std::move(depth),
-                                      .Angle = " " + Core::Format(startAngle * Core::DegPerRad, "##0.0#"),
-                                      .Velocity = " " + Core::Format(startVelocity * excitationFrequency, "#0.0##")}));
+    return ParametricPanelTexts(labels,
+                                {.FrictionOn = frictionOn,
+                                 .Quality = std::move(quality),
+                                 .Period = std::move(period),
+                                 .Depth = std::move(depth),
+                                 .Angle = " " + Core::Format(startAngle * Core::DegPerRad, "##0.0#"),
+                                 .Velocity = " " + Core::Format(startVelocity * excitationFrequency, "#0.0##")});
 }
 
 } // namespace Lab

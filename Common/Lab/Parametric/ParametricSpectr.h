@@ -9,6 +9,7 @@
 #include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Common/Lab/Spectr/CycleSeries.h"
 #include "Common/Lab/Spectr/SpectrView.h"
+#include "Common/Lab/View/LabelTexts.h"
 
 #include <QSize>
 
@@ -45,19 +46,9 @@ SpectrSpec ParametricSpectrSpec(const ParametricSpectrData& data);
 SpectrSeries ParametricSeries(const SampledCycle& cycle, double excitationPeriod, int columnsPerPeriod,
                               QSize upperChart, QSize lowerChart);
 
-// The spectrum view of the pair: it changes no parameters (its examples and the other windows do), and its live
-// motion replays the analysed cycle (a ParametricReplay that the simulator's view holds).
-class ParametricSpectrView : public SpectrView {
-public:
-    ParametricSpectrView(WindowSet& windows, const SpectrSpec& spec, Physics& physics);
-
-protected:
-    std::string TurningText(double) const override { return {}; }
-    std::pair<double, double> LiveValues() const override;
-    // The panel with the parameters as given and the start of the analysed cycle (rad, d phi / d tau; the velocity
-    // is shown at the modulation's frequency).
-    void ShowCycleProperties(bool frictionOn, std::string quality, std::string period, std::string depth,
-                             double startAngle, double startVelocity, double excitationFrequency);
-};
+// The panel of their spectrum views: the parameters as given and the start of the analysed cycle (rad,
+// d phi / d tau; the velocity is shown at the modulation's frequency).
+LabelTexts ParametricCycleTexts(bool frictionOn, std::string quality, std::string period, std::string depth,
+                                double startAngle, double startVelocity, double excitationFrequency);
 
 } // namespace Lab
