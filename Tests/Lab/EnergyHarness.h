@@ -50,9 +50,9 @@ struct EnergyHarness : PlotsHarness<Program> {
 
     // Runs until `periods` whole periods are on the clock, or the view pauses.
     void RunEnergyPeriods(int periods) {
-        const std::int64_t until = this->P.M.PeriodCount + periods;
+        const std::int64_t until = this->PeriodCount() + periods;
         if (!Energy->SystRunning()) this->Click("Command_Go");
-        this->RunUntil([&] { return this->P.M.PeriodCount >= until || !Energy->SystRunning(); }, 600000);
+        this->RunUntil([&] { return this->PeriodCount() >= until || !Energy->SystRunning(); }, 600000);
     }
     void PauseEnergy() {
         if (Energy->SystRunning()) this->Click("Command_Go");

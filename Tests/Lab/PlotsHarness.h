@@ -32,11 +32,20 @@ struct PlotsHarness : ViewHarness<Program> {
         this->FinishGlide();
     }
 
-    // Runs until `periods` whole periods are on the clock ("Time:"), or the view pauses.
+    // The whole periods on the clock ("Time:"): a simulator's model counts them in its own state, the fake one
+    // through its state's accessor.
+    std::int64_t PeriodCount() const {
+        if constexpr (requires { this->P.M.PeriodCount; })
+            return this->P.M.PeriodCount;
+        else
+            return this->P.M.State().PeriodCount;
+    }
+
+    // Runs until `periods` whole periods are on the clock, or the view pauses.
     void RunPeriods(int periods) {
-        const std::int64_t until = this->P.M.PeriodCount + periods;
+        const std::int64_t until = PeriodCount() + periods;
         if (!Plots->SystRunning()) this->Click("Command_Go");
-        this->RunUntil([&] { return this->P.M.PeriodCount >= until || !Plots->SystRunning(); }, 600000);
+        this->RunUntil([&] { return PeriodCount() >= until || !Plots->SystRunning(); }, 600000);
     }
 
     void Pause() {

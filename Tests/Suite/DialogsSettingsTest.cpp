@@ -1,5 +1,5 @@
 // The Settings dialog, in depth on the torsion pendulum; what the other simulators add, by their own rows.
-#include "DialogsFixture.h"
+#include "Tests/Lab/DialogsFixture.h"
 
 #include "Common/Core/NumberLocale.h"
 #include "Dry/HLP_DRY.h"

@@ -4,8 +4,8 @@
 #include "Gorvel/Spectr.h"
 #include "Lintum/Program.h"
 #include "Lintum/Spectr.h"
-#include "Tests/Lab/SpectrBars.h"
 #include "Tests/Lab/ViewHarness.h"
+#include "Tests/Suite/SpectrBars.h"
 
 #include <QAction>
 #include <QScrollBar>

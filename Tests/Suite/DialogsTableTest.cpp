@@ -1,5 +1,5 @@
 // One table of typed texts over every number of every simulator's dialogs: each gives its message or its value.
-#include "DialogsFixture.h"
+#include "Tests/Lab/DialogsFixture.h"
 
 #include "Common/Core/NumberLocale.h"
 #include "Common/Core/NumberPattern.h"

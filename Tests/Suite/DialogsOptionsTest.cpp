@@ -1,5 +1,5 @@
 // The Options dialog, in depth on the torsion pendulum; the parts of the other simulators by their own cases.
-#include "DialogsFixture.h"
+#include "Tests/Lab/DialogsFixture.h"
 
 #include "Force/Options.h"
 #include "Gorvel/Options.h"
