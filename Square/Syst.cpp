@@ -98,7 +98,6 @@ const Lab::SystSpec& SystSpec() {
         .Initial = {{"Label_Ang_Name", " Deflection Angle:", "Label_Angle", "Label3", " (in degrees)", true},
                     {"Label_Vel_Name", " Angular Velocity:", "Label_Velocity", "Label5", " (natural frequency units) ",
                      true}},
-        .StepFrames = 1,
         .SpeedMin = -12,
         .SpeedMax = 2,
         .SpeedLargeChange = 2,
@@ -176,6 +175,11 @@ const Lab::SystSpec& SystSpec() {
 
 Syst::Syst(Lab::WindowSet& windows, Model& model)
     : DrivenModelView(windows, SystSpec(), model) {}
+
+// Step runs one frame, however many a tick runs.
+void Syst::StepOnce() {
+    if (BeginStep()) RunFrame();
+}
 
 // 180 (1 + c) frames a period rounded down to an even number, so the mid-period jump falls between two frames;
 // slowing down makes the steps smaller, never the frames fewer.

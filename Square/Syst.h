@@ -38,6 +38,7 @@ protected:
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override;
     void BeforeGo() override;
+    void StepOnce() override;
 
 private:
 };

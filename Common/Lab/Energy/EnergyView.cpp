@@ -486,15 +486,9 @@ void EnergyView::Tick() {
 }
 
 bool EnergyView::RunColumn() {
-    const int subframes = Phys().Timing().SubframesPerFrame;
-    for (int i = 0; i < subframes; ++i) Phys().AdvanceSubframe();
-    RedrawSystRotor();
-    ShowTurningAngles();
-    AnimationTimer().AddFrames(1);
+    Animator().AdvanceFrame();
     DrawEnergyColumn();
-    const bool period = Phys().EndFrame();
-    ShowCounters();
-    if (period) {
+    if (Animator().EndFrame()) {
         PeriodEnded();
         if (++Drawn >= N1) {
             Drawn = 0;
@@ -502,11 +496,7 @@ bool EnergyView::RunColumn() {
             return false;
         }
     }
-    if (Phys().PastBreakOnFrame()) {
-        Break();
-        return false;
-    }
-    return true;
+    return !Animator().BreakIfPast();
 }
 
 void EnergyView::DrawEnergyColumn() {

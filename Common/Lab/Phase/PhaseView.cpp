@@ -374,9 +374,7 @@ bool PhaseView::RunSixth() {
     if (n != 2 && n != 5) return true;
     P_Ang->Advance();
     DrawPhaseRow();
-    const bool period = Phys().EndFrame();
-    ShowCounters();
-    if (period) {
+    if (Animator().EndFrame()) {
         PeriodEnded();
         if (++Drawn >= N1) {
             Drawn = 0;
@@ -384,11 +382,7 @@ bool PhaseView::RunSixth() {
             return false;
         }
     }
-    if (Phys().PastBreakOnFrame()) {
-        Break();
-        return false;
-    }
-    return true;
+    return !Animator().BreakIfPast();
 }
 
 void PhaseView::DrawTrajectory() {

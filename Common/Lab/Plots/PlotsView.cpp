@@ -248,28 +248,19 @@ void PlotsView::Tick() {
 }
 
 bool PlotsView::RunColumn(bool counted) {
-    const int subframes = Phys().Timing().SubframesPerFrame;
-    for (int i = 0; i < subframes; ++i) Phys().AdvanceSubframe();
-    RedrawSystRotor();
-    ShowTurningAngles();
-    AnimationTimer().AddFrames(1);
+    Animator().AdvanceFrame();
     P_Ang->Advance();
     P_Vel->Advance();
     DrawPlotsColumn();
     if (!counted) return true;
     // The sweep counts its own columns: a driven model in its steady state ends no period of its own.
-    Phys().EndFrame();
-    ShowCounters();
+    Animator().EndFrame();
     if (++Counted % Columns == 0 && ++Drawn >= N1) {
         Drawn = Counted = 0;
         HandlePlotsFull();
         return false;
     }
-    if (Phys().PastBreakOnFrame()) {
-        Break();
-        return false;
-    }
-    return true;
+    return !Animator().BreakIfPast();
 }
 
 void PlotsView::DrawPlotsColumn() {

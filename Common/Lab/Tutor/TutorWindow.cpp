@@ -64,7 +64,7 @@ TutorWindow::TutorWindow(WindowSet& windows, const TutorSpec& spec, int& section
     , Design(spec)
     , Physic(physics)
     , Section(section)
-    , Timer1(this, "Timer1") {
+    , Anim(physics, *this, this, BreakKeeper::Animation) {
     setWindowTitle(Q(spec.Caption));
     auto* client = new QWidget(this);
     client->setObjectName("Form");
@@ -89,7 +89,7 @@ TutorWindow::TutorWindow(WindowSet& windows, const TutorSpec& spec, int& section
     BuildMenus();
     BuildContextMenu();
     AddHints();
-    Timer1.OnTick([this] { Tick(); });
+    Anim.Timer().OnTick([this] { Tick(); });
 }
 
 TutorWindow::~TutorWindow() = default;
@@ -417,7 +417,7 @@ void TutorWindow::AddHints() {
     HintOn(centralWidget(), [] { return QString(); });
     HintOn(Command_Go, [this] {
         if (Current >= 0 && !PageData().Animated) return QString::fromStdString(DrawHint());
-        return Q(Running ? Design.GoHintRunning : Design.GoHintPaused);
+        return Q(TutorRunning() ? Design.GoHintRunning : Design.GoHintPaused);
     });
     auto fixed = [this](const char* name, const char* text) {
         if (QWidget* w = findChild<QWidget*>(name)) HintOn(w, [t = Q(text)] { return t; });
@@ -528,8 +528,7 @@ void TutorWindow::Load() {
     Toolkit::WaitCursor wait;
     Shared().SetColorScheme();
     Speed_Scroll->setValue(Shared().Options.SpeedValue);
-    Timer1.SetInterval(Phys().TimerInterval(false));
-    SetTutorTimeStep();
+    Anim.TimeFrames();
     FitEveryPage();
     ShowContents();
     adjustSize();
@@ -592,8 +591,7 @@ void TutorWindow::Activate() {
     SharedState& shared = Shared();
     shared.SetColorScheme();
     Speed_Scroll->setValue(shared.Options.SpeedValue);
-    Timer1.SetInterval(Phys().TimerInterval(false));
-    SetTutorTimeStep();
+    Anim.TimeFrames();
     if (Current >= 0) Section = PageData().Section;
     if (Design.Return == TutorReturn::RestartPage && Current >= 0 && PageData().Animated) ResetTutorMotion();
     ShowTutorProperties();
@@ -628,7 +626,7 @@ void TutorWindow::changeEvent(QEvent* event) {
 // --- Navigation ---
 
 void TutorWindow::EnableNavigation(bool contents) {
-    const bool go = !contents && !Broke;
+    const bool go = !contents && !Anim.Broken();
     Command_Go->setEnabled(go);
     ContextGo->setEnabled(go);
     const bool more = !contents && PageData().More != PageDisabled;
@@ -707,7 +705,7 @@ void TutorWindow::ShowPage(int index) {
     Glide->Finish();
     const double shown = Dial->Shown().Angle;
     Current = index;
-    Broke = false;
+    Anim.SetBroken(false);
     const TutorPage& page = PageData();
     Section = page.Section;
     Frame_Contents->hide();
@@ -720,8 +718,7 @@ void TutorWindow::ShowPage(int index) {
     Label_Hot->clear();
     LoadPage(page);
     Speed_Scroll->setValue(Shared().Options.SpeedValue);
-    Timer1.SetInterval(Phys().TimerInterval(false));
-    SetTutorTimeStep();
+    Anim.TimeFrames();
     ShowTutorProperties();
     if (page.Animated) {
         ResetTutorMotion();
@@ -771,8 +768,7 @@ void TutorWindow::OpenOptions() {
 // --- Go and the animation ---
 
 void TutorWindow::Pause() {
-    Running = false;
-    Timer1.SetEnabled(false);
+    Anim.Pause();
 }
 
 void TutorWindow::SetGoCaption(const char* caption) {
@@ -790,7 +786,7 @@ void TutorWindow::GoOrPause() {
         Draw();
         return;
     }
-    if (Running) {
+    if (Anim.Running()) {
         Pause();
         SetGoCaption("Go");
         Glide->Finish();
@@ -804,48 +800,27 @@ void TutorWindow::GoOrPause() {
         Glide->Start(shown, Phys().DeviceNow(), Design.GlideStep);
     }
     if (!BeforeGo()) return;
-    Running = true;
-    Timer1.SetEnabled(true);
-    SetGoCaption("Pause");
+    Anim.RunOn();
 }
 
 void TutorWindow::Tick() {
     if (Glide->Running()) return; // the motion waits until the device stands where it starts
-    const int subframes = Phys().Timing().SubframesPerFrame;
-    for (int i = 0; i < subframes; ++i) Phys().AdvanceSubframe();
-    RedrawTutorRotor();
-    ShowTurningAngles();
-    Timer1.AddFrames(1);
-    Phys().EndFrame();
-    if (Phys().PastBreakOnFrame()) {
-        Break();
-        return;
-    }
+    if (!Anim.RunFrame()) return;
     if (Phys().Stopped()) {
         Pause();
         SetGoCaption(Design.StoppedCaption);
     }
 }
 
-void TutorWindow::Break() {
-    Pause();
-    Phys().RestoreSystState();
-    Broke = true;
-    RedrawTutorRotor();
+void TutorWindow::Broke() {
     SetGoCaption("Go");
     EnableGo(false);
     Toolkit::ShowBox(this, BrokenWarning());
 }
 
 void TutorWindow::SpeedChanged(int value) {
-    Core::MotionState& m = Phys().Motion();
     Shared().Options.SpeedValue = value;
-    const int before = Phys().Timing().FramesPerPeriod;
-    SetTutorTimeStep();
-    const int after = Phys().Timing().FramesPerPeriod;
-    // The part of the period already shown keeps its share of the period.
-    if (before != after && before > 0) m.FrameCount = m.FrameCount * after / before;
-    Timer1.SetInterval(Phys().TimerInterval(false));
+    Anim.SpeedChanged(false);
 }
 
 void TutorWindow::ResetTutorMotion() {
