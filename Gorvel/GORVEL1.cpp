@@ -188,6 +188,18 @@ void Model::StartReplay(double angle, double velocity) {
     Weights = Inertia::Large;
     InverseJ = K.InvOnePlusDepth;
     FrameCount = 0;
+    ReplaySubframe = 0;
+}
+
+void Model::AdvanceReplaySubframe() {
+    AdvanceSubframe();
+    const int period = FrameTiming.FramesPerPeriod * FrameTiming.SubframesPerFrame;
+    ++ReplaySubframe;
+    if (ReplaySubframe == period / 2) SetInertia(Inertia::Small);
+    if (ReplaySubframe >= period) {
+        ReplaySubframe = 0;
+        SetInertia(Inertia::Large);
+    }
 }
 
 bool Model::EndReplayFrame() {

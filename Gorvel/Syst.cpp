@@ -74,8 +74,19 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
+// Back at the checkpoint the weights stand as at the period start (in manual mode they may have been in, and the
+// velocity kept there belongs to them); a return at time 0 notes a start from rest.
 Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
-    : ManualView(windows, SystSpec(), session, model, {.Caption = "Manual Control"}) {}
+    : SystView(windows, SystSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model, {.KeepsPeriodStartWeights = true, .NotesRestingStartOnReturn = true})
+    , Manual(this, session, model, {.Caption = "Manual Control"}, [this] { RedrawSystRotor(); }) {
+    AddPanelWidget(Manual.Row());
+    Rotor.Tell({.Switched = [this] { RedrawSystRotor(); },
+                .Restarted = [this] { Manual.Show(); },
+                .Restored = [this] { Manual.Show(); }});
+}
 
 void Syst::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = FramesPerPeriod,
@@ -83,34 +94,15 @@ void Syst::SetSystTimeStep() {
                      .StepsPerSubframe = 540 - 240 * S.Options.SpeedValue});
 }
 
-bool Syst::EndFrame() {
-    const bool period = ManualView::EndFrame();
-    if (period) SavedInertia = M.InertiaState();
-    return period;
+void Syst::EndSkip() {
+    SystView::EndSkip();
+    Rotor.ClearTurning();
+    ShowTurningAngles(true);
 }
 
-void Syst::RestartMotion() {
-    M.Restart();
-    SavedInertia = Inertia::Large;
-    Manual.Show();
-}
-
-// The checkpoint, whole: in manual mode the weights may have been in at the period start, and the velocity kept
-// there belongs to them.
-void Syst::ResumeMotion() {
-    ManualView::ResumeMotion();
-    if (M.Motion().PeriodCount == 0) M.NoteRestingStart();
-}
-
-void Syst::RestoreSystState() {
-    M.Resume(SavedInertia);
-    Manual.Show();
-}
-
-bool Syst::SkipOnePeriod() {
-    if (!ManualView::SkipOnePeriod()) return false;
-    SavedInertia = Inertia::Large;
-    return true;
+// In manual mode any key switches the weights while the button has the focus.
+void Syst::BeforeGo() {
+    if (S.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
 }
 
 void Syst::ShowSystProperties() {

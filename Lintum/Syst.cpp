@@ -80,7 +80,10 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
-    : ParametricModelView(windows, SystSpec(), session, model) {}
+    : SystView(windows, SystSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model, {.NotesRestingStartOnReturn = true}) {}
 
 void Syst::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = FramesPerPeriod,
@@ -93,14 +96,10 @@ void Syst::OpeningExamples() {
     M.ForgetSteady();
 }
 
-void Syst::RestartMotion() {
-    M.Restart();
-}
-
-// At time 0 a start from rest shows the initial angle as a turning angle, as after a restart.
-void Syst::ResumeMotion() {
-    ParametricModelView::ResumeMotion();
-    if (M.Motion().PeriodCount == 0) M.NoteRestingStart();
+void Syst::EndSkip() {
+    SystView::EndSkip();
+    Rotor.ClearTurning();
+    ShowTurningAngles(true);
 }
 
 void Syst::ShowSystProperties() {

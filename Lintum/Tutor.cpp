@@ -297,9 +297,10 @@ const Lab::TutorSpec& TutorSpec() {
 Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
     : ParametricTutor(windows, TutorSpec(), session.TutorSection,
                       {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField}, session.Colors,
-                      session.Options, *this)
+                      session.Options, Rotor)
     , S(session)
-    , M(model) {
+    , M(model)
+    , Rotor(session, model) {
     // The speed returns to its default when the tutorial first opens.
     S.Options.SpeedValue = -2;
 }
@@ -324,20 +325,6 @@ void Tutor::LoadPage(const Lab::TutorPage& page) {
     S.InitAngleText = Text(p.Angle);
     S.InitVelocityText = Text(p.Velocity);
     ApplySettings(S, M);
-}
-
-void Tutor::RestartMotion() {
-    M.Restart();
-}
-
-Lab::DeviceState Tutor::DeviceNow() const {
-    return {.Angle = M.Motion().Angle, .WeightsPos = M.WeightsPos()};
-}
-
-Lab::DialMarks Tutor::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle() != 0) marks.Marks.push_back({M.InitAngle(), S.Colors.InitMarkColor});
-    return marks;
 }
 
 void Tutor::ShowTutorProperties() {

@@ -116,4 +116,19 @@ SpectrSeries ParametricSeries(const SampledCycle& cycle, double excitationPeriod
     return s;
 }
 
+LabelTexts ParametricCycleTexts(bool frictionOn, std::string quality, std::string period, std::string depth,
+                                double startAngle, double startVelocity, double excitationFrequency) {
+    static constexpr ParametricLabels labels{.QualityName = "Label_Quality",
+                                             .QualityValue = "Quality_Value",
+                                             .QualityCaption = " Quality Factor:",
+                                             .QualityOff = "    -  "};
+    return ParametricPanelTexts(labels,
+                                {.FrictionOn = frictionOn,
+                                 .Quality = std::move(quality),
+                                 .Period = std::move(period),
+                                 .Depth = std::move(depth),
+                                 .Angle = " " + Core::Format(startAngle * Core::DegPerRad, "##0.0#"),
+                                 .Velocity = " " + Core::Format(startVelocity * excitationFrequency, "#0.0##")});
+}
+
 } // namespace Lab
