@@ -1,13 +1,16 @@
 // Each model's step beside Boost.Odeint's runge_kutta4 on the same equation, and a skip of 200 periods at the
 // defaults. Run with the bench preset: build-bench/bench/vib_bench.
 
+#include "Common/Core/ManualRun.h"
 #include "Common/Core/ModelBasics.h"
 #include "Dry/ZOD1.h"
+#include "Force/Session.h"
 #include "Force/VIRAR1.h"
 #include "Gorvel/GORVEL1.h"
 #include "Lintum/LINTUMO1.h"
 #include "Pendulum/PENDL.h"
 #include "Square/SQUARE1.h"
+#include "Square/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +31,24 @@ Model Defaults() {
     Model m;
     m.InitDefaults();
     return m;
+}
+
+// A model that takes its defaults from its program's session.
+template <class Model, class Session>
+Model DefaultsFrom() {
+    Session s;
+    s.InitDefaults();
+    Model m;
+    m.InitDefaults(s);
+    return m;
+}
+template <>
+Force::Model Defaults<Force::Model>() {
+    return DefaultsFrom<Force::Model, Force::Session>();
+}
+template <>
+Square::Model Defaults<Square::Model>() {
+    return DefaultsFrom<Square::Model, Square::Session>();
 }
 
 // Every iteration integrates one drive period of 1000 steps from the same start (angle 1, velocity 0, phase 0), so
@@ -97,7 +118,7 @@ void ForceOurs(benchmark::State& state) {
 }
 void ForceOdeint(benchmark::State& state) {
     const Force::Model m = Defaults<Force::Model>();
-    const double k = m.StiffnessCoef, g = m.DampingCoef, a = m.RodAmplitude;
+    const double k = m.Values().StiffnessCoef, g = m.Values().DampingCoef, a = m.Values().RodAmplitude;
     Odeint(state, [=](double x, double v, double t) { return -k * (x - a * std::sin(t)) - g * v; });
 }
 
@@ -108,7 +129,7 @@ void SquareOurs(benchmark::State& state) {
 }
 void SquareOdeint(benchmark::State& state) {
     const Square::Model m = Defaults<Square::Model>();
-    const double k = m.StiffnessCoef, g = m.DampingCoef, a = m.RodAmplitude;
+    const double k = m.Values().StiffnessCoef, g = m.Values().DampingCoef, a = m.Values().RodAmplitude;
     Odeint(state, [=](double x, double v, double) { return -k * (x - a) - v * g; });
 }
 
@@ -162,7 +183,7 @@ void Skip200(benchmark::State& state) {
     for (auto _ : state) {
         m.Restart();
         m.SkipPeriods(200);
-        benchmark::DoNotOptimize(m.Angle);
+        benchmark::DoNotOptimize(Core::MotionOf(m).Angle);
     }
 }
 

@@ -9,6 +9,8 @@
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Force/Syst.h"
 
+#include <cstdint>
+
 namespace Force {
 
 const Lab::PlotsSpec& PlotsSpec();
@@ -61,11 +63,28 @@ inline constexpr ScaleRules PhaseScaleRules{.CustomVelocity = "#.0",
                                             .AtStart = ScaleClaimLists::PhaseAtStart,
                                             .AfterStart = ScaleClaimLists::SteadyOverRun};
 
-Lab::PlotScales DrivenScales(Model& m, int periods, const ScaleRules& rules = PlotsScaleRules);
+// What the scales are chosen from: the steady amplitude, the natural part and the initial state, the switches, the
+// options' custom maxima, and the look-ahead's maxima over the periods shown, raised to the floor, with the angle in
+// degrees as its label shows it. ScaleInputsOf runs the look-ahead (only where the automatic scales of a transient
+// need it).
+struct ScaleInputs {
+    double R = 1;
+    double Steady = 0;
+    float NaturalAngle = 0, NaturalVelocity = 0;
+    double InitAngle = 0, InitVelocity = 0;
+    bool StartSteady = false, Decompose = false;
+    std::int64_t PeriodCount = 0;
+    bool AutoScale = true;
+    float CustomAngle = 0, CustomVelocity = 0;
+    float AheadAngle = 0, AheadVelocity = 0, AheadDeg = 0;
+};
+ScaleInputs ScaleInputsOf(const Session& s, Model& m, int periods);
+Lab::PlotScales DrivenScales(const ScaleInputs& in, const ScaleRules& rules = PlotsScaleRules);
+Lab::PlotScales DrivenScales(const Session& s, Model& m, int periods, const ScaleRules& rules = PlotsScaleRules);
 
-class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model> {
+class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model, Session> {
 public:
-    Plots(Lab::WindowSet& windows, Model& model);
+    Plots(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 12;
     // The time scale when the window is made, and after a change of the model: from the drive frequency.
@@ -75,16 +94,17 @@ public:
 protected:
     void SetSystTimeStep() override;
     bool EndFrame() override { return M.EndFrame(); }
-    void RestoreSystState() override;
-    bool SkipOnePeriod() override;
-    Lab::DialMarks Marks() const override { return RodMarks(M); }
+    void RestoreSystState() override { M.BackToPeriodStart(); }
+    // A steady motion counts no period, but its sweep still ends after its periods.
+    bool SkipOnePeriod() override { return M.SkipOnePeriod(); }
+    Lab::DialMarks Marks() const override { return RodMarks(S, M); }
     void ShowSystProperties() override;
-    Lab::DrivenReadout Readout() const override { return Force::Readout(M); }
+    Lab::DrivenReadout Readout() const override { return Force::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override;
     void Load() override;
-    int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
+    int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
     Lab::PlotScales FitScales() override;
     double NaturalPeriodColumns() const override;
     void DrawPlotsColumn() override;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Common/Lab/Tutor/DrivenTutor.h"
+#include "Force/Session.h"
 #include "Force/VIRAR1.h"
 
 namespace Force {
@@ -18,19 +19,19 @@ inline constexpr int AnalogyPage = 13; // section 5
 
 class Tutor : public Lab::DrivenTutor {
 public:
-    Tutor(Lab::WindowSet& windows, Model& model);
+    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
+    Core::MotionState& Motion() override { return M.Motion(); }
+    Core::ViewTiming Timing() const override { return M.Values().Timing; }
     void SetTutorTimeStep() override;
-    int TimerInterval() const override { return 9 - 4 * M.Options.SpeedValue; }
+    int TimerInterval() const override { return 9 - 4 * S.Options.SpeedValue; }
     void AdvanceSubframe() override;
     bool EndFrame() override;
     void LoadPage(const Lab::TutorPage& page) override;
     void RestartMotion() override;
     void RestoreTutorState() override;
-    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
+    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Motion().Angle, .RodAngle = M.Values().RodAngle}; }
     Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
     bool PastBreak() const override { return Page() != TorquePage && M.PastBreakOnFrame(); }
@@ -38,6 +39,7 @@ protected:
     void Activated() override;
 
 private:
+    Session& S;
     Model& M;
 };
 

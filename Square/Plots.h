@@ -10,6 +10,8 @@
 #include "Square/HLP.h"
 #include "Square/Syst.h"
 
+#include <cstdint>
+
 namespace Square {
 
 const Lab::PlotsSpec& PlotsSpec();
@@ -51,13 +53,31 @@ inline constexpr ScaleRules PhaseScaleRules{.Settled = 1,
                                             .FixedBelowDeg = 0.1,
                                             .AtBreak = ScaleClaimLists::PhaseAtBreak};
 
-Lab::PlotScales SquareScales(Model& m, int periods, const ScaleRules& rules);
+// What the scales are chosen from: the steady amplitudes, the natural part and the initial state, the switches, the
+// options' custom maxima, and the look-ahead's maxima over the periods shown (a rotor at rest on the floor) with the
+// angle in degrees as its label shows it and the break data of its run. ScaleInputsOf runs the look-ahead (only
+// where the automatic scales of a transient need it).
+struct ScaleInputs {
+    double Frequency = 1;
+    double Steady = 0, SteadyVelocity = 0;
+    float NaturalAngle = 0, NaturalVelocity = 0;
+    double InitAngle = 0, InitVelocity = 0;
+    bool StartSteady = false, Decompose = false;
+    std::int64_t PeriodCount = 0;
+    bool AutoScale = true;
+    float CustomAngle = 0, CustomVelocity = 0;
+    float AheadAngle = 0, AheadVelocity = 0, AheadDeg = 0;
+    float BreakAngle = 0, BreakAngleDeg = 0, BreakVelocity = 0;
+};
+ScaleInputs ScaleInputsOf(const Session& s, Model& m, int periods);
+Lab::PlotScales SquareScales(const ScaleInputs& in, const ScaleRules& rules);
+Lab::PlotScales SquareScales(const Session& s, Model& m, int periods, const ScaleRules& rules);
 // Whether the spectrum may be shown now; if not, the box that says why.
 bool MayShowSpectrum(QWidget* parent, const Model& m);
 
-class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model> {
+class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model, Session> {
 public:
-    Plots(Lab::WindowSet& windows, Model& model);
+    Plots(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 11;
     // The time scale when the window is made and after a change of the model: from the drive's frequency T0/T.
@@ -69,16 +89,16 @@ protected:
     bool EndFrame() override;
     void RestoreSystState() override;
     void ResumeMotion() override;
-    bool SkipOnePeriod() override;
-    Lab::DialMarks Marks() const override { return RodMarks(M, true); }
+    bool SkipOnePeriod() override { return M.SkipOnePeriod(); }
+    Lab::DialMarks Marks() const override { return RodMarks(S, M, true); }
     void ShowSystProperties() override;
-    Lab::DrivenReadout Readout() const override { return Square::Readout(M); }
+    Lab::DrivenReadout Readout() const override { return Square::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
     bool MayLeaveFor(const char* target) override;
     void Load() override;
-    int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
+    int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
     Lab::PlotScales FitScales() override;
     double NaturalPeriodColumns() const override;
     void DrawPlotsColumn() override;

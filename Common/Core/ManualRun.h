@@ -1,6 +1,7 @@
 // Runs of a simulator's own model for its manual: the same view steps the program animates with, sampled after every
 // sub-frame, with the turning angles the model notes at each reversal of the velocity. The model is any of the
-// suite's: it has view timing, Restart, AdvanceSubframe, EndFrame, Angle, AngVelocity, Reversals and Turning.
+// suite's: it has view timing, Restart, AdvanceSubframe, EndFrame and its motion (Angle, AngVelocity, Reversals and
+// Turning), as its own fields or through Motion().
 #pragma once
 
 #include "Common/Core/ManualRecord.h"
@@ -27,25 +28,35 @@ inline constexpr int ManualSubframesPerFrame = 2;
 
 // Restarts the model from its initial conditions and records `periods` periods of its motion. `stop` ends the run
 // early, as the break limit ends a view's.
+// The motion of a model that keeps it behind Motion(), or is a MotionState itself.
+template <typename Model>
+const auto& MotionOf(const Model& model) {
+    if constexpr (requires { model.Motion(); })
+        return model.Motion();
+    else
+        return model;
+}
+
 template <typename Model, typename Stop>
 RecordedRun RecordRun(Model& model, double periods, Stop stop) {
     model.SetViewTiming({.FramesPerPeriod = ManualFramesPerPeriod,
                          .SubframesPerFrame = ManualSubframesPerFrame,
                          .StepsPerSubframe = 20});
     model.Restart();
+    const auto& motion = MotionOf(model);
     RecordedRun run;
-    run.Samples.push_back({0, model.Angle, model.AngVelocity});
-    if (model.AngVelocity == 0) run.TurningAngles.push_back(model.Angle);
+    run.Samples.push_back({0, motion.Angle, motion.AngVelocity});
+    if (motion.AngVelocity == 0) run.TurningAngles.push_back(motion.Angle);
     const double dt = 1.0 / (ManualFramesPerPeriod * ManualSubframesPerFrame);
     const int frames = int(std::lround(periods * ManualFramesPerPeriod));
-    int sign = model.Reversals.KeptSign;
+    int sign = motion.Reversals.KeptSign;
     for (int frame = 0; frame < frames; ++frame) {
         for (int sub = 0; sub < ManualSubframesPerFrame; ++sub) {
             model.AdvanceSubframe();
-            run.Samples.push_back({run.Samples.back().Periods + dt, model.Angle, model.AngVelocity});
-            if (model.Reversals.KeptSign != sign) {
-                sign = model.Reversals.KeptSign;
-                run.TurningAngles.push_back(sign < 0 ? model.Turning.Positive : model.Turning.Negative);
+            run.Samples.push_back({run.Samples.back().Periods + dt, motion.Angle, motion.AngVelocity});
+            if (motion.Reversals.KeptSign != sign) {
+                sign = motion.Reversals.KeptSign;
+                run.TurningAngles.push_back(sign < 0 ? motion.Turning.Positive : motion.Turning.Negative);
             }
         }
         model.EndFrame();

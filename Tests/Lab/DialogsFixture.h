@@ -17,6 +17,18 @@
 
 namespace DialogsTest {
 
+// The session and the model of a simulator that keeps the two apart, at their defaults.
+template <class Session, class Model>
+struct Defaults {
+    Defaults() {
+        S.InitDefaults();
+        M.InitDefaults(S);
+        M.Apply(S);
+    }
+    Session S;
+    Model M;
+};
+
 inline void Show(QWidget& dialog) {
     dialog.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));

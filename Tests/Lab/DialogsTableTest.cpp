@@ -113,7 +113,29 @@ TEST(DialogsTable, EveryTypedTextGivesItsMessageOrItsValue) {
     }
 }
 
-// Every box of a simulator's Settings dialog typed beyond its limits, then Cancel: the model is as it was.
+// Every box of a Settings dialog typed beyond its limits, then Cancel.
+template <class Dialog>
+void TypeBeyondTheLimitsAndCancel(Dialog& dialog) {
+    DialogsTest::Show(dialog);
+    for (QLineEdit* box : dialog.template findChildren<QLineEdit*>()) {
+        if (!box->isEnabled()) continue;
+        DialogsTest::Type(dialog, box->objectName().toUtf8().constData(), "100000000000000000000");
+    }
+    DialogsTest::Leave(dialog);
+    DialogsTest::Click(dialog, "Command_Cancel");
+}
+
+// A simulator's Settings dialog typed beyond its limits, then Cancel: the texts the dialog edits (in `Held`, the
+// model or the session that holds them) are as they were.
+template <class Held>
+void ExpectAsItWas(const Held& held, const Held& before, const std::vector<std::string Held::*>& texts,
+                   const Toolkit::BoxSeam& boxes) {
+    for (auto text : texts) EXPECT_EQ(held.*text, before.*text);
+    EXPECT_EQ(held.FrictionOn, before.FrictionOn);
+    EXPECT_EQ(held.LastFormCode, before.LastFormCode);
+    EXPECT_FALSE(boxes.Shown.empty());
+}
+
 template <class Model, class Dialog>
 void CancelLeavesTheModel(std::vector<std::string Model::*> texts) {
     Model model;
@@ -122,17 +144,19 @@ void CancelLeavesTheModel(std::vector<std::string Model::*> texts) {
     const Model before = model;
     Toolkit::BoxSeam boxes;
     Dialog dialog(model, nullptr);
-    DialogsTest::Show(dialog);
-    for (QLineEdit* box : dialog.template findChildren<QLineEdit*>()) {
-        if (!box->isEnabled()) continue;
-        DialogsTest::Type(dialog, box->objectName().toUtf8().constData(), "100000000000000000000");
-    }
-    DialogsTest::Leave(dialog);
-    DialogsTest::Click(dialog, "Command_Cancel");
-    for (auto text : texts) EXPECT_EQ(model.*text, before.*text);
-    EXPECT_EQ(model.FrictionOn, before.FrictionOn);
-    EXPECT_EQ(model.LastFormCode, before.LastFormCode);
-    EXPECT_FALSE(boxes.Shown.empty());
+    TypeBeyondTheLimitsAndCancel(dialog);
+    ExpectAsItWas(model, before, texts, boxes);
+}
+
+// The same for a simulator whose session holds the texts apart from its model.
+template <class Session, class Model, class Dialog>
+void CancelLeavesTheSession(std::vector<std::string Session::*> texts) {
+    DialogsTest::Defaults<Session, Model> d;
+    const Session before = d.S;
+    Toolkit::BoxSeam boxes;
+    Dialog dialog(d.S, d.M, nullptr);
+    TypeBeyondTheLimitsAndCancel(dialog);
+    ExpectAsItWas(d.S, before, texts, boxes);
 }
 
 TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {
@@ -140,12 +164,12 @@ TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {
         {&Torsion::Model::QualityText, &Torsion::Model::InitAngleText, &Torsion::Model::InitVelocityText});
     CancelLeavesTheModel<Dry::Model, Dry::Settings>({&Dry::Model::DeadZoneText, &Dry::Model::QualityText,
                                                      &Dry::Model::InitAngleText, &Dry::Model::InitVelocityText});
-    CancelLeavesTheModel<Force::Model, Force::Settings>(
-        {&Force::Model::ExcitationFrequencyText, &Force::Model::RodAmplitudeText, &Force::Model::QualityText,
-         &Force::Model::InitAngleText, &Force::Model::InitVelocityText});
-    CancelLeavesTheModel<Square::Model, Square::Settings>(
-        {&Square::Model::ExcitationPeriodText, &Square::Model::RodAmplitudeText, &Square::Model::QualityText,
-         &Square::Model::InitAngleText, &Square::Model::InitVelocityText});
+    CancelLeavesTheSession<Force::Session, Force::Model, Force::Settings>(
+        {&Force::Session::ExcitationFrequencyText, &Force::Session::RodAmplitudeText, &Force::Session::QualityText,
+         &Force::Session::InitAngleText, &Force::Session::InitVelocityText});
+    CancelLeavesTheSession<Square::Session, Square::Model, Square::Settings>(
+        {&Square::Session::ExcitationPeriodText, &Square::Session::RodAmplitudeText, &Square::Session::QualityText,
+         &Square::Session::InitAngleText, &Square::Session::InitVelocityText});
     CancelLeavesTheModel<Gorvel::Model, Gorvel::Settings>(
         {&Gorvel::Model::ExcitationPeriodText, &Gorvel::Model::DepthText, &Gorvel::Model::QualityText,
          &Gorvel::Model::InitAngleText, &Gorvel::Model::InitVelocityText});

@@ -1,6 +1,7 @@
 // The Settings and Options dialogs as the windows of a program open them: from the start window and from the
 // physical-system view, by every command that opens them, and what each window does when the dialog closes.
 #include "Tests/Lab/DialogsFixture.h"
+#include "Tests/Lab/ProgramParts.h"
 #include "Tests/Lab/ViewHarness.h"
 
 #include "Common/Core/ModelBasics.h"
@@ -165,27 +166,27 @@ using ForceWiring = WiringHarness<Force::Program>;
 
 TEST_F(ForceWiring, TheNeedleAndTheSteadyStartShowWhenTheViewComesBack) {
     OpenSyst();
-    const bool oneSided = P.M.Options.OneSidedNeedle;
+    const bool oneSided = P.S.Options.OneSidedNeedle;
     InDialog(
         "Options", [&] { SystMenu("Mnu_Options"); },
         [](QWidget& dialog) {
             DialogsTest::Find<QCheckBox>(dialog, "Check_One")->click();
             DialogsTest::Click(dialog, "Command_Cancel"); // the needle stays as chosen
         });
-    EXPECT_NE(P.M.Options.OneSidedNeedle, oneSided);
+    EXPECT_NE(P.S.Options.OneSidedNeedle, oneSided);
 
     Click("Command_Go");
-    ASSERT_TRUE(RunUntil([&] { return P.M.PeriodCount == 1 && P.M.FrameCount > 3; }));
+    ASSERT_TRUE(RunUntil([&] { return P.M.Motion().PeriodCount == 1 && P.M.Motion().FrameCount > 3; }));
     InDialog(
         "Options", [&] { SystMenu("Mnu_Options"); },
         [](QWidget& dialog) {
             DialogsTest::Find<QRadioButton>(dialog, "Option_Steady")->click();
             DialogsTest::Click(dialog, "Command_OK");
         });
-    ASSERT_TRUE(P.M.StartSteady);
+    ASSERT_TRUE(P.M.Values().StartSteady);
     EXPECT_EQ(Caption("Command_Go"), "Go");
-    EXPECT_NEAR(P.M.Angle, P.M.SteadyAngleAt(0), 1e-12);
-    EXPECT_NEAR(P.M.AngVelocity, P.M.SteadyVelocityAt(0), 1e-12);
+    EXPECT_NEAR(P.M.Motion().Angle, P.M.SteadyAngleAt(0), 1e-12);
+    EXPECT_NEAR(P.M.Motion().AngVelocity, P.M.SteadyVelocityAt(0), 1e-12);
     EXPECT_FALSE(Syst->Find("Label_Time")->isVisible());
 }
 
@@ -238,7 +239,9 @@ TYPED_TEST_SUITE(EachSimulator, Programs);
 TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
     using R = Row<TypeParam>;
     auto& t = *this;
-    auto& m = t.P.M;
+    const auto& m = LabTest::MotionOf(t.P);
+    const auto& values = LabTest::ValuesOf(t.P);
+    auto& session = LabTest::SessionOf(t.P);
     t.OpenSyst();
     t.InDialog(
         "Settings", [&] { t.Click("Command_Change"); },
@@ -252,7 +255,7 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
 
     t.Click("Command_Go");
     ASSERT_TRUE(t.RunUntil([&] { return m.PeriodCount == 1 && m.FrameCount > 3; }));
-    const Core::Color before = m.Colors.DialBackColor;
+    const Core::Color before = session.Colors.DialBackColor;
     auto openOptions = [&] {
         if (R::OptionsCommand[0] == 'C')
             t.Click(R::OptionsCommand);
@@ -263,8 +266,8 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
         dynamic_cast<Lab::OptionsDialog&>(dialog).DarkBox()->click();
         DialogsTest::Click(dialog, "Command_Cancel"); // the background stays chosen
     });
-    EXPECT_NE(m.Colors.DialBackColor, before);
-    EXPECT_EQ(t.Syst->Picture().Picture().PixelAt(2, 2), Toolkit::Bgr(m.Colors.DialBackColor));
+    EXPECT_NE(session.Colors.DialBackColor, before);
+    EXPECT_EQ(t.Syst->Picture().Picture().PixelAt(2, 2), Toolkit::Bgr(session.Colors.DialBackColor));
     EXPECT_EQ(t.Caption("Command_Go"), "Go");
     EXPECT_EQ(m.PeriodCount, R::Resumes ? 1 : 0);
 
@@ -279,8 +282,8 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
     EXPECT_EQ(t.Caption("Command_Go"), "Go");
     EXPECT_EQ(m.PeriodCount, R::Resumes ? 2 : 0);
     EXPECT_NEAR(m.Angle, R::Resumes ? m.SavedAngle : 25 * Core::RadPerDeg, 1e-12);
-    EXPECT_NEAR(m.InitAngle, 25 * Core::RadPerDeg, 1e-12);
-    EXPECT_EQ(m.LastFormCode, Core::FormCode::Sy);
+    EXPECT_NEAR(values.InitAngle, 25 * Core::RadPerDeg, 1e-12);
+    EXPECT_EQ(session.LastFormCode, Core::FormCode::Sy);
 }
 
 } // namespace

@@ -100,29 +100,31 @@ protected:
     std::string TurningText(double degrees) const override { return TurningAngleText(degrees); }
 };
 
-// A driven view over the simulator's own model, with the hooks every driven view fills alike from it; a view
-// overrides those it does otherwise.
-template <class View, class Model>
+// A driven view over the simulator's own session and model, with the hooks every driven view fills alike from them;
+// a view overrides those it does otherwise.
+template <class View, class Model, class Session>
 class DrivenModelView : public DrivenView<View> {
 public:
     template <class Spec>
-    DrivenModelView(WindowSet& windows, const Spec& spec, Model& model)
+    DrivenModelView(WindowSet& windows, const Spec& spec, Session& session, Model& model)
         : DrivenView<View>(windows, spec)
+        , S(session)
         , M(model) {}
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
+    Core::MotionState& Motion() override { return M.Motion(); }
+    Core::ViewTiming Timing() const override { return M.Values().Timing; }
     // 9 ms at the middle speed, 4 ms less for each step faster.
-    int TimerInterval(bool) const override { return 9 - 4 * M.Options.SpeedValue; }
+    int TimerInterval(bool) const override { return 9 - 4 * S.Options.SpeedValue; }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
     void RestartMotion() override { M.Restart(); }
     void ResumeMotion() override { M.Resume(); }
-    DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
+    DeviceState DeviceNow() const override { return {.Angle = M.Motion().Angle, .RodAngle = M.Values().RodAngle}; }
     bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
+    bool Broken() const override { return M.Values().Broken; }
+    void SetBroken(bool broken) override { M.SetBroken(broken); }
 
+    Session& S;
     Model& M;
 };
 

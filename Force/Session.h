@@ -1,0 +1,27 @@
+// What the forced-oscillation program keeps around its model: the shared session (options, colours, last window,
+// tutorial section) and the parameters as the student typed them, with the friction switch and the tutorial's page
+// within its section. The model takes their values through Model::Apply.
+#pragma once
+
+#include "Common/Core/Session.h"
+
+#include <string>
+
+namespace Force {
+
+struct Session : Core::Session {
+    Session();
+
+    std::string ExcitationFrequencyText;
+    std::string RodAmplitudeText;
+    std::string QualityText;
+    std::string InitAngleText;
+    std::string InitVelocityText;
+    bool FrictionOn = true;
+    int TutorSubPage = 1; // the page within TutorSection
+
+    // The texts and options the program starts with.
+    void InitDefaults();
+};
+
+} // namespace Force
