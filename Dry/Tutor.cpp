@@ -171,7 +171,7 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : TutorWindow(windows, TutorSpec(), model.TutorSection)
+    : TutorWindow(windows, TutorSpec(), model.TutorSection, *this)
     , M(model)
     , Random(unsigned(std::chrono::steady_clock::now().time_since_epoch().count())) {
     QGroupBox* frame = Toolkit::Frame(nullptr, "Frame_Analog", "Z-characteristic of Dry Friction");

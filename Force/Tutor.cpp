@@ -313,7 +313,7 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
-    : DrivenTutor(windows, TutorSpec(), session.TutorSection, TutorParts, session.Colors, session.Options)
+    : DrivenTutor(windows, TutorSpec(), session.TutorSection, TutorParts, session.Colors, session.Options, *this)
     , S(session)
     , M(model) {}
 
@@ -374,7 +374,7 @@ void Tutor::RestartMotion() {
 }
 
 // The checkpoint is taken at the start of a drive period, where the phase and the rod are zero.
-void Tutor::RestoreTutorState() {
+void Tutor::RestoreSystState() {
     M.Resume();
     if (Page() == TorquePage) {
         RodDemo.Arm();

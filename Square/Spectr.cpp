@@ -193,7 +193,7 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
-    : SpectrView(windows, SpectrSpec())
+    : SpectrView(windows, SpectrSpec(), *this)
     , S(session)
     , M(model) {
     N1Box = std::make_unique<Lab::TimeScaleBox>(

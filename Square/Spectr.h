@@ -39,7 +39,7 @@ double OutputScale(const Model& m, const Core::Spectrum& steady, double halfHeig
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::SpectrView {
+class Spectr : public Lab::Physics, public Lab::SpectrView {
 public:
     Spectr(Lab::WindowSet& windows, Session& session, Model& model);
     ~Spectr() override;
@@ -70,6 +70,7 @@ protected:
     std::pair<double, double> LiveValues() const override { return {M.Values().RodAngle, M.Motion().Angle}; }
     double LowerShare() const override { return OutputShare(M); }
     void StartLive() override;
+    void RestartMotion() override { StartLive(); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
 

@@ -294,7 +294,7 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
-    : DrivenTutor(windows, TutorSpec(), session.TutorSection, TutorParts, session.Colors, session.Options)
+    : DrivenTutor(windows, TutorSpec(), session.TutorSection, TutorParts, session.Colors, session.Options, *this)
     , S(session)
     , M(model) {}
 
@@ -322,11 +322,11 @@ void Tutor::AdvanceSubframe() {
 bool Tutor::EndFrame() {
     if (Page() == TorquePage) return false; // no rod jumps and no counting while the rod is turned by hand
     const bool period = M.EndFrame();
-    if (PastBreak()) M.SetBroken(true);
+    if (PastBreakOnFrame()) M.SetBroken(true);
     return period;
 }
 
-bool Tutor::PastBreak() const {
+bool Tutor::PastBreakOnFrame() const {
     return Page() != TorquePage && (M.PastBreakOnFrame() || float(M.Motion().Angle) > float(TutorBreakAngle));
 }
 
@@ -356,7 +356,7 @@ void Tutor::RestartMotion() {
     if (Page() == TorquePage) RodDemo.Arm();
 }
 
-void Tutor::RestoreTutorState() {
+void Tutor::RestoreSystState() {
     M.Resume();
     if (Page() == TorquePage) {
         RodDemo.Arm();

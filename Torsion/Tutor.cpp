@@ -163,7 +163,7 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : TutorWindow(windows, TutorSpec(), model.TutorSection)
+    : TutorWindow(windows, TutorSpec(), model.TutorSection, *this)
     , M(model)
     , Circuit(CircuitLook) {
     AddFrame(Circuit.Frame(), Place::Below);

@@ -11,6 +11,7 @@
 #include "Common/Lab/FreeRotor/FreeExample.h"
 #include "Common/Lab/Plots/AxisScale.h"
 #include "Common/Lab/View/LabelTexts.h"
+#include "Common/Lab/View/Physics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,12 +62,12 @@ FreeScaleMaxima FitFreeScales(Model& m, const FreeScaleFloors& floors) {
 
 // A view (SystView or one derived from it) over a free rotor's model.
 template <class View, class Model>
-class FreeRotorView : public View {
+class FreeRotorView : public Physics, public View {
 public:
     // A view with an Examples menu of prepared examples gives them, in the menu's order.
     template <class Spec>
     FreeRotorView(WindowSet& windows, const Spec& spec, Model& model, std::span<const FreeExample> examples = {})
-        : View(windows, spec)
+        : View(windows, spec, *this)
         , M(model)
         , ExampleTable(examples) {}
 
