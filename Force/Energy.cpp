@@ -141,12 +141,6 @@ void Energy::Tick() {
     if (SystRunning() && S.Options.SpeedValue != 0 && !M.Values().Broken) EnergyView::Tick();
 }
 
-// A steady motion counts no period, but its sweep still ends after its periods.
-bool Energy::EndFrame() {
-    M.EndFrame();
-    return M.Motion().FrameCount == 0;
-}
-
 Lab::DialMarks Energy::Marks() const {
     return RodMarks(S, M);
 }

@@ -174,12 +174,6 @@ void Phase::SetSystTimeStep() {
                      .StepsPerSubframe = 120 - 40 * S.Options.SpeedValue});
 }
 
-// A steady motion counts no period, but its sweep still ends after its periods.
-bool Phase::EndFrame() {
-    M.EndFrame();
-    return M.Motion().FrameCount == 0;
-}
-
 // --- Curves ---
 
 void Phase::RestartPhaseCurves() {

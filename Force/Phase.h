@@ -25,9 +25,6 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    bool EndFrame() override;
-    void RestoreSystState() override { M.BackToPeriodStart(); }
-    bool SkipOnePeriod() override { return M.SkipOnePeriod(); }
     Lab::DialMarks Marks() const override { return RodMarks(S, M); }
     void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Force::Readout(S, M); }

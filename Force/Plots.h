@@ -93,10 +93,6 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestoreSystState() override { M.BackToPeriodStart(); }
-    // A steady motion counts no period, but its sweep still ends after its periods.
-    bool SkipOnePeriod() override { return M.SkipOnePeriod(); }
     Lab::DialMarks Marks() const override { return RodMarks(S, M); }
     void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Force::Readout(S, M); }

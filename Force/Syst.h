@@ -27,9 +27,6 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestoreSystState() override { M.BackToPeriodStart(); }
-    bool SkipOnePeriod() override { return M.SkipOnePeriod(); }
     void EndSkip() override;
     Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;

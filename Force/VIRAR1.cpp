@@ -275,7 +275,7 @@ bool Model::EndFrame() {
     if (++FrameCount < Timing.FramesPerPeriod) return false;
     FrameCount = 0;
     ExcitationPhase = 0; // a whole period: keep the phase exact
-    if (StartSteady) return false;
+    if (StartSteady) return true;
     RecordPeriod();
     SavePeriodStart();
     return true;

@@ -130,7 +130,9 @@ public:
     // the rotor swings about the rod held there; nothing is counted.
     void HoldRotor(double rodAngle);
     void AdvanceSubframeRodHeld(double rodAngle);
-    bool EndFrame(); // a completed drive period: count, Poincare entry, checkpoint
+    // True at the end of a drive period; a transient's period is counted, with its Poincare entry and checkpoint, a
+    // steady motion's is not.
+    bool EndFrame();
     bool PastBreakOnFrame() const { return float(Angle) > float(BreakAngle); }
     // Marks the rotor broken when it has passed the break limit on this frame.
     void TestBreak() {

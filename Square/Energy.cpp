@@ -135,15 +135,15 @@ void Energy::Tick() {
 }
 
 // The rod jumps in the middle and at the end of a period, between two columns: the potential and the total energy
-// jump with it at the column just drawn. A steady motion counts no period, but its sweep still ends after its periods.
+// jump with it at the column just drawn.
 bool Energy::EndFrame() {
     const double before = M.Values().RodAngle;
-    M.EndFrame();
+    const bool period = M.EndFrame();
     if (M.Values().RodAngle != before) {
         TimePlot().Jump(Rod, M.Values().RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor));
         DrawEnergyJump();
     }
-    return M.Motion().FrameCount == 0;
+    return period;
 }
 
 Lab::DialMarks Energy::Marks() const {

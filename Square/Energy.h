@@ -26,8 +26,6 @@ public:
 protected:
     void SetSystTimeStep() override;
     bool EndFrame() override;
-    void RestoreSystState() override { M.BackToPeriodStart(); }
-    bool SkipOnePeriod() override { return M.SkipOnePeriod(); }
     Lab::DialMarks Marks() const override;
     Lab::DrivenReadout Readout() const override { return Square::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;

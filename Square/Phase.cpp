@@ -139,14 +139,13 @@ void Phase::AdvanceSubframe() {
     if (M.Values().Decompose && !M.Values().StartSteady) M.AdvanceSteadyCompanion();
 }
 
-// The rod jumps in the middle and at the end of a period, drawn across the row just drawn. A steady motion counts no
-// period, but its sweep still ends after its periods.
+// The rod jumps in the middle and at the end of a period, drawn across the row just drawn.
 bool Phase::EndFrame() {
     const double before = M.Values().RodAngle;
-    M.EndFrame();
+    const bool period = M.EndFrame();
     if (M.Values().RodAngle != before)
         AngleStrip().Jump(Rod, M.Values().RodAngle * Plane().PxPerRad(), Slot(&Core::Palette::HubColor));
-    return M.Motion().FrameCount == 0;
+    return period;
 }
 
 // The checkpoint is taken at the start of a drive period, where the rod has just jumped to +.

@@ -28,7 +28,6 @@ protected:
     bool EndFrame() override;
     void RestoreSystState() override;
     void ResumeMotion() override;
-    bool SkipOnePeriod() override { return M.SkipOnePeriod(); }
     Lab::DialMarks Marks() const override { return RodMarks(S, M, true); }
     void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Square::Readout(S, M); }

@@ -229,8 +229,7 @@ void Plots::AdvanceSubframe() {
     if (M.Values().Decompose) M.AdvanceSteadyCompanion();
 }
 
-// The rod's jumps, in the middle and at the end of a period, drawn where the column just drawn ends. A steady motion
-// counts no period, but its sweep still ends after its periods.
+// The rod's jumps, in the middle and at the end of a period, drawn where the column just drawn ends.
 bool Plots::EndFrame() {
     const double before = M.Values().RodAngle;
     const bool period = M.EndFrame();

@@ -325,7 +325,7 @@ bool Model::EndFrame() {
     if (FrameCount < Timing.FramesPerPeriod) return false;
     RodAngle = -RodAngle;
     FrameCount = 0;
-    if (StartSteady) return false;
+    if (StartSteady) return true;
     RecordPeriod();
     SavePeriodStart();
     return true;

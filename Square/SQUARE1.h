@@ -146,6 +146,8 @@ public:
         SteadyCompanionVelocity = SteadyStartVelocity;
     }
     void AdvanceSteadyCompanion();
+    // True at the end of a drive period; a transient's period is counted, with its Poincare entry and checkpoint, a
+    // steady motion's is not. The rod jumps in the middle and at the end of the period.
     bool EndFrame();
     bool PastBreakOnFrame() const { return Angle > BreakLimit; }
     void SetBroken(bool broken) { Broken = broken; }

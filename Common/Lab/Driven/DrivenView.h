@@ -118,7 +118,10 @@ protected:
     // 9 ms at the middle speed, 4 ms less for each step faster.
     int TimerInterval(bool) const override { return 9 - 4 * S.Options.SpeedValue; }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override { return M.EndFrame(); }
     void RestartMotion() override { M.Restart(); }
+    void RestoreSystState() override { M.BackToPeriodStart(); }
+    bool SkipOnePeriod() override { return M.SkipOnePeriod(); }
     void ResumeMotion() override { M.Resume(); }
     DeviceState DeviceNow() const override { return {.Angle = M.Motion().Angle, .RodAngle = M.Values().RodAngle}; }
     bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
