@@ -112,8 +112,8 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
-    : DrivenEnergyView(windows, EnergySpec(), session, model) {
+Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+    : DrivenEnergyView(windows, EnergySpec(), session, model, physics) {
     // The name of the quality factor opens the settings as the values do.
     QLabel* quality = Find("Label_Quality");
     quality->setCursor(Qt::PointingHandCursor);
@@ -139,10 +139,6 @@ void Energy::SetSystTimeStep() {
 void Energy::Tick() {
     EnergyView::Tick();
     if (SystRunning() && S.Options.SpeedValue != 0 && !M.Values().Broken) EnergyView::Tick();
-}
-
-Lab::DialMarks Energy::Marks() const {
-    return RodMarks(S, M);
 }
 
 Core::BoxText Energy::BrokenWarning() const {

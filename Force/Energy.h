@@ -16,7 +16,7 @@ const Lab::EnergySpec& EnergySpec();
 
 class Energy : public Lab::DrivenEnergyView<Model, Session> {
 public:
-    Energy(Lab::WindowSet& windows, Session& session, Model& model);
+    Energy(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
     static constexpr int ExampleCount = 6;
     // The time scale after a change of the model: about two natural periods, four near resonance.
@@ -26,7 +26,6 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    Lab::DialMarks Marks() const override;
     Lab::DrivenReadout Readout() const override { return Force::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;

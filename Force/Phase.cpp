@@ -149,8 +149,8 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
-    : DrivenPhaseView(windows, PhaseSpec(), session, model) {
+Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+    : DrivenPhaseView(windows, PhaseSpec(), session, model, physics) {
     TimeScale().Show(TimeScaleAtLoad(M.Values().ExcitationFrequency));
     LayOutPhasePlots();
 }

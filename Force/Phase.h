@@ -16,7 +16,7 @@ const Lab::PhaseSpec& PhaseSpec();
 
 class Phase : public Lab::DrivenPhaseView<Model, Session> {
 public:
-    Phase(Lab::WindowSet& windows, Session& session, Model& model);
+    Phase(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
     static constexpr int ExampleCount = 14;
     // The time scale when the window is made, and after a change of the model: from the drive frequency.
@@ -25,7 +25,6 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    Lab::DialMarks Marks() const override { return RodMarks(S, M); }
     void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Force::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;

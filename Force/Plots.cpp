@@ -201,8 +201,8 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
-    : DrivenModelView(windows, PlotsSpec(), session, model) {}
+Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+    : DrivenModelView(windows, PlotsSpec(), session, model, physics) {}
 
 namespace {
 

@@ -84,7 +84,7 @@ Lab::PlotScales DrivenScales(const Session& s, Model& m, int periods, const Scal
 
 class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model, Session> {
 public:
-    Plots(Lab::WindowSet& windows, Session& session, Model& model);
+    Plots(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
     static constexpr int ExampleCount = 12;
     // The time scale when the window is made, and after a change of the model: from the drive frequency.
@@ -93,7 +93,6 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    Lab::DialMarks Marks() const override { return RodMarks(S, M); }
     void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Force::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;

@@ -49,10 +49,10 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(),
                                                   std::make_unique<Lab::DrivenTitleMotion>(TitleRodAmplitude));
     });
-    Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, S, M); });
-    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, S, M); });
-    Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, S, M); });
-    Windows.Register("Energy", [this] { return std::make_unique<Energy>(Windows, S, M); });
+    Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, S, M, Phys); });
+    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, S, M, Phys); });
+    Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, S, M, Phys); });
+    Windows.Register("Energy", [this] { return std::make_unique<Energy>(Windows, S, M, Phys); });
     Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, S, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(S, M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(S, M, nullptr); });

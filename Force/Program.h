@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Common/Lab/Windows/WindowSet.h"
+#include "Force/Physics.h"
 #include "Force/Session.h"
 #include "Force/VIRAR1.h"
 
@@ -14,6 +15,7 @@ public:
 
     Session S;
     Model M;
+    Physics Phys{S, M}; // what the views ask of the model
     Lab::WindowSet Windows;
 };
 

@@ -75,10 +75,6 @@ Lab::DrivenReadout Readout(const Session& s, const Model& m) {
             .OscCount = m.Motion().OscCount};
 }
 
-Lab::DialMarks RodMarks(const Session& s, const Model& m) {
-    return Lab::RodMarks(m.Values().RodAmplitude, s.Colors.InitMarkColor);
-}
-
 const Lab::SystSpec& SystSpec() {
     using Lab::SystCommand;
     using Lab::SystMenu;
@@ -167,8 +163,8 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
-    : DrivenModelView(windows, SystSpec(), session, model) {}
+Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+    : DrivenModelView(windows, SystSpec(), session, model, physics) {}
 
 // One frame is 1/F of a drive period at every speed; slowing down makes the steps smaller.
 void Syst::SetSystTimeStep() {
@@ -181,10 +177,6 @@ void Syst::SetSystTimeStep() {
 void Syst::EndSkip() {
     SystView::EndSkip();
     M.StartDrivePeriod();
-}
-
-Lab::DialMarks Syst::Marks() const {
-    return RodMarks(S, M);
 }
 
 void Syst::ShowSystProperties() {

@@ -13,14 +13,12 @@ namespace Force {
 
 const Lab::SystSpec& SystSpec();
 
-// What the views of the driven rotor share: the model's values beside the device, and the dial's marks just beyond
-// the rod's extremes.
+// What the views of the driven rotor show beside the device: the model's values.
 Lab::DrivenReadout Readout(const Session& s, const Model& m);
-Lab::DialMarks RodMarks(const Session& s, const Model& m);
 
 class Syst : public Lab::DrivenModelView<Lab::SystView, Model, Session> {
 public:
-    Syst(Lab::WindowSet& windows, Session& session, Model& model);
+    Syst(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
     // Three steady and three transient examples.
     static constexpr int ExampleCount = 6;
@@ -28,7 +26,6 @@ public:
 protected:
     void SetSystTimeStep() override;
     void EndSkip() override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Force::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;

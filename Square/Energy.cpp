@@ -105,7 +105,8 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
-    : DrivenEnergyView(windows, EnergySpec(), session, model) {
+    : ViewPhysics(session, model)
+    , DrivenEnergyView(windows, EnergySpec(), session, model, *this) {
     Button("Command_Change")->setText("Change");
     // The name of the quality factor opens the settings as the values do.
     QLabel* quality = Find("Label_Quality");
@@ -144,10 +145,6 @@ bool Energy::EndFrame() {
         DrawEnergyJump();
     }
     return period;
-}
-
-Lab::DialMarks Energy::Marks() const {
-    return RodMarks(S, M);
 }
 
 Core::BoxText Energy::BrokenWarning() const {

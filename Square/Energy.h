@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Common/Lab/Driven/DrivenEnergy.h"
+#include "Square/Physics.h"
 #include "Square/SQUARE1.h"
 #include "Square/Syst.h"
 
@@ -13,7 +14,7 @@ namespace Square {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::DrivenEnergyView<Model, Session> {
+class Energy : public ViewPhysics, public Lab::DrivenEnergyView<Model, Session> {
 public:
     Energy(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -26,7 +27,6 @@ public:
 protected:
     void SetSystTimeStep() override;
     bool EndFrame() override;
-    Lab::DialMarks Marks() const override;
     Lab::DrivenReadout Readout() const override { return Square::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;

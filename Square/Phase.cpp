@@ -116,7 +116,8 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
-    : DrivenPhaseView(windows, PhaseSpec(), session, model) {
+    : ViewPhysics(session, model)
+    , DrivenPhaseView(windows, PhaseSpec(), session, model, *this) {
     TimeScale().Show(TimeScaleFor(M.Values().ExcitationFrequency));
     LayOutPhasePlots();
 }

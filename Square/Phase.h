@@ -7,6 +7,7 @@
 
 #include "Common/Lab/Driven/DrivenPhase.h"
 #include "Square/HLP.h"
+#include "Square/Physics.h"
 #include "Square/Plots.h"
 #include "Square/Syst.h"
 
@@ -14,7 +15,7 @@ namespace Square {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::DrivenPhaseView<Model, Session> {
+class Phase : public ViewPhysics, public Lab::DrivenPhaseView<Model, Session> {
 public:
     Phase(Lab::WindowSet& windows, Session& session, Model& model);
 

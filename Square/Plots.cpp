@@ -202,7 +202,8 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
-    : DrivenModelView(windows, PlotsSpec(), session, model) {}
+    : ViewPhysics(session, model)
+    , DrivenModelView(windows, PlotsSpec(), session, model, *this) {}
 
 // The model's own frequency: the period's text is not read again.
 int Plots::TimeScaleFor(double f) {

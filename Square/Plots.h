@@ -8,6 +8,7 @@
 #include "Common/Lab/Driven/ScaleClaims.h"
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Square/HLP.h"
+#include "Square/Physics.h"
 #include "Square/Syst.h"
 
 #include <cstdint>
@@ -75,7 +76,7 @@ Lab::PlotScales SquareScales(const Session& s, Model& m, int periods, const Scal
 // Whether the spectrum may be shown now; if not, the box that says why.
 bool MayShowSpectrum(QWidget* parent, const Model& m);
 
-class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model, Session> {
+class Plots : public ViewPhysics, public Lab::DrivenModelView<Lab::PlotsView, Model, Session> {
 public:
     Plots(Lab::WindowSet& windows, Session& session, Model& model);
 

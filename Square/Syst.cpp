@@ -176,7 +176,8 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
-    : DrivenModelView(windows, SystSpec(), session, model) {}
+    : ViewPhysics(session, model)
+    , DrivenModelView(windows, SystSpec(), session, model, *this) {}
 
 // 180 (1 + c) frames a period rounded down to an even number, so the mid-period jump falls between two frames;
 // slowing down makes the steps smaller, never the frames fewer.
@@ -198,10 +199,6 @@ void Syst::BeforeGo() {
     if (M.Values().RodAngle != 0) return;
     M.PrepareGo();
     RedrawSystRotor();
-}
-
-Lab::DialMarks Syst::Marks() const {
-    return RodMarks(S, M);
 }
 
 void Syst::ShowSystProperties() {

@@ -6,6 +6,7 @@
 
 #include "Common/Lab/Driven/DrivenView.h"
 #include "Common/Lab/View/SystView.h"
+#include "Square/Physics.h"
 #include "Square/SQUARE1.h"
 #include "Square/Session.h"
 
@@ -18,7 +19,7 @@ const Lab::SystSpec& SystSpec();
 Lab::DrivenReadout Readout(const Session& s, const Model& m);
 Lab::DialMarks RodMarks(const Session& s, const Model& m, bool withoutDrive = false);
 
-class Syst : public Lab::DrivenModelView<Lab::SystView, Model, Session> {
+class Syst : public ViewPhysics, public Lab::DrivenModelView<Lab::SystView, Model, Session> {
 public:
     Syst(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -29,7 +30,6 @@ protected:
     void SetSystTimeStep() override;
     void RestartMotion() override { M.RestartFromRest(); }
     void EndSkip() override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
     Lab::DrivenReadout Readout() const override { return Square::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;

@@ -2,10 +2,11 @@
 // drive, the rod's amplitude, the friction, the initial conditions, the steady amplitude and the largest deflection,
 // and the counters of drive periods and half oscillations, hidden while the motion starts on the steady state.
 //
-// A view derives from DrivenView<ItsBase> (SystView, PlotsView, PhaseView or EnergyView), gives the model's values
-// through Readout() and calls ShowDrivenPanel with the names of its labels:
+// A view derives from DrivenModelView<ItsBase, Model, Session> (ItsBase: SystView, PlotsView, PhaseView or EnergyView)
+// over the simulator's own session and model, is handed the physics it animates (the simulator's adapter of
+// Lab::Physics), gives the model's values through Readout() and calls ShowDrivenPanel with the names of its labels:
 //
-//     class Plots : public Lab::DrivenView<Lab::PlotsView> { ... Lab::DrivenReadout Readout() const override; };
+//     class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model, Session> { ... Readout() const override; };
 //     ShowDrivenPanel({.Width = 7});
 #pragma once
 
@@ -57,10 +58,14 @@ std::string DegreesText(double degrees, const char* belowOne);
 std::string TurningAngleText(double degrees);
 DialMarks RodMarks(double rodAmplitude, Core::Color color);
 
-template <class View>
-class DrivenView : public View {
+template <class View, class Model, class Session>
+class DrivenModelView : public View {
 public:
-    using View::View;
+    template <class Spec>
+    DrivenModelView(WindowSet& windows, const Spec& spec, Session& session, Model& model, Physics& physics)
+        : View(windows, spec, physics)
+        , S(session)
+        , M(model) {}
 
 protected:
     virtual DrivenReadout Readout() const = 0;
@@ -99,34 +104,6 @@ protected:
     }
 
     std::string TurningText(double degrees) const override { return TurningAngleText(degrees); }
-};
-
-// A driven view over the simulator's own session and model, with the hooks every driven view fills alike from them;
-// a view overrides those it does otherwise.
-template <class View, class Model, class Session>
-class DrivenModelView : public Physics, public DrivenView<View> {
-public:
-    template <class Spec>
-    DrivenModelView(WindowSet& windows, const Spec& spec, Session& session, Model& model)
-        : DrivenView<View>(windows, spec, *this)
-        , S(session)
-        , M(model) {}
-
-protected:
-    Core::MotionState& Motion() override { return M.Motion(); }
-    Core::ViewTiming Timing() const override { return M.Values().Timing; }
-    // 9 ms at the middle speed, 4 ms less for each step faster.
-    int TimerInterval(bool) const override { return 9 - 4 * S.Options.SpeedValue; }
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestartMotion() override { M.Restart(); }
-    void RestoreSystState() override { M.BackToPeriodStart(); }
-    bool SkipOnePeriod() override { return M.SkipOnePeriod(); }
-    void ResumeMotion() override { M.Resume(); }
-    DeviceState DeviceNow() const override { return {.Angle = M.Motion().Angle, .RodAngle = M.Values().RodAngle}; }
-    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
-    bool Broken() const override { return M.Values().Broken; }
-    void SetBroken(bool broken) override { M.SetBroken(broken); }
 
     Session& S;
     Model& M;

@@ -1,0 +1,11 @@
+#include "Force/Physics.h"
+
+#include "Common/Lab/Driven/DrivenView.h"
+
+namespace Force {
+
+Lab::DialMarks Physics::Marks() const {
+    return Lab::RodMarks(M.Values().RodAmplitude, S.Colors.InitMarkColor);
+}
+
+} // namespace Force
