@@ -105,7 +105,7 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
-    : ViewPhysics(session, model)
+    : Physics(session, model)
     , DrivenEnergyView(windows, EnergySpec(), session, model, *this) {
     Button("Command_Change")->setText("Change");
     // The name of the quality factor opens the settings as the values do.

@@ -14,7 +14,7 @@ namespace Square {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public ViewPhysics, public Lab::DrivenEnergyView<Model, Session> {
+class Energy : public Physics, public Lab::DrivenEnergyView<Model, Session> {
 public:
     Energy(Lab::WindowSet& windows, Session& session, Model& model);
 

@@ -116,7 +116,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
-    : ViewPhysics(session, model)
+    : Physics(session, model)
     , DrivenPhaseView(windows, PhaseSpec(), session, model, *this) {
     TimeScale().Show(TimeScaleFor(M.Values().ExcitationFrequency));
     LayOutPhasePlots();

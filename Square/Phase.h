@@ -15,7 +15,7 @@ namespace Square {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public ViewPhysics, public Lab::DrivenPhaseView<Model, Session> {
+class Phase : public Physics, public Lab::DrivenPhaseView<Model, Session> {
 public:
     Phase(Lab::WindowSet& windows, Session& session, Model& model);
 

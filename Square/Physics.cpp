@@ -4,7 +4,7 @@
 
 namespace Square {
 
-Lab::DialMarks ViewPhysics::Marks() const {
+Lab::DialMarks Physics::Marks() const {
     return RodMarks(Sess, Mod);
 }
 

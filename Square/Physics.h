@@ -1,7 +1,7 @@
 // What the views of the square-wave oscillator ask of its physics (Lab::Physics), served from the program's session
-// and model. Each view serves it for itself from this one class, and overrides only what it adds: the start from rest
-// of the physical system, the steady companion of the decomposition, the rod's jumps drawn, the dial's marks without
-// a drive.
+// and model. Each view and the tutorial serve it for themselves from this one class, and override only what they add:
+// the start from rest of the physical system, the steady companion of the decomposition, the rod's jumps drawn, the
+// dial's marks without a drive, the tutorial's pages.
 #pragma once
 
 #include "Common/Lab/View/Physics.h"
@@ -10,9 +10,9 @@
 
 namespace Square {
 
-class ViewPhysics : public Lab::Physics {
+class Physics : public Lab::Physics {
 public:
-    ViewPhysics(Session& session, Model& model)
+    Physics(Session& session, Model& model)
         : Sess(session)
         , Mod(model) {}
 

@@ -202,7 +202,7 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
-    : ViewPhysics(session, model)
+    : Physics(session, model)
     , DrivenModelView(windows, PlotsSpec(), session, model, *this) {}
 
 // The model's own frequency: the period's text is not read again.

@@ -76,7 +76,7 @@ Lab::PlotScales SquareScales(const Session& s, Model& m, int periods, const Scal
 // Whether the spectrum may be shown now; if not, the box that says why.
 bool MayShowSpectrum(QWidget* parent, const Model& m);
 
-class Plots : public ViewPhysics, public Lab::DrivenModelView<Lab::PlotsView, Model, Session> {
+class Plots : public Physics, public Lab::DrivenModelView<Lab::PlotsView, Model, Session> {
 public:
     Plots(Lab::WindowSet& windows, Session& session, Model& model);
 

@@ -176,7 +176,7 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
-    : ViewPhysics(session, model)
+    : Physics(session, model)
     , DrivenModelView(windows, SystSpec(), session, model, *this) {}
 
 // 180 (1 + c) frames a period rounded down to an even number, so the mid-period jump falls between two frames;

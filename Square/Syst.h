@@ -19,7 +19,7 @@ const Lab::SystSpec& SystSpec();
 Lab::DrivenReadout Readout(const Session& s, const Model& m);
 Lab::DialMarks RodMarks(const Session& s, const Model& m, bool withoutDrive = false);
 
-class Syst : public ViewPhysics, public Lab::DrivenModelView<Lab::SystView, Model, Session> {
+class Syst : public Physics, public Lab::DrivenModelView<Lab::SystView, Model, Session> {
 public:
     Syst(Lab::WindowSet& windows, Session& session, Model& model);
 
