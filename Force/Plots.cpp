@@ -247,19 +247,7 @@ Lab::PlotScales Plots::FitScales() {
 }
 
 ScaleInputs ScaleInputsOf(const Session& s, Model& m, int periods) {
-    const ModelValues& v = m.Values();
-    ScaleInputs in{.R = v.ExcitationFrequency,
-                   .Steady = v.SteadyAmplitude,
-                   .NaturalAngle = v.NaturalMaxAngle,
-                   .NaturalVelocity = v.NaturalMaxAngVelocity,
-                   .InitAngle = v.InitAngle,
-                   .InitVelocity = v.InitAngVelocity,
-                   .StartSteady = v.StartSteady,
-                   .Decompose = v.Decompose,
-                   .PeriodCount = m.Motion().PeriodCount,
-                   .AutoScale = s.Options.AutoScale,
-                   .CustomAngle = s.Options.CustomMaxAngle,
-                   .CustomVelocity = s.Options.CustomMaxAngVelocity};
+    ScaleInputs in = Lab::DrivenScaleInputsOf(s, m);
     if (!in.AutoScale || in.StartSteady) return in;
     in.AheadDeg = m.LookAhead(periods).AngleDeg;
     if (in.AheadDeg < float(FloorDeg)) {
@@ -278,7 +266,7 @@ Lab::PlotScales DrivenScales(const Session& s, Model& m, int periods, const Scal
 }
 
 Lab::PlotScales DrivenScales(const ScaleInputs& in, const ScaleRules& rules) {
-    const double r = in.R;
+    const double r = in.Frequency;
     const double a = in.Steady;
     const std::initializer_list<Lab::MagnitudeBand> none{};
     if (!in.AutoScale) {

@@ -63,21 +63,8 @@ inline constexpr ScaleRules PhaseScaleRules{.CustomVelocity = "#.0",
                                             .AtStart = ScaleClaimLists::PhaseAtStart,
                                             .AfterStart = ScaleClaimLists::SteadyOverRun};
 
-// What the scales are chosen from: the steady amplitude, the natural part and the initial state, the switches, the
-// options' custom maxima, and the look-ahead's maxima over the periods shown, raised to the floor, with the angle in
-// degrees as its label shows it. ScaleInputsOf runs the look-ahead (only where the automatic scales of a transient
-// need it).
-struct ScaleInputs {
-    double R = 1;
-    double Steady = 0;
-    float NaturalAngle = 0, NaturalVelocity = 0;
-    double InitAngle = 0, InitVelocity = 0;
-    bool StartSteady = false, Decompose = false;
-    std::int64_t PeriodCount = 0;
-    bool AutoScale = true;
-    float CustomAngle = 0, CustomVelocity = 0;
-    float AheadAngle = 0, AheadVelocity = 0, AheadDeg = 0;
-};
+// The scales' inputs (the look-ahead's maxima raised to the floor) from the session and the model.
+using ScaleInputs = Lab::DrivenScaleInputs;
 ScaleInputs ScaleInputsOf(const Session& s, Model& m, int periods);
 Lab::PlotScales DrivenScales(const ScaleInputs& in, const ScaleRules& rules = PlotsScaleRules);
 Lab::PlotScales DrivenScales(const Session& s, Model& m, int periods, const ScaleRules& rules = PlotsScaleRules);

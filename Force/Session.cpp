@@ -7,7 +7,7 @@
 namespace Force {
 
 Session::Session()
-    : Core::Session(Model::Scheme) {}
+    : DrivenSession(Model::Scheme) {}
 
 void Session::InitDefaults() {
     DecimalComma = Core::DecimalComma();

@@ -61,18 +61,7 @@ const std::array<Example, Syst::ExampleCount> Examples{{
 } // namespace
 
 Lab::DrivenReadout Readout(const Session& s, const Model& m) {
-    return {.Drive = s.ExcitationFrequencyText,
-            .Amplitude = s.RodAmplitudeText,
-            .Quality = s.QualityText,
-            .Angle = s.InitAngleText,
-            .Velocity = s.InitVelocityText,
-            .FrictionOn = s.FrictionOn,
-            .Unbounded = m.Values().UnboundedResonance,
-            .SteadyDeg = m.Values().SteadyAmplitudeDeg,
-            .MaxDeg = m.Values().MaxAngleDeg,
-            .StartSteady = m.Values().StartSteady,
-            .PeriodCount = m.Motion().PeriodCount,
-            .OscCount = m.Motion().OscCount};
+    return Lab::ReadoutOf(s, s.ExcitationFrequencyText, m);
 }
 
 const Lab::SystSpec& SystSpec() {

@@ -204,13 +204,7 @@ const Core::LookAheadMaxima& Model::LookAhead(int periods) {
 }
 
 Core::LookAheadMaxima Model::LookAheadFromNow(int periods) {
-    const double angle = Angle, velocity = AngVelocity;
-    SavedAngle = angle;
-    SavedAngVelocity = velocity;
-    PrecomputeMaxima(periods);
-    const Core::LookAheadMaxima ahead = LastAhead;
-    SavedAngle = Angle = angle;
-    SavedAngVelocity = AngVelocity = velocity;
+    const Core::LookAheadMaxima ahead = RunFromNow([&] { return LookAhead(periods); });
     StartDrivePeriod();
     return ahead;
 }

@@ -1,43 +1,21 @@
-// What the views of the square-wave oscillator ask of its physics (Lab::Physics), served from the program's session
-// and model. Each view and the tutorial serve it for themselves from this one class, and override only what they add:
-// the start from rest of the physical system, the steady companion of the decomposition, the rod's jumps drawn, the
-// dial's marks without a drive, the tutorial's pages.
+// What the views of the square-wave oscillator ask of its physics, served from the program's session and model. Each
+// view and the tutorial serve it for themselves from this one class, and override only what they add: the start from
+// rest of the physical system, the steady companion of the decomposition, the rod's jumps drawn, the dial's marks
+// without a drive, the tutorial's pages.
 #pragma once
 
-#include "Common/Lab/View/Physics.h"
+#include "Common/Lab/Driven/DrivenPhysics.h"
 #include "Square/SQUARE1.h"
 #include "Square/Session.h"
 
 namespace Square {
 
-class Physics : public Lab::Physics {
+class Physics : public Lab::DrivenPhysics<Model, Session> {
 public:
-    Physics(Session& session, Model& model)
-        : Sess(session)
-        , Mod(model) {}
+    using DrivenPhysics::DrivenPhysics;
 
-    Core::MotionState& Motion() override { return Mod.Motion(); }
-    Core::ViewTiming Timing() const override { return Mod.Values().Timing; }
-    // 9 ms at the middle speed, 4 ms less for each step faster.
-    int TimerInterval(bool) const override { return 9 - 4 * Sess.Options.SpeedValue; }
-    void AdvanceSubframe() override { Mod.AdvanceSubframe(); }
-    bool EndFrame() override { return Mod.EndFrame(); }
-    void RestartMotion() override { Mod.Restart(); }
-    void RestoreSystState() override { Mod.BackToPeriodStart(); }
-    void ResumeMotion() override { Mod.Resume(); }
-    bool SkipOnePeriod() override { return Mod.SkipOnePeriod(); }
-    Lab::DeviceState DeviceNow() const override {
-        return {.Angle = Mod.Motion().Angle, .RodAngle = Mod.Values().RodAngle};
-    }
     // The dial's marks just beyond the rod's extremes, none without a drive.
     Lab::DialMarks Marks() const override;
-    bool PastBreakOnFrame() const override { return Mod.PastBreakOnFrame(); }
-    bool Broken() const override { return Mod.Values().Broken; }
-    void SetBroken(bool broken) override { Mod.SetBroken(broken); }
-
-private:
-    Session& Sess;
-    Model& Mod;
 };
 
 } // namespace Square

@@ -289,20 +289,8 @@ constexpr Lab::ScaleClaim AfterStart[] = {{.By = Curve::Steady, .Over = Curves(C
 } // namespace
 
 ScaleInputs ScaleInputsOf(const Session& s, Model& m, int periods) {
+    ScaleInputs in = Lab::DrivenScaleInputsOf(s, m);
     const ModelValues& v = m.Values();
-    ScaleInputs in{.Frequency = v.ExcitationFrequency,
-                   .Steady = v.SteadyAmplitude,
-                   .SteadyVelocity = v.SteadyVelAmplitude,
-                   .NaturalAngle = v.NaturalMaxAngle,
-                   .NaturalVelocity = v.NaturalMaxAngVelocity,
-                   .InitAngle = v.InitAngle,
-                   .InitVelocity = v.InitAngVelocity,
-                   .StartSteady = v.StartSteady,
-                   .Decompose = v.Decompose,
-                   .PeriodCount = m.Motion().PeriodCount,
-                   .AutoScale = s.Options.AutoScale,
-                   .CustomAngle = s.Options.CustomMaxAngle,
-                   .CustomVelocity = s.Options.CustomMaxAngVelocity};
     if (!in.AutoScale || in.StartSteady) return in;
     m.LookAhead(periods);
     // A rotor at rest gives no maximum to scale by and is shown on the floor's scales.

@@ -54,22 +54,8 @@ inline constexpr ScaleRules PhaseScaleRules{.Settled = 1,
                                             .FixedBelowDeg = 0.1,
                                             .AtBreak = ScaleClaimLists::PhaseAtBreak};
 
-// What the scales are chosen from: the steady amplitudes, the natural part and the initial state, the switches, the
-// options' custom maxima, and the look-ahead's maxima over the periods shown (a rotor at rest on the floor) with the
-// angle in degrees as its label shows it and the break data of its run. ScaleInputsOf runs the look-ahead (only
-// where the automatic scales of a transient need it).
-struct ScaleInputs {
-    double Frequency = 1;
-    double Steady = 0, SteadyVelocity = 0;
-    float NaturalAngle = 0, NaturalVelocity = 0;
-    double InitAngle = 0, InitVelocity = 0;
-    bool StartSteady = false, Decompose = false;
-    std::int64_t PeriodCount = 0;
-    bool AutoScale = true;
-    float CustomAngle = 0, CustomVelocity = 0;
-    float AheadAngle = 0, AheadVelocity = 0, AheadDeg = 0;
-    float BreakAngle = 0, BreakAngleDeg = 0, BreakVelocity = 0;
-};
+// The scales' inputs (the look-ahead's maxima on the floor and its break data) from the session and the model.
+using ScaleInputs = Lab::DrivenScaleInputs;
 ScaleInputs ScaleInputsOf(const Session& s, Model& m, int periods);
 Lab::PlotScales SquareScales(const ScaleInputs& in, const ScaleRules& rules);
 Lab::PlotScales SquareScales(const Session& s, Model& m, int periods, const ScaleRules& rules);

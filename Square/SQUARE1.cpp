@@ -277,14 +277,7 @@ const Core::LookAheadMaxima& Model::LookAhead(int periods) {
 }
 
 Core::LookAheadMaxima Model::LookAheadFromNow(int periods) {
-    const double angle = Angle, velocity = AngVelocity;
-    SavedAngle = angle;
-    SavedAngVelocity = velocity;
-    PrecomputeMaxima(periods);
-    const Core::LookAheadMaxima ahead = LastAhead;
-    SavedAngle = Angle = angle;
-    SavedAngVelocity = AngVelocity = velocity;
-    return ahead;
+    return RunFromNow([&] { return LookAhead(periods); });
 }
 
 void Model::FloorAhead(float floor, float floorDeg) {

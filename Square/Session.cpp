@@ -7,7 +7,7 @@
 namespace Square {
 
 Session::Session()
-    : Core::Session(Model::Scheme) {
+    : DrivenSession(Model::Scheme) {
     TutorSection = 4;
 }
 

@@ -1,24 +1,17 @@
-// What the square-wave program keeps around its model: the shared session (options, colours, last window,
-// tutorial section) and the parameters as the student typed them, with the friction switch and the tutorial's page
-// within its section. The model takes their values through Model::Apply.
+// What the square-wave program keeps around its model: the driven pair's session with the text of its drive
+// and the defaults. The model takes their values through Model::Apply.
 #pragma once
 
-#include "Common/Core/Session.h"
+#include "Common/Lab/Driven/DrivenSession.h"
 
 #include <string>
 
 namespace Square {
 
-struct Session : Core::Session {
+struct Session : Lab::DrivenSession {
     Session(); // the tutorial opens on its fourth section
 
     std::string ExcitationPeriodText;
-    std::string RodAmplitudeText;
-    std::string QualityText;
-    std::string InitAngleText;
-    std::string InitVelocityText;
-    bool FrictionOn = true;
-    int TutorSubPage = 1; // the page within TutorSection
 
     // The texts and options the program starts with.
     void InitDefaults();

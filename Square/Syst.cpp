@@ -62,18 +62,7 @@ const std::array<Example, Syst::ExampleCount> Examples{{
 } // namespace
 
 Lab::DrivenReadout Readout(const Session& s, const Model& m) {
-    return {.Drive = s.ExcitationPeriodText,
-            .Amplitude = s.RodAmplitudeText,
-            .Quality = s.QualityText,
-            .Angle = s.InitAngleText,
-            .Velocity = s.InitVelocityText,
-            .FrictionOn = s.FrictionOn,
-            .Unbounded = m.Values().UnboundedResonance,
-            .SteadyDeg = m.Values().SteadyAmplitudeDeg,
-            .MaxDeg = m.Values().MaxAngleDeg,
-            .StartSteady = m.Values().StartSteady,
-            .PeriodCount = m.Motion().PeriodCount,
-            .OscCount = m.Motion().OscCount};
+    return Lab::ReadoutOf(s, s.ExcitationPeriodText, m);
 }
 
 Lab::DialMarks RodMarks(const Session& s, const Model& m, bool withoutDrive) {

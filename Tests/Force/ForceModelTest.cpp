@@ -1,6 +1,7 @@
 #include "Common/Core/ModelBasics.h"
 #include "Force/Session.h"
 #include "Force/VIRAR1.h"
+#include "Tests/Lab/ProgramParts.h"
 #include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +10,7 @@
 
 namespace {
 
-// The session and the model of a program at their defaults.
-struct Defaults {
-    Defaults() {
-        S.InitDefaults();
-        M.InitDefaults(S);
-    }
-    Force::Session S;
-    Force::Model M;
-};
+using Defaults = LabTest::SessionAndModel<Force::Session, Force::Model>;
 
 Defaults MakeWith(const char* r, const char* rod, const char* q, bool friction, const char* angle = " 0.0",
                   const char* velocity = " 0.0") {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Common/Toolkit/Boxes.h"
+#include "Tests/Lab/ProgramParts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,16 +18,11 @@
 
 namespace DialogsTest {
 
-// The session and the model of a simulator that keeps the two apart, at their defaults.
+// The session and the model of a simulator that keeps the two apart, at their defaults and applied once more, as
+// the dialogs' tests set up the other models.
 template <class Session, class Model>
-struct Defaults {
-    Defaults() {
-        S.InitDefaults();
-        M.InitDefaults(S);
-        M.Apply(S);
-    }
-    Session S;
-    Model M;
+struct Defaults : LabTest::SessionAndModel<Session, Model> {
+    Defaults() { this->M.Apply(this->S); }
 };
 
 inline void Show(QWidget& dialog) {

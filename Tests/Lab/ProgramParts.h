@@ -7,6 +7,17 @@
 
 namespace LabTest {
 
+// The session and the model of a simulator that keeps the two apart, at their defaults.
+template <class Session, class Model>
+struct SessionAndModel {
+    SessionAndModel() {
+        S.InitDefaults();
+        M.InitDefaults(S);
+    }
+    Session S;
+    Model M;
+};
+
 template <class Program>
 auto& SessionOf(Program& p) {
     if constexpr (requires { p.S; })

@@ -2,6 +2,7 @@
 #include "Common/Core/ModelBasics.h"
 #include "Square/SQUARE1.h"
 #include "Square/Session.h"
+#include "Tests/Lab/ProgramParts.h"
 #include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>
@@ -10,15 +11,7 @@
 
 namespace {
 
-// The session and the model of a program at their defaults.
-struct Defaults {
-    Defaults() {
-        S.InitDefaults();
-        M.InitDefaults(S);
-    }
-    Square::Session S;
-    Square::Model M;
-};
+using Defaults = LabTest::SessionAndModel<Square::Session, Square::Model>;
 
 Defaults MakeWith(const char* c, const char* rod, const char* q, bool friction, const char* angle = " 0.0",
                   const char* velocity = " 0.0") {

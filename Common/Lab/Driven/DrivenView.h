@@ -14,6 +14,7 @@
 #include "Common/Core/MotionState.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Device/Device.h"
+#include "Common/Lab/Driven/DrivenSession.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/View/Physics.h"
 
@@ -39,6 +40,23 @@ struct DrivenReadout {
     std::int64_t PeriodCount = 0;
     double OscCount = 0;
 };
+
+// The panel's values from a driven session, the text of its drive and the model (its Values() and Motion()).
+template <class Model>
+DrivenReadout ReadoutOf(const DrivenSession& s, const std::string& drive, const Model& m) {
+    return {.Drive = drive,
+            .Amplitude = s.RodAmplitudeText,
+            .Quality = s.QualityText,
+            .Angle = s.InitAngleText,
+            .Velocity = s.InitVelocityText,
+            .FrictionOn = s.FrictionOn,
+            .Unbounded = m.Values().UnboundedResonance,
+            .SteadyDeg = m.Values().SteadyAmplitudeDeg,
+            .MaxDeg = m.Values().MaxAngleDeg,
+            .StartSteady = m.Values().StartSteady,
+            .PeriodCount = m.Motion().PeriodCount,
+            .OscCount = m.Motion().OscCount};
+}
 
 // The labels of one view and how much of each text they show.
 struct DrivenPanel {
