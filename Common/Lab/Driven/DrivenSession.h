@@ -18,6 +18,11 @@ struct DrivenSession : Core::Session {
     std::string InitVelocityText;
     bool FrictionOn = true;
     int TutorSubPage = 1; // the page within TutorSection
+
+    // The defaults both programs start with: the desktop's decimal sign, friction, a rod of 25 degrees, Q 15, a start
+    // at rest at 0, the options at their own defaults with the speed five steps slow. The custom maxima and the
+    // drive's text are each program's.
+    void InitDrivenDefaults();
 };
 
 } // namespace Lab
