@@ -7,7 +7,9 @@
 #include "Force/Session.h"
 #include "Force/VIRAR1.h"
 #include "Gorvel/GORVEL1.h"
+#include "Gorvel/Session.h"
 #include "Lintum/LINTUMO1.h"
+#include "Lintum/Session.h"
 #include "Pendulum/PENDL.h"
 #include "Square/SQUARE1.h"
 #include "Square/Session.h"
@@ -33,9 +35,9 @@ Model Defaults() {
     return m;
 }
 
-// A model that takes its defaults from its program's session.
+// The models that take their parameters from their program's session.
 template <class Model, class Session>
-Model DefaultsFrom() {
+Model AtSessionDefaults() {
     Session s;
     s.InitDefaults();
     Model m;
@@ -43,12 +45,20 @@ Model DefaultsFrom() {
     return m;
 }
 template <>
+Gorvel::Model Defaults<Gorvel::Model>() {
+    return AtSessionDefaults<Gorvel::Model, Gorvel::Session>();
+}
+template <>
+Lintum::Model Defaults<Lintum::Model>() {
+    return AtSessionDefaults<Lintum::Model, Lintum::Session>();
+}
+template <>
 Force::Model Defaults<Force::Model>() {
-    return DefaultsFrom<Force::Model, Force::Session>();
+    return AtSessionDefaults<Force::Model, Force::Session>();
 }
 template <>
 Square::Model Defaults<Square::Model>() {
-    return DefaultsFrom<Square::Model, Square::Session>();
+    return AtSessionDefaults<Square::Model, Square::Session>();
 }
 
 // Every iteration integrates one drive period of 1000 steps from the same start (angle 1, velocity 0, phase 0), so
@@ -138,7 +148,7 @@ void GorvelOurs(benchmark::State& state) {
 }
 void GorvelOdeint(benchmark::State& state) {
     const Gorvel::Model m = Defaults<Gorvel::Model>();
-    const double k = m.StiffnessCoef, g = m.DampingCoef, j = m.InverseInertia;
+    const double k = m.StiffnessCoef(), g = m.DampingCoef(), j = m.InverseInertia();
     Odeint(state, [=](double x, double v, double) { return (-k * x - g * v) * j; });
 }
 
@@ -148,20 +158,17 @@ void LintumOurs(benchmark::State& state) {
     const Lintum::SubdividedStep step = m.Subdivide(H);
     Period(state, [&](double& x, double& l, double& tau) {
         if (tau == 0) {
-            m.Angle = x;
-            m.AngMomentum = l;
-            m.ExcitationPhase = 0;
-            m.WeightsDistance = m.InertiaRatio = 1;
+            m.StartPeriodAt(x, l);
         }
         m.Step(step);
-        x = m.Angle;
-        l = m.AngMomentum;
-        tau = m.ExcitationPhase;
+        x = m.Motion().Angle;
+        l = m.AngMomentum();
+        tau = m.ExcitationPhase();
     });
 }
 void LintumOdeint(benchmark::State& state) {
     const Lintum::Model m = Defaults<Lintum::Model>();
-    const double k = m.StiffnessCoef, g = m.DampingCoef, depth = m.Depth;
+    const double k = m.StiffnessCoef(), g = m.DampingCoef(), depth = m.Depth();
     OdeintPair(state, [=](const State& s, State& ds, double t) {
         const double u = 1 + depth * std::sin(t);
         const double v = s[1] / (u * u);

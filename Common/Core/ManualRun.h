@@ -1,11 +1,12 @@
 // Runs of a simulator's own model for its manual: the same view steps the program animates with, sampled after every
 // sub-frame, with the turning angles the model notes at each reversal of the velocity. The model is any of the
-// suite's: it has view timing, Restart, AdvanceSubframe, EndFrame and its motion (Angle, AngVelocity, Reversals and
-// Turning), as its own fields or through Motion().
+// suite's: it has view timing, Restart, AdvanceSubframe, EndFrame and its motion (a MotionState, or one it gives as
+// Motion()).
 #pragma once
 
 #include "Common/Core/ManualRecord.h"
 #include "Common/Core/ModelBasics.h"
+#include "Common/Core/MotionState.h"
 
 #include <cmath>
 #include <vector>
@@ -26,24 +27,23 @@ struct RecordedRun {
 inline constexpr int ManualFramesPerPeriod = 60; // even, so that half-period switches fall on a frame
 inline constexpr int ManualSubframesPerFrame = 2;
 
-// Restarts the model from its initial conditions and records `periods` periods of its motion. `stop` ends the run
-// early, as the break limit ends a view's.
-// The motion of a model that keeps it behind Motion(), or is a MotionState itself.
 template <typename Model>
-const auto& MotionOf(const Model& model) {
+const MotionState& MotionOf(const Model& model) {
     if constexpr (requires { model.Motion(); })
         return model.Motion();
     else
         return model;
 }
 
+// Restarts the model from its initial conditions and records `periods` periods of its motion. `stop` ends the run
+// early, as the break limit ends a view's.
 template <typename Model, typename Stop>
 RecordedRun RecordRun(Model& model, double periods, Stop stop) {
     model.SetViewTiming({.FramesPerPeriod = ManualFramesPerPeriod,
                          .SubframesPerFrame = ManualSubframesPerFrame,
                          .StepsPerSubframe = 20});
     model.Restart();
-    const auto& motion = MotionOf(model);
+    const MotionState& motion = MotionOf(model);
     RecordedRun run;
     run.Samples.push_back({0, motion.Angle, motion.AngVelocity});
     if (motion.AngVelocity == 0) run.TurningAngles.push_back(motion.Angle);

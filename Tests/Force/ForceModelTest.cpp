@@ -1,7 +1,7 @@
 #include "Common/Core/ModelBasics.h"
 #include "Force/Session.h"
 #include "Force/VIRAR1.h"
-#include "Tests/Lab/ProgramParts.h"
+#include "Tests/Lab/SessionDefaults.h"
 #include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>

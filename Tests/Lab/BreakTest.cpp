@@ -1,58 +1,37 @@
-// The break of a model with a limit, on a torsion view whose limit is a number of periods: the view stops with a
+// The break of a model with a limit, on the fake oscillator whose limit is a number of periods: the view stops with a
 // warning and keeps Go disabled; a skip that passes the limit stays at the last period start within it.
+#include "Tests/Lab/FakeProgram.h"
 #include "Tests/Lab/ViewHarness.h"
-#include "Torsion/Program.h"
-#include "Torsion/Syst.h"
 
 namespace {
 
-class BreakingSyst : public Torsion::Syst {
-public:
-    BreakingSyst(Lab::WindowSet& windows, Torsion::Model& model)
-        : Syst(windows, model)
-        , M(model) {}
-    static constexpr int LastPeriod = 3;
-    bool IsBroken = false;
+constexpr int LastPeriod = 3;
 
-protected:
-    bool SkipOnePeriod() override {
-        M.AdvanceOnePeriod();
-        return M.PeriodCount <= LastPeriod;
-    }
-    bool PastBreakOnFrame() const override { return M.PeriodCount > LastPeriod; }
-    bool Broken() const override { return IsBroken; }
-    void SetBroken(bool broken) override { IsBroken = broken; }
-    Core::BoxText BrokenWarning() const override { return {"WARNING !", "Broken", Core::BoxIcon::Exclamation}; }
-
-private:
-    Torsion::Model& M;
-};
-
-struct BreakTest : LabTest::ViewHarness<Torsion::Program> {
+struct BreakTest : LabTest::ViewHarness<LabTest::FakeProgram> {
     void SetUp() override {
-        P.Windows.Register("Syst", [this] { return std::make_unique<BreakingSyst>(P.Windows, P.M); });
+        P.S.BreakAfter = LastPeriod;
+        P.M.Apply();
     }
     bool GoEnabled() const { return Syst->Button("Command_Go")->isEnabled(); }
 };
 
 TEST_F(BreakTest, ASkipPastTheLimitStaysAtTheLastPeriodWithinItWithItsCounters) {
     OpenSyst();
-    Torsion::Model expected = P.M;
-    expected.SkipPeriods(BreakingSyst::LastPeriod);
-    Click("Command_Skip"); // ten periods asked for
+    const double expected = P.M.InitAngle() / 8; // halved each period
+    Click("Command_Skip");                       // ten periods asked for
     ASSERT_EQ(Boxes.Shown.size(), 1U);
     EXPECT_EQ(Boxes.Shown[0].Text, "Broken");
     EXPECT_EQ(Text("Label_Time"), "3");
-    EXPECT_EQ(P.M.PeriodCount, 3);
-    EXPECT_EQ(P.M.SavedPeriodCount, 3);
-    EXPECT_DOUBLE_EQ(P.M.Angle, expected.Angle);
-    EXPECT_DOUBLE_EQ(P.M.SavedAngle, expected.Angle);
+    EXPECT_EQ(P.M.State().PeriodCount, 3);
+    EXPECT_EQ(P.M.State().SavedPeriodCount, 3);
+    EXPECT_DOUBLE_EQ(P.M.State().Angle, expected);
+    EXPECT_DOUBLE_EQ(P.M.State().SavedAngle, expected);
     EXPECT_FALSE(GoEnabled());
     EXPECT_EQ(Caption("Command_Go"), "Go");
     // Skip again only repeats the warning; Go does nothing.
     Click("Command_Skip");
     EXPECT_EQ(Boxes.Shown.size(), 2U);
-    EXPECT_EQ(P.M.PeriodCount, 3);
+    EXPECT_EQ(P.M.State().PeriodCount, 3);
     Syst->GoOrPause();
     EXPECT_FALSE(Syst->SystRunning());
     Click("Command_Rest");
@@ -65,8 +44,8 @@ TEST_F(BreakTest, ABreakWhileRunningStopsAtTheCheckpoint) {
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return !Syst->SystRunning(); }));
     ASSERT_EQ(Boxes.Shown.size(), 1U);
-    EXPECT_EQ(P.M.PeriodCount, 4);
-    EXPECT_DOUBLE_EQ(P.M.Angle, P.M.SavedAngle);
+    EXPECT_EQ(P.M.State().PeriodCount, 4);
+    EXPECT_DOUBLE_EQ(P.M.State().Angle, P.M.State().SavedAngle);
     EXPECT_FALSE(GoEnabled());
     EXPECT_FALSE(Syst->AnimationTimer().Enabled());
     // Coming back keeps the broken state.

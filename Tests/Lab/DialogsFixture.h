@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Common/Toolkit/Boxes.h"
-#include "Tests/Lab/ProgramParts.h"
+#include "Tests/Lab/SessionDefaults.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,12 +18,9 @@
 
 namespace DialogsTest {
 
-// The session and the model of a simulator that keeps the two apart, at their defaults and applied once more, as
-// the dialogs' tests set up the other models.
+// A simulator's session and model at their defaults, as its dialogs take them.
 template <class Session, class Model>
-struct Defaults : LabTest::SessionAndModel<Session, Model> {
-    Defaults() { this->M.Apply(this->S); }
-};
+using SimulatorAtDefaults = LabTest::SessionAndModel<Session, Model>;
 
 inline void Show(QWidget& dialog) {
     dialog.show();

@@ -4,7 +4,6 @@
 
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Common/Toolkit/Look.h"
-#include "Tests/Lab/ProgramParts.h"
 #include "Tests/Lab/ViewHarness.h"
 
 #include <QLineEdit>
@@ -26,18 +25,29 @@ struct PlotsHarness : ViewHarness<Program> {
 
     // The view shown again after Settings changed the model.
     void ComeBackChanged() {
-        SessionOf(this->P).LastFormCode = Core::FormCode::St;
+        this->P.Windows.Shared().LastFormCode = Core::FormCode::St;
         Plots->hide();
         this->P.Windows.Show("Plots");
         this->Settle();
         this->FinishGlide();
     }
 
-    // Runs until `periods` whole periods are on the clock ("Time:"), or the view pauses.
+    // The whole periods on the clock ("Time:"): a simulator's model counts them in its own state or its motion, the
+    // fake one through its state's accessor.
+    std::int64_t PeriodCount() const {
+        if constexpr (requires { this->P.M.PeriodCount; })
+            return this->P.M.PeriodCount;
+        else if constexpr (requires { this->P.M.Motion(); })
+            return this->P.M.Motion().PeriodCount;
+        else
+            return this->P.M.State().PeriodCount;
+    }
+
+    // Runs until `periods` whole periods are on the clock, or the view pauses.
     void RunPeriods(int periods) {
-        const std::int64_t until = MotionOf(this->P).PeriodCount + periods;
+        const std::int64_t until = PeriodCount() + periods;
         if (!Plots->SystRunning()) this->Click("Command_Go");
-        this->RunUntil([&] { return MotionOf(this->P).PeriodCount >= until || !Plots->SystRunning(); }, 600000);
+        this->RunUntil([&] { return PeriodCount() >= until || !Plots->SystRunning(); }, 600000);
     }
 
     void Pause() {
@@ -64,7 +74,7 @@ struct PlotsHarness : ViewHarness<Program> {
         return false;
     }
 
-    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(SessionOf(this->P).Colors.*slot); }
+    QColor Slot(Core::Color Core::Palette::*slot) { return Toolkit::Bgr(this->P.Windows.Shared().Colors.*slot); }
 
     // Text into the time-scale box, then the focus elsewhere, as a user types and leaves it.
     void TypeTimeScale(const char* text) {

@@ -1,8 +1,8 @@
-// The shared time-plot view, through the torsion simulator: the curves against the closed form, Step, Erase, Skip,
+// The shared time-plot view, over the fake oscillator: the curves against its closed form, Step, Erase, Skip,
 // the time-scale box, the after-full modes and a motion at rest; and the scale labels on their own.
 #include "Common/Lab/Plots/AxisScale.h"
+#include "Tests/Lab/FakeProgram.h"
 #include "Tests/Lab/PlotsHarness.h"
-#include "Torsion/Program.h"
 
 #include <QLineEdit>
 
@@ -10,13 +10,13 @@
 
 namespace {
 
-struct PlotsViewTest : LabTest::PlotsHarness<Torsion::Program> {
+struct PlotsViewTest : LabTest::PlotsHarness<LabTest::FakeProgram> {
     // Initial conditions as Settings would leave them before the view is opened.
     void Start(bool friction, const char* angle, const char* velocity) {
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = velocity;
-        P.M.RecomputeModel();
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = velocity;
+        P.M.Apply();
         OpenPlots();
     }
     bool Blank(Lab::StripChart& chart, int x, int y) {
@@ -53,38 +53,42 @@ TEST_F(PlotsViewTest, StepDrawsTwoColumnsWithoutCountingThem) {
     Start(true, " 155.0", " 0.0");
     Click("Command_Step");
     EXPECT_EQ(Plots->AngleChart().At(), 2);
-    EXPECT_EQ(P.M.FrameCount, 0);
+    EXPECT_EQ(P.M.State().FrameCount, 0);
     EXPECT_EQ(Text("Label_Time"), "0");
     EXPECT_FALSE(Plots->SystRunning());
-    EXPECT_TRUE(Shows(Plots->AngleChart(), 2, P.M.Angle * Plots->PxPerRad(), Slot(&Core::Palette::AngleColor)));
+    EXPECT_TRUE(Shows(Plots->AngleChart(), 2, P.M.State().Angle * Plots->PxPerRad(), Slot(&Core::Palette::AngleColor)));
 }
 
 TEST_F(PlotsViewTest, EraseClearsTheChartsAndGoesBackToTheLastWholePeriod) {
     Start(true, " 155.0", " 0.0");
     RunPeriods(2);
     RunUntil([&] { return Plots->AngleChart().At() > 2 * Plots->ColumnsPerPeriod() + 20; });
-    const double checkpoint = P.M.SavedAngle;
+    const double checkpoint = P.M.State().SavedAngle;
     Click("Command_Erase");
     EXPECT_FALSE(Plots->SystRunning());
     EXPECT_EQ(Caption("Command_Go"), "Go");
     EXPECT_EQ(Plots->AngleChart().At(), 0);
-    EXPECT_EQ(P.M.Angle, checkpoint);
+    EXPECT_EQ(P.M.State().Angle, checkpoint);
     EXPECT_EQ(Text("Label_Time"), "2");
-    // What was drawn is gone: the first period's curve left the zero line at column 20.
-    EXPECT_TRUE(Blank(Plots->AngleChart(), 20,
-                      int(std::lround(155 * Core::RadPerDeg * std::cos(Core::TwoPi * 20 / 74) * Plots->PxPerRad()))));
+    // What was drawn is gone: the first period's curve stood far off the zero line at column 10, at
+    // phi = phi0 e^(-g t) (cos t + g sin t) with e^(-2 pi g) = 1/2.
+    const double t = Core::TwoPi * 10 / 74, g = std::log(2.0) / Core::TwoPi;
+    const double phi = 155 * Core::RadPerDeg * std::exp(-g * t) * (std::cos(t) + g * std::sin(t));
+    EXPECT_TRUE(Blank(Plots->AngleChart(), 10, int(std::lround(phi * Plots->PxPerRad()))));
 }
 
 TEST_F(PlotsViewTest, SkipAdvancesWholePeriodsAndFitsTheScalesToTheDecayedSwing) {
+    P.S.Options.SkipText = " 2";
+    P.S.Options.SkipPeriods = 2;
     Start(true, " 155.0", " 0.0");
-    EXPECT_EQ(Text("Label_Ang"), "155");
+    EXPECT_EQ(Text("Label_Ang"), "156"); // 155 sqrt(1 + g^2), g = ln 2 / 2 pi
     Click("Command_Skip");
     FinishGlide();
-    EXPECT_EQ(Text("Label_Time"), "10");
+    EXPECT_EQ(Text("Label_Time"), "2");
     EXPECT_EQ(Plots->AngleChart().At(), 0);
-    // 155 degrees times exp(-beta t) after ten periods, beta = 1 / (2 Q).
-    EXPECT_EQ(Text("Label_Ang"), "27");
-    EXPECT_EQ(Text("Label_AngN"), "-27");
+    // 155 degrees halved in each of the two periods, times sqrt(1 + g^2): 38.99.
+    EXPECT_EQ(Text("Label_Ang"), "39");
+    EXPECT_EQ(Text("Label_AngN"), "-39");
     EXPECT_FALSE(Plots->SystRunning());
 }
 
@@ -101,7 +105,7 @@ TEST_F(PlotsViewTest, TheTimeScaleBoxClampsRefusesAndLaysTheChartsOutAgain) {
         EXPECT_EQ(Plots->PeriodsShown(), c.Periods) << c.Typed;
         EXPECT_EQ(Plots->TimeScale().Box()->text().toStdString(), " " + std::to_string(c.Periods));
         EXPECT_EQ(Plots->ColumnsPerPeriod(), 740 / c.Periods);
-        EXPECT_EQ(P.M.Timing.FramesPerPeriod, 740 / c.Periods); // the model's frames are the columns
+        EXPECT_EQ(P.M.Timing().FramesPerPeriod, 740 / c.Periods); // the model's frames are the columns
         ASSERT_EQ(Boxes.Shown.size(), c.Reported ? 1U : 0U) << c.Typed;
         if (c.Reported) {
             EXPECT_EQ(Boxes.Shown[0].Title, "TIME SCALE");
@@ -143,7 +147,7 @@ TEST_F(PlotsViewTest, ARotorAtRestGetsTheOneDegreeFloorOnBothScales) {
 
 TEST_F(PlotsViewTest, AFullSweepDrawsOverErasesOrPausesAsTheOptionSays) {
     for (Core::AfterFull mode : {Core::AfterFull::DrawOver, Core::AfterFull::EraseAndGoOn, Core::AfterFull::Pause}) {
-        P.M.Options.AfterFullMode = mode;
+        P.S.Options.AfterFullMode = mode;
         Start(false, " 90.0", " 0.0");
         TypeTimeScale("2");
         RunPeriods(2);
@@ -160,9 +164,9 @@ TEST_F(PlotsViewTest, AFullSweepDrawsOverErasesOrPausesAsTheOptionSays) {
 }
 
 TEST_F(PlotsViewTest, CustomScalesLabelTheirOwnValueAndClipWhatLiesBeyond) {
-    P.M.Options.AutoScale = false;
-    P.M.Options.CustomMaxAngle = float(1.4 * Core::RadPerDeg);
-    P.M.Options.CustomMaxAngVelocity = 0.05F;
+    P.S.Options.AutoScale = false;
+    P.S.Options.CustomMaxAngle = float(1.4 * Core::RadPerDeg);
+    P.S.Options.CustomMaxAngVelocity = 0.05F;
     Start(false, " 155.0", " 0.0");
     EXPECT_EQ(Text("Label_Ang"), "1.4");
     EXPECT_EQ(Text("Label_AngN"), "-1.4");
@@ -184,15 +188,15 @@ TEST_F(PlotsViewTest, LeavingForTheSystemViewAndBackStartsAgainFromTheInitialCon
     Settle();
     EXPECT_FALSE(Plots->isVisible());
     EXPECT_FALSE(Plots->SystRunning());
-    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Sy);
     auto* syst = dynamic_cast<Lab::SystView*>(P.Windows.Get("Syst"));
     syst->Action("Mnu_Plots")->trigger();
     Settle();
     FinishGlide();
     EXPECT_TRUE(Plots->isVisible());
-    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Pl);
+    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Pl);
     EXPECT_EQ(Text("Label_Time"), "0");
-    EXPECT_EQ(P.M.Angle, P.M.InitAngle);
+    EXPECT_EQ(P.M.State().Angle, P.M.InitAngle());
     EXPECT_EQ(Plots->AngleChart().At(), 0);
     EXPECT_EQ(Caption("Command_Go"), "Go");
 }

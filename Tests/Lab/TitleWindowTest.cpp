@@ -1,12 +1,12 @@
-// The shared start window, through the torsion simulator's.
+// The shared start window, of the fake oscillator's program.
+#include "Tests/Lab/FakeProgram.h"
 #include "Tests/Lab/ViewHarness.h"
-#include "Torsion/Program.h"
 
 #include "Common/Toolkit/RaisedLabel.h"
 
 namespace {
 
-using TitleWindowTest = LabTest::ViewHarness<Torsion::Program>;
+using TitleWindowTest = LabTest::ViewHarness<LabTest::FakeProgram>;
 
 QColor CaptionColor(QPushButton* button) {
     return button->palette().color(QPalette::ButtonText);
@@ -60,7 +60,7 @@ TEST_F(TitleWindowTest, TheRotorSwingsWithoutFrictionAndStartsAgainAtEachActivat
     Settle();
     EXPECT_TRUE(Title->Animating());
     EXPECT_FLOAT_EQ(motion.Angle, 2.0F);
-    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Tl);
+    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Tl);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "Common/Core/ModelBasics.h"
 #include "Square/SQUARE1.h"
 #include "Square/Session.h"
-#include "Tests/Lab/ProgramParts.h"
+#include "Tests/Lab/SessionDefaults.h"
 #include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>

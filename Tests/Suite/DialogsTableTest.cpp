@@ -1,5 +1,5 @@
 // One table of typed texts over every number of every simulator's dialogs: each gives its message or its value.
-#include "DialogsFixture.h"
+#include "Tests/Lab/DialogsFixture.h"
 
 #include "Common/Core/NumberLocale.h"
 #include "Common/Core/NumberPattern.h"
@@ -113,9 +113,14 @@ TEST(DialogsTable, EveryTypedTextGivesItsMessageOrItsValue) {
     }
 }
 
-// Every box of a Settings dialog typed beyond its limits, then Cancel.
-template <class Dialog>
-void TypeBeyondTheLimitsAndCancel(Dialog& dialog) {
+// Every box of a simulator's Settings dialog typed beyond its limits, then Cancel: the model is as it was.
+// `holder` is what holds the texts: the model, or the session of a simulator that keeps them there; `args` are what
+// the dialog takes before its parent.
+template <class Dialog, class Holder, class... Args>
+void CancelLeavesAsItWas(Holder& holder, const std::vector<std::string Holder::*>& texts, Args&... args) {
+    const Holder before = holder;
+    Toolkit::BoxSeam boxes;
+    Dialog dialog(args..., nullptr);
     DialogsTest::Show(dialog);
     for (QLineEdit* box : dialog.template findChildren<QLineEdit*>()) {
         if (!box->isEnabled()) continue;
@@ -123,16 +128,9 @@ void TypeBeyondTheLimitsAndCancel(Dialog& dialog) {
     }
     DialogsTest::Leave(dialog);
     DialogsTest::Click(dialog, "Command_Cancel");
-}
-
-// A simulator's Settings dialog typed beyond its limits, then Cancel: the texts the dialog edits (in `Held`, the
-// model or the session that holds them) are as they were.
-template <class Held>
-void ExpectAsItWas(const Held& held, const Held& before, const std::vector<std::string Held::*>& texts,
-                   const Toolkit::BoxSeam& boxes) {
-    for (auto text : texts) EXPECT_EQ(held.*text, before.*text);
-    EXPECT_EQ(held.FrictionOn, before.FrictionOn);
-    EXPECT_EQ(held.LastFormCode, before.LastFormCode);
+    for (auto text : texts) EXPECT_EQ(holder.*text, before.*text);
+    EXPECT_EQ(holder.FrictionOn, before.FrictionOn);
+    EXPECT_EQ(holder.LastFormCode, before.LastFormCode);
     EXPECT_FALSE(boxes.Shown.empty());
 }
 
@@ -141,22 +139,13 @@ void CancelLeavesTheModel(std::vector<std::string Model::*> texts) {
     Model model;
     model.InitDefaults();
     model.RecomputeModel();
-    const Model before = model;
-    Toolkit::BoxSeam boxes;
-    Dialog dialog(model, nullptr);
-    TypeBeyondTheLimitsAndCancel(dialog);
-    ExpectAsItWas(model, before, texts, boxes);
+    CancelLeavesAsItWas<Dialog>(model, texts, model);
 }
 
-// The same for a simulator whose session holds the texts apart from its model.
 template <class Session, class Model, class Dialog>
 void CancelLeavesTheSession(std::vector<std::string Session::*> texts) {
-    DialogsTest::Defaults<Session, Model> d;
-    const Session before = d.S;
-    Toolkit::BoxSeam boxes;
-    Dialog dialog(d.S, d.M, nullptr);
-    TypeBeyondTheLimitsAndCancel(dialog);
-    ExpectAsItWas(d.S, before, texts, boxes);
+    DialogsTest::SimulatorAtDefaults<Session, Model> at;
+    CancelLeavesAsItWas<Dialog>(at.S, texts, at.S, at.M);
 }
 
 TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {
@@ -170,12 +159,12 @@ TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {
     CancelLeavesTheSession<Square::Session, Square::Model, Square::Settings>(
         {&Square::Session::ExcitationPeriodText, &Square::Session::RodAmplitudeText, &Square::Session::QualityText,
          &Square::Session::InitAngleText, &Square::Session::InitVelocityText});
-    CancelLeavesTheModel<Gorvel::Model, Gorvel::Settings>(
-        {&Gorvel::Model::ExcitationPeriodText, &Gorvel::Model::DepthText, &Gorvel::Model::QualityText,
-         &Gorvel::Model::InitAngleText, &Gorvel::Model::InitVelocityText});
-    CancelLeavesTheModel<Lintum::Model, Lintum::Settings>(
-        {&Lintum::Model::ExcitationPeriodText, &Lintum::Model::DepthText, &Lintum::Model::QualityText,
-         &Lintum::Model::InitAngleText, &Lintum::Model::InitVelocityText});
+    CancelLeavesTheSession<Gorvel::Session, Gorvel::Model, Gorvel::Settings>(
+        {&Gorvel::Session::ExcitationPeriodText, &Gorvel::Session::DepthText, &Gorvel::Session::QualityText,
+         &Gorvel::Session::InitAngleText, &Gorvel::Session::InitVelocityText});
+    CancelLeavesTheSession<Lintum::Session, Lintum::Model, Lintum::Settings>(
+        {&Lintum::Session::ExcitationPeriodText, &Lintum::Session::DepthText, &Lintum::Session::QualityText,
+         &Lintum::Session::InitAngleText, &Lintum::Session::InitVelocityText});
     CancelLeavesTheModel<Pendulum::Model, Pendulum::Settings>(
         {&Pendulum::Model::QualityText, &Pendulum::Model::InitAngleText, &Pendulum::Model::InitVelocityText});
 }
