@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Common/Toolkit/Boxes.h"
+#include "Tests/Lab/SessionDefaults.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,14 +20,7 @@ namespace DialogsTest {
 
 // A simulator's session and model at their defaults, as its dialogs take them.
 template <class Session, class Model>
-struct SimulatorAtDefaults {
-    Session S;
-    Model M;
-    SimulatorAtDefaults() {
-        S.InitDefaults();
-        M.InitDefaults(S);
-    }
-};
+using SimulatorAtDefaults = LabTest::SessionAndModel<Session, Model>;
 
 inline void Show(QWidget& dialog) {
     dialog.show();

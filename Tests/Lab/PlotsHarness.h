@@ -32,8 +32,8 @@ struct PlotsHarness : ViewHarness<Program> {
         this->FinishGlide();
     }
 
-    // The whole periods on the clock ("Time:"): a simulator's model counts them in its own state, the fake one
-    // through its state's accessor.
+    // The whole periods on the clock ("Time:"): a simulator's model counts them in its own state or its motion, the
+    // fake one through its state's accessor.
     std::int64_t PeriodCount() const {
         if constexpr (requires { this->P.M.PeriodCount; })
             return this->P.M.PeriodCount;

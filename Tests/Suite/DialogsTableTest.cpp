@@ -153,12 +153,12 @@ TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {
         {&Torsion::Model::QualityText, &Torsion::Model::InitAngleText, &Torsion::Model::InitVelocityText});
     CancelLeavesTheModel<Dry::Model, Dry::Settings>({&Dry::Model::DeadZoneText, &Dry::Model::QualityText,
                                                      &Dry::Model::InitAngleText, &Dry::Model::InitVelocityText});
-    CancelLeavesTheModel<Force::Model, Force::Settings>(
-        {&Force::Model::ExcitationFrequencyText, &Force::Model::RodAmplitudeText, &Force::Model::QualityText,
-         &Force::Model::InitAngleText, &Force::Model::InitVelocityText});
-    CancelLeavesTheModel<Square::Model, Square::Settings>(
-        {&Square::Model::ExcitationPeriodText, &Square::Model::RodAmplitudeText, &Square::Model::QualityText,
-         &Square::Model::InitAngleText, &Square::Model::InitVelocityText});
+    CancelLeavesTheSession<Force::Session, Force::Model, Force::Settings>(
+        {&Force::Session::ExcitationFrequencyText, &Force::Session::RodAmplitudeText, &Force::Session::QualityText,
+         &Force::Session::InitAngleText, &Force::Session::InitVelocityText});
+    CancelLeavesTheSession<Square::Session, Square::Model, Square::Settings>(
+        {&Square::Session::ExcitationPeriodText, &Square::Session::RodAmplitudeText, &Square::Session::QualityText,
+         &Square::Session::InitAngleText, &Square::Session::InitVelocityText});
     CancelLeavesTheSession<Gorvel::Session, Gorvel::Model, Gorvel::Settings>(
         {&Gorvel::Session::ExcitationPeriodText, &Gorvel::Session::DepthText, &Gorvel::Session::QualityText,
          &Gorvel::Session::InitAngleText, &Gorvel::Session::InitVelocityText});

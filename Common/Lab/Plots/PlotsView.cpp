@@ -6,6 +6,7 @@
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -202,11 +203,11 @@ void PlotsView::SetPlotsColours() {
 }
 
 void PlotsView::SetChartsCaption(const std::string& caption) {
-    findChild<QGroupBox*>("Frame_Plots")->setTitle(QString::fromStdString(caption));
+    Toolkit::Named<QGroupBox>(*this, "Frame_Plots", "frame")->setTitle(QString::fromStdString(caption));
 }
 
 void PlotsView::ShowLegend(bool shown) {
-    if (QWidget* legend = findChild<QWidget*>("Frame_Legend")) legend->setVisible(shown);
+    if (Pic_Legend) Pic_Legend->Frame()->setVisible(shown);
 }
 
 void PlotsView::RedrawZeroLines() {

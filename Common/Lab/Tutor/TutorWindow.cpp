@@ -13,6 +13,7 @@
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/RaisedLabel.h"
 #include "Common/Toolkit/Sizes.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -368,20 +369,9 @@ void TutorWindow::BuildMenus() {
             Toolkit::AddCommand(bar, "Mnu_Help", Q(Design.ExplanationCaption),
                                 [this] { ShowExplanation(this, Explain()); });
             break;
-        case TutorMenu::Help: {
-            QMenu* instr = Toolkit::AddMenu(bar, "Mnu_Instr", "&Help");
-            for (const HelpItem& item : Design.HelpMenu) {
-                if (item.Caption == nullptr) {
-                    Toolkit::AddSeparator(instr, item.Name);
-                } else if (item.Box == nullptr) {
-                    Toolkit::AddItem(instr, item.Name, Q(item.Caption), [this, &help] { OfferManual(this, help); });
-                } else {
-                    Toolkit::AddItem(instr, item.Name, Q(item.Caption),
-                                     [this, &help, box = item.Box] { ShowHelp(this, help.*box); });
-                }
-            }
+        case TutorMenu::Help:
+            AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Instr", "&Help"), Design.HelpMenu, help, this);
             break;
-        }
         case TutorMenu::Close:
             Toolkit::AddCommand(bar, "Mnu_Close", "Clo&se", [this] { Exit(); });
             break;
@@ -420,7 +410,8 @@ void TutorWindow::AddHints() {
         return Q(TutorRunning() ? Design.GoHintRunning : Design.GoHintPaused);
     });
     auto fixed = [this](const char* name, const char* text) {
-        if (QWidget* w = findChild<QWidget*>(name)) HintOn(w, [t = Q(text)] { return t; });
+        if (auto* w = Toolkit::Named<QWidget>(*this, name, "control with a hint"))
+            HintOn(w, [t = Q(text)] { return t; });
     };
     fixed("Command_Back", Design.BackHint);
     fixed("Command_More", Design.MoreHint);
@@ -483,15 +474,15 @@ SharedState& TutorWindow::Shared() {
 }
 
 QLabel* TutorWindow::Find(const char* name) const {
-    return findChild<QLabel*>(name);
+    return Toolkit::Named<QLabel>(*this, name, "label");
 }
 
 QPushButton* TutorWindow::Button(const char* name) const {
-    return findChild<QPushButton*>(name);
+    return Toolkit::Named<QPushButton>(*this, name, "button");
 }
 
 QAction* TutorWindow::Action(const char* name) const {
-    return findChild<QAction*>(name);
+    return Toolkit::Named<QAction>(*this, name, "menu item");
 }
 
 void TutorWindow::SetText(const char* label, const std::string& text) {
@@ -514,12 +505,23 @@ void TutorWindow::ShowFrames(const char* below, const char* cover, const char* d
         const char* wanted = frame.second == Place::Below ? below : frame.second == Place::Cover ? cover : dialog;
         frame.first->setVisible(wanted != nullptr && name == wanted);
     }
+    CheckFrame(below, Place::Below);
+    CheckFrame(cover, Place::Cover);
+    CheckFrame(dialog, Place::Dialog);
     DeviceColumn->setVisible(cover == nullptr);
 }
 
 void TutorWindow::ShowBelow(const char* name) {
     for (auto& [frameName, frame] : Frames)
         if (frame.second == Place::Below) frame.first->setVisible(name != nullptr && frameName == name);
+    CheckFrame(name, Place::Below);
+}
+
+// A page that names a frame the tutorial never added, or added at another place, would show nothing there.
+void TutorWindow::CheckFrame(const char* name, Place place) const {
+    if (name == nullptr) return;
+    const auto frame = Frames.find(name);
+    if (frame == Frames.end() || frame->second.second != place) Toolkit::WiringFault("frame", name, this);
 }
 
 // --- Load and activation ---

@@ -257,6 +257,7 @@ private:
     void Broke() override;
     void Exit();
     void ShowFrames(const char* below, const char* cover, const char* dialog);
+    void CheckFrame(const char* name, Place place) const;
     // Fixes the window's size for the contents and every page.
     void FitEveryPage();
     // The page's text with the footer it takes.

@@ -6,6 +6,7 @@
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Picture.h"
 #include "Common/Toolkit/Sizes.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -437,11 +438,11 @@ void SystLayout::FitSmallScreen() {
     };
     if (Window.sizeHint().width() > most.width()) {
         narrow(Body, Toolkit::Px(45), Toolkit::Px(60));
-        narrow(Window.findChild<QFrame*>("Panel3D1"), Toolkit::Px(45), Toolkit::Px(60));
+        narrow(Toolkit::Named<QFrame>(Window, "Panel3D1", "frame"), Toolkit::Px(45), Toolkit::Px(60));
         reflow(Body);
     }
     const int excess = Window.sizeHint().width() - most.width();
-    if (auto* unit = SkipControls->Box()->parentWidget()->findChild<QLabel*>(Design.SkipUnitLabel);
+    if (auto* unit = Toolkit::Named<QLabel>(*SkipControls->Box()->parentWidget(), Design.SkipUnitLabel, "label");
         unit && excess > 0) {
         unit->setWordWrap(true);
         unit->setMaximumWidth(std::max(Toolkit::Px(1300), unit->sizeHint().width() - excess));

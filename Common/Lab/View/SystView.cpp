@@ -10,6 +10,7 @@
 #include "Common/Toolkit/Picture.h"
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -154,20 +155,9 @@ void SystView::BuildMenus() {
         case SystMenu::Manual:
             Toolkit::AddCommand(bar, "Mnu_Manual", Q(Design.ManualCaption), [this, &help] { OfferManual(this, help); });
             break;
-        case SystMenu::Help: {
-            QMenu* menu = Toolkit::AddMenu(bar, "Mnu_Help", "&Help");
-            for (const HelpItem& item : Design.HelpMenu) {
-                if (item.Caption == nullptr) {
-                    Toolkit::AddSeparator(menu, item.Name);
-                } else if (item.Box == nullptr) {
-                    Toolkit::AddItem(menu, item.Name, Q(item.Caption), [this, &help] { OfferManual(this, help); });
-                } else {
-                    Toolkit::AddItem(menu, item.Name, Q(item.Caption),
-                                     [this, &help, box = item.Box] { ShowHelp(this, help.*box); });
-                }
-            }
+        case SystMenu::Help:
+            AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Help", "&Help"), Design.HelpMenu, help, this);
             break;
-        }
         case SystMenu::Quit:
             Toolkit::AddCommand(bar, "Mnu_Quit", "&Quit", [] { Toolkit::EndProgram(); });
             break;
@@ -246,7 +236,8 @@ void SystView::AddHints() {
     HintOn(centralWidget(), [] { return QString(); });
     HintOn(Command_Go, [this] { return Q(SystRunning() ? Design.GoHintRunning : Design.GoHintPaused); });
     for (const Hint& h : Design.Hints)
-        if (QWidget* control = findChild<QWidget*>(h.Control)) HintOn(control, [text = Q(h.Text)] { return text; });
+        if (auto* control = Toolkit::Named<QWidget>(*this, h.Control, "control with a hint"))
+            HintOn(control, [text = Q(h.Text)] { return text; });
 }
 
 // A move over a control reaches its frames too; the innermost control with a hint of its own has the say.
@@ -264,11 +255,11 @@ SharedState& SystView::Shared() {
 }
 
 QLabel* SystView::Find(const char* name) const {
-    return findChild<QLabel*>(name);
+    return Toolkit::Named<QLabel>(*this, name, "label");
 }
 
 QPushButton* SystView::Button(const char* name) const {
-    return findChild<QPushButton*>(name);
+    return Toolkit::Named<QPushButton>(*this, name, "button");
 }
 
 void SystView::EnableSpectrum(bool enabled) {
@@ -276,7 +267,7 @@ void SystView::EnableSpectrum(bool enabled) {
 }
 
 QAction* SystView::Action(const char* name) const {
-    return findChild<QAction*>(name);
+    return Toolkit::Named<QAction>(*this, name, "menu item");
 }
 
 void SystView::SetText(const char* label, const std::string& text) {
@@ -292,7 +283,7 @@ void SystView::SetTexts(const std::vector<std::pair<const char*, std::string>>& 
 
 void SystView::ShowLabels(std::initializer_list<const char*> labels, bool visible) {
     for (const char* name : labels) {
-        QLabel* l = name ? Find(name) : nullptr;
+        QLabel* l = Find(name);
         if (l == nullptr) continue;
         QSizePolicy keep = l->sizePolicy();
         keep.setRetainSizeWhenHidden(true);

@@ -39,6 +39,7 @@
 #include "Common/Lab/View/SkipBox.h"
 #include "Common/Lab/View/Sweep.h"
 #include "Common/Lab/View/SystLayout.h"
+#include "Common/Lab/View/ViewMenus.h"
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Timer.h"
 
@@ -99,32 +100,6 @@ struct ViewItem {
     const char* Name = nullptr;
     const char* Caption = nullptr;
     const char* Opens = nullptr;
-};
-
-// The commands a view offers in its menus and its context menu.
-enum class SystCommand {
-    StartPause,
-    Step,
-    Restart,
-    ResetTimer,
-    ResetCounter,
-    Explain,
-    Input,
-    Options,
-    Exit,
-    Erase, // the plot views' Erase
-    Separator
-};
-struct ContextItem {
-    SystCommand Command = SystCommand::Separator;
-    const char* Caption = nullptr;
-};
-
-// An entry of the Help menu: a box of the simulator's HelpTexts, the offer of its manual, or a separator.
-struct HelpItem {
-    const char* Name = nullptr;
-    const char* Caption = nullptr;
-    Core::BoxText HelpTexts::*Box = nullptr; // nullptr with a caption: the manual
 };
 
 // The menu bar, in the order a simulator lists it.
@@ -284,6 +259,7 @@ public:
 
     // For the tests and the desk driver.
     bool SystRunning() const { return Anim.Running(); }
+    // The label, button or menu item of that name; a wiring fault when the view has none.
     QLabel* Find(const char* name) const;
     QPushButton* Button(const char* name) const;
     QScrollBar* SpeedScroll() const { return Layout.Speed_Scroll; }
@@ -397,9 +373,12 @@ protected:
     void ShowTurningAngles(bool force = false);
     void SetText(const char* label, const std::string& text);
     void SetTexts(const std::vector<std::pair<const char*, std::string>>& texts); // in their order
-    // Shows or hides the labels, those not there left alone.
+    // Shows or hides the labels, keeping their room.
     void ShowLabels(std::initializer_list<const char*> labels, bool visible);
-    void ShowAlert(bool visible) { ShowLabels({Design.Alert.Name}, visible); }
+    // The warning label under the results, in a view that has one.
+    void ShowAlert(bool visible) {
+        if (Design.Alert.Name) ShowLabels({Design.Alert.Name}, visible);
+    }
     // The Spectrum menu; it stays disabled while the program has no window "Spectr".
     void EnableSpectrum(bool enabled);
 
