@@ -17,6 +17,7 @@ public:
 
 protected:
     using Base::M;
+    using Base::S;
 
     void EndSkip() override {
         M.EndSkip();
@@ -25,20 +26,20 @@ protected:
     }
     Lab::DialMarks Marks() const override {
         Lab::DialMarks marks = Base::Marks();
-        marks.DeadZone = M.DeadZone;
+        marks.DeadZone = M.DeadZone();
         return marks;
     }
 
     // Whether the swing under way has a centre to dot, and where it is (rad).
-    bool SwingCentreShown() const { return !M.Stopped && M.RunMaxAngle > M.DeadZone; }
-    double SwingCentre() const { return -M.DeadZone * Core::Sgn(M.AngVelocity); }
+    bool SwingCentreShown() const { return !M.Stopped() && S.Scales.Angle > M.DeadZone(); }
+    double SwingCentre() const { return -M.DeadZone() * Core::Sgn(M.Motion().AngVelocity); }
 
     // The edges of the dead zone on the phase plane, when the motion reaches beyond them.
     void MarkDeadZone(Lab::PhasePlane& plane, double width) {
-        if (M.DeadZone <= 0 || M.RunMaxAngle <= M.DeadZone) return;
+        if (M.DeadZone() <= 0 || S.Scales.Angle <= M.DeadZone()) return;
         const QColor color = this->Slot(&Core::Palette::AngleColor);
-        plane.Mark(M.DeadZone, 0, color, width);
-        plane.Mark(-M.DeadZone, 0, color, width);
+        plane.Mark(M.DeadZone(), 0, color, width);
+        plane.Mark(-M.DeadZone(), 0, color, width);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Dry/DeadZoneView.h"
+#include "Dry/Session.h"
 #include "Dry/ZOD1.h"
 
 namespace Dry {
@@ -14,17 +15,17 @@ const Lab::PlotsSpec& PlotsSpec();
 
 class Plots : public DeadZoneView<Lab::PlotsView> {
 public:
-    Plots(Lab::WindowSet& windows, Model& model);
+    Plots(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 3;
     // The time scale after a change of the model: from the dead zone and the quality factor, 3 to 24 periods.
-    static int TimeScaleFor(const Model& model);
+    static int TimeScaleFor(const Session& session, const Model& model);
 
 protected:
     void SetSystTimeStep() override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
-    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    int ChooseTimeScale() const override { return TimeScaleFor(S, M); }
     Lab::PlotScales FitScales() override;
     void DrawPlotsColumn() override;
     void RestartPlotsCurves() override;

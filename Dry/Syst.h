@@ -5,18 +5,19 @@
 
 #include "Common/Lab/FreeRotor/FreeRotorView.h"
 #include "Common/Lab/View/SystView.h"
+#include "Dry/Session.h"
 #include "Dry/ZOD1.h"
 
 namespace Dry {
 
 const Lab::SystSpec& SystSpec();
 
-// An example of the plot views into the model: its dead zone, then as every free rotor's example.
-void LoadExample(Model& m, const Lab::FreeExample& e);
+// An example of the plot views into the session and the model: its dead zone, then as every free rotor's example.
+void LoadExample(Session& s, Model& m, const Lab::FreeExample& e);
 
 class Syst : public Lab::FreeRotorView<Lab::SystView, Model> {
 public:
-    Syst(Lab::WindowSet& windows, Model& model);
+    Syst(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 3;
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Common/Lab/Tutor/TutorWindow.h"
+#include "Dry/Session.h"
 #include "Dry/ZOD1.h"
 
 #include <random>
@@ -19,20 +20,20 @@ const Lab::TutorSpec& TutorSpec();
 
 class Tutor : public Lab::TutorWindow {
 public:
-    Tutor(Lab::WindowSet& windows, Model& model);
+    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
+    Core::MotionState& Motion() override { return M.MotionForViews(); }
+    Core::ViewTiming Timing() const override { return M.Timing(); }
     void SetTutorTimeStep() override;
-    int TimerInterval() const override { return 3 - M.Options.SpeedValue; }
+    int TimerInterval() const override { return 3 - S.Options.SpeedValue; }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override { return M.EndFrame(); }
     void LoadPage(const Lab::TutorPage& page) override;
     void RestartMotion() override { M.Restart(); }
     Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
-    bool Stopped() const override { return M.Stopped; }
+    bool Stopped() const override { return M.Stopped(); }
     void CloseBox() override;
     bool BeforeGo() override;
     void DrawFrames() override;
@@ -43,6 +44,7 @@ private:
     void PlaceTutorRotorInDeadZone();
     void DrawDryFrictionCharacteristic();
 
+    Session& S;
     Model& M;
     Toolkit::Picture* Pic_A = nullptr;
     std::mt19937 Random;

@@ -4,6 +4,7 @@
 
 #include "Common/Lab/FreeRotor/FreeRotorView.h"
 #include "Common/Lab/Plots/PlotsView.h"
+#include "Torsion/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
 namespace Torsion {
@@ -50,17 +51,17 @@ constexpr Lab::FreeExample ShownOver(Lab::FreeExample example, int periods) {
 
 class Plots : public Lab::FreeRotorView<Lab::PlotsView, Model> {
 public:
-    Plots(Lab::WindowSet& windows, Model& model);
+    Plots(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 3;
     // The time scale after a change of the model: from the quality factor, 3 to 24 periods.
-    static int TimeScaleFor(const Model& model);
+    static int TimeScaleFor(const Session& session, const Model& model);
 
 protected:
     void SetSystTimeStep() override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
-    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    int ChooseTimeScale() const override { return TimeScaleFor(S, M); }
     Lab::PlotScales FitScales() override;
 };
 

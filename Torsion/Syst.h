@@ -5,6 +5,7 @@
 
 #include "Common/Lab/FreeRotor/FreeRotorView.h"
 #include "Common/Lab/View/SystView.h"
+#include "Torsion/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
 namespace Torsion {
@@ -13,7 +14,7 @@ const Lab::SystSpec& SystSpec();
 
 class Syst : public Lab::FreeRotorView<Lab::SystView, Model> {
 public:
-    Syst(Lab::WindowSet& windows, Model& model);
+    Syst(Lab::WindowSet& windows, Session& session, Model& model);
 
     // The three examples of the Examples menu.
     static constexpr int ExampleCount = 3;

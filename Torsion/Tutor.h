@@ -5,6 +5,7 @@
 
 #include "Common/Lab/Tutor/Circuit.h"
 #include "Common/Lab/Tutor/TutorWindow.h"
+#include "Torsion/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
 namespace Torsion {
@@ -13,13 +14,13 @@ const Lab::TutorSpec& TutorSpec();
 
 class Tutor : public Lab::TutorWindow {
 public:
-    Tutor(Lab::WindowSet& windows, Model& model);
+    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
+    Core::MotionState& Motion() override { return M.MotionForViews(); }
+    Core::ViewTiming Timing() const override { return M.Timing(); }
     void SetTutorTimeStep() override;
-    int TimerInterval() const override { return 3 - M.Options.SpeedValue; }
+    int TimerInterval() const override { return 3 - S.Options.SpeedValue; }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override { return M.EndFrame(); }
     void LoadPage(const Lab::TutorPage& page) override;
@@ -31,6 +32,7 @@ protected:
     void Activated() override;
 
 private:
+    Session& S;
     Model& M;
     Lab::CircuitFrame Circuit;
 };

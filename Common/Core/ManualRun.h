@@ -1,10 +1,11 @@
 // Runs of a simulator's own model for its manual: the same view steps the program animates with, sampled after every
 // sub-frame, with the turning angles the model notes at each reversal of the velocity. The model is any of the
-// suite's: it has view timing, Restart, AdvanceSubframe, EndFrame, Angle, AngVelocity, Reversals and Turning.
+// suite's: it has view timing, Restart, AdvanceSubframe, EndFrame, and its MotionState (its base, or Motion()).
 #pragma once
 
 #include "Common/Core/ManualRecord.h"
 #include "Common/Core/ModelBasics.h"
+#include "Common/Core/MotionState.h"
 
 #include <cmath>
 #include <vector>
@@ -22,6 +23,15 @@ struct RecordedRun {
     std::vector<double> TurningAngles; // rad, in the order the rotor reached them; a start at rest is the first
 };
 
+// The motion of a model that is a MotionState, or that hands its state out as Motion().
+inline const MotionState& StateOf(const MotionState& model) {
+    return model;
+}
+template <typename Model>
+auto StateOf(const Model& model) -> decltype(model.Motion()) {
+    return model.Motion();
+}
+
 inline constexpr int ManualFramesPerPeriod = 60; // even, so that half-period switches fall on a frame
 inline constexpr int ManualSubframesPerFrame = 2;
 
@@ -33,19 +43,20 @@ RecordedRun RecordRun(Model& model, double periods, Stop stop) {
                          .SubframesPerFrame = ManualSubframesPerFrame,
                          .StepsPerSubframe = 20});
     model.Restart();
+    const MotionState& state = StateOf(model);
     RecordedRun run;
-    run.Samples.push_back({0, model.Angle, model.AngVelocity});
-    if (model.AngVelocity == 0) run.TurningAngles.push_back(model.Angle);
+    run.Samples.push_back({0, state.Angle, state.AngVelocity});
+    if (state.AngVelocity == 0) run.TurningAngles.push_back(state.Angle);
     const double dt = 1.0 / (ManualFramesPerPeriod * ManualSubframesPerFrame);
     const int frames = int(std::lround(periods * ManualFramesPerPeriod));
-    int sign = model.Reversals.KeptSign;
+    int sign = state.Reversals.KeptSign;
     for (int frame = 0; frame < frames; ++frame) {
         for (int sub = 0; sub < ManualSubframesPerFrame; ++sub) {
             model.AdvanceSubframe();
-            run.Samples.push_back({run.Samples.back().Periods + dt, model.Angle, model.AngVelocity});
-            if (model.Reversals.KeptSign != sign) {
-                sign = model.Reversals.KeptSign;
-                run.TurningAngles.push_back(sign < 0 ? model.Turning.Positive : model.Turning.Negative);
+            run.Samples.push_back({run.Samples.back().Periods + dt, state.Angle, state.AngVelocity});
+            if (state.Reversals.KeptSign != sign) {
+                sign = state.Reversals.KeptSign;
+                run.TurningAngles.push_back(sign < 0 ? state.Turning.Positive : state.Turning.Negative);
             }
         }
         model.EndFrame();

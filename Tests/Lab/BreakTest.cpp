@@ -8,8 +8,8 @@ namespace {
 
 class BreakingSyst : public Torsion::Syst {
 public:
-    BreakingSyst(Lab::WindowSet& windows, Torsion::Model& model)
-        : Syst(windows, model)
+    BreakingSyst(Lab::WindowSet& windows, Torsion::Session& session, Torsion::Model& model)
+        : Syst(windows, session, model)
         , M(model) {}
     static constexpr int LastPeriod = 3;
     bool IsBroken = false;
@@ -17,9 +17,9 @@ public:
 protected:
     bool SkipOnePeriod() override {
         M.AdvanceOnePeriod();
-        return M.PeriodCount <= LastPeriod;
+        return M.Motion().PeriodCount <= LastPeriod;
     }
-    bool PastBreakOnFrame() const override { return M.PeriodCount > LastPeriod; }
+    bool PastBreakOnFrame() const override { return M.Motion().PeriodCount > LastPeriod; }
     bool Broken() const override { return IsBroken; }
     void SetBroken(bool broken) override { IsBroken = broken; }
     Core::BoxText BrokenWarning() const override { return {"WARNING !", "Broken", Core::BoxIcon::Exclamation}; }
@@ -30,7 +30,7 @@ private:
 
 struct BreakTest : LabTest::ViewHarness<Torsion::Program> {
     void SetUp() override {
-        P.Windows.Register("Syst", [this] { return std::make_unique<BreakingSyst>(P.Windows, P.M); });
+        P.Windows.Register("Syst", [this] { return std::make_unique<BreakingSyst>(P.Windows, P.S, P.M); });
     }
     bool GoEnabled() const { return Syst->Button("Command_Go")->isEnabled(); }
 };
@@ -43,16 +43,16 @@ TEST_F(BreakTest, ASkipPastTheLimitStaysAtTheLastPeriodWithinItWithItsCounters) 
     ASSERT_EQ(Boxes.Shown.size(), 1U);
     EXPECT_EQ(Boxes.Shown[0].Text, "Broken");
     EXPECT_EQ(Text("Label_Time"), "3");
-    EXPECT_EQ(P.M.PeriodCount, 3);
-    EXPECT_EQ(P.M.SavedPeriodCount, 3);
-    EXPECT_DOUBLE_EQ(P.M.Angle, expected.Angle);
-    EXPECT_DOUBLE_EQ(P.M.SavedAngle, expected.Angle);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 3);
+    EXPECT_EQ(P.M.Motion().SavedPeriodCount, 3);
+    EXPECT_DOUBLE_EQ(P.M.Motion().Angle, expected.Motion().Angle);
+    EXPECT_DOUBLE_EQ(P.M.Motion().SavedAngle, expected.Motion().Angle);
     EXPECT_FALSE(GoEnabled());
     EXPECT_EQ(Caption("Command_Go"), "Go");
     // Skip again only repeats the warning; Go does nothing.
     Click("Command_Skip");
     EXPECT_EQ(Boxes.Shown.size(), 2U);
-    EXPECT_EQ(P.M.PeriodCount, 3);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 3);
     Syst->GoOrPause();
     EXPECT_FALSE(Syst->SystRunning());
     Click("Command_Rest");
@@ -65,8 +65,8 @@ TEST_F(BreakTest, ABreakWhileRunningStopsAtTheCheckpoint) {
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return !Syst->SystRunning(); }));
     ASSERT_EQ(Boxes.Shown.size(), 1U);
-    EXPECT_EQ(P.M.PeriodCount, 4);
-    EXPECT_DOUBLE_EQ(P.M.Angle, P.M.SavedAngle);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 4);
+    EXPECT_DOUBLE_EQ(P.M.Motion().Angle, P.M.Motion().SavedAngle);
     EXPECT_FALSE(GoEnabled());
     EXPECT_FALSE(Syst->AnimationTimer().Enabled());
     // Coming back keeps the broken state.

@@ -113,15 +113,12 @@ TEST(DialogsTable, EveryTypedTextGivesItsMessageOrItsValue) {
     }
 }
 
-// Every box of a simulator's Settings dialog typed beyond its limits, then Cancel: the model is as it was.
-template <class Model, class Dialog>
-void CancelLeavesTheModel(std::vector<std::string Model::*> texts) {
-    Model model;
-    model.InitDefaults();
-    model.RecomputeModel();
-    const Model before = model;
+// Every box of a simulator's Settings dialog typed beyond its limits, then Cancel: the texts (in the model, or in the
+// session beside it) are as they were.
+template <class Texts, class Dialog>
+void CancelLeavesTheTexts(const Texts& now, const Texts& before, Dialog& dialog,
+                          const std::vector<std::string Texts::*>& texts) {
     Toolkit::BoxSeam boxes;
-    Dialog dialog(model, nullptr);
     DialogsTest::Show(dialog);
     for (QLineEdit* box : dialog.template findChildren<QLineEdit*>()) {
         if (!box->isEnabled()) continue;
@@ -129,17 +126,39 @@ void CancelLeavesTheModel(std::vector<std::string Model::*> texts) {
     }
     DialogsTest::Leave(dialog);
     DialogsTest::Click(dialog, "Command_Cancel");
-    for (auto text : texts) EXPECT_EQ(model.*text, before.*text);
-    EXPECT_EQ(model.FrictionOn, before.FrictionOn);
-    EXPECT_EQ(model.LastFormCode, before.LastFormCode);
+    for (auto text : texts) EXPECT_EQ(now.*text, before.*text);
+    EXPECT_EQ(now.FrictionOn, before.FrictionOn);
+    EXPECT_EQ(now.LastFormCode, before.LastFormCode);
     EXPECT_FALSE(boxes.Shown.empty());
 }
 
+template <class Model, class Dialog>
+void CancelLeavesTheModel(std::vector<std::string Model::*> texts) {
+    Model model;
+    model.InitDefaults();
+    model.RecomputeModel();
+    const Model before = model;
+    Dialog dialog(model, nullptr);
+    CancelLeavesTheTexts(model, before, dialog, texts);
+}
+
+template <class Session, class Model, class Dialog>
+void CancelLeavesTheSession(std::vector<std::string Session::*> texts) {
+    Session session;
+    session.InitDefaults();
+    Model model;
+    Lab::ApplySession(session, model);
+    const Session before = session;
+    Dialog dialog(session, model, nullptr);
+    CancelLeavesTheTexts(session, before, dialog, texts);
+}
+
 TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {
-    CancelLeavesTheModel<Torsion::Model, Torsion::Settings>(
-        {&Torsion::Model::QualityText, &Torsion::Model::InitAngleText, &Torsion::Model::InitVelocityText});
-    CancelLeavesTheModel<Dry::Model, Dry::Settings>({&Dry::Model::DeadZoneText, &Dry::Model::QualityText,
-                                                     &Dry::Model::InitAngleText, &Dry::Model::InitVelocityText});
+    CancelLeavesTheSession<Torsion::Session, Torsion::Model, Torsion::Settings>(
+        {&Torsion::Session::QualityText, &Torsion::Session::InitAngleText, &Torsion::Session::InitVelocityText});
+    CancelLeavesTheSession<Dry::Session, Dry::Model, Dry::Settings>(
+        {&Dry::Session::DeadZoneText, &Dry::Session::QualityText, &Dry::Session::InitAngleText,
+         &Dry::Session::InitVelocityText});
     CancelLeavesTheModel<Force::Model, Force::Settings>(
         {&Force::Model::ExcitationFrequencyText, &Force::Model::RodAmplitudeText, &Force::Model::QualityText,
          &Force::Model::InitAngleText, &Force::Model::InitVelocityText});

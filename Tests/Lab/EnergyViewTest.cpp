@@ -10,10 +10,10 @@ namespace {
 
 struct EnergyViewTest : LabTest::EnergyHarness<Torsion::Program> {
     void Start(bool friction, const char* angle, const char* velocity) {
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = velocity;
-        P.M.RecomputeModel();
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = velocity;
+        Lab::ApplySession(P.S, P.M);
         OpenEnergy();
     }
     // Columns of a Step each; after each, `check` with the column's index.
@@ -28,7 +28,7 @@ struct EnergyViewTest : LabTest::EnergyHarness<Torsion::Program> {
 
 TEST_F(EnergyViewTest, KineticAndPotentialAddUpToTheTotalAndTheFrictionlessTotalIsLevel) {
     Start(false, " 120.0", " 0.5");
-    const double e0 = P.M.InitAngle * P.M.InitAngle + 0.25;
+    const double e0 = P.M.InitAngle() * P.M.InitAngle() + 0.25;
     const double scale = Energy->PxPerEnergy();
     // The largest energy of the motion reaches the top of the energy plot.
     EXPECT_NEAR(e0 * scale, Energy->EnergyPlot().HalfHeight(), 1.0);
@@ -42,8 +42,8 @@ TEST_F(EnergyViewTest, KineticAndPotentialAddUpToTheTotalAndTheFrictionlessTotal
         EXPECT_EQ(rows.WellKinetic, rows.Kinetic) << x;
         // Where the model puts them: phi^2 and phi'^2 of the closed form at t = 2 pi x / C.
         const double t = Core::TwoPi * x / Energy->ColumnsPerPeriod();
-        const double phi = P.M.InitAngle * std::cos(t) + 0.5 * std::sin(t);
-        const double v = 0.5 * std::cos(t) - P.M.InitAngle * std::sin(t);
+        const double phi = P.M.InitAngle() * std::cos(t) + 0.5 * std::sin(t);
+        const double v = 0.5 * std::cos(t) - P.M.InitAngle() * std::sin(t);
         // (The total is drawn last; a curve within two pixels of it lies under it.)
         const auto under = [&](double e) { return std::fabs(e - e0) * scale < 2; };
         if (!under(phi * phi)) {
@@ -73,13 +73,17 @@ TEST_F(EnergyViewTest, WithFrictionTheTotalFallsAsTheClosedFormSays) {
         last = rows.Total;
     });
     // dE/dt = -2 gamma phi'^2: the total is the model's own after two periods.
-    EXPECT_NEAR(last, std::round((P.M.Angle * P.M.Angle + P.M.AngVelocity * P.M.AngVelocity) * scale), 1.0);
+    EXPECT_NEAR(
+        last,
+        std::round((P.M.Motion().Angle * P.M.Motion().Angle + P.M.Motion().AngVelocity * P.M.Motion().AngVelocity) *
+                   scale),
+        1.0);
     EXPECT_LT(last, 0.8 * Energy->EnergyPlot().HalfHeight());
 }
 
 TEST_F(EnergyViewTest, AFullSweepDrawsOverErasesOrPausesAsTheOptionSays) {
     for (Core::AfterFull mode : {Core::AfterFull::DrawOver, Core::AfterFull::EraseAndGoOn, Core::AfterFull::Pause}) {
-        P.M.Options.AfterFullMode = mode;
+        P.S.Options.AfterFullMode = mode;
         Start(false, " 90.0", " 0.0");
         TypeTimeScale("1");
         EXPECT_EQ(Energy->PeriodsShown(), 1);
@@ -106,9 +110,9 @@ TEST_F(EnergyViewTest, AMotionAtRestAndZeroCustomMaximaKeepFiniteScales) {
     const double floor = 0.1 * Core::RadPerDeg;
     EXPECT_NEAR(Energy->PxPerEnergy() * floor * floor, Energy->EnergyPlot().HalfHeight(), 1e-4);
     PauseEnergy();
-    P.M.Options.AutoScale = false;
-    P.M.Options.CustomMaxAngle = 0;
-    P.M.Options.CustomMaxAngVelocity = 0;
+    P.S.Options.AutoScale = false;
+    P.S.Options.CustomMaxAngle = 0;
+    P.S.Options.CustomMaxAngVelocity = 0;
     Click("Command_Erase");
     // Both maxima at least 0.001: the angle and velocity scales h / 0.001, the energy H / 0.001^2.
     const int h = Energy->TimePlot().HalfHeight(), H = Energy->EnergyPlot().HalfHeight();
@@ -125,10 +129,10 @@ TEST_F(EnergyViewTest, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
     };
     for (const Case& c : {Case{" 0.1", true, 2}, Case{" 18.12", true, 7}, Case{" 22", true, 8}, Case{" 24", true, 6},
                           Case{" 30", true, 8}, Case{" 300", true, 8}, Case{" 18.12", false, 2}}) {
-        P.M.QualityText = c.Quality;
-        P.M.FrictionOn = c.Friction;
-        P.M.RecomputeModel();
-        EXPECT_EQ(Torsion::Energy::TimeScaleFor(P.M), c.Periods) << c.Quality;
+        P.S.QualityText = c.Quality;
+        P.S.FrictionOn = c.Friction;
+        Lab::ApplySession(P.S, P.M);
+        EXPECT_EQ(Torsion::Energy::TimeScaleFor(P.S, P.M), c.Periods) << c.Quality;
     }
     OpenEnergy();
     EXPECT_EQ(Energy->PeriodsShown(), 4);
@@ -143,11 +147,12 @@ TEST_F(EnergyViewTest, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
 struct JumpingEnergy : Torsion::Energy {
     using Torsion::Energy::DrawEnergyJump;
     using Torsion::Energy::Energy;
+    using Torsion::Energy::Motion;
     using Torsion::Energy::WrapAngle;
 };
 
 TEST_F(EnergyViewTest, AJumpOfTheVelocityDrawsTheKineticAndTotalEnergiesStraightUpOrDownAtItsColumn) {
-    P.Windows.Register("Energy", [this] { return std::make_unique<JumpingEnergy>(P.Windows, P.M); });
+    P.Windows.Register("Energy", [this] { return std::make_unique<JumpingEnergy>(P.Windows, P.S, P.M); });
     Start(false, " 60.0", " 1.0");
     auto* view = dynamic_cast<JumpingEnergy*>(Energy);
     ASSERT_NE(view, nullptr);
@@ -155,18 +160,19 @@ TEST_F(EnergyViewTest, AJumpOfTheVelocityDrawsTheKineticAndTotalEnergiesStraight
     const auto before = view->LastRows();
     const int x = view->EnergyPlot().At();
     // The weights move out: the angle stays, the velocity halves, the kinetic energy falls to a quarter.
-    P.M.AngVelocity *= 0.5;
+    view->Motion().AngVelocity *= 0.5;
     view->DrawEnergyJump();
     const auto after = view->LastRows();
     EXPECT_EQ(after.Potential, before.Potential);
-    EXPECT_NEAR(after.Kinetic, std::round(P.M.AngVelocity * P.M.AngVelocity * view->PxPerEnergy()), 1.0);
+    EXPECT_NEAR(after.Kinetic, std::round(P.M.Motion().AngVelocity * P.M.Motion().AngVelocity * view->PxPerEnergy()),
+                1.0);
     EXPECT_NEAR(after.Potential + after.Kinetic, after.Total, 1.0);
     EXPECT_LT(after.Total, before.Total - 10);
     // A vertical line at the same column, in the energy plot and in the well alike.
     const QColor total = Slot(&Core::Palette::TotalEnergyColor);
     for (double y = after.Total + 2; y < before.Total - 2; y += 3) {
         EXPECT_TRUE(Shows(view->EnergyPlot(), x, y, total, 0)) << y;
-        EXPECT_TRUE(Like(view->Well().ColorAt(int(view->Well().PixelOf(P.M.Angle, 0).x()), int(y)), total,
+        EXPECT_TRUE(Like(view->Well().ColorAt(int(view->Well().PixelOf(P.M.Motion().Angle, 0).x()), int(y)), total,
                          view->Well().Picture().BackColor()))
             << y;
     }
@@ -188,11 +194,11 @@ TEST_F(EnergyViewTest, EveryExampleStartsPausedAtTimeZeroWithItsTimeScale) {
         EXPECT_FALSE(Energy->SystRunning()) << items[i];
         EXPECT_EQ(Energy->PeriodsShown(), periods[i]) << items[i];
         EXPECT_EQ(Text("Label_Time"), "0") << items[i];
-        EXPECT_EQ(P.M.Options.AfterFullMode, Core::AfterFull::Pause);
+        EXPECT_EQ(P.S.Options.AfterFullMode, Core::AfterFull::Pause);
         EXPECT_EQ(Energy->EnergyPlot().At(), 0);
     }
-    EXPECT_EQ(P.M.InitVelocityText, " 6.0");
-    EXPECT_EQ(P.M.QualityText, " 0.5");
+    EXPECT_EQ(P.S.InitVelocityText, " 6.0");
+    EXPECT_EQ(P.S.QualityText, " 0.5");
 }
 
 TEST_F(EnergyViewTest, TheWindowFitsASmallScreen) {

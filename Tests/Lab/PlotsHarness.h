@@ -25,7 +25,7 @@ struct PlotsHarness : ViewHarness<Program> {
 
     // The view shown again after Settings changed the model.
     void ComeBackChanged() {
-        this->P.M.LastFormCode = Core::FormCode::St;
+        SessionOf(this->P).LastFormCode = Core::FormCode::St;
         Plots->hide();
         this->P.Windows.Show("Plots");
         this->Settle();
@@ -34,9 +34,9 @@ struct PlotsHarness : ViewHarness<Program> {
 
     // Runs until `periods` whole periods are on the clock ("Time:"), or the view pauses.
     void RunPeriods(int periods) {
-        const std::int64_t until = this->P.M.PeriodCount + periods;
+        const std::int64_t until = MotionOf(this->P).PeriodCount + periods;
         if (!Plots->SystRunning()) this->Click("Command_Go");
-        this->RunUntil([&] { return this->P.M.PeriodCount >= until || !Plots->SystRunning(); }, 600000);
+        this->RunUntil([&] { return MotionOf(this->P).PeriodCount >= until || !Plots->SystRunning(); }, 600000);
     }
 
     void Pause() {
@@ -63,7 +63,7 @@ struct PlotsHarness : ViewHarness<Program> {
         return false;
     }
 
-    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(this->P.M.Colors.*slot); }
+    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(SessionOf(this->P).Colors.*slot); }
 
     // Text into the time-scale box, then the focus elsewhere, as a user types and leaves it.
     void TypeTimeScale(const char* text) {

@@ -13,10 +13,10 @@ namespace {
 struct PlotsViewTest : LabTest::PlotsHarness<Torsion::Program> {
     // Initial conditions as Settings would leave them before the view is opened.
     void Start(bool friction, const char* angle, const char* velocity) {
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = velocity;
-        P.M.RecomputeModel();
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = velocity;
+        Lab::ApplySession(P.S, P.M);
         OpenPlots();
     }
     bool Blank(Lab::StripChart& chart, int x, int y) {
@@ -53,22 +53,23 @@ TEST_F(PlotsViewTest, StepDrawsTwoColumnsWithoutCountingThem) {
     Start(true, " 155.0", " 0.0");
     Click("Command_Step");
     EXPECT_EQ(Plots->AngleChart().At(), 2);
-    EXPECT_EQ(P.M.FrameCount, 0);
+    EXPECT_EQ(P.M.Motion().FrameCount, 0);
     EXPECT_EQ(Text("Label_Time"), "0");
     EXPECT_FALSE(Plots->SystRunning());
-    EXPECT_TRUE(Shows(Plots->AngleChart(), 2, P.M.Angle * Plots->PxPerRad(), Slot(&Core::Palette::AngleColor)));
+    EXPECT_TRUE(
+        Shows(Plots->AngleChart(), 2, P.M.Motion().Angle * Plots->PxPerRad(), Slot(&Core::Palette::AngleColor)));
 }
 
 TEST_F(PlotsViewTest, EraseClearsTheChartsAndGoesBackToTheLastWholePeriod) {
     Start(true, " 155.0", " 0.0");
     RunPeriods(2);
     RunUntil([&] { return Plots->AngleChart().At() > 2 * Plots->ColumnsPerPeriod() + 20; });
-    const double checkpoint = P.M.SavedAngle;
+    const double checkpoint = P.M.Motion().SavedAngle;
     Click("Command_Erase");
     EXPECT_FALSE(Plots->SystRunning());
     EXPECT_EQ(Caption("Command_Go"), "Go");
     EXPECT_EQ(Plots->AngleChart().At(), 0);
-    EXPECT_EQ(P.M.Angle, checkpoint);
+    EXPECT_EQ(P.M.Motion().Angle, checkpoint);
     EXPECT_EQ(Text("Label_Time"), "2");
     // What was drawn is gone: the first period's curve left the zero line at column 20.
     EXPECT_TRUE(Blank(Plots->AngleChart(), 20,
@@ -101,7 +102,7 @@ TEST_F(PlotsViewTest, TheTimeScaleBoxClampsRefusesAndLaysTheChartsOutAgain) {
         EXPECT_EQ(Plots->PeriodsShown(), c.Periods) << c.Typed;
         EXPECT_EQ(Plots->TimeScale().Box()->text().toStdString(), " " + std::to_string(c.Periods));
         EXPECT_EQ(Plots->ColumnsPerPeriod(), 740 / c.Periods);
-        EXPECT_EQ(P.M.Timing.FramesPerPeriod, 740 / c.Periods); // the model's frames are the columns
+        EXPECT_EQ(P.M.Timing().FramesPerPeriod, 740 / c.Periods); // the model's frames are the columns
         ASSERT_EQ(Boxes.Shown.size(), c.Reported ? 1U : 0U) << c.Typed;
         if (c.Reported) {
             EXPECT_EQ(Boxes.Shown[0].Title, "TIME SCALE");
@@ -143,7 +144,7 @@ TEST_F(PlotsViewTest, ARotorAtRestGetsTheOneDegreeFloorOnBothScales) {
 
 TEST_F(PlotsViewTest, AFullSweepDrawsOverErasesOrPausesAsTheOptionSays) {
     for (Core::AfterFull mode : {Core::AfterFull::DrawOver, Core::AfterFull::EraseAndGoOn, Core::AfterFull::Pause}) {
-        P.M.Options.AfterFullMode = mode;
+        P.S.Options.AfterFullMode = mode;
         Start(false, " 90.0", " 0.0");
         TypeTimeScale("2");
         RunPeriods(2);
@@ -160,9 +161,9 @@ TEST_F(PlotsViewTest, AFullSweepDrawsOverErasesOrPausesAsTheOptionSays) {
 }
 
 TEST_F(PlotsViewTest, CustomScalesLabelTheirOwnValueAndClipWhatLiesBeyond) {
-    P.M.Options.AutoScale = false;
-    P.M.Options.CustomMaxAngle = float(1.4 * Core::RadPerDeg);
-    P.M.Options.CustomMaxAngVelocity = 0.05F;
+    P.S.Options.AutoScale = false;
+    P.S.Options.CustomMaxAngle = float(1.4 * Core::RadPerDeg);
+    P.S.Options.CustomMaxAngVelocity = 0.05F;
     Start(false, " 155.0", " 0.0");
     EXPECT_EQ(Text("Label_Ang"), "1.4");
     EXPECT_EQ(Text("Label_AngN"), "-1.4");
@@ -184,15 +185,15 @@ TEST_F(PlotsViewTest, LeavingForTheSystemViewAndBackStartsAgainFromTheInitialCon
     Settle();
     EXPECT_FALSE(Plots->isVisible());
     EXPECT_FALSE(Plots->SystRunning());
-    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Sy);
     auto* syst = dynamic_cast<Lab::SystView*>(P.Windows.Get("Syst"));
     syst->Action("Mnu_Plots")->trigger();
     Settle();
     FinishGlide();
     EXPECT_TRUE(Plots->isVisible());
-    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Pl);
+    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Pl);
     EXPECT_EQ(Text("Label_Time"), "0");
-    EXPECT_EQ(P.M.Angle, P.M.InitAngle);
+    EXPECT_EQ(P.M.Motion().Angle, P.M.InitAngle());
     EXPECT_EQ(Plots->AngleChart().At(), 0);
     EXPECT_EQ(Caption("Command_Go"), "Go");
 }

@@ -32,7 +32,7 @@ double DampedAngle(double phi0, double q, double t) {
 
 TEST_F(TorsionPrint, DataFileFollowsTheDampedOscillationAlsoOnASecondGoAndFromALaterPeriod) {
     const double phi0 = 155 * Core::RadPerDeg;
-    const double shownAngle = P.M.Angle;
+    const double shownAngle = P.M.Motion().Angle;
     for (int begin : {0, 0, 5}) {
         if (begin > 0) {
             QLineEdit* box = Child<QLineEdit>("Text_Begin");
@@ -52,7 +52,7 @@ TEST_F(TorsionPrint, DataFileFollowsTheDampedOscillationAlsoOnASecondGoAndFromAL
             EXPECT_NEAR(row[5], row[3] + row[4], 1e-5 * phi0 * phi0);
         }
     }
-    EXPECT_EQ(P.M.Angle, shownAngle) << "the view keeps its state";
+    EXPECT_EQ(P.M.Motion().Angle, shownAngle) << "the view keeps its state";
     EXPECT_TRUE(Print->SheetEmpty()) << "writing does not touch the sheet";
 }
 
@@ -172,7 +172,11 @@ TEST_F(TorsionPrint, GoRefusesWhatItCannotComputeAndHoldsOffCommandsWhileItRuns)
              EXPECT_EQ(t.Seam.DocumentsEnded, 0);
              EXPECT_TRUE(t.Child<QRadioButton>("Option_Angle")->isChecked());
          }},
-        {"a scale that is not finite", [](TorsionPrint& t) { t.P.M.InitAngle = 1e200; },
+        {"a scale that is not finite",
+         [](TorsionPrint& t) {
+             t.P.S.InitAngleText = " 1e200";
+             Lab::ApplySession(t.P.S, t.P.M);
+         },
          "The motion cannot be printed: its largest deflection is not a finite number."},
         {"fewer than 2 points per period", [](TorsionPrint& t) { t.Enter("Text_Width", "0.05"); },
          "You should input some nonzero value in the box!"},
@@ -181,8 +185,9 @@ TEST_F(TorsionPrint, GoRefusesWhatItCannotComputeAndHoldsOffCommandsWhileItRuns)
     };
     for (const Mend& mend : mends) {
         SCOPED_TRACE(mend.Name);
-        const double shownAngle = P.M.Angle;
+        const std::string typedAngle = P.S.InitAngleText;
         mend.Arrange(*this);
+        const double shownAngle = P.M.Motion().Angle;
         Boxes.Shown.clear();
         bool ran = false;
         if (mend.During)
@@ -205,9 +210,10 @@ TEST_F(TorsionPrint, GoRefusesWhatItCannotComputeAndHoldsOffCommandsWhileItRuns)
         EXPECT_EQ(fs::remove(Folder / "mend.dat"), made);
         for (const std::vector<double>& row : rows.Values)
             EXPECT_NEAR(row[1], DampedAngle(phi0, 18.12, Core::TwoPi * row[0]), 1e-4 * phi0) << row[0];
-        EXPECT_EQ(P.M.Angle, shownAngle) << "the view keeps its state";
+        EXPECT_EQ(P.M.Motion().Angle, shownAngle) << "the view keeps its state";
         if (!Print->SheetEmpty()) Print->Eject();
-        P.M.InitAngle = phi0;
+        P.S.InitAngleText = typedAngle;
+        Lab::ApplySession(P.S, P.M);
         Enter("Text_Width", "10");
         Check("Check_Write", false);
     }

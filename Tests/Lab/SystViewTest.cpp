@@ -20,15 +20,15 @@ TEST_F(SystViewTest, GoRunsWholePeriodsAndPauseStopsTheClock) {
     Click("Command_Go");
     EXPECT_EQ(Caption("Command_Go"), "Pause");
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "2"; }));
-    EXPECT_EQ(P.M.FrameCount, 0);
+    EXPECT_EQ(P.M.Motion().FrameCount, 0);
     Clock.Advance(100);
     Click("Command_Go");
     EXPECT_EQ(Caption("Command_Go"), "Go");
     const std::string time = Text("Label_Time");
-    const double angle = P.M.Angle;
+    const double angle = P.M.Motion().Angle;
     Clock.Advance(5000);
     EXPECT_EQ(Text("Label_Time"), time);
-    EXPECT_EQ(P.M.Angle, angle);
+    EXPECT_EQ(P.M.Motion().Angle, angle);
     EXPECT_FALSE(Syst->AnimationTimer().Enabled());
 }
 
@@ -65,8 +65,8 @@ TEST_F(SystViewTest, SkipBoxRefusesOtherKeysAndClampsOutOfRangeCounts) {
         QTest::keyClick(box, Qt::Key_Return); // Enter moves on to Skip over, which checks the box
         Settle();
         EXPECT_EQ(box->text().toStdString(), c.Shown) << c.Typed;
-        EXPECT_EQ(P.M.Options.SkipPeriods, c.Periods) << c.Typed;
-        EXPECT_EQ(P.M.Options.SkipText, c.Shown) << c.Typed;
+        EXPECT_EQ(P.S.Options.SkipPeriods, c.Periods) << c.Typed;
+        EXPECT_EQ(P.S.Options.SkipText, c.Shown) << c.Typed;
         ASSERT_EQ(Boxes.Shown.size(), c.Reported ? 1U : 0U) << c.Typed;
         if (c.Reported) {
             EXPECT_EQ(Boxes.Shown[0].Text, "Admissible values lay within the interval from 2 to 200");
@@ -103,8 +103,8 @@ TEST_F(SystViewTest, SkipWhileRunningGoesOnRunningFromTheLastWholePeriodPlusTheS
     EXPECT_EQ(Text("Label_Time"), "13");
     EXPECT_TRUE(Syst->SystRunning());
     EXPECT_EQ(Caption("Command_Go"), "Pause");
-    EXPECT_DOUBLE_EQ(P.M.Angle, expected.Angle);
-    EXPECT_EQ(P.M.SavedPeriodCount, 13);
+    EXPECT_DOUBLE_EQ(P.M.Motion().Angle, expected.Motion().Angle);
+    EXPECT_EQ(P.M.Motion().SavedPeriodCount, 13);
     EXPECT_EQ(Syst->Progress().Segments(), 0); // the bar is cleared
 }
 
@@ -116,7 +116,7 @@ TEST_F(SystViewTest, SkipWhilePausedStaysPausedAndGlidesToTheNewPeriodStart) {
     EXPECT_EQ(Text("Label_Time"), "10");
     EXPECT_TRUE(Syst->Gliding());
     FinishGlide();
-    EXPECT_NEAR(Syst->Picture().Shown().Angle, P.M.Angle, 1e-9);
+    EXPECT_NEAR(Syst->Picture().Shown().Angle, P.M.Motion().Angle, 1e-9);
 }
 
 TEST_F(SystViewTest, LeavingDropsThePartialPeriodAndComingBackStartsAgainWithAGlide) {
@@ -124,33 +124,33 @@ TEST_F(SystViewTest, LeavingDropsThePartialPeriodAndComingBackStartsAgainWithAGl
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "1"; }));
     Clock.Advance(250);
-    const double shown = P.M.Angle;
+    const double shown = P.M.Motion().Angle;
     Click("Command_Exit");
     Settle();
     EXPECT_FALSE(Syst->isVisible());
     EXPECT_TRUE(Title->isVisible());
-    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Tl);
-    EXPECT_FLOAT_EQ(P.M.GlideStartAngle, float(shown));
-    EXPECT_EQ(P.M.PeriodCount, 1);
-    EXPECT_EQ(P.M.FrameCount, 0);
+    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Tl);
+    EXPECT_FLOAT_EQ(P.M.Motion().GlideStartAngle, float(shown));
+    EXPECT_EQ(P.M.Motion().PeriodCount, 1);
+    EXPECT_EQ(P.M.Motion().FrameCount, 0);
 
     QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
     Settle();
     EXPECT_TRUE(Syst->isVisible());
     EXPECT_EQ(Text("Label_Time"), "0");
-    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Sy);
-    EXPECT_DOUBLE_EQ(P.M.Angle, P.M.InitAngle);
+    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Sy);
+    EXPECT_DOUBLE_EQ(P.M.Motion().Angle, P.M.InitAngle());
     // The state is there at once; the picture follows from the start of the period that was left.
     ASSERT_TRUE(Syst->Gliding());
     const double periodStart = Syst->Picture().Shown().Angle;
-    EXPECT_LT(periodStart, P.M.InitAngle - 0.3);
+    EXPECT_LT(periodStart, P.M.InitAngle() - 0.3);
     Clock.Advance(15);
     const double midway = Syst->Picture().Shown().Angle;
     EXPECT_GT(midway, periodStart + 0.1);
-    EXPECT_LT(midway, P.M.InitAngle - 0.1);
+    EXPECT_LT(midway, P.M.InitAngle() - 0.1);
     FinishGlide();
     EXPECT_FALSE(Syst->Gliding());
-    EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, P.M.InitAngle);
+    EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, P.M.InitAngle());
 }
 
 TEST_F(SystViewTest, GoDuringAGlideDrawsTheStateAtOnce) {
@@ -160,31 +160,31 @@ TEST_F(SystViewTest, GoDuringAGlideDrawsTheStateAtOnce) {
     Click("Command_Go");
     EXPECT_FALSE(Syst->Gliding());
     Clock.Advance(30);
-    EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, P.M.Angle);
+    EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, P.M.Motion().Angle);
 }
 
 TEST_F(SystViewTest, TheSpeedBarSetsTheIntervalAndTheStepsPerSubframe) {
     OpenSyst();
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 20); // 5 - SpeedValue after an activation
     Syst->SpeedScroll()->setValue(2);
-    EXPECT_EQ(P.M.Options.SpeedValue, 2);
+    EXPECT_EQ(P.S.Options.SpeedValue, 2);
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 1); // 3 - SpeedValue after a move
-    EXPECT_EQ(P.M.Timing.StepsPerSubframe, 360);
+    EXPECT_EQ(P.M.Timing().StepsPerSubframe, 360);
     Syst->SpeedScroll()->setValue(-30);
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 33);
-    EXPECT_EQ(P.M.Timing.StepsPerSubframe, 4200);
+    EXPECT_EQ(P.M.Timing().StepsPerSubframe, 4200);
     // One period is still 2 pi of model time.
-    EXPECT_NEAR(P.M.Timing.Step() * 30 * 8 * 4200, Core::TwoPi, 1e-12);
+    EXPECT_NEAR(P.M.Timing().Step() * 30 * 8 * 4200, Core::TwoPi, 1e-12);
 }
 
 TEST_F(SystViewTest, TheColourSchemeChosenElsewhereIsAppliedOnActivation) {
     OpenSyst();
     EXPECT_EQ(Syst->Picture().Picture().PixelAt(2, 2), QColor(0, 0, 0));
     Click("Command_Exit");
-    P.M.Options.DarkBackground = false;
+    P.S.Options.DarkBackground = false;
     QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
     Settle();
-    EXPECT_EQ(P.M.Colors.DialBackColor, Torsion::Model::Scheme.White.DialBackColor);
+    EXPECT_EQ(P.S.Colors.DialBackColor, Torsion::Model::Scheme.White.DialBackColor);
     EXPECT_EQ(Syst->Picture().Picture().PixelAt(2, 2), QColor(255, 255, 255));
 }
 
@@ -240,12 +240,12 @@ TEST_F(SystViewTest, TheContextMenuRunsTheViewsCommands) {
 
 TEST_F(SystViewTest, CancellingAnExampleChangesNothing) {
     OpenSyst();
-    const std::string angle = P.M.InitAngleText;
+    const std::string angle = P.S.InitAngleText;
     Boxes.Answer(Core::BoxAnswer::Cancel);
     Syst->Action("Mnu_Ex_Free")->trigger();
     ASSERT_EQ(Boxes.Shown.size(), 1U);
     EXPECT_EQ(Boxes.Shown[0].Title, "Example");
-    EXPECT_EQ(P.M.InitAngleText, angle);
+    EXPECT_EQ(P.S.InitAngleText, angle);
 }
 
 } // namespace

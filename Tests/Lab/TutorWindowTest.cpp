@@ -34,7 +34,7 @@ TEST_F(TutorWindowTest, MoreAndBackWalkEveryPageWithTheSectionOfThePageShown) {
     for (int page = 0; page < 5; ++page) {
         SCOPED_TRACE(page);
         EXPECT_EQ(PageTitle(), Titles[page]);
-        EXPECT_EQ(P.M.TutorSection, page + 1);
+        EXPECT_EQ(P.S.TutorSection, page + 1);
         EXPECT_EQ(Enabled("Command_Back"), page > 0);
         EXPECT_TRUE(Enabled("Command_More"));
         EXPECT_EQ(Shown("Frame_Analog"), page == 4);
@@ -50,7 +50,7 @@ TEST_F(TutorWindowTest, MoreAndBackWalkEveryPageWithTheSectionOfThePageShown) {
     for (int page = 4; page > 0; --page) {
         Press("Command_Back");
         EXPECT_EQ(PageTitle(), Titles[page - 1]);
-        EXPECT_EQ(P.M.TutorSection, page);
+        EXPECT_EQ(P.S.TutorSection, page);
     }
     EXPECT_FALSE(Enabled("Command_Back"));
     // More on the last item leads back to the contents.
@@ -58,49 +58,50 @@ TEST_F(TutorWindowTest, MoreAndBackWalkEveryPageWithTheSectionOfThePageShown) {
     Press("Command_Analog");
     Press("Command_More");
     EXPECT_TRUE(Shown("Frame_Contents"));
-    EXPECT_EQ(P.M.TutorSection, 0);
+    EXPECT_EQ(P.S.TutorSection, 0);
 }
 
 // Coming back to the tutorial keeps the page with its section, so More, Back and Explanation act on what is shown.
 TEST_F(TutorWindowTest, ComingBackKeepsThePageItsSectionAndResetsAutoScales) {
     OpenTutor();
     Press("Command_Damping");
-    P.M.Options.AutoScale = false;
+    P.S.Options.AutoScale = false;
     Press("Command_Exit");
     Settle();
     EXPECT_TRUE(Title->isVisible());
     OpenTutor();
     EXPECT_EQ(PageTitle(), Titles[2]);
-    EXPECT_EQ(P.M.TutorSection, 3);
-    EXPECT_TRUE(P.M.Options.AutoScale);
+    EXPECT_EQ(P.S.TutorSection, 3);
+    EXPECT_TRUE(P.S.Options.AutoScale);
     EXPECT_EQ(Caption("Command_Go"), "Go");
     Press("Command_More");
     EXPECT_EQ(PageTitle(), Titles[3]);
 }
 
 TEST_F(TutorWindowTest, EveryPageAndSpeedChangeSetTheTimingAndKeepThePeriodStart) {
-    P.M.Options.SpeedValue = -9;
+    P.S.Options.SpeedValue = -9;
     OpenTutor();
     Press("Command_Free");
-    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 18 + 54);
+    EXPECT_EQ(P.M.Timing().FramesPerPeriod, 18 + 54);
     Press("Command_Go");
-    RunUntil([&] { return P.M.FrameCount == 36; });
-    ASSERT_EQ(P.M.FrameCount, 36);
+    RunUntil([&] { return P.M.Motion().FrameCount == 36; });
+    ASSERT_EQ(P.M.Motion().FrameCount, 36);
     // Halfway through the period at the new speed too.
     Tutor->SpeedScroll()->setValue(0);
-    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 18);
-    EXPECT_EQ(P.M.FrameCount, 9);
+    EXPECT_EQ(P.M.Timing().FramesPerPeriod, 18);
+    EXPECT_EQ(P.M.Motion().FrameCount, 9);
     EXPECT_EQ(Tutor->AnimationTimer().Interval(), 3);
-    const auto periods = P.M.PeriodCount;
-    RunUntil([&] { return P.M.PeriodCount > periods; });
-    EXPECT_NEAR(P.M.SavedAngle * Core::DegPerRad, -115, 1.0); // a whole period after the start: the start again
+    const auto periods = P.M.Motion().PeriodCount;
+    RunUntil([&] { return P.M.Motion().PeriodCount > periods; });
+    EXPECT_NEAR(P.M.Motion().SavedAngle * Core::DegPerRad, -115,
+                1.0); // a whole period after the start: the start again
 }
 
 TEST_F(TutorWindowTest, TheViewMenuShowsTheContentsAndTheViewsGoOnWithThePagesModel) {
     OpenTutor();
     Press("Command_Damping");
     Press("Command_Go");
-    RunUntil([&] { return P.M.FrameCount > 10; });
+    RunUntil([&] { return P.M.Motion().FrameCount > 10; });
     auto* view = Tutor->findChild<QMenu*>("Mnu_View");
     emit view->aboutToShow();
     EXPECT_FALSE(Tutor->TutorRunning());
@@ -109,8 +110,8 @@ TEST_F(TutorWindowTest, TheViewMenuShowsTheContentsAndTheViewsGoOnWithThePagesMo
     Settle();
     EXPECT_FALSE(Tutor->isVisible());
     EXPECT_TRUE(P.Windows.Get("Syst")->isVisible());
-    EXPECT_EQ(P.M.QualityText, " 9.065");
-    EXPECT_NEAR(P.M.InitAngle * Core::DegPerRad, 120, 1e-9);
+    EXPECT_EQ(P.S.QualityText, " 9.065");
+    EXPECT_NEAR(P.M.InitAngle() * Core::DegPerRad, 120, 1e-9);
 }
 
 // The time plots start from the period start the tutorial restores, without a glide.
@@ -118,13 +119,13 @@ TEST_F(TutorWindowTest, TheTimePlotsStartWithoutAGlide) {
     OpenTutor();
     Press("Command_Damping");
     Press("Command_Go");
-    RunUntil([&] { return P.M.FrameCount > 10; });
+    RunUntil([&] { return P.M.Motion().FrameCount > 10; });
     Tutor->Action("Mnu_Plots")->trigger();
     Settle();
     auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get("Plots"));
     ASSERT_TRUE(plots != nullptr && plots->isVisible());
     EXPECT_FALSE(plots->Gliding());
-    EXPECT_EQ(P.M.Angle, P.M.SavedAngle);
+    EXPECT_EQ(P.M.Motion().Angle, P.M.Motion().SavedAngle);
 }
 
 TEST_F(TutorWindowTest, GoTogglesAndTheCloseBoxEndsTheProgram) {

@@ -4,6 +4,7 @@
 
 #include "Common/Core/DisplayOptions.h"
 #include "Common/Core/ModelBasics.h"
+#include "Common/Lab/FreeRotor/FreeScales.h"
 
 namespace Lab {
 
@@ -22,23 +23,23 @@ struct FreeExample {
     bool AutoScale = true; // the example sets automatic scales; else the scale mode stays
 };
 
-// The example's parameters into the model: its texts and friction, automatic scales if it asks for them, and the
-// model recomputed.
-template <class Model>
-void LoadFreeParameters(Model& m, const FreeExample& e) {
-    m.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    m.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
-    m.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
-    if (e.AutoScale) m.Options.AutoScale = true;
-    m.FrictionOn = e.Friction;
-    m.RecomputeModel();
+// The example's parameters into the session: its texts and friction, automatic scales if it asks for them; then the
+// model takes them.
+template <class Session, class Model>
+void LoadFreeParameters(Session& s, Model& m, const FreeExample& e) {
+    s.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    s.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
+    s.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
+    if (e.AutoScale) s.Options.AutoScale = true;
+    s.FrictionOn = e.Friction;
+    ApplySession(s, m);
 }
 
-// An example of the plot views into the model: its parameters, and a pause after a full sweep.
-template <class Model>
-void LoadFreeExample(Model& m, const FreeExample& e) {
-    LoadFreeParameters(m, e);
-    m.Options.AfterFullMode = Core::AfterFull::Pause;
+// An example of the plot views: its parameters, and a pause after a full sweep.
+template <class Session, class Model>
+void LoadFreeExample(Session& s, Model& m, const FreeExample& e) {
+    LoadFreeParameters(s, m, e);
+    s.Options.AfterFullMode = Core::AfterFull::Pause;
 }
 
 } // namespace Lab

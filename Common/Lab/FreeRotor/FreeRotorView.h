@@ -1,6 +1,6 @@
 // What every view of a freely swinging rotor (no drive, no modulation) does the same way with its model: the hooks of
 // a SystView filled from the model's state, timing and look-ahead, and the automatic or custom scales of the plot
-// and phase views. The model is any type with the members named here; the view adds its own specs, labels and
+// and phase views. The model is any type with the operations named here; the view adds its own specs, labels and
 // examples.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include "Common/Core/MotionState.h"
 #include "Common/Lab/Device/Device.h"
 #include "Common/Lab/FreeRotor/FreeExample.h"
+#include "Common/Lab/FreeRotor/FreeScales.h"
 #include "Common/Lab/Plots/AxisScale.h"
 #include "Common/Lab/View/LabelTexts.h"
 
@@ -28,52 +29,60 @@ struct FreeScaleFloors {
     bool VelocityWithAngle = false; // a floored angle scale raises the velocity scale to the floor as well
 };
 
-// The maxima of a free rotor's scales, in rad and natural units.
+// The maxima of a free rotor's scales, in rad and natural units, and the edge of the angle axis in degrees.
 struct FreeScaleMaxima {
     double Angle = 0;
     double Velocity = 0;
+    float AngleDeg = 0;
 };
 
-// The scales from a look-ahead of one period (automatic) or from the options (custom). The look-ahead maxima and the
-// axis's angle in degrees are left in the model as the scales show them.
-template <class Model>
-FreeScaleMaxima FitFreeScales(Model& m, const FreeScaleFloors& floors) {
+// The scales from a look-ahead of one period (automatic) or from the options (custom), noted in the session as the
+// scales in force.
+template <class Session, class Model>
+FreeScaleMaxima FitFreeScales(Session& s, Model& m, const FreeScaleFloors& floors) {
     const double floor = floors.FloorDeg * Core::RadPerDeg;
     double angle = 0, velocity = 0;
-    if (m.Options.AutoScale) {
-        m.PrecomputeMaxima(1);
-        angle = std::fabs(m.RunMaxAngle);
-        velocity = Floored(m.RunMaxAngVelocity, floors.LeastVelocity);
-        if (m.AxisMaxAngleDeg < floors.FloorDeg) {
-            m.AxisMaxAngleDeg = float(floors.FloorDeg);
+    float angleDeg = 0;
+    if (s.Options.AutoScale) {
+        const auto run = m.LookAhead(1);
+        s.Scales.Energy = run.Energy;
+        angle = std::fabs(run.Angle);
+        velocity = Floored(run.AngVelocity, floors.LeastVelocity);
+        angleDeg = run.AngleDeg;
+        if (angleDeg < floors.FloorDeg) {
+            angleDeg = float(floors.FloorDeg);
             angle = floor;
             if (floors.VelocityWithAngle) velocity = std::max(velocity, floor); // a floor never lowers a maximum
         }
     } else {
-        angle = m.Options.CustomMaxAngle;
-        velocity = m.Options.CustomMaxAngVelocity;
-        m.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+        angle = s.Options.CustomMaxAngle;
+        velocity = s.Options.CustomMaxAngVelocity;
+        angleDeg = float(angle * Core::DegPerRad);
     }
-    m.RunMaxAngle = float(angle);
-    m.RunMaxAngVelocity = float(velocity);
-    return {.Angle = angle, .Velocity = velocity};
+    s.Scales.Angle = float(angle);
+    s.Scales.AngVelocity = float(velocity);
+    return {.Angle = angle, .Velocity = velocity, .AngleDeg = angleDeg};
 }
 
-// A view (SystView or one derived from it) over a free rotor's model.
+// A view (SystView or one derived from it) over a free rotor's model and its session.
 template <class View, class Model>
 class FreeRotorView : public View {
 public:
+    using Session = typename Model::SessionType;
+
     // A view with an Examples menu of prepared examples gives them, in the menu's order.
     template <class Spec>
-    FreeRotorView(WindowSet& windows, const Spec& spec, Model& model, std::span<const FreeExample> examples = {})
+    FreeRotorView(WindowSet& windows, const Spec& spec, Session& session, Model& model,
+                  std::span<const FreeExample> examples = {})
         : View(windows, spec)
+        , S(session)
         , M(model)
         , ExampleTable(examples) {}
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
-    int TimerInterval(bool) const override { return 3 - M.Options.SpeedValue; }
+    Core::MotionState& Motion() override { return M.MotionForViews(); }
+    Core::ViewTiming Timing() const override { return M.Timing(); }
+    int TimerInterval(bool) const override { return 3 - S.Options.SpeedValue; }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override { return M.EndFrame(); }
     void RestartMotion() override { M.Restart(); }
@@ -81,10 +90,10 @@ protected:
         M.AdvanceOnePeriod();
         return true;
     }
-    // The initial deflection and, after a push, the largest deflection of the look-ahead.
+    // The initial deflection and, after a push, the largest deflection the scales show.
     DialMarks Marks() const override {
-        DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}};
-        if (M.InitAngVelocity != 0) marks.Marks.push_back({M.RunMaxAngle, MarkMagenta});
+        DialMarks marks{.Marks = {{M.InitAngle(), S.Colors.InitMarkColor}}};
+        if (M.InitAngVelocity() != 0) marks.Marks.push_back({S.Scales.Angle, MarkMagenta});
         return marks;
     }
     std::string TurningText(double degrees) const override { return FreeTurningText(degrees); }
@@ -95,6 +104,7 @@ protected:
     }
     const FreeExample& ExampleAt(int index) const { return ExampleTable[size_t(index)]; }
 
+    Session& S;
     Model& M;
 
 private:
