@@ -172,7 +172,7 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
-    : TutorWindow(windows, TutorSpec(), session.TutorSection)
+    : TutorWindow(windows, TutorSpec(), session.TutorSection, *this)
     , S(session)
     , M(model)
     , Random(unsigned(std::chrono::steady_clock::now().time_since_epoch().count())) {

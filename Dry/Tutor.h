@@ -18,7 +18,7 @@ namespace Dry {
 
 const Lab::TutorSpec& TutorSpec();
 
-class Tutor : public Lab::TutorWindow {
+class Tutor : public Lab::Physics, public Lab::TutorWindow {
 public:
     Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -26,7 +26,7 @@ protected:
     Core::MotionState& Motion() override { return M.MotionForViews(); }
     Core::ViewTiming Timing() const override { return M.Timing(); }
     void SetTutorTimeStep() override;
-    int TimerInterval() const override { return 3 - S.Options.SpeedValue; }
+    int TimerInterval(bool) const override { return 3 - S.Options.SpeedValue; }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override { return M.EndFrame(); }
     void LoadPage(const Lab::TutorPage& page) override;

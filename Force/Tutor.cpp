@@ -313,7 +313,7 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : DrivenTutor(windows, TutorSpec(), model.TutorSection, TutorParts, model.Colors, model.Options)
+    : DrivenTutor(windows, TutorSpec(), model.TutorSection, TutorParts, model.Colors, model.Options, *this)
     , M(model) {}
 
 // One tick is F-th of a drive period at every speed; slowing down makes the steps smaller.
@@ -371,7 +371,7 @@ void Tutor::RestartMotion() {
 }
 
 // The checkpoint is taken at the start of a drive period, where the phase and the rod are zero.
-void Tutor::RestoreTutorState() {
+void Tutor::RestoreSystState() {
     M.Resume();
     if (Page() == TorquePage) {
         RodDemo.Arm();

@@ -16,7 +16,7 @@ inline constexpr int TorquePage = 1;   // page 2 of section 1: the rod turned by
 inline constexpr int CurvesPage = 8;   // section 3
 inline constexpr int AnalogyPage = 13; // section 5
 
-class Tutor : public Lab::DrivenTutor {
+class Tutor : public Lab::Physics, public Lab::DrivenTutor {
 public:
     Tutor(Lab::WindowSet& windows, Model& model);
 
@@ -24,16 +24,16 @@ protected:
     Core::MotionState& Motion() override { return M; }
     Core::ViewTiming Timing() const override { return M.Timing; }
     void SetTutorTimeStep() override;
-    int TimerInterval() const override { return 9 - 4 * M.Options.SpeedValue; }
+    int TimerInterval(bool) const override { return 9 - 4 * M.Options.SpeedValue; }
     void AdvanceSubframe() override;
     bool EndFrame() override;
     void LoadPage(const Lab::TutorPage& page) override;
     void RestartMotion() override;
-    void RestoreTutorState() override;
+    void RestoreSystState() override;
     Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
-    bool PastBreak() const override { return Page() != TorquePage && M.PastBreakOnFrame(); }
+    bool PastBreakOnFrame() const override { return Page() != TorquePage && M.PastBreakOnFrame(); }
     Core::BoxText BrokenWarning() const override;
     void Activated() override;
 

@@ -343,7 +343,7 @@ const Lab::TutorSpec& TutorSpec() {
 Tutor::Tutor(Lab::WindowSet& windows, Model& model)
     : ParametricTutor(windows, TutorSpec(), model.TutorSection,
                       {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField}, model.Colors,
-                      model.Options)
+                      model.Options, *this)
     , M(model) {}
 
 bool Tutor::Unmodulated() const {

@@ -302,7 +302,7 @@ const Lab::TutorSpec& TutorSpec() {
 Tutor::Tutor(Lab::WindowSet& windows, Model& model)
     : ParametricTutor(windows, TutorSpec(), model.TutorSection,
                       {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField}, model.Colors,
-                      model.Options)
+                      model.Options, *this)
     , M(model) {
     // The speed returns to its default when the tutorial first opens.
     M.Options.SpeedValue = -2;

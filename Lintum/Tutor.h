@@ -18,7 +18,7 @@ const Lab::InstabilityChartsSpec& TutorChartsSpec();
 // The two zones at the depth m (percent), without friction for quality 0.
 std::vector<Lab::ChartSegment> TutorChartRow(double depthPercent, double quality);
 
-class Tutor : public Lab::ParametricTutor {
+class Tutor : public Lab::Physics, public Lab::ParametricTutor {
 public:
     Tutor(Lab::WindowSet& windows, Model& model);
 
@@ -26,17 +26,17 @@ protected:
     Core::MotionState& Motion() override { return M; }
     Core::ViewTiming Timing() const override { return M.Timing; }
     void SetTutorTimeStep() override;
-    int TimerInterval() const override { return 6 - 2 * M.Options.SpeedValue; }
+    int TimerInterval(bool) const override { return 6 - 2 * M.Options.SpeedValue; }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override { return M.EndFrame(); }
     void LoadPage(const Lab::TutorPage& page) override;
     void RestartMotion() override;
-    void RestoreTutorState() override { M.Resume(); }
+    void RestoreSystState() override { M.Resume(); }
     Lab::DeviceState DeviceNow() const override;
     Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
     std::string TurningText(double degrees) const override;
-    bool PastBreak() const override { return M.PastBreak(); }
+    bool PastBreakOnFrame() const override { return M.PastBreak(); }
     Core::BoxText BrokenWarning() const override;
     void Redrawn() override;
     void Activated() override;

@@ -202,7 +202,7 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Model& model)
-    : SpectrView(windows, SpectrSpec())
+    : SpectrView(windows, SpectrSpec(), *this)
     , M(model)
     , Own(model) {
     Own.FrictionOn = false;

@@ -42,7 +42,7 @@ AmplitudeKey FilterAmplitudeKey(std::u32string_view text, char32_t key, char dec
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::SpectrView {
+class Spectr : public Lab::Physics, public Lab::SpectrView {
 public:
     Spectr(Lab::WindowSet& windows, Model& model);
 
@@ -71,6 +71,7 @@ protected:
     std::pair<double, double> LiveValues() const override { return {Own.Angle, Own.AngVelocity}; }
     std::string AmplitudeText(int line) const override;
     void StartLive() override;
+    void RestartMotion() override { StartLive(); }
     void Activate() override;
 
 private:

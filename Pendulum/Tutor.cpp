@@ -183,7 +183,7 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : TutorWindow(windows, TutorSpec(), model.TutorSection)
+    : TutorWindow(windows, TutorSpec(), model.TutorSection, *this)
     , M(model) {
     AddFrame(PotentialWell_.Frame(), Place::Below);
     for (const char* name : {"Pic_Well", "Pic_Marker"})

@@ -12,7 +12,7 @@ namespace Pendulum {
 
 const Lab::TutorSpec& TutorSpec();
 
-class Tutor : public Lab::TutorWindow {
+class Tutor : public Lab::Physics, public Lab::TutorWindow {
 public:
     Tutor(Lab::WindowSet& windows, Model& model);
 
@@ -24,12 +24,12 @@ protected:
     Core::MotionState& Motion() override { return M; }
     Core::ViewTiming Timing() const override { return M.Timing; }
     void SetTutorTimeStep() override;
-    int TimerInterval() const override { return 2 * M.Options.SpeedValue + 1; }
+    int TimerInterval(bool) const override { return 2 * M.Options.SpeedValue + 1; }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override { return M.EndFrame(); }
     void LoadPage(const Lab::TutorPage& page) override;
     void RestartMotion() override;
-    void RestoreTutorState() override { M.Resume(); }
+    void RestoreSystState() override { M.Resume(); }
     Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
     bool BeforeGo() override;

@@ -32,11 +32,11 @@ void WrappedSegment(Lab::StripChart& chart, Lab::Trace& trace, double angle, dou
                     const QColor& color, double width);
 
 template <class View>
-class ModelHooks : public View {
+class ModelHooks : public Lab::Physics, public View {
 public:
     template <class Spec>
     ModelHooks(Lab::WindowSet& windows, const Spec& spec, Model& model)
-        : View(windows, spec)
+        : View(windows, spec, *this)
         , M(model) {}
 
 protected:

@@ -192,7 +192,7 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Model& model)
-    : SpectrView(windows, SpectrSpec())
+    : SpectrView(windows, SpectrSpec(), *this)
     , M(model) {
     N1Box = std::make_unique<Lab::TimeScaleBox>(
         this, TimeScaleRules,

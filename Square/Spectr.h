@@ -38,7 +38,7 @@ double OutputScale(const Model& m, const Core::Spectrum& steady, double halfHeig
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::SpectrView {
+class Spectr : public Lab::Physics, public Lab::SpectrView {
 public:
     Spectr(Lab::WindowSet& windows, Model& model);
     ~Spectr() override;
@@ -69,6 +69,7 @@ protected:
     std::pair<double, double> LiveValues() const override { return {M.RodAngle, M.Angle}; }
     double LowerShare() const override { return OutputShare(M); }
     void StartLive() override;
+    void RestartMotion() override { StartLive(); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
 

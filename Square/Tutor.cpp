@@ -294,7 +294,7 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : DrivenTutor(windows, TutorSpec(), model.TutorSection, TutorParts, model.Colors, model.Options)
+    : DrivenTutor(windows, TutorSpec(), model.TutorSection, TutorParts, model.Colors, model.Options, *this)
     , M(model) {}
 
 // One tick is F-th of a drive period at every speed; slowing down makes the steps smaller and more.
@@ -318,11 +318,11 @@ void Tutor::AdvanceSubframe() {
 bool Tutor::EndFrame() {
     if (Page() == TorquePage) return false; // no rod jumps and no counting while the rod is turned by hand
     const bool period = M.EndFrame();
-    if (PastBreak()) M.Broken = true;
+    if (PastBreakOnFrame()) M.Broken = true;
     return period;
 }
 
-bool Tutor::PastBreak() const {
+bool Tutor::PastBreakOnFrame() const {
     return Page() != TorquePage && (M.PastBreakOnFrame() || float(M.Angle) > float(TutorBreakAngle));
 }
 
@@ -353,7 +353,7 @@ void Tutor::RestartMotion() {
     if (Page() == TorquePage) RodDemo.Arm();
 }
 
-void Tutor::RestoreTutorState() {
+void Tutor::RestoreSystState() {
     M.Resume();
     if (Page() == TorquePage) {
         RodDemo.Arm();

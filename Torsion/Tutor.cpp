@@ -164,7 +164,7 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
-    : TutorWindow(windows, TutorSpec(), session.TutorSection)
+    : TutorWindow(windows, TutorSpec(), session.TutorSection, *this)
     , S(session)
     , M(model)
     , Circuit(CircuitLook) {

@@ -14,6 +14,7 @@
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Device/Device.h"
 #include "Common/Lab/View/LabelTexts.h"
+#include "Common/Lab/View/Physics.h"
 
 #include <cstdint>
 #include <string>
@@ -69,7 +70,7 @@ protected:
         const auto shown = [&](const std::string& text) {
             return panel.Width > 0 ? text.substr(0, std::size_t(panel.Width)) : ValueText(text);
         };
-        this->Motion().Turning.Clear();
+        this->Phys().Motion().Turning.Clear();
         this->ShowTurningAngles(true);
         if (r.FrictionOn) {
             this->SetText(panel.QualityName, " Quality Factor:");
@@ -103,11 +104,11 @@ protected:
 // A driven view over the simulator's own model, with the hooks every driven view fills alike from it; a view
 // overrides those it does otherwise.
 template <class View, class Model>
-class DrivenModelView : public DrivenView<View> {
+class DrivenModelView : public Physics, public DrivenView<View> {
 public:
     template <class Spec>
     DrivenModelView(WindowSet& windows, const Spec& spec, Model& model)
-        : DrivenView<View>(windows, spec)
+        : DrivenView<View>(windows, spec, *this)
         , M(model) {}
 
 protected:

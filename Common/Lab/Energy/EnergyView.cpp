@@ -80,8 +80,8 @@ SystSpec EnergyWindowOf(SystSpec plots) {
     return plots;
 }
 
-EnergyView::EnergyView(WindowSet& windows, const EnergySpec& spec)
-    : SystView(windows, spec.View)
+EnergyView::EnergyView(WindowSet& windows, const EnergySpec& spec, Physics& physics)
+    : SystView(windows, spec.View, physics)
     , Design(spec) {
     N1Box = std::make_unique<TimeScaleBox>(
         this, spec.TimeScale,
@@ -393,14 +393,14 @@ void EnergyView::DrawEnergyWell() {
 void EnergyView::RestartEnergyCurves() {
     P_Plots->Restart();
     P_Energy->Restart();
-    RestoreSystState();
+    Phys().RestoreSystState();
     Drawn = 0;
     GlideSystNeedle();
     StartTraces();
 }
 
 void EnergyView::StartTraces() {
-    const Core::MotionState& m = Motion_();
+    const Core::MotionState& m = Phys().Motion_();
     const Energies e = EnergiesNow();
     Curves.Angle.Start(m.Angle * AngleScale);
     Curves.Velocity.Start(m.AngVelocity * VelocityScale);
@@ -486,13 +486,13 @@ void EnergyView::Tick() {
 }
 
 bool EnergyView::RunColumn() {
-    const int subframes = Timing().SubframesPerFrame;
-    for (int i = 0; i < subframes; ++i) AdvanceSubframe();
+    const int subframes = Phys().Timing().SubframesPerFrame;
+    for (int i = 0; i < subframes; ++i) Phys().AdvanceSubframe();
     RedrawSystRotor();
     ShowTurningAngles();
     AnimationTimer().AddFrames(1);
     DrawEnergyColumn();
-    const bool period = EndFrame();
+    const bool period = Phys().EndFrame();
     ShowCounters();
     if (period) {
         PeriodEnded();
@@ -502,7 +502,7 @@ bool EnergyView::RunColumn() {
             return false;
         }
     }
-    if (PastBreakOnFrame()) {
+    if (Phys().PastBreakOnFrame()) {
         Break();
         return false;
     }
@@ -510,7 +510,7 @@ bool EnergyView::RunColumn() {
 }
 
 void EnergyView::DrawEnergyColumn() {
-    const Core::MotionState& m = Motion_();
+    const Core::MotionState& m = Phys().Motion_();
     const Energies e = EnergiesNow();
     P_Plots->Advance();
     P_Energy->Advance();
@@ -532,7 +532,7 @@ void EnergyView::DrawEnergyColumn() {
 }
 
 void EnergyView::DrawEnergyJump() {
-    const Core::MotionState& m = Motion_();
+    const Core::MotionState& m = Phys().Motion_();
     const Energies e = EnergiesNow();
     const double w = CurveWidth();
     auto jump = [w](StripChart& chart, Trace& trace, double value, const QColor& color) {

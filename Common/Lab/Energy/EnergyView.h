@@ -109,7 +109,7 @@ struct EnergyScales {
 
 class EnergyView : public SystView {
 public:
-    EnergyView(WindowSet& windows, const EnergySpec& spec);
+    EnergyView(WindowSet& windows, const EnergySpec& spec, Physics& physics);
     ~EnergyView() override;
 
     // For the tests and the desk driver.

@@ -12,6 +12,7 @@
 #include "Common/Lab/FreeRotor/FreeScales.h"
 #include "Common/Lab/Plots/AxisScale.h"
 #include "Common/Lab/View/LabelTexts.h"
+#include "Common/Lab/View/Physics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +67,7 @@ FreeScaleMaxima FitFreeScales(Session& s, Model& m, const FreeScaleFloors& floor
 
 // A view (SystView or one derived from it) over a free rotor's model and its session.
 template <class View, class Model>
-class FreeRotorView : public View {
+class FreeRotorView : public Physics, public View {
 public:
     using Session = typename Model::SessionType;
 
@@ -74,7 +75,7 @@ public:
     template <class Spec>
     FreeRotorView(WindowSet& windows, const Spec& spec, Session& session, Model& model,
                   std::span<const FreeExample> examples = {})
-        : View(windows, spec)
+        : View(windows, spec, *this)
         , S(session)
         , M(model)
         , ExampleTable(examples) {}

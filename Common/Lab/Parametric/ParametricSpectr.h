@@ -61,6 +61,7 @@ protected:
     using ParametricModelHooks<SpectrView, Model>::M;
 
     std::string TurningText(double) const override { return {}; }
+    void RestartMotion() override { this->StartLive(); }
     std::pair<double, double> LiveValues() const override { return {M.Angle, M.AngVelocity}; }
     // The panel with the parameters as given and the start of the analysed cycle (rad, d phi / d tau).
     void ShowCycleProperties(std::string quality, std::string period, std::string depth, double startAngle,

@@ -13,8 +13,8 @@ const CircuitStyle CircuitLook{.Labels = {{"Label_L", "L", CircuitSpot::Coil},
 
 ParametricTutor::ParametricTutor(WindowSet& windows, const TutorSpec& spec, int& section,
                                  const ParametricTutorParts& parts, const Core::Palette& colors,
-                                 const Core::DisplayOptions& options)
-    : TutorWindow(windows, spec, section)
+                                 const Core::DisplayOptions& options, Physics& physics)
+    : TutorWindow(windows, spec, section, physics)
     , Colors(colors)
     , Options(options)
     , Circuit(CircuitLook)

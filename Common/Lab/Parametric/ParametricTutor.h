@@ -24,7 +24,7 @@ class ParametricTutor : public TutorWindow {
 public:
     // `colors` and `options` are the model's: they outlive the window.
     ParametricTutor(WindowSet& windows, const TutorSpec& spec, int& section, const ParametricTutorParts& parts,
-                    const Core::Palette& colors, const Core::DisplayOptions& options);
+                    const Core::Palette& colors, const Core::DisplayOptions& options, Physics& physics);
 
     InstabilityCharts& Charts() { return Curves; }
     QualityDialog& QualityBox() { return Dialog; }

@@ -15,6 +15,7 @@
 #include "Common/Core/MotionState.h"
 #include "Common/Lab/Device/Device.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
+#include "Common/Lab/View/Physics.h"
 
 #include <string>
 
@@ -23,11 +24,11 @@ namespace Lab {
 class WindowSet;
 
 template <class View, class Model>
-class ParametricModelHooks : public View {
+class ParametricModelHooks : public Physics, public View {
 public:
     template <class Spec>
     ParametricModelHooks(WindowSet& windows, const Spec& spec, Model& model)
-        : View(windows, spec)
+        : View(windows, spec, *this)
         , M(model) {}
 
 protected:

@@ -40,8 +40,8 @@ SystSpec PhaseWindowOf(SystSpec plots) {
     return plots;
 }
 
-PhaseView::PhaseView(WindowSet& windows, const PhaseSpec& spec)
-    : SystView(windows, spec.View)
+PhaseView::PhaseView(WindowSet& windows, const PhaseSpec& spec, Physics& physics)
+    : SystView(windows, spec.View, physics)
     , Design(spec) {
     N1Box = std::make_unique<TimeScaleBox>(
         this, spec.TimeScale,
@@ -268,11 +268,11 @@ void PhaseView::SetPhaseScales() {
 void PhaseView::RestartPhaseCurves() {
     P_Ang->Restart();
     P_Vel->Restart();
-    RestoreSystState();
+    Phys().RestoreSystState();
     Drawn = 0;
     Position = 0;
     GlideSystNeedle();
-    const Core::MotionState& m = Motion_();
+    const Core::MotionState& m = Phys().Motion_();
     P_Phase->Start(m.Angle, m.AngVelocity);
     AngleCurve.Start(m.Angle * P_Phase->PxPerRad());
     VelocityCurve.Start(m.AngVelocity * P_Phase->PxPerVel());
@@ -319,7 +319,7 @@ void PhaseView::BeforeGo() {
 void PhaseView::StepOnce() {
     if (!BeginStep()) return;
     if (Design.StepSixths > 0) {
-        for (int i = 0; i < Design.StepSixths && !SystRunning() && !Broken(); ++i)
+        for (int i = 0; i < Design.StepSixths && !SystRunning() && !Phys().Broken(); ++i)
             if (!RunSixth()) break;
         return;
     }
@@ -358,7 +358,7 @@ void PhaseView::Tick() {
 
 bool PhaseView::RunSixth() {
     for (int i = 0; i < Design.SubframesPerSixth; ++i) {
-        AdvanceSubframe();
+        Phys().AdvanceSubframe();
         if (Design.TrajectoryEverySubframe) DrawTrajectory();
     }
     if (!Design.TrajectoryEverySubframe) DrawTrajectory();
@@ -374,7 +374,7 @@ bool PhaseView::RunSixth() {
     if (n != 2 && n != 5) return true;
     P_Ang->Advance();
     DrawPhaseRow();
-    const bool period = EndFrame();
+    const bool period = Phys().EndFrame();
     ShowCounters();
     if (period) {
         PeriodEnded();
@@ -384,7 +384,7 @@ bool PhaseView::RunSixth() {
             return false;
         }
     }
-    if (PastBreakOnFrame()) {
+    if (Phys().PastBreakOnFrame()) {
         Break();
         return false;
     }
@@ -392,19 +392,19 @@ bool PhaseView::RunSixth() {
 }
 
 void PhaseView::DrawTrajectory() {
-    const Core::MotionState& m = Motion_();
+    const Core::MotionState& m = Phys().Motion_();
     P_Phase->Segment(m.Angle, m.AngVelocity, Slot(&Core::Palette::PhaseColor), CurveWidth());
 }
 
 void PhaseView::DrawPhaseColumn() {
-    const Core::MotionState& m = Motion_();
+    const Core::MotionState& m = Phys().Motion_();
     P_Vel->Cursor(Slot(&Core::Palette::CursorColor));
     P_Vel->Segment(VelocityCurve, m.AngVelocity * P_Phase->PxPerVel(), Slot(&Core::Palette::VelocityColor),
                    CurveWidth());
 }
 
 void PhaseView::DrawPhaseRow() {
-    const Core::MotionState& m = Motion_();
+    const Core::MotionState& m = Phys().Motion_();
     P_Ang->Cursor(Slot(&Core::Palette::CursorColor));
     P_Ang->Segment(AngleCurve, m.Angle * P_Phase->PxPerRad(), Slot(&Core::Palette::AngleColor), CurveWidth());
 }

@@ -59,7 +59,7 @@ struct PhaseSpec {
 
 class PhaseView : public SystView {
 public:
-    PhaseView(WindowSet& windows, const PhaseSpec& spec);
+    PhaseView(WindowSet& windows, const PhaseSpec& spec, Physics& physics);
     ~PhaseView() override;
 
     // For the tests and the desk driver.

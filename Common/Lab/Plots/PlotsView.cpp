@@ -38,8 +38,8 @@ QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text = "") {
 
 } // namespace
 
-PlotsView::PlotsView(WindowSet& windows, const PlotsSpec& spec)
-    : SystView(windows, spec.View)
+PlotsView::PlotsView(WindowSet& windows, const PlotsSpec& spec, Physics& physics)
+    : SystView(windows, spec.View, physics)
     , Design(spec) {
     N1Box = std::make_unique<TimeScaleBox>(
         this, spec.TimeScale,
@@ -184,10 +184,10 @@ void PlotsView::SetPlotsScales() {
 void PlotsView::RestartPlotsCurves() {
     P_Ang->Restart();
     P_Vel->Restart();
-    RestoreSystState();
+    Phys().RestoreSystState();
     Drawn = Counted = 0;
     GlideSystNeedle();
-    const Core::MotionState& m = Motion_();
+    const Core::MotionState& m = Phys().Motion_();
     AngleCurve.Start(m.Angle * AngleScale);
     VelocityCurve.Start(m.AngVelocity * VelocityScale);
 }
@@ -248,8 +248,8 @@ void PlotsView::Tick() {
 }
 
 bool PlotsView::RunColumn(bool counted) {
-    const int subframes = Timing().SubframesPerFrame;
-    for (int i = 0; i < subframes; ++i) AdvanceSubframe();
+    const int subframes = Phys().Timing().SubframesPerFrame;
+    for (int i = 0; i < subframes; ++i) Phys().AdvanceSubframe();
     RedrawSystRotor();
     ShowTurningAngles();
     AnimationTimer().AddFrames(1);
@@ -258,14 +258,14 @@ bool PlotsView::RunColumn(bool counted) {
     DrawPlotsColumn();
     if (!counted) return true;
     // The sweep counts its own columns: a driven model in its steady state ends no period of its own.
-    EndFrame();
+    Phys().EndFrame();
     ShowCounters();
     if (++Counted % Columns == 0 && ++Drawn >= N1) {
         Drawn = Counted = 0;
         HandlePlotsFull();
         return false;
     }
-    if (PastBreakOnFrame()) {
+    if (Phys().PastBreakOnFrame()) {
         Break();
         return false;
     }
@@ -273,7 +273,7 @@ bool PlotsView::RunColumn(bool counted) {
 }
 
 void PlotsView::DrawPlotsColumn() {
-    const Core::MotionState& m = Motion_();
+    const Core::MotionState& m = Phys().Motion_();
     const QColor cursor = Slot(&Core::Palette::CursorColor);
     P_Vel->Cursor(cursor);
     P_Vel->Segment(VelocityCurve, m.AngVelocity * VelocityScale, Slot(&Core::Palette::VelocityColor), CurveWidth());

@@ -62,7 +62,7 @@ struct PlotsSpec {
 
 class PlotsView : public SystView {
 public:
-    PlotsView(WindowSet& windows, const PlotsSpec& spec);
+    PlotsView(WindowSet& windows, const PlotsSpec& spec, Physics& physics);
     ~PlotsView() override;
 
     // For the tests and the desk driver.

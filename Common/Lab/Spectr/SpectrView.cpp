@@ -52,8 +52,8 @@ std::string DrawCaption(int number) {
     return "&Draw " + HarmonicOrdinal(number);
 }
 
-SpectrView::SpectrView(WindowSet& windows, const SpectrSpec& spec)
-    : SystView(windows, spec.View)
+SpectrView::SpectrView(WindowSet& windows, const SpectrSpec& spec, Physics& physics)
+    : SystView(windows, spec.View, physics)
     , Design(spec)
     , DrawAllTicks(this, "Timer_DrawAll") {
     // The live motion is one steady cycle after another: no restart from the initial conditions, no period skip.

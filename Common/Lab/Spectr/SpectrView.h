@@ -116,7 +116,7 @@ struct SpectrSeries {
 
 class SpectrView : public SystView {
 public:
-    SpectrView(WindowSet& windows, const SpectrSpec& spec);
+    SpectrView(WindowSet& windows, const SpectrSpec& spec, Physics& physics);
     ~SpectrView() override;
 
     // For the tests and the desk driver.
@@ -172,8 +172,6 @@ protected:
     void Run(SystCommand command) override;
     void BeforeGo() override;
     void Tick() override;
-    void RestartMotion() override { StartLive(); }
-    bool SkipOnePeriod() override { return true; }
     void Pause_();
     // Ends a running "Draw all" where it is (a command of the simulator's own interrupts it).
     void StopDrawAll();

@@ -6,8 +6,8 @@
 namespace Lab {
 
 DrivenTutor::DrivenTutor(WindowSet& windows, const TutorSpec& spec, int& section, const DrivenTutorParts& parts,
-                         const Core::Palette& colors, const Core::DisplayOptions& options)
-    : TutorWindow(windows, spec, section)
+                         const Core::Palette& colors, const Core::DisplayOptions& options, Physics& physics)
+    : TutorWindow(windows, spec, section, physics)
     , RodDemo(parts.Turn)
     , Parts(parts)
     , Colors(colors)

@@ -29,7 +29,7 @@ struct DrivenTutorParts {
 class DrivenTutor : public TutorWindow {
 public:
     DrivenTutor(WindowSet& windows, const TutorSpec& spec, int& section, const DrivenTutorParts& parts,
-                const Core::Palette& colors, const Core::DisplayOptions& options);
+                const Core::Palette& colors, const Core::DisplayOptions& options, Physics& physics);
 
     ResonanceCurves& Curves() { return Resonance; }
     QualityDialog& QualityBox() { return Quality; }

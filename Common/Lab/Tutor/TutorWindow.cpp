@@ -58,10 +58,11 @@ const QColor FocusBlue(0, 0, 255);
 
 } // namespace
 
-TutorWindow::TutorWindow(WindowSet& windows, const TutorSpec& spec, int& section)
+TutorWindow::TutorWindow(WindowSet& windows, const TutorSpec& spec, int& section, Physics& physics)
     : Form("Tutor")
     , Set(windows)
     , Design(spec)
+    , Physic(physics)
     , Section(section)
     , Timer1(this, "Timer1") {
     setWindowTitle(Q(spec.Caption));
@@ -527,7 +528,7 @@ void TutorWindow::Load() {
     Toolkit::WaitCursor wait;
     Shared().SetColorScheme();
     Speed_Scroll->setValue(Shared().Options.SpeedValue);
-    Timer1.SetInterval(TimerInterval());
+    Timer1.SetInterval(Phys().TimerInterval(false));
     SetTutorTimeStep();
     FitEveryPage();
     ShowContents();
@@ -591,7 +592,7 @@ void TutorWindow::Activate() {
     SharedState& shared = Shared();
     shared.SetColorScheme();
     Speed_Scroll->setValue(shared.Options.SpeedValue);
-    Timer1.SetInterval(TimerInterval());
+    Timer1.SetInterval(Phys().TimerInterval(false));
     SetTutorTimeStep();
     if (Current >= 0) Section = PageData().Section;
     if (Design.Return == TutorReturn::RestartPage && Current >= 0 && PageData().Animated) ResetTutorMotion();
@@ -719,13 +720,13 @@ void TutorWindow::ShowPage(int index) {
     Label_Hot->clear();
     LoadPage(page);
     Speed_Scroll->setValue(Shared().Options.SpeedValue);
-    Timer1.SetInterval(TimerInterval());
+    Timer1.SetInterval(Phys().TimerInterval(false));
     SetTutorTimeStep();
     ShowTutorProperties();
     if (page.Animated) {
         ResetTutorMotion();
         DrawTutorDial();
-        Glide->Start(shown, DeviceNow(), Design.GlideStep);
+        Glide->Start(shown, Phys().DeviceNow(), Design.GlideStep);
     }
     SetGoCaption(page.GoCaption);
     Command_Go->setFocus(Qt::OtherFocusReason);
@@ -745,14 +746,14 @@ void TutorWindow::Leave(const char* target) {
     if (!Set.Exists(target)) return;
     Pause();
     Glide->Finish();
-    Core::MotionState& m = Motion();
+    Core::MotionState& m = Phys().Motion();
     if (std::string_view(target) == "Plots") {
         // The time plots start where the last period started, without a glide.
-        RestoreTutorState();
+        Phys().RestoreSystState();
         m.GlideStartAngle = float(m.Angle);
     } else {
         m.GlideStartAngle = float(Dial->Shown().Angle);
-        RestoreTutorState();
+        Phys().RestoreSystState();
     }
     Set.SwitchTo(this, target);
 }
@@ -763,7 +764,7 @@ void TutorWindow::OpenOptions() {
     Glide->Finish();
     if (Current >= 0) SetGoCaption(PageData().GoCaption);
     // The device glides on from where it stands when the tutorial comes back.
-    Motion().GlideStartAngle = float(Dial->Shown().Angle);
+    Phys().Motion().GlideStartAngle = float(Dial->Shown().Angle);
     Set.ShowModal("Options", this);
 }
 
@@ -796,11 +797,11 @@ void TutorWindow::GoOrPause() {
         RedrawTutorRotor();
         return;
     }
-    if (Stopped()) {
+    if (Phys().Stopped()) {
         // The motion came to rest: it repeats from the page's start, once the device has glided there.
         const double shown = Dial->Shown().Angle;
         ResetTutorMotion();
-        Glide->Start(shown, DeviceNow(), Design.GlideStep);
+        Glide->Start(shown, Phys().DeviceNow(), Design.GlideStep);
     }
     if (!BeforeGo()) return;
     Running = true;
@@ -810,17 +811,17 @@ void TutorWindow::GoOrPause() {
 
 void TutorWindow::Tick() {
     if (Glide->Running()) return; // the motion waits until the device stands where it starts
-    const int subframes = Timing().SubframesPerFrame;
-    for (int i = 0; i < subframes; ++i) AdvanceSubframe();
+    const int subframes = Phys().Timing().SubframesPerFrame;
+    for (int i = 0; i < subframes; ++i) Phys().AdvanceSubframe();
     RedrawTutorRotor();
     ShowTurningAngles();
     Timer1.AddFrames(1);
-    EndFrame();
-    if (PastBreak()) {
+    Phys().EndFrame();
+    if (Phys().PastBreakOnFrame()) {
         Break();
         return;
     }
-    if (Stopped()) {
+    if (Phys().Stopped()) {
         Pause();
         SetGoCaption(Design.StoppedCaption);
     }
@@ -828,7 +829,7 @@ void TutorWindow::Tick() {
 
 void TutorWindow::Break() {
     Pause();
-    RestoreTutorState();
+    Phys().RestoreSystState();
     Broke = true;
     RedrawTutorRotor();
     SetGoCaption("Go");
@@ -837,24 +838,24 @@ void TutorWindow::Break() {
 }
 
 void TutorWindow::SpeedChanged(int value) {
-    Core::MotionState& m = Motion();
+    Core::MotionState& m = Phys().Motion();
     Shared().Options.SpeedValue = value;
-    const int before = Timing().FramesPerPeriod;
+    const int before = Phys().Timing().FramesPerPeriod;
     SetTutorTimeStep();
-    const int after = Timing().FramesPerPeriod;
+    const int after = Phys().Timing().FramesPerPeriod;
     // The part of the period already shown keeps its share of the period.
     if (before != after && before > 0) m.FrameCount = m.FrameCount * after / before;
-    Timer1.SetInterval(TimerInterval());
+    Timer1.SetInterval(Phys().TimerInterval(false));
 }
 
 void TutorWindow::ResetTutorMotion() {
-    RestartMotion();
+    Phys().RestartMotion();
     ShowTurningAngles();
 }
 
 void TutorWindow::ShowTurningAngles() {
     if (!Design.TurningLabels) return;
-    const Core::TurningAngles& t = Motion().Turning;
+    const Core::TurningAngles& t = Phys().Motion().Turning;
     auto text = [this](bool have, double angle) {
         return have ? QString::fromStdString(TurningText(double(float(angle * 180 / 3.14159265358979323846))))
                     : QString();
@@ -867,16 +868,16 @@ void TutorWindow::ShowTurningAngles() {
 // --- Drawing ---
 
 void TutorWindow::DrawTutorDial() {
-    Dial->DrawDial(Shared().Colors, Shared().Options, Marks(), DeviceNow());
+    Dial->DrawDial(Shared().Colors, Shared().Options, Phys().Marks(), Phys().DeviceNow());
 }
 
 void TutorWindow::RedrawTutorRotor() {
-    Dial->DrawMoving(DeviceNow());
+    Dial->DrawMoving(Phys().DeviceNow());
     Redrawn();
 }
 
 void TutorWindow::GlideTutorNeedle() {
-    Glide->Start(Motion().GlideStartAngle, DeviceNow(), Design.GlideStep);
+    Glide->Start(Phys().Motion().GlideStartAngle, Phys().DeviceNow(), Design.GlideStep);
 }
 
 } // namespace Lab

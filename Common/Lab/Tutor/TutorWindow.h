@@ -150,7 +150,7 @@ struct TutorSpec {
 class TutorWindow : public Toolkit::Form {
 public:
     // `section` is the model's TutorSection, which the help module reads.
-    TutorWindow(WindowSet& windows, const TutorSpec& spec, int& section);
+    TutorWindow(WindowSet& windows, const TutorSpec& spec, int& section, Physics& physics);
     ~TutorWindow() override;
 
     // The page shown; -1 on the contents page.
@@ -181,28 +181,16 @@ public:
     NeedleGlide& Glider() { return *Glide; }
 
 protected:
-    virtual Core::MotionState& Motion() = 0;
-    virtual Core::ViewTiming Timing() const = 0;
     // Sets the model's timing from SpeedValue.
     virtual void SetTutorTimeStep() = 0;
-    virtual int TimerInterval() const = 0;
-    virtual void AdvanceSubframe() = 0;
-    virtual bool EndFrame() = 0;
     // The page's preset into the model, recomputed; the state is then the page's start.
     virtual void LoadPage(const TutorPage& page) = 0;
-    // Back to the initial conditions of the model in force (the page's start).
-    virtual void RestartMotion() = 0;
-    virtual void RestoreTutorState() { Motion().RestorePeriodStart(); }
-    virtual DeviceState DeviceNow() const { return {.Angle = Motion_().Angle}; }
-    virtual DialMarks Marks() const { return {}; }
     // Fills the labels of the properties frame.
     virtual void ShowTutorProperties() = 0;
     // A turning angle in degrees as its label shows it.
     virtual std::string TurningText(double degrees) const;
-    // The motion came to rest by itself: the run ends and Go starts the page again.
-    virtual bool Stopped() const { return false; }
-    // A model with a break limit, tested after every frame.
-    virtual bool PastBreak() const { return false; }
+    // The warning of a model with a break limit, which the tutorial tests after every frame. A motion that came to
+    // rest by itself (Stopped) ends the run, and Go starts the page again.
     virtual Core::BoxText BrokenWarning() const { return {}; }
     // Go on an animated page, before the run starts; false when Go did all there is to do (no run).
     virtual bool BeforeGo() { return true; }
@@ -228,7 +216,8 @@ protected:
     SharedState& Shared();
     WindowSet& Windows() { return Set; }
     const TutorSpec& Spec() const { return Design; }
-    const Core::MotionState& Motion_() const { return const_cast<TutorWindow*>(this)->Motion(); }
+    Physics& Phys() { return Physic; }
+    const Physics& Phys() const { return Physic; }
     void Pause();
     void SetGoCaption(const char* caption);
     void EnableGo(bool enabled);
@@ -271,6 +260,7 @@ private:
 
     WindowSet& Set;
     const TutorSpec& Design;
+    Physics& Physic;
     int& Section;
     int Current = -1;
     bool Running = false;

@@ -5,22 +5,22 @@
 namespace Lab {
 
 bool SystView::BeginStep() {
-    if (SystRunning() || Broken()) return false;
+    if (SystRunning() || Phys().Broken()) return false;
     GlideTimer().SetEnabled(false);
     BeforeGo();
     return true;
 }
 
 void SystView::StepTicks(int ticks) {
-    for (int i = 0; i < ticks && !SystRunning() && !Broken(); ++i) Tick();
+    for (int i = 0; i < ticks && !SystRunning() && !Phys().Broken(); ++i) Tick();
 }
 
 void SystView::EraseToPeriodStart(const std::function<void()>& clear, EraseThen then) {
     Toolkit::WaitCursor wait;
     Pause();
-    Core::MotionState& m = Motion();
+    Core::MotionState& m = Phys().Motion();
     m.GlideStartAngle = float(m.Angle);
-    RestoreSystState();
+    Phys().RestoreSystState();
     clear();
     ShowCounters();
     SetGoCaption("Go");
@@ -29,7 +29,7 @@ void SystView::EraseToPeriodStart(const std::function<void()>& clear, EraseThen 
 
 void SystView::RunOnAfter(EraseThen then) {
     if (then == EraseThen::RunOnUnlessPauseMode && Shared().Options.AfterFullMode != Core::AfterFull::Pause &&
-        !Broken())
+        !Phys().Broken())
         GoOrPause();
 }
 

@@ -40,10 +40,11 @@ void Sunken(QFrame* frame) {
 
 } // namespace
 
-SystView::SystView(WindowSet& windows, const SystSpec& spec)
+SystView::SystView(WindowSet& windows, const SystSpec& spec, Physics& physics)
     : Form(spec.Name)
     , Set(windows)
     , Design(spec)
+    , Physic(physics)
     , Timer1(this, "Timer1") {
     setWindowTitle(Q(spec.Caption));
     SetResizable(!spec.ResizeMinTwips.isEmpty());
@@ -711,7 +712,7 @@ void SystView::Load() {
     DrawSystDial();
     Pause();
     Speed_Scroll->setValue(SpeedSign() * Shared().Options.SpeedValue);
-    Timer1.SetInterval(TimerInterval(false));
+    Timer1.SetInterval(Phys().TimerInterval(false));
     SetSystTimeStep();
 }
 
@@ -721,7 +722,7 @@ void SystView::Activate() {
     Glide->Stop();
     SharedState& shared = Shared();
     const Core::FormCode code = shared.LastFormCode;
-    Core::MotionState& m = Motion();
+    Core::MotionState& m = Phys().Motion();
     if (Design.Return == SystReturn::Restart) {
         ResetSystMotion();
         SetGoCaption(code == Core::FormCode::St ? "Start" : "Go");
@@ -730,15 +731,15 @@ void SystView::Activate() {
         ResetSystMotion();
         SetGoCaption("Start");
     } else {
-        ResumeMotion();
+        Phys().ResumeMotion();
         SetGoCaption("Go");
     }
     SkipControls->ShowSkipText();
     shared.LastFormCode = Design.Code;
     m.FrameCount = 0;
-    EnableGo(!Broken());
+    EnableGo(!Phys().Broken());
     Speed_Scroll->setValue(SpeedSign() * shared.Options.SpeedValue);
-    Timer1.SetInterval(TimerInterval(false));
+    Timer1.SetInterval(Phys().TimerInterval(false));
     SetSystTimeStep();
     shared.SetColorScheme();
     ShowSystProperties();
@@ -812,10 +813,10 @@ void SystView::GoOrPause() {
         ShowCounters(); // a view may show its counters otherwise while paused
         return;
     }
-    if (Broken()) return;
+    if (Phys().Broken()) return;
     Glide->Finish();
     BeforeGo();
-    Motion().Reversals.Reset(Motion().Angle, Motion().AngVelocity);
+    Phys().Motion().Reversals.Reset(Phys().Motion().Angle, Phys().Motion().AngVelocity);
     RunOn();
 }
 
@@ -829,7 +830,7 @@ void SystView::RunOn() {
 }
 
 void SystView::StepOnce() {
-    if (Running || Broken()) return;
+    if (Running || Phys().Broken()) return;
     Glide->Stop();
     BeforeGo();
     const int frames = Design.StepFrames > 0 ? Design.StepFrames : Design.FramesPerTick;
@@ -840,7 +841,7 @@ void SystView::StepOnce() {
 void SystView::Restart() {
     Toolkit::WaitCursor wait;
     Pause();
-    SetBroken(false);
+    Phys().SetBroken(false);
     ResetSystMotion();
     GlideSystNeedle();
     EnableGo(true);
@@ -849,29 +850,29 @@ void SystView::Restart() {
 }
 
 void SystView::ResetSystMotion() {
-    Motion().GlideStartAngle = float(Motion().Angle);
-    RestartMotion();
+    Phys().Motion().GlideStartAngle = float(Phys().Motion().Angle);
+    Phys().RestartMotion();
     ShowCounters();
     ShowTurningAngles(true);
 }
 
 void SystView::ResetTimer() {
-    Core::MotionState& m = Motion();
+    Core::MotionState& m = Phys().Motion();
     m.FrameCount = m.PeriodCount = 0;
     m.SavePeriodStart();
     ShowCounters();
 }
 
 void SystView::ResetCounters() {
-    Core::MotionState& m = Motion();
+    Core::MotionState& m = Phys().Motion();
     m.OscCount = m.SavedOscCount = 0;
     m.RevolutionCount = m.SavedRevolutionCount = 0;
     ShowCounters();
 }
 
 void SystView::EndSkip() {
-    Core::MotionState& m = Motion();
-    SavePeriodStart();
+    Core::MotionState& m = Phys().Motion();
+    Phys().SavePeriodStart();
     m.Reversals.Reset(m.Angle, m.AngVelocity);
 }
 
@@ -970,7 +971,7 @@ void SystView::AddContextOwner(QWidget* control) {
 
 void SystView::SkipOver() {
     if (SkipControls->Box()->hasFocus()) SkipControls->Check();
-    if (Broken()) {
+    if (Phys().Broken()) {
         Toolkit::ShowBox(this, BrokenWarning());
         return;
     }
@@ -981,24 +982,24 @@ void SystView::SkipOver() {
         SetGoCaption("Wait");
         Pause();
         Glide->Stop();
-        Core::MotionState& m = Motion();
+        Core::MotionState& m = Phys().Motion();
         m.GlideStartAngle = float(m.Angle);
-        RestoreSystState();
+        Phys().RestoreSystState();
         const int periods = Shared().Options.SkipPeriods;
         if (Design.WaitBarWhileSkipping) Pic_Wait->show();
         Pic_Wait->Start(periods);
         for (int i = 1; i <= periods; ++i) {
             Pic_Wait->Fill(i);
-            if (!SkipOnePeriod()) {
+            if (!Phys().SkipOnePeriod()) {
                 broke = true;
                 break;
             }
-            SavePeriodStart(); // a break later in the skip comes back here, with these counters
+            Phys().SavePeriodStart(); // a break later in the skip comes back here, with these counters
         }
         Pic_Wait->Clear();
         if (Design.WaitBarWhileSkipping) Pic_Wait->hide();
         if (broke) {
-            RestoreSystState();
+            Phys().RestoreSystState();
         } else {
             EndSkip();
         }
@@ -1006,7 +1007,7 @@ void SystView::SkipOver() {
         ShowCounters();
     }
     if (broke) {
-        SetBroken(true);
+        Phys().SetBroken(true);
         RedrawSystRotor();
         SetGoCaption("Go");
         EnableGo(false);
@@ -1029,9 +1030,9 @@ void SystView::Leave(const char* target) {
     if (!Set.Exists(target) || !MayLeaveFor(target)) return;
     Pause();
     Glide->Stop();
-    Core::MotionState& m = Motion();
+    Core::MotionState& m = Phys().Motion();
     m.GlideStartAngle = float(m.Angle);
-    RestoreSystState();
+    Phys().RestoreSystState();
     if (std::ranges::find(Design.GlideFromRestoredFor, target) != Design.GlideFromRestoredFor.end())
         m.GlideStartAngle = float(m.Angle);
     Set.SwitchTo(this, target);
@@ -1040,14 +1041,14 @@ void SystView::Leave(const char* target) {
 void SystView::OpenSettings() {
     if (!Set.Exists("Settings")) return;
     Pause();
-    Motion().GlideStartAngle = float(Motion().Angle);
+    Phys().Motion().GlideStartAngle = float(Phys().Motion().Angle);
     Set.ShowModal("Settings", this, Design.SettingsAtTwips);
 }
 
 void SystView::OpenOptions() {
     if (!Set.Exists("Options")) return;
     Pause();
-    Motion().GlideStartAngle = float(Motion().Angle);
+    Phys().Motion().GlideStartAngle = float(Phys().Motion().Angle);
     Set.ShowModal("Options", this);
 }
 
@@ -1072,14 +1073,14 @@ Core::BoxText SystView::ExamplePrompt(int) const {
 }
 
 void SystView::SpeedChanged(int value) {
-    Core::MotionState& m = Motion();
+    Core::MotionState& m = Phys().Motion();
     Shared().Options.SpeedValue = value;
-    const int before = Timing().FramesPerPeriod;
+    const int before = Phys().Timing().FramesPerPeriod;
     SetSystTimeStep();
-    const int after = Timing().FramesPerPeriod;
+    const int after = Phys().Timing().FramesPerPeriod;
     // The part of the period already shown keeps its share of the period.
     if (before != after && before > 0) m.FrameCount = m.FrameCount * after / before;
-    Timer1.SetInterval(TimerInterval(true));
+    Timer1.SetInterval(Phys().TimerInterval(true));
 }
 
 // --- The animation ---
@@ -1090,14 +1091,14 @@ void SystView::Tick() {
 }
 
 bool SystView::RunFrame() {
-    const int subframes = Timing().SubframesPerFrame;
-    for (int i = 0; i < subframes; ++i) AdvanceSubframe();
+    const int subframes = Phys().Timing().SubframesPerFrame;
+    for (int i = 0; i < subframes; ++i) Phys().AdvanceSubframe();
     RedrawSystRotor();
     ShowTurningAngles();
     Timer1.AddFrames(1);
-    EndFrame();
+    Phys().EndFrame();
     ShowCounters();
-    if (PastBreakOnFrame()) {
+    if (Phys().PastBreakOnFrame()) {
         Break();
         return false;
     }
@@ -1106,8 +1107,8 @@ bool SystView::RunFrame() {
 
 void SystView::Break() {
     Pause();
-    RestoreSystState();
-    SetBroken(true);
+    Phys().RestoreSystState();
+    Phys().SetBroken(true);
     RedrawSystRotor();
     ShowCounters();
     SetGoCaption(Design.BreakCaption);
@@ -1116,11 +1117,11 @@ void SystView::Break() {
 }
 
 void SystView::ShowCounters() {
-    SetText("Label_Time", std::to_string(Motion().PeriodCount));
+    SetText("Label_Time", std::to_string(Phys().Motion().PeriodCount));
 }
 
 void SystView::ShowTurningAngles(bool force) {
-    const Core::TurningAngles& t = Motion().Turning;
+    const Core::TurningAngles& t = Phys().Motion().Turning;
     if (!force && TurningShown && t.Positive == ShownTurning.Positive && t.Negative == ShownTurning.Negative &&
         t.HavePositive == ShownTurning.HavePositive && t.HaveNegative == ShownTurning.HaveNegative)
         return;
@@ -1137,15 +1138,15 @@ void SystView::ShowTurningAngles(bool force) {
 // --- Drawing ---
 
 void SystView::DrawSystDial() {
-    Dial->DrawDial(Shared().Colors, Shared().Options, Marks(), DeviceNow());
+    Dial->DrawDial(Shared().Colors, Shared().Options, Phys().Marks(), Phys().DeviceNow());
 }
 
 void SystView::RedrawSystRotor() {
-    Dial->DrawMoving(DeviceNow());
+    Dial->DrawMoving(Phys().DeviceNow());
 }
 
 void SystView::GlideSystNeedle() {
-    Glide->Start(Motion().GlideStartAngle, DeviceNow(), Design.GlideStep);
+    Glide->Start(Phys().Motion().GlideStartAngle, Phys().DeviceNow(), Design.GlideStep);
 }
 
 } // namespace Lab

@@ -31,6 +31,7 @@
 #include "Common/Lab/Device/Device.h"
 #include "Common/Lab/Device/NeedleGlide.h"
 #include "Common/Lab/Help/HelpTexts.h"
+#include "Common/Lab/View/Physics.h"
 #include "Common/Lab/View/SkipBox.h"
 #include "Common/Lab/View/Sweep.h"
 #include "Common/Toolkit/Form.h"
@@ -277,7 +278,7 @@ void SettleLayout(QWidget* window);
 
 class SystView : public Toolkit::Form {
 public:
-    SystView(WindowSet& windows, const SystSpec& spec);
+    SystView(WindowSet& windows, const SystSpec& spec, Physics& physics);
     ~SystView() override;
 
     // For the tests and the desk driver.
@@ -308,29 +309,10 @@ public:
     void OpenOptions();
 
 protected:
-    // The model, as the view sees it.
-    virtual Core::MotionState& Motion() = 0;
-    virtual Core::ViewTiming Timing() const = 0;
-    // Sets the model's timing from SpeedValue.
+    // Sets the model's timing from SpeedValue, for the view's own frames.
     virtual void SetSystTimeStep() = 0;
-    // The timer interval at SpeedValue; `scrolled` after a move of the speed bar.
-    virtual int TimerInterval(bool scrolled) const = 0;
-    virtual void AdvanceSubframe() = 0;
-    virtual bool EndFrame() = 0;
-    // Back to the initial conditions at time 0 (the model's Restart).
-    virtual void RestartMotion() = 0;
-    // Back to the checkpoint, whole: state, counters and what drives the motion.
-    virtual void RestoreSystState() { Motion().RestorePeriodStart(); }
-    // Resuming on activation; by default the checkpoint.
-    virtual void ResumeMotion() { RestoreSystState(); }
-    // One skipped period; false when the model passed its break limit.
-    virtual bool SkipOnePeriod() = 0;
-    // The checkpoint at the start of a period, whole (a model with more to keep than MotionState overrides it).
-    virtual void SavePeriodStart() { Motion().SavePeriodStart(); }
     // After the last skipped period: the new checkpoint, and the direction of motion taken from the new state.
     virtual void EndSkip();
-    virtual DeviceState DeviceNow() const { return {.Angle = Motion_().Angle}; }
-    virtual DialMarks Marks() const = 0;
     // Fills the labels of the properties, initial conditions and results.
     virtual void ShowSystProperties() = 0;
     // A turning angle in degrees as its label shows it.
@@ -342,10 +324,7 @@ protected:
     // simulator's.
     virtual void ApplyExample(int index);
     virtual Core::BoxText ExamplePrompt(int index) const;
-    // A model with a break limit.
-    virtual bool PastBreakOnFrame() const { return false; }
-    virtual bool Broken() const { return false; }
-    virtual void SetBroken(bool /*broken*/) {}
+    // The warning of a model with a break limit.
     virtual Core::BoxText BrokenWarning() const { return {}; }
     // Before the motion goes on from a pause: Go, Step, and the resumed run after a skip (a neutral drive rod goes
     // to its amplitude here).
@@ -401,6 +380,8 @@ protected:
     void ZoomBySize(bool zoomed, bool wholeScreen);
 
     // Building blocks for the hooks.
+    Physics& Phys() { return Physic; }
+    const Physics& Phys() const { return Physic; }
     SharedState& Shared();
     WindowSet& Windows() { return Set; }
     const SystSpec& Spec() const { return Design; }
@@ -419,7 +400,6 @@ protected:
     void ShowAlert(bool visible) { ShowLabels({Design.Alert.Name}, visible); }
     // The Spectrum menu; it stays disabled while the program has no window "Spectr".
     void EnableSpectrum(bool enabled);
-    const Core::MotionState& Motion_() const { return const_cast<SystView*>(this)->Motion(); }
 
     // The commands of the swept views (Sweep.cpp). Step: false while running or broken; else a glide stops and the
     // curves are readied as Go readies them, and StepTicks runs ticks until the view runs or breaks.
@@ -467,6 +447,7 @@ private:
 
     WindowSet& Set;
     const SystSpec& Design;
+    Physics& Physic;
     Toolkit::Timer Timer1;
     bool Running = false;
     QScrollBar* Speed_Scroll = nullptr;
