@@ -110,7 +110,11 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
-    : DeadZoneView(windows, EnergySpec(), session, model, Examples) {
+    : EnergyView(windows, EnergySpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model)
+    , DeadZone(session, model) {
     // The names of the properties open the settings as their values do.
     for (const char* name : {"Label_Dead_Name", "Label_Q_Name", "Label_Ang_Name", "Label_Vel_Name"}) {
         QLabel* label = Find(name);
@@ -125,6 +129,16 @@ Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
     friction->setMinimumWidth(friction->sizeHint().width());
     friction->setText(shown);
     LayOutEnergyPlots();
+}
+
+Core::BoxText Energy::ExamplePrompt(int index) const {
+    return Lab::FreeExamplePrompt(Examples, index);
+}
+
+void Energy::EndSkip() {
+    M.EndSkip();
+    EnergyView::EndSkip();
+    ShowTurningAngles();
 }
 
 int Energy::TimeScaleFor(const Session& s, const Model& m) {
@@ -167,13 +181,14 @@ Lab::EnergyScales Energy::FitScales() {
 }
 
 void Energy::DrawColumnMarks() {
-    if (SwingCentreShown()) TimePlot().Dot(SwingCentre() * PxPerRad(), Slot(&Core::Palette::HubColor));
+    if (DeadZone.SwingCentreShown())
+        TimePlot().Dot(DeadZone.SwingCentre() * PxPerRad(), Slot(&Core::Palette::HubColor));
 }
 
 void Energy::RestartEnergyCurves() {
     M.Release();
     EnergyView::RestartEnergyCurves();
-    MarkDeadZone(Plane(), CurveWidth() + 2);
+    DeadZone.MarkPlane(Plane(), Slot(&Core::Palette::AngleColor), CurveWidth() + 2);
 }
 
 void Energy::ShowSystProperties() {
@@ -194,7 +209,7 @@ void Energy::ShowSystProperties() {
 }
 
 void Energy::ApplyExample(int index) {
-    const Lab::FreeExample& e = ExampleAt(index);
+    const Lab::FreeExample& e = Examples[size_t(index)];
     Pause();
     SetGoCaption("Go");
     const float shown = M.Motion().GlideStartAngle;

@@ -5,7 +5,10 @@
 #pragma once
 
 #include "Common/Lab/Energy/EnergyView.h"
-#include "Dry/DeadZoneView.h"
+#include "Common/Lab/FreeRotor/FreeExample.h"
+#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Dry/DeadZone.h"
 #include "Dry/Session.h"
 #include "Dry/ZOD1.h"
 
@@ -13,7 +16,7 @@ namespace Dry {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public DeadZoneView<Lab::EnergyView> {
+class Energy : public Lab::EnergyView {
 public:
     Energy(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -23,6 +26,10 @@ public:
 
 protected:
     void SetSystTimeStep() override;
+    std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
+    Core::BoxText ExamplePrompt(int index) const override;
+    // A rotor that came to rest in the skipped periods shows its rest angle as a turning angle.
+    void EndSkip() override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(S, M); }
@@ -33,6 +40,12 @@ protected:
     double WellPotential(double angle) const override { return M.PotentialEnergy(angle); }
     void DrawColumnMarks() override;
     void RestartEnergyCurves() override;
+
+private:
+    Session& S;
+    Model& M;
+    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
+    DeadZoneMarks DeadZone;
 };
 
 } // namespace Dry

@@ -79,8 +79,22 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
-    : DeadZoneView(windows, PhaseSpec(), session, model, Examples) {
+    : PhaseView(windows, PhaseSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model)
+    , DeadZone(session, model) {
     LayOutPhasePlots();
+}
+
+Core::BoxText Phase::ExamplePrompt(int index) const {
+    return Lab::FreeExamplePrompt(Examples, index);
+}
+
+void Phase::EndSkip() {
+    M.EndSkip();
+    PhaseView::EndSkip();
+    ShowTurningAngles();
 }
 
 int Phase::TimeScaleFor(const Session& s, const Model& m) {
@@ -107,11 +121,12 @@ Lab::PlotScales Phase::FitScales() {
 void Phase::RestartPhaseCurves() {
     M.Release();
     PhaseView::RestartPhaseCurves();
-    MarkDeadZone(Plane(), CurveWidth() + 2);
+    DeadZone.MarkPlane(Plane(), Slot(&Core::Palette::AngleColor), CurveWidth() + 2);
 }
 
 void Phase::DrawPhaseRow() {
-    if (SwingCentreShown()) AngleStrip().Dot(SwingCentre() * Plane().PxPerRad(), Slot(&Core::Palette::HubColor));
+    if (DeadZone.SwingCentreShown())
+        AngleStrip().Dot(DeadZone.SwingCentre() * Plane().PxPerRad(), Slot(&Core::Palette::HubColor));
     PhaseView::DrawPhaseRow();
 }
 
@@ -133,7 +148,7 @@ void Phase::ShowSystProperties() {
 }
 
 void Phase::ApplyExample(int index) {
-    const Lab::FreeExample& e = ExampleAt(index);
+    const Lab::FreeExample& e = Examples[size_t(index)];
     Pause();
     SetGoCaption("Go");
     const float shown = M.Motion().GlideStartAngle;

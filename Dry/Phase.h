@@ -3,8 +3,11 @@
 // comes to rest inside the zone. The angle strip shows the centre of each half-swing as a dotted track.
 #pragma once
 
+#include "Common/Lab/FreeRotor/FreeExample.h"
+#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/Phase/PhaseView.h"
-#include "Dry/DeadZoneView.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Dry/DeadZone.h"
 #include "Dry/Session.h"
 #include "Dry/ZOD1.h"
 
@@ -12,7 +15,7 @@ namespace Dry {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public DeadZoneView<Lab::PhaseView> {
+class Phase : public Lab::PhaseView {
 public:
     Phase(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -22,12 +25,22 @@ public:
 
 protected:
     void SetSystTimeStep() override;
+    std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
+    Core::BoxText ExamplePrompt(int index) const override;
+    // A rotor that came to rest in the skipped periods shows its rest angle as a turning angle.
+    void EndSkip() override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(S, M); }
     Lab::PlotScales FitScales() override;
     void DrawPhaseRow() override;
     void RestartPhaseCurves() override;
+
+private:
+    Session& S;
+    Model& M;
+    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
+    DeadZoneMarks DeadZone;
 };
 
 } // namespace Dry

@@ -119,7 +119,11 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
-    : DeadZoneView(windows, PlotsSpec(), session, model, Examples) {}
+    : PlotsView(windows, PlotsSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model)
+    , DeadZone(session, model) {}
 
 int Plots::TimeScaleFor(const Session& s, const Model& m) {
     const int byDeadZone = m.DeadZone() > 0 ? Core::RoundToInt(std::fabs(s.Scales.Angle) / m.DeadZone() / 4 + 1) : 16;
@@ -128,6 +132,16 @@ int Plots::TimeScaleFor(const Session& s, const Model& m) {
     if (n < 3) n = 3;
     if (n > 24) n = Core::RoundToInt(0.7 * n);
     return n > 24 ? 24 : n;
+}
+
+Core::BoxText Plots::ExamplePrompt(int index) const {
+    return Lab::FreeExamplePrompt(Examples, index);
+}
+
+void Plots::EndSkip() {
+    M.EndSkip();
+    PlotsView::EndSkip();
+    ShowTurningAngles();
 }
 
 void Plots::SetSystTimeStep() {
@@ -149,7 +163,8 @@ void Plots::RestartPlotsCurves() {
 }
 
 void Plots::DrawPlotsColumn() {
-    if (SwingCentreShown()) AngleChart().Dot(SwingCentre() * PxPerRad(), Slot(&Core::Palette::HubColor));
+    if (DeadZone.SwingCentreShown())
+        AngleChart().Dot(DeadZone.SwingCentre() * PxPerRad(), Slot(&Core::Palette::HubColor));
     PlotsView::DrawPlotsColumn();
 }
 
@@ -171,7 +186,7 @@ void Plots::ShowSystProperties() {
 }
 
 void Plots::ApplyExample(int index) {
-    const Lab::FreeExample& e = ExampleAt(index);
+    const Lab::FreeExample& e = Examples[size_t(index)];
     Pause();
     SetGoCaption("Go");
     const float shown = M.Motion().GlideStartAngle;

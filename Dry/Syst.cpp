@@ -134,7 +134,14 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
-    : FreeRotorView(windows, SystSpec(), session, model, Examples) {}
+    : SystView(windows, SystSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model, {.LargestOfFirstPeriod = true}) {}
+
+Core::BoxText Syst::ExamplePrompt(int index) const {
+    return Lab::FreeExamplePrompt(Examples, index);
+}
 
 void Syst::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = 30 - 10 * S.Options.SpeedValue,
@@ -143,15 +150,9 @@ void Syst::SetSystTimeStep() {
 }
 
 void Syst::EndSkip() {
-    SystView::EndSkip();
     M.EndSkip();
+    SystView::EndSkip();
     ShowTurningAngles();
-}
-
-Lab::DialMarks Syst::Marks() const {
-    Lab::DialMarks marks{.Marks = {{M.InitAngle(), S.Colors.InitMarkColor}}, .DeadZone = M.DeadZone()};
-    if (M.InitAngVelocity() != 0) marks.Marks.push_back({M.MaxAngle(), Lab::MarkMagenta});
-    return marks;
 }
 
 void Syst::ShowSystProperties() {
@@ -187,7 +188,7 @@ void LoadExample(Session& s, Model& m, const Lab::FreeExample& e) {
 }
 
 void Syst::ApplyExample(int index) {
-    const Lab::FreeExample& e = ExampleAt(index);
+    const Lab::FreeExample& e = Examples[size_t(index)];
     const float shown = float(M.Motion().Angle);
     S.DeadZoneText = Core::ParameterText(e.DeadZone, e.DeadZonePattern);
     Lab::LoadFreeParameters(S, M, e);

@@ -172,9 +172,10 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
-    : TutorWindow(windows, TutorSpec(), session.TutorSection, *this)
+    : TutorWindow(windows, TutorSpec(), session.TutorSection, Rotor)
     , S(session)
     , M(model)
+    , Rotor(session, model, {.LargestOfFirstPeriod = true})
     , Random(unsigned(std::chrono::steady_clock::now().time_since_epoch().count())) {
     QGroupBox* frame = Toolkit::Frame(nullptr, "Frame_Analog", "Z-characteristic of Dry Friction");
     frame->setFont(Toolkit::Font("Arial", 10, true));
@@ -208,12 +209,6 @@ void Tutor::LoadPage(const Lab::TutorPage& page) {
     S.InitVelocityText = Core::ParameterText(p.Velocity, p.VelocityPattern);
     S.InitAngleText = Core::ParameterText(p.Angle, p.AnglePattern);
     Lab::ApplySession(S, M);
-}
-
-Lab::DialMarks Tutor::Marks() const {
-    Lab::DialMarks marks{.Marks = {{M.InitAngle(), S.Colors.InitMarkColor}}, .DeadZone = M.DeadZone()};
-    if (M.InitAngVelocity() != 0) marks.Marks.push_back({M.MaxAngle(), Lab::MarkMagenta});
-    return marks;
 }
 
 void Tutor::ShowTutorProperties() {

@@ -4,6 +4,7 @@
 // then repeats it.
 #pragma once
 
+#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/Tutor/TutorWindow.h"
 #include "Dry/Session.h"
 #include "Dry/ZOD1.h"
@@ -18,22 +19,14 @@ namespace Dry {
 
 const Lab::TutorSpec& TutorSpec();
 
-class Tutor : public Lab::Physics, public Lab::TutorWindow {
+class Tutor : public Lab::TutorWindow {
 public:
     Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M.MotionForViews(); }
-    Core::ViewTiming Timing() const override { return M.Timing(); }
     void SetTutorTimeStep() override;
-    int TimerInterval(bool) const override { return 3 - S.Options.SpeedValue; }
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
     void LoadPage(const Lab::TutorPage& page) override;
-    void RestartMotion() override { M.Restart(); }
-    Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
-    bool Stopped() const override { return M.Stopped(); }
     void CloseBox() override;
     bool BeforeGo() override;
     void DrawFrames() override;
@@ -46,6 +39,7 @@ private:
 
     Session& S;
     Model& M;
+    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     Toolkit::Picture* Pic_A = nullptr;
     std::mt19937 Random;
 };

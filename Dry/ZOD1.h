@@ -23,14 +23,13 @@
 #include <cmath>
 
 namespace Lab {
-template <class View, class Model>
-class FreeRotorView;
+template <class Model>
+class FreeRotorPhysics;
 }
 
 namespace Dry {
 
 struct Session;
-class Tutor;
 
 inline constexpr int CoarseStepsPerPeriod = 100;
 
@@ -85,9 +84,8 @@ public:
     static const Core::ColorScheme Scheme;
 
 private:
-    template <class View, class M>
-    friend class Lab::FreeRotorView;
-    friend class Tutor;
+    // The windows drive the motion through it.
+    friend class Lab::FreeRotorPhysics<Model>;
 
     bool ViewStep();
 

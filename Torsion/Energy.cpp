@@ -95,8 +95,15 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
-    : FreeRotorView(windows, EnergySpec(), session, model, Examples) {
+    : EnergyView(windows, EnergySpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model) {
     LayOutEnergyPlots();
+}
+
+Core::BoxText Energy::ExamplePrompt(int index) const {
+    return Lab::FreeExamplePrompt(Examples, index);
 }
 
 int Energy::TimeScaleFor(const Session& s, const Model& m) {
@@ -165,7 +172,7 @@ void Energy::ShowSystProperties() {
 }
 
 void Energy::ApplyExample(int index) {
-    const Lab::FreeExample& e = ExampleAt(index);
+    const Lab::FreeExample& e = Examples[size_t(index)];
     Pause();
     const float shown = float(M.Motion().Angle);
     Lab::LoadFreeExample(S, M, e);

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "Common/Lab/Energy/EnergyView.h"
-#include "Common/Lab/FreeRotor/FreeRotorView.h"
+#include "Common/Lab/FreeRotor/FreeExample.h"
+#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
+#include "Common/Lab/View/LabelTexts.h"
 #include "Torsion/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
@@ -12,7 +14,7 @@ namespace Torsion {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::FreeRotorView<Lab::EnergyView, Model> {
+class Energy : public Lab::EnergyView {
 public:
     Energy(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -22,6 +24,8 @@ public:
 
 protected:
     void SetSystTimeStep() override;
+    std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
+    Core::BoxText ExamplePrompt(int index) const override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(S, M); }
@@ -30,6 +34,11 @@ protected:
         return {M.PotentialEnergy(M.Motion().Angle), M.KineticEnergy(M.Motion().AngVelocity)};
     }
     double WellPotential(double angle) const override { return M.PotentialEnergy(angle); }
+
+private:
+    Session& S;
+    Model& M;
+    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Torsion

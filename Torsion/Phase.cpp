@@ -77,9 +77,16 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
-    : FreeRotorView(windows, PhaseSpec(), session, model, Examples) {
+    : PhaseView(windows, PhaseSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model) {
     TimeScale().Show(TimeScaleFor(S, M));
     LayOutPhasePlots();
+}
+
+Core::BoxText Phase::ExamplePrompt(int index) const {
+    return Lab::FreeExamplePrompt(Examples, index);
 }
 
 int Phase::TimeScaleFor(const Session& s, const Model& m) {
@@ -128,7 +135,7 @@ void Phase::ShowSystProperties() {
 }
 
 void Phase::ApplyExample(int index) {
-    const Lab::FreeExample& e = ExampleAt(index);
+    const Lab::FreeExample& e = Examples[size_t(index)];
     const float shown = float(M.Motion().Angle);
     Lab::LoadFreeExample(S, M, e);
     TimeScale().Show(e.Periods);

@@ -3,8 +3,10 @@
 // shown.
 #pragma once
 
-#include "Common/Lab/FreeRotor/FreeRotorView.h"
+#include "Common/Lab/FreeRotor/FreeExample.h"
+#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/Phase/PhaseView.h"
+#include "Common/Lab/View/LabelTexts.h"
 #include "Torsion/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
@@ -12,7 +14,7 @@ namespace Torsion {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::FreeRotorView<Lab::PhaseView, Model> {
+class Phase : public Lab::PhaseView {
 public:
     Phase(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -22,10 +24,17 @@ public:
 
 protected:
     void SetSystTimeStep() override;
+    std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
+    Core::BoxText ExamplePrompt(int index) const override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(S, M); }
     Lab::PlotScales FitScales() override;
+
+private:
+    Session& S;
+    Model& M;
+    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Torsion

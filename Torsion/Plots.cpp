@@ -102,7 +102,14 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
-    : FreeRotorView(windows, PlotsSpec(), session, model, Examples) {}
+    : PlotsView(windows, PlotsSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model) {}
+
+Core::BoxText Plots::ExamplePrompt(int index) const {
+    return Lab::FreeExamplePrompt(Examples, index);
+}
 
 int Plots::TimeScaleFor(const Session& s, const Model& m) {
     if (!s.FrictionOn) return 12;
@@ -149,7 +156,7 @@ void Plots::ShowSystProperties() {
 }
 
 void Plots::ApplyExample(int index) {
-    const Lab::FreeExample& e = ExampleAt(index);
+    const Lab::FreeExample& e = Examples[size_t(index)];
     const float shown = float(M.Motion().Angle);
     Lab::LoadFreeExample(S, M, e);
     TimeScale().Show(e.Periods);

@@ -2,8 +2,10 @@
 // beside them. The view always starts again from the initial conditions when it is shown.
 #pragma once
 
-#include "Common/Lab/FreeRotor/FreeRotorView.h"
+#include "Common/Lab/FreeRotor/FreeExample.h"
+#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/Plots/PlotsView.h"
+#include "Common/Lab/View/LabelTexts.h"
 #include "Torsion/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
@@ -49,7 +51,7 @@ constexpr Lab::FreeExample ShownOver(Lab::FreeExample example, int periods) {
     return example;
 }
 
-class Plots : public Lab::FreeRotorView<Lab::PlotsView, Model> {
+class Plots : public Lab::PlotsView {
 public:
     Plots(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -59,10 +61,17 @@ public:
 
 protected:
     void SetSystTimeStep() override;
+    std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
+    Core::BoxText ExamplePrompt(int index) const override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(S, M); }
     Lab::PlotScales FitScales() override;
+
+private:
+    Session& S;
+    Model& M;
+    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Torsion

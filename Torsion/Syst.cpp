@@ -103,23 +103,19 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
-    : FreeRotorView(windows, SystSpec(), session, model, Examples) {}
+    : SystView(windows, SystSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model, {.IntervalBeforeScroll = 5, .LargestOfFirstPeriod = true}) {}
+
+Core::BoxText Syst::ExamplePrompt(int index) const {
+    return Lab::FreeExamplePrompt(Examples, index);
+}
 
 void Syst::SetSystTimeStep() {
     const int steps = 600 - 120 * S.Options.SpeedValue;
     M.SetViewTiming(
         {.FramesPerPeriod = FramesPerPeriod, .SubframesPerFrame = SubframesPerFrame, .StepsPerSubframe = steps});
-}
-
-int Syst::TimerInterval(bool scrolled) const {
-    return (scrolled ? 3 : 5) - S.Options.SpeedValue;
-}
-
-Lab::DialMarks Syst::Marks() const {
-    Lab::DialMarks marks{.Marks = {{M.InitAngle(), S.Colors.InitMarkColor}}};
-    // The largest deflection of the coming period, on its own side of the dial.
-    if (M.InitAngVelocity() != 0) marks.Marks.push_back({M.MaxAngle(), Lab::MarkMagenta});
-    return marks;
 }
 
 void Syst::ShowSystProperties() {
@@ -148,7 +144,7 @@ void Syst::ShowSystProperties() {
 void Syst::ApplyExample(int index) {
     Pause();
     const float shown = float(M.Motion().Angle);
-    Lab::LoadFreeParameters(S, M, ExampleAt(index));
+    Lab::LoadFreeParameters(S, M, Examples[size_t(index)]);
     ShowSystProperties();
     ResetSystMotion();
     DrawSystDial();

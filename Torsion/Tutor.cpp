@@ -164,9 +164,10 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
-    : TutorWindow(windows, TutorSpec(), session.TutorSection, *this)
+    : TutorWindow(windows, TutorSpec(), session.TutorSection, Rotor)
     , S(session)
     , M(model)
+    , Rotor(session, model)
     , Circuit(CircuitLook) {
     AddFrame(Circuit.Frame(), Place::Below);
 }
@@ -184,12 +185,6 @@ void Tutor::LoadPage(const Lab::TutorPage& page) {
     S.InitVelocityText = Core::ParameterText(p.Velocity, "0.0");
     S.InitAngleText = Core::ParameterText(p.Angle, p.AnglePattern);
     Lab::ApplySession(S, M);
-}
-
-Lab::DialMarks Tutor::Marks() const {
-    Lab::DialMarks marks{.Marks = {{M.InitAngle(), S.Colors.InitMarkColor}}};
-    if (M.InitAngVelocity() != 0) marks.Marks.push_back({S.Scales.Angle, Lab::MarkMagenta});
-    return marks;
 }
 
 void Tutor::ShowTutorProperties() {

@@ -15,14 +15,13 @@
 #include "Common/Core/FreeRotorModel.h"
 
 namespace Lab {
-template <class View, class Model>
-class FreeRotorView;
+template <class Model>
+class FreeRotorPhysics;
 }
 
 namespace Torsion {
 
 struct Session;
-class Tutor;
 
 inline constexpr int CoarseStepsPerPeriod = 100; // steps of the look-ahead and of skipping
 inline constexpr double TooHardDeg = 360;        // a look-ahead beyond this deserves a warning
@@ -65,9 +64,8 @@ public:
     static const Core::ColorScheme Scheme;
 
 private:
-    template <class View, class M>
-    friend class Lab::FreeRotorView;
-    friend class Tutor;
+    // The windows drive the motion through it.
+    friend class Lab::FreeRotorPhysics<Model>;
 };
 
 } // namespace Torsion

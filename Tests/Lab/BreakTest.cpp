@@ -1,20 +1,21 @@
 // The break of a model with a limit, on a torsion view whose limit is a number of periods: the view stops with a
 // warning and keeps Go disabled; a skip that passes the limit stays at the last period start within it.
+#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
+#include "Common/Lab/View/LabelTexts.h"
 #include "Tests/Lab/ViewHarness.h"
 #include "Torsion/Program.h"
 #include "Torsion/Syst.h"
 
 namespace {
 
-class BreakingSyst : public Torsion::Syst {
+// The torsion pendulum with a break limit after its third period.
+class BreakingRotor : public Lab::FreeRotorPhysics<Torsion::Model> {
 public:
-    BreakingSyst(Lab::WindowSet& windows, Torsion::Session& session, Torsion::Model& model)
-        : Syst(windows, session, model)
+    BreakingRotor(const Torsion::Session& session, Torsion::Model& model)
+        : FreeRotorPhysics(session, model)
         , M(model) {}
     static constexpr int LastPeriod = 3;
-    bool IsBroken = false;
 
-protected:
     bool SkipOnePeriod() override {
         M.AdvanceOnePeriod();
         return M.Motion().PeriodCount <= LastPeriod;
@@ -22,10 +23,35 @@ protected:
     bool PastBreakOnFrame() const override { return M.Motion().PeriodCount > LastPeriod; }
     bool Broken() const override { return IsBroken; }
     void SetBroken(bool broken) override { IsBroken = broken; }
-    Core::BoxText BrokenWarning() const override { return {"WARNING !", "Broken", Core::BoxIcon::Exclamation}; }
 
 private:
     Torsion::Model& M;
+    bool IsBroken = false;
+};
+
+// The torsion pendulum's physical-system window over that motion.
+class BreakingSyst : public Lab::SystView {
+public:
+    BreakingSyst(Lab::WindowSet& windows, Torsion::Session& session, Torsion::Model& model)
+        : SystView(windows, Torsion::SystSpec(), Rotor)
+        , S(session)
+        , M(model)
+        , Rotor(session, model) {}
+    static constexpr int LastPeriod = BreakingRotor::LastPeriod;
+
+protected:
+    void SetSystTimeStep() override {
+        M.SetViewTiming(
+            {.FramesPerPeriod = 30, .SubframesPerFrame = 8, .StepsPerSubframe = 600 - 120 * S.Options.SpeedValue});
+    }
+    void ShowSystProperties() override {}
+    std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
+    Core::BoxText BrokenWarning() const override { return {"WARNING !", "Broken", Core::BoxIcon::Exclamation}; }
+
+private:
+    Torsion::Session& S;
+    Torsion::Model& M;
+    BreakingRotor Rotor;
 };
 
 struct BreakTest : LabTest::ViewHarness<Torsion::Program> {

@@ -147,7 +147,7 @@ TEST_F(EnergyViewTest, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
 struct JumpingEnergy : Torsion::Energy {
     using Torsion::Energy::DrawEnergyJump;
     using Torsion::Energy::Energy;
-    using Torsion::Energy::Motion;
+    using Torsion::Energy::Phys;
     using Torsion::Energy::WrapAngle;
 };
 
@@ -160,7 +160,7 @@ TEST_F(EnergyViewTest, AJumpOfTheVelocityDrawsTheKineticAndTotalEnergiesStraight
     const auto before = view->LastRows();
     const int x = view->EnergyPlot().At();
     // The weights move out: the angle stays, the velocity halves, the kinetic energy falls to a quarter.
-    view->Motion().AngVelocity *= 0.5;
+    view->Phys().Motion().AngVelocity *= 0.5;
     view->DrawEnergyJump();
     const auto after = view->LastRows();
     EXPECT_EQ(after.Potential, before.Potential);

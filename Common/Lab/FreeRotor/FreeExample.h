@@ -2,9 +2,12 @@
 // values with the patterns their texts are written in, and the time scale it shows.
 #pragma once
 
+#include "Common/Core/BoxText.h"
 #include "Common/Core/DisplayOptions.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Lab/FreeRotor/FreeScales.h"
+
+#include <span>
 
 namespace Lab {
 
@@ -22,6 +25,13 @@ struct FreeExample {
     int Periods = 0;       // the time scale
     bool AutoScale = true; // the example sets automatic scales; else the scale mode stays
 };
+
+// The box of the example at `index` of a view's table, empty past its end.
+inline Core::BoxText FreeExamplePrompt(std::span<const FreeExample> examples, int index) {
+    Core::BoxText prompt;
+    if (index >= 0 && size_t(index) < examples.size()) prompt.Text = examples[size_t(index)].Prompt;
+    return prompt;
+}
 
 // The example's parameters into the session: its texts and friction, automatic scales if it asks for them; then the
 // model takes them.
