@@ -4,6 +4,7 @@
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/FreeRotor/FreeScales.h"
 #include "Common/Lab/Windows/WindowSet.h"
+#include "Common/Toolkit/Clock.h"
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Picture.h"
@@ -14,7 +15,6 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <chrono>
 #include <cmath>
 
 namespace Dry {
@@ -176,7 +176,8 @@ Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
     , S(session)
     , M(model)
     , Rotor(session, model, {.LargestOfFirstPeriod = true})
-    , Random(unsigned(std::chrono::steady_clock::now().time_since_epoch().count())) {
+    // Seeded by the time the tutorial loads on the clock in force: a new angle each run, the same on a test's clock.
+    , Random(unsigned(Toolkit::TheClock().Now())) {
     QGroupBox* frame = Toolkit::Frame(nullptr, "Frame_Analog", "Z-characteristic of Dry Friction");
     frame->setFont(Toolkit::Font("Arial", 10, true));
     auto* column = new QVBoxLayout(frame);

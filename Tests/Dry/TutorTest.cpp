@@ -5,6 +5,7 @@
 #include "Tests/LocaleScope.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -53,6 +54,24 @@ TEST_F(DryTutor, GoOnTheCharacteristicPutsTheRotorAtRestAnywhereInTheDeadZone) {
         EXPECT_EQ(Tutor->Picture().Shown().Angle, P.M.Motion().Angle);
     }
     EXPECT_NE(P.M.Motion().Angle * Core::DegPerRad, first);
+}
+
+// The rest angles come from the clock in force, so that a run on a test's clock repeats them.
+TEST(DryTutorOnATestClock, TheRestAnglesRepeatWhenTheClockDoes) {
+    const auto angles = [] {
+        struct Run : DryTutor {
+            void TestBody() override {}
+        } run;
+        run.OpenTutor();
+        run.Press("Command_DryFriction");
+        std::vector<double> seen;
+        for (int i = 0; i < 3; ++i) {
+            run.Press("Command_Go");
+            seen.push_back(run.P.M.Motion().Angle);
+        }
+        return seen;
+    };
+    EXPECT_EQ(angles(), angles());
 }
 
 TEST_F(DryTutor, ThePagesWalkForwardAndBackAndTheFirstHasNoDryFriction) {

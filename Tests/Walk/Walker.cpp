@@ -197,6 +197,7 @@ private:
         Acting = step;
         Act();
         CheckTexts(step);
+        if (Settings.AfterAction) Settings.AfterAction(step, Program->Windows());
         Acting = outer;
         if (Depth == 1 && Ended) StartProgram();
         --Depth;
