@@ -62,8 +62,6 @@ public:
                std::fabs(velocity) <= h * std::fabs(ComputeAcceleration(angle, velocity));
     }
 
-    // One coarse step of the state, with the coarse stop rule first.
-    void StepCoarse();
     void AdvanceOnePeriod(); // ends early when the rotor stops
     // Look-ahead of n periods from the checkpoint; leaves the state at the end of the run.
     Maxima LookAhead(int periods);
@@ -87,6 +85,8 @@ private:
     // The windows drive the motion through it.
     friend class Lab::FreeRotorPhysics<Model>;
 
+    // One coarse step of the state, with the coarse stop rule first.
+    void StepCoarse();
     bool ViewStep();
 
     double DeadZone_ = 0; // rad

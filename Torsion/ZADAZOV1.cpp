@@ -113,10 +113,6 @@ void Model::SkipPeriods(int periods) {
     State.Reversals.Reset(State.Angle, State.AngVelocity);
 }
 
-void Model::AdvancePrintSteps() {
-    AdvanceSteps(ViewTiming_.StepsPerSubframe, View);
-}
-
 void Model::AdvanceSteps(int steps, const Core::StepConstants& k) {
     for (int i = 0; i < steps; ++i) Step(State.Angle, State.AngVelocity, k);
 }

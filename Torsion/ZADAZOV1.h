@@ -56,7 +56,6 @@ public:
     void Restart();
     void AdvanceOnePeriod();
     void SkipPeriods(int periods); // from the checkpoint, then a new checkpoint
-    void AdvancePrintSteps();      // one sub-frame of view steps, nothing counted
     // Steps of a print run's own size, nothing counted.
     void AdvanceSteps(int steps, const Core::StepConstants& k);
     void SavePeriodStart() { State.SavePeriodStart(); }
