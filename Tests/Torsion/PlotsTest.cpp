@@ -31,6 +31,29 @@ TEST_F(TorsionPlots, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
     }
 }
 
+// After a push the time plots mark on their dial the largest deflection their scales show (custom: the chosen
+// maximum), while the physical system marks the model's own of the first period.
+TEST_F(TorsionPlots, TheDialMarksTheLargestDeflectionOfTheScalesAndTheSystemTheMotions) {
+    OpenPlots();
+    P.S.InitAngleText = " 0.0";
+    P.S.InitVelocityText = " 2.0";
+    P.S.Options.AutoScale = false;
+    P.S.Options.CustomMaxAngle = float(60 * Core::RadPerDeg);
+    Lab::ApplySession(P.S, P.M);
+    ComeBackChanged();
+    const double own = P.M.MaxAngle();
+    ASSERT_GT(own, 100 * Core::RadPerDeg);
+    EXPECT_TRUE(MagentaAt(60 * Core::RadPerDeg));
+    EXPECT_FALSE(MagentaAt(own));
+    Syst->Action("Mnu_System")->trigger();
+    Settle();
+    Syst = dynamic_cast<Lab::SystView*>(P.Windows.Get("Syst"));
+    ASSERT_TRUE(Syst->isVisible());
+    FinishGlide();
+    EXPECT_TRUE(MagentaAt(own));
+    EXPECT_FALSE(MagentaAt(60 * Core::RadPerDeg));
+}
+
 TEST_F(TorsionPlots, ExamplesSetTheirModelTimeScaleAndPauseWhenFull) {
     OpenPlots();
     P.S.Options.AfterFullMode = Core::AfterFull::DrawOver;

@@ -26,22 +26,6 @@ struct TorsionSyst : LabTest::ViewHarness<Torsion::Program> {
         FinishGlide();
     }
     static double Number(const std::string& text) { return PointNumber(text); }
-
-    // Whether the dial shows a magenta mark in the direction `angle`.
-    bool MagentaAt(double angle) {
-        const Toolkit::Picture& pic = Syst->Picture().Picture();
-        const Lab::DeviceRadii& r = Syst->Picture().Radii();
-        const double radius = (r.Rotor + r.DialOuter) / 2.0;
-        const QPointF at =
-            const_cast<Toolkit::Picture&>(pic).Image().ToPixel(radius * std::sin(angle), radius * std::cos(angle));
-        const qreal ratio = pic.devicePixelRatioF();
-        for (int dx = -2; dx <= 2; ++dx)
-            for (int dy = -2; dy <= 2; ++dy) {
-                const QColor c = pic.PixelAt(int(at.x() / ratio) + dx, int(at.y() / ratio) + dy);
-                if (c.red() > 180 && c.green() < 100 && c.blue() > 180) return true;
-            }
-        return false;
-    }
 };
 
 TEST_F(TorsionSyst, TurningAnglesFollowTheDampedOscillatorFromRest) {
