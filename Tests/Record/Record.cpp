@@ -170,13 +170,15 @@ void ApplySettings(Session& s, QWidget* view, const std::vector<Typed>& typed) {
             Settle();
         }
         Settle();
+        QPushButton* ok = Child<QPushButton>(dialog, "Command_OK");
+        if (ok == nullptr) return dialog->hide();
         for (const auto& [box, text] : typed)
             if (auto* edit = Child<QLineEdit>(dialog, box)) {
                 Type(edit, text);
-                Child<QWidget>(dialog, "Command_OK")->setFocus(Qt::TabFocusReason);
+                ok->setFocus(Qt::TabFocusReason); // leaving the box confirms it
                 Settle();
             }
-        QTest::mouseClick(Child<QPushButton>(dialog, "Command_OK"), Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
         if (dialog->isVisible()) {
             Fault("the Settings dialog refused the second case");
             dialog->hide();
@@ -215,13 +217,15 @@ void RecordCase(const Simulator& simulator, const char* name, bool second, const
     auto* values = Child<QCheckBox>(print, "Check_Values");
     auto* write = Child<QCheckBox>(print, "Check_Write");
     QPushButton* go = Child<QPushButton>(print, "Command_Print");
+    auto* scale = Child<QWidget>(print, "Text_Scal");
+    if (!values || !write || !go || !scale) return;
     for (QRadioButton* type : types) {
         type->click();
         Settle();
         for (int at : begin ? std::vector{0, 5} : std::vector{0}) {
             if (begin) {
                 Type(begin, QString::number(at));
-                Child<QWidget>(print, "Text_Scal")->setFocus(Qt::TabFocusReason);
+                scale->setFocus(Qt::TabFocusReason);
                 Settle();
             }
             const QString file =

@@ -36,7 +36,7 @@ struct WalkSettings {
     // which is the current folder while the walk runs, as the program's folder is for the shipped program.
     std::string ProgramFolder;
     // Called after each action, with its number and the program's windows as they then stand.
-    std::function<void(long step, Lab::WindowSet& windows)> AfterAction;
+    std::function<void(long step, Lab::WindowSet& windows)> AfterAction{};
 };
 
 // The settings from VIB_WALK_SEED, VIB_WALK_ACTIONS and VIB_WALK_BOUND, with `defaults` for those not set.
