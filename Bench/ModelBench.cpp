@@ -1,11 +1,14 @@
 // Each model's step beside Boost.Odeint's runge_kutta4 on the same equation, and a skip of 200 periods at the
 // defaults. Run with the bench preset: build-bench/bench/vib_bench.
 
+#include "Common/Core/ManualRun.h"
 #include "Common/Core/ModelBasics.h"
 #include "Dry/ZOD1.h"
 #include "Force/VIRAR1.h"
 #include "Gorvel/GORVEL1.h"
+#include "Gorvel/Session.h"
 #include "Lintum/LINTUMO1.h"
+#include "Lintum/Session.h"
 #include "Pendulum/PENDL.h"
 #include "Square/SQUARE1.h"
 #include "Torsion/ZADAZOV1.h"
@@ -28,6 +31,42 @@ Model Defaults() {
     Model m;
     m.InitDefaults();
     return m;
+}
+
+// The models that take their parameters from their program's session.
+template <class Model, class Session>
+Model AtSessionDefaults() {
+    Session s;
+    s.InitDefaults();
+    Model m;
+    m.InitDefaults(s);
+    return m;
+}
+template <>
+Gorvel::Model Defaults<Gorvel::Model>() {
+    return AtSessionDefaults<Gorvel::Model, Gorvel::Session>();
+}
+template <>
+Lintum::Model Defaults<Lintum::Model>() {
+    return AtSessionDefaults<Lintum::Model, Lintum::Session>();
+}
+
+// The models that take their parameters from their program's session.
+template <class Model, class Session>
+Model AtSessionDefaults() {
+    Session s;
+    s.InitDefaults();
+    Model m;
+    m.InitDefaults(s);
+    return m;
+}
+template <>
+Gorvel::Model Defaults<Gorvel::Model>() {
+    return AtSessionDefaults<Gorvel::Model, Gorvel::Session>();
+}
+template <>
+Lintum::Model Defaults<Lintum::Model>() {
+    return AtSessionDefaults<Lintum::Model, Lintum::Session>();
 }
 
 // Every iteration integrates one drive period of 1000 steps from the same start (angle 1, velocity 0, phase 0), so
@@ -117,7 +156,7 @@ void GorvelOurs(benchmark::State& state) {
 }
 void GorvelOdeint(benchmark::State& state) {
     const Gorvel::Model m = Defaults<Gorvel::Model>();
-    const double k = m.StiffnessCoef, g = m.DampingCoef, j = m.InverseInertia;
+    const double k = m.StiffnessCoef(), g = m.DampingCoef(), j = m.InverseInertia();
     Odeint(state, [=](double x, double v, double) { return (-k * x - g * v) * j; });
 }
 
@@ -127,20 +166,17 @@ void LintumOurs(benchmark::State& state) {
     const Lintum::SubdividedStep step = m.Subdivide(H);
     Period(state, [&](double& x, double& l, double& tau) {
         if (tau == 0) {
-            m.Angle = x;
-            m.AngMomentum = l;
-            m.ExcitationPhase = 0;
-            m.WeightsDistance = m.InertiaRatio = 1;
+            m.StartPeriodAt(x, l);
         }
         m.Step(step);
-        x = m.Angle;
-        l = m.AngMomentum;
-        tau = m.ExcitationPhase;
+        x = m.Motion().Angle;
+        l = m.AngMomentum();
+        tau = m.ExcitationPhase();
     });
 }
 void LintumOdeint(benchmark::State& state) {
     const Lintum::Model m = Defaults<Lintum::Model>();
-    const double k = m.StiffnessCoef, g = m.DampingCoef, depth = m.Depth;
+    const double k = m.StiffnessCoef(), g = m.DampingCoef(), depth = m.Depth();
     OdeintPair(state, [=](const State& s, State& ds, double t) {
         const double u = 1 + depth * std::sin(t);
         const double v = s[1] / (u * u);
@@ -162,7 +198,7 @@ void Skip200(benchmark::State& state) {
     for (auto _ : state) {
         m.Restart();
         m.SkipPeriods(200);
-        benchmark::DoNotOptimize(m.Angle);
+        benchmark::DoNotOptimize(Core::MotionOf(m).Angle);
     }
 }
 

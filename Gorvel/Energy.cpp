@@ -42,16 +42,16 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : ManualView(windows, EnergySpec(), model,
+Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
+    : ManualView(windows, EnergySpec(), session, model,
                  {.Caption = "Manual control:", .Check = "Check_Manual", .Button = "Command_Manual", .Stacked = true}) {
     LayOutEnergyPlots();
 }
 
 // A slow modulation would round to no period at all: one is the least the plots show.
 int Energy::TimeScaleFor(const Model& m) {
-    if (m.ExcitationPeriod < 0.6) return 6;
-    return std::clamp(2 * Core::RoundToInt(2 * m.ExcitationFrequency), 1, 14);
+    if (m.ExcitationPeriod() < 0.6) return 6;
+    return std::clamp(2 * Core::RoundToInt(2 * m.ExcitationFrequency()), 1, 14);
 }
 
 // Four sub-frames make a column, 2 pi / C of the modulation; the work per period grows with the time scale and falls
@@ -59,31 +59,31 @@ int Energy::TimeScaleFor(const Model& m) {
 void Energy::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = PeriodsShown() * 5 * (9 - 4 * M.Options.SpeedValue)});
+                     .StepsPerSubframe = PeriodsShown() * 5 * (9 - 4 * S.Options.SpeedValue)});
 }
 
 Lab::EnergyScales Energy::FitScales() {
-    return Lab::ParametricEnergyScales(M, PeriodsShown(), BreakLimit);
+    return Lab::ParametricEnergyScales(M, S.Options, PeriodsShown(), BreakLimit);
 }
 
 Lab::Energies Energy::EnergiesNow() const {
-    return {.Potential = M.StiffnessCoef * M.Angle * M.Angle,
-            .Kinetic = M.AngVelocity * M.AngVelocity / M.InverseInertia};
+    return {.Potential = M.StiffnessCoef() * M.Motion().Angle * M.Motion().Angle,
+            .Kinetic = M.Motion().AngVelocity * M.Motion().AngVelocity / M.InverseInertia()};
 }
 
 double Energy::WellPotential(double angle) const {
-    return M.StiffnessCoef * angle * angle;
+    return M.StiffnessCoef() * angle * angle;
 }
 
 Core::Color Core::Palette::*Energy::TrajectorySlot() const {
-    return M.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor;
+    return S.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor;
 }
 
 // Both jumps of every record, at the half period and at the period's end, over the angle of the switch. The entry at
 // the top is the one to be written next, filled only once the records have gone round.
 void Energy::DrawEnergyPoincareHistory() {
     const QColor color = Slot(&Core::Palette::PoincareColor);
-    const auto& r = M.Records;
+    const auto& r = M.Records();
     const int last = r.Top == r.Length - 1 ? r.Top : r.Top - 1;
     for (int i = 0; i <= last; ++i) {
         for (RecordChannel angle : {PoincareAngles, HalfPeriodAngles}) {
@@ -94,10 +94,10 @@ void Energy::DrawEnergyPoincareHistory() {
 }
 
 void Energy::RestartEnergyCurves() {
-    if (M.Options.ShowHistory) DrawEnergyPoincareHistory();
+    if (S.Options.ShowHistory) DrawEnergyPoincareHistory();
     EnergyView::RestartEnergyCurves();
     // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
-    if (M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
+    M.NoteIfAtRest();
     ShowTurningAngles(true);
 }
 
@@ -116,12 +116,12 @@ void Energy::ShowSystProperties() {
                                                   .QualityValue = "Quality_Value",
                                                   .Angle = "Angle_Value",
                                                   .Velocity = "Velocity_Value"};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = Lab::ParametricShown(M.QualityText, "#0.0####"),
-                                                .Period = Lab::ParametricShown(M.ExcitationPeriodText, "0.0#####"),
-                                                .Depth = Lab::ParametricShown(M.DepthText, "#0.0####"),
-                                                .Angle = Lab::ParametricShown(M.InitAngleText, "##0.0###"),
-                                                .Velocity = Lab::ParametricShown(M.InitVelocityText, "#0.0####")}));
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
+                                                .Quality = Lab::ParametricShown(S.QualityText, "#0.0####"),
+                                                .Period = Lab::ParametricShown(S.ExcitationPeriodText, "0.0#####"),
+                                                .Depth = Lab::ParametricShown(S.DepthText, "#0.0####"),
+                                                .Angle = Lab::ParametricShown(S.InitAngleText, "##0.0###"),
+                                                .Velocity = Lab::ParametricShown(S.InitVelocityText, "#0.0####")}));
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();

@@ -14,7 +14,7 @@ const Lab::EnergySpec& EnergySpec();
 
 class Energy : public ManualView<Lab::EnergyView> {
 public:
-    Energy(Lab::WindowSet& windows, Model& model);
+    Energy(Lab::WindowSet& windows, Session& session, Model& model);
 
     // Periods across the plots after a change of the model: 6 for a fast modulation, else 2 CInt(2 T0/T), at least 1.
     static int TimeScaleFor(const Model& model);

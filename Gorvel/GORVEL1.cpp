@@ -1,6 +1,7 @@
 #include "Gorvel/GORVEL1.h"
 
 #include "Common/Core/NumberLocale.h"
+#include "Gorvel/Session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,127 +55,125 @@ const Core::ColorScheme Model::Scheme = {
               .PhaseSectionColor = Rgb(255, 0, 0)},
 };
 
-void Model::InitDefaults() {
-    DecimalComma = Core::DecimalComma();
-    FrictionOn = true;
-    ManualMode = Broken = false;
-    ExcitationPeriodText = Core::ParameterText(0.5, "#0.0#");
-    DepthText = Core::ParameterText(25, "##0.0#");
-    QualityText = Core::ParameterText(15, "##0.0#");
-    InitAngleText = Core::ParameterText(20, "##0.0#");
-    InitVelocityText = Core::ParameterText(0, "##0.0#");
-    Options = {};
-    Options.SpeedValue = -10;
-    RecomputeModel();
-    Options.CustomMaxAngle = float(Core::Pi * Core::TextValue(Core::Format(90, "##0.0")) / 180);
-    Options.CustomMaxAngVelocity = float(Core::TextValue(Core::Format(1, "##0.0#")));
-    Options.SkipText = " 10";
-    Options.SkipPeriods = 10;
+void Model::InitDefaults(const Session& s) {
+    Apply(s);
     SetViewTiming({.FramesPerPeriod = 30, .SubframesPerFrame = 4, .StepsPerSubframe = 540 + 240 * 10});
 }
 
-void Model::RecomputeModel() {
-    Broken = false;
-    const double m = Depth = Core::TextValue(DepthText) * 0.01;
-    const double t = ExcitationPeriod = Core::TextValue(ExcitationPeriodText);
-    InvOnePlusDepth = 1 / (1 + m);
-    InvOneMinusDepth = 1 / (1 - m);
+void Model::Apply(const Session& s) {
+    BrokenFlag = false;
+    const double m = K.Depth = Core::TextValue(s.DepthText) * 0.01;
+    const double t = K.ExcitationPeriod = Core::TextValue(s.ExcitationPeriodText);
+    K.InvOnePlusDepth = 1 / (1 + m);
+    K.InvOneMinusDepth = 1 / (1 - m);
     const double a = std::sqrt(1 + m);
     const double b = std::sqrt(1 - m);
-    WeightRadiusRatio = float(b / a);
-    NaturalFreqLarge = 1 / a;
-    NaturalFreqSmall = 1 / b;
-    NaturalFreqMean = (NaturalFreqLarge + NaturalFreqSmall) / 2;
-    NaturalFreqDiff = NaturalFreqSmall - NaturalFreqLarge;
-    SqrtMean = (a + b) / 2;
-    BoundaryCoef = (a - b) / (a + b);
-    ExcitationFrequency = 1 / t;
-    DampingCoef = FrictionOn ? (1 / Core::TextValue(QualityText)) / ExcitationFrequency : 0;
-    StiffnessCoef = 1 / ExcitationFrequency / ExcitationFrequency;
-    InitAngle = Core::TextValue(InitAngleText) * Core::RadPerDeg;
-    InitAngVelocity = Core::TextValue(InitVelocityText) / ExcitationFrequency;
-    Records.Clear();
+    K.WeightRadiusRatio = float(b / a);
+    K.NaturalFreqLarge = 1 / a;
+    K.NaturalFreqSmall = 1 / b;
+    K.NaturalFreqMean = (K.NaturalFreqLarge + K.NaturalFreqSmall) / 2;
+    K.NaturalFreqDiff = K.NaturalFreqSmall - K.NaturalFreqLarge;
+    K.SqrtMean = (a + b) / 2;
+    K.BoundaryCoef = (a - b) / (a + b);
+    K.ExcitationFrequency = 1 / t;
+    K.DampingCoef = s.FrictionOn ? (1 / Core::TextValue(s.QualityText)) / K.ExcitationFrequency : 0;
+    K.StiffnessCoef = 1 / K.ExcitationFrequency / K.ExcitationFrequency;
+    SetInitialConditions(s);
+    Ring.Clear();
     ZeroCounters();
-    Angle = SavedAngle = InitAngle;
-    AngVelocity = SavedAngVelocity = InitAngVelocity;
-    InertiaState = Inertia::Large;
-    InverseInertia = InvOnePlusDepth;
+    Angle = SavedAngle = K.InitAngle;
+    AngVelocity = SavedAngVelocity = K.InitAngVelocity;
+    Weights = Inertia::Large;
+    InverseJ = K.InvOnePlusDepth;
     Reversals.Reset(Angle, AngVelocity);
-    ManualMode = PeriodicFromStart = SteadyReached = false;
+    Periodic = Steady = false;
+}
+
+void Model::SetInitialConditions(const Session& s) {
+    K.InitAngle = Core::TextValue(s.InitAngleText) * Core::RadPerDeg;
+    K.InitAngVelocity = Core::TextValue(s.InitVelocityText) / K.ExcitationFrequency;
 }
 
 void Model::SetInertia(Inertia to) {
-    if (to == InertiaState) return;
-    InertiaState = to;
+    if (to == Weights) return;
+    Weights = to;
     if (to == Inertia::Small) {
-        InverseInertia = InvOneMinusDepth;
-        AngVelocity = AngVelocity * InvOneMinusDepth / InvOnePlusDepth;
+        InverseJ = K.InvOneMinusDepth;
+        AngVelocity = AngVelocity * K.InvOneMinusDepth / K.InvOnePlusDepth;
     } else {
-        InverseInertia = InvOnePlusDepth;
-        AngVelocity = AngVelocity * InvOnePlusDepth / InvOneMinusDepth;
+        InverseJ = K.InvOnePlusDepth;
+        AngVelocity = AngVelocity * K.InvOnePlusDepth / K.InvOneMinusDepth;
     }
 }
 
 // A timed switch writes its record: the angle, the velocity before and the velocity after.
 void Model::SwitchRecorded(Inertia to, RecordChannel angleChannel) {
-    Records.Put(angleChannel, Angle);
-    Records.Put(angleChannel + 1, AngVelocity);
+    Ring.Put(angleChannel, Angle);
+    Ring.Put(angleChannel + 1, AngVelocity);
     SetInertia(to);
-    Records.Put(angleChannel + 2, AngVelocity);
+    Ring.Put(angleChannel + 2, AngVelocity);
 }
 
 void Model::SetCoarseSteps() {
-    CoarseStepsPerHalf = Core::RoundToInt(20 * (1 + 3 / ExcitationFrequency));
-    Coarse = Core::StepConstants::For(Core::Pi / CoarseStepsPerHalf);
+    CoarsePerHalf = Core::RoundToInt(20 * (1 + 3 / K.ExcitationFrequency));
+    Coarse = Core::StepConstants::For(Core::Pi / CoarsePerHalf);
 }
 
-void Model::LookAhead(int periods, bool capped) {
+RunMaxima Model::RunLookAhead(int periods, bool capped) {
     SetCoarseSteps();
     Angle = SavedAngle;
     AngVelocity = SavedAngVelocity;
-    InertiaState = Inertia::Large;
-    InverseInertia = InvOnePlusDepth;
-    RunMaxAngle = float(std::fabs(SavedAngle));
-    RunMaxAngVelocity = float(std::fabs(SavedAngVelocity));
-    RunMaxEnergy = float(Energy(Angle, AngVelocity));
+    Weights = Inertia::Large;
+    InverseJ = K.InvOnePlusDepth;
+    RunMaxima& r = Maxima;
+    r.Angle = float(std::fabs(SavedAngle));
+    r.AngVelocity = float(std::fabs(SavedAngVelocity));
+    r.Energy = float(Energy(Angle, AngVelocity));
     for (int p = 0; p < periods; ++p) {
         for (int half = 0; half < 2; ++half) {
-            for (int i = 0; i < CoarseStepsPerHalf; ++i) {
+            for (int i = 0; i < CoarsePerHalf; ++i) {
                 Step(Angle, AngVelocity, Coarse);
-                RunMaxAngle = std::max(RunMaxAngle, float(std::fabs(Angle)));
-                RunMaxAngVelocity = std::max(RunMaxAngVelocity, float(std::fabs(AngVelocity)));
-                RunMaxEnergy = std::max(RunMaxEnergy, float(Energy(Angle, AngVelocity)));
-                if (capped && RunMaxAngle > BreakLimit) {
-                    RunMaxAngleDeg = float(Core::DegPerRad * RunMaxAngle);
-                    return;
+                r.Angle = std::max(r.Angle, float(std::fabs(Angle)));
+                r.AngVelocity = std::max(r.AngVelocity, float(std::fabs(AngVelocity)));
+                r.Energy = std::max(r.Energy, float(Energy(Angle, AngVelocity)));
+                if (capped && r.Angle > BreakLimit) {
+                    r.AngleDeg = float(Core::DegPerRad * r.Angle);
+                    return r;
                 }
             }
             ToggleInertia();
         }
     }
-    RunMaxAngleDeg = float(Core::DegPerRad * RunMaxAngle);
+    r.AngleDeg = float(Core::DegPerRad * r.Angle);
+    return r;
+}
+
+RunMaxima Model::LookAheadFrom(double angle, double velocity, int periods) {
+    SavedAngle = angle;
+    SavedAngVelocity = velocity;
+    return LookAhead(periods);
 }
 
 void Model::SetViewTiming(const Core::ViewTiming& timing) {
-    Timing = timing;
+    FrameTiming = timing;
     View = Core::StepConstants::For(timing.Step());
 }
 
 void Model::AdvanceSubframe() {
-    for (int i = 0; i < Timing.StepsPerSubframe; ++i) {
+    for (int i = 0; i < FrameTiming.StepsPerSubframe; ++i) {
         Step(Angle, AngVelocity, View);
         TestReversal();
     }
 }
 
-bool Model::EndFrame() {
+bool Model::EndFrame(bool manual) {
     ++FrameCount;
-    if (FrameCount == Timing.FramesPerPeriod / 2 && !ManualMode) SwitchRecorded(Inertia::Small, HalfPeriodAngles);
-    if (FrameCount < Timing.FramesPerPeriod) return false;
+    if (FrameCount == FrameTiming.FramesPerPeriod / 2 && !manual) SwitchRecorded(Inertia::Small, HalfPeriodAngles);
+    if (FrameCount < FrameTiming.FramesPerPeriod) return false;
     FrameCount = 0;
-    if (!ManualMode) {
+    if (!manual) {
         SwitchRecorded(Inertia::Large, PoincareAngles);
-        Records.Advance();
+        Ring.Advance();
     }
     ++PeriodCount;
     SavePeriodStart();
@@ -185,35 +184,63 @@ void Model::Restart() {
     GlideStartAngle = float(Angle);
     ZeroCounters();
     Turning.Clear();
-    Records.Index = 0;
-    Broken = false;
-    Angle = InitAngle;
-    AngVelocity = InitAngVelocity;
-    InertiaState = Inertia::Large;
-    InverseInertia = InvOnePlusDepth;
+    Ring.Index = 0;
+    BrokenFlag = false;
+    Angle = K.InitAngle;
+    AngVelocity = K.InitAngVelocity;
+    Weights = Inertia::Large;
+    InverseJ = K.InvOnePlusDepth;
     SavePeriodStart();
     Reversals.Reset(Angle, AngVelocity);
+    NoteRestingStart();
 }
 
-void Model::Resume() {
+void Model::NoteRestingStart() {
+    if (K.InitAngVelocity == 0 && K.InitAngle != 0) Turning.Note(K.InitAngle);
+}
+
+void Model::NoteIfAtRest() {
+    if (AngVelocity == 0 && Angle != 0) Turning.Note(Angle);
+}
+
+void Model::Resume(Inertia at) {
     RestorePeriodStart();
-    InertiaState = Inertia::Large;
-    InverseInertia = InvOnePlusDepth;
+    Weights = Inertia::Large;
+    InverseJ = K.InvOnePlusDepth;
+    if (at == Inertia::Small) {
+        Weights = Inertia::Small;
+        InverseJ = K.InvOneMinusDepth;
+    }
+}
+
+void Model::StartReplay(double angle, double velocity) {
+    Angle = angle;
+    AngVelocity = velocity;
+    Weights = Inertia::Large;
+    InverseJ = K.InvOnePlusDepth;
+    FrameCount = 0;
+}
+
+bool Model::EndReplayFrame() {
+    if (++FrameCount < FrameTiming.FramesPerPeriod) return false;
+    FrameCount = 0;
+    ++PeriodCount;
+    return true;
 }
 
 void Model::AdvanceOnePeriod() {
     SetCoarseSteps();
-    InertiaState = Inertia::Large;
-    InverseInertia = InvOnePlusDepth;
+    Weights = Inertia::Large;
+    InverseJ = K.InvOnePlusDepth;
     for (int half = 0; half < 2; ++half) {
-        for (int i = 0; i < CoarseStepsPerHalf; ++i) {
+        for (int i = 0; i < CoarsePerHalf; ++i) {
             Step(Angle, AngVelocity, Coarse);
             TestReversal();
         }
         if (half == 0) SwitchRecorded(Inertia::Small, HalfPeriodAngles);
     }
     SwitchRecorded(Inertia::Large, PoincareAngles);
-    Records.Advance();
+    Ring.Advance();
     ++PeriodCount;
 }
 
@@ -223,7 +250,7 @@ bool Model::SkipPeriods(int periods) {
         AdvanceOnePeriod();
         if (PastBreak()) {
             Resume();
-            Broken = true;
+            BrokenFlag = true;
             return false;
         }
     }
@@ -233,24 +260,25 @@ bool Model::SkipPeriods(int periods) {
 }
 
 bool Model::TestPeriodicity(float tolerance) {
-    if (PeriodicFromStart || SteadyReached) return true;
-    const int i = (Records.Index + Records.Length - 1) % Records.Length;
+    if (Periodic || Steady) return true;
+    const int i = (Ring.Index + Ring.Length - 1) % Ring.Length;
     auto relative = [](double x, double reference, double scale) { return float(std::fabs(x - reference) / scale); };
     if (i < 5) {
         const double a = std::fabs(Angle), b = std::fabs(AngVelocity);
-        if (tolerance > relative(a, std::fabs(InitAngle), a + 0.1) && Core::RoundToInt(InitAngle) != 0)
-            PeriodicFromStart = true;
-        else if (tolerance > relative(b, std::fabs(InitAngVelocity), b + 0.1) && Core::RoundToInt(InitAngVelocity) != 0)
-            PeriodicFromStart = true;
+        if (tolerance > relative(a, std::fabs(K.InitAngle), a + 0.1) && Core::RoundToInt(K.InitAngle) != 0)
+            Periodic = true;
+        else if (tolerance > relative(b, std::fabs(K.InitAngVelocity), b + 0.1) &&
+                 Core::RoundToInt(K.InitAngVelocity) != 0)
+            Periodic = true;
     } else {
-        const double now = Records.At(PoincareAngles, i), before = Records.At(PoincareAngles, i - 2);
-        if (tolerance > relative(now, before, std::fabs(now + 0.1))) SteadyReached = true;
+        const double now = Ring.At(PoincareAngles, i), before = Ring.At(PoincareAngles, i - 2);
+        if (tolerance > relative(now, before, std::fabs(now + 0.1))) Steady = true;
     }
-    return PeriodicFromStart || SteadyReached;
+    return Periodic || Steady;
 }
 
 void Model::AdvancePrintSteps() {
-    for (int i = 0; i < Timing.StepsPerSubframe; ++i) Step(Angle, AngVelocity, View);
+    for (int i = 0; i < FrameTiming.StepsPerSubframe; ++i) Step(Angle, AngVelocity, View);
 }
 
 CycleSamples Model::SampleCycle(double angle, double velocity, int stepsPerHalf) const {
@@ -262,22 +290,20 @@ CycleSamples Model::SampleCycle(double angle, double velocity, int stepsPerHalf)
     c.Velocities.push_back(velocity);
     bool out = true;
     for (int half = 0; half < 4; ++half) {
-        const double inverse = out ? InvOnePlusDepth : InvOneMinusDepth;
-        const auto acceleration = [&](double x, double v) { return (-StiffnessCoef * x - DampingCoef * v) * inverse; };
+        const double inverse = out ? K.InvOnePlusDepth : K.InvOneMinusDepth;
+        const auto acceleration = [&](double x, double v) {
+            return (-K.StiffnessCoef * x - K.DampingCoef * v) * inverse;
+        };
         for (int i = 0; i < stepsPerHalf; ++i) {
             Core::RungeKuttaStep(angle, velocity, k, acceleration);
             c.Angles.push_back(angle);
             c.Velocities.push_back(velocity);
         }
         // The angular momentum is kept across the switch.
-        velocity *= out ? InvOneMinusDepth / InvOnePlusDepth : InvOnePlusDepth / InvOneMinusDepth;
+        velocity *= out ? K.InvOneMinusDepth / K.InvOnePlusDepth : K.InvOnePlusDepth / K.InvOneMinusDepth;
         out = !out;
     }
     return c;
-}
-
-void Model::SetColorScheme() {
-    Colors = Scheme.Pick(Options.DarkBackground);
 }
 
 } // namespace Gorvel

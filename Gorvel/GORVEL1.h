@@ -16,14 +16,12 @@
 // Energies are scaled without 1/2: E = (J/J0) phi'^2 + T^2 phi^2.
 
 #include "Common/Core/ColorScheme.h"
-#include "Common/Core/DisplayOptions.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/MotionState.h"
 #include "Common/Core/RungeKutta.h"
 #include "Common/Core/SectionRing.h"
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 namespace Gorvel {
@@ -47,18 +45,18 @@ struct CycleSamples {
     std::vector<double> Angles, Velocities;
 };
 
-struct Model : Core::MotionState {
-    std::string ExcitationPeriodText;
-    std::string DepthText;
-    std::string QualityText;
-    std::string InitAngleText;
-    std::string InitVelocityText;
-    bool FrictionOn = true;
-    bool ManualMode = false;
-    bool Broken = false;
-    bool PeriodicFromStart = false;
-    bool SteadyReached = false;
+struct Session;
 
+// The maxima of a look-ahead run: the angle in rad and in degrees, the velocity in the integrator's unit, the energy.
+struct RunMaxima {
+    float Angle = 0;
+    float AngleDeg = 0;
+    float AngVelocity = 0;
+    float Energy = 0;
+};
+
+// What the model derives from the session's texts.
+struct Constants {
     double Depth = 0;
     double ExcitationPeriod = 0;
     double ExcitationFrequency = 0;
@@ -75,64 +73,96 @@ struct Model : Core::MotionState {
     double BoundaryCoef = 0;
     double InitAngle = 0;
     double InitAngVelocity = 0;
+};
 
-    Inertia InertiaState = Inertia::Large;
-    double InverseInertia = 1; // J0/J of the current half period
+class Model : private Core::MotionState {
+public:
+    // The model at the session's values, with the views' default timing.
+    void InitDefaults(const Session& s);
+    // The constants from the session's texts, and the motion back at its initial conditions.
+    void Apply(const Session& s);
+    // New initial conditions from the session's texts, the motion left as it is.
+    void SetInitialConditions(const Session& s);
 
-    float RunMaxAngle = 0;
-    float RunMaxAngleDeg = 0;
-    float RunMaxAngVelocity = 0;
-    float RunMaxEnergy = 0;
-
-    Core::SectionRing<512, 6> Records;
-
-    Core::StepConstants View;
-    Core::StepConstants Coarse;
-    int CoarseStepsPerHalf = 0;
-    Core::ViewTiming Timing;
-
-    Core::DisplayOptions Options;
-    bool DecimalComma = false;
-    Core::FormCode LastFormCode = Core::FormCode::Tl;
-    int TutorSection = 0;
-    Core::Palette Colors;
-
-    void InitDefaults();
-    void RecomputeModel();
+    const Core::MotionState& Motion() const { return *this; }
+    // The motion's bookkeeping that the views share: where the next glide starts and the turning angles shown.
+    Core::MotionState& ViewMotion() { return *this; }
+    const Constants& Values() const { return K; }
+    double Depth() const { return K.Depth; }
+    double ExcitationPeriod() const { return K.ExcitationPeriod; }
+    double ExcitationFrequency() const { return K.ExcitationFrequency; }
+    double StiffnessCoef() const { return K.StiffnessCoef; }
+    double DampingCoef() const { return K.DampingCoef; }
+    double InitAngle() const { return K.InitAngle; }
+    double InitAngVelocity() const { return K.InitAngVelocity; }
+    Inertia InertiaState() const { return Weights; }
+    double InverseInertia() const { return InverseJ; } // J0/J of the current half period
+    const Core::SectionRing<512, 6>& Records() const { return Ring; }
+    const Core::ViewTiming& Timing() const { return FrameTiming; }
+    int CoarseStepsPerHalf() const { return CoarsePerHalf; }
+    // The maxima of the last look-ahead, which the Options dialog offers as the automatic scales.
+    const RunMaxima& LastMaxima() const { return Maxima; }
+    bool Broken() const { return BrokenFlag; }
+    void SetBroken(bool broken) { BrokenFlag = broken; }
+    bool PeriodicFromStart() const { return Periodic; }
+    bool SteadyReached() const { return Steady; }
+    // A motion from now on that is known periodic from its start (a built-in or prepared example) or steady, or no
+    // more known periodic (a restart, a change to manual modulation).
+    void MarkPeriodicFromStart() { Periodic = true; }
+    void MarkSteady() { Steady = true; }
+    void ForgetPeriodicity() { Periodic = Steady = false; }
 
     double ComputeAcceleration(double angle, double velocity) const {
-        return (-StiffnessCoef * angle - DampingCoef * velocity) * InverseInertia;
+        return (-K.StiffnessCoef * angle - K.DampingCoef * velocity) * InverseJ;
     }
     void Step(double& angle, double& velocity, const Core::StepConstants& k) const {
         Core::RungeKuttaStep(angle, velocity, k, [this](double x, double v) { return ComputeAcceleration(x, v); });
     }
     double Energy(double angle, double velocity) const {
-        return double(float(velocity * velocity / InverseInertia)) + double(float(StiffnessCoef * angle * angle));
+        return double(float(velocity * velocity / InverseJ)) + double(float(K.StiffnessCoef * angle * angle));
     }
 
     // The switching rule; the velocity jumps only when the inertia really changes.
     void SetInertia(Inertia to);
-    void ToggleInertia() { SetInertia(InertiaState == Inertia::Large ? Inertia::Small : Inertia::Large); }
+    void ToggleInertia() { SetInertia(Weights == Inertia::Large ? Inertia::Small : Inertia::Large); }
 
-    void PrecomputeMaxima(int periods) { LookAhead(periods, false); }
-    void PrecomputeMaximaCapped(int periods) { LookAhead(periods, true); }
+    // A coarse run of `periods` periods from the checkpoint with the weights out; the capped one stops just past the
+    // break limit. The motion is left where the run ends.
+    RunMaxima LookAhead(int periods) { return RunLookAhead(periods, false); }
+    RunMaxima LookAheadCapped(int periods) { return RunLookAhead(periods, true); }
+    // The same from a start of the caller's, which becomes the checkpoint.
+    RunMaxima LookAheadFrom(double angle, double velocity, int periods);
 
     void SetViewTiming(const Core::ViewTiming& timing);
     void AdvanceSubframe();
-    bool EndFrame(); // the timed switches (unless manual), the period count and the checkpoint
+    // The timed switches (unless the weights move by hand), the period count and the checkpoint.
+    bool EndFrame(bool manual = false);
+    // A frame of a replayed cycle: frames and periods counted, nothing recorded and no checkpoint taken.
+    bool EndReplayFrame();
     bool PastBreak() const { return std::fabs(Angle) > BreakLimit; }
     // The views' timer at the chosen speed, in ms.
-    int TimerInterval() const { return 3 - Options.SpeedValue; }
+    static int TimerInterval(int speed) { return 3 - speed; }
     // The views count the oscillations to a tenth: "7.0", "7.5".
     static constexpr const char* OscCountPattern = "##0.0";
     // Where the device draws the weights on the rod: out, and in as far as keeps the rotor's radius of gyration in
     // the ratio sqrt((1-m)/(1+m)).
     static constexpr float WeightsOut = 0.8F;
-    float WeightsPos() const { return InertiaState == Inertia::Small ? WeightsOut * WeightRadiusRatio : WeightsOut; }
+    float WeightsPos() const { return Weights == Inertia::Small ? WeightsOut * K.WeightRadiusRatio : WeightsOut; }
+    // From the initial conditions at time 0; a start from rest notes its deflection as the first turning angle.
     void Restart();
-    void Resume();
+    // A start from rest off the equilibrium: the initial deflection is a turning angle.
+    void NoteRestingStart();
+    // A motion at rest off the equilibrium: its angle is a turning angle.
+    void NoteIfAtRest();
+    // Back at the checkpoint with the weights `at` the period start (out unless they were moved in by hand), the
+    // velocity as kept there.
+    void Resume(Inertia at = Inertia::Large);
+    // The start of a replayed cycle: the state given, weights out, frames counted from zero.
+    void StartReplay(double angle, double velocity);
     void AdvanceOnePeriod();
     bool SkipPeriods(int periods);
+    // The checkpoint at the start of a period.
+    void SavePeriodStart() { MotionState::SavePeriodStart(); }
     // The periodicity tests at the end of a timed period, on the record just written: in the first five periods
     // whether the state after the switch repeats the initial one (PeriodicFromStart), later whether the period-end
     // angle repeats the one two periods before, which accepts a period of one or two modulation periods
@@ -143,13 +173,25 @@ struct Model : Core::MotionState {
     // samples at the switches hold the velocity before the jump. The model's own state is left alone.
     CycleSamples SampleCycle(double angle, double velocity, int stepsPerHalf) const;
 
-    void SetColorScheme();
     static const Core::ColorScheme Scheme;
 
 private:
     void SetCoarseSteps();
-    void LookAhead(int periods, bool capped);
+    RunMaxima RunLookAhead(int periods, bool capped);
     void SwitchRecorded(Inertia to, RecordChannel angleChannel);
+
+    Constants K;
+    bool BrokenFlag = false;
+    bool Periodic = false;
+    bool Steady = false;
+    Inertia Weights = Inertia::Large;
+    double InverseJ = 1;
+    RunMaxima Maxima;
+    Core::SectionRing<512, 6> Ring;
+    Core::StepConstants View;
+    Core::StepConstants Coarse;
+    int CoarsePerHalf = 0;
+    Core::ViewTiming FrameTiming;
 };
 
 } // namespace Gorvel

@@ -47,14 +47,16 @@ private:
 
 } // namespace
 
-ManualSwitch::ManualSwitch(QWidget* parent, Model& model, const ManualLook& look, std::function<void()> switched)
-    : M(model)
+ManualSwitch::ManualSwitch(QWidget* parent, Session& session, Model& model, const ManualLook& look,
+                           std::function<void()> switched)
+    : S(session)
+    , M(model)
     , Switched(std::move(switched))
     , Frame(new QWidget(parent)) {
     Frame->setObjectName("Frame_Manual");
     Check_Manl = Toolkit::CheckBox(Frame, look.Check, look.Stacked ? "" : look.Caption, [this](bool on) {
-        const bool changed = M.ManualMode != on;
-        M.ManualMode = on;
+        const bool changed = S.ManualMode != on;
+        S.ManualMode = on;
         Show();
         if (changed && ModeChanged) ModeChanged(on);
     });
@@ -82,14 +84,14 @@ ManualSwitch::ManualSwitch(QWidget* parent, Model& model, const ManualLook& look
 }
 
 void ManualSwitch::Show() {
-    if (Check_Manl->isChecked() != M.ManualMode) Check_Manl->setChecked(M.ManualMode);
-    Command_Manl->setEnabled(M.ManualMode);
-    const QString arrows = M.InertiaState == Inertia::Small ? WeightsGoOut : WeightsGoIn;
+    if (Check_Manl->isChecked() != S.ManualMode) Check_Manl->setChecked(S.ManualMode);
+    Command_Manl->setEnabled(S.ManualMode);
+    const QString arrows = M.InertiaState() == Inertia::Small ? WeightsGoOut : WeightsGoIn;
     if (Command_Manl->text() != arrows) Command_Manl->setText(arrows);
 }
 
 void ManualSwitch::Press() {
-    if (!M.ManualMode) return;
+    if (!S.ManualMode) return;
     M.ToggleInertia();
     Show();
     if (Switched) Switched();

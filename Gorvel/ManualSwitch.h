@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Gorvel/GORVEL1.h"
+#include "Gorvel/Session.h"
 
 #include <functional>
 
@@ -25,11 +26,12 @@ struct ManualLook {
 class ManualSwitch {
 public:
     // `switched` runs after a switch by hand, with the model's velocity already jumped.
-    ManualSwitch(QWidget* parent, Model& model, const ManualLook& look, std::function<void()> switched);
+    ManualSwitch(QWidget* parent, Session& session, Model& model, const ManualLook& look,
+                 std::function<void()> switched);
 
     QWidget* Row() const { return Frame; }
     QPushButton* Button() const { return Command_Manl; }
-    // The check box and the arrows as the model has them.
+    // The check box and the arrows as the session and the model have them.
     void Show();
     // A switch by hand, as a press on the button does it; nothing unless the mode is manual.
     void Press();
@@ -37,6 +39,7 @@ public:
     void OnModeChange(std::function<void(bool)> changed) { ModeChanged = std::move(changed); }
 
 private:
+    Session& S;
     Model& M;
     std::function<void()> Switched;
     std::function<void(bool)> ModeChanged;

@@ -4,6 +4,7 @@
 #include "Common/Core/ParametricManual.h"
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/Instability.h"
+#include "Gorvel/Session.h"
 
 #include <cmath>
 #include <optional>
@@ -38,7 +39,7 @@ void RecordManual(Core::ManualRecord& c) {
     c.Set("halftrace", x, 4);
     c.Set("growth", growth, 3);
     c.Set("dampedgrowth", growth * std::exp(-Core::Pi * 0.5 * mod.MeanInverse / 15), 3);
-    c.Set("measuredgrowth", Core::GrowthPerPeriod(Core::ParametricModelAt<Model>(0.5, 25, 15.0), 8), 3);
+    c.Set("measuredgrowth", Core::GrowthPerPeriod(Core::ParametricModelAt<Model, Session>(0.5, 25, 15.0), 8), 3);
     const DepthScan scan = ScanDepths(15);
     c.Set("min1", scan.Min1, 1);
     c.Set("min2", scan.Min2, 1);
@@ -65,8 +66,8 @@ void RecordManual(Core::ManualRecord& c) {
                           .ZeroLine = false,
                           .Regions = regions};
 
-    Model inside = Core::ParametricModelAt<Model>(0.5, 25, 15.0);
-    Model outside = Core::ParametricModelAt<Model>(0.7, 25, 15.0);
+    Model inside = Core::ParametricModelAt<Model, Session>(0.5, 25, 15.0);
+    Model outside = Core::ParametricModelAt<Model, Session>(0.7, 25, 15.0);
     const RecordedRun grows = RecordRun(inside, 26, [](const Model& m) { return m.PastBreak(); });
     c.Set("breaktime", grows.Samples.back().Periods * 0.5, 1);
     c.Figures["growth"] = {

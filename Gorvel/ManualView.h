@@ -8,20 +8,21 @@
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/HLP_GRV.h"
 #include "Gorvel/ManualSwitch.h"
+#include "Gorvel/Session.h"
 
 #include <QPushButton>
 
 namespace Gorvel {
 
 template <class View>
-class ManualView : public Lab::ParametricModelView<View, Model, &WarnBroken> {
-    using Base = Lab::ParametricModelView<View, Model, &WarnBroken>;
+class ManualView : public Lab::ParametricModelView<View, Model, Session, &WarnBroken> {
+    using Base = Lab::ParametricModelView<View, Model, Session, &WarnBroken>;
 
 public:
     template <class Spec>
-    ManualView(Lab::WindowSet& windows, const Spec& spec, Model& model, const ManualLook& look)
-        : Base(windows, spec, model)
-        , Manual(this, model, look, [this] { Jumped(); }) {
+    ManualView(Lab::WindowSet& windows, const Spec& spec, Session& session, Model& model, const ManualLook& look)
+        : Base(windows, spec, session, model)
+        , Manual(this, session, model, look, [this] { Jumped(); }) {
         this->AddPanelWidget(Manual.Row());
     }
 
@@ -30,14 +31,15 @@ public:
 
 protected:
     using Base::M;
+    using Base::S;
 
     // The velocity's jump at a switch, in the view's own curves.
     virtual void DrawJump() {}
 
     bool EndFrame() override {
-        const Inertia before = M.InertiaState;
-        const bool period = M.EndFrame();
-        if (M.InertiaState != before) Jumped();
+        const Inertia before = M.InertiaState();
+        const bool period = M.EndFrame(S.ManualMode);
+        if (M.InertiaState() != before) Jumped();
         return period;
     }
     // The restored motion always has the weights out, also when manual mode left them in at the period start.
@@ -53,7 +55,7 @@ protected:
     // In manual mode any key switches the weights while the button has the focus.
     void BeforeGo() override {
         View::BeforeGo();
-        if (M.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
+        if (S.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
     }
 
     ManualSwitch Manual;

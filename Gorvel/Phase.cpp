@@ -37,8 +37,8 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : ManualView(windows, PhaseSpec(), model, {.Caption = "Manual control:"}) {
+Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
+    : ManualView(windows, PhaseSpec(), session, model, {.Caption = "Manual control:"}) {
     Manual.OnModeChange([this](bool manual) { ModeChanged(manual); });
     // The check box over its button, so that the row under the panel stays as narrow as the window allows.
     if (auto* row = qobject_cast<QBoxLayout*>(Manual.Row()->layout())) row->setDirection(QBoxLayout::TopToBottom);
@@ -46,7 +46,7 @@ Phase::Phase(Lab::WindowSet& windows, Model& model)
 }
 
 int Phase::TimeScaleFor(const Model& m) {
-    return std::clamp(2 * Core::RoundToInt(2.5 / m.ExcitationPeriod), 2, MaxTimeScale);
+    return std::clamp(2 * Core::RoundToInt(2.5 / m.ExcitationPeriod()), 2, MaxTimeScale);
 }
 
 // Two sub-frames are pi / C of the modulation, so a row is a third of a period's 2 pi / R; the work per period grows
@@ -54,36 +54,37 @@ int Phase::TimeScaleFor(const Model& m) {
 void Phase::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
                      .SubframesPerFrame = 3 * SubframesPerSixth,
-                     .StepsPerSubframe = PeriodsShown() * 6 * (9 - 4 * M.Options.SpeedValue)});
+                     .StepsPerSubframe = PeriodsShown() * 6 * (9 - 4 * S.Options.SpeedValue)});
 }
 
 void Phase::PeriodEnded() {
-    if (M.ManualMode) return;
+    if (S.ManualMode) return;
     ShowSection();
     if (M.TestPeriodicity(SteadyTolerance)) EnableSpectrum(true);
 }
 
 void Phase::DrawJump() {
-    const double px = M.AngVelocity * Plane().PxPerVel();
+    const double px = M.Motion().AngVelocity * Plane().PxPerVel();
     VelocityStrip().Jump(VelocityTrace(), px, Slot(&Core::Palette::VelocityColor), CurveWidth());
-    const bool sections = M.Options.ShowPoincare;
-    Plane().Segment(M.Angle, M.AngVelocity, Slot(sections ? &Core::Palette::VelocityColor : &Core::Palette::PhaseColor),
+    const bool sections = S.Options.ShowPoincare;
+    Plane().Segment(M.Motion().Angle, M.Motion().AngVelocity,
+                    Slot(sections ? &Core::Palette::VelocityColor : &Core::Palette::PhaseColor),
                     CurveWidth() + (sections ? 1 : 0));
 }
 
 void Phase::DrawTrajectory() {
-    Plane().Segment(M.Angle, M.AngVelocity,
-                    Slot(M.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor),
+    Plane().Segment(M.Motion().Angle, M.Motion().AngVelocity,
+                    Slot(S.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor),
                     CurveWidth());
 }
 
 void Phase::DrawPhaseColumn() {
-    VelocityStrip().Dot(M.Depth * int(M.InertiaState) * VelocityStrip().HalfHeight(), ModulationBlue);
+    VelocityStrip().Dot(M.Depth() * int(M.InertiaState()) * VelocityStrip().HalfHeight(), ModulationBlue);
     PhaseView::DrawPhaseColumn();
 }
 
 void Phase::DrawPhaseRow() {
-    AngleStrip().Dot(M.Depth * int(M.InertiaState) * AngleStrip().HalfHeight(), ModulationBlue);
+    AngleStrip().Dot(M.Depth() * int(M.InertiaState()) * AngleStrip().HalfHeight(), ModulationBlue);
     PhaseView::DrawPhaseRow();
 }
 
@@ -91,7 +92,7 @@ void Phase::DrawPhaseRow() {
 // written next, filled only once the records have gone round.
 void Phase::DrawPhasePoincareHistory() {
     const QColor color = Slot(&Core::Palette::PoincareColor);
-    const auto& r = M.Records;
+    const auto& r = M.Records();
     const int last = r.Top == r.Length - 1 ? r.Top : r.Top - 1;
     for (int i = 0; i <= last; ++i) {
         for (RecordChannel angle : {PoincareAngles, HalfPeriodAngles}) {
@@ -102,16 +103,16 @@ void Phase::DrawPhasePoincareHistory() {
 }
 
 void Phase::RestartPhaseCurves() {
-    if (M.Options.ShowHistory) DrawPhasePoincareHistory();
+    if (S.Options.ShowHistory) DrawPhasePoincareHistory();
     PhaseView::RestartPhaseCurves();
     // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
-    if (M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
+    M.NoteIfAtRest();
     ShowTurningAngles(true);
 }
 
 void Phase::RestartMotion() {
     M.Restart();
-    M.PeriodicFromStart = M.SteadyReached = false;
+    M.ForgetPeriodicity();
     EnableSpectrum(false);
     SetText("Label_Poinc_Angle", "");
     SetText("Label_Poinc_Vel", "");
@@ -120,52 +121,52 @@ void Phase::RestartMotion() {
 
 void Phase::EndSkip() {
     ManualView::EndSkip();
-    if (M.Options.ShowPoincare) ShowSection();
+    if (S.Options.ShowPoincare) ShowSection();
 }
 
 void Phase::Activate() {
     Manual.Show();
     PhaseView::Activate();
     ShowPoincareLabels();
-    EnableSpectrum(M.PeriodicFromStart || M.SteadyReached);
+    EnableSpectrum(M.PeriodicFromStart() || M.SteadyReached());
 }
 
 void Phase::OpeningExamples() {
-    M.Options.AutoScale = true;
+    S.Options.AutoScale = true;
     EnableSpectrum(false);
 }
 
 void Phase::ModeChanged(bool manual) {
     if (!manual) return;
-    M.PeriodicFromStart = M.SteadyReached = false;
+    M.ForgetPeriodicity();
     EnableSpectrum(false);
 }
 
 void Phase::ShowSection() {
-    SetText("Label_Poinc_Angle", Core::Format(M.Angle * Core::DegPerRad, "##0.0#"));
-    SetText("Label_Poinc_Vel", Core::Format(M.AngVelocity * M.ExcitationFrequency, "#0.0##"));
+    SetText("Label_Poinc_Angle", Core::Format(M.Motion().Angle * Core::DegPerRad, "##0.0#"));
+    SetText("Label_Poinc_Vel", Core::Format(M.Motion().AngVelocity * M.ExcitationFrequency(), "#0.0##"));
 }
 
 void Phase::ShowPoincareLabels() {
-    ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, M.Options.ShowPoincare);
+    ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, S.Options.ShowPoincare);
 }
 
 Lab::PlotScales Phase::FitScales() {
-    return Lab::ParametricScales(M, PeriodsShown());
+    return Lab::ParametricScales(M, S.Options, PeriodsShown());
 }
 
 double Phase::NaturalPeriodColumns() const {
-    return float(ColumnsPerPeriod() * M.ExcitationFrequency);
+    return float(ColumnsPerPeriod() * M.ExcitationFrequency());
 }
 
 void Phase::ShowSystProperties() {
     static constexpr Lab::ParametricLabels labels{};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = Lab::ParametricShown(M.QualityText, "##0.0##"),
-                                                .Period = Lab::ParametricShown(M.ExcitationPeriodText, "0.0####"),
-                                                .Depth = Lab::ParametricShown(M.DepthText, "#0.0###"),
-                                                .Angle = Lab::ParametricShown(M.InitAngleText, "##0.0##"),
-                                                .Velocity = Lab::ParametricShown(M.InitVelocityText, "#0.0###")}));
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
+                                                .Quality = Lab::ParametricShown(S.QualityText, "##0.0##"),
+                                                .Period = Lab::ParametricShown(S.ExcitationPeriodText, "0.0####"),
+                                                .Depth = Lab::ParametricShown(S.DepthText, "#0.0###"),
+                                                .Angle = Lab::ParametricShown(S.InitAngleText, "##0.0##"),
+                                                .Velocity = Lab::ParametricShown(S.InitVelocityText, "#0.0###")}));
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();

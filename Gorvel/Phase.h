@@ -15,7 +15,7 @@ const Lab::PhaseSpec& PhaseSpec();
 
 class Phase : public ManualView<Lab::PhaseView> {
 public:
-    Phase(Lab::WindowSet& windows, Model& model);
+    Phase(Lab::WindowSet& windows, Session& session, Model& model);
 
     // The relative tolerance of the periodicity tests.
     static constexpr float SteadyTolerance = 0.003F;

@@ -48,12 +48,12 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : ManualView(windows, PlotsSpec(), model, {.Caption = " Manual "}) {}
+Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
+    : ManualView(windows, PlotsSpec(), session, model, {.Caption = " Manual "}) {}
 
 int Plots::TimeScaleFor(const Model& m) {
-    if (m.ExcitationPeriod < 0.6) return 16;
-    return std::clamp(2 * Core::RoundToInt(6 * m.ExcitationFrequency), 1, 30);
+    if (m.ExcitationPeriod() < 0.6) return 16;
+    return std::clamp(2 * Core::RoundToInt(6 * m.ExcitationFrequency()), 1, 30);
 }
 
 // One column is 1/C of a period in four sub-frames; the work per column grows with the time scale and falls with
@@ -61,30 +61,29 @@ int Plots::TimeScaleFor(const Model& m) {
 void Plots::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = PeriodsShown() * 3 * (9 - 4 * M.Options.SpeedValue)});
+                     .StepsPerSubframe = PeriodsShown() * 3 * (9 - 4 * S.Options.SpeedValue)});
 }
 
 void Plots::DrawJump() {
-    VelocityChart().Jump(VelocityTrace(), M.AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor),
+    VelocityChart().Jump(VelocityTrace(), M.Motion().AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor),
                          CurveWidth());
 }
 
 void Plots::RestartMotion() {
     M.Restart();
-    if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
     Manual.Show();
 }
 
 Lab::PlotScales Plots::FitScales() {
-    return Lab::ParametricScales(M, PeriodsShown());
+    return Lab::ParametricScales(M, S.Options, PeriodsShown());
 }
 
 double Plots::NaturalPeriodColumns() const {
-    return float(ColumnsPerPeriod() * M.ExcitationFrequency);
+    return float(ColumnsPerPeriod() * M.ExcitationFrequency());
 }
 
 void Plots::DrawPlotsColumn() {
-    const double level = M.Depth * int(M.InertiaState) * AngleChart().HalfHeight();
+    const double level = M.Depth() * int(M.InertiaState()) * AngleChart().HalfHeight();
     VelocityChart().Dot(level, ModulationBlue);
     AngleChart().Dot(level, ModulationBlue);
     PlotsView::DrawPlotsColumn();
@@ -92,12 +91,12 @@ void Plots::DrawPlotsColumn() {
 
 void Plots::ShowSystProperties() {
     static constexpr Lab::ParametricLabels labels{.QualityOff = "    -  "};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = Shown(M.QualityText, "###0.0##"),
-                                                .Period = Shown(M.ExcitationPeriodText, "0.0#####"),
-                                                .Depth = Shown(M.DepthText, "#0.0####"),
-                                                .Angle = Shown(M.InitAngleText, "##0.0##"),
-                                                .Velocity = Shown(M.InitVelocityText, "#0.0###")}));
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
+                                                .Quality = Shown(S.QualityText, "###0.0##"),
+                                                .Period = Shown(S.ExcitationPeriodText, "0.0#####"),
+                                                .Depth = Shown(S.DepthText, "#0.0####"),
+                                                .Angle = Shown(S.InitAngleText, "##0.0##"),
+                                                .Velocity = Shown(S.InitVelocityText, "#0.0###")}));
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();

@@ -14,7 +14,7 @@ const Lab::PlotsSpec& PlotsSpec();
 
 class Plots : public ManualView<Lab::PlotsView> {
 public:
-    Plots(Lab::WindowSet& windows, Model& model);
+    Plots(Lab::WindowSet& windows, Session& session, Model& model);
 
     // The time scale after a change of the model: 16 periods for short ones, else about six natural periods.
     static int TimeScaleFor(const Model& model);

@@ -15,15 +15,16 @@ const Lab::CurveStyle ModulationDots{.Width = 1, .Dots = true};
 
 class Run : public Lab::PrintRun {
 public:
-    Run(const Model& model, int type)
-        : M(model)
+    Run(const Session& session, const Model& model, int type)
+        : S(session)
+        , M(model)
         , Kind(type) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
         Periods = setup.Geometry.Periods;
         // The scales cover the whole motion from t = 0 to the end of the printed interval.
         Max = Lab::ParametricPrintScalesFrom(M, setup.BeginPeriod + Periods);
-        const int coarsePerPeriod = 2 * M.CoarseStepsPerHalf;
+        const int coarsePerPeriod = 2 * M.CoarseStepsPerHalf();
 
         M.Restart();
         for (int i = 1; i <= setup.BeginPeriod; ++i) {
@@ -35,7 +36,7 @@ public:
         const int points = setup.Geometry.PointsPerPeriod;
         HalfPoints = points / 2;
         const int steps =
-            std::max(Core::RoundToInt(1 + 3 * M.ExcitationPeriod), (coarsePerPeriod + points - 1) / points);
+            std::max(Core::RoundToInt(1 + 3 * M.ExcitationPeriod()), (coarsePerPeriod + points - 1) / points);
         M.SetViewTiming({.FramesPerPeriod = points, .SubframesPerFrame = 1, .StepsPerSubframe = steps});
         InHalf = 0;
         SwitchDue = false;
@@ -85,8 +86,8 @@ public:
 
     void Sample(std::vector<Lab::CurvePoint>& p) const override {
         // The modulation: Depth of the half height above the middle while the weights are out, below while in.
-        const double modulation = M.Depth * int(M.InertiaState);
-        const double x = M.Angle / Max.Angle, v = M.AngVelocity / Max.Velocity;
+        const double modulation = M.Depth() * int(M.InertiaState());
+        const double x = M.Motion().Angle / Max.Angle, v = M.Motion().AngVelocity / Max.Velocity;
         switch (Kind) {
         case AngleType:
             p[0].Y = modulation;
@@ -109,8 +110,8 @@ public:
 
     // The switches recorded so far: each a vertical jump of the velocity at its angle.
     void DrawAfter(Lab::FrameCanvas& canvas, bool continuing) override {
-        if (Kind != PhaseType || !M.Options.ShowHistory || continuing) return;
-        const auto& r = M.Records;
+        if (Kind != PhaseType || !S.Options.ShowHistory || continuing) return;
+        const auto& r = M.Records();
         const int last = r.Top == r.Length - 1 ? r.Top : r.Top - 1;
         const Lab::CurveStyle style{.Width = 2};
         auto jump = [&](RecordChannel angle, int i) {
@@ -123,7 +124,7 @@ public:
         }
     }
 
-    Lab::FrameLabels Labels() const override { return Lab::ParametricFrameLabels(Kind, Max, M.ExcitationFrequency); }
+    Lab::FrameLabels Labels() const override { return Lab::ParametricFrameLabels(Kind, Max, M.ExcitationFrequency()); }
 
     Lab::Legend LegendLine() const override {
         if (Kind == EnergyType) return Lab::EnergyLegend("  - full energy,   ");
@@ -133,17 +134,17 @@ public:
     }
 
     std::vector<std::string> ParameterLines() const override {
-        return Lab::ParametricParameterLines(M, "quality factor ");
+        return Lab::ParametricParameterLines(S, M, "quality factor ");
     }
 
     std::vector<double> Row(double time) const override {
         const double kin = Kinetic(), pot = Potential();
-        return {time, double(float(M.Angle)), double(float(M.AngVelocity)), kin, pot, kin + pot};
+        return {time, double(float(M.Motion().Angle)), double(float(M.Motion().AngVelocity)), kin, pot, kin + pot};
     }
 
     std::vector<std::string> Description() const override {
         return {"Parametric Oscillations of Linear Torsion Pendulum (square-wave modulation)\r",
-                Lab::ParametricFileParameters(M, "quality "),
+                Lab::ParametricFileParameters(S, M, "quality "),
                 "The columns in the file correspond to the following quantities:\rtime, angle of deflection, "
                 "angular velocity, kinetic energy, potential energy, total energy.\r"};
     }
@@ -151,14 +152,15 @@ public:
 private:
     // (J/J0) v^2 and T^2 phi^2 of the single-precision state, each rounded to single precision.
     double Kinetic() const {
-        const double v = float(M.AngVelocity);
-        return float(v * v / M.InverseInertia);
+        const double v = float(M.Motion().AngVelocity);
+        return float(v * v / M.InverseInertia());
     }
     double Potential() const {
-        const double x = float(M.Angle);
-        return float(M.StiffnessCoef * x * x);
+        const double x = float(M.Motion().Angle);
+        return float(M.StiffnessCoef() * x * x);
     }
 
+    Session S;
     Model M;
     int Kind;
     int Periods = 1;
@@ -208,8 +210,8 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type) {
-    return std::make_unique<Run>(model, type);
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type) {
+    return std::make_unique<Run>(session, model, type);
 }
 
 } // namespace Gorvel

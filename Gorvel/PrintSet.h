@@ -4,6 +4,7 @@
 
 #include "Common/Lab/Print/PrintSet.h"
 #include "Gorvel/GORVEL1.h"
+#include "Gorvel/Session.h"
 
 #include <memory>
 
@@ -11,7 +12,8 @@ namespace Gorvel {
 
 const Lab::PrintSetSpec& PrintSetSpec();
 
-// The run of one Go on a copy of the model: types 0 angle, 1 velocity, 2 phase, 3 energy.
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type);
+// The run of one Go on a copy of the model, with the session's texts and options: types 0 angle, 1 velocity, 2 phase,
+// 3 energy.
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type);
 
 } // namespace Gorvel

@@ -1,16 +1,18 @@
-// The parametric-excitation simulator as a program: its model and its set of windows.
+// The parametric-excitation simulator as a program: its session, its model and its set of windows.
 #pragma once
 
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Gorvel/GORVEL1.h"
+#include "Gorvel/Session.h"
 
 namespace Gorvel {
 
 class Program {
 public:
-    // The defaults of the model, the dark scheme with thin lines, and the windows that exist.
+    // The defaults of the session and the model, the dark scheme with thin lines, and the windows that exist.
     Program();
 
+    Session S;
     Model M;
     Lab::WindowSet Windows;
 };

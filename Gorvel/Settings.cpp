@@ -29,11 +29,12 @@ const Lab::SettingsPage& SettingsPage() {
     return page;
 }
 
-Settings::Settings(Model& model, QWidget* parent)
+Settings::Settings(Session& session, Model& model, QWidget* parent)
     : Lab::SettingsDialog(SettingsPage(),
-                          {&model.DepthText, &model.ExcitationPeriodText, &model.QualityText, &model.InitAngleText,
-                           &model.InitVelocityText},
-                          model.FrictionOn, model.LastFormCode, parent)
+                          {&session.DepthText, &session.ExcitationPeriodText, &session.QualityText,
+                           &session.InitAngleText, &session.InitVelocityText},
+                          session.FrictionOn, session.LastFormCode, parent)
+    , S(session)
     , M(model) {}
 
 std::optional<Lab::Refusal> Settings::Refuse(const Lab::SettingsEdits& edits) const {
@@ -47,7 +48,7 @@ std::optional<Lab::Refusal> Settings::Refuse(const Lab::SettingsEdits& edits) co
 }
 
 std::optional<Core::BoxText> Settings::Recompute() {
-    M.RecomputeModel(); // clears the Poincaré record and the break
+    ApplySettings(S, M); // clears the Poincaré record and the break
     return std::nullopt;
 }
 

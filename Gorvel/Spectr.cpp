@@ -104,29 +104,32 @@ Core::Parity ParityOf(const CycleSamples& samples) {
     return Sign(samples.Angles[half]) == Sign(samples.Angles[0]) ? Core::Parity::Even : Core::Parity::Odd;
 }
 
-SpectrCycle FindSpectrCycle(Model& m) {
-    if (m.ManualMode) m.ManualMode = m.PeriodicFromStart = m.SteadyReached = false;
+SpectrCycle FindSpectrCycle(Session& s, Model& m) {
+    if (s.ManualMode) {
+        s.ManualMode = false;
+        m.ForgetPeriodicity();
+    }
     SpectrCycle c;
     bool builtIn = false;
-    if (m.PeriodicFromStart) {
-        c.StartAngle = m.InitAngle;
-        c.StartVelocity = m.InitAngVelocity;
-    } else if (m.SteadyReached) {
-        c.StartAngle = m.SavedAngle;
-        c.StartVelocity = m.SavedAngVelocity;
+    if (m.PeriodicFromStart()) {
+        c.StartAngle = m.InitAngle();
+        c.StartVelocity = m.InitAngVelocity();
+    } else if (m.SteadyReached()) {
+        c.StartAngle = m.Motion().SavedAngle;
+        c.StartVelocity = m.Motion().SavedAngVelocity;
     } else {
         // No periodic regime known: a case that is periodic from its start stands in.
-        m.ExcitationPeriodText = Core::ParameterText(0.43, "0.0##");
-        m.DepthText = Core::ParameterText(35, "##0.0##");
-        m.QualityText = Core::ParameterText(8.95, "#0.0##");
-        m.InitAngleText = Core::ParameterText(50, "##0.0##");
-        m.InitVelocityText = Core::ParameterText(0.23, "#0.0##");
-        m.FrictionOn = true;
-        m.RecomputeModel();
-        m.PrecomputeMaximaCapped(3);
-        m.PeriodicFromStart = true;
-        c.StartAngle = m.InitAngle;
-        c.StartVelocity = m.InitAngVelocity;
+        s.ExcitationPeriodText = Core::ParameterText(0.43, "0.0##");
+        s.DepthText = Core::ParameterText(35, "##0.0##");
+        s.QualityText = Core::ParameterText(8.95, "#0.0##");
+        s.InitAngleText = Core::ParameterText(50, "##0.0##");
+        s.InitVelocityText = Core::ParameterText(0.23, "#0.0##");
+        s.FrictionOn = true;
+        ApplySettings(s, m);
+        m.LookAheadCapped(3);
+        m.MarkPeriodicFromStart();
+        c.StartAngle = m.InitAngle();
+        c.StartVelocity = m.InitAngVelocity();
         builtIn = true;
     }
     c.Samples = m.SampleCycle(c.StartAngle, c.StartVelocity, SpectrStepsPerHalf);
@@ -172,12 +175,12 @@ const Lab::SpectrSpec& SpectrSpec() {
     return spec;
 }
 
-Spectr::Spectr(Lab::WindowSet& windows, Model& model)
-    : ParametricSpectrView(windows, SpectrSpec(), model) {}
+Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
+    : ParametricSpectrView(windows, SpectrSpec(), session, model) {}
 
 void Spectr::Activate() {
     // The cycle is found and analysed before the view restarts on it, so the rotor glides to its start.
-    Analysed = FindSpectrCycle(M);
+    Analysed = FindSpectrCycle(S, M);
     SpectrView::Activate();
     SetSystTimeStep();
     ShowSystProperties();
@@ -191,20 +194,20 @@ Lab::SpectrSeries Spectr::Analyse() {
                                   .Count = SpectrHarmonics,
                                   .Mean = Analysed.Parity == Core::Parity::Even,
                                   .ScaleHarmonics = 5},
-                                 M.ExcitationPeriod, 104, UpperChart().Picture().PictureSize(),
+                                 M.ExcitationPeriod(), 104, UpperChart().Picture().PictureSize(),
                                  LowerChart().Picture().PictureSize());
 }
 
 void Spectr::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = std::max(2, ColumnsPerCycle() / 2),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 10 * (9 - 4 * M.Options.SpeedValue)});
+                     .StepsPerSubframe = 10 * (9 - 4 * S.Options.SpeedValue)});
 }
 
 void Spectr::AdvanceSubframe() {
     M.AdvanceSubframe();
     // The weights move in at the half period and out at its end, by sub-frames, which divide the period evenly.
-    const int period = M.Timing.FramesPerPeriod * M.Timing.SubframesPerFrame;
+    const int period = M.Timing().FramesPerPeriod * M.Timing().SubframesPerFrame;
     ++Subframe;
     if (Subframe == period / 2) M.SetInertia(Inertia::Small);
     if (Subframe >= period) {
@@ -214,17 +217,13 @@ void Spectr::AdvanceSubframe() {
 }
 
 void Spectr::StartLive() {
-    M.Angle = Analysed.StartAngle;
-    M.AngVelocity = Analysed.StartVelocity;
-    M.InertiaState = Inertia::Large;
-    M.InverseInertia = M.InvOnePlusDepth;
-    M.FrameCount = 0;
+    M.StartReplay(Analysed.StartAngle, Analysed.StartVelocity);
     Subframe = 0;
 }
 
 void Spectr::ShowSystProperties() {
-    ShowCycleProperties(M.QualityText, " " + Core::Format(Core::TextValue(M.ExcitationPeriodText), "0.0###"),
-                        " " + Core::Format(Core::TextValue(M.DepthText), "#0.0##"), Analysed.StartAngle,
+    ShowCycleProperties(S.QualityText, " " + Core::Format(Core::TextValue(S.ExcitationPeriodText), "0.0###"),
+                        " " + Core::Format(Core::TextValue(S.DepthText), "#0.0##"), Analysed.StartAngle,
                         Analysed.StartVelocity);
 }
 
@@ -247,17 +246,17 @@ Core::BoxText Spectr::ExamplePrompt(int index) const {
 void Spectr::ApplyExample(int index) {
     const Example& e = Examples[index];
     Erase();
-    M.Options.AfterFullMode = Core::AfterFull::Pause;
-    M.ExcitationPeriodText = Core::ParameterText(e.Period, e.PeriodPattern);
-    M.DepthText = Core::ParameterText(e.Depth, "##0.0##");
-    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    M.InitAngleText = Core::ParameterText(e.Angle, "##0.0##");
-    M.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
-    M.FrictionOn = e.Friction;
-    M.RecomputeModel();
-    M.PrecomputeMaximaCapped(2);
-    M.PeriodicFromStart = true;
-    M.GlideStartAngle = float(M.Angle);
+    S.Options.AfterFullMode = Core::AfterFull::Pause;
+    S.ExcitationPeriodText = Core::ParameterText(e.Period, e.PeriodPattern);
+    S.DepthText = Core::ParameterText(e.Depth, "##0.0##");
+    S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    S.InitAngleText = Core::ParameterText(e.Angle, "##0.0##");
+    S.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
+    S.FrictionOn = e.Friction;
+    ApplySettings(S, M);
+    M.LookAheadCapped(2);
+    M.MarkPeriodicFromStart();
+    Motion().GlideStartAngle = float(Motion().Angle);
     Activate();
 }
 

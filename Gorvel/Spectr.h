@@ -7,6 +7,7 @@
 #include "Common/Core/Harmonics.h"
 #include "Common/Lab/Parametric/ParametricSpectr.h"
 #include "Gorvel/GORVEL1.h"
+#include "Gorvel/Session.h"
 
 namespace Gorvel {
 
@@ -24,14 +25,14 @@ struct SpectrCycle {
 // motion is periodic from the start, else from the checkpoint once the steady regime is reached; with neither (or in
 // manual mode) the built-in periodic case replaces the parameters. Odd harmonics when the angle at the end of the
 // first period has the opposite sign to the start's, even ones when the same.
-SpectrCycle FindSpectrCycle(Model& m);
+SpectrCycle FindSpectrCycle(Session& s, Model& m);
 Core::Parity ParityOf(const CycleSamples& samples);
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::ParametricSpectrView<Model> {
+class Spectr : public Lab::ParametricSpectrView<Model, Session> {
 public:
-    Spectr(Lab::WindowSet& windows, Model& model);
+    Spectr(Lab::WindowSet& windows, Session& session, Model& model);
 
     const SpectrCycle& Cycle() const { return Analysed; }
 

@@ -90,25 +90,24 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : ManualView(windows, SystSpec(), model, {.Caption = "Manual Control"}) {}
+Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
+    : ManualView(windows, SystSpec(), session, model, {.Caption = "Manual Control"}) {}
 
 void Syst::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = FramesPerPeriod,
                      .SubframesPerFrame = SubframesPerFrame,
-                     .StepsPerSubframe = 540 - 240 * M.Options.SpeedValue});
+                     .StepsPerSubframe = 540 - 240 * S.Options.SpeedValue});
 }
 
 bool Syst::EndFrame() {
     const bool period = ManualView::EndFrame();
-    if (period) SavedInertia = M.InertiaState;
+    if (period) SavedInertia = M.InertiaState();
     return period;
 }
 
 void Syst::RestartMotion() {
     M.Restart();
     SavedInertia = Inertia::Large;
-    if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
     Manual.Show();
 }
 
@@ -116,15 +115,11 @@ void Syst::RestartMotion() {
 // there belongs to them.
 void Syst::ResumeMotion() {
     ManualView::ResumeMotion();
-    if (M.PeriodCount == 0 && M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
+    if (M.Motion().PeriodCount == 0) M.NoteRestingStart();
 }
 
 void Syst::RestoreSystState() {
-    M.Resume();
-    if (SavedInertia == Inertia::Small) {
-        M.InertiaState = Inertia::Small;
-        M.InverseInertia = M.InvOneMinusDepth;
-    }
+    M.Resume(SavedInertia);
     Manual.Show();
 }
 
@@ -137,12 +132,12 @@ bool Syst::SkipOnePeriod() {
 void Syst::ShowSystProperties() {
     static constexpr Lab::ParametricLabels labels{
         .QualityName = "Label1", .QualityCaption = "  Quality Factor Q:", .NoFriction = "  No friction"};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = "  " + M.QualityText,
-                                                .Period = "  " + M.ExcitationPeriodText,
-                                                .Depth = "  " + M.DepthText,
-                                                .Angle = "  " + M.InitAngleText,
-                                                .Velocity = "  " + M.InitVelocityText}));
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
+                                                .Quality = "  " + S.QualityText,
+                                                .Period = "  " + S.ExcitationPeriodText,
+                                                .Depth = "  " + S.DepthText,
+                                                .Angle = "  " + S.InitAngleText,
+                                                .Velocity = "  " + S.InitVelocityText}));
     Manual.Show();
     Skipping().ShowSkipPeriods();
 }

@@ -14,7 +14,7 @@ const Lab::SystSpec& SystSpec();
 
 class Syst : public ManualView<Lab::SystView> {
 public:
-    Syst(Lab::WindowSet& windows, Model& model);
+    Syst(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
     void SetSystTimeStep() override;

@@ -340,10 +340,11 @@ const Lab::TutorSpec& TutorSpec() {
     return spec;
 }
 
-Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : ParametricTutor(windows, TutorSpec(), model.TutorSection,
-                      {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField}, model.Colors,
-                      model.Options, *this)
+Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
+    : ParametricTutor(windows, TutorSpec(), session.TutorSection,
+                      {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField}, session.Colors,
+                      session.Options, *this)
+    , S(session)
     , M(model) {}
 
 bool Tutor::Unmodulated() const {
@@ -353,13 +354,13 @@ bool Tutor::Unmodulated() const {
 void Tutor::SetTutorTimeStep() {
     // Four sub-frames a tick and 30 ticks a modulation period at every speed; slower speeds integrate finer.
     M.SetViewTiming(
-        {.FramesPerPeriod = 30, .SubframesPerFrame = 4, .StepsPerSubframe = 540 - 240 * M.Options.SpeedValue});
+        {.FramesPerPeriod = 30, .SubframesPerFrame = 4, .StepsPerSubframe = 540 - 240 * S.Options.SpeedValue});
 }
 
 bool Tutor::EndFrame() {
-    const Inertia before = M.InertiaState;
-    const bool period = M.EndFrame();
-    if (M.InertiaState != before) RedrawTutorRotor(); // the weights are drawn where they jumped to
+    const Inertia before = M.InertiaState();
+    const bool period = M.EndFrame(S.ManualMode);
+    if (M.InertiaState() != before) RedrawTutorRotor(); // the weights are drawn where they jumped to
     return period;
 }
 
@@ -370,36 +371,35 @@ void Tutor::LoadPage(const Lab::TutorPage& page) {
         return;
     }
     const Preset& p = Presets[size_t(page.Preset)];
-    M.ExcitationPeriodText = PresetText(p.Period);
-    M.DepthText = PresetText(p.Depth);
-    M.QualityText = PresetText(p.Quality);
-    M.FrictionOn = p.Friction;
-    M.InitAngleText = PresetText(p.Angle);
-    M.InitVelocityText = PresetText(p.Velocity);
-    if (page.Section == 1 && page.SubPage == 3) M.Options.AfterFullMode = Core::AfterFull::DrawOver;
-    M.RecomputeModel();
-    M.ManualMode = p.Unmodulated;
+    S.ExcitationPeriodText = PresetText(p.Period);
+    S.DepthText = PresetText(p.Depth);
+    S.QualityText = PresetText(p.Quality);
+    S.FrictionOn = p.Friction;
+    S.InitAngleText = PresetText(p.Angle);
+    S.InitVelocityText = PresetText(p.Velocity);
+    if (page.Section == 1 && page.SubPage == 3) S.Options.AfterFullMode = Core::AfterFull::DrawOver;
+    ApplySettings(S, M);
+    S.ManualMode = p.Unmodulated;
 }
 
 void Tutor::RestartMotion() {
     M.Restart();
-    if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
 }
 
 Lab::DeviceState Tutor::DeviceNow() const {
-    return {.Angle = M.Angle, .WeightsPos = M.WeightsPos()};
+    return {.Angle = M.Motion().Angle, .WeightsPos = M.WeightsPos()};
 }
 
 Lab::DialMarks Tutor::Marks() const {
     Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
+    if (M.InitAngle() != 0) marks.Marks.push_back({M.InitAngle(), S.Colors.InitMarkColor});
     return marks;
 }
 
 void Tutor::ShowTutorProperties() {
-    if (M.FrictionOn) {
+    if (S.FrictionOn) {
         SetText("Label1", " Quality Factor  Q:");
-        SetText("Label_Quality", "  " + M.QualityText);
+        SetText("Label_Quality", "  " + S.QualityText);
     } else {
         SetText("Label1", " No friction");
         SetText("Label_Quality", "");
@@ -408,8 +408,8 @@ void Tutor::ShowTutorProperties() {
         SetText("Label_Frequency", "  None");
         SetText("Label_Amplitude", "  None");
     } else {
-        SetText("Label_Frequency", "  " + Core::Format(Core::TextValue(M.ExcitationPeriodText), "0.0##"));
-        SetText("Label_Amplitude", "  " + M.DepthText);
+        SetText("Label_Frequency", "  " + Core::Format(Core::TextValue(S.ExcitationPeriodText), "0.0##"));
+        SetText("Label_Amplitude", "  " + S.DepthText);
     }
 }
 
@@ -424,7 +424,7 @@ Core::BoxText Tutor::BrokenWarning() const {
 
 bool Tutor::BeforeGo() {
     // Natural oscillations with the weights in: they move in before the motion starts, keeping the momentum.
-    if (Page() == SecondPage && M.InertiaState == Inertia::Large) {
+    if (Page() == SecondPage && M.InertiaState() == Inertia::Large) {
         M.SetInertia(Inertia::Small);
         RedrawTutorRotor();
     }
@@ -433,12 +433,12 @@ bool Tutor::BeforeGo() {
 
 void Tutor::Redrawn() {
     if (Page() >= 0 && PageData().Section == 5)
-        AnalogyCircuit().MoveCore(M.InertiaState == Inertia::Large ? CoreIn : -CoreIn, M.Colors);
+        AnalogyCircuit().MoveCore(M.InertiaState() == Inertia::Large ? CoreIn : -CoreIn, S.Colors);
 }
 
 void Tutor::Activated() {
-    M.Options.AutoScale = true;
-    M.Broken = false;
+    S.Options.AutoScale = true;
+    M.SetBroken(false);
     if (Page() < 0) return;
     if (!PageData().Animated) {
         // The charts are drawn anew, from the intervals without friction.
@@ -447,7 +447,7 @@ void Tutor::Activated() {
     }
     // Back at the last period start with the weights out; the first pages stay unmodulated.
     M.Resume();
-    M.ManualMode = Unmodulated();
+    S.ManualMode = Unmodulated();
     DrawTutorDial();
     GlideTutorNeedle();
 }

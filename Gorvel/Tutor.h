@@ -10,6 +10,7 @@
 
 #include "Common/Lab/Parametric/ParametricTutor.h"
 #include "Gorvel/GORVEL1.h"
+#include "Gorvel/Session.h"
 
 namespace Gorvel {
 
@@ -21,13 +22,13 @@ std::vector<Lab::ChartSegment> TutorChartRow(double depthPercent, double quality
 
 class Tutor : public Lab::Physics, public Lab::ParametricTutor {
 public:
-    Tutor(Lab::WindowSet& windows, Model& model);
+    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
+    Core::MotionState& Motion() override { return M.ViewMotion(); }
+    Core::ViewTiming Timing() const override { return M.Timing(); }
     void SetTutorTimeStep() override;
-    int TimerInterval(bool) const override { return 3 - M.Options.SpeedValue; }
+    int TimerInterval(bool) const override { return Model::TimerInterval(S.Options.SpeedValue); }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override;
     void LoadPage(const Lab::TutorPage& page) override;
@@ -46,6 +47,7 @@ protected:
 private:
     bool Unmodulated() const;
 
+    Session& S;
     Model& M;
 };
 

@@ -48,18 +48,18 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : ParametricModelView(windows, EnergySpec(), model) {
+Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
+    : ParametricModelView(windows, EnergySpec(), session, model) {
     LayOutEnergyPlots();
 }
 
 int Energy::TimeScaleFor(const Model& m) {
-    if (m.ExcitationPeriod < 0.6) return 6;
-    return std::clamp(2 * Core::RoundToInt(2 * m.ExcitationFrequency) + 2, 1, 30);
+    if (m.ExcitationPeriod() < 0.6) return 6;
+    return std::clamp(2 * Core::RoundToInt(2 * m.ExcitationFrequency()) + 2, 1, 30);
 }
 
 void Energy::Load() {
-    M.Options.SpeedValue = DefaultSpeed;
+    S.Options.SpeedValue = DefaultSpeed;
     EnergyView::Load();
 }
 
@@ -68,24 +68,25 @@ void Energy::Load() {
 void Energy::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 6 * PeriodsShown() * (9 - 4 * M.Options.SpeedValue)});
+                     .StepsPerSubframe = 6 * PeriodsShown() * (9 - 4 * S.Options.SpeedValue)});
 }
 
 Lab::EnergyScales Energy::FitScales() {
-    return Lab::ParametricEnergyScales(M, PeriodsShown(), BreakLimit);
+    return Lab::ParametricEnergyScales(M, S.Options, PeriodsShown(), BreakLimit);
 }
 
 Lab::Energies Energy::EnergiesNow() const {
-    return {.Potential = M.StiffnessCoef * M.Angle * M.Angle, .Kinetic = M.AngVelocity * M.AngMomentum};
+    return {.Potential = M.StiffnessCoef() * M.Motion().Angle * M.Motion().Angle,
+            .Kinetic = M.Motion().AngVelocity * M.AngMomentum()};
 }
 
 double Energy::WellPotential(double angle) const {
-    return M.StiffnessCoef * angle * angle;
+    return M.StiffnessCoef() * angle * angle;
 }
 
 // The weights' velocity m cos tau fills m of the time plot's half height.
 double Energy::WeightsVelocityPx() {
-    return M.Depth * std::cos(M.ExcitationPhase) * TimePlot().HalfHeight();
+    return M.Depth() * std::cos(M.ExcitationPhase()) * TimePlot().HalfHeight();
 }
 
 void Energy::DrawColumnMarks() {
@@ -93,7 +94,7 @@ void Energy::DrawColumnMarks() {
 }
 
 Core::Color Core::Palette::*Energy::TrajectorySlot() const {
-    return M.Options.ShowPoincare ? &Core::Palette::PoincareTrajectoryColor : &Core::Palette::PhaseColor;
+    return S.Options.ShowPoincare ? &Core::Palette::PoincareTrajectoryColor : &Core::Palette::PhaseColor;
 }
 
 void Energy::DrawStroboscopicMark(double angle, double velocity, Core::Color Core::Palette::*ring) {
@@ -106,17 +107,17 @@ void Energy::DrawStroboscopicMark(double angle, double velocity, Core::Color Cor
 
 // Every whole period is marked, whether the sections are shown or not.
 void Energy::PeriodEnded() {
-    DrawStroboscopicMark(M.Angle, M.AngVelocity, &Core::Palette::PoincareColor);
+    DrawStroboscopicMark(M.Motion().Angle, M.Motion().AngVelocity, &Core::Palette::PoincareColor);
 }
 
 void Energy::RestartEnergyCurves() {
-    if (M.Options.ShowHistory)
-        for (int i = 0; i <= M.Poincare.Top; ++i)
-            DrawStroboscopicMark(M.Poincare.At(0, i), M.Poincare.At(1, i), &Core::Palette::HubColor);
+    if (S.Options.ShowHistory)
+        for (int i = 0; i <= M.Poincare().Top; ++i)
+            DrawStroboscopicMark(M.Poincare().At(0, i), M.Poincare().At(1, i), &Core::Palette::HubColor);
     EnergyView::RestartEnergyCurves();
     WeightsVelocity.Start(WeightsVelocityPx());
     // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
-    if (M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
+    M.NoteIfAtRest();
     ShowTurningAngles(true);
 }
 
@@ -128,8 +129,8 @@ bool Energy::SkipOnePeriod() {
 }
 
 void Energy::OpeningExamples() {
-    M.Options.AutoScale = true;
-    M.SteadyReached = false;
+    S.Options.AutoScale = true;
+    M.ForgetSteady();
 }
 
 void Energy::ShowSystProperties() {
@@ -137,12 +138,12 @@ void Energy::ShowSystProperties() {
                                                   .QualityValue = "Quality_Value",
                                                   .Angle = "Angle_Value",
                                                   .Velocity = "Velocity_Value"};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = M.QualityText.substr(0, 7),
-                                                .Period = Lab::ParametricShown(M.ExcitationPeriodText, "0.0#####"),
-                                                .Depth = Lab::ParametricShown(M.DepthText, "#0.0####"),
-                                                .Angle = Lab::ParametricShown(M.InitAngleText, "##0.0###"),
-                                                .Velocity = Lab::ParametricShown(M.InitVelocityText, "#0.0####")}));
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
+                                                .Quality = S.QualityText.substr(0, 7),
+                                                .Period = Lab::ParametricShown(S.ExcitationPeriodText, "0.0#####"),
+                                                .Depth = Lab::ParametricShown(S.DepthText, "#0.0####"),
+                                                .Angle = Lab::ParametricShown(S.InitAngleText, "##0.0###"),
+                                                .Velocity = Lab::ParametricShown(S.InitVelocityText, "#0.0####")}));
     ShowCounters();
     Skipping().ShowSkipPeriods();
 }

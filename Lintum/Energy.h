@@ -9,14 +9,15 @@
 #include "Common/Lab/Parametric/ParametricView.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/LINTUMO1.h"
+#include "Lintum/Session.h"
 
 namespace Lintum {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::ParametricModelView<Lab::EnergyView, Model, &WarnBroken> {
+class Energy : public Lab::ParametricModelView<Lab::EnergyView, Model, Session, &WarnBroken> {
 public:
-    Energy(Lab::WindowSet& windows, Model& model);
+    Energy(Lab::WindowSet& windows, Session& session, Model& model);
 
     // Periods across the plots after a change of the model: 6 for a fast modulation, else 2 CInt(2 T0/T) + 2.
     static int TimeScaleFor(const Model& model);

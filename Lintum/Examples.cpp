@@ -24,7 +24,8 @@ const Lab::ExamplesSpec& ExamplesSpec() {
     return spec;
 }
 
-Examples::Examples(Lab::WindowSet& windows, Model& model)
-    : Lab::ExamplesWindow(windows, ExamplesSpec(), std::make_unique<Lab::ModelExamples<Model>>(model)) {}
+Examples::Examples(Lab::WindowSet& windows, Session& session, Model& model)
+    : Lab::ExamplesWindow(windows, ExamplesSpec(),
+                          std::make_unique<Lab::ModelExamples<Session, Model>>(session, model)) {}
 
 } // namespace Lintum

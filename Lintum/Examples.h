@@ -4,6 +4,7 @@
 
 #include "Common/Lab/Examples/ExamplesWindow.h"
 #include "Lintum/LINTUMO1.h"
+#include "Lintum/Session.h"
 
 namespace Lintum {
 
@@ -11,7 +12,7 @@ const Lab::ExamplesSpec& ExamplesSpec();
 
 class Examples : public Lab::ExamplesWindow {
 public:
-    Examples(Lab::WindowSet& windows, Model& model);
+    Examples(Lab::WindowSet& windows, Session& session, Model& model);
 };
 
 } // namespace Lintum

@@ -1,6 +1,7 @@
 #include "Lintum/LINTUMO1.h"
 
 #include "Common/Core/NumberLocale.h"
+#include "Lintum/Session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,59 +55,49 @@ const Core::ColorScheme Model::Scheme = {
               .PoincareTrajectoryColor = Rgb(255, 0, 0)},
 };
 
-void Model::InitDefaults() {
-    DecimalComma = Core::DecimalComma();
-    FrictionOn = true;
-    Broken = false;
-    ExcitationPeriodText = Core::ParameterText(0.5, "0.0");
-    DepthText = Core::ParameterText(25, "##0.0#");
-    QualityText = Core::ParameterText(15, "##0.0#");
-    InitAngleText = Core::ParameterText(20, "##0.0#");
-    InitVelocityText = Core::ParameterText(0, "##0.0#");
-    Options = {};
-    Options.SpeedValue = -2;
-    RecomputeModel();
-    Options.CustomMaxAngle = float(Core::Pi / 180 * Core::TextValue(Core::ParameterText(90, "##0.0")));
-    Options.CustomMaxAngVelocity = float(Core::TextValue(Core::Format(1, "##0.0#")));
-    Options.SkipText = " 10";
-    Options.SkipPeriods = 10;
+void Model::InitDefaults(const Session& s) {
+    Apply(s);
     SetViewTiming({.FramesPerPeriod = 60, .SubframesPerFrame = 4, .StepsPerSubframe = 540 + 240 * 2});
 }
 
-void Model::RecomputeModel() {
-    Depth = 0.01 * Core::TextValue(DepthText);
-    ExcitationPeriod = Core::TextValue(ExcitationPeriodText);
-    ExcitationFrequency = 1 / ExcitationPeriod;
-    InvQ = FrictionOn ? 1 / Core::TextValue(QualityText) : 0;
-    DampingCoef = InvQ / ExcitationFrequency;
-    WeightsScale = float(0.85 / (1 + Depth));
-    StiffnessCoef = 1 / (ExcitationFrequency * ExcitationFrequency);
-    InitAngle = Core::Pi / 180 * Core::TextValue(InitAngleText);
-    InitAngVelocity = Core::TextValue(InitVelocityText) / ExcitationFrequency;
-    Poincare.Clear();
-    Broken = SteadyReached = false;
+void Model::Apply(const Session& s) {
+    K.Depth = 0.01 * Core::TextValue(s.DepthText);
+    K.ExcitationPeriod = Core::TextValue(s.ExcitationPeriodText);
+    K.ExcitationFrequency = 1 / K.ExcitationPeriod;
+    K.InvQ = s.FrictionOn ? 1 / Core::TextValue(s.QualityText) : 0;
+    K.DampingCoef = K.InvQ / K.ExcitationFrequency;
+    K.WeightsScale = float(0.85 / (1 + K.Depth));
+    K.StiffnessCoef = 1 / (K.ExcitationFrequency * K.ExcitationFrequency);
+    SetInitialConditions(s);
+    Ring.Clear();
+    BrokenFlag = Steady = false;
     ZeroCounters();
-    StartPeriodAt(InitAngle, InitAngVelocity);
-    Poincare.Put(0, Angle);
-    Poincare.Put(1, AngVelocity);
+    StartPeriodAt(K.InitAngle, K.InitAngVelocity);
+    Ring.Put(0, Angle);
+    Ring.Put(1, AngVelocity);
     SavePeriodStart();
     Reversals.Reset(Angle, AngVelocity);
-    const int coarseSteps = Core::RoundToInt(40 * (1 + 3 / ExcitationFrequency));
+    const int coarseSteps = Core::RoundToInt(40 * (1 + 3 / K.ExcitationFrequency));
     Coarse = Subdivide(Core::TwoPi / coarseSteps);
-    View = Subdivide(Timing.Step());
+    View = Subdivide(FrameTiming.Step());
+}
+
+void Model::SetInitialConditions(const Session& s) {
+    K.InitAngle = Core::Pi / 180 * Core::TextValue(s.InitAngleText);
+    K.InitAngVelocity = Core::TextValue(s.InitVelocityText) / K.ExcitationFrequency;
 }
 
 SubdividedStep Model::Subdivide(double h) const {
-    const double inside = 1 - Depth;
-    const double rate = std::max(ExcitationPeriod / inside, DampingCoef / (inside * inside));
+    const double inside = 1 - K.Depth;
+    const double rate = std::max(K.ExcitationPeriod / inside, K.DampingCoef / (inside * inside));
     const int count = std::max(1, static_cast<int>(std::ceil(h * rate / MaxPhasePerStep)));
     return {Core::StepConstants::For(h / count), count};
 }
 
 void Model::Step(const SubdividedStep& step) {
     const Core::StepConstants& k = step.Part;
-    double angle = Angle, momentum = AngMomentum, phase = ExcitationPhase, ratio = InertiaRatio, u = WeightsDistance;
-    const double stiffness = StiffnessCoef, damping = DampingCoef, depth = Depth;
+    double angle = Angle, momentum = Momentum, phase = ModPhase, ratio = Ratio, u = Distance;
+    const double stiffness = K.StiffnessCoef, damping = K.DampingCoef, depth = K.Depth;
     for (int i = 0; i < step.Count; ++i) {
         Core::RungeKuttaPairStep(
             angle, momentum, k,
@@ -121,63 +112,71 @@ void Model::Step(const SubdividedStep& step) {
             });
     }
     Angle = angle;
-    AngMomentum = momentum;
-    ExcitationPhase = phase;
-    WeightsDistance = u;
-    InertiaRatio = ratio;
+    Momentum = momentum;
+    ModPhase = phase;
+    Distance = u;
+    Ratio = ratio;
     AngVelocity = momentum / ratio;
 }
 
 void Model::StartPeriodAt(double angle, double velocity) {
     Angle = angle;
-    AngVelocity = AngMomentum = velocity;
-    WeightsDistance = InertiaRatio = 1;
-    ExcitationPhase = 0;
+    AngVelocity = Momentum = velocity;
+    Distance = Ratio = 1;
+    ModPhase = 0;
 }
 
-void Model::LookAhead(int periods, bool capped) {
-    const int steps = Core::RoundToInt(40 * (1 + 3 / ExcitationFrequency));
+RunMaxima Model::RunLookAhead(int periods, bool capped) {
+    const int steps = Core::RoundToInt(40 * (1 + 3 / K.ExcitationFrequency));
     Coarse = Subdivide(Core::TwoPi / steps);
     StartPeriodAt(SavedAngle, SavedAngVelocity);
-    RunMaxAngle = float(std::fabs(Angle));
-    RunMaxAngVelocity = float(std::fabs(AngVelocity));
-    RunMaxEnergy = float(Energy());
+    RunMaxima& r = Maxima;
+    r.Angle = float(std::fabs(Angle));
+    r.AngVelocity = float(std::fabs(AngVelocity));
+    r.Energy = float(Energy());
     for (int p = 0; p < periods; ++p) {
         for (int i = 0; i < steps; ++i) {
             Step(Coarse);
-            RunMaxAngle = std::max(RunMaxAngle, float(std::fabs(Angle)));
-            RunMaxAngVelocity = std::max(RunMaxAngVelocity, float(std::fabs(AngVelocity)));
-            RunMaxEnergy = std::max(RunMaxEnergy, float(Energy()));
-            if (capped && RunMaxAngle > BreakLimit) {
+            r.Angle = std::max(r.Angle, float(std::fabs(Angle)));
+            r.AngVelocity = std::max(r.AngVelocity, float(std::fabs(AngVelocity)));
+            r.Energy = std::max(r.Energy, float(Energy()));
+            if (capped && r.Angle > BreakLimit) {
                 p = periods;
                 break;
             }
         }
     }
-    RunMaxAngleDeg = float(Core::DegPerRad * RunMaxAngle);
+    r.AngleDeg = float(Core::DegPerRad * r.Angle);
     StartPeriodAt(SavedAngle, SavedAngVelocity);
+    return r;
+}
+
+RunMaxima Model::LookAheadFrom(double angle, double velocity, int periods) {
+    SavedAngle = angle;
+    SavedAngVelocity = velocity;
+    return LookAhead(periods);
 }
 
 void Model::SetViewTiming(const Core::ViewTiming& timing) {
-    Timing = timing;
+    FrameTiming = timing;
     View = Subdivide(timing.Step());
 }
 
 void Model::AdvanceSubframe() {
-    for (int i = 0; i < Timing.StepsPerSubframe; ++i) {
+    for (int i = 0; i < FrameTiming.StepsPerSubframe; ++i) {
         Step(View);
         TestReversal();
     }
 }
 
 void Model::RecordPeriod() {
-    Poincare.Advance();
-    Poincare.Put(0, Angle);
-    Poincare.Put(1, AngVelocity);
+    Ring.Advance();
+    Ring.Put(0, Angle);
+    Ring.Put(1, AngVelocity);
 }
 
 bool Model::EndFrame() {
-    if (++FrameCount < Timing.FramesPerPeriod) return false;
+    if (++FrameCount < FrameTiming.FramesPerPeriod) return false;
     FrameCount = 0;
     ++PeriodCount;
     StartPeriodAt(Angle, AngVelocity); // u is back to 1 at a whole period
@@ -190,16 +189,43 @@ void Model::Restart() {
     GlideStartAngle = float(Angle);
     ZeroCounters();
     Turning.Clear();
-    Poincare.Index = 0;
-    Broken = false;
-    StartPeriodAt(InitAngle, InitAngVelocity);
+    Ring.Index = 0;
+    BrokenFlag = false;
+    StartPeriodAt(K.InitAngle, K.InitAngVelocity);
     SavePeriodStart();
     Reversals.Reset(Angle, AngVelocity);
+    NoteRestingStart();
+}
+
+void Model::NoteRestingStart() {
+    if (K.InitAngVelocity == 0 && K.InitAngle != 0) Turning.Note(K.InitAngle);
+}
+
+void Model::NoteIfAtRest() {
+    if (AngVelocity == 0 && Angle != 0) Turning.Note(Angle);
 }
 
 void Model::Resume() {
     RestorePeriodStart();
     StartPeriodAt(SavedAngle, SavedAngVelocity);
+}
+
+void Model::ResumeFromHere() {
+    SavedAngle = Angle;
+    SavedAngVelocity = AngVelocity;
+    Resume();
+}
+
+void Model::StartReplay(double angle, double velocity) {
+    StartPeriodAt(angle, velocity);
+    FrameCount = 0;
+}
+
+bool Model::EndReplayFrame() {
+    if (++FrameCount < FrameTiming.FramesPerPeriod) return false;
+    FrameCount = 0;
+    ++PeriodCount;
+    return true;
 }
 
 void Model::AdvanceOnePeriod() {
@@ -220,7 +246,7 @@ bool Model::SkipPeriods(int periods) {
         AdvanceOnePeriod();
         if (PastBreak()) {
             Resume();
-            Broken = true;
+            BrokenFlag = true;
             return false;
         }
     }
@@ -230,7 +256,7 @@ bool Model::SkipPeriods(int periods) {
 }
 
 void Model::AdvancePrintSteps() {
-    for (int i = 0; i < Timing.StepsPerSubframe; ++i) Step(View);
+    for (int i = 0; i < FrameTiming.StepsPerSubframe; ++i) Step(View);
 }
 
 CycleSamples Model::SampleCycle(double angle, double velocity, int steps) const {
@@ -248,10 +274,6 @@ CycleSamples Model::SampleCycle(double angle, double velocity, int steps) const 
         c.Velocities.push_back(m.AngVelocity);
     }
     return c;
-}
-
-void Model::SetColorScheme() {
-    Colors = Scheme.Pick(Options.DarkBackground);
 }
 
 } // namespace Lintum

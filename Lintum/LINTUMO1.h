@@ -19,14 +19,12 @@
 // Energies are scaled without 1/2: E = (dphi/dtau) L + T^2 phi^2.
 
 #include "Common/Core/ColorScheme.h"
-#include "Common/Core/DisplayOptions.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/MotionState.h"
 #include "Common/Core/RungeKutta.h"
 #include "Common/Core/SectionRing.h"
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 namespace Lintum {
@@ -46,14 +44,18 @@ struct CycleSamples {
     std::vector<double> Angles, Velocities;
 };
 
-struct Model : Core::MotionState {
-    std::string ExcitationPeriodText;
-    std::string DepthText;
-    std::string QualityText;
-    std::string InitAngleText;
-    std::string InitVelocityText;
-    bool FrictionOn = true;
+struct Session;
 
+// The maxima of a look-ahead run: the angle in rad and in degrees, the velocity dphi/dtau, the energy.
+struct RunMaxima {
+    float Angle = 0;
+    float AngleDeg = 0;
+    float AngVelocity = 0;
+    float Energy = 0;
+};
+
+// What the model derives from the session's texts.
+struct Constants {
     double Depth = 0;
     double ExcitationPeriod = 0;
     double ExcitationFrequency = 0;
@@ -63,75 +65,116 @@ struct Model : Core::MotionState {
     float WeightsScale = 0;
     double InitAngle = 0;
     double InitAngVelocity = 0;
+};
 
-    // The phase and the inertia lie before the momentum: a compiler that writes neighbouring members with one paired
-    // store would otherwise tie the phase to the momentum, the last value a step computes, and the next step's sine
-    // could not start until the whole step had finished.
-    double ExcitationPhase = 0;
-    double WeightsDistance = 1; // u
-    double InertiaRatio = 1;    // u^2
-    double AngMomentum = 0;
+class Model : private Core::MotionState {
+public:
+    // The model at the session's values, with the views' default timing.
+    void InitDefaults(const Session& s);
+    // The constants from the session's texts, and the motion back at its initial conditions.
+    void Apply(const Session& s);
+    // New initial conditions from the session's texts, the motion left as it is.
+    void SetInitialConditions(const Session& s);
 
-    float RunMaxAngle = 0;
-    float RunMaxAngleDeg = 0;
-    float RunMaxAngVelocity = 0;
-    float RunMaxEnergy = 0;
-
-    bool Broken = false;
-    bool SteadyReached = false;
-
-    Core::SectionRing<512> Poincare;
-
-    SubdividedStep View;
-    SubdividedStep Coarse;
-    Core::ViewTiming Timing;
-
-    Core::DisplayOptions Options;
-    bool DecimalComma = false;
-    Core::FormCode LastFormCode = Core::FormCode::Tl;
-    int TutorSection = 0;
-    Core::Palette Colors;
-
-    void InitDefaults();
-    void RecomputeModel();
+    const Core::MotionState& Motion() const { return *this; }
+    // The motion's bookkeeping that the views share: where the next glide starts and the turning angles shown.
+    Core::MotionState& ViewMotion() { return *this; }
+    const Constants& Values() const { return K; }
+    double Depth() const { return K.Depth; }
+    double ExcitationPeriod() const { return K.ExcitationPeriod; }
+    double ExcitationFrequency() const { return K.ExcitationFrequency; }
+    double InvQ() const { return K.InvQ; }
+    double StiffnessCoef() const { return K.StiffnessCoef; }
+    double DampingCoef() const { return K.DampingCoef; }
+    double InitAngle() const { return K.InitAngle; }
+    double InitAngVelocity() const { return K.InitAngVelocity; }
+    double ExcitationPhase() const { return ModPhase; }
+    double WeightsDistance() const { return Distance; } // u
+    double InertiaRatio() const { return Ratio; }       // u^2
+    double AngMomentum() const { return Momentum; }
+    const Core::SectionRing<512>& Poincare() const { return Ring; }
+    const Core::ViewTiming& Timing() const { return FrameTiming; }
+    // The maxima of the last look-ahead, which the Options dialog offers as the automatic scales.
+    const RunMaxima& LastMaxima() const { return Maxima; }
+    bool Broken() const { return BrokenFlag; }
+    void SetBroken(bool broken) { BrokenFlag = broken; }
+    bool SteadyReached() const { return Steady; }
+    // The motion is known steady from now on (a period that repeated its start, a prepared example), or no more.
+    void MarkSteady() { Steady = true; }
+    void ForgetSteady() { Steady = false; }
 
     // One step of h (subdivided) of (Angle, AngMomentum) and the phase; AngVelocity follows.
     void Step(const SubdividedStep& step);
     SubdividedStep Subdivide(double h) const;
     double Energy() const {
-        return double(float(AngVelocity * AngMomentum)) + double(float(StiffnessCoef * Angle * Angle));
+        return double(float(AngVelocity * Momentum)) + double(float(K.StiffnessCoef * Angle * Angle));
     }
 
-    void PrecomputeMaxima(int periods) { LookAhead(periods, false); }
-    void PrecomputeMaximaCapped(int periods) { LookAhead(periods, true); }
+    // A coarse run of `periods` periods from the checkpoint; the capped one stops just past the break limit. The
+    // motion is back at the checkpoint afterwards.
+    RunMaxima LookAhead(int periods) { return RunLookAhead(periods, false); }
+    RunMaxima LookAheadCapped(int periods) { return RunLookAhead(periods, true); }
+    // The same from a start of the caller's, which becomes the checkpoint.
+    RunMaxima LookAheadFrom(double angle, double velocity, int periods);
 
     void SetViewTiming(const Core::ViewTiming& timing);
     void AdvanceSubframe();
     bool EndFrame();
+    // A frame of a replayed cycle: frames and periods counted, nothing recorded and no checkpoint taken.
+    bool EndReplayFrame();
     bool PastBreak() const { return std::fabs(Angle) > BreakLimit; }
     // The views' timer at the chosen speed, in ms.
-    int TimerInterval() const { return 6 - 2 * Options.SpeedValue; }
+    static int TimerInterval(int speed) { return 6 - 2 * speed; }
     // The views show the count of oscillations by the default conversion: "7", "7.5", ".5".
     static constexpr const char* OscCountPattern = nullptr;
     // Where the device draws the weights on the rod.
-    float WeightsPos() const { return float(WeightsDistance) * WeightsScale; }
+    float WeightsPos() const { return float(Distance) * K.WeightsScale; }
+    // From the initial conditions at time 0; a start from rest notes its deflection as the first turning angle.
     void Restart();
+    // A start from rest off the equilibrium: the initial deflection is a turning angle.
+    void NoteRestingStart();
+    // A motion at rest off the equilibrium: its angle is a turning angle.
+    void NoteIfAtRest();
     void Resume(); // the checkpoint, at the start of a period where u = 1
+    // The present state as the checkpoint, at the start of a period where u = 1.
+    void ResumeFromHere();
     void AdvanceOnePeriod();
     bool SkipPeriods(int periods);
+    // The checkpoint at the start of a period.
+    void SavePeriodStart() { MotionState::SavePeriodStart(); }
     void AdvancePrintSteps();
     // Two modulation periods from (angle, velocity dphi/dtau) at a period start in `steps` steps (each subdivided as
     // the motion needs). The model's own state is left alone.
     CycleSamples SampleCycle(double angle, double velocity, int steps) const;
     // The state at a period start, where u = 1.
     void StartPeriodAt(double angle, double velocity);
+    // The start of a replayed cycle: the state given at a period start, frames counted from zero.
+    void StartReplay(double angle, double velocity);
 
-    void SetColorScheme();
     static const Core::ColorScheme Scheme;
 
 private:
     void RecordPeriod();
-    void LookAhead(int periods, bool capped);
+    RunMaxima RunLookAhead(int periods, bool capped);
+
+    Constants K;
+    // The phase and the inertia lie before the momentum: a compiler that writes neighbouring members with one paired
+    // store would otherwise tie the phase to the momentum, the last value a step computes, and the next step's sine
+    // could not start until the whole step had finished.
+    double ModPhase = 0;
+    double Distance = 1; // u
+    double Ratio = 1;    // u^2
+    double Momentum = 0;
+
+    RunMaxima Maxima;
+    bool BrokenFlag = false;
+    bool Steady = false;
+
+    Core::SectionRing<512> Ring;
+
+    SubdividedStep View;
+    SubdividedStep Coarse;
+    Core::ViewTiming FrameTiming;
 };
 
 } // namespace Lintum

@@ -4,6 +4,7 @@
 #include "Common/Core/ParametricManual.h"
 #include "Lintum/Instability.h"
 #include "Lintum/LINTUMO1.h"
+#include "Lintum/Session.h"
 
 #include <cmath>
 #include <optional>
@@ -41,7 +42,7 @@ void RecordManual(Core::ManualRecord& c) {
     c.Numbers["deep2"] = ZoneText(ChartRowAt(60, 15).Resonance2);
     c.Set("min1", 100.0 / 15, 1);
     c.Set("min2", 100 * 2 / std::sqrt(15.0), 1);
-    c.Set("measuredgrowth", Core::GrowthPerPeriod(Core::ParametricModelAt<Model>(0.5, 25, 15.0), 8), 3);
+    c.Set("measuredgrowth", Core::GrowthPerPeriod(Core::ParametricModelAt<Model, Session>(0.5, 25, 15.0), 8), 3);
     c.Set("theorygrowth", std::exp(Core::Pi * (0.25 / 2 - 1 / (2 * 15.0))), 3);
 
     auto first = [](const ChartRow& r) { return r.Resonance1; };
@@ -54,8 +55,8 @@ void RecordManual(Core::ManualRecord& c) {
                                       {Zone(first, 15), PaleRed, "Q = 15"},
                                       {Zone(second, 15), PaleRed, ""}}};
 
-    Model inside = Core::ParametricModelAt<Model>(0.5, 25, 15.0);
-    Model outside = Core::ParametricModelAt<Model>(0.62, 25, 15.0);
+    Model inside = Core::ParametricModelAt<Model, Session>(0.5, 25, 15.0);
+    Model outside = Core::ParametricModelAt<Model, Session>(0.62, 25, 15.0);
     const RecordedRun grows = RecordRun(inside, 14, [](const Model& m) { return m.PastBreak(); });
     c.Set("breaktime", grows.Samples.back().Periods * 0.5, 1);
     c.Figures["growth"] = {

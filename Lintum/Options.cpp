@@ -32,17 +32,17 @@ const Lab::OptionsPage& OptionsPage() {
     return page;
 }
 
-Options::Options(Model& model, QWidget* parent)
-    : Lab::OptionsDialog(OptionsPage(), model.Options, model.LastFormCode, parent)
+Options::Options(Session& session, Model& model, QWidget* parent)
+    : Lab::OptionsDialog(OptionsPage(), session.Options, session.LastFormCode, parent)
     , M(model) {
-    AddPart(std::make_unique<Lab::PoincarePart>(centralWidget(), model.Options));
+    AddPart(std::make_unique<Lab::PoincarePart>(centralWidget(), session.Options));
 }
 
 // None before the first look-ahead run.
 std::optional<std::pair<double, double>> Options::AutoMaxima() const {
-    if (M.RunMaxAngle == 0 || M.RunMaxAngVelocity == 0) return std::nullopt;
-    return std::pair{std::fabs(M.RunMaxAngle) * Core::DegPerRad,
-                     std::fabs(M.RunMaxAngVelocity) * M.ExcitationFrequency};
+    if (M.LastMaxima().Angle == 0 || M.LastMaxima().AngVelocity == 0) return std::nullopt;
+    return std::pair{std::fabs(M.LastMaxima().Angle) * Core::DegPerRad,
+                     std::fabs(M.LastMaxima().AngVelocity) * M.ExcitationFrequency()};
 }
 
 } // namespace Lintum

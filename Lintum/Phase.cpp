@@ -37,13 +37,13 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : ParametricModelView(windows, PhaseSpec(), model) {
+Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
+    : ParametricModelView(windows, PhaseSpec(), session, model) {
     LayOutPhasePlots();
 }
 
 int Phase::TimeScaleFor(const Model& m) {
-    return std::clamp(2 * Core::RoundToInt(5 / (2 * m.ExcitationPeriod)) + 2, 2, MaxTimeScale);
+    return std::clamp(2 * Core::RoundToInt(5 / (2 * m.ExcitationPeriod())) + 2, 2, MaxTimeScale);
 }
 
 bool Phase::Repeats(double angle, double velocity, double startAngle, double startVelocity) {
@@ -53,7 +53,7 @@ bool Phase::Repeats(double angle, double velocity, double startAngle, double sta
 }
 
 void Phase::Load() {
-    M.Options.SpeedValue = DefaultSpeed;
+    S.Options.SpeedValue = DefaultSpeed;
     PhaseView::Load();
 }
 
@@ -62,21 +62,21 @@ void Phase::Load() {
 void Phase::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
                      .SubframesPerFrame = 3 * SubframesPerSixth,
-                     .StepsPerSubframe = PeriodsShown() * 2 * (9 - 4 * M.Options.SpeedValue)});
+                     .StepsPerSubframe = PeriodsShown() * 2 * (9 - 4 * S.Options.SpeedValue)});
 }
 
 // The steady test compares the period's end with the checkpoint of its start, before the model replaces it.
 bool Phase::EndFrame() {
-    const double startAngle = M.SavedAngle, startVelocity = M.SavedAngVelocity;
+    const double startAngle = M.Motion().SavedAngle, startVelocity = M.Motion().SavedAngVelocity;
     if (!M.EndFrame()) return false;
-    if (Repeats(M.Angle, M.AngVelocity, startAngle, startVelocity)) M.SteadyReached = true;
+    if (Repeats(M.Motion().Angle, M.Motion().AngVelocity, startAngle, startVelocity)) M.MarkSteady();
     return true;
 }
 
 void Phase::PeriodEnded() {
-    DrawSection(M.Angle, M.AngVelocity, 3, &Core::Palette::AngleColor);
+    DrawSection(M.Motion().Angle, M.Motion().AngVelocity, 3, &Core::Palette::AngleColor);
     ShowSection("##0.0#", "#0.0##");
-    if (M.SteadyReached) EnableSpectrum(true);
+    if (M.SteadyReached()) EnableSpectrum(true);
 }
 
 void Phase::DrawSection(double angle, double velocity, double radius, Core::Color Core::Palette::*ring) {
@@ -88,13 +88,13 @@ void Phase::DrawSection(double angle, double velocity, double radius, Core::Colo
 }
 
 void Phase::DrawPhasePoincareHistory() {
-    for (int i = 0; i <= M.Poincare.Top; ++i)
-        DrawSection(M.Poincare.At(0, i), M.Poincare.At(1, i), 2, &Core::Palette::HubColor);
+    for (int i = 0; i <= M.Poincare().Top; ++i)
+        DrawSection(M.Poincare().At(0, i), M.Poincare().At(1, i), 2, &Core::Palette::HubColor);
 }
 
 void Phase::ShowSection(const char* anglePattern, const char* velocityPattern) {
-    SetText("Label_Poinc_Angle", Core::Format(M.Angle * Core::DegPerRad, anglePattern));
-    SetText("Label_Poinc_Vel", Core::Format(M.AngVelocity * M.ExcitationFrequency, velocityPattern));
+    SetText("Label_Poinc_Angle", Core::Format(M.Motion().Angle * Core::DegPerRad, anglePattern));
+    SetText("Label_Poinc_Vel", Core::Format(M.Motion().AngVelocity * M.ExcitationFrequency(), velocityPattern));
 }
 
 void Phase::ClearSection() {
@@ -103,18 +103,18 @@ void Phase::ClearSection() {
 }
 
 void Phase::DrawTrajectory() {
-    Plane().Segment(M.Angle, M.AngVelocity,
-                    Slot(M.Options.ShowPoincare ? &Core::Palette::PoincareTrajectoryColor : &Core::Palette::PhaseColor),
+    Plane().Segment(M.Motion().Angle, M.Motion().AngVelocity,
+                    Slot(S.Options.ShowPoincare ? &Core::Palette::PoincareTrajectoryColor : &Core::Palette::PhaseColor),
                     CurveWidth());
 }
 
 // The weights' traces share the angle strip's half width: m of it at their extremes.
 double Phase::WeightsPositionPx() {
-    return (M.WeightsDistance - 1) * AngleStrip().HalfHeight();
+    return (M.WeightsDistance() - 1) * AngleStrip().HalfHeight();
 }
 
 double Phase::WeightsVelocityPx() {
-    return M.Depth * std::cos(M.ExcitationPhase) * AngleStrip().HalfHeight();
+    return M.Depth() * std::cos(M.ExcitationPhase()) * AngleStrip().HalfHeight();
 }
 
 void Phase::DrawPhaseColumn() {
@@ -128,12 +128,12 @@ void Phase::DrawPhaseRow() {
 }
 
 void Phase::RestartPhaseCurves() {
-    if (M.Options.ShowHistory) DrawPhasePoincareHistory();
+    if (S.Options.ShowHistory) DrawPhasePoincareHistory();
     PhaseView::RestartPhaseCurves();
     WeightsPosition.Start(WeightsPositionPx());
     WeightsVelocity.Start(WeightsVelocityPx());
     // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
-    if (M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
+    M.NoteIfAtRest();
     ShowTurningAngles(true);
 }
 
@@ -155,38 +155,38 @@ bool Phase::SkipOnePeriod() {
 
 void Phase::EndSkip() {
     ParametricModelView::EndSkip();
-    if (M.Options.ShowPoincare) ShowSection("##0.0#", "#0.0##");
+    if (S.Options.ShowPoincare) ShowSection("##0.0#", "#0.0##");
 }
 
 void Phase::Activate() {
     ClearSection();
     PhaseView::Activate();
-    EnableSpectrum(M.SteadyReached);
+    EnableSpectrum(M.SteadyReached());
 }
 
 // The steady regime found stays, so that the examples can offer its period start; the menu follows it again when
 // the view comes back.
 void Phase::OpeningExamples() {
-    M.Options.AutoScale = true;
+    S.Options.AutoScale = true;
     EnableSpectrum(false);
 }
 
 Lab::PlotScales Phase::FitScales() {
-    return Lab::ParametricScales(M, PeriodsShown());
+    return Lab::ParametricScales(M, S.Options, PeriodsShown());
 }
 
 double Phase::NaturalPeriodColumns() const {
-    return float(ColumnsPerPeriod() * M.ExcitationFrequency);
+    return float(ColumnsPerPeriod() * M.ExcitationFrequency());
 }
 
 void Phase::ShowSystProperties() {
     static constexpr Lab::ParametricLabels labels{};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = Lab::ParametricShown(M.QualityText, "##0.0##"),
-                                                .Period = Lab::ParametricShown(M.ExcitationPeriodText, "0.0####"),
-                                                .Depth = Lab::ParametricShown(M.DepthText, "#0.0###"),
-                                                .Angle = Lab::ParametricShown(M.InitAngleText, "##0.0##"),
-                                                .Velocity = Lab::ParametricShown(M.InitVelocityText, "#0.0###")}));
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
+                                                .Quality = Lab::ParametricShown(S.QualityText, "##0.0##"),
+                                                .Period = Lab::ParametricShown(S.ExcitationPeriodText, "0.0####"),
+                                                .Depth = Lab::ParametricShown(S.DepthText, "#0.0###"),
+                                                .Angle = Lab::ParametricShown(S.InitAngleText, "##0.0##"),
+                                                .Velocity = Lab::ParametricShown(S.InitVelocityText, "#0.0###")}));
     ShowCounters();
     Skipping().ShowSkipPeriods();
 }

@@ -9,14 +9,15 @@
 #include "Common/Lab/Phase/PhaseView.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/LINTUMO1.h"
+#include "Lintum/Session.h"
 
 namespace Lintum {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::ParametricModelView<Lab::PhaseView, Model, &WarnBroken> {
+class Phase : public Lab::ParametricModelView<Lab::PhaseView, Model, Session, &WarnBroken> {
 public:
-    Phase(Lab::WindowSet& windows, Model& model);
+    Phase(Lab::WindowSet& windows, Session& session, Model& model);
 
     // The relative tolerance of the steady test.
     static constexpr float SteadyTolerance = 0.005F;

@@ -57,21 +57,21 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : ParametricModelView(windows, PlotsSpec(), model) {}
+Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
+    : ParametricModelView(windows, PlotsSpec(), session, model) {}
 
 int Plots::FirstTimeScale(const Model& m) {
-    if (m.ExcitationFrequency >= 1) return 12;
-    return std::clamp(Core::RoundToInt(12 * m.ExcitationFrequency + 0.6), 1, 30);
+    if (m.ExcitationFrequency() >= 1) return 12;
+    return std::clamp(Core::RoundToInt(12 * m.ExcitationFrequency() + 0.6), 1, 30);
 }
 
 int Plots::TimeScaleFor(const Model& m) {
-    if (m.ExcitationPeriod < 0.6) return 16;
-    return std::clamp(2 * Core::RoundToInt(6 * m.ExcitationFrequency) + 2, 1, 30);
+    if (m.ExcitationPeriod() < 0.6) return 16;
+    return std::clamp(2 * Core::RoundToInt(6 * m.ExcitationFrequency()) + 2, 1, 30);
 }
 
 void Plots::Load() {
-    M.Options.SpeedValue = DefaultSpeed;
+    S.Options.SpeedValue = DefaultSpeed;
     TimeScale().Show(FirstTimeScale(M));
     PlotsView::Load();
 }
@@ -81,34 +81,33 @@ void Plots::Load() {
 void Plots::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = PeriodsShown() * 4 * (9 - 4 * M.Options.SpeedValue)});
+                     .StepsPerSubframe = PeriodsShown() * 4 * (9 - 4 * S.Options.SpeedValue)});
 }
 
 void Plots::RestartMotion() {
     M.Restart();
-    if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
 }
 
 void Plots::OpeningExamples() {
-    M.Options.AutoScale = true;
-    M.SteadyReached = false;
+    S.Options.AutoScale = true;
+    M.ForgetSteady();
 }
 
 Lab::PlotScales Plots::FitScales() {
-    return Lab::ParametricScales(M, PeriodsShown());
+    return Lab::ParametricScales(M, S.Options, PeriodsShown());
 }
 
 double Plots::NaturalPeriodColumns() const {
-    return float(ColumnsPerPeriod() * M.ExcitationFrequency);
+    return float(ColumnsPerPeriod() * M.ExcitationFrequency());
 }
 
 // The weights' traces share one scale: m of the half height at their extremes.
 double Plots::WeightsPositionPx() {
-    return (M.WeightsDistance - 1) * AngleChart().HalfHeight();
+    return (M.WeightsDistance() - 1) * AngleChart().HalfHeight();
 }
 
 double Plots::WeightsVelocityPx() {
-    return M.Depth * std::cos(M.ExcitationPhase) * AngleChart().HalfHeight();
+    return M.Depth() * std::cos(M.ExcitationPhase()) * AngleChart().HalfHeight();
 }
 
 void Plots::DrawPlotsColumn() {
@@ -123,18 +122,18 @@ void Plots::RestartPlotsCurves() {
     WeightsPosition.Start(WeightsPositionPx());
     WeightsVelocity.Start(WeightsVelocityPx());
     // A new sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
-    if (M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
+    M.NoteIfAtRest();
     ShowTurningAngles(true);
 }
 
 void Plots::ShowSystProperties() {
     static constexpr Lab::ParametricLabels labels{.QualityOff = "    -  "};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = Shown(M.QualityText, "###0.0##"),
-                                                .Period = Shown(M.ExcitationPeriodText, "0.0#####"),
-                                                .Depth = Shown(M.DepthText, "#0.0####"),
-                                                .Angle = Shown(M.InitAngleText, "##0.0##"),
-                                                .Velocity = Shown(M.InitVelocityText, "#0.0###")}));
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
+                                                .Quality = Shown(S.QualityText, "###0.0##"),
+                                                .Period = Shown(S.ExcitationPeriodText, "0.0#####"),
+                                                .Depth = Shown(S.DepthText, "#0.0####"),
+                                                .Angle = Shown(S.InitAngleText, "##0.0##"),
+                                                .Velocity = Shown(S.InitVelocityText, "#0.0###")}));
     ShowCounters();
     Skipping().ShowSkipPeriods();
 }

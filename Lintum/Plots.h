@@ -9,14 +9,15 @@
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/LINTUMO1.h"
+#include "Lintum/Session.h"
 
 namespace Lintum {
 
 const Lab::PlotsSpec& PlotsSpec();
 
-class Plots : public Lab::ParametricModelView<Lab::PlotsView, Model, &WarnBroken> {
+class Plots : public Lab::ParametricModelView<Lab::PlotsView, Model, Session, &WarnBroken> {
 public:
-    Plots(Lab::WindowSet& windows, Model& model);
+    Plots(Lab::WindowSet& windows, Session& session, Model& model);
 
     // The time scale when the window is made, and after a change of the model.
     static int FirstTimeScale(const Model& model);

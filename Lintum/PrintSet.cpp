@@ -17,8 +17,9 @@ constexpr double HistoryRadiusTwips = 12; // the points the views collected
 
 class Run : public Lab::PrintRun {
 public:
-    Run(const Model& model, int type)
-        : M(model)
+    Run(const Session& session, const Model& model, int type)
+        : S(session)
+        , M(model)
         , Kind(type) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
@@ -30,7 +31,7 @@ public:
         M.Restart();
         // CInt(1 + 3 T) steps per point, and never coarser than a skip.
         const int steps =
-            std::max(Core::RoundToInt(1 + 3 * M.ExcitationPeriod), (SkipStepsPerPeriod + Points - 1) / Points);
+            std::max(Core::RoundToInt(1 + 3 * M.ExcitationPeriod()), (SkipStepsPerPeriod + Points - 1) / Points);
         M.SetViewTiming({.FramesPerPeriod = Points, .SubframesPerFrame = 1, .StepsPerSubframe = steps});
         // The skipped periods run with the printed step, each from the weights at their mean position.
         for (int i = 1; i <= setup.BeginPeriod; ++i) {
@@ -50,7 +51,8 @@ public:
         M.AdvancePrintSteps();
         if (++InPeriod < Points) return;
         InPeriod = 0;
-        if (Kind == PhaseType && M.Options.ShowPoincare) Sections.push_back(Scaled(M.Angle, M.AngVelocity));
+        if (Kind == PhaseType && S.Options.ShowPoincare)
+            Sections.push_back(Scaled(M.Motion().Angle, M.Motion().AngVelocity));
     }
 
     // The next interval must stay inside the scales of this plot.
@@ -73,18 +75,18 @@ public:
 
     void Sample(std::vector<Lab::CurvePoint>& p) const override {
         // The weights in frame fractions: m sin tau and m cos tau of the half height.
-        const double position = M.WeightsDistance - 1;
+        const double position = M.WeightsDistance() - 1;
         switch (Kind) {
         case AngleType:
-            p[0].Y = M.Angle / Max.Angle;
+            p[0].Y = M.Motion().Angle / Max.Angle;
             p[1].Y = position;
             break;
         case VelocityType:
-            p[0].Y = M.AngVelocity / Max.Velocity;
-            p[1].Y = M.Depth * std::cos(M.ExcitationPhase);
+            p[0].Y = M.Motion().AngVelocity / Max.Velocity;
+            p[1].Y = M.Depth() * std::cos(M.ExcitationPhase());
             break;
         case PhaseType:
-            p[0] = Scaled(M.Angle, M.AngVelocity);
+            p[0] = Scaled(M.Motion().Angle, M.Motion().AngVelocity);
             break;
         default: {
             const double kin = Kinetic(), pot = Potential();
@@ -102,13 +104,13 @@ public:
         };
         for (const Lab::CurvePoint& at : Sections) mark(at, SectionRadiusTwips);
         Sections.clear();
-        if (Kind != PhaseType || !M.Options.ShowHistory || continuing) return;
-        const auto& ring = M.Poincare;
+        if (Kind != PhaseType || !S.Options.ShowHistory || continuing) return;
+        const auto& ring = M.Poincare();
         const int last = ring.Top == ring.Length - 1 ? ring.Top : ring.Top - 1;
         for (int i = 0; i <= last; ++i) mark(Scaled(ring.At(0, i), ring.At(1, i)), HistoryRadiusTwips);
     }
 
-    Lab::FrameLabels Labels() const override { return Lab::ParametricFrameLabels(Kind, Max, M.ExcitationFrequency); }
+    Lab::FrameLabels Labels() const override { return Lab::ParametricFrameLabels(Kind, Max, M.ExcitationFrequency()); }
 
     Lab::Legend LegendLine() const override {
         if (Kind == EnergyType) {
@@ -121,45 +123,45 @@ public:
         return {.Items = {{"  - motion of the pendulum,   ", {.Width = 3}}, {"  - motion of the weights.", Weights}}};
     }
 
-    std::vector<std::string> ParameterLines() const override { return Lab::ParametricParameterLines(M, "quality  "); }
+    std::vector<std::string> ParameterLines() const override {
+        return Lab::ParametricParameterLines(S, M, "quality  ");
+    }
 
     std::vector<double> Row(double time) const override {
         const double kin = Kinetic(), pot = Potential();
         return {time,
-                M.WeightsDistance - 1,
-                M.Depth * std::cos(M.ExcitationPhase),
-                double(float(M.Angle)),
-                double(float(M.AngVelocity)),
+                M.WeightsDistance() - 1,
+                M.Depth() * std::cos(M.ExcitationPhase()),
+                double(float(M.Motion().Angle)),
+                double(float(M.Motion().AngVelocity)),
                 kin,
                 pot,
                 kin + pot};
     }
 
     std::vector<std::string> Description() const override {
-        return {"Parametric Oscillations of Linear Torsion Pendulum\r", Lab::ParametricFileParameters(M, "quality  "),
+        return {"Parametric Oscillations of Linear Torsion Pendulum\r",
+                Lab::ParametricFileParameters(S, M, "quality  "),
                 "The columns in the file correspond to the following quantities:\rtime, weights position, weights "
                 "velociyy, angle of deflection, angular velocity, kinetic energy, potential energy, total energy.\r"};
     }
 
 private:
     // The weights at their mean position, the phase at 0 and the momentum equal to the velocity.
-    void AtPeriodStart() {
-        M.SavedAngle = M.Angle;
-        M.SavedAngVelocity = M.AngVelocity;
-        M.Resume();
-    }
+    void AtPeriodStart() { M.ResumeFromHere(); }
 
     Lab::CurvePoint Scaled(double angle, double velocity) const {
         return {.X = angle / Max.Angle, .Y = velocity / Max.Velocity};
     }
 
     // v L and T^2 phi^2 of the single-precision state, each rounded to single precision.
-    double Kinetic() const { return float(double(float(M.AngVelocity)) * double(float(M.AngMomentum))); }
+    double Kinetic() const { return float(double(float(M.Motion().AngVelocity)) * double(float(M.AngMomentum()))); }
     double Potential() const {
-        const double x = float(M.Angle);
-        return float(M.StiffnessCoef * x * x);
+        const double x = float(M.Motion().Angle);
+        return float(M.StiffnessCoef() * x * x);
     }
 
+    Session S;
     Model M;
     int Kind;
     int Periods = 1;
@@ -213,8 +215,8 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type) {
-    return std::make_unique<Run>(model, type);
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type) {
+    return std::make_unique<Run>(session, model, type);
 }
 
 } // namespace Lintum

@@ -5,6 +5,7 @@
 
 #include "Common/Lab/Dialogs/SettingsDialog.h"
 #include "Lintum/LINTUMO1.h"
+#include "Lintum/Session.h"
 
 namespace Lintum {
 
@@ -12,12 +13,13 @@ const Lab::SettingsPage& SettingsPage();
 
 class Settings : public Lab::SettingsDialog {
 public:
-    Settings(Model& model, QWidget* parent);
+    Settings(Session& session, Model& model, QWidget* parent);
 
 private:
     std::optional<Lab::Refusal> Refuse(const Lab::SettingsEdits& edits) const override;
     std::optional<Core::BoxText> Recompute() override;
     Information Inform(const Lab::SettingsEdits& edits) const override;
+    Session& S;
     Model& M;
 };
 

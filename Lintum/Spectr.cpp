@@ -61,20 +61,21 @@ Core::Parity SpectrParity(double excitationPeriod) {
     return excitationPeriod >= 0.7 && excitationPeriod <= 1.2 ? Core::Parity::Even : Core::Parity::Odd;
 }
 
-SpectrCycle FindSpectrCycle(Model& m) {
-    if (!m.SteadyReached) {
+SpectrCycle FindSpectrCycle(Session& s, Model& m) {
+    if (!m.SteadyReached()) {
         // The default regime, the first example's; it stays unconfirmed, so the next opening loads it again.
-        m.ExcitationPeriodText = Core::ParameterText(0.4566, "0.0####");
-        m.DepthText = Core::ParameterText(20, "#0.0");
-        m.QualityText = Core::ParameterText(6.893, "0.0###");
-        m.InitAngleText = Core::ParameterText(50, "#0.0");
-        m.InitVelocityText = Core::ParameterText(0.19, "0.0##");
-        m.FrictionOn = true;
-        m.RecomputeModel();
-        m.PrecomputeMaximaCapped(2);
+        s.ExcitationPeriodText = Core::ParameterText(0.4566, "0.0####");
+        s.DepthText = Core::ParameterText(20, "#0.0");
+        s.QualityText = Core::ParameterText(6.893, "0.0###");
+        s.InitAngleText = Core::ParameterText(50, "#0.0");
+        s.InitVelocityText = Core::ParameterText(0.19, "0.0##");
+        s.FrictionOn = true;
+        ApplySettings(s, m);
+        m.LookAheadCapped(2);
     }
-    SpectrCycle c{
-        .StartAngle = m.SavedAngle, .StartVelocity = m.SavedAngVelocity, .Parity = SpectrParity(m.ExcitationPeriod)};
+    SpectrCycle c{.StartAngle = m.Motion().SavedAngle,
+                  .StartVelocity = m.Motion().SavedAngVelocity,
+                  .Parity = SpectrParity(m.ExcitationPeriod())};
     c.Samples = m.SampleCycle(c.StartAngle, c.StartVelocity, SpectrCycleSteps);
     return c;
 }
@@ -109,12 +110,12 @@ const Lab::SpectrSpec& SpectrSpec() {
     return spec;
 }
 
-Spectr::Spectr(Lab::WindowSet& windows, Model& model)
-    : ParametricSpectrView(windows, SpectrSpec(), model) {}
+Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
+    : ParametricSpectrView(windows, SpectrSpec(), session, model) {}
 
 void Spectr::Activate() {
     // Found and analysed before the view restarts on it, so the rotor glides to the cycle's start.
-    Analysed = FindSpectrCycle(M);
+    Analysed = FindSpectrCycle(S, M);
     SpectrView::Activate();
     SetSystTimeStep();
     ShowSystProperties();
@@ -127,19 +128,18 @@ Lab::SpectrSeries Spectr::Analyse() {
                                   .Parity = Analysed.Parity,
                                   .Count = SpectrHarmonics,
                                   .ScaleHarmonics = 3},
-                                 M.ExcitationPeriod, 105, UpperChart().Picture().PictureSize(),
+                                 M.ExcitationPeriod(), 105, UpperChart().Picture().PictureSize(),
                                  LowerChart().Picture().PictureSize());
 }
 
 void Spectr::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = std::max(2, ColumnsPerCycle() / 2),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = std::max(2, (90 - 42 * M.Options.SpeedValue) / 4)});
+                     .StepsPerSubframe = std::max(2, (90 - 42 * S.Options.SpeedValue) / 4)});
 }
 
 void Spectr::StartLive() {
-    M.StartPeriodAt(Analysed.StartAngle, Analysed.StartVelocity);
-    M.FrameCount = 0;
+    M.StartReplay(Analysed.StartAngle, Analysed.StartVelocity);
 }
 
 void Spectr::RestoreSystState() {
@@ -149,8 +149,8 @@ void Spectr::RestoreSystState() {
 }
 
 void Spectr::ShowSystProperties() {
-    ShowCycleProperties(" " + M.QualityText, " " + Core::Format(M.ExcitationPeriod, "0.0###"),
-                        " " + Core::Format(100 * M.Depth, "#0.0##"), Analysed.StartAngle, Analysed.StartVelocity);
+    ShowCycleProperties(" " + S.QualityText, " " + Core::Format(M.ExcitationPeriod(), "0.0###"),
+                        " " + Core::Format(100 * M.Depth(), "#0.0##"), Analysed.StartAngle, Analysed.StartVelocity);
 }
 
 std::string Spectr::AmplitudeText(int line) const {
@@ -171,17 +171,17 @@ Core::BoxText Spectr::ExamplePrompt(int index) const {
 
 void Spectr::ApplyExample(int index) {
     const Example& e = Examples[index];
-    M.ExcitationPeriodText = Core::ParameterText(e.Period, "#0.0#####");
-    M.DepthText = Core::ParameterText(e.Depth, "#0.0#####");
-    M.QualityText = Core::ParameterText(e.Quality, index == 3 ? "##0.0#####" : "#0.0#####");
-    M.InitAngleText = Core::ParameterText(e.Angle, "#0.0#####");
-    M.InitVelocityText = Core::ParameterText(e.Velocity, "#0.0#####");
-    M.FrictionOn = e.Friction;
-    M.RecomputeModel();
-    M.PrecomputeMaximaCapped(4);
-    M.SteadyReached = true;
+    S.ExcitationPeriodText = Core::ParameterText(e.Period, "#0.0#####");
+    S.DepthText = Core::ParameterText(e.Depth, "#0.0#####");
+    S.QualityText = Core::ParameterText(e.Quality, index == 3 ? "##0.0#####" : "#0.0#####");
+    S.InitAngleText = Core::ParameterText(e.Angle, "#0.0#####");
+    S.InitVelocityText = Core::ParameterText(e.Velocity, "#0.0#####");
+    S.FrictionOn = e.Friction;
+    ApplySettings(S, M);
+    M.LookAheadCapped(4);
+    M.MarkSteady();
     Erase();
-    M.GlideStartAngle = float(M.Angle);
+    Motion().GlideStartAngle = float(Motion().Angle);
     Activate();
 }
 

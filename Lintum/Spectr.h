@@ -8,6 +8,7 @@
 #include "Common/Core/Harmonics.h"
 #include "Common/Lab/Parametric/ParametricSpectr.h"
 #include "Lintum/LINTUMO1.h"
+#include "Lintum/Session.h"
 
 namespace Lintum {
 
@@ -22,13 +23,13 @@ struct SpectrCycle {
 
 Core::Parity SpectrParity(double excitationPeriod);
 // The cycle from the checkpoint, after loading the default regime when no steady regime is known.
-SpectrCycle FindSpectrCycle(Model& m);
+SpectrCycle FindSpectrCycle(Session& s, Model& m);
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::ParametricSpectrView<Model> {
+class Spectr : public Lab::ParametricSpectrView<Model, Session> {
 public:
-    Spectr(Lab::WindowSet& windows, Model& model);
+    Spectr(Lab::WindowSet& windows, Session& session, Model& model);
 
     const SpectrCycle& Cycle() const { return Analysed; }
 

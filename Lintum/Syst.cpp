@@ -95,39 +95,38 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : ParametricModelView(windows, SystSpec(), model) {}
+Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
+    : ParametricModelView(windows, SystSpec(), session, model) {}
 
 void Syst::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = FramesPerPeriod,
                      .SubframesPerFrame = SubframesPerFrame,
-                     .StepsPerSubframe = 540 - 240 * M.Options.SpeedValue});
+                     .StepsPerSubframe = 540 - 240 * S.Options.SpeedValue});
 }
 
 void Syst::OpeningExamples() {
-    M.Options.AutoScale = true;
-    M.SteadyReached = false;
+    S.Options.AutoScale = true;
+    M.ForgetSteady();
 }
 
 void Syst::RestartMotion() {
     M.Restart();
-    if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
 }
 
 // At time 0 a start from rest shows the initial angle as a turning angle, as after a restart.
 void Syst::ResumeMotion() {
     ParametricModelView::ResumeMotion();
-    if (M.PeriodCount == 0 && M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
+    if (M.Motion().PeriodCount == 0) M.NoteRestingStart();
 }
 
 void Syst::ShowSystProperties() {
     static constexpr Lab::ParametricLabels labels{.QualityName = "Label1"};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = M.FrictionOn,
-                                                .Quality = First9(M.QualityText),
-                                                .Period = First9(M.ExcitationPeriodText),
-                                                .Depth = First9(M.DepthText),
-                                                .Angle = First9(M.InitAngleText),
-                                                .Velocity = First9(M.InitVelocityText)}));
+    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
+                                                .Quality = First9(S.QualityText),
+                                                .Period = First9(S.ExcitationPeriodText),
+                                                .Depth = First9(S.DepthText),
+                                                .Angle = First9(S.InitAngleText),
+                                                .Velocity = First9(S.InitVelocityText)}));
     Skipping().ShowSkipPeriods();
 }
 

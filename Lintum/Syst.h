@@ -8,14 +8,15 @@
 #include "Common/Lab/View/SystView.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/LINTUMO1.h"
+#include "Lintum/Session.h"
 
 namespace Lintum {
 
 const Lab::SystSpec& SystSpec();
 
-class Syst : public Lab::ParametricModelView<Lab::SystView, Model, &WarnBroken> {
+class Syst : public Lab::ParametricModelView<Lab::SystView, Model, Session, &WarnBroken> {
 public:
-    Syst(Lab::WindowSet& windows, Model& model);
+    Syst(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
     void SetSystTimeStep() override;

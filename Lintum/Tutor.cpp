@@ -299,19 +299,20 @@ const Lab::TutorSpec& TutorSpec() {
     return spec;
 }
 
-Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : ParametricTutor(windows, TutorSpec(), model.TutorSection,
-                      {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField}, model.Colors,
-                      model.Options, *this)
+Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
+    : ParametricTutor(windows, TutorSpec(), session.TutorSection,
+                      {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField}, session.Colors,
+                      session.Options, *this)
+    , S(session)
     , M(model) {
     // The speed returns to its default when the tutorial first opens.
-    M.Options.SpeedValue = -2;
+    S.Options.SpeedValue = -2;
 }
 
 void Tutor::SetTutorTimeStep() {
     // Four sub-frames a tick and 60 ticks a modulation period, as in the physical-system view.
     M.SetViewTiming(
-        {.FramesPerPeriod = 60, .SubframesPerFrame = 4, .StepsPerSubframe = 540 - 240 * M.Options.SpeedValue});
+        {.FramesPerPeriod = 60, .SubframesPerFrame = 4, .StepsPerSubframe = 540 - 240 * S.Options.SpeedValue});
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
@@ -321,34 +322,33 @@ void Tutor::LoadPage(const Lab::TutorPage& page) {
         return;
     }
     const Preset& p = Presets[size_t(page.Preset)];
-    M.ExcitationPeriodText = Text(p.Period);
-    M.DepthText = Text(p.Depth);
-    M.QualityText = Text(p.Quality);
-    M.FrictionOn = p.Friction;
-    M.InitAngleText = Text(p.Angle);
-    M.InitVelocityText = Text(p.Velocity);
-    M.RecomputeModel();
+    S.ExcitationPeriodText = Text(p.Period);
+    S.DepthText = Text(p.Depth);
+    S.QualityText = Text(p.Quality);
+    S.FrictionOn = p.Friction;
+    S.InitAngleText = Text(p.Angle);
+    S.InitVelocityText = Text(p.Velocity);
+    ApplySettings(S, M);
 }
 
 void Tutor::RestartMotion() {
     M.Restart();
-    if (M.InitAngVelocity == 0 && M.InitAngle != 0) M.Turning.Note(M.InitAngle);
 }
 
 Lab::DeviceState Tutor::DeviceNow() const {
-    return {.Angle = M.Angle, .WeightsPos = M.WeightsPos()};
+    return {.Angle = M.Motion().Angle, .WeightsPos = M.WeightsPos()};
 }
 
 Lab::DialMarks Tutor::Marks() const {
     Lab::DialMarks marks;
-    if (M.InitAngle != 0) marks.Marks.push_back({M.InitAngle, M.Colors.InitMarkColor});
+    if (M.InitAngle() != 0) marks.Marks.push_back({M.InitAngle(), S.Colors.InitMarkColor});
     return marks;
 }
 
 void Tutor::ShowTutorProperties() {
-    if (M.FrictionOn) {
+    if (S.FrictionOn) {
         SetText("Label1", " Quality Factor  Q:");
-        SetText("Label_Quality", M.QualityText.substr(0, 8));
+        SetText("Label_Quality", S.QualityText.substr(0, 8));
     } else {
         SetText("Label1", " No friction");
         SetText("Label_Quality", "");
@@ -357,8 +357,8 @@ void Tutor::ShowTutorProperties() {
         SetText("Label_Frequency", "   None");
         SetText("Label_Amplitude", "   None");
     } else {
-        SetText("Label_Frequency", "   " + Core::Format(Core::TextValue(M.ExcitationPeriodText), "0.0###"));
-        SetText("Label_Amplitude", M.DepthText.substr(0, 8));
+        SetText("Label_Frequency", "   " + Core::Format(Core::TextValue(S.ExcitationPeriodText), "0.0###"));
+        SetText("Label_Amplitude", S.DepthText.substr(0, 8));
     }
 }
 
@@ -372,12 +372,12 @@ Core::BoxText Tutor::BrokenWarning() const {
 }
 
 void Tutor::Redrawn() {
-    if (Page() >= 0 && PageData().Section == 5) AnalogyCircuit().MoveCore(M.ExcitationPhase, M.Colors);
+    if (Page() >= 0 && PageData().Section == 5) AnalogyCircuit().MoveCore(M.ExcitationPhase(), S.Colors);
 }
 
 void Tutor::Activated() {
-    M.Options.AutoScale = true;
-    M.Broken = false;
+    S.Options.AutoScale = true;
+    M.SetBroken(false);
     if (Page() < 0) return;
     if (!PageData().Animated) {
         // The charts are drawn anew, from the zones without friction.

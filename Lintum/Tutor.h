@@ -9,6 +9,7 @@
 
 #include "Common/Lab/Parametric/ParametricTutor.h"
 #include "Lintum/LINTUMO1.h"
+#include "Lintum/Session.h"
 
 namespace Lintum {
 
@@ -20,13 +21,13 @@ std::vector<Lab::ChartSegment> TutorChartRow(double depthPercent, double quality
 
 class Tutor : public Lab::Physics, public Lab::ParametricTutor {
 public:
-    Tutor(Lab::WindowSet& windows, Model& model);
+    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
+    Core::MotionState& Motion() override { return M.ViewMotion(); }
+    Core::ViewTiming Timing() const override { return M.Timing(); }
     void SetTutorTimeStep() override;
-    int TimerInterval(bool) const override { return 6 - 2 * M.Options.SpeedValue; }
+    int TimerInterval(bool) const override { return Model::TimerInterval(S.Options.SpeedValue); }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override { return M.EndFrame(); }
     void LoadPage(const Lab::TutorPage& page) override;
@@ -42,6 +43,7 @@ protected:
     void Activated() override;
 
 private:
+    Session& S;
     Model& M;
 };
 

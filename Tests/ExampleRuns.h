@@ -36,7 +36,7 @@ struct Promise {
 // passes the break limit or triples it, a decaying one loses two thirds of it.
 template <class Model, class EnergyOf>
 Behaviour Classify(Model& m, EnergyOf energy) {
-    const int periods = std::max(10, int(std::ceil(40 / m.ExcitationPeriod)));
+    const int periods = std::max(10, int(std::ceil(40 / m.ExcitationPeriod())));
     double first = 0, second = 0;
     for (int p = 0; p < periods; ++p) {
         m.AdvanceOnePeriod();
@@ -53,7 +53,7 @@ Behaviour Classify(Model& m, EnergyOf energy) {
 
 // Every example of the set is one the window accepts, the set holds the promised examples in order, and each
 // behaves as promised.
-template <class Model, class EnergyOf>
+template <class Session, class Model, class EnergyOf>
 void CheckShippedSet(const std::string& path, Core::ExampleSetFormat format, const Core::ExampleLimits& limits,
                      const std::vector<Promise>& promises, EnergyOf energy) {
     SCOPED_TRACE(path);
@@ -67,16 +67,18 @@ void CheckShippedSet(const std::string& path, Core::ExampleSetFormat format, con
         EXPECT_FALSE(records[i].Comment.empty());
         const auto inputs = Core::CheckExample(records[i], limits, '.');
         ASSERT_TRUE(inputs);
+        Session s;
+        s.InitDefaults();
         Model m;
-        m.InitDefaults();
-        Lab::ModelExamples<Model>(m).Apply(*inputs);
+        m.InitDefaults(s);
+        Lab::ModelExamples<Session, Model>(s, m).Apply(*inputs);
         EXPECT_EQ(Classify(m, energy), promises[i].Is);
     }
 }
 
 // The numbers the model computes with after each example of the set is applied, read with the locale's sign; a
 // refused example is not a number.
-template <class Model>
+template <class Session, class Model>
 std::vector<double> AppliedValues(const Core::ExampleSet& set, const Core::ExampleLimits& limits) {
     std::vector<double> values;
     for (const Core::ExampleRecord& record : set.Records) {
@@ -85,17 +87,20 @@ std::vector<double> AppliedValues(const Core::ExampleSet& set, const Core::Examp
             values.push_back(std::nan(""));
             continue;
         }
+        Session s;
+        s.InitDefaults();
         Model m;
-        m.InitDefaults();
-        Lab::ModelExamples<Model>(m).Apply(*inputs);
-        values.insert(values.end(), {m.ExcitationPeriod, m.Depth, m.DampingCoef, m.InitAngle, m.InitAngVelocity});
+        m.InitDefaults(s);
+        Lab::ModelExamples<Session, Model>(s, m).Apply(*inputs);
+        values.insert(values.end(),
+                      {m.ExcitationPeriod(), m.Depth(), m.DampingCoef(), m.InitAngle(), m.InitAngVelocity()});
     }
     return values;
 }
 
 // A shipped set gives the same examples on a desktop that writes decimals with a comma as under the point, with a
 // comma in the texts it shows; and a set saved under either locale loads with the same values under the other.
-template <class Model>
+template <class Session, class Model>
 void CheckSetInEveryLocale(const std::string& path, Core::ExampleSetFormat format, const Core::ExampleLimits& limits) {
     SCOPED_TRACE(path);
     const std::string saved =
@@ -112,7 +117,7 @@ void CheckSetInEveryLocale(const std::string& path, Core::ExampleSetFormat forma
         const LocaleScope c("C");
         point = read(path);
         ASSERT_TRUE(point);
-        values = AppliedValues<Model>(*point, limits);
+        values = AppliedValues<Session, Model>(*point, limits);
     }
     for (const char* locale : {LocaleScope::German, LocaleScope::Russian}) {
         SCOPED_TRACE(locale);
@@ -121,7 +126,7 @@ void CheckSetInEveryLocale(const std::string& path, Core::ExampleSetFormat forma
         ASSERT_TRUE(shown);
         ASSERT_EQ(shown->Records.size(), point->Records.size());
         EXPECT_EQ(shown->Records[0].PeriodText, Core::DotToSign(point->Records[0].PeriodText, ','));
-        EXPECT_EQ(AppliedValues<Model>(*shown, limits), values);
+        EXPECT_EQ((AppliedValues<Session, Model>(*shown, limits)), values);
         write(*shown);
         {
             const LocaleScope c("C");

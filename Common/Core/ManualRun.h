@@ -1,6 +1,7 @@
 // Runs of a simulator's own model for its manual: the same view steps the program animates with, sampled after every
 // sub-frame, with the turning angles the model notes at each reversal of the velocity. The model is any of the
-// suite's: it has view timing, Restart, AdvanceSubframe, EndFrame, and its MotionState (its base, or Motion()).
+// suite's: it has view timing, Restart, AdvanceSubframe, EndFrame and its motion (a MotionState, or one it gives as
+// Motion()).
 #pragma once
 
 #include "Common/Core/ManualRecord.h"
@@ -23,17 +24,16 @@ struct RecordedRun {
     std::vector<double> TurningAngles; // rad, in the order the rotor reached them; a start at rest is the first
 };
 
-// The motion of a model that is a MotionState, or that hands its state out as Motion().
-inline const MotionState& StateOf(const MotionState& model) {
-    return model;
-}
-template <typename Model>
-auto StateOf(const Model& model) -> decltype(model.Motion()) {
-    return model.Motion();
-}
-
 inline constexpr int ManualFramesPerPeriod = 60; // even, so that half-period switches fall on a frame
 inline constexpr int ManualSubframesPerFrame = 2;
+
+template <typename Model>
+const MotionState& MotionOf(const Model& model) {
+    if constexpr (requires { model.Motion(); })
+        return model.Motion();
+    else
+        return model;
+}
 
 // Restarts the model from its initial conditions and records `periods` periods of its motion. `stop` ends the run
 // early, as the break limit ends a view's.
@@ -43,20 +43,20 @@ RecordedRun RecordRun(Model& model, double periods, Stop stop) {
                          .SubframesPerFrame = ManualSubframesPerFrame,
                          .StepsPerSubframe = 20});
     model.Restart();
-    const MotionState& state = StateOf(model);
+    const MotionState& motion = MotionOf(model);
     RecordedRun run;
-    run.Samples.push_back({0, state.Angle, state.AngVelocity});
-    if (state.AngVelocity == 0) run.TurningAngles.push_back(state.Angle);
+    run.Samples.push_back({0, motion.Angle, motion.AngVelocity});
+    if (motion.AngVelocity == 0) run.TurningAngles.push_back(motion.Angle);
     const double dt = 1.0 / (ManualFramesPerPeriod * ManualSubframesPerFrame);
     const int frames = int(std::lround(periods * ManualFramesPerPeriod));
-    int sign = state.Reversals.KeptSign;
+    int sign = motion.Reversals.KeptSign;
     for (int frame = 0; frame < frames; ++frame) {
         for (int sub = 0; sub < ManualSubframesPerFrame; ++sub) {
             model.AdvanceSubframe();
-            run.Samples.push_back({run.Samples.back().Periods + dt, state.Angle, state.AngVelocity});
-            if (state.Reversals.KeptSign != sign) {
-                sign = state.Reversals.KeptSign;
-                run.TurningAngles.push_back(sign < 0 ? state.Turning.Positive : state.Turning.Negative);
+            run.Samples.push_back({run.Samples.back().Periods + dt, motion.Angle, motion.AngVelocity});
+            if (motion.Reversals.KeptSign != sign) {
+                sign = motion.Reversals.KeptSign;
+                run.TurningAngles.push_back(sign < 0 ? motion.Turning.Positive : motion.Turning.Negative);
             }
         }
         model.EndFrame();

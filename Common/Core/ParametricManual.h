@@ -12,16 +12,18 @@
 
 namespace Core {
 
-template <typename Model>
+// The session's defaults with the given texts, and the model at them.
+template <typename Model, typename Session>
 Model ParametricModelAt(double period, double depthPercent, std::optional<double> quality, double angleDeg = 20) {
+    Session s;
+    s.InitDefaults();
+    s.ExcitationPeriodText = ParameterText(period, "#0.0##");
+    s.DepthText = ParameterText(depthPercent, "##0.0#");
+    s.FrictionOn = quality.has_value();
+    if (quality) s.QualityText = ParameterText(*quality, "##0.0#");
+    s.InitAngleText = ParameterText(angleDeg, "##0.0#");
     Model m;
-    m.InitDefaults();
-    m.ExcitationPeriodText = ParameterText(period, "#0.0##");
-    m.DepthText = ParameterText(depthPercent, "##0.0#");
-    m.FrictionOn = quality.has_value();
-    if (quality) m.QualityText = ParameterText(*quality, "##0.0#");
-    m.InitAngleText = ParameterText(angleDeg, "##0.0#");
-    m.RecomputeModel();
+    m.InitDefaults(s);
     return m;
 }
 

@@ -17,32 +17,34 @@ namespace {
 
 struct GorvelEnergy : LabTest::EnergyHarness<Gorvel::Program> {
     void Set(const char* period, const char* depth, bool friction, const char* angle) {
-        P.M.ExcitationPeriodText = period;
-        P.M.DepthText = depth;
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = " 0.0";
-        P.M.RecomputeModel();
+        P.S.ExcitationPeriodText = period;
+        P.S.DepthText = depth;
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = " 0.0";
+        ApplySettings(P.S, P.M);
     }
-    double Kinetic(const Gorvel::Model& m) const { return m.AngVelocity * m.AngVelocity / m.InverseInertia; }
+    double Kinetic(const Gorvel::Model& m) const {
+        return m.Motion().AngVelocity * m.Motion().AngVelocity / m.InverseInertia();
+    }
 };
 
 TEST_F(GorvelEnergy, AtTheHalfPeriodTheKineticAndTotalJumpUpAndThePotentialGoesOn) {
     OpenEnergy(); // T 0.5 T0, m 25 %, Q 15, 20 degrees from rest
     const int half = Energy->ColumnsPerPeriod() / 2;
-    while (P.M.FrameCount + 1 < half) {
+    while (P.M.Motion().FrameCount + 1 < half) {
         Energy->StepOnce();
         const auto rows = Energy->LastRows();
         EXPECT_NEAR(rows.Potential + rows.Kinetic, rows.Total, 1.0);
     }
     // The state just before the switch, from a copy of the model run to the column of the switch.
     Gorvel::Model at = P.M;
-    for (int i = 0; i < at.Timing.SubframesPerFrame; ++i) at.AdvanceSubframe();
-    const double scale = Energy->PxPerEnergy(), m = P.M.Depth;
-    const double potential = at.StiffnessCoef * at.Angle * at.Angle * scale;
+    for (int i = 0; i < at.Timing().SubframesPerFrame; ++i) at.AdvanceSubframe();
+    const double scale = Energy->PxPerEnergy(), m = P.M.Depth();
+    const double potential = at.StiffnessCoef() * at.Motion().Angle * at.Motion().Angle * scale;
     const double before = Kinetic(at) * scale;
     Energy->StepOnce();
-    ASSERT_EQ(P.M.InertiaState, Gorvel::Inertia::Small);
+    ASSERT_EQ(P.M.InertiaState(), Gorvel::Inertia::Small);
     const auto rows = Energy->LastRows();
     EXPECT_NEAR(rows.Kinetic, before * (1 + m) / (1 - m), 0.51);
     EXPECT_NEAR(rows.Potential, potential, 0.51); // no jump
@@ -54,14 +56,14 @@ TEST_F(GorvelEnergy, AtTheHalfPeriodTheKineticAndTotalJumpUpAndThePotentialGoesO
             EXPECT_TRUE(Shows(Energy->EnergyPlot(), half, y, kinetic)) << y;
         }
         EXPECT_TRUE(Shows(Energy->EnergyPlot(), half, y + potential, total)) << y;
-        EXPECT_TRUE(WellShows(Energy->Well(), P.M.Angle, (y + potential) / scale, total)) << y;
+        EXPECT_TRUE(WellShows(Energy->Well(), P.M.Motion().Angle, (y + potential) / scale, total)) << y;
     }
 }
 
 TEST_F(GorvelEnergy, WithoutFrictionOrModulationTheTotalIsLevel) {
     Set(" 0.5", " 0.0", false, " 30.0");
     OpenEnergy();
-    const double level = P.M.StiffnessCoef * P.M.InitAngle * P.M.InitAngle * Energy->PxPerEnergy();
+    const double level = P.M.StiffnessCoef() * P.M.InitAngle() * P.M.InitAngle() * Energy->PxPerEnergy();
     for (int step = 0; step < 2 * Energy->ColumnsPerPeriod(); ++step) {
         Energy->StepOnce();
         EXPECT_NEAR(Energy->LastRows().Total, level, 1.0) << step;
@@ -71,16 +73,16 @@ TEST_F(GorvelEnergy, WithoutFrictionOrModulationTheTotalIsLevel) {
 // A look-ahead past the break limit shows one full turn; custom maxima never reach zero.
 TEST_F(GorvelEnergy, ScalesPastTheBreakLimitAndCustomOnes) {
     Set(" 0.5", " 60.0", false, " 60.0"); // strong parametric resonance
-    const Lab::EnergyScales turn = Lab::ParametricEnergyScales(P.M, 14, Gorvel::BreakLimit);
+    const Lab::EnergyScales turn = Lab::ParametricEnergyScales(P.M, P.S.Options, 14, Gorvel::BreakLimit);
     EXPECT_DOUBLE_EQ(turn.Angle.Maximum, Core::TwoPi);
     EXPECT_EQ(turn.Angle.Top, "360");
     EXPECT_EQ(turn.Angle.Bottom, "-360");
-    EXPECT_NEAR(turn.Velocity, Core::TwoPi * P.M.ExcitationPeriod, 1e-9);
-    EXPECT_NEAR(turn.Energy, Core::TwoPi * Core::TwoPi * P.M.StiffnessCoef, 1e-9);
-    P.M.Options.AutoScale = false;
-    P.M.Options.CustomMaxAngle = 0;
-    P.M.Options.CustomMaxAngVelocity = 0;
-    const Lab::EnergyScales custom = Lab::ParametricEnergyScales(P.M, 6, Gorvel::BreakLimit);
+    EXPECT_NEAR(turn.Velocity, Core::TwoPi * P.M.ExcitationPeriod(), 1e-9);
+    EXPECT_NEAR(turn.Energy, Core::TwoPi * Core::TwoPi * P.M.StiffnessCoef(), 1e-9);
+    P.S.Options.AutoScale = false;
+    P.S.Options.CustomMaxAngle = 0;
+    P.S.Options.CustomMaxAngVelocity = 0;
+    const Lab::EnergyScales custom = Lab::ParametricEnergyScales(P.M, P.S.Options, 6, Gorvel::BreakLimit);
     EXPECT_DOUBLE_EQ(custom.Angle.Maximum, 0.001);
     EXPECT_GT(custom.Velocity, 0);
     EXPECT_GT(custom.Energy, 0);
@@ -88,19 +90,19 @@ TEST_F(GorvelEnergy, ScalesPastTheBreakLimitAndCustomOnes) {
 
 // A custom angle is labelled as typed, as the time plots label it, not rounded to whole degrees.
 TEST_F(GorvelEnergy, ACustomAngleIsLabelledAsItIs) {
-    P.M.Options.AutoScale = false;
-    P.M.Options.CustomMaxAngVelocity = 1;
+    P.S.Options.AutoScale = false;
+    P.S.Options.CustomMaxAngVelocity = 1;
     struct Case {
         double Degrees;
         const char *Top, *Bottom;
     };
     for (const Case& c : {Case{1.4, "1.4", "-1.4"}, {0.57, "0.6", "-0.6"}, {25, "25", "-25"}}) {
-        P.M.Options.CustomMaxAngle = float(c.Degrees * Core::RadPerDeg);
-        const Lab::EnergyScales custom = Lab::ParametricEnergyScales(P.M, 6, Gorvel::BreakLimit);
+        P.S.Options.CustomMaxAngle = float(c.Degrees * Core::RadPerDeg);
+        const Lab::EnergyScales custom = Lab::ParametricEnergyScales(P.M, P.S.Options, 6, Gorvel::BreakLimit);
         EXPECT_EQ(custom.Angle.Top, c.Top) << c.Degrees;
         EXPECT_EQ(custom.Angle.Bottom, c.Bottom) << c.Degrees;
     }
-    P.M.Options.CustomMaxAngle = float(1.4 * Core::RadPerDeg);
+    P.S.Options.CustomMaxAngle = float(1.4 * Core::RadPerDeg);
     OpenEnergy();
     EXPECT_EQ(Text("Label_Max_Ang"), "1.4");
     EXPECT_EQ(Text("Label_Min_Ang"), "-1.4");
@@ -165,9 +167,9 @@ TEST_F(GorvelEnergy, TheWindowIsLaidOutAsDesigned) {
     EXPECT_GT(at("Frame3D3").top(), at("Command_Exit").bottom());
     // The controls work under their names.
     Click("Command_Restart");
-    EXPECT_EQ(P.M.PeriodCount, 0);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 0);
     Energy->findChild<QCheckBox*>("Check_Manual")->click();
-    EXPECT_TRUE(P.M.ManualMode);
+    EXPECT_TRUE(P.S.ManualMode);
     EXPECT_TRUE(Energy->Button("Command_Manual")->isEnabled());
     Click("Command_Exit");
     EXPECT_FALSE(Energy->isVisible());

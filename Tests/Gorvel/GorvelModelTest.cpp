@@ -1,6 +1,7 @@
 #include "Common/Core/FreeOscillator.h"
 #include "Common/Core/ModelBasics.h"
 #include "Gorvel/GORVEL1.h"
+#include "Gorvel/Session.h"
 #include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>
@@ -11,24 +12,25 @@ namespace {
 
 Gorvel::Model Make(const char* t, const char* depth, const char* q, bool friction, const char* angle = " 20.0",
                    const char* velocity = " 0.0") {
+    Gorvel::Session s;
+    s.InitDefaults();
+    s.ExcitationPeriodText = t;
+    s.DepthText = depth;
+    s.QualityText = q;
+    s.FrictionOn = friction;
+    s.InitAngleText = angle;
+    s.InitVelocityText = velocity;
     Gorvel::Model m;
-    m.InitDefaults();
-    m.ExcitationPeriodText = t;
-    m.DepthText = depth;
-    m.QualityText = q;
-    m.FrictionOn = friction;
-    m.InitAngleText = angle;
-    m.InitVelocityText = velocity;
-    m.RecomputeModel();
+    m.InitDefaults(s);
     m.Restart();
     return m;
 }
 
 // One period exactly: a free damped half period with each inertia, and the jumps of the velocity between them.
 Core::Matrix2 Monodromy(const Gorvel::Model& m) {
-    const double out = m.InvOnePlusDepth, in = m.InvOneMinusDepth;
-    const Core::Matrix2 large = Core::FreeOscillatorFlow(m.StiffnessCoef * out, m.DampingCoef * out, Core::Pi);
-    const Core::Matrix2 small = Core::FreeOscillatorFlow(m.StiffnessCoef * in, m.DampingCoef * in, Core::Pi);
+    const double out = m.Values().InvOnePlusDepth, in = m.Values().InvOneMinusDepth;
+    const Core::Matrix2 large = Core::FreeOscillatorFlow(m.StiffnessCoef() * out, m.DampingCoef() * out, Core::Pi);
+    const Core::Matrix2 small = Core::FreeOscillatorFlow(m.StiffnessCoef() * in, m.DampingCoef() * in, Core::Pi);
     const Core::Matrix2 goIn{1, 0, 0, in / out}, goOut{1, 0, 0, out / in};
     return goOut * small * goIn * large;
 }
@@ -48,20 +50,20 @@ TEST(GorvelModel, AnimationFollowsTheExactMonodromy) {
     for (const auto& c : Cases) {
         Gorvel::Model m = Make(c.T, c.Depth, c.Q, c.Friction, " 20.0", " 0.3");
         const Core::Matrix2 p = Monodromy(m);
-        double x = m.InitAngle, v = m.InitAngVelocity, peak = std::hypot(x, v);
+        double x = m.InitAngle(), v = m.InitAngVelocity(), peak = std::hypot(x, v);
         for (int i = 0; i < 10; ++i) {
             const double nx = p.A11 * x + p.A12 * v;
             v = p.A21 * x + p.A22 * v;
             x = nx;
             peak = std::max(peak, std::hypot(x, v));
         }
-        for (int f = 0; f < 10 * m.Timing.FramesPerPeriod; ++f) {
-            for (int s = 0; s < m.Timing.SubframesPerFrame; ++s) m.AdvanceSubframe();
+        for (int f = 0; f < 10 * m.Timing().FramesPerPeriod; ++f) {
+            for (int s = 0; s < m.Timing().SubframesPerFrame; ++s) m.AdvanceSubframe();
             m.EndFrame();
         }
-        EXPECT_NEAR(m.Angle, x, 1e-5 * peak) << c.T << " " << c.Depth;
-        EXPECT_NEAR(m.AngVelocity, v, 1e-5 * peak) << c.T << " " << c.Depth;
-        EXPECT_EQ(m.Records.Index, 10);
+        EXPECT_NEAR(m.Motion().Angle, x, 1e-5 * peak) << c.T << " " << c.Depth;
+        EXPECT_NEAR(m.Motion().AngVelocity, v, 1e-5 * peak) << c.T << " " << c.Depth;
+        EXPECT_EQ(m.Records().Index, 10);
     }
 }
 
@@ -69,64 +71,106 @@ TEST(GorvelModel, SkipFollowsTheMonodromyAndStopsAtTheBreak) {
     Gorvel::Model m = Make(" 0.5", " 25.0", " 15.0", true);
     const Core::Matrix2 p = Monodromy(m);
     ASSERT_TRUE(m.SkipPeriods(1));
-    EXPECT_NEAR(m.Angle, p.A11 * m.InitAngle, 1e-4 * m.InitAngle);
-    EXPECT_EQ(m.InertiaState, Gorvel::Inertia::Large);
+    EXPECT_NEAR(m.Motion().Angle, p.A11 * m.InitAngle(), 1e-4 * m.InitAngle());
+    EXPECT_EQ(m.InertiaState(), Gorvel::Inertia::Large);
     // Parametric resonance without friction: the first instability interval.
     Gorvel::Model resonant = Make(" 0.5", " 40.0", " 15.0", false);
     ASSERT_GT(std::fabs(Monodromy(resonant).Trace()), 2);
     EXPECT_FALSE(resonant.SkipPeriods(200));
-    EXPECT_TRUE(resonant.Broken);
-    EXPECT_LE(std::fabs(resonant.Angle), 6);
+    EXPECT_TRUE(resonant.Broken());
+    EXPECT_LE(std::fabs(resonant.Motion().Angle), 6);
 }
 
 TEST(GorvelModel, VelocityJumpsOnlyWhenTheInertiaChanges) {
     Gorvel::Model m = Make(" 0.5", " 25.0", " 15.0", true, " 20.0", " 1.0");
-    m.ManualMode = true;
     m.ToggleInertia(); // weights in by hand, early in the period
-    const double afterHand = m.AngVelocity;
-    EXPECT_NEAR(afterHand, m.InitAngVelocity * 1.25 / 0.75, 1e-12);
-    m.ManualMode = false;
-    for (int f = 0; f < m.Timing.FramesPerPeriod / 2; ++f) m.EndFrame(); // the timed mid-period switch
-    EXPECT_EQ(m.AngVelocity, afterHand);
-    EXPECT_EQ(m.InertiaState, Gorvel::Inertia::Small);
+    const double afterHand = m.Motion().AngVelocity;
+    EXPECT_NEAR(afterHand, m.InitAngVelocity() * 1.25 / 0.75, 1e-12);
+    for (int f = 0; f < m.Timing().FramesPerPeriod / 2; ++f) m.EndFrame(false); // the timed mid-period switch
+    EXPECT_EQ(m.Motion().AngVelocity, afterHand);
+    EXPECT_EQ(m.InertiaState(), Gorvel::Inertia::Small);
+}
+
+// Every view and the tutorial rely on the model for this: a start from rest shows its deflection on its side at once.
+TEST(GorvelModel, ARestartFromRestNotesTheDeflectionAsATurningAngle) {
+    for (const char* angle : {" 20.0", " -20.0"}) {
+        Gorvel::Model m = Make(" 0.5", " 25.0", " 15.0", true, angle);
+        ASSERT_TRUE(m.SkipPeriods(3));
+        m.Restart();
+        const Core::TurningAngles& t = m.Motion().Turning;
+        EXPECT_EQ(angle[1] == '-' ? t.HaveNegative : t.HavePositive, true) << angle;
+        EXPECT_EQ(angle[1] == '-' ? t.HavePositive : t.HaveNegative, false) << angle;
+        EXPECT_EQ(angle[1] == '-' ? t.Negative : t.Positive, m.InitAngle()) << angle;
+    }
+    Gorvel::Model moving = Make(" 0.5", " 25.0", " 15.0", true, " 20.0", " 0.3");
+    moving.Restart();
+    EXPECT_FALSE(moving.Motion().Turning.HavePositive || moving.Motion().Turning.HaveNegative);
+}
+
+// The spectrum's replay counts its frames and periods and leaves the records and the checkpoint alone; a resume can
+// keep the weights in where they were at the period start, with the velocity kept there.
+TEST(GorvelModel, AReplayCountsWithoutRecordsAndAResumeKeepsTheWeightsItIsGiven) {
+    Gorvel::Model m = Make(" 0.5", " 25.0", " 15.0", true, " 20.0", " 1.0");
+    m.StartReplay(0.3, -0.2);
+    EXPECT_EQ(m.Motion().Angle, 0.3);
+    EXPECT_EQ(m.InertiaState(), Gorvel::Inertia::Large);
+    int periods = 0;
+    for (int f = 0; f < 2 * m.Timing().FramesPerPeriod; ++f) periods += m.EndReplayFrame() ? 1 : 0;
+    EXPECT_EQ(periods, 2);
+    EXPECT_EQ(m.Motion().PeriodCount, 2);
+    EXPECT_EQ(m.Records().Index, 0);
+    EXPECT_EQ(m.Motion().SavedAngle, m.InitAngle());
+    m.Resume(Gorvel::Inertia::Small);
+    EXPECT_EQ(m.InertiaState(), Gorvel::Inertia::Small);
+    EXPECT_EQ(m.InverseInertia(), m.Values().InvOneMinusDepth);
+    EXPECT_EQ(m.Motion().AngVelocity, m.InitAngVelocity()); // no jump: the kept velocity belongs to the weights in
 }
 
 TEST(GorvelModel, CappedLookAheadStopsJustPastTheLimit) {
     Gorvel::Model m = Make(" 0.5", " 40.0", " 15.0", false);
-    m.PrecomputeMaximaCapped(500);
-    EXPECT_GT(m.RunMaxAngle, 6);
-    EXPECT_LT(m.RunMaxAngle, 6.5);
-    EXPECT_GT(m.RunMaxAngleDeg, 343.7);
+    m.LookAheadCapped(500);
+    EXPECT_GT(m.LastMaxima().Angle, 6);
+    EXPECT_LT(m.LastMaxima().Angle, 6.5);
+    EXPECT_GT(m.LastMaxima().AngleDeg, 343.7);
 }
 
-TEST(GorvelModel, RecomputeModelResetsTheCounters) {
+TEST(GorvelModel, ApplyResetsTheCounters) {
+    Gorvel::Session s;
+    s.InitDefaults();
     Gorvel::Model m = Make(" 0.5", " 25.0", " 15.0", true);
     m.SkipPeriods(5);
-    m.RecomputeModel();
-    EXPECT_EQ(m.PeriodCount, 0);
-    EXPECT_EQ(m.SavedPeriodCount, 0);
-    EXPECT_EQ(m.SavedOscCount, 0);
-    EXPECT_EQ(m.Records.Top, 0);
+    m.Apply(s);
+    EXPECT_EQ(m.Motion().PeriodCount, 0);
+    EXPECT_EQ(m.Motion().SavedPeriodCount, 0);
+    EXPECT_EQ(m.Motion().SavedOscCount, 0);
+    EXPECT_EQ(m.Records().Top, 0);
 }
 
 // A desktop that writes decimals with a comma computes with the same numbers: the period 0,5 is 0.5.
 TEST(GorvelModel, DefaultsAreTheSameModelInEveryLocale) {
-    ExpectSameDefaultsInEveryLocale<Gorvel::Model>([](const Gorvel::Model& m) {
-        return std::vector<double>{m.Depth,
-                                   m.ExcitationPeriod,
-                                   m.StiffnessCoef,
-                                   m.DampingCoef,
-                                   m.NaturalFreqMean,
-                                   m.BoundaryCoef,
-                                   m.InitAngle,
-                                   m.InitAngVelocity,
-                                   m.Options.CustomMaxAngle,
-                                   m.Options.CustomMaxAngVelocity};
+    ExpectSameInEveryLocale([] {
+        Gorvel::Session s;
+        s.InitDefaults();
+        Gorvel::Model m;
+        m.InitDefaults(s);
+        return std::vector<double>{m.Depth(),
+                                   m.ExcitationPeriod(),
+                                   m.StiffnessCoef(),
+                                   m.DampingCoef(),
+                                   m.Values().NaturalFreqMean,
+                                   m.Values().BoundaryCoef,
+                                   m.InitAngle(),
+                                   m.InitAngVelocity(),
+                                   s.Options.CustomMaxAngle,
+                                   s.Options.CustomMaxAngVelocity};
     });
     const LocaleScope comma(LocaleScope::German);
-    const auto m = AtDefaults<Gorvel::Model>();
-    EXPECT_EQ(m.ExcitationPeriodText, " 0,5");
-    EXPECT_EQ(m.ExcitationPeriod, 0.5);
+    Gorvel::Session s;
+    s.InitDefaults();
+    Gorvel::Model m;
+    m.InitDefaults(s);
+    EXPECT_EQ(s.ExcitationPeriodText, " 0,5");
+    EXPECT_EQ(m.ExcitationPeriod(), 0.5);
 }
 
 } // namespace

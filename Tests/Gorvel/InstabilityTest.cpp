@@ -3,6 +3,7 @@
 // by the ratio of the moments of inertia.
 #include "Gorvel/Instability.h"
 #include "Gorvel/GORVEL1.h"
+#include "Gorvel/Session.h"
 
 #include <gtest/gtest.h>
 
@@ -191,18 +192,19 @@ std::vector<std::string> Thresholds(const std::string& text) {
 
 // The motion the model runs from the offered start, over a few periods: its widest swing.
 double ModelSwing(const Gorvel::PanelInput& in, const std::string& velocity) {
+    Gorvel::Session s;
+    s.InitDefaults();
+    s.ExcitationPeriodText = in.PeriodText;
+    s.DepthText = in.DepthText;
+    s.QualityText = in.QualityText;
+    s.FrictionOn = in.FrictionOn;
+    s.InitAngleText = in.AngleText;
+    s.InitVelocityText = " " + velocity;
     Gorvel::Model m;
-    m.InitDefaults();
-    m.ExcitationPeriodText = in.PeriodText;
-    m.DepthText = in.DepthText;
-    m.QualityText = in.QualityText;
-    m.FrictionOn = in.FrictionOn;
-    m.InitAngleText = in.AngleText;
-    m.InitVelocityText = " " + velocity;
-    m.RecomputeModel();
+    m.InitDefaults(s);
     m.Restart();
-    m.PrecomputeMaximaCapped(4);
-    return m.RunMaxAngle;
+    m.LookAheadCapped(4);
+    return m.LastMaxima().Angle;
 }
 
 TEST(GorvelInstability, TheSteadyStartOfferedIsOneTheModelFollows) {

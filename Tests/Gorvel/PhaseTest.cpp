@@ -22,13 +22,13 @@ struct GorvelPhase : LabTest::ViewHarness<Gorvel::Program> {
     // The model's texts, taken as the Settings dialog takes them.
     void Set(const char* period, const char* depth, const char* quality, bool friction, const char* angle,
              const char* velocity) {
-        P.M.ExcitationPeriodText = period;
-        P.M.DepthText = depth;
-        P.M.QualityText = quality;
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = velocity;
-        P.M.RecomputeModel();
+        P.S.ExcitationPeriodText = period;
+        P.S.DepthText = depth;
+        P.S.QualityText = quality;
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = velocity;
+        ApplySettings(P.S, P.M);
         NewModel = true;
     }
     bool NewModel = false;
@@ -47,7 +47,7 @@ struct GorvelPhase : LabTest::ViewHarness<Gorvel::Program> {
             OpenPhase();
             return;
         }
-        if (NewModel) P.M.LastFormCode = Core::FormCode::St;
+        if (NewModel) P.S.LastFormCode = Core::FormCode::St;
         NewModel = false;
         P.Windows.Get("Syst")->findChild<QAction*>("Mnu_Phase")->trigger();
         Settle();
@@ -58,7 +58,7 @@ struct GorvelPhase : LabTest::ViewHarness<Gorvel::Program> {
         for (int i = 0; i < n; ++i) Phase->StepOnce();
     }
     bool SpectrumEnabled() const { return Phase->Action("Mnu_Spectrum")->isEnabled(); }
-    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(P.M.Colors.*slot); }
+    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(P.S.Colors.*slot); }
     // Whether the plane shows the colour within a pixel of the state.
     bool PlaneShows(double angle, double velocity, const QColor& color) const {
         const QPointF p = Phase->Plane().PixelOf(angle, velocity);
@@ -73,18 +73,18 @@ struct GorvelPhase : LabTest::ViewHarness<Gorvel::Program> {
 struct ExactPeriod {
     const Gorvel::Model& M;
     int Rows;
-    GorvelTest::Exact E{.Phi = M.Angle, .V = M.AngVelocity};
+    GorvelTest::Exact E{.Phi = M.Motion().Angle, .V = M.Motion().AngVelocity};
     int Row = 0;
     bool In = false;
     void Next() {
-        const double j = In ? 1 - M.Depth : 1 + M.Depth;
-        E.Run(M.StiffnessCoef / j, M.DampingCoef / j, Core::TwoPi / Rows);
+        const double j = In ? 1 - M.Depth() : 1 + M.Depth();
+        E.Run(M.StiffnessCoef() / j, M.DampingCoef() / j, Core::TwoPi / Rows);
         ++Row;
         if (Row == Rows / 2) {
-            E.V *= (1 + M.Depth) / (1 - M.Depth);
+            E.V *= (1 + M.Depth()) / (1 - M.Depth());
             In = true;
         } else if (Row == Rows) {
-            E.V *= (1 - M.Depth) / (1 + M.Depth);
+            E.V *= (1 - M.Depth()) / (1 + M.Depth());
             In = false;
             Row = 0;
         }
@@ -92,7 +92,7 @@ struct ExactPeriod {
 };
 
 TEST_F(GorvelPhase, TheTrajectoryItsJumpsAndTheSectionReadOutFollowTheExactMotion) {
-    P.M.Options.ShowPoincare = true;
+    P.S.Options.ShowPoincare = true;
     OpenPhase();
     const Gorvel::Model& m = P.M;
     EXPECT_EQ(Phase->PeriodsShown(), 10);
@@ -103,69 +103,70 @@ TEST_F(GorvelPhase, TheTrajectoryItsJumpsAndTheSectionReadOutFollowTheExactMotio
         exact.Next();
         exact.Next();
         Ticks(1);
-        ASSERT_NEAR(m.Angle, exact.E.Phi, 1e-7) << tick;
-        ASSERT_NEAR(m.AngVelocity, exact.E.V, 1e-7) << tick;
+        ASSERT_NEAR(m.Motion().Angle, exact.E.Phi, 1e-7) << tick;
+        ASSERT_NEAR(m.Motion().AngVelocity, exact.E.V, 1e-7) << tick;
         // At the period's end the jump lies over the point.
         if (exact.Row != 0) {
-            EXPECT_TRUE(PlaneShows(m.Angle, m.AngVelocity, Slot(&Core::Palette::PhaseSectionColor))) << tick;
+            EXPECT_TRUE(PlaneShows(m.Motion().Angle, m.Motion().AngVelocity, Slot(&Core::Palette::PhaseSectionColor)))
+                << tick;
         }
     }
     // The weights moved in at half the period: the velocity jumped by (1 + m) / (1 - m), drawn as a vertical line.
-    EXPECT_EQ(m.InertiaState, Gorvel::Inertia::Large); // and out again at the period's end
-    EXPECT_EQ(m.PeriodCount, 1);
-    const double a = m.Records.At(Gorvel::HalfPeriodAngles, 0);
-    const double v1 = m.Records.At(Gorvel::HalfPeriodVelocities, 0),
-                 v2 = m.Records.At(Gorvel::HalfPeriodVelocitiesAfter, 0);
-    EXPECT_NEAR(v2, v1 * (1 + m.Depth) / (1 - m.Depth), 1e-5);
+    EXPECT_EQ(m.InertiaState(), Gorvel::Inertia::Large); // and out again at the period's end
+    EXPECT_EQ(m.Motion().PeriodCount, 1);
+    const double a = m.Records().At(Gorvel::HalfPeriodAngles, 0);
+    const double v1 = m.Records().At(Gorvel::HalfPeriodVelocities, 0),
+                 v2 = m.Records().At(Gorvel::HalfPeriodVelocitiesAfter, 0);
+    EXPECT_NEAR(v2, v1 * (1 + m.Depth()) / (1 - m.Depth()), 1e-5);
     EXPECT_TRUE(PlaneShows(a, (v1 + v2) / 2, Slot(&Core::Palette::VelocityColor)));
     // The read-out shows the state after the period's switch, in degrees and natural units.
     EXPECT_EQ(Text("Label_Poinc_Angle"), Core::Format(exact.E.Phi * Core::DegPerRad, "##0.0#"));
-    EXPECT_EQ(Text("Label_Poinc_Vel"), Core::Format(exact.E.V * m.ExcitationFrequency, "#0.0##"));
+    EXPECT_EQ(Text("Label_Poinc_Vel"), Core::Format(exact.E.V * m.ExcitationFrequency(), "#0.0##"));
     EXPECT_TRUE(Phase->Find("Label_Poinc_Angle")->isVisibleTo(Phase));
-    EXPECT_NEAR(m.Records.At(Gorvel::PoincareVelocitiesAfter, 0), exact.E.V, 1e-5);
+    EXPECT_NEAR(m.Records().At(Gorvel::PoincareVelocitiesAfter, 0), exact.E.V, 1e-5);
 }
 
 TEST_F(GorvelPhase, TheHistoryShowsBothJumpsOfEveryRecordWhenThePlaneIsDrawnAnew) {
-    P.M.Options.ShowHistory = true;
-    P.M.Options.SpeedValue = 2;
+    P.S.Options.ShowHistory = true;
+    P.S.Options.SpeedValue = 2;
     OpenPhase();
     const Gorvel::Model& m = P.M;
     Ticks(3 * Phase->RowsPerPeriod() / 2); // three periods
-    ASSERT_EQ(m.Records.Index, 3);
+    ASSERT_EQ(m.Records().Index, 3);
     Click("Command_Erase");
     const QColor poincare = Slot(&Core::Palette::PoincareColor);
     for (int i = 0; i < 3; ++i) {
         for (Gorvel::RecordChannel angle : {Gorvel::PoincareAngles, Gorvel::HalfPeriodAngles}) {
-            const double v = (m.Records.At(angle + 1, i) + m.Records.At(angle + 2, i)) / 2;
-            EXPECT_TRUE(PlaneShows(m.Records.At(angle, i), v, poincare)) << i;
+            const double v = (m.Records().At(angle + 1, i) + m.Records().At(angle + 2, i)) / 2;
+            EXPECT_TRUE(PlaneShows(m.Records().At(angle, i), v, poincare)) << i;
         }
     }
 }
 
 TEST_F(GorvelPhase, APeriodIsExactlyOnePeriodAfterEraseOrRestartInMidPeriod) {
-    P.M.Options.SpeedValue = 2;
-    P.M.Options.AfterFullMode = Core::AfterFull::Pause;
+    P.S.Options.SpeedValue = 2;
+    P.S.Options.AfterFullMode = Core::AfterFull::Pause;
     OpenPhase();
     const Gorvel::Model& m = P.M;
     const int rows = Phase->RowsPerPeriod();
     for (const char* command : {"Command_Erase", "Command_Rest"}) {
         Ticks(rows / 4 + 3); // past the half period's switch (a tick is two rows)
-        ASSERT_EQ(m.InertiaState, Gorvel::Inertia::Small);
+        ASSERT_EQ(m.InertiaState(), Gorvel::Inertia::Small);
         Click(command);
         FinishGlide();
         if (Phase->SystRunning()) Click("Command_Go");
-        EXPECT_EQ(m.InertiaState, Gorvel::Inertia::Large) << command;
-        EXPECT_EQ(m.FrameCount, 0) << command;
-        const std::int64_t start = m.PeriodCount;
+        EXPECT_EQ(m.InertiaState(), Gorvel::Inertia::Large) << command;
+        EXPECT_EQ(m.Motion().FrameCount, 0) << command;
+        const std::int64_t start = m.Motion().PeriodCount;
         ExactPeriod exact{m, rows};
         for (int r = 0; r < rows; ++r) exact.Next();
         Ticks(rows / 2 - 1);
-        EXPECT_EQ(m.PeriodCount, start) << command;
-        EXPECT_EQ(m.FrameCount, rows - 2) << command;
+        EXPECT_EQ(m.Motion().PeriodCount, start) << command;
+        EXPECT_EQ(m.Motion().FrameCount, rows - 2) << command;
         Ticks(1);
-        EXPECT_EQ(m.PeriodCount, start + 1) << command;
-        EXPECT_NEAR(m.SavedAngle, exact.E.Phi, 1e-6) << command;
-        EXPECT_NEAR(m.SavedAngVelocity, exact.E.V, 1e-6) << command;
+        EXPECT_EQ(m.Motion().PeriodCount, start + 1) << command;
+        EXPECT_NEAR(m.Motion().SavedAngle, exact.E.Phi, 1e-6) << command;
+        EXPECT_NEAR(m.Motion().SavedAngVelocity, exact.E.V, 1e-6) << command;
     }
 }
 
@@ -191,23 +192,24 @@ TEST_F(GorvelPhase, APeriodicOrSteadyMotionEnablesTheSpectrum) {
         if (Phase == nullptr) OpenPhase();
         Leave();
         Set(c.Period, c.Depth, c.Quality, c.Friction, c.Angle, "0");
-        P.M.Options.SpeedValue = 2;
+        P.S.Options.SpeedValue = 2;
         Reopen();
         ASSERT_FALSE(SpectrumEnabled()) << c.Name;
-        const std::int64_t end = P.M.PeriodCount + c.Periods;
-        while (P.M.PeriodCount < end && !P.M.Broken) Ticks(1);
-        EXPECT_EQ(P.M.PeriodicFromStart, c.FromStart) << c.Name;
-        EXPECT_EQ(P.M.SteadyReached, c.Steady) << c.Name;
+        const std::int64_t end = P.M.Motion().PeriodCount + c.Periods;
+        while (P.M.Motion().PeriodCount < end && !P.M.Broken()) Ticks(1);
+        EXPECT_EQ(P.M.PeriodicFromStart(), c.FromStart) << c.Name;
+        EXPECT_EQ(P.M.SteadyReached(), c.Steady) << c.Name;
         EXPECT_EQ(SpectrumEnabled(), c.FromStart || c.Steady) << c.Name;
     }
     // Manual mode ends the tests and disables the menu; Restart clears the flags too.
     Leave();
-    P.M.SteadyReached = true;
+    P.M.MarkPeriodicFromStart();
     Reopen();
     EXPECT_TRUE(SpectrumEnabled());
     Phase->findChild<QCheckBox*>("Check_Manl")->click();
-    EXPECT_TRUE(P.M.ManualMode);
-    EXPECT_FALSE(P.M.SteadyReached);
+    EXPECT_TRUE(P.S.ManualMode);
+    EXPECT_FALSE(P.M.SteadyReached());
+    EXPECT_FALSE(P.M.PeriodicFromStart());
     EXPECT_FALSE(SpectrumEnabled());
 }
 
@@ -224,14 +226,14 @@ TEST_F(GorvelPhase, ANewModelGetsItsTimeScaleFromThePeriodAtMostFifty) {
     OpenPhase();
     Leave();
     Set("0.01", "25", "15", true, "20", "0");
-    P.M.Options.SpeedValue = -30;
+    P.S.Options.SpeedValue = -30;
     Reopen();
     EXPECT_EQ(Phase->PeriodsShown(), 50);
     EXPECT_GE(Phase->RowsPerPeriod(), 2);
-    EXPECT_EQ(P.M.Timing.StepsPerSubframe, 50 * 6 * 129);
+    EXPECT_EQ(P.M.Timing().StepsPerSubframe, 50 * 6 * 129);
     Ticks(1);
-    EXPECT_TRUE(std::isfinite(P.M.Angle));
-    EXPECT_EQ(P.M.FrameCount, 2);
+    EXPECT_TRUE(std::isfinite(P.M.Motion().Angle));
+    EXPECT_EQ(P.M.Motion().FrameCount, 2);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Gorvel/Program.h"
 #include "Tests/Gorvel/ExactMotion.h"
 #include "Tests/Lab/PlotsHarness.h"
+#include "Tests/LocaleScope.h"
 
 #include "Common/Toolkit/Look.h"
 
@@ -42,7 +43,7 @@ TEST_F(PlotsTest, TheCurvesFollowTheExactMotionAndTheVelocityJumpsWhenTheWeights
     const double depth = 0.25, T = 0.5, Q = 15, column = 2 * Core::Pi / 46;
     const int half = View->AngleChart().HalfHeight();
     const QColor blue(0, 0, 255);
-    GorvelTest::Exact e{.Phi = m.InitAngle, .V = m.InitAngVelocity};
+    GorvelTest::Exact e{.Phi = m.InitAngle(), .V = m.InitAngVelocity()};
     for (int x = 1; x <= 23; ++x) {
         Steps(1);
         e.Run(T * T / (1 + depth), T / Q / (1 + depth), column);
@@ -51,7 +52,7 @@ TEST_F(PlotsTest, TheCurvesFollowTheExactMotionAndTheVelocityJumpsWhenTheWeights
     }
     // The jump at column 23: the angular momentum is kept, so the velocity grows by (1 + m) / (1 - m).
     const double before = e.V * View->PxPerVel(), after = before * (1 + depth) / (1 - depth);
-    EXPECT_NEAR(m.AngVelocity * View->PxPerVel(), after, 0.5);
+    EXPECT_NEAR(m.Motion().AngVelocity * View->PxPerVel(), after, 0.5);
     EXPECT_TRUE(Shows(View->VelocityChart(), 23, (before + after) / 2, Slot(&Core::Palette::VelocityColor), 0));
     Steps(1);
     EXPECT_TRUE(Shows(View->AngleChart(), 24, -depth * half, blue, 0));
@@ -61,29 +62,31 @@ TEST_F(PlotsTest, TheCurvesFollowTheExactMotionAndTheVelocityJumpsWhenTheWeights
 
 TEST_F(PlotsTest, ManualSwitchingDrawsTheJumpWhereTheSweepStandsAndLeavesNoRecords) {
     Open();
+    Gorvel::Session& s = P.S;
     Gorvel::Model& m = P.M;
     Steps(3);
-    m.ManualMode = true;
+    s.ManualMode = true;
     Steps(30); // past the half period: no timed switch
-    EXPECT_EQ(m.InertiaState, Gorvel::Inertia::Large);
-    const double before = m.AngVelocity * View->PxPerVel();
+    EXPECT_EQ(m.InertiaState(), Gorvel::Inertia::Large);
+    const double before = m.Motion().AngVelocity * View->PxPerVel();
     View->SwitchByHand();
-    EXPECT_EQ(m.InertiaState, Gorvel::Inertia::Small);
+    EXPECT_EQ(m.InertiaState(), Gorvel::Inertia::Small);
     EXPECT_EQ(Caption("Command_Manl"), "<--  -->");
-    const double after = m.AngVelocity * View->PxPerVel();
+    const double after = m.Motion().AngVelocity * View->PxPerVel();
     EXPECT_NEAR(after, before * 1.25 / 0.75, 1e-9);
     EXPECT_TRUE(Shows(View->VelocityChart(), 33, (before + after) / 2, Slot(&Core::Palette::VelocityColor), 0));
     Steps(13);
     EXPECT_EQ(Text("Label_Time"), "1"); // the period is still counted
-    EXPECT_EQ(m.Records.Index, 0);
+    EXPECT_EQ(m.Records().Index, 0);
 }
 
 TEST_F(PlotsTest, ScalesHaveTheirFloorAndCustomScalesShowTheValueAsItIs) {
     Open();
+    Gorvel::Session& s = P.S;
     Gorvel::Model& m = P.M;
-    EXPECT_EQ(Text("Label_Ang"), Core::Format(m.RunMaxAngleDeg, "###"));
+    EXPECT_EQ(Text("Label_Ang"), Core::Format(m.LastMaxima().AngleDeg, "###"));
     // The motion has died away: both labels of the angle show the floor, and nothing divides by zero.
-    m.SavedAngle = m.SavedAngVelocity = 0;
+    m.LookAheadFrom(0, 0, 1); // the checkpoint at rest
     Click("Command_Erase");
     const double floor = 0.1 * Core::Pi / 180, half = View->AngleChart().HalfHeight();
     EXPECT_EQ(Text("Label_Ang"), "0.1");
@@ -95,9 +98,9 @@ TEST_F(PlotsTest, ScalesHaveTheirFloorAndCustomScalesShowTheValueAsItIs) {
     Click("Command_Go");
     EXPECT_TRUE(Shows(View->AngleChart(), View->AngleChart().At(), 0, Slot(&Core::Palette::AngleColor), 0));
 
-    m.Options.AutoScale = false;
-    m.Options.CustomMaxAngle = float(1.4 * Core::Pi / 180);
-    m.Options.CustomMaxAngVelocity = 12;
+    s.Options.AutoScale = false;
+    s.Options.CustomMaxAngle = float(1.4 * Core::Pi / 180);
+    s.Options.CustomMaxAngVelocity = 12;
     Click("Command_Erase");
     EXPECT_EQ(Text("Label_Ang"), "1.4");
     EXPECT_EQ(Text("Label_AngN"), "-1.4");
@@ -110,15 +113,18 @@ TEST_F(PlotsTest, TheTimeScaleIsChosenFromThePeriodAndTypedWithinItsRange) {
         double Period;
         int Periods;
     };
+    Gorvel::Session& s = P.S;
     Gorvel::Model& m = P.M;
     for (const Row& r : {Row{0.5, 16}, Row{0.59, 16}, Row{0.6, 20}, Row{1, 12}, Row{1.5, 8}, Row{3, 4}}) {
-        m.ExcitationPeriod = r.Period;
-        m.ExcitationFrequency = 1 / r.Period;
-        EXPECT_EQ(Gorvel::Plots::TimeScaleFor(m), r.Periods) << r.Period;
+        Gorvel::Session at = s;
+        at.ExcitationPeriodText = " " + PointText(r.Period);
+        Gorvel::Model model;
+        model.InitDefaults(at);
+        EXPECT_EQ(Gorvel::Plots::TimeScaleFor(model), r.Periods) << r.Period;
     }
     Open();
-    m.ExcitationPeriodText = " 1";
-    m.RecomputeModel();
+    s.ExcitationPeriodText = " 1";
+    ApplySettings(s, m);
     ComeBackChanged();
     EXPECT_EQ(View->PeriodsShown(), 12);
     EXPECT_EQ(Caption("Command_Go"), "Start");
@@ -132,14 +138,14 @@ TEST_F(PlotsTest, TheTimeScaleIsChosenFromThePeriodAndTypedWithinItsRange) {
     EXPECT_EQ(View->TimeScale().Box()->text().toStdString(), " 30");
     EnterTimeScale("11");
     EXPECT_EQ(View->ColumnsPerPeriod(), 66); // 737 \ 11 = 67, even: 66
-    EXPECT_EQ(m.Timing.FramesPerPeriod, 66);
-    EXPECT_EQ(m.Timing.StepsPerSubframe, 11 * 3 * (9 + 40)); // speed -10
+    EXPECT_EQ(m.Timing().FramesPerPeriod, 66);
+    EXPECT_EQ(m.Timing().StepsPerSubframe, 11 * 3 * (9 + 40)); // speed -10
 }
 
 // A sweep of two periods in each after-full mode: pause, erase and go on, draw over.
 TEST_F(PlotsTest, AFullSweepPausesErasesOrDrawsOverAsTheModeSays) {
     Open();
-    Gorvel::Model& m = P.M;
+    Gorvel::Session& s = P.S;
     EnterTimeScale("2");
     const int columns = View->ColumnsPerPeriod(), width = View->PlotWidth();
     auto sweep = [&] {
@@ -155,20 +161,20 @@ TEST_F(PlotsTest, AFullSweepPausesErasesOrDrawsOverAsTheModeSays) {
         }
         return false;
     };
-    m.Options.AfterFullMode = Core::AfterFull::Pause;
+    s.Options.AfterFullMode = Core::AfterFull::Pause;
     sweep();
     EXPECT_FALSE(View->SystRunning());
     EXPECT_EQ(Text("Label_Time"), "2");
     EXPECT_TRUE(drawnAt(width - 1));
 
-    m.Options.AfterFullMode = Core::AfterFull::EraseAndGoOn;
+    s.Options.AfterFullMode = Core::AfterFull::EraseAndGoOn;
     sweep();
     EXPECT_TRUE(RunUntil([&] { return View->AngleChart().At() == columns; }));
     EXPECT_TRUE(View->SystRunning());
     EXPECT_FALSE(drawnAt(width - 1)); // erased: only the first period of the new sweep is on the charts
     EXPECT_EQ(Text("Label_Time"), "5");
 
-    m.Options.AfterFullMode = Core::AfterFull::DrawOver;
+    s.Options.AfterFullMode = Core::AfterFull::DrawOver;
     EXPECT_TRUE(RunUntil([&] { return View->AngleChart().At() == 1; }));
     EXPECT_TRUE(View->SystRunning());
     EXPECT_TRUE(drawnAt(width - 1)); // the old sweep stays under the new one
@@ -177,25 +183,26 @@ TEST_F(PlotsTest, AFullSweepPausesErasesOrDrawsOverAsTheModeSays) {
 
 TEST_F(PlotsTest, SkipGoesOnFromTheLeftEdgeAndABreakStopsAtThePeriodStart) {
     Open();
+    Gorvel::Session& s = P.S;
     Gorvel::Model& m = P.M;
     Steps(5);
     Click("Command_Skip");
     EXPECT_EQ(Text("Label_Time"), "10");
     EXPECT_EQ(View->AngleChart().At(), 0);
-    EXPECT_EQ(m.SavedPeriodCount, 10);
+    EXPECT_EQ(m.Motion().SavedPeriodCount, 10);
     EXPECT_EQ(Text("Label_Pos"), "");
 
     // Growing without friction until the angle passes 6 rad.
-    m.FrictionOn = false;
-    m.InitAngleText = " 150";
-    m.RecomputeModel();
+    s.FrictionOn = false;
+    s.InitAngleText = " 150";
+    ApplySettings(s, m);
     Click("Command_Rest");
     Click("Command_Go");
     EXPECT_TRUE(RunUntil([&] { return !View->SystRunning(); }, 600000));
-    EXPECT_TRUE(m.Broken);
+    EXPECT_TRUE(m.Broken());
     EXPECT_FALSE(View->Button("Command_Go")->isEnabled());
-    EXPECT_EQ(m.Angle, m.SavedAngle);
-    EXPECT_LE(std::fabs(m.Angle), Gorvel::BreakLimit);
+    EXPECT_EQ(m.Motion().Angle, m.Motion().SavedAngle);
+    EXPECT_LE(std::fabs(m.Motion().Angle), Gorvel::BreakLimit);
     ASSERT_FALSE(Boxes.Shown.empty());
     EXPECT_EQ(Boxes.Shown.back().Text, Gorvel::WarnBroken().Text);
 }

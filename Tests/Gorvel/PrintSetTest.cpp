@@ -71,7 +71,7 @@ TEST_F(GorvelPrint, EachCountBoxRefusesALetterUnderItsOwnTitle) {
 TEST_F(GorvelPrint, DataFileFollowsTheHalfPeriodsAndTheirJumpsAlsoOnASecondGoAndFromALaterPeriod) {
     const double t = 0.5, m = 0.25, q = 15;
     const Motion start{20 * Core::RadPerDeg, 0};
-    const double shownAngle = P.M.Angle;
+    const double shownAngle = P.M.Motion().Angle;
     for (int begin : {0, 0, 5}) {
         if (begin > 0) EnterCount(*this, "Text_Begin", begin);
         const LabTest::Rows rows = WriteFile("parres" + std::to_string(begin) + ".dat");
@@ -94,7 +94,7 @@ TEST_F(GorvelPrint, DataFileFollowsTheHalfPeriodsAndTheirJumpsAlsoOnASecondGoAnd
             EXPECT_NEAR(row[4], t * t * row[1] * row[1], 1e-6 * (1 + row[4])) << row[0];
         }
     }
-    EXPECT_EQ(P.M.Angle, shownAngle) << "the view keeps its state";
+    EXPECT_EQ(P.M.Motion().Angle, shownAngle) << "the view keeps its state";
 }
 
 // What each motion prints: More only while the next interval fits the scales, and the parameters at rest.
@@ -109,7 +109,7 @@ TEST_F(GorvelPrint, MoreFollowsTheNextIntervalAndRestWritesZeros) {
 }
 
 TEST_F(GorvelPrint, AllFourPlotsGoOnOneSheetWithTheirFrames) {
-    P.M.Options.ShowHistory = true;
+    P.S.Options.ShowHistory = true;
     Check("Check_Legend", true);
     Check("Check_Values", true);
     EnterCount(*this, "Text_Begin", 3);

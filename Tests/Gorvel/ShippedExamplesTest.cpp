@@ -1,6 +1,7 @@
 // The shipped example sets, run with the model: every example does what its comment tells the student to watch.
 #include "Gorvel/ExampleSet.h"
 #include "Gorvel/GORVEL1.h"
+#include "Gorvel/Session.h"
 #include "Tests/ExampleRuns.h"
 
 namespace {
@@ -9,12 +10,13 @@ using ExampleRuns::Behaviour;
 using ExampleRuns::Promise;
 
 double EnergyAtPeriodStart(const Gorvel::Model& m) {
-    return m.Energy(m.Angle, m.AngVelocity);
+    return m.Energy(m.Motion().Angle, m.Motion().AngVelocity);
 }
 
 void Check(const char* file, const std::vector<Promise>& promises) {
-    ExampleRuns::CheckShippedSet<Gorvel::Model>(std::string(VIB_SOURCE_DIR "/Gorvel/") + file, Gorvel::ExampleFormat,
-                                                Gorvel::ExampleLimits, promises, EnergyAtPeriodStart);
+    ExampleRuns::CheckShippedSet<Gorvel::Session, Gorvel::Model>(std::string(VIB_SOURCE_DIR "/Gorvel/") + file,
+                                                                 Gorvel::ExampleFormat, Gorvel::ExampleLimits, promises,
+                                                                 EnergyAtPeriodStart);
 }
 
 TEST(GorvelShippedExamples, BasicSetLeadsThroughTheIntervals) {
@@ -53,8 +55,8 @@ TEST(GorvelShippedExamples, CustomSetStartsWithAFew) {
 
 TEST(GorvelShippedExamples, EverySetGivesTheSameExamplesInEveryLocale) {
     for (const char* file : {Gorvel::BasicSetFile, Gorvel::ExtendedSetFile, Gorvel::CustomSetFile})
-        ExampleRuns::CheckSetInEveryLocale<Gorvel::Model>(std::string(VIB_SOURCE_DIR "/Gorvel/") + file,
-                                                          Gorvel::ExampleFormat, Gorvel::ExampleLimits);
+        ExampleRuns::CheckSetInEveryLocale<Gorvel::Session, Gorvel::Model>(
+            std::string(VIB_SOURCE_DIR "/Gorvel/") + file, Gorvel::ExampleFormat, Gorvel::ExampleLimits);
 }
 
 } // namespace

@@ -19,15 +19,15 @@ struct Regime {
     const char *Period, *Depth, *Quality, *Angle, *Velocity;
 };
 
-void Load(Model& m, const Regime& r) {
-    m.ExcitationPeriodText = r.Period;
-    m.DepthText = r.Depth;
-    m.FrictionOn = r.Quality != nullptr;
-    if (r.Quality) m.QualityText = r.Quality;
-    m.InitAngleText = r.Angle;
-    m.InitVelocityText = r.Velocity;
-    m.RecomputeModel();
-    m.PeriodicFromStart = true;
+void Load(Gorvel::Session& s, Model& m, const Regime& r) {
+    s.ExcitationPeriodText = r.Period;
+    s.DepthText = r.Depth;
+    s.FrictionOn = r.Quality != nullptr;
+    if (r.Quality) s.QualityText = r.Quality;
+    s.InitAngleText = r.Angle;
+    s.InitVelocityText = r.Velocity;
+    ApplySettings(s, m);
+    m.MarkPeriodicFromStart();
 }
 
 // |c_n| of the samples 0 .. N-1 of a periodic cycle, each counted once.
@@ -42,8 +42,10 @@ double DirectAmplitude(const std::vector<double>& x, int n) {
 }
 
 TEST(GorvelSpectrum, TheHarmonicsAreTheTransformOfTheCycleAndSumBackToIt) {
+    Gorvel::Session session;
+    session.InitDefaults();
     Model m;
-    m.InitDefaults();
+    m.InitDefaults(session);
     struct Case {
         Regime R;
         Core::Parity Parity;
@@ -53,8 +55,8 @@ TEST(GorvelSpectrum, TheHarmonicsAreTheTransformOfTheCycleAndSumBackToIt) {
                           Case{{" 0.52826", " 30.0", nullptr, " 40.0", " -0.6873"}, Core::Parity::Odd},
                           Case{{" 0.92323", " 35.0", nullptr, " 20.0", " 0.8986"}, Core::Parity::Even},
                           Case{{" 1.264911", " 60.0", nullptr, " 20.0", " 1.0"}, Core::Parity::Odd}}) {
-        Load(m, c.R);
-        const Gorvel::SpectrCycle cycle = Gorvel::FindSpectrCycle(m);
+        Load(session, m, c.R);
+        const Gorvel::SpectrCycle cycle = Gorvel::FindSpectrCycle(session, m);
         const auto& x = cycle.Samples.Angles;
         ASSERT_EQ(x.size(), 2081U);
         EXPECT_EQ(cycle.Parity, c.Parity) << c.R.Period;
@@ -93,9 +95,9 @@ struct GorvelSpectr : LabTest::ViewHarness<Gorvel::Program> {
 };
 
 TEST_F(GorvelSpectr, WithoutAPeriodicRegimeTheBuiltInCaseIsAnalysed) {
-    P.M.SteadyReached = P.M.PeriodicFromStart = false;
+    P.M.ForgetPeriodicity();
     Open();
-    EXPECT_EQ(P.M.ExcitationPeriodText, " 0.43");
+    EXPECT_EQ(P.S.ExcitationPeriodText, " 0.43");
     EXPECT_EQ(Text("Label_Frequency"), " 0.43");
     EXPECT_EQ(Text("Label_Angle"), " 50.0");
     EXPECT_EQ(View()->Cycle().Parity, Core::Parity::Odd);
@@ -107,24 +109,24 @@ TEST_F(GorvelSpectr, EveryActivationAnalysesTheModelAsItIsNow) {
     Open();
     // The left boundary of the first interval: with both ends of the cycle weighted by one half the first and the
     // fifteenth harmonic are 51.63 and 0.08 degrees.
-    Load(P.M, {" 0.436334", " 30.0", nullptr, " 40.0", " 0.42"});
+    Load(P.S, P.M, {" 0.436334", " 30.0", nullptr, " 40.0", " 0.42"});
     Reopen();
     EXPECT_EQ(Text("Label_Info1").substr(0, 11), "1---- 51.63");
     EXPECT_EQ(Text("Label_Info4").substr(Text("Label_Info4").size() - 11), " 15--- 0.08");
     // A frictionless harmonic motion without modulation, at T = 0.5 and then at T = 1: one cycle of the
     // fundamental, then two (the second harmonic, even).
-    Load(P.M, {" 0.5", " 0.0", nullptr, " 40.0", " 0.0"});
+    Load(P.S, P.M, {" 0.5", " 0.0", nullptr, " 40.0", " 0.0"});
     Reopen();
     EXPECT_EQ(View()->Cycle().Parity, Core::Parity::Odd);
     EXPECT_NEAR(View()->Series().Upper.Terms[0].Amplitude() * Core::DegPerRad, 40, 1e-3);
-    Load(P.M, {" 1.0", " 0.0", nullptr, " 40.0", " 0.0"});
+    Load(P.S, P.M, {" 1.0", " 0.0", nullptr, " 40.0", " 0.0"});
     Reopen();
     EXPECT_EQ(View()->Cycle().Parity, Core::Parity::Even);
     EXPECT_NEAR(View()->Series().Upper.Terms[0].Amplitude() * Core::DegPerRad, 40, 1e-3);
     EXPECT_EQ(Text("Label_UpTo"), "up to 32");
     // The scales come from the cycle, not from what another view left.
-    P.M.RunMaxAngle = P.M.RunMaxAngVelocity = 0;
-    Load(P.M, {" 0.5", " 0.0", nullptr, " 0.0", " 0.0"});
+    P.M.LookAheadFrom(0, 0, 1); // maxima of zero
+    Load(P.S, P.M, {" 0.5", " 0.0", nullptr, " 0.0", " 0.0"});
     Reopen();
     EXPECT_TRUE(std::isfinite(View()->Series().UpperScale));
     EXPECT_GT(View()->Series().UpperScale, 0);
@@ -132,8 +134,8 @@ TEST_F(GorvelSpectr, EveryActivationAnalysesTheModelAsItIsNow) {
 
 TEST_F(GorvelSpectr, TheLiveMotionReplaysTheAnalysedCycleFromItsStart) {
     // Periodic from the start, left after an odd number of periods: the live run still starts at the cycle start.
-    Load(P.M, {" 0.436334", " 30.0", nullptr, " 40.0", " 0.42"});
-    P.M.SavedAngle = -P.M.SavedAngle;
+    Load(P.S, P.M, {" 0.436334", " 30.0", nullptr, " 40.0", " 0.42"});
+    P.M.LookAheadFrom(-P.M.Motion().SavedAngle, P.M.Motion().SavedAngVelocity, 0); // the checkpoint turned over
     Open();
     Gorvel::Spectr& v = *View();
     const auto& x = v.Cycle().Samples.Angles;
@@ -144,7 +146,7 @@ TEST_F(GorvelSpectr, TheLiveMotionReplaysTheAnalysedCycleFromItsStart) {
         ASSERT_TRUE(RunUntil([&] { return v.UpperChart().At() >= k; }, 20000));
         // Sample at the same phase of the cycle (the two runs use different steps).
         const double phase = double(k % columns) / columns;
-        EXPECT_NEAR(P.M.Angle, x[std::size_t(std::lround(phase * 2080))], 2e-3) << k;
+        EXPECT_NEAR(P.M.Motion().Angle, x[std::size_t(std::lround(phase * 2080))], 2e-3) << k;
     }
     Click("Command_Go");
 }
@@ -174,7 +176,7 @@ TEST(GorvelSpectrum, TheCaptionsCountTheHarmonicsInTheirOwnWay) {
 }
 
 TEST_F(GorvelSpectr, AddNamesTheFirstHarmonicsByTheirOrdinalsAndThenCountsUpTo) {
-    P.M.SteadyReached = P.M.PeriodicFromStart = false; // the built-in odd cycle
+    P.M.ForgetPeriodicity(); // the built-in odd cycle
     Open();
     EXPECT_EQ(Caption("Command_Add"), "&Add 1-st");
     Click("Command_Add");

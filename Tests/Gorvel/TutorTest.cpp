@@ -22,11 +22,11 @@ struct GorvelTutor : LabTest::TutorHarness<Gorvel::Program> {
         Press("Command_Go");
         std::vector<double> swings;
         double most = 0;
-        std::int64_t period = P.M.PeriodCount;
+        std::int64_t period = P.M.Motion().PeriodCount;
         RunUntil([&] {
-            most = std::max(most, std::fabs(P.M.Angle) * Core::DegPerRad);
-            if (P.M.PeriodCount != period) {
-                period = P.M.PeriodCount;
+            most = std::max(most, std::fabs(P.M.Motion().Angle) * Core::DegPerRad);
+            if (P.M.Motion().PeriodCount != period) {
+                period = P.M.Motion().PeriodCount;
                 swings.push_back(most);
                 most = 0;
             }
@@ -45,7 +45,7 @@ struct GorvelTutor : LabTest::TutorHarness<Gorvel::Program> {
 enum class Claim { Decays, Steady, Grows };
 
 TEST_F(GorvelTutor, EveryPageDoesWhatItsTextSays) {
-    P.M.Options.SpeedValue = 2;
+    P.S.Options.SpeedValue = 2;
     OpenTutor();
     Press("Command_Ph_Syst");
     struct Case {
@@ -91,25 +91,25 @@ TEST_F(GorvelTutor, EveryPageDoesWhatItsTextSays) {
 }
 
 TEST_F(GorvelTutor, TheFirstPagesStayUnmodulatedAfterTheWindowComesBack) {
-    P.M.Options.SpeedValue = 2;
+    P.S.Options.SpeedValue = 2;
     OpenTutor();
     Press("Command_Ph_Syst");
     Press("Command_More");
     EXPECT_EQ(Text("Label_Frequency"), "  None");
     Press("Command_Go"); // the weights move in first
-    EXPECT_EQ(P.M.InertiaState, Gorvel::Inertia::Small);
+    EXPECT_EQ(P.M.InertiaState(), Gorvel::Inertia::Small);
     Press("Command_Exit");
     OpenTutor();
     EXPECT_EQ(PageTitle(), " 1. About the Physical System (2 of 3)");
-    EXPECT_TRUE(P.M.ManualMode);
+    EXPECT_TRUE(P.S.ManualMode);
     EXPECT_EQ(Text("Label_Amplitude"), "  None");
     // No jump for ten periods: the weights stay in once Go has moved them, and the period is that of J0 (1 - m).
     Press("Command_Go");
-    ASSERT_TRUE(RunUntil([&] { return P.M.PeriodCount == 10; }));
-    EXPECT_EQ(P.M.InertiaState, Gorvel::Inertia::Small);
-    EXPECT_EQ(P.M.Records.Top, 0);
+    ASSERT_TRUE(RunUntil([&] { return P.M.Motion().PeriodCount == 10; }));
+    EXPECT_EQ(P.M.InertiaState(), Gorvel::Inertia::Small);
+    EXPECT_EQ(P.M.Records().Top, 0);
     Press("Command_More");
-    EXPECT_FALSE(P.M.ManualMode);
+    EXPECT_FALSE(P.S.ManualMode);
 }
 
 TEST_F(GorvelTutor, TheChartsDrawTheFrictionlessIntervalsThenTheSeriesThenEachTypedQ) {

@@ -2,6 +2,8 @@
 // Boxes are answered and recorded by a seam.
 #pragma once
 
+#include "Common/Lab/FreeRotor/FreeScales.h"
+
 #include "Common/Toolkit/Boxes.h"
 
 #include <QAction>
@@ -16,6 +18,21 @@
 #include <string>
 
 namespace DialogsTest {
+
+// A simulator's session and model at their defaults, as its dialogs take them (the free pair's session with the
+// scales of the model's look-ahead, as its program starts).
+template <class Session, class Model>
+struct SimulatorAtDefaults {
+    Session S;
+    Model M;
+    SimulatorAtDefaults() {
+        S.InitDefaults();
+        if constexpr (requires { M.InitDefaults(S); })
+            M.InitDefaults(S);
+        else
+            Lab::ApplySession(S, M);
+    }
+};
 
 inline void Show(QWidget& dialog) {
     dialog.show();

@@ -32,7 +32,7 @@ struct EnergyHarness : PlotsHarness<Program> {
 
     // The view shown again after Settings changed the model.
     void ComeBackChangedTo(const char* name) {
-        SessionOf(this->P).LastFormCode = Core::FormCode::St;
+        this->P.Windows.Shared().LastFormCode = Core::FormCode::St;
         this->P.Windows.Show(name);
         this->Settle();
         this->FinishGlide();
@@ -50,9 +50,9 @@ struct EnergyHarness : PlotsHarness<Program> {
 
     // Runs until `periods` whole periods are on the clock, or the view pauses.
     void RunEnergyPeriods(int periods) {
-        const std::int64_t until = MotionOf(this->P).PeriodCount + periods;
+        const std::int64_t until = this->PeriodCount() + periods;
         if (!Energy->SystRunning()) this->Click("Command_Go");
-        this->RunUntil([&] { return MotionOf(this->P).PeriodCount >= until || !Energy->SystRunning(); }, 600000);
+        this->RunUntil([&] { return this->PeriodCount() >= until || !Energy->SystRunning(); }, 600000);
     }
     void PauseEnergy() {
         if (Energy->SystRunning()) this->Click("Command_Go");

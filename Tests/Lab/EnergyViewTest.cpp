@@ -1,19 +1,18 @@
-// The shared energy view, through the torsion simulator: the drawn energies against each other and against the free
-// oscillation, the well, the after-full modes, the scales at rest and with custom maxima.
+// The shared energy view, over the fake oscillator: the drawn energies against each other and against its closed
+// form, the after-full modes, and a jump of the energies within a column.
 #include "Tests/Lab/EnergyHarness.h"
-#include "Torsion/Energy.h"
-#include "Torsion/Program.h"
+#include "Tests/Lab/FakeProgram.h"
 
 #include <cmath>
 
 namespace {
 
-struct EnergyViewTest : LabTest::EnergyHarness<Torsion::Program> {
+struct EnergyViewTest : LabTest::EnergyHarness<LabTest::FakeProgram> {
     void Start(bool friction, const char* angle, const char* velocity) {
         P.S.FrictionOn = friction;
         P.S.InitAngleText = angle;
         P.S.InitVelocityText = velocity;
-        Lab::ApplySession(P.S, P.M);
+        P.M.Apply();
         OpenEnergy();
     }
     // Columns of a Step each; after each, `check` with the column's index.
@@ -72,12 +71,9 @@ TEST_F(EnergyViewTest, WithFrictionTheTotalFallsAsTheClosedFormSays) {
         EXPECT_NEAR(rows.Potential + rows.Kinetic, rows.Total, 1.0) << x;
         last = rows.Total;
     });
-    // dE/dt = -2 gamma phi'^2: the total is the model's own after two periods.
-    EXPECT_NEAR(
-        last,
-        std::round((P.M.Motion().Angle * P.M.Motion().Angle + P.M.Motion().AngVelocity * P.M.Motion().AngVelocity) *
-                   scale),
-        1.0);
+    // dE/dt = -4 g phi'^2: the total is the model's own after two periods, (1 + g^2) phi^2 + phi'^2.
+    const double g = std::log(2.0) / Core::TwoPi, phi = P.M.State().Angle, v = P.M.State().AngVelocity;
+    EXPECT_NEAR(last, std::round(((1 + g * g) * phi * phi + v * v) * scale), 1.0);
     EXPECT_LT(last, 0.8 * Energy->EnergyPlot().HalfHeight());
 }
 
@@ -103,68 +99,19 @@ TEST_F(EnergyViewTest, AFullSweepDrawsOverErasesOrPausesAsTheOptionSays) {
     }
 }
 
-TEST_F(EnergyViewTest, AMotionAtRestAndZeroCustomMaximaKeepFiniteScales) {
-    Start(true, " 0.0", " 0.0");
-    EXPECT_EQ(Text("Label_Max_Ang"), ".1");
-    EXPECT_EQ(Text("Label_Neg"), "0.0");
-    const double floor = 0.1 * Core::RadPerDeg;
-    EXPECT_NEAR(Energy->PxPerEnergy() * floor * floor, Energy->EnergyPlot().HalfHeight(), 1e-4);
-    PauseEnergy();
-    P.S.Options.AutoScale = false;
-    P.S.Options.CustomMaxAngle = 0;
-    P.S.Options.CustomMaxAngVelocity = 0;
-    Click("Command_Erase");
-    // Both maxima at least 0.001: the angle and velocity scales h / 0.001, the energy H / 0.001^2.
-    const int h = Energy->TimePlot().HalfHeight(), H = Energy->EnergyPlot().HalfHeight();
-    EXPECT_DOUBLE_EQ(Energy->PxPerRad(), h / 0.001);
-    EXPECT_DOUBLE_EQ(Energy->PxPerVel(), h / 0.001);
-    EXPECT_NEAR(Energy->PxPerEnergy(), H / 1e-6, 1e-3 * H / 1e-6);
-}
-
-TEST_F(EnergyViewTest, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
-    struct Case {
-        const char* Quality;
-        bool Friction;
-        int Periods;
-    };
-    for (const Case& c : {Case{" 0.1", true, 2}, Case{" 18.12", true, 7}, Case{" 22", true, 8}, Case{" 24", true, 6},
-                          Case{" 30", true, 8}, Case{" 300", true, 8}, Case{" 18.12", false, 2}}) {
-        P.S.QualityText = c.Quality;
-        P.S.FrictionOn = c.Friction;
-        Lab::ApplySession(P.S, P.M);
-        EXPECT_EQ(Torsion::Energy::TimeScaleFor(P.S, P.M), c.Periods) << c.Quality;
-    }
-    OpenEnergy();
-    EXPECT_EQ(Energy->PeriodsShown(), 4);
-    Click("Command_Exit");
-    Settle();
-    ComeBackChangedTo("Energy");          // still without friction
-    EXPECT_EQ(Energy->PeriodsShown(), 2); // no friction
-    EXPECT_EQ(Caption("Command_Go"), "Start");
-}
-
-// The torsion view with its jump and wrap opened to the test, as a model with jumps would use them.
-struct JumpingEnergy : Torsion::Energy {
-    using Torsion::Energy::DrawEnergyJump;
-    using Torsion::Energy::Energy;
-    using Torsion::Energy::Phys;
-    using Torsion::Energy::WrapAngle;
-};
-
 TEST_F(EnergyViewTest, AJumpOfTheVelocityDrawsTheKineticAndTotalEnergiesStraightUpOrDownAtItsColumn) {
-    P.Windows.Register("Energy", [this] { return std::make_unique<JumpingEnergy>(P.Windows, P.S, P.M); });
     Start(false, " 60.0", " 1.0");
-    auto* view = dynamic_cast<JumpingEnergy*>(Energy);
+    auto* view = dynamic_cast<LabTest::FakeEnergy*>(Energy);
     ASSERT_NE(view, nullptr);
     for (int i = 0; i < 40; ++i) view->StepOnce(); // the rotor near its fastest
     const auto before = view->LastRows();
     const int x = view->EnergyPlot().At();
     // The weights move out: the angle stays, the velocity halves, the kinetic energy falls to a quarter.
-    view->Phys().Motion().AngVelocity *= 0.5;
+    P.M.JumpVelocity(0.5);
     view->DrawEnergyJump();
     const auto after = view->LastRows();
     EXPECT_EQ(after.Potential, before.Potential);
-    EXPECT_NEAR(after.Kinetic, std::round(P.M.Motion().AngVelocity * P.M.Motion().AngVelocity * view->PxPerEnergy()),
+    EXPECT_NEAR(after.Kinetic, std::round(P.M.State().AngVelocity * P.M.State().AngVelocity * view->PxPerEnergy()),
                 1.0);
     EXPECT_NEAR(after.Potential + after.Kinetic, after.Total, 1.0);
     EXPECT_LT(after.Total, before.Total - 10);
@@ -172,37 +119,13 @@ TEST_F(EnergyViewTest, AJumpOfTheVelocityDrawsTheKineticAndTotalEnergiesStraight
     const QColor total = Slot(&Core::Palette::TotalEnergyColor);
     for (double y = after.Total + 2; y < before.Total - 2; y += 3) {
         EXPECT_TRUE(Shows(view->EnergyPlot(), x, y, total, 0)) << y;
-        EXPECT_TRUE(Like(view->Well().ColorAt(int(view->Well().PixelOf(P.M.Motion().Angle, 0).x()), int(y)), total,
+        EXPECT_TRUE(Like(view->Well().ColorAt(int(view->Well().PixelOf(P.M.State().Angle, 0).x()), int(y)), total,
                          view->Well().Picture().BackColor()))
             << y;
     }
     // The next column goes on from the new values.
     view->StepOnce();
     EXPECT_NEAR(view->LastRows().Total, after.Total, 1.0);
-}
-
-TEST_F(EnergyViewTest, EveryExampleStartsPausedAtTimeZeroWithItsTimeScale) {
-    OpenEnergy();
-    const char* items[] = {"Mnu_Ex_Free", "Mnu_Ex_Damping", "Mnu_Ex_Critical"};
-    const int periods[] = {3, 4, 2};
-    for (int i = 0; i < 3; ++i) {
-        Click("Command_Go");
-        Clock.Advance(30);
-        Boxes.Answer(Core::BoxAnswer::Ok);
-        Energy->Action(items[i])->trigger();
-        FinishGlide();
-        EXPECT_FALSE(Energy->SystRunning()) << items[i];
-        EXPECT_EQ(Energy->PeriodsShown(), periods[i]) << items[i];
-        EXPECT_EQ(Text("Label_Time"), "0") << items[i];
-        EXPECT_EQ(P.S.Options.AfterFullMode, Core::AfterFull::Pause);
-        EXPECT_EQ(Energy->EnergyPlot().At(), 0);
-    }
-    EXPECT_EQ(P.S.InitVelocityText, " 6.0");
-    EXPECT_EQ(P.S.QualityText, " 0.5");
-}
-
-TEST_F(EnergyViewTest, TheWindowFitsASmallScreen) {
-    ExpectFitsSmallScreen();
 }
 
 } // namespace

@@ -51,11 +51,11 @@ Rows ExpectMoreFollowsTheNextInterval(Harness& h, const char* overflowPeriod, Pa
         {"at rest", " 25", true, " 0", 0, true},
     };
     for (const MotionCase& c : cases) {
-        h.P.M.ExcitationPeriodText = c.Period;
-        h.P.M.DepthText = c.Depth;
-        h.P.M.FrictionOn = c.Friction;
-        h.P.M.InitAngleText = c.InitAngle;
-        h.P.M.RecomputeModel();
+        h.P.S.ExcitationPeriodText = c.Period;
+        h.P.S.DepthText = c.Depth;
+        h.P.S.FrictionOn = c.Friction;
+        h.P.S.InitAngleText = c.InitAngle;
+        ApplySettings(h.P.S, h.P.M);
         EnterCount(h, "Text_Begin", c.Begin);
         h.Print->Go();
         EXPECT_EQ(!h.Boxes.Shown.empty() && h.Boxes.Shown.back().Title == "Print Job", c.Refused) << c.Name;

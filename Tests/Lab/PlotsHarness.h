@@ -2,6 +2,7 @@
 // curves read back from the charts.
 #pragma once
 
+#include "Common/Core/ManualRun.h"
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Common/Toolkit/Look.h"
 #include "Tests/Lab/ViewHarness.h"
@@ -25,18 +26,27 @@ struct PlotsHarness : ViewHarness<Program> {
 
     // The view shown again after Settings changed the model.
     void ComeBackChanged() {
-        SessionOf(this->P).LastFormCode = Core::FormCode::St;
+        this->P.Windows.Shared().LastFormCode = Core::FormCode::St;
         Plots->hide();
         this->P.Windows.Show("Plots");
         this->Settle();
         this->FinishGlide();
     }
 
-    // Runs until `periods` whole periods are on the clock ("Time:"), or the view pauses.
+    // The whole periods on the clock ("Time:"): the fake model counts them in its state, a simulator's model in the
+    // motion it shows.
+    std::int64_t PeriodCount() const {
+        if constexpr (requires { this->P.M.State(); })
+            return this->P.M.State().PeriodCount;
+        else
+            return Core::MotionOf(this->P.M).PeriodCount;
+    }
+
+    // Runs until `periods` whole periods are on the clock, or the view pauses.
     void RunPeriods(int periods) {
-        const std::int64_t until = MotionOf(this->P).PeriodCount + periods;
+        const std::int64_t until = PeriodCount() + periods;
         if (!Plots->SystRunning()) this->Click("Command_Go");
-        this->RunUntil([&] { return MotionOf(this->P).PeriodCount >= until || !Plots->SystRunning(); }, 600000);
+        this->RunUntil([&] { return PeriodCount() >= until || !Plots->SystRunning(); }, 600000);
     }
 
     void Pause() {
@@ -63,7 +73,7 @@ struct PlotsHarness : ViewHarness<Program> {
         return false;
     }
 
-    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(SessionOf(this->P).Colors.*slot); }
+    QColor Slot(Core::Color Core::Palette::*slot) { return Toolkit::Bgr(this->P.Windows.Shared().Colors.*slot); }
 
     // Text into the time-scale box, then the focus elsewhere, as a user types and leaves it.
     void TypeTimeScale(const char* text) {

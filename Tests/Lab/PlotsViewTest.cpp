@@ -1,8 +1,8 @@
-// The shared time-plot view, through the torsion simulator: the curves against the closed form, Step, Erase, Skip,
+// The shared time-plot view, over the fake oscillator: the curves against its closed form, Step, Erase, Skip,
 // the time-scale box, the after-full modes and a motion at rest; and the scale labels on their own.
 #include "Common/Lab/Plots/AxisScale.h"
+#include "Tests/Lab/FakeProgram.h"
 #include "Tests/Lab/PlotsHarness.h"
-#include "Torsion/Program.h"
 
 #include <QLineEdit>
 
@@ -10,13 +10,13 @@
 
 namespace {
 
-struct PlotsViewTest : LabTest::PlotsHarness<Torsion::Program> {
+struct PlotsViewTest : LabTest::PlotsHarness<LabTest::FakeProgram> {
     // Initial conditions as Settings would leave them before the view is opened.
     void Start(bool friction, const char* angle, const char* velocity) {
         P.S.FrictionOn = friction;
         P.S.InitAngleText = angle;
         P.S.InitVelocityText = velocity;
-        Lab::ApplySession(P.S, P.M);
+        P.M.Apply();
         OpenPlots();
     }
     bool Blank(Lab::StripChart& chart, int x, int y) {
@@ -53,39 +53,42 @@ TEST_F(PlotsViewTest, StepDrawsTwoColumnsWithoutCountingThem) {
     Start(true, " 155.0", " 0.0");
     Click("Command_Step");
     EXPECT_EQ(Plots->AngleChart().At(), 2);
-    EXPECT_EQ(P.M.Motion().FrameCount, 0);
+    EXPECT_EQ(P.M.State().FrameCount, 0);
     EXPECT_EQ(Text("Label_Time"), "0");
     EXPECT_FALSE(Plots->SystRunning());
-    EXPECT_TRUE(
-        Shows(Plots->AngleChart(), 2, P.M.Motion().Angle * Plots->PxPerRad(), Slot(&Core::Palette::AngleColor)));
+    EXPECT_TRUE(Shows(Plots->AngleChart(), 2, P.M.State().Angle * Plots->PxPerRad(), Slot(&Core::Palette::AngleColor)));
 }
 
 TEST_F(PlotsViewTest, EraseClearsTheChartsAndGoesBackToTheLastWholePeriod) {
     Start(true, " 155.0", " 0.0");
     RunPeriods(2);
     RunUntil([&] { return Plots->AngleChart().At() > 2 * Plots->ColumnsPerPeriod() + 20; });
-    const double checkpoint = P.M.Motion().SavedAngle;
+    const double checkpoint = P.M.State().SavedAngle;
     Click("Command_Erase");
     EXPECT_FALSE(Plots->SystRunning());
     EXPECT_EQ(Caption("Command_Go"), "Go");
     EXPECT_EQ(Plots->AngleChart().At(), 0);
-    EXPECT_EQ(P.M.Motion().Angle, checkpoint);
+    EXPECT_EQ(P.M.State().Angle, checkpoint);
     EXPECT_EQ(Text("Label_Time"), "2");
-    // What was drawn is gone: the first period's curve left the zero line at column 20.
-    EXPECT_TRUE(Blank(Plots->AngleChart(), 20,
-                      int(std::lround(155 * Core::RadPerDeg * std::cos(Core::TwoPi * 20 / 74) * Plots->PxPerRad()))));
+    // What was drawn is gone: the first period's curve stood far off the zero line at column 10, at
+    // phi = phi0 e^(-g t) (cos t + g sin t) with e^(-2 pi g) = 1/2.
+    const double t = Core::TwoPi * 10 / 74, g = std::log(2.0) / Core::TwoPi;
+    const double phi = 155 * Core::RadPerDeg * std::exp(-g * t) * (std::cos(t) + g * std::sin(t));
+    EXPECT_TRUE(Blank(Plots->AngleChart(), 10, int(std::lround(phi * Plots->PxPerRad()))));
 }
 
 TEST_F(PlotsViewTest, SkipAdvancesWholePeriodsAndFitsTheScalesToTheDecayedSwing) {
+    P.S.Options.SkipText = " 2";
+    P.S.Options.SkipPeriods = 2;
     Start(true, " 155.0", " 0.0");
-    EXPECT_EQ(Text("Label_Ang"), "155");
+    EXPECT_EQ(Text("Label_Ang"), "156"); // 155 sqrt(1 + g^2), g = ln 2 / 2 pi
     Click("Command_Skip");
     FinishGlide();
-    EXPECT_EQ(Text("Label_Time"), "10");
+    EXPECT_EQ(Text("Label_Time"), "2");
     EXPECT_EQ(Plots->AngleChart().At(), 0);
-    // 155 degrees times exp(-beta t) after ten periods, beta = 1 / (2 Q).
-    EXPECT_EQ(Text("Label_Ang"), "27");
-    EXPECT_EQ(Text("Label_AngN"), "-27");
+    // 155 degrees halved in each of the two periods, times sqrt(1 + g^2): 38.99.
+    EXPECT_EQ(Text("Label_Ang"), "39");
+    EXPECT_EQ(Text("Label_AngN"), "-39");
     EXPECT_FALSE(Plots->SystRunning());
 }
 
@@ -193,7 +196,7 @@ TEST_F(PlotsViewTest, LeavingForTheSystemViewAndBackStartsAgainFromTheInitialCon
     EXPECT_TRUE(Plots->isVisible());
     EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Pl);
     EXPECT_EQ(Text("Label_Time"), "0");
-    EXPECT_EQ(P.M.Motion().Angle, P.M.InitAngle());
+    EXPECT_EQ(P.M.State().Angle, P.M.InitAngle());
     EXPECT_EQ(Plots->AngleChart().At(), 0);
     EXPECT_EQ(Caption("Command_Go"), "Go");
 }

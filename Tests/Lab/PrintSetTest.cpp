@@ -1,10 +1,9 @@
-// The print window driven through the real torsion and dry-friction programs: data files against closed forms, a
-// failing write, and a printed sheet measured in its PDF.
+// The print window over the fake oscillator: data files against its closed form, a failing write, the boxes' rules,
+// and a printed sheet measured in its PDF.
 #include "Common/Lab/Print/PrintPage.h"
 #include "Common/Toolkit/Printer.h"
-#include "Dry/Program.h"
+#include "Tests/Lab/FakeProgram.h"
 #include "Tests/Lab/PrintHarness.h"
-#include "Torsion/Program.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -21,18 +20,18 @@ namespace fs = std::filesystem;
 using LabTest::PrintHarness;
 using LabTest::Rows;
 
-using TorsionPrint = PrintHarness<Torsion::Program>;
-using DryPrint = PrintHarness<Dry::Program>;
+using PrintSetTest = PrintHarness<LabTest::FakeProgram>;
 
-// phi'' = -phi - phi'/Q from rest at phi0.
-double DampedAngle(double phi0, double q, double t) {
-    const double g = 1 / q, w = std::sqrt(1 - g * g / 4);
-    return phi0 * std::exp(-g * t / 2) * (std::cos(w * t) + g / (2 * w) * std::sin(w * t));
+// The fake oscillator from rest at phi0, its swing halved each period: phi0 e^(-g t) (cos t + g sin t), g = ln 2 / 2
+// pi.
+double DampedAngle(double phi0, double t) {
+    const double g = std::log(2.0) / Core::TwoPi;
+    return phi0 * std::exp(-g * t) * (std::cos(t) + g * std::sin(t));
 }
 
-TEST_F(TorsionPrint, DataFileFollowsTheDampedOscillationAlsoOnASecondGoAndFromALaterPeriod) {
-    const double phi0 = 155 * Core::RadPerDeg;
-    const double shownAngle = P.M.Motion().Angle;
+TEST_F(PrintSetTest, DataFileFollowsTheDampedOscillationAlsoOnASecondGoAndFromALaterPeriod) {
+    const double phi0 = P.M.InitAngle();
+    const double shownAngle = P.M.State().Angle;
     for (int begin : {0, 0, 5}) {
         if (begin > 0) {
             QLineEdit* box = Child<QLineEdit>("Text_Begin");
@@ -48,15 +47,15 @@ TEST_F(TorsionPrint, DataFileFollowsTheDampedOscillationAlsoOnASecondGoAndFromAL
         EXPECT_NEAR(rows.Values.back()[0], begin + 12, 1e-5);
         for (const std::vector<double>& row : rows.Values) {
             ASSERT_EQ(row.size(), 6U);
-            EXPECT_NEAR(row[1], DampedAngle(phi0, 18.12, Core::TwoPi * row[0]), 1e-4 * phi0) << row[0];
+            EXPECT_NEAR(row[1], DampedAngle(phi0, Core::TwoPi * row[0]), 1e-4 * phi0) << row[0];
             EXPECT_NEAR(row[5], row[3] + row[4], 1e-5 * phi0 * phi0);
         }
     }
-    EXPECT_EQ(P.M.Motion().Angle, shownAngle) << "the view keeps its state";
+    EXPECT_EQ(P.M.State().Angle, shownAngle) << "the view keeps its state";
     EXPECT_TRUE(Print->SheetEmpty()) << "writing does not touch the sheet";
 }
 
-TEST_F(TorsionPrint, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
+TEST_F(PrintSetTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     {
         std::ofstream old(Folder / "old.dat");
         old << "keep";
@@ -82,7 +81,7 @@ TEST_F(TorsionPrint, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_EQ(Boxes.Inputs.size(), 3U);
 }
 
-TEST_F(TorsionPrint, PlotsStackOnTheSheetUntilEjectAndA10CmFrameMeasures10Cm) {
+TEST_F(PrintSetTest, PlotsStackOnTheSheetUntilEjectAndA10CmFrameMeasures10Cm) {
     Check("Check_Caption", true);
     Check("Check_Values", true);
     const int pen = Print->PenPx();
@@ -108,7 +107,7 @@ TEST_F(TorsionPrint, PlotsStackOnTheSheetUntilEjectAndA10CmFrameMeasures10Cm) {
 
 // Without a printer the sheets go to a PDF file: each sheet after an Eject is offered a file of its own, so that the
 // student who prints three sheets keeps three.
-TEST_F(TorsionPrint, EverySheetPrintedToAFileKeepsItsOwnFile) {
+TEST_F(PrintSetTest, EverySheetPrintedToAFileKeepsItsOwnFile) {
     Seam.FreeNames = true;
     for (int sheet = 0; sheet < 3; ++sheet) {
         Print->Go();
@@ -122,7 +121,7 @@ TEST_F(TorsionPrint, EverySheetPrintedToAFileKeepsItsOwnFile) {
     EXPECT_TRUE(Print->isVisible());
 }
 
-TEST_F(TorsionPrint, ARefusedSizeRestoresTheLastValidOneAndAFrameTooTallIsRefused) {
+TEST_F(PrintSetTest, ARefusedSizeRestoresTheLastValidOneAndAFrameTooTallIsRefused) {
     QLineEdit* width = Child<QLineEdit>("Text_Width");
     width->setFocus();
     width->setText("99");
@@ -152,16 +151,16 @@ TEST_F(TorsionPrint, ARefusedSizeRestoresTheLastValidOneAndAFrameTooTallIsRefuse
 // What Go must refuse, or hold off while it runs; each case prints, then writes a file.
 struct Mend {
     const char* Name;
-    std::function<void(TorsionPrint&)> Arrange;
+    std::function<void(PrintSetTest&)> Arrange;
     const char* Box; // the text of the box that refuses, or nullptr when the plot and the file are made
-    std::function<void(TorsionPrint&)> During = {}; // runs while the first Go computes its curves
+    std::function<void(PrintSetTest&)> During = {}; // runs while the first Go computes its curves
 };
 
-TEST_F(TorsionPrint, GoRefusesWhatItCannotComputeAndHoldsOffCommandsWhileItRuns) {
-    const double phi0 = 155 * Core::RadPerDeg;
+TEST_F(PrintSetTest, GoRefusesWhatItCannotComputeAndHoldsOffCommandsWhileItRuns) {
+    const double phi0 = P.M.InitAngle();
     const Mend mends[] = {
-        {"commands held off during a run", [](TorsionPrint&) {}, nullptr,
-         [](TorsionPrint& t) {
+        {"commands held off during a run", [](PrintSetTest&) {}, nullptr,
+         [](PrintSetTest& t) {
              EXPECT_TRUE(t.Print->Busy());
              EXPECT_FALSE(t.Child<QPushButton>("Command_Eject")->isEnabled());
              EXPECT_FALSE(t.Child<QPushButton>("Command_Cancel")->isEnabled());
@@ -172,22 +171,20 @@ TEST_F(TorsionPrint, GoRefusesWhatItCannotComputeAndHoldsOffCommandsWhileItRuns)
              EXPECT_EQ(t.Seam.DocumentsEnded, 0);
              EXPECT_TRUE(t.Child<QRadioButton>("Option_Angle")->isChecked());
          }},
-        {"a scale that is not finite",
-         [](TorsionPrint& t) {
-             t.P.S.InitAngleText = " 1e200";
-             Lab::ApplySession(t.P.S, t.P.M);
+        {"a scale that is not finite", // a velocity of 1e200 has an energy beyond the doubles
+         [](PrintSetTest& t) {
+             t.P.S.InitVelocityText = " 1" + std::string(200, '0');
+             t.P.M.Apply();
          },
          "The motion cannot be printed: its largest deflection is not a finite number."},
-        {"fewer than 2 points per period", [](TorsionPrint& t) { t.Enter("Text_Width", "0.05"); },
+        {"fewer than 2 points per period", [](PrintSetTest& t) { t.Enter("Text_Width", "0.05"); },
          "You should input some nonzero value in the box!"},
-        {"2 points per period, stepped no coarser than a skip", [](TorsionPrint& t) { t.Enter("Text_Width", "0.09"); },
-         nullptr},
+        {"2 points per period", [](PrintSetTest& t) { t.Enter("Text_Width", "0.09"); }, nullptr},
     };
     for (const Mend& mend : mends) {
         SCOPED_TRACE(mend.Name);
-        const std::string typedAngle = P.S.InitAngleText;
+        const double shownAngle = P.M.State().Angle;
         mend.Arrange(*this);
-        const double shownAngle = P.M.Motion().Angle;
         Boxes.Shown.clear();
         bool ran = false;
         if (mend.During)
@@ -209,11 +206,11 @@ TEST_F(TorsionPrint, GoRefusesWhatItCannotComputeAndHoldsOffCommandsWhileItRuns)
         EXPECT_EQ(Boxes.Inputs.size() - asked, made ? 1U : 0U) << "a refused Go asks for no file name";
         EXPECT_EQ(fs::remove(Folder / "mend.dat"), made);
         for (const std::vector<double>& row : rows.Values)
-            EXPECT_NEAR(row[1], DampedAngle(phi0, 18.12, Core::TwoPi * row[0]), 1e-4 * phi0) << row[0];
-        EXPECT_EQ(P.M.Motion().Angle, shownAngle) << "the view keeps its state";
+            EXPECT_NEAR(row[1], DampedAngle(phi0, Core::TwoPi * row[0]), 1e-4 * phi0) << row[0];
+        EXPECT_EQ(P.M.State().Angle, shownAngle) << "the view keeps its state";
         if (!Print->SheetEmpty()) Print->Eject();
-        P.S.InitAngleText = typedAngle;
-        Lab::ApplySession(P.S, P.M);
+        P.S.InitVelocityText = " 0.0";
+        P.M.Apply();
         Enter("Text_Width", "10");
         Check("Check_Write", false);
     }
@@ -229,7 +226,7 @@ struct Typing {
     const char* Focus = ""; // where the focus is afterwards, when it matters
 };
 
-TEST_F(TorsionPrint, TheBoxesTakeKeysAsTheirRulesSay) {
+TEST_F(PrintSetTest, TheBoxesTakeKeysAsTheirRulesSay) {
     const Typing cases[] = {
         {"Text_Width", "<8\n", "7.99"},
         {"Text_Width", "<1.2.5", "1.25", "The decimal delimiter already present!"},
@@ -281,7 +278,7 @@ TEST_F(TorsionPrint, TheBoxesTakeKeysAsTheirRulesSay) {
     }
 }
 
-TEST_F(TorsionPrint, TwoRefusedCountBoxesDoNotTakeTheFocusFromEachOther) {
+TEST_F(PrintSetTest, TwoRefusedCountBoxesDoNotTakeTheFocusFromEachOther) {
     DialogsTest::Show(*Print);
     QLineEdit* begin = Child<QLineEdit>("Text_Begin");
     QLineEdit* scale = Child<QLineEdit>("Text_Scal");
@@ -302,7 +299,7 @@ TEST_F(TorsionPrint, TwoRefusedCountBoxesDoNotTakeTheFocusFromEachOther) {
 
 // The caption box starts with its own text and takes a type's figure caption once the type is chosen; a caption
 // wider than the plot is reported, in both windows.
-TEST_F(TorsionPrint, TheCaptionStartsWithItsOwnTextAndAWideOneIsReported) {
+TEST_F(PrintSetTest, TheCaptionStartsWithItsOwnTextAndAWideOneIsReported) {
     auto* caption = Child<QPlainTextEdit>("Text_Caption");
     EXPECT_EQ(caption->toPlainText().toStdString(), "Fig. 1  Deflection Angle Time Dependence Plot");
     Choose("Option_Velocity");
@@ -310,13 +307,9 @@ TEST_F(TorsionPrint, TheCaptionStartsWithItsOwnTextAndAWideOneIsReported) {
     LabTest::ExpectWideCaptionReported(*this);
 }
 
-TEST_F(DryPrint, AWideCaptionIsReported) {
-    LabTest::ExpectWideCaptionReported(*this);
-}
-
 // A count box emptied by Backspace and then refused a key brings back its last valid value with the range box, once:
 // the warning of the refused key, which took the focus for a while, does not make the empty text valid.
-TEST_F(TorsionPrint, ARefusedCountBringsBackTheLastValidOneOnce) {
+TEST_F(PrintSetTest, ARefusedCountBringsBackTheLastValidOneOnce) {
     DialogsTest::Show(*Print);
     for (const char* name : {"Text_Scal", "Text_Begin"}) {
         SCOPED_TRACE(name);
@@ -345,49 +338,6 @@ TEST_F(TorsionPrint, ARefusedCountBringsBackTheLastValidOneOnce) {
     }
 }
 
-// Dry friction from rest: half swings about -Delta sgn(v), each 2 Delta smaller, until the rotor rests.
-double DryAngle(double phi0, double delta, double t) {
-    double amplitude = phi0; // signed turning angle
-    while (t > Core::Pi && std::fabs(amplitude) > delta) {
-        const double centre = amplitude > 0 ? delta : -delta;
-        amplitude = 2 * centre - amplitude;
-        t -= Core::Pi;
-        if (std::fabs(amplitude) <= delta) return amplitude;
-    }
-    if (std::fabs(amplitude) <= delta) return amplitude;
-    const double centre = amplitude > 0 ? delta : -delta;
-    const double next = centre + (amplitude - centre) * std::cos(t);
-    return next;
-}
-
-TEST_F(DryPrint, DataFileFollowsTheHalfSwingsAndRestsInTheDeadZone) {
-    EXPECT_EQ(Child<QLineEdit>("Text_Begin"), nullptr);
-    const double phi0 = 155 * Core::RadPerDeg, delta = 15 * Core::RadPerDeg;
-    for (int go = 0; go < 2; ++go) {
-        const Rows rows = WriteFile("daru.dat");
-        if (go == 1) {
-            ASSERT_EQ(Boxes.Shown.back().Title, "Write Data in ASCII file");
-        }
-        ASSERT_EQ(rows.Values.size(), 1U + 4 * 568) << "8 cm, 4 periods";
-        EXPECT_EQ(rows.Lines[0].substr(70), "total");
-        EXPECT_EQ(rows.Values.front()[0], 0);
-        for (const std::vector<double>& row : rows.Values)
-            EXPECT_NEAR(row[1], DryAngle(phi0, delta, Core::TwoPi * row[0]), 1e-3 * phi0) << row[0];
-        EXPECT_EQ(rows.Values.back()[2], 0) << "at rest";
-        EXPECT_EQ(rows.Values.back()[1], rows.Values[rows.Values.size() - 2][1]);
-    }
-}
-
-TEST_F(DryPrint, MoreStaysOffOnceTheRotorRestsAndTheLegendFollowsTheEnergyPlot) {
-    Print->Go();
-    EXPECT_FALSE(Child<QPushButton>("Command_More")->isEnabled());
-    Child<QRadioButton>("Option_Energy")->click();
-    EXPECT_TRUE(Child<QCheckBox>("Check_Legend")->isChecked());
-    Child<QRadioButton>("Option_Phase")->click();
-    EXPECT_FALSE(Child<QCheckBox>("Check_Legend")->isChecked());
-    EXPECT_FALSE(Child<QCheckBox>("Check_Legend")->isEnabled());
-}
-
 // A caption too wide for the plot steps down 12, 10, 9 points, and further only where the window allows it; one that
 // fits stays at 12.
 TEST(PrintCaption, ShrinksToFitTheCalledForLeastSize) {
@@ -410,14 +360,6 @@ TEST(PrintCaption, ShrinksToFitTheCalledForLeastSize) {
     const double atTen = printer.TextWidth(caption);
     Lab::FitCaptionFont(printer, caption, atTen + 1, 8);
     EXPECT_EQ(printer.FontPoints(), 10);
-}
-
-TEST(DataFileLocale, TorsionWritesTheSameRowsInEveryLocaleButForTheDecimalSign) {
-    LabTest::ExpectTheSameDataFileInEveryLocale<Torsion::Program>();
-}
-
-TEST(DataFileLocale, DryWritesTheSameRowsInEveryLocaleButForTheDecimalSign) {
-    LabTest::ExpectTheSameDataFileInEveryLocale<Dry::Program>();
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Desktop.h"
 #include "Common/Toolkit/Program.h"
-#include "Torsion/HLP_TRS.h"
+#include "Tests/Lab/FakeProgram.h"
 
 #include <QFile>
 
@@ -33,7 +33,7 @@ TEST(ShowHelp, AnExplanationShowsAllItsBoxesInTurnWhateverTheAnswers) {
 }
 
 TEST(ShowHelp, TheManualOpensByFullPathOnYesOnly) {
-    const Lab::HelpTexts& texts = Torsion::HelpTexts();
+    const Lab::HelpTexts& texts = LabTest::FakeProgram::Help();
     const QString path = Toolkit::InProgramFolder(QString::fromStdString(texts.Manual.File));
     const bool existed = QFile::exists(path);
     if (!existed) {
@@ -70,9 +70,9 @@ TEST(ShowHelp, AMissingManualIsReportedByItsName) {
 
 TEST(ShowHelp, AboutShowsTheSimulatorsOwnBox) {
     Toolkit::BoxSeam boxes;
-    Lab::ShowAbout(nullptr, Torsion::HelpTexts());
+    Lab::ShowAbout(nullptr, LabTest::FakeProgram::Help());
     ASSERT_EQ(boxes.Shown.size(), 1u);
-    EXPECT_EQ(boxes.Shown[0].Text, Torsion::HelpTexts().About.Text);
+    EXPECT_EQ(boxes.Shown[0].Text, LabTest::FakeProgram::Help().About.Text);
     EXPECT_EQ(boxes.Shown[0].Icon, Core::BoxIcon::Information);
 }
 

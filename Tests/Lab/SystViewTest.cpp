@@ -1,7 +1,7 @@
-// The shared physical-system view, through the torsion simulator: Go and Pause, the Skip box and Skip, leaving and
+// The shared physical-system view, over the fake oscillator: Go and Pause, the Skip box and Skip, leaving and
 // coming back, the glide, the speed bar, the colour scheme and the menus.
+#include "Tests/Lab/FakeProgram.h"
 #include "Tests/Lab/ViewHarness.h"
-#include "Torsion/Program.h"
 
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Picture.h"
@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include <cmath>
+
 namespace {
 
-using SystViewTest = LabTest::ViewHarness<Torsion::Program>;
+using SystViewTest = LabTest::ViewHarness<LabTest::FakeProgram>;
 
 TEST_F(SystViewTest, GoRunsWholePeriodsAndPauseStopsTheClock) {
     OpenSyst();
@@ -20,15 +22,15 @@ TEST_F(SystViewTest, GoRunsWholePeriodsAndPauseStopsTheClock) {
     Click("Command_Go");
     EXPECT_EQ(Caption("Command_Go"), "Pause");
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "2"; }));
-    EXPECT_EQ(P.M.Motion().FrameCount, 0);
+    EXPECT_EQ(P.M.State().FrameCount, 0);
     Clock.Advance(100);
     Click("Command_Go");
     EXPECT_EQ(Caption("Command_Go"), "Go");
     const std::string time = Text("Label_Time");
-    const double angle = P.M.Motion().Angle;
+    const double angle = P.M.State().Angle;
     Clock.Advance(5000);
     EXPECT_EQ(Text("Label_Time"), time);
-    EXPECT_EQ(P.M.Motion().Angle, angle);
+    EXPECT_EQ(P.M.State().Angle, angle);
     EXPECT_FALSE(Syst->AnimationTimer().Enabled());
 }
 
@@ -97,14 +99,12 @@ TEST_F(SystViewTest, SkipWhileRunningGoesOnRunningFromTheLastWholePeriodPlusTheS
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "3"; }));
     Clock.Advance(200); // into the fourth period
-    Torsion::Model expected = P.M;
-    expected.SkipPeriods(10);
     Click("Command_Skip");
     EXPECT_EQ(Text("Label_Time"), "13");
     EXPECT_TRUE(Syst->SystRunning());
     EXPECT_EQ(Caption("Command_Go"), "Pause");
-    EXPECT_DOUBLE_EQ(P.M.Motion().Angle, expected.Motion().Angle);
-    EXPECT_EQ(P.M.Motion().SavedPeriodCount, 13);
+    EXPECT_DOUBLE_EQ(P.M.State().Angle, P.M.InitAngle() * std::pow(0.5, 13)); // halved each period
+    EXPECT_EQ(P.M.State().SavedPeriodCount, 13);
     EXPECT_EQ(Syst->Progress().Segments(), 0); // the bar is cleared
 }
 
@@ -116,7 +116,7 @@ TEST_F(SystViewTest, SkipWhilePausedStaysPausedAndGlidesToTheNewPeriodStart) {
     EXPECT_EQ(Text("Label_Time"), "10");
     EXPECT_TRUE(Syst->Gliding());
     FinishGlide();
-    EXPECT_NEAR(Syst->Picture().Shown().Angle, P.M.Motion().Angle, 1e-9);
+    EXPECT_NEAR(Syst->Picture().Shown().Angle, P.M.State().Angle, 1e-9);
 }
 
 TEST_F(SystViewTest, LeavingDropsThePartialPeriodAndComingBackStartsAgainWithAGlide) {
@@ -124,22 +124,22 @@ TEST_F(SystViewTest, LeavingDropsThePartialPeriodAndComingBackStartsAgainWithAGl
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "1"; }));
     Clock.Advance(250);
-    const double shown = P.M.Motion().Angle;
+    const double shown = P.M.State().Angle;
     Click("Command_Exit");
     Settle();
     EXPECT_FALSE(Syst->isVisible());
     EXPECT_TRUE(Title->isVisible());
     EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Tl);
-    EXPECT_FLOAT_EQ(P.M.Motion().GlideStartAngle, float(shown));
-    EXPECT_EQ(P.M.Motion().PeriodCount, 1);
-    EXPECT_EQ(P.M.Motion().FrameCount, 0);
+    EXPECT_FLOAT_EQ(P.M.State().GlideStartAngle, float(shown));
+    EXPECT_EQ(P.M.State().PeriodCount, 1);
+    EXPECT_EQ(P.M.State().FrameCount, 0);
 
     QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
     Settle();
     EXPECT_TRUE(Syst->isVisible());
     EXPECT_EQ(Text("Label_Time"), "0");
     EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Sy);
-    EXPECT_DOUBLE_EQ(P.M.Motion().Angle, P.M.InitAngle());
+    EXPECT_DOUBLE_EQ(P.M.State().Angle, P.M.InitAngle());
     // The state is there at once; the picture follows from the start of the period that was left.
     ASSERT_TRUE(Syst->Gliding());
     const double periodStart = Syst->Picture().Shown().Angle;
@@ -160,7 +160,7 @@ TEST_F(SystViewTest, GoDuringAGlideDrawsTheStateAtOnce) {
     Click("Command_Go");
     EXPECT_FALSE(Syst->Gliding());
     Clock.Advance(30);
-    EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, P.M.Motion().Angle);
+    EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, P.M.State().Angle);
 }
 
 TEST_F(SystViewTest, TheSpeedBarSetsTheIntervalAndTheStepsPerSubframe) {
@@ -169,12 +169,12 @@ TEST_F(SystViewTest, TheSpeedBarSetsTheIntervalAndTheStepsPerSubframe) {
     Syst->SpeedScroll()->setValue(2);
     EXPECT_EQ(P.S.Options.SpeedValue, 2);
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 1); // 3 - SpeedValue after a move
-    EXPECT_EQ(P.M.Timing().StepsPerSubframe, 360);
+    EXPECT_EQ(P.M.Timing().StepsPerSubframe, 10);    // 10 (3 - SpeedValue)
     Syst->SpeedScroll()->setValue(-30);
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 33);
-    EXPECT_EQ(P.M.Timing().StepsPerSubframe, 4200);
+    EXPECT_EQ(P.M.Timing().StepsPerSubframe, 330);
     // One period is still 2 pi of model time.
-    EXPECT_NEAR(P.M.Timing().Step() * 30 * 8 * 4200, Core::TwoPi, 1e-12);
+    EXPECT_NEAR(P.M.Timing().Step() * 20 * 4 * 330, Core::TwoPi, 1e-12);
 }
 
 TEST_F(SystViewTest, TheColourSchemeChosenElsewhereIsAppliedOnActivation) {
@@ -184,7 +184,7 @@ TEST_F(SystViewTest, TheColourSchemeChosenElsewhereIsAppliedOnActivation) {
     P.S.Options.DarkBackground = false;
     QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
     Settle();
-    EXPECT_EQ(P.S.Colors.DialBackColor, Torsion::Model::Scheme.White.DialBackColor);
+    EXPECT_EQ(P.S.Colors.DialBackColor, LabTest::FakeSession::Scheme.White.DialBackColor);
     EXPECT_EQ(Syst->Picture().Picture().PixelAt(2, 2), QColor(255, 255, 255));
 }
 

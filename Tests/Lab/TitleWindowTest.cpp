@@ -1,12 +1,12 @@
-// The shared start window, through the torsion simulator's.
+// The shared start window, of the fake oscillator's program.
+#include "Tests/Lab/FakeProgram.h"
 #include "Tests/Lab/ViewHarness.h"
-#include "Torsion/Program.h"
 
 #include "Common/Toolkit/RaisedLabel.h"
 
 namespace {
 
-using TitleWindowTest = LabTest::ViewHarness<Torsion::Program>;
+using TitleWindowTest = LabTest::ViewHarness<LabTest::FakeProgram>;
 
 QColor CaptionColor(QPushButton* button) {
     return button->palette().color(QPalette::ButtonText);

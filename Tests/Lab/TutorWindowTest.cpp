@@ -1,19 +1,17 @@
-// The shared tutorial window, through the torsion simulator's: contents, the walk through the pages with More and
+// The shared tutorial window, over the fake oscillator: contents, the walk through the pages with More and
 // Back, the section the help reads, the return to the tutorial, the timing and the way out to a view.
+#include "Tests/Lab/FakeProgram.h"
 #include "Tests/Lab/TutorHarness.h"
-#include "Torsion/HLP_TRS.h"
-#include "Torsion/Program.h"
 
 #include <QMenu>
 #include <QScrollBar>
 
 namespace {
 
-using TutorWindowTest = LabTest::TutorHarness<Torsion::Program>;
+using TutorWindowTest = LabTest::TutorHarness<LabTest::FakeProgram>;
 
-const char* const Titles[] = {" 1. About the Physical System", " 2. Zudi Zudizorazudi without Friction",
-                              " 3. Damping Caused by Viscous Friction", " 4. Motion at Critical Damping",
-                              " 5. Electromagnetic Analogy"};
+const char* const Titles[] = {" 1. About the Physical System", " 2. Without Friction", " 3. Damping by Friction",
+                              " 4. An Analogue"};
 
 TEST_F(TutorWindowTest, TheFirstOpeningShowsTheContentsWithTheNavigationDisabled) {
     OpenTutor();
@@ -31,23 +29,22 @@ TEST_F(TutorWindowTest, TheFirstOpeningShowsTheContentsWithTheNavigationDisabled
 TEST_F(TutorWindowTest, MoreAndBackWalkEveryPageWithTheSectionOfThePageShown) {
     OpenTutor();
     Press("Command_Ph_Syst");
-    for (int page = 0; page < 5; ++page) {
+    for (int page = 0; page < 4; ++page) {
         SCOPED_TRACE(page);
         EXPECT_EQ(PageTitle(), Titles[page]);
         EXPECT_EQ(P.S.TutorSection, page + 1);
         EXPECT_EQ(Enabled("Command_Back"), page > 0);
         EXPECT_TRUE(Enabled("Command_More"));
-        EXPECT_EQ(Shown("Frame_Analog"), page == 4);
-        EXPECT_EQ(Shown("Frame_Prop"), page != 4);
+        EXPECT_EQ(Shown("Frame_Analog"), page == 3);
+        EXPECT_EQ(Shown("Frame_Prop"), page != 3);
         Boxes.Shown.clear();
         Tutor->Action("Mnu_Help")->trigger();
         ASSERT_EQ(Boxes.Shown.size(), 1U);
-        const Lab::Explanation expected =
-            Torsion::Explanation({.View = Lab::ViewKind::Tutor, .TutorSection = page + 1});
+        const Lab::Explanation expected = LabTest::FakeProgram::Explain(Lab::ViewKind::Tutor, page + 1);
         EXPECT_EQ(Boxes.Shown[0].Text, expected[0].Text);
-        if (page < 4) Press("Command_More");
+        if (page < 3) Press("Command_More");
     }
-    for (int page = 4; page > 0; --page) {
+    for (int page = 3; page > 0; --page) {
         Press("Command_Back");
         EXPECT_EQ(PageTitle(), Titles[page - 1]);
         EXPECT_EQ(P.S.TutorSection, page);
@@ -62,17 +59,15 @@ TEST_F(TutorWindowTest, MoreAndBackWalkEveryPageWithTheSectionOfThePageShown) {
 }
 
 // Coming back to the tutorial keeps the page with its section, so More, Back and Explanation act on what is shown.
-TEST_F(TutorWindowTest, ComingBackKeepsThePageItsSectionAndResetsAutoScales) {
+TEST_F(TutorWindowTest, ComingBackKeepsThePageAndItsSection) {
     OpenTutor();
     Press("Command_Damping");
-    P.S.Options.AutoScale = false;
     Press("Command_Exit");
     Settle();
     EXPECT_TRUE(Title->isVisible());
     OpenTutor();
     EXPECT_EQ(PageTitle(), Titles[2]);
     EXPECT_EQ(P.S.TutorSection, 3);
-    EXPECT_TRUE(P.S.Options.AutoScale);
     EXPECT_EQ(Caption("Command_Go"), "Go");
     Press("Command_More");
     EXPECT_EQ(PageTitle(), Titles[3]);
@@ -84,24 +79,23 @@ TEST_F(TutorWindowTest, EveryPageAndSpeedChangeSetTheTimingAndKeepThePeriodStart
     Press("Command_Free");
     EXPECT_EQ(P.M.Timing().FramesPerPeriod, 18 + 54);
     Press("Command_Go");
-    RunUntil([&] { return P.M.Motion().FrameCount == 36; });
-    ASSERT_EQ(P.M.Motion().FrameCount, 36);
+    RunUntil([&] { return P.M.State().FrameCount == 36; });
+    ASSERT_EQ(P.M.State().FrameCount, 36);
     // Halfway through the period at the new speed too.
     Tutor->SpeedScroll()->setValue(0);
     EXPECT_EQ(P.M.Timing().FramesPerPeriod, 18);
-    EXPECT_EQ(P.M.Motion().FrameCount, 9);
-    EXPECT_EQ(Tutor->AnimationTimer().Interval(), 3);
-    const auto periods = P.M.Motion().PeriodCount;
-    RunUntil([&] { return P.M.Motion().PeriodCount > periods; });
-    EXPECT_NEAR(P.M.Motion().SavedAngle * Core::DegPerRad, -115,
-                1.0); // a whole period after the start: the start again
+    EXPECT_EQ(P.M.State().FrameCount, 9);
+    EXPECT_EQ(Tutor->AnimationTimer().Interval(), 5); // 5 - SpeedValue
+    const auto periods = P.M.State().PeriodCount;
+    RunUntil([&] { return P.M.State().PeriodCount > periods; });
+    EXPECT_NEAR(P.M.State().SavedAngle * Core::DegPerRad, -115, 1.0); // a whole period after the start: the start again
 }
 
 TEST_F(TutorWindowTest, TheViewMenuShowsTheContentsAndTheViewsGoOnWithThePagesModel) {
     OpenTutor();
     Press("Command_Damping");
     Press("Command_Go");
-    RunUntil([&] { return P.M.Motion().FrameCount > 10; });
+    RunUntil([&] { return P.M.State().FrameCount > 10; });
     auto* view = Tutor->findChild<QMenu*>("Mnu_View");
     emit view->aboutToShow();
     EXPECT_FALSE(Tutor->TutorRunning());
@@ -110,7 +104,7 @@ TEST_F(TutorWindowTest, TheViewMenuShowsTheContentsAndTheViewsGoOnWithThePagesMo
     Settle();
     EXPECT_FALSE(Tutor->isVisible());
     EXPECT_TRUE(P.Windows.Get("Syst")->isVisible());
-    EXPECT_EQ(P.S.QualityText, " 9.065");
+    EXPECT_TRUE(P.S.FrictionOn);
     EXPECT_NEAR(P.M.InitAngle() * Core::DegPerRad, 120, 1e-9);
 }
 
@@ -119,13 +113,13 @@ TEST_F(TutorWindowTest, TheTimePlotsStartWithoutAGlide) {
     OpenTutor();
     Press("Command_Damping");
     Press("Command_Go");
-    RunUntil([&] { return P.M.Motion().FrameCount > 10; });
+    RunUntil([&] { return P.M.State().FrameCount > 10; });
     Tutor->Action("Mnu_Plots")->trigger();
     Settle();
     auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get("Plots"));
     ASSERT_TRUE(plots != nullptr && plots->isVisible());
     EXPECT_FALSE(plots->Gliding());
-    EXPECT_EQ(P.M.Motion().Angle, P.M.Motion().SavedAngle);
+    EXPECT_EQ(P.M.State().Angle, P.M.State().SavedAngle);
 }
 
 TEST_F(TutorWindowTest, GoTogglesAndTheCloseBoxEndsTheProgram) {

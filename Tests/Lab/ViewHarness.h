@@ -24,23 +24,6 @@
 
 namespace LabTest {
 
-// The session of a program that keeps one beside its model (else the model, which holds it itself), and the motion
-// of its model (the model's own state, or the model as a MotionState).
-template <class Program>
-auto& SessionOf(Program& p) {
-    if constexpr (requires { p.S; })
-        return p.S;
-    else
-        return p.M;
-}
-template <class Program>
-const Core::MotionState& MotionOf(const Program& p) {
-    if constexpr (requires { p.M.Motion(); })
-        return p.M.Motion();
-    else
-        return p.M;
-}
-
 template <class Program>
 struct ViewHarness : ::testing::Test {
     Toolkit::ManualClock Clock;

@@ -11,12 +11,12 @@ namespace {
 
 struct LintumEnergy : LabTest::EnergyHarness<Lintum::Program> {
     void Set(const char* period, const char* depth, bool friction, const char* angle) {
-        P.M.ExcitationPeriodText = period;
-        P.M.DepthText = depth;
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = " 0.0";
-        P.M.RecomputeModel();
+        P.S.ExcitationPeriodText = period;
+        P.S.DepthText = depth;
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = " 0.0";
+        ApplySettings(P.S, P.M);
     }
 };
 
@@ -27,8 +27,9 @@ TEST_F(LintumEnergy, TheDrawnEnergiesAddUpAndComeFromTheState) {
         Energy->StepOnce();
         const auto rows = Energy->LastRows();
         EXPECT_NEAR(rows.Potential + rows.Kinetic, rows.Total, 1.0) << step;
-        EXPECT_NEAR(rows.Kinetic, P.M.AngVelocity * P.M.AngMomentum * scale, 0.51) << step;
-        EXPECT_NEAR(rows.Potential, P.M.StiffnessCoef * P.M.Angle * P.M.Angle * scale, 0.51) << step;
+        EXPECT_NEAR(rows.Kinetic, P.M.Motion().AngVelocity * P.M.AngMomentum() * scale, 0.51) << step;
+        EXPECT_NEAR(rows.Potential, P.M.StiffnessCoef() * P.M.Motion().Angle * P.M.Motion().Angle * scale, 0.51)
+            << step;
         EXPECT_NEAR(rows.WellTotal, rows.Total, 0.51) << step; // the well's level is the same total
     }
 }
@@ -40,20 +41,20 @@ TEST_F(LintumEnergy, BackAtThePeriodStartTheWeightsAndTheirPhaseAreThereToo) {
     for (const bool breaks : {false, true}) {
         OpenEnergy();
         for (int step = 0; step < Energy->ColumnsPerPeriod() / 2; ++step) Energy->StepOnce();
-        ASSERT_GT(P.M.ExcitationPhase, 1.0);
-        const double angle = P.M.SavedAngle, velocity = P.M.SavedAngVelocity;
+        ASSERT_GT(P.M.ExcitationPhase(), 1.0);
+        const double angle = P.M.Motion().SavedAngle, velocity = P.M.Motion().SavedAngVelocity;
         if (breaks) {
-            P.M.Angle = 7; // past the break limit at the end of the next column
+            P.M.ViewMotion().Angle = 7; // past the break limit at the end of the next column
             Energy->StepOnce();
-            ASSERT_TRUE(P.M.Broken);
+            ASSERT_TRUE(P.M.Broken());
         } else {
             Energy->Erase();
         }
-        EXPECT_DOUBLE_EQ(P.M.Angle, angle) << breaks;
-        EXPECT_DOUBLE_EQ(P.M.AngVelocity, velocity) << breaks;
-        EXPECT_DOUBLE_EQ(P.M.AngMomentum, velocity) << breaks;
-        EXPECT_EQ(P.M.ExcitationPhase, 0) << breaks;
-        EXPECT_EQ(P.M.WeightsDistance, 1) << breaks;
+        EXPECT_DOUBLE_EQ(P.M.Motion().Angle, angle) << breaks;
+        EXPECT_DOUBLE_EQ(P.M.Motion().AngVelocity, velocity) << breaks;
+        EXPECT_DOUBLE_EQ(P.M.AngMomentum(), velocity) << breaks;
+        EXPECT_EQ(P.M.ExcitationPhase(), 0) << breaks;
+        EXPECT_EQ(P.M.WeightsDistance(), 1) << breaks;
         Energy->close();
         Settle();
     }
@@ -62,7 +63,7 @@ TEST_F(LintumEnergy, BackAtThePeriodStartTheWeightsAndTheirPhaseAreThereToo) {
 TEST_F(LintumEnergy, WithoutFrictionOrModulationTheTotalIsLevel) {
     Set(" 0.5", " 0.0", false, " 30.0");
     OpenEnergy();
-    const double level = P.M.StiffnessCoef * P.M.InitAngle * P.M.InitAngle * Energy->PxPerEnergy();
+    const double level = P.M.StiffnessCoef() * P.M.InitAngle() * P.M.InitAngle() * Energy->PxPerEnergy();
     for (int step = 0; step < 2 * Energy->ColumnsPerPeriod(); ++step) {
         Energy->StepOnce();
         EXPECT_NEAR(Energy->LastRows().Total, level, 1.0) << step;
@@ -73,18 +74,18 @@ TEST_F(LintumEnergy, WithoutFrictionOrModulationTheTotalIsLevel) {
 // the phase plane, with the sections on or off.
 TEST_F(LintumEnergy, WeightsVelocityAndStroboscopicPoints) {
     for (bool sections : {false, true}) {
-        P.M.Options.ShowPoincare = sections;
+        P.S.Options.ShowPoincare = sections;
         OpenEnergy();
         const int columns = Energy->ColumnsPerPeriod();
-        const auto periods = P.M.PeriodCount;
+        const auto periods = P.M.Motion().PeriodCount;
         for (int step = 0; step < columns; ++step) Energy->StepOnce();
         const double half = Energy->TimePlot().HalfHeight();
         const QColor hub = Slot(&Core::Palette::HubColor);
         for (int x : {2, columns / 4 + 3, columns / 2})
-            EXPECT_TRUE(Shows(Energy->TimePlot(), x, P.M.Depth * std::cos(Core::TwoPi * x / columns) * half, hub, 2))
+            EXPECT_TRUE(Shows(Energy->TimePlot(), x, P.M.Depth() * std::cos(Core::TwoPi * x / columns) * half, hub, 2))
                 << x;
-        ASSERT_EQ(P.M.PeriodCount, periods + 1);
-        const QPointF p = Energy->Plane().PixelOf(P.M.Angle, P.M.AngVelocity);
+        ASSERT_EQ(P.M.Motion().PeriodCount, periods + 1);
+        const QPointF p = Energy->Plane().PixelOf(P.M.Motion().Angle, P.M.Motion().AngVelocity);
         const QColor ring = Slot(&Core::Palette::PoincareColor);
         EXPECT_EQ(Energy->Plane().ColorAt(int(p.x()), int(p.y())), ring) << sections;
         const QColor back = Energy->Plane().Picture().BackColor();

@@ -23,13 +23,13 @@ struct LintumPhase : LabTest::ViewHarness<Lintum::Program> {
     // The model's texts, taken as the Settings dialog takes them.
     void Set(const char* period, const char* depth, const char* quality, bool friction, const char* angle,
              const char* velocity) {
-        P.M.ExcitationPeriodText = period;
-        P.M.DepthText = depth;
-        P.M.QualityText = quality;
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = velocity;
-        P.M.RecomputeModel();
+        P.S.ExcitationPeriodText = period;
+        P.S.DepthText = depth;
+        P.S.QualityText = quality;
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = velocity;
+        ApplySettings(P.S, P.M);
         NewModel = true;
     }
     void OpenPhase() {
@@ -43,7 +43,7 @@ struct LintumPhase : LabTest::ViewHarness<Lintum::Program> {
         Settle();
     }
     void Reopen() {
-        if (NewModel) P.M.LastFormCode = Core::FormCode::St;
+        if (NewModel) P.S.LastFormCode = Core::FormCode::St;
         NewModel = false;
         P.Windows.Get("Syst")->findChild<QAction*>("Mnu_Phase")->trigger();
         Settle();
@@ -55,14 +55,14 @@ struct LintumPhase : LabTest::ViewHarness<Lintum::Program> {
         if (Phase == nullptr) OpenPhase();
         Leave();
         Set(period, depth, quality, friction, angle, "0");
-        P.M.Options.SpeedValue = 2;
+        P.S.Options.SpeedValue = 2;
         Reopen();
     }
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) Phase->StepOnce();
     }
     bool SpectrumEnabled() const { return Phase->Action("Mnu_Spectrum")->isEnabled(); }
-    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(P.M.Colors.*slot); }
+    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(P.S.Colors.*slot); }
     QColor PlaneAt(double angle, double velocity, int dx = 0) const {
         const QPointF p = Phase->Plane().PixelOf(angle, velocity);
         return Phase->Plane().ColorAt(int(p.x()) + dx, int(p.y()));
@@ -93,7 +93,7 @@ struct LintumPhase : LabTest::ViewHarness<Lintum::Program> {
     // The damped oscillator without modulation (u = 1) over a time, in closed form.
     GorvelTest::Exact Free(double angle, double velocity, double time) const {
         GorvelTest::Exact e{.Phi = angle, .V = velocity};
-        e.Run(P.M.StiffnessCoef, P.M.DampingCoef, time);
+        e.Run(P.M.StiffnessCoef(), P.M.DampingCoef(), time);
         return e;
     }
 };
@@ -104,24 +104,24 @@ TEST_F(LintumPhase, TheTrajectoryAndThePeriodEndMarksFollowTheExactMotion) {
     EXPECT_EQ(Phase->PeriodsShown(), 12);
     const int rows = Phase->RowsPerPeriod();
     ASSERT_GE(rows, 4);
-    GorvelTest::Exact e{.Phi = m.Angle, .V = m.AngVelocity};
+    GorvelTest::Exact e{.Phi = m.Motion().Angle, .V = m.Motion().AngVelocity};
     for (int tick = 1; tick <= rows / 2; ++tick) {
         e = Free(e.Phi, e.V, 2 * Core::TwoPi / rows);
         Ticks(1);
-        ASSERT_NEAR(m.Angle, e.Phi, 1e-7) << tick;
-        ASSERT_NEAR(m.AngVelocity, e.V, 1e-7) << tick;
+        ASSERT_NEAR(m.Motion().Angle, e.Phi, 1e-7) << tick;
+        ASSERT_NEAR(m.Motion().AngVelocity, e.V, 1e-7) << tick;
         if (tick < rows / 2) {
             EXPECT_TRUE(PlaneShows(e.Phi, e.V, Slot(&Core::Palette::PhaseColor))) << tick;
         }
     }
     // The period's end: a ring of radius 3 with a point in the middle, the read-out and the record.
-    EXPECT_EQ(m.PeriodCount, 1);
+    EXPECT_EQ(m.Motion().PeriodCount, 1);
     EXPECT_EQ(PlaneAt(e.Phi, e.V), Slot(&Core::Palette::PoincareColor));
     EXPECT_TRUE(Like(PlaneAt(e.Phi, e.V, 3), Slot(&Core::Palette::AngleColor)));
     EXPECT_EQ(Text("Label_Poinc_Angle"), Core::Format(e.Phi * Core::DegPerRad, "##0.0#"));
-    EXPECT_EQ(Text("Label_Poinc_Vel"), Core::Format(e.V * m.ExcitationFrequency, "#0.0##"));
-    EXPECT_NEAR(m.Poincare.At(0, 1), e.Phi, 1e-6);
-    EXPECT_NEAR(m.Poincare.At(1, 1), e.V, 1e-6);
+    EXPECT_EQ(Text("Label_Poinc_Vel"), Core::Format(e.V * m.ExcitationFrequency(), "#0.0##"));
+    EXPECT_NEAR(m.Poincare().At(0, 1), e.Phi, 1e-6);
+    EXPECT_NEAR(m.Poincare().At(1, 1), e.V, 1e-6);
 }
 
 TEST_F(LintumPhase, TheStripsShowTheWeightsPositionAndVelocity) {
@@ -137,47 +137,48 @@ TEST_F(LintumPhase, TheStripsShowTheWeightsPositionAndVelocity) {
         Ticks(1);
         const double tau = Core::TwoPi * 2 * tick / rows;
         const int row = 2 * tick, column = 3 * tick;
-        EXPECT_TRUE(StripShows(Phase->AngleStrip(), row, m.Depth * std::sin(tau) * half, hub)) << tick;
-        EXPECT_TRUE(StripShows(Phase->VelocityStrip(), column, m.Depth * std::cos(tau) * half, hub)) << tick;
+        EXPECT_TRUE(StripShows(Phase->AngleStrip(), row, m.Depth() * std::sin(tau) * half, hub)) << tick;
+        EXPECT_TRUE(StripShows(Phase->VelocityStrip(), column, m.Depth() * std::cos(tau) * half, hub)) << tick;
     }
 }
 
 TEST_F(LintumPhase, TheHistoryShowsEveryRecordedPeriodEndWhenThePlaneIsDrawnAnew) {
-    P.M.Options.ShowHistory = true;
-    P.M.Options.SpeedValue = 2;
+    P.S.Options.ShowHistory = true;
+    P.S.Options.SpeedValue = 2;
     OpenPhase();
     const Lintum::Model& m = P.M;
     Ticks(3 * Phase->RowsPerPeriod() / 2);
-    ASSERT_EQ(m.Poincare.Top, 3);
+    ASSERT_EQ(m.Poincare().Top, 3);
     Click("Command_Erase");
     if (Phase->SystRunning()) Click("Command_Go");
     for (int i = 0; i <= 3; ++i) {
-        EXPECT_EQ(PlaneAt(m.Poincare.At(0, i), m.Poincare.At(1, i)), Slot(&Core::Palette::PoincareColor)) << i;
-        EXPECT_TRUE(Like(PlaneAt(m.Poincare.At(0, i), m.Poincare.At(1, i), 2), Slot(&Core::Palette::HubColor))) << i;
+        EXPECT_EQ(PlaneAt(m.Poincare().At(0, i), m.Poincare().At(1, i)), Slot(&Core::Palette::PoincareColor)) << i;
+        EXPECT_TRUE(Like(PlaneAt(m.Poincare().At(0, i), m.Poincare().At(1, i), 2), Slot(&Core::Palette::HubColor)))
+            << i;
     }
 }
 
 TEST_F(LintumPhase, APeriodIsExactlyOnePeriodAfterEraseOrRestartInMidPeriod) {
     NewInputs("0.5", "0", "15", true, "20");
-    P.M.Options.AfterFullMode = Core::AfterFull::Pause;
+    P.S.Options.AfterFullMode = Core::AfterFull::Pause;
     const Lintum::Model& m = P.M;
     const int rows = Phase->RowsPerPeriod();
     for (const char* command : {"Command_Erase", "Command_Rest"}) {
         Ticks(rows / 4 + 1);
-        ASSERT_NE(m.FrameCount, 0);
+        ASSERT_NE(m.Motion().FrameCount, 0);
         Click(command);
         FinishGlide();
         if (Phase->SystRunning()) Click("Command_Go");
-        EXPECT_EQ(m.FrameCount, 0) << command;
+        EXPECT_EQ(m.Motion().FrameCount, 0) << command;
         EXPECT_EQ(Phase->PositionInCycle(), 0) << command;
-        const std::int64_t start = m.PeriodCount;
-        const GorvelTest::Exact e = Free(m.Angle, m.AngVelocity, Core::TwoPi);
+        const std::int64_t start = m.Motion().PeriodCount;
+        const GorvelTest::Exact e = Free(m.Motion().Angle, m.Motion().AngVelocity, Core::TwoPi);
         Ticks(rows / 2 - 1);
-        EXPECT_EQ(m.PeriodCount, start) << command;
+        EXPECT_EQ(m.Motion().PeriodCount, start) << command;
         Ticks(1);
-        EXPECT_EQ(m.PeriodCount, start + 1) << command;
-        EXPECT_NEAR(m.SavedAngle, e.Phi, 1e-7) << command;
-        EXPECT_NEAR(m.SavedAngVelocity, e.V, 1e-7) << command;
+        EXPECT_EQ(m.Motion().PeriodCount, start + 1) << command;
+        EXPECT_NEAR(m.Motion().SavedAngle, e.Phi, 1e-7) << command;
+        EXPECT_NEAR(m.Motion().SavedAngVelocity, e.V, 1e-7) << command;
     }
 }
 
@@ -200,16 +201,16 @@ TEST_F(LintumPhase, ASteadyRegimeEnablesTheSpectrumAndKeepsItThroughRestart) {
           Case{"parametric resonance", "0.5", "25", "15", true, 6, false}}) {
         NewInputs(c.Period, c.Depth, c.Quality, c.Friction, "20");
         ASSERT_FALSE(SpectrumEnabled()) << c.Name;
-        const std::int64_t end = P.M.PeriodCount + c.Periods;
-        while (P.M.PeriodCount < end && !P.M.Broken) Ticks(1);
-        EXPECT_EQ(P.M.SteadyReached, c.Steady) << c.Name;
+        const std::int64_t end = P.M.Motion().PeriodCount + c.Periods;
+        while (P.M.Motion().PeriodCount < end && !P.M.Broken()) Ticks(1);
+        EXPECT_EQ(P.M.SteadyReached(), c.Steady) << c.Name;
         EXPECT_EQ(SpectrumEnabled(), c.Steady) << c.Name;
     }
     NewInputs("1", "0", "15", false, "20");
     Ticks(Phase->RowsPerPeriod() / 2);
     ASSERT_TRUE(SpectrumEnabled());
     Click("Command_Rest");
-    EXPECT_TRUE(P.M.SteadyReached);
+    EXPECT_TRUE(P.M.SteadyReached());
     Leave();
     Reopen();
     EXPECT_TRUE(SpectrumEnabled());

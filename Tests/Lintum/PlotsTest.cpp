@@ -4,6 +4,7 @@
 #include "Lintum/Plots.h"
 #include "Lintum/Program.h"
 #include "Tests/Lab/PlotsHarness.h"
+#include "Tests/LocaleScope.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -52,7 +53,7 @@ TEST_F(LintumPlots, TheCurvesAndTheWeightsTracesFollowTheMotion) {
     const int c = Plots->ColumnsPerPeriod();
     EXPECT_EQ(c, 62); // (737 + 8) / 12 = 62
     const double half = Plots->AngleChart().HalfHeight();
-    Reference r{.Phi = m.InitAngle, .L = m.InitAngVelocity, .T = 0.5, .Q = 15, .Depth = 0.25};
+    Reference r{.Phi = m.InitAngle(), .L = m.InitAngVelocity(), .T = 0.5, .Q = 15, .Depth = 0.25};
     // To a pixel: a curve that crosses another may be drawn over just where it is read.
     for (int x = 1; x <= c; ++x) {
         Steps(1);
@@ -72,7 +73,7 @@ TEST_F(LintumPlots, TheCurvesAndTheWeightsTracesFollowTheMotion) {
         }
     }
     EXPECT_EQ(Text("Label_Time"), "1");
-    EXPECT_EQ(m.Poincare.Index, 1);
+    EXPECT_EQ(m.Poincare().Index, 1);
 }
 
 // The legend's two pairs of texts stand beside their pairs of lines (at 10 and 30, 65 and 85 % of its height).
@@ -94,20 +95,23 @@ TEST_F(LintumPlots, TheTimeScaleFollowsThePeriodAtLoadAndAfterAChange) {
         double Period;
         int AtLoad, AfterChange;
     };
+    Lintum::Session& s = P.S;
     Lintum::Model& m = P.M;
     for (const Row& r : {Row{0.5, 12, 16}, Row{0.59, 12, 16}, Row{0.6, 12, 22}, Row{1, 12, 14}, Row{2, 7, 8},
                          Row{2.4, 6, 6}, Row{10, 2, 4}}) {
-        m.ExcitationPeriod = r.Period;
-        m.ExcitationFrequency = 1 / r.Period;
-        EXPECT_EQ(Lintum::Plots::FirstTimeScale(m), r.AtLoad) << r.Period;
-        EXPECT_EQ(Lintum::Plots::TimeScaleFor(m), r.AfterChange) << r.Period;
+        Lintum::Session at = s;
+        at.ExcitationPeriodText = " " + PointText(r.Period);
+        Lintum::Model model;
+        model.InitDefaults(at);
+        EXPECT_EQ(Lintum::Plots::FirstTimeScale(model), r.AtLoad) << r.Period;
+        EXPECT_EQ(Lintum::Plots::TimeScaleFor(model), r.AfterChange) << r.Period;
     }
-    m.ExcitationPeriodText = " 1";
-    m.RecomputeModel();
-    m.Options.SpeedValue = -8;
+    s.ExcitationPeriodText = " 1";
+    ApplySettings(s, m);
+    s.Options.SpeedValue = -8;
     OpenPlots();
-    EXPECT_EQ(m.Options.SpeedValue, -2); // every view's speed starts again from its default here
-    EXPECT_EQ(m.Timing.StepsPerSubframe, 12 * 4 * (9 + 8));
+    EXPECT_EQ(s.Options.SpeedValue, -2); // every view's speed starts again from its default here
+    EXPECT_EQ(m.Timing().StepsPerSubframe, 12 * 4 * (9 + 8));
     ComeBackChanged();
     EXPECT_EQ(Plots->PeriodsShown(), 14);
     QLineEdit* box = Plots->TimeScale().Box();
@@ -129,14 +133,14 @@ TEST_F(LintumPlots, AtRestTheScalesHaveTheirFloorAndANewSweepShowsATurningAngleO
     Click("Command_Erase"); // the new sweep starts at the checkpoint, where the rotor moves
     Click("Command_Go");
     Click("Command_Go");
-    EXPECT_NE(m.SavedAngVelocity, 0);
-    m.Turning.Clear();
+    EXPECT_NE(m.Motion().SavedAngVelocity, 0);
+    m.ViewMotion().Turning.Clear();
     Click("Command_Erase");
     Click("Command_Go");
     EXPECT_EQ(Text("Label_Pos"), "");
     EXPECT_EQ(Text("Label_Neg"), "");
 
-    m.SavedAngle = m.SavedAngVelocity = 0;
+    m.LookAheadFrom(0, 0, 1); // the checkpoint at rest
     Click("Command_Erase");
     Click("Command_Go");
     EXPECT_EQ(Text("Label_Ang"), "0.1");

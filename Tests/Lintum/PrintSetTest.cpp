@@ -77,7 +77,7 @@ TEST_F(LintumPrint, TheCloseBoxUnloadsTheWindowToItsDefaults) {
 
 TEST_F(LintumPrint, DataFileFollowsTheModulatedPendulumAlsoOnASecondGoAndFromALaterPeriod) {
     const double t = 0.5, m = 0.25, phi0 = 20 * Core::RadPerDeg;
-    const double shownAngle = P.M.Angle;
+    const double shownAngle = P.M.Motion().Angle;
     for (int begin : {0, 0, 5}) {
         if (begin > 0) EnterCount(*this, "Text_Begin", begin);
         const LabTest::Rows rows = WriteFile("lintum" + std::to_string(begin) + ".dat");
@@ -104,7 +104,7 @@ TEST_F(LintumPrint, DataFileFollowsTheModulatedPendulumAlsoOnASecondGoAndFromALa
         EXPECT_EQ(rows.Values.front()[1], 0);
         EXPECT_EQ(rows.Values.front()[2], 0.25) << "the weights start at their mean position, at full speed";
     }
-    EXPECT_EQ(P.M.Angle, shownAngle) << "the view keeps its state";
+    EXPECT_EQ(P.M.Motion().Angle, shownAngle) << "the view keeps its state";
 }
 
 // What each motion prints: More only while the next interval fits the scales, and the parameters at rest.
@@ -121,7 +121,7 @@ TEST_F(LintumPrint, MoreFollowsTheNextIntervalAndRestWritesZerosWithTheDescripti
 }
 
 TEST_F(LintumPrint, AllFourPlotsGoOnOneSheetWithTheirFrames) {
-    P.M.Options.ShowPoincare = P.M.Options.ShowHistory = true;
+    P.S.Options.ShowPoincare = P.S.Options.ShowHistory = true;
     Check("Check_Values", true);
     EnterCount(*this, "Text_Begin", 3);
     QLineEdit* height = Child<QLineEdit>("Text_Height");

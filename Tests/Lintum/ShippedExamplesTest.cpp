@@ -1,6 +1,7 @@
 // The shipped example sets, run with the model: every example does what its comment tells the student to watch.
 #include "Lintum/ExampleSet.h"
 #include "Lintum/LINTUMO1.h"
+#include "Lintum/Session.h"
 #include "Tests/ExampleRuns.h"
 
 namespace {
@@ -13,8 +14,9 @@ double EnergyAtPeriodStart(const Lintum::Model& m) {
 }
 
 void Check(const char* file, const std::vector<Promise>& promises) {
-    ExampleRuns::CheckShippedSet<Lintum::Model>(std::string(VIB_SOURCE_DIR "/Lintum/") + file, Lintum::ExampleFormat,
-                                                Lintum::ExampleLimits, promises, EnergyAtPeriodStart);
+    ExampleRuns::CheckShippedSet<Lintum::Session, Lintum::Model>(std::string(VIB_SOURCE_DIR "/Lintum/") + file,
+                                                                 Lintum::ExampleFormat, Lintum::ExampleLimits, promises,
+                                                                 EnergyAtPeriodStart);
 }
 
 TEST(LintumShippedExamples, BasicSetLeadsThroughTheZones) {
@@ -51,8 +53,8 @@ TEST(LintumShippedExamples, CustomSetStartsWithAFew) {
 
 TEST(LintumShippedExamples, EverySetGivesTheSameExamplesInEveryLocale) {
     for (const char* file : {Lintum::BasicSetFile, Lintum::ExtendedSetFile, Lintum::CustomSetFile})
-        ExampleRuns::CheckSetInEveryLocale<Lintum::Model>(std::string(VIB_SOURCE_DIR "/Lintum/") + file,
-                                                          Lintum::ExampleFormat, Lintum::ExampleLimits);
+        ExampleRuns::CheckSetInEveryLocale<Lintum::Session, Lintum::Model>(
+            std::string(VIB_SOURCE_DIR "/Lintum/") + file, Lintum::ExampleFormat, Lintum::ExampleLimits);
 }
 
 } // namespace

@@ -17,15 +17,15 @@ struct Regime {
     const char *Period, *Depth, *Quality, *Angle, *Velocity;
 };
 
-void Load(Model& m, const Regime& r) {
-    m.ExcitationPeriodText = r.Period;
-    m.DepthText = r.Depth;
-    m.FrictionOn = r.Quality != nullptr;
-    if (r.Quality) m.QualityText = r.Quality;
-    m.InitAngleText = r.Angle;
-    m.InitVelocityText = r.Velocity;
-    m.RecomputeModel();
-    m.SteadyReached = true;
+void Load(Lintum::Session& s, Model& m, const Regime& r) {
+    s.ExcitationPeriodText = r.Period;
+    s.DepthText = r.Depth;
+    s.FrictionOn = r.Quality != nullptr;
+    if (r.Quality) s.QualityText = r.Quality;
+    s.InitAngleText = r.Angle;
+    s.InitVelocityText = r.Velocity;
+    ApplySettings(s, m);
+    m.MarkSteady();
 }
 
 // Harmonic n of the samples 0 .. N-1 of a periodic cycle, each counted once.
@@ -40,11 +40,13 @@ Core::Harmonic Direct(const std::vector<double>& x, int n) {
 }
 
 TEST(LintumSpectrum, TheDefaultRegimeHasTheHarmonicsOfItsCycleAndTheirSumIsTheMotion) {
+    Lintum::Session session;
+    session.InitDefaults();
     Model m;
-    m.InitDefaults();
-    const Lintum::SpectrCycle c = Lintum::FindSpectrCycle(m); // no steady regime: the default one
-    EXPECT_EQ(m.ExcitationPeriodText, " 0.4566");
-    EXPECT_FALSE(m.SteadyReached);
+    m.InitDefaults(session);
+    const Lintum::SpectrCycle c = Lintum::FindSpectrCycle(session, m); // no steady regime: the default one
+    EXPECT_EQ(session.ExcitationPeriodText, " 0.4566");
+    EXPECT_FALSE(m.SteadyReached());
     const auto& x = c.Samples.Angles;
     ASSERT_EQ(x.size(), 1051U);
     EXPECT_NEAR(x.back(), x.front(), 2e-3); // steady: periodic over two modulation periods
@@ -80,7 +82,7 @@ struct LintumSpectr : LabTest::ViewHarness<Lintum::Program> {
     // Back in the start window the model takes a new regime, and the view opens on it.
     void Reopen(const Regime& r) {
         Click("Command_Exit");
-        Load(P.M, r);
+        Load(P.S, P.M, r);
         Open();
     }
 };
@@ -99,7 +101,7 @@ TEST_F(LintumSpectr, EveryActivationAnalysesTheModelAsItIsNow) {
     EXPECT_EQ(View()->Cycle().Parity, Core::Parity::Odd);
     EXPECT_NEAR(View()->Series().Upper.Terms[0].Amplitude() * Core::DegPerRad, 20, 1e-3);
     // At rest, with the look-ahead maxima at 0, the scales still have a floor.
-    P.M.RunMaxAngle = P.M.RunMaxAngVelocity = 0;
+    P.M.LookAheadFrom(0, 0, 1); // maxima of zero
     Reopen({" 0.5", " 0.0", nullptr, " 0.0", " 0.0"});
     EXPECT_TRUE(std::isfinite(View()->Series().UpperScale));
     EXPECT_TRUE(std::isfinite(View()->Series().LowerScale));
@@ -107,7 +109,7 @@ TEST_F(LintumSpectr, EveryActivationAnalysesTheModelAsItIsNow) {
 }
 
 TEST_F(LintumSpectr, TheReplayFollowsTheCycleAndLeavesItsStartAsTheCheckpoint) {
-    Load(P.M, {" 0.4566", " 20.0", " 6.893", " 50.0", " 0.19"});
+    Load(P.S, P.M, {" 0.4566", " 20.0", " 6.893", " 50.0", " 0.19"});
     Open();
     Lintum::Spectr& v = *View();
     const auto& x = v.Cycle().Samples.Angles;
@@ -117,11 +119,11 @@ TEST_F(LintumSpectr, TheReplayFollowsTheCycleAndLeavesItsStartAsTheCheckpoint) {
         ASSERT_TRUE(RunUntil([&] { return v.UpperChart().At() >= k; }, 20000));
         const double at = 1050.0 * k / columns; // between two samples
         const std::size_t j = std::size_t(at);
-        EXPECT_NEAR(P.M.Angle, x[j] + (at - double(j)) * (x[j + 1] - x[j]), 1e-3) << k;
+        EXPECT_NEAR(P.M.Motion().Angle, x[j] + (at - double(j)) * (x[j + 1] - x[j]), 1e-3) << k;
     }
     Click("Command_Exit");
-    EXPECT_DOUBLE_EQ(P.M.SavedAngle, v.Cycle().StartAngle);
-    EXPECT_DOUBLE_EQ(P.M.SavedAngVelocity, v.Cycle().StartVelocity);
+    EXPECT_DOUBLE_EQ(P.M.Motion().SavedAngle, v.Cycle().StartAngle);
+    EXPECT_DOUBLE_EQ(P.M.Motion().SavedAngVelocity, v.Cycle().StartVelocity);
 }
 
 // The replay waits under "&Go" after every activation and after Erase, and reads "&Pause" while it runs.

@@ -46,34 +46,34 @@ TEST_F(SystTest, SixtyStepsMakeOnePeriodOfTheModulatedMotion) {
     OpenSyst();
     EXPECT_EQ(Text("Label_Pos"), "20.0");
     EXPECT_EQ(Caption("Command_Go"), "Go");
-    Reference r{.Phi = P.M.InitAngle, .V = P.M.InitAngVelocity, .T = 0.5, .M = 0.25, .InvQ = 1.0 / 15};
+    Reference r{.Phi = P.M.InitAngle(), .V = P.M.InitAngVelocity(), .T = 0.5, .M = 0.25, .InvQ = 1.0 / 15};
     for (int i = 0; i < 30; ++i) Click("Command_Step");
     r.Run(Core::Pi, 20000);
-    EXPECT_NEAR(P.M.Angle, r.Phi, 1e-8);
+    EXPECT_NEAR(P.M.Motion().Angle, r.Phi, 1e-8);
     EXPECT_NEAR(Syst->Picture().Shown().WeightsPos, 0.85 / 1.25, 1e-6); // u = 1 at half a period
     for (int i = 0; i < 15; ++i) Click("Command_Step");
     EXPECT_NEAR(Syst->Picture().Shown().WeightsPos, 0.85 / 1.25 * 0.75, 1e-6); // weights farthest in
     for (int i = 0; i < 15; ++i) Click("Command_Step");
     r.Run(Core::Pi, 20000);
     EXPECT_EQ(Text("Label_Time"), "1");
-    EXPECT_EQ(P.M.Poincare.Index, 1);
-    EXPECT_NEAR(P.M.Angle, r.Phi, 1e-8);
-    EXPECT_NEAR(P.M.AngVelocity, r.V, 1e-8);
+    EXPECT_EQ(P.M.Poincare().Index, 1);
+    EXPECT_NEAR(P.M.Motion().Angle, r.Phi, 1e-8);
+    EXPECT_NEAR(P.M.Motion().AngVelocity, r.V, 1e-8);
     EXPECT_EQ(Text("Label_Osc"), Core::CountText(r.Reversals / 2.0));
 }
 
 TEST_F(SystTest, GoCountsTheOscillationsOfTheGrowingSwing) {
     OpenSyst();
-    Reference r{.Phi = P.M.InitAngle, .V = P.M.InitAngVelocity, .T = 0.5, .M = 0.25, .InvQ = 1.0 / 15};
+    Reference r{.Phi = P.M.InitAngle(), .V = P.M.InitAngVelocity(), .T = 0.5, .M = 0.25, .InvQ = 1.0 / 15};
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "6"; }));
     Click("Command_Go");
     r.Run(6 * Core::TwoPi, 240000);
     // The partial period since the last checkpoint is not in the reference: compare at the checkpoint.
-    EXPECT_NEAR(P.M.SavedAngle, r.Phi, 1e-7);
-    EXPECT_DOUBLE_EQ(P.M.SavedOscCount, r.Reversals / 2.0);
-    ASSERT_TRUE(P.M.Turning.HavePositive);
-    EXPECT_GT(P.M.Turning.Positive * Core::DegPerRad, 20.0);
+    EXPECT_NEAR(P.M.Motion().SavedAngle, r.Phi, 1e-7);
+    EXPECT_DOUBLE_EQ(P.M.Motion().SavedOscCount, r.Reversals / 2.0);
+    ASSERT_TRUE(P.M.Motion().Turning.HavePositive);
+    EXPECT_GT(P.M.Motion().Turning.Positive * Core::DegPerRad, 20.0);
 }
 
 TEST_F(SystTest, TheSkipBoxTakesOneToTwoHundred) {
@@ -120,12 +120,12 @@ TEST_F(SystTest, ASkipThatBreaksKeepsTheLastPeriodStartWithItsOwnCounters) {
     EXPECT_EQ(Boxes.Shown[0].Title, "WARNING !");
     EXPECT_FALSE(Syst->Button("Command_Go")->isEnabled());
     EXPECT_EQ(Text("Label_Time"), std::to_string(within));
-    EXPECT_EQ(P.M.SavedPeriodCount, within);
-    EXPECT_DOUBLE_EQ(P.M.Angle, expected.Angle);
-    EXPECT_DOUBLE_EQ(P.M.OscCount, expected.OscCount);
-    EXPECT_LE(std::fabs(P.M.Angle), Lintum::BreakLimit);
+    EXPECT_EQ(P.M.Motion().SavedPeriodCount, within);
+    EXPECT_DOUBLE_EQ(P.M.Motion().Angle, expected.Motion().Angle);
+    EXPECT_DOUBLE_EQ(P.M.Motion().OscCount, expected.Motion().OscCount);
+    EXPECT_LE(std::fabs(P.M.Motion().Angle), Lintum::BreakLimit);
     Click("Command_Step"); // nothing moves while broken
-    EXPECT_DOUBLE_EQ(P.M.Angle, expected.Angle);
+    EXPECT_DOUBLE_EQ(P.M.Motion().Angle, expected.Motion().Angle);
     Click("Command_Rest");
     EXPECT_TRUE(Syst->Button("Command_Go")->isEnabled());
     EXPECT_EQ(Text("Label_Time"), "0");
@@ -137,7 +137,7 @@ TEST_F(SystTest, ComingBackShowsTheLastPeriodStartAtOnce) {
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "1"; }));
     Clock.Advance(150);
-    const double start = P.M.SavedAngle;
+    const double start = P.M.Motion().SavedAngle;
     ASSERT_FALSE(Text("Label_Pos").empty());
     Click("Command_Exit");
     Settle();
@@ -149,9 +149,9 @@ TEST_F(SystTest, ComingBackShowsTheLastPeriodStartAtOnce) {
     // The turning angles of the run that was left are not those of the resumed motion.
     EXPECT_EQ(Text("Label_Pos"), "");
     EXPECT_EQ(Text("Label_Neg"), "");
-    EXPECT_DOUBLE_EQ(P.M.Angle, start);
+    EXPECT_DOUBLE_EQ(P.M.Motion().Angle, start);
     EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, start);
-    EXPECT_DOUBLE_EQ(P.M.ExcitationPhase, 0);
+    EXPECT_DOUBLE_EQ(P.M.ExcitationPhase(), 0);
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 10); // 6 - 2 x the default speed -2
 }
 

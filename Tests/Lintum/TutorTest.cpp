@@ -25,11 +25,11 @@ struct LintumTutor : LabTest::TutorHarness<Lintum::Program> {
         Press("Command_Go");
         std::vector<double> swings;
         double most = 0;
-        std::int64_t period = P.M.PeriodCount;
+        std::int64_t period = P.M.Motion().PeriodCount;
         RunUntil([&] {
-            most = std::max(most, std::fabs(P.M.Angle) * Core::DegPerRad);
-            if (P.M.PeriodCount != period) {
-                period = P.M.PeriodCount;
+            most = std::max(most, std::fabs(P.M.Motion().Angle) * Core::DegPerRad);
+            if (P.M.Motion().PeriodCount != period) {
+                period = P.M.Motion().PeriodCount;
                 swings.push_back(most);
                 most = 0;
             }
@@ -47,7 +47,7 @@ enum class Claim { Decays, Steady, Grows, Breaks };
 
 TEST_F(LintumTutor, EveryPageDoesWhatItsTextSays) {
     OpenTutor();
-    P.M.Options.SpeedValue = 2;
+    P.S.Options.SpeedValue = 2;
     Press("Command_Ph_Syst");
     EXPECT_EQ(Text("Label_Pos"), " 130");
     EXPECT_EQ(Text("Label_Frequency"), "   None");
@@ -70,7 +70,7 @@ TEST_F(LintumTutor, EveryPageDoesWhatItsTextSays) {
         SCOPED_TRACE(c.Title);
         ASSERT_EQ(PageTitle(), c.Title);
         if (Tutor->PageData().Animated) {
-            P.M.Options.SpeedValue = 2;
+            P.S.Options.SpeedValue = 2;
             Tutor->SpeedScroll()->setValue(2);
             const std::vector<double> s = Swings(c.Periods);
             ASSERT_GE(s.size(), 4u);
@@ -89,7 +89,7 @@ TEST_F(LintumTutor, EveryPageDoesWhatItsTextSays) {
                 EXPECT_FALSE(Enabled("Command_Go"));
                 ASSERT_FALSE(Boxes.Shown.empty());
                 EXPECT_EQ(Boxes.Shown.back().Text, Lintum::WarnBroken().Text);
-                EXPECT_LE(std::fabs(P.M.Angle), Lintum::BreakLimit);
+                EXPECT_LE(std::fabs(P.M.Motion().Angle), Lintum::BreakLimit);
                 break;
             }
         } else {
@@ -128,7 +128,7 @@ TEST_F(LintumTutor, TheFrictionlessZoneBehindATypedQIsTheFrictionlessOne) {
     const QPointF shifted = zoom.Image().ToPixel(1 / (h - 3 / (4.0 * 25) + m), row) / zoom.devicePixelRatioF();
     const int y = std::clamp(int(left.y()), 0, zoom.sizeHint().height() - 1);
     ASSERT_GE(shifted.x() - left.x(), 2);
-    const QColor back = Toolkit::Bgr(P.M.Colors.DialBackColor);
+    const QColor back = Toolkit::Bgr(P.S.Colors.DialBackColor);
     EXPECT_NE(zoom.PixelAt(int(std::lround(left.x())) + 1, y), back);
 }
 

@@ -126,4 +126,18 @@ TEST_F(TorsionTutor, ComingBackEmptiesTheTurningAnglesUntilTheNextTurn) {
     EXPECT_TRUE(shown == "115" || shown == "-115") << shown;
 }
 
+// Coming back to the tutorial keeps its page and puts the views back on automatic scales.
+TEST_F(TorsionTutor, ComingBackKeepsThePageAndResetsAutoScales) {
+    OpenTutor();
+    Press("Command_Damping");
+    P.S.Options.AutoScale = false;
+    Press("Command_Exit");
+    Settle();
+    EXPECT_TRUE(Title->isVisible());
+    OpenTutor();
+    EXPECT_EQ(PageTitle(), " 3. Damping Caused by Viscous Friction");
+    EXPECT_EQ(P.S.TutorSection, 3);
+    EXPECT_TRUE(P.S.Options.AutoScale);
+}
+
 } // namespace

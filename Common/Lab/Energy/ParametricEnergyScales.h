@@ -9,6 +9,7 @@
 // labels show the custom angle itself (1.4 degrees reads "1.4").
 #pragma once
 
+#include "Common/Core/DisplayOptions.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Lab/Energy/EnergyView.h"
 #include "Common/Lab/Plots/AxisScale.h"
@@ -21,29 +22,28 @@ namespace Lab {
 inline constexpr double ParametricEnergyFloor = 0.1 * Core::Pi / 180; // rad
 inline constexpr double LeastCustomMaximum = 0.001;                   // rad, natural units
 
-// `Model` has Options (AutoScale, CustomMaxAngle, CustomMaxAngVelocity), ExcitationFrequency (T0/T), StiffnessCoef
-// (T^2), PrecomputeMaximaCapped(periods) and the maxima RunMaxAngle, RunMaxAngleDeg, RunMaxAngVelocity and
-// RunMaxEnergy it leaves; `breakLimit` is its break limit in rad.
+// `options` are the session's (AutoScale, CustomMaxAngle, CustomMaxAngVelocity); `Model` has ExcitationFrequency()
+// (T0/T), StiffnessCoef() (T^2) and LookAheadCapped(periods), which returns the maxima (Angle, AngleDeg, AngVelocity,
+// Energy); `breakLimit` is its break limit in rad.
 template <class Model>
-EnergyScales ParametricEnergyScales(Model& m, int periods, double breakLimit) {
-    const double f = m.ExcitationFrequency, k = m.StiffnessCoef;
-    if (!m.Options.AutoScale) {
-        const double a = std::max(double(m.Options.CustomMaxAngle), LeastCustomMaximum);
-        const double v = std::max(double(m.Options.CustomMaxAngVelocity), LeastCustomMaximum) / f;
-        m.RunMaxAngleDeg = float(a * Core::DegPerRad); // labelled as the time plots label it, not in whole degrees
-        return {
-            .Angle = Axis(a, m.RunMaxAngleDeg, {{1, "0.0"}, {10, "#.0"}}, "###"), .Velocity = v, .Energy = k * a * a};
+EnergyScales ParametricEnergyScales(Model& m, const Core::DisplayOptions& options, int periods, double breakLimit) {
+    const double f = m.ExcitationFrequency(), k = m.StiffnessCoef();
+    if (!options.AutoScale) {
+        const double a = std::max(double(options.CustomMaxAngle), LeastCustomMaximum);
+        const double v = std::max(double(options.CustomMaxAngVelocity), LeastCustomMaximum) / f;
+        const float degrees = float(a * Core::DegPerRad); // labelled as the time plots label it, not in whole degrees
+        return {.Angle = Axis(a, degrees, {{1, "0.0"}, {10, "#.0"}}, "###"), .Velocity = v, .Energy = k * a * a};
     }
-    m.PrecomputeMaximaCapped(periods);
-    if (m.RunMaxAngle > float(breakLimit))
+    const auto max = m.LookAheadCapped(periods);
+    if (max.Angle > float(breakLimit))
         return {.Angle = Axis(Core::TwoPi, 360, {}, "###"),
                 .Velocity = Core::TwoPi / f,
                 .Energy = k * Core::TwoPi * Core::TwoPi};
     const double floor = ParametricEnergyFloor;
-    const double a = Floored(m.RunMaxAngle, floor);
-    return {.Angle = Axis(a, std::max(double(m.RunMaxAngleDeg), 0.1), {{1, "0.0"}, {10, "#.0"}}, "###"),
-            .Velocity = Floored(m.RunMaxAngVelocity, floor),
-            .Energy = Floored(m.RunMaxEnergy, k * floor * floor)};
+    const double a = Floored(max.Angle, floor);
+    return {.Angle = Axis(a, std::max(double(max.AngleDeg), 0.1), {{1, "0.0"}, {10, "#.0"}}, "###"),
+            .Velocity = Floored(max.AngVelocity, floor),
+            .Energy = Floored(max.Energy, k * floor * floor)};
 }
 
 } // namespace Lab

@@ -1,7 +1,8 @@
-// The examples window's view of a parametric model: the five parameter texts (`ExcitationPeriodText`,
-// `DepthText`, `QualityText`, `InitAngleText`, `InitVelocityText`), `FrictionOn` and the display options, the
-// checkpoint and `SteadyReached`, `RecomputeModel`, and the initial conditions `InitAngle` (rad) and
-// `InitAngVelocity` (`InitVelocityText` / `ExcitationFrequency`).
+// The examples window's view of a parametric simulator: the session's five parameter texts (`ExcitationPeriodText`,
+// `DepthText`, `QualityText`, `InitAngleText`, `InitVelocityText`), `FrictionOn` and the display options; the model's
+// checkpoint and `SteadyReached`, and its initial conditions `InitAngle` (rad) and `InitAngVelocity`
+// (`InitVelocityText` / `ExcitationFrequency`). A chosen example goes into the model through the simulator's
+// `ApplySettings(session, model)`.
 #pragma once
 
 #include "Common/Core/DisplayOptions.h"
@@ -10,53 +11,54 @@
 
 namespace Lab {
 
-template <class Model>
+template <class Session, class Model>
 class ModelExamples : public ExampleModel {
 public:
-    explicit ModelExamples(Model& model)
-        : M(model) {}
+    ModelExamples(Session& session, Model& model)
+        : S(session)
+        , M(model) {}
 
     Core::ExampleRecord Inputs() const override {
         return {.Name = {},
                 .Comment = {},
-                .PeriodText = M.ExcitationPeriodText,
-                .DepthText = M.DepthText,
-                .QualityText = M.QualityText,
-                .AngleText = M.InitAngleText,
-                .VelocityText = M.InitVelocityText,
-                .FrictionOn = M.FrictionOn,
-                .AfterFullMode = int(M.Options.AfterFullMode),
-                .AutoScale = M.Options.AutoScale,
-                .ShowPoincare = M.Options.ShowPoincare,
-                .ShowHistory = M.Options.ShowHistory};
+                .PeriodText = S.ExcitationPeriodText,
+                .DepthText = S.DepthText,
+                .QualityText = S.QualityText,
+                .AngleText = S.InitAngleText,
+                .VelocityText = S.InitVelocityText,
+                .FrictionOn = S.FrictionOn,
+                .AfterFullMode = int(S.Options.AfterFullMode),
+                .AutoScale = S.Options.AutoScale,
+                .ShowPoincare = S.Options.ShowPoincare,
+                .ShowHistory = S.Options.ShowHistory};
     }
 
     void Apply(const Core::ExampleInputs& in) override {
-        M.ExcitationPeriodText = in.PeriodText;
-        M.DepthText = in.DepthText;
-        M.QualityText = in.QualityText;
-        M.InitAngleText = in.InitAngleText;
-        M.InitVelocityText = in.InitVelocityText;
-        M.FrictionOn = in.FrictionOn;
-        M.Options.AfterFullMode = Core::AfterFull(in.AfterFullMode);
-        M.Options.AutoScale = in.AutoScale;
-        M.Options.ShowPoincare = in.ShowPoincare;
-        M.Options.ShowHistory = in.ShowHistory;
-        M.RecomputeModel();
+        S.ExcitationPeriodText = in.PeriodText;
+        S.DepthText = in.DepthText;
+        S.QualityText = in.QualityText;
+        S.InitAngleText = in.InitAngleText;
+        S.InitVelocityText = in.InitVelocityText;
+        S.FrictionOn = in.FrictionOn;
+        S.Options.AfterFullMode = Core::AfterFull(in.AfterFullMode);
+        S.Options.AutoScale = in.AutoScale;
+        S.Options.ShowPoincare = in.ShowPoincare;
+        S.Options.ShowHistory = in.ShowHistory;
+        ApplySettings(S, M);
     }
 
-    bool SteadyReached() const override { return M.SteadyReached; }
-    double PeriodStartAngleDeg() const override { return M.SavedAngle * Core::DegPerRad; }
-    double PeriodStartVelocity() const override { return M.SavedAngVelocity * M.ExcitationFrequency; }
+    bool SteadyReached() const override { return M.SteadyReached(); }
+    double PeriodStartAngleDeg() const override { return M.Motion().SavedAngle * Core::DegPerRad; }
+    double PeriodStartVelocity() const override { return M.Motion().SavedAngVelocity * M.ExcitationFrequency(); }
 
     void SetInitialConditions(const std::string& angleText, const std::string& velocityText) override {
-        M.InitAngleText = angleText;
-        M.InitVelocityText = velocityText;
-        M.InitAngle = Core::TextValue(angleText) * Core::RadPerDeg;
-        M.InitAngVelocity = Core::TextValue(velocityText) / M.ExcitationFrequency;
+        S.InitAngleText = angleText;
+        S.InitVelocityText = velocityText;
+        M.SetInitialConditions(S);
     }
 
 private:
+    Session& S;
     Model& M;
 };
 

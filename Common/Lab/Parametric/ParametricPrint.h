@@ -2,8 +2,9 @@
 // common: scales that cover the motion from t = 0 to the end of the printed interval, the check that More stays
 // inside them, the frame labels of their four plot types, and the parameter texts of the page and the data file.
 //
-// The model is the run's own copy; it gives its initial conditions and their texts, the modulation's texts, the
-// friction switch, and a look-ahead (PrecomputeMaxima from SavedAngle and SavedAngVelocity into the RunMax maxima).
+// The model is the run's own copy; it gives its initial conditions and a look-ahead from a start it is given
+// (LookAheadFrom, returning the maxima). The session gives the texts of the modulation and of the initial
+// conditions and the friction switch.
 #pragma once
 
 #include "Common/Core/ModelBasics.h"
@@ -27,19 +28,15 @@ struct ParametricPrintScales {
 // ends, so the run restarts it afterwards.
 template <class Model>
 ParametricPrintScales ParametricPrintScalesFrom(Model& m, int periods) {
-    m.SavedAngle = m.InitAngle;
-    m.SavedAngVelocity = m.InitAngVelocity;
-    m.PrecomputeMaxima(periods);
-    return {PrintMaximum(m.RunMaxAngle), PrintMaximum(m.RunMaxAngVelocity), PrintMaximum(m.RunMaxEnergy)};
+    const auto max = m.LookAheadFrom(m.InitAngle(), m.InitAngVelocity(), periods);
+    return {PrintMaximum(max.Angle), PrintMaximum(max.AngVelocity), PrintMaximum(max.Energy)};
 }
 
 // Whether `periods` more periods from the model's present state stay inside the scales of this plot.
 template <class Model>
 bool ParametricStaysWithin(Model ahead, int periods, const ParametricPrintScales& scales) {
-    ahead.SavedAngle = ahead.Angle;
-    ahead.SavedAngVelocity = ahead.AngVelocity;
-    ahead.PrecomputeMaxima(periods);
-    return scales.Angle >= std::fabs(ahead.RunMaxAngle) && scales.Velocity >= std::fabs(ahead.RunMaxAngVelocity);
+    const auto max = ahead.LookAheadFrom(ahead.Motion().Angle, ahead.Motion().AngVelocity, periods);
+    return scales.Angle >= std::fabs(max.Angle) && scales.Velocity >= std::fabs(max.AngVelocity);
 }
 
 // The labels of plot type `type` (angle, velocity, phase, energy): angles in degrees, velocities in the modulation's
@@ -50,32 +47,32 @@ inline FrameLabels ParametricFrameLabels(int type, const ParametricPrintScales& 
 
 template <class Model>
 bool ParametricInitialMotion(const Model& m) {
-    return m.InitAngle != 0 || m.InitAngVelocity != 0;
+    return m.InitAngle() != 0 || m.InitAngVelocity() != 0;
 }
 
 // "period of modulation  ...,  depth of modulation  ...  percent,  " and the quality (after `quality`) or
 // "no friction".
-template <class Model>
-std::string ParametricParameterHead(const Model& m, const char* quality) {
-    return "period of modulation  " + m.ExcitationPeriodText + ",  depth of modulation  " + m.DepthText +
-           "  percent,  " + (m.FrictionOn ? quality + m.QualityText : std::string("no friction"));
+template <class Session>
+std::string ParametricParameterHead(const Session& s, const char* quality) {
+    return "period of modulation  " + s.ExcitationPeriodText + ",  depth of modulation  " + s.DepthText +
+           "  percent,  " + (s.FrictionOn ? quality + s.QualityText : std::string("no friction"));
 }
 
 // The lines under the plot: the head and the initial conditions in parentheses, on two lines when they are not zero.
-template <class Model>
-std::vector<std::string> ParametricParameterLines(const Model& m, const char* quality) {
-    const std::string head = ParametricParameterHead(m, quality);
+template <class Session, class Model>
+std::vector<std::string> ParametricParameterLines(const Session& s, const Model& m, const char* quality) {
+    const std::string head = ParametricParameterHead(s, quality);
     if (!ParametricInitialMotion(m)) return {"(" + head + ",  zero initial conditions)"};
-    return {"(" + head + ",", "initial deflection  " + m.InitAngleText + " degrees,  initial angular velocity " +
-                                  m.InitVelocityText + ")"};
+    return {"(" + head + ",", "initial deflection  " + s.InitAngleText + " degrees,  initial angular velocity " +
+                                  s.InitVelocityText + ")"};
 }
 
 // The parameter line of the data file's description.
-template <class Model>
-std::string ParametricFileParameters(const Model& m, const char* quality) {
-    return "Parameters:  " + ParametricParameterHead(m, quality) +
-           (ParametricInitialMotion(m) ? ",  initial deflection  " + m.InitAngleText +
-                                             " degrees,  initial angular velocity " + m.InitVelocityText
+template <class Session, class Model>
+std::string ParametricFileParameters(const Session& s, const Model& m, const char* quality) {
+    return "Parameters:  " + ParametricParameterHead(s, quality) +
+           (ParametricInitialMotion(m) ? ",  initial deflection  " + s.InitAngleText +
+                                             " degrees,  initial angular velocity " + s.InitVelocityText
                                        : std::string(",  zero initial conditions."));
 }
 

@@ -48,21 +48,22 @@ SpectrSeries ParametricSeries(const SampledCycle& cycle, double excitationPeriod
 
 // The spectrum view over the model: it changes no parameters (its examples and the other windows do), and its live
 // motion replays the analysed cycle, counting periods without records or checkpoints.
-template <class Model>
-class ParametricSpectrView : public ParametricModelHooks<SpectrView, Model> {
+template <class Model, class Session>
+class ParametricSpectrView : public ParametricModelHooks<SpectrView, Model, Session> {
 public:
     template <class Spec>
-    ParametricSpectrView(WindowSet& windows, const Spec& spec, Model& model)
-        : ParametricModelHooks<SpectrView, Model>(windows, spec, model) {
+    ParametricSpectrView(WindowSet& windows, const Spec& spec, Session& session, Model& model)
+        : ParametricModelHooks<SpectrView, Model, Session>(windows, spec, session, model) {
         if (QPushButton* input = this->Button("Command_Change")) input->hide();
     }
 
 protected:
-    using ParametricModelHooks<SpectrView, Model>::M;
+    using ParametricModelHooks<SpectrView, Model, Session>::M;
+    using ParametricModelHooks<SpectrView, Model, Session>::S;
 
     std::string TurningText(double) const override { return {}; }
     void RestartMotion() override { this->StartLive(); }
-    std::pair<double, double> LiveValues() const override { return {M.Angle, M.AngVelocity}; }
+    std::pair<double, double> LiveValues() const override { return {M.Motion().Angle, M.Motion().AngVelocity}; }
     // The panel with the parameters as given and the start of the analysed cycle (rad, d phi / d tau).
     void ShowCycleProperties(std::string quality, std::string period, std::string depth, double startAngle,
                              double startVelocity) {
@@ -71,20 +72,15 @@ protected:
                                                  .QualityCaption = " Quality Factor:",
                                                  .QualityOff = "    -  "};
         this->SetTexts(ParametricPanelTexts(
-            labels, {.FrictionOn = M.FrictionOn,
+            labels, {.FrictionOn = S.FrictionOn,
                      .Quality = std::move(quality),
                      .Period = std::move(period),
                      .Depth = std::move(depth),
                      .Angle = " " + Core::Format(startAngle * Core::DegPerRad, "##0.0#"),
-                     .Velocity = " " + Core::Format(startVelocity * M.ExcitationFrequency, "#0.0##")}));
+                     .Velocity = " " + Core::Format(startVelocity * M.ExcitationFrequency(), "#0.0##")}));
     }
 
-    bool EndFrame() override {
-        if (++M.FrameCount < M.Timing.FramesPerPeriod) return false;
-        M.FrameCount = 0;
-        ++M.PeriodCount;
-        return true;
-    }
+    bool EndFrame() override { return M.EndReplayFrame(); }
 };
 
 } // namespace Lab

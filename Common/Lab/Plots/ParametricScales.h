@@ -7,6 +7,7 @@
 // options' maxima, labelled as they are, unrounded.
 #pragma once
 
+#include "Common/Core/DisplayOptions.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Lab/Plots/AxisScale.h"
 
@@ -16,26 +17,27 @@ namespace Lab {
 
 inline constexpr double ParametricFloorAngle = 0.1 * Core::Pi / 180; // rad
 
-// `Model` has Options (AutoScale, CustomMaxAngle, CustomMaxAngVelocity in natural units), ExcitationFrequency (T0/T),
-// PrecomputeMaximaCapped(periods) and the maxima RunMaxAngle, RunMaxAngleDeg and RunMaxAngVelocity it leaves.
+// `options` are the session's (AutoScale, CustomMaxAngle, CustomMaxAngVelocity in natural units); `Model` has
+// ExcitationFrequency() (T0/T) and LookAheadCapped(periods), which returns the maxima (Angle, AngleDeg,
+// AngVelocity).
 template <class Model>
-PlotScales ParametricScales(Model& m, int periods) {
-    const double f = m.ExcitationFrequency;
-    if (!m.Options.AutoScale) {
-        const double angle = m.Options.CustomMaxAngle;
-        const double velocity = m.Options.CustomMaxAngVelocity;
-        m.RunMaxAngleDeg = float(Core::DegPerRad * angle);
-        return {.Angle = Axis(angle, m.RunMaxAngleDeg, {{1, "0.0#"}, {10, "0.0"}}, "###"),
+PlotScales ParametricScales(Model& m, const Core::DisplayOptions& options, int periods) {
+    const double f = m.ExcitationFrequency();
+    if (!options.AutoScale) {
+        const double angle = options.CustomMaxAngle;
+        const double velocity = options.CustomMaxAngVelocity;
+        const float degrees = float(Core::DegPerRad * angle);
+        return {.Angle = Axis(angle, degrees, {{1, "0.0#"}, {10, "0.0"}}, "###"),
                 .Velocity = Axis(velocity / f, velocity, {}, velocity * f < 10 ? "0.0" : "##")};
     }
-    m.PrecomputeMaximaCapped(periods);
-    const double velocity = std::fabs(m.RunMaxAngVelocity);
-    if (std::fabs(m.RunMaxAngle) < float(ParametricFloorAngle)) {
+    const auto max = m.LookAheadCapped(periods);
+    const double velocity = std::fabs(max.AngVelocity);
+    if (std::fabs(max.Angle) < float(ParametricFloorAngle)) {
         const double floored = Floored(velocity, ParametricFloorAngle);
         return {.Angle = Axis(ParametricFloorAngle, 0.1, {}, "0.0"),
                 .Velocity = Axis(floored, float(floored * f), {}, ".0#")};
     }
-    return {.Angle = Axis(std::fabs(m.RunMaxAngle), m.RunMaxAngleDeg, {{1, "0.0#"}, {10, "#.0"}}, "###"),
+    return {.Angle = Axis(std::fabs(max.Angle), max.AngleDeg, {{1, "0.0#"}, {10, "#.0"}}, "###"),
             .Velocity = Axis(velocity, velocity * f, {{10, "0.0"}}, "##")};
 }
 

@@ -4,8 +4,8 @@
 #include "Gorvel/Spectr.h"
 #include "Lintum/Program.h"
 #include "Lintum/Spectr.h"
-#include "Tests/Lab/SpectrBars.h"
 #include "Tests/Lab/ViewHarness.h"
+#include "Tests/Suite/SpectrBars.h"
 
 #include <QAction>
 #include <QScrollBar>
@@ -19,14 +19,14 @@ struct Regime {
 };
 
 // A frictionless motion without modulation, from rest.
-template <class Model>
-void LoadAtRest(Model& m, const Regime& r) {
-    m.ExcitationPeriodText = r.Period;
-    m.DepthText = r.Depth;
-    m.FrictionOn = false;
-    m.InitAngleText = r.Angle;
-    m.InitVelocityText = " 0.0";
-    m.RecomputeModel();
+template <class Session, class Model>
+void LoadAtRest(Session& s, Model& m, const Regime& r) {
+    s.ExcitationPeriodText = r.Period;
+    s.DepthText = r.Depth;
+    s.FrictionOn = false;
+    s.InitAngleText = r.Angle;
+    s.InitVelocityText = " 0.0";
+    ApplySettings(s, m);
 }
 
 // What each program's spectrum shows: columns a modulation period, the slow end of its speed bar, the places
@@ -38,13 +38,13 @@ template <>
 struct SpectrRow<Gorvel::Program> {
     using View = Gorvel::Spectr;
     static constexpr int Columns = 104, SlowestSpeed = -30, BarPlaces = 16, Numbers = 7;
-    static void LoadOdd(Gorvel::Model& m) {
-        LoadAtRest(m, {" 0.5", " 0.0", " 40.0"});
-        m.PeriodicFromStart = true;
+    static void LoadOdd(Gorvel::Session& s, Gorvel::Model& m) {
+        LoadAtRest(s, m, {" 0.5", " 0.0", " 40.0"});
+        m.MarkPeriodicFromStart();
     }
-    static void LoadEven(Gorvel::Model& m) {
-        LoadAtRest(m, {" 1.0", " 0.0", " 40.0"});
-        m.PeriodicFromStart = true;
+    static void LoadEven(Gorvel::Session& s, Gorvel::Model& m) {
+        LoadAtRest(s, m, {" 1.0", " 0.0", " 40.0"});
+        m.MarkPeriodicFromStart();
     }
 };
 
@@ -52,10 +52,10 @@ template <>
 struct SpectrRow<Lintum::Program> {
     using View = Lintum::Spectr;
     static constexpr int Columns = 105, SlowestSpeed = -12, BarPlaces = 14, Numbers = 6;
-    static void LoadOdd(Lintum::Model&) {} // the default regime
-    static void LoadEven(Lintum::Model& m) {
-        LoadAtRest(m, {" 1.0", " 0.0", " 20.0"});
-        m.SteadyReached = true;
+    static void LoadOdd(Lintum::Session&, Lintum::Model&) {} // the default regime
+    static void LoadEven(Lintum::Session& s, Lintum::Model& m) {
+        LoadAtRest(s, m, {" 1.0", " 0.0", " 20.0"});
+        m.MarkSteady();
     }
 };
 
@@ -85,7 +85,7 @@ TYPED_TEST(ParametricSpectr, TheChartsShowWholeCyclesOfTheirColumnsAPeriod) {
     EXPECT_EQ(this->View()->ColumnsPerCycle(), 2 * Row::Columns);
     EXPECT_EQ(this->View()->Series().Cycles, 3);
     EXPECT_EQ(this->View()->Series().LinesPerCycle, 2);
-    EXPECT_EQ(this->P.M.Timing.FramesPerPeriod, Row::Columns);
+    EXPECT_EQ(this->P.M.Timing().FramesPerPeriod, Row::Columns);
     EXPECT_EQ(this->View()->UpperChart().Length(), 6 * Row::Columns);
 }
 
@@ -101,11 +101,11 @@ TYPED_TEST(ParametricSpectr, TheSpeedBarStandsUprightWithItsFastEndAtTheTop) {
     EXPECT_LT(top("Label7"), top("Speed_Scroll1"));
     EXPECT_LT(top("Speed_Scroll1"), top("Label6"));
     bar->setValue(bar->minimum());
-    EXPECT_EQ(this->P.M.Options.SpeedValue, 2);
+    EXPECT_EQ(this->P.S.Options.SpeedValue, 2);
     bar->setValue(bar->maximum());
-    EXPECT_EQ(this->P.M.Options.SpeedValue, TestFixture::Row::SlowestSpeed);
+    EXPECT_EQ(this->P.S.Options.SpeedValue, TestFixture::Row::SlowestSpeed);
     // The bar shows the shared speed when the view comes back.
-    this->P.M.Options.SpeedValue = -4;
+    this->P.S.Options.SpeedValue = -4;
     this->Click("Command_Exit");
     this->Open();
     EXPECT_EQ(this->Syst->SpeedScroll()->value() - this->Syst->SpeedScroll()->minimum(), 6);
@@ -115,12 +115,12 @@ TYPED_TEST(ParametricSpectr, TheSpeedBarStandsUprightWithItsFastEndAtTheTop) {
 // the numbers of the first harmonics are printed under the bars.
 TYPED_TEST(ParametricSpectr, TheBarsStandAtTheirHarmonicNumbersOverTheirNumbers) {
     using Row = typename TestFixture::Row;
-    Row::LoadOdd(this->P.M);
+    Row::LoadOdd(this->P.S, this->P.M);
     this->Open();
     ASSERT_EQ(this->View()->Cycle().Parity, Core::Parity::Odd);
     LabTest::ExpectBarsAtTheirNumbers(*this->View(), Row::BarPlaces, Row::Numbers);
     this->Click("Command_Exit");
-    Row::LoadEven(this->P.M);
+    Row::LoadEven(this->P.S, this->P.M);
     this->Open();
     ASSERT_EQ(this->View()->Cycle().Parity, Core::Parity::Even);
     LabTest::ExpectBarsAtTheirNumbers(*this->View(), Row::BarPlaces, Row::Numbers);

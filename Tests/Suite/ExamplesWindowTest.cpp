@@ -124,14 +124,15 @@ TEST_F(GorvelExamples, TheFirstSetFoundIsShownAndOkAppliesTheChosenExample) {
     EXPECT_EQ(W->Comment()->text(), "About Second");
     W->Ok();
     EXPECT_FALSE(W->isVisible());
+    const Gorvel::Session& s = P->S;
     const Gorvel::Model& m = P->M;
-    EXPECT_EQ(m.ExcitationPeriodText, " 1.0");
-    EXPECT_EQ(m.DepthText, " 20.0");
-    EXPECT_EQ(m.QualityText, " 10.0");
-    EXPECT_EQ(m.InitAngleText, " -20.0");
-    EXPECT_EQ(m.InitVelocityText, " 0.5");
-    EXPECT_DOUBLE_EQ(m.InitAngVelocity, 0.5 * 1.0);
-    EXPECT_EQ(m.LastFormCode, Core::FormCode::St);
+    EXPECT_EQ(s.ExcitationPeriodText, " 1.0");
+    EXPECT_EQ(s.DepthText, " 20.0");
+    EXPECT_EQ(s.QualityText, " 10.0");
+    EXPECT_EQ(s.InitAngleText, " -20.0");
+    EXPECT_EQ(s.InitVelocityText, " 0.5");
+    EXPECT_DOUBLE_EQ(m.InitAngVelocity(), 0.5 * 1.0);
+    EXPECT_EQ(s.LastFormCode, Core::FormCode::St);
     EXPECT_EQ(W->ChosenExampleName(), " Second");
 }
 
@@ -142,15 +143,15 @@ TEST_F(GorvelExamples, AnExampleOutsideTheLimitsChangesNothing) {
     set.Records[2].QualityText = "oops"; // no number
     Write(Gorvel::BasicSetFile, set);
     Show();
-    const std::string period = P->M.ExcitationPeriodText;
+    const std::string period = P->S.ExcitationPeriodText;
     for (int i = 0; i < 3; ++i) {
         W->Select(i);
         W->Ok();
         EXPECT_EQ(LastBox(), "This example data is corrupted!");
         EXPECT_TRUE(W->isVisible());
     }
-    EXPECT_EQ(P->M.ExcitationPeriodText, period);
-    EXPECT_NE(P->M.LastFormCode, Core::FormCode::St);
+    EXPECT_EQ(P->S.ExcitationPeriodText, period);
+    EXPECT_NE(P->S.LastFormCode, Core::FormCode::St);
 }
 
 TEST_F(GorvelExamples, ASetSurvivesCreateEditMoveRemoveSaveAndOpen) {
@@ -169,8 +170,8 @@ TEST_F(GorvelExamples, ASetSurvivesCreateEditMoveRemoveSaveAndOpen) {
     const Core::ExampleRecord& made = W->Set().Records[3];
     EXPECT_EQ(made.Name, " My 'own' example");
     EXPECT_EQ(made.Comment, "Two lines\nof comment");
-    EXPECT_EQ(" " + made.PeriodText, P->M.ExcitationPeriodText);
-    EXPECT_EQ(" " + made.AngleText, P->M.InitAngleText);
+    EXPECT_EQ(" " + made.PeriodText, P->S.ExcitationPeriodText);
+    EXPECT_EQ(" " + made.AngleText, P->S.InitAngleText);
 
     W->Select(0);
     Boxes.AnswerInput("Renamed");
@@ -227,7 +228,7 @@ TEST_F(GorvelExamples, CancelOfANewExampleRemovesItWhole) {
     EXPECT_EQ(W->List()->count(), 3);
     EXPECT_EQ(W->Selected(), 2);
     W->Ok();
-    EXPECT_EQ(P->M.ExcitationPeriodText, " 1.5");
+    EXPECT_EQ(P->S.ExcitationPeriodText, " 1.5");
 }
 
 TEST_F(GorvelExamples, RemovingTheLastExampleLeavesAnEmptySetThatSavesAndReadsBack) {
@@ -328,45 +329,45 @@ TEST_F(GorvelExamples, TheCloseBoxAsksAboutUnsavedEditsAndKeepsTheWindow) {
 
 TEST_F(GorvelExamples, ASteadyPeriodStartGoesIntoTheNewExampleOnly) {
     ShowEditable();
+    Gorvel::Session& s = P->S;
     Gorvel::Model& m = P->M;
-    m.SteadyReached = true;
-    m.SavedAngle = 0.5;
-    m.SavedAngVelocity = 0.25;
-    const std::string angle = m.InitAngleText;
-    const double initAngle = m.InitAngle;
+    m.MarkSteady();
+    m.LookAheadFrom(0.5, 0.25, 0); // the checkpoint of the steady regime
+    const std::string angle = s.InitAngleText;
+    const double initAngle = m.InitAngle();
     Boxes.Answer(BoxAnswer::Yes);
     Boxes.AnswerInput(std::nullopt); // and the name box cancelled
     W->CreateExample();
-    EXPECT_EQ(m.InitAngleText, angle);
+    EXPECT_EQ(s.InitAngleText, angle);
     EXPECT_EQ(W->Set().Records.size(), 3U);
     Boxes.Answer(BoxAnswer::Yes);
     Boxes.AnswerInput("Steady");
     W->CreateExample();
     W->Ok();
-    EXPECT_EQ(m.InitAngleText, angle);
-    EXPECT_EQ(m.InitAngle, initAngle);
+    EXPECT_EQ(s.InitAngleText, angle);
+    EXPECT_EQ(m.InitAngle(), initAngle);
     EXPECT_EQ(W->Set().Records.back().AngleText, Core::Format(0.5 * Core::DegPerRad, "##0.0####"));
-    EXPECT_EQ(W->Set().Records.back().VelocityText, Core::Format(0.25 * m.ExcitationFrequency, "##0.0#####"));
+    EXPECT_EQ(W->Set().Records.back().VelocityText, Core::Format(0.25 * m.ExcitationFrequency(), "##0.0#####"));
 }
 
 TEST_F(LintumExamples, ASteadyPeriodStartBecomesTheModelsInitialConditions) {
     Write(Lintum::CustomSetFile, ThreeExamples());
     Show();
     EXPECT_TRUE(W->Editable());
+    Lintum::Session& s = P->S;
     Lintum::Model& m = P->M;
-    m.SteadyReached = true;
-    m.SavedAngle = 0.5;
-    m.SavedAngVelocity = 0.25;
-    const double angle = m.Angle;
+    m.MarkSteady();
+    m.LookAheadFrom(0.5, 0.25, 0); // the checkpoint of the steady regime
+    const double angle = m.Motion().Angle;
     Boxes.Answer(BoxAnswer::Yes);
     Boxes.AnswerInput("Steady");
     W->CreateExample();
     W->Ok();
-    EXPECT_EQ(m.InitAngleText, Core::Format(0.5 * Core::DegPerRad, "##0.0####"));
-    EXPECT_NEAR(m.InitAngle, 0.5, 1e-8);
-    EXPECT_NEAR(m.InitAngVelocity, 0.25, 1e-6);
-    EXPECT_EQ(m.Angle, angle); // the motion goes on
-    EXPECT_EQ(W->Set().Records.back().AngleText, m.InitAngleText);
+    EXPECT_EQ(s.InitAngleText, Core::Format(0.5 * Core::DegPerRad, "##0.0####"));
+    EXPECT_NEAR(m.InitAngle(), 0.5, 1e-8);
+    EXPECT_NEAR(m.InitAngVelocity(), 0.25, 1e-6);
+    EXPECT_EQ(m.Motion().Angle, angle); // the motion goes on
+    EXPECT_EQ(W->Set().Records.back().AngleText, s.InitAngleText);
 }
 
 TEST_F(LintumExamples, WithoutSetFilesTheWindowHidesOnlyWhenNoSetWasOpened) {
@@ -399,20 +400,20 @@ TEST_F(LintumExamples, CommaLocaleShowsAndAppliesCommasAndSavesPoints) {
     EXPECT_EQ(W->Set().Records[0].PeriodText, "0,5");
     EXPECT_EQ(Read(Lintum::CustomSetFile).Records[0].PeriodText, "0.5");
     W->Ok();
-    EXPECT_EQ(P->M.ExcitationPeriodText, " 0,5");
-    EXPECT_DOUBLE_EQ(P->M.ExcitationPeriod, 0.5);
+    EXPECT_EQ(P->S.ExcitationPeriodText, " 0,5");
+    EXPECT_DOUBLE_EQ(P->M.ExcitationPeriod(), 0.5);
 }
 
 TEST_F(LintumExamples, TheViewsExamplesCommandOpensTheWindowWithAutomaticScales) {
     Write(Lintum::BasicSetFile, ThreeExamples());
     P->Windows.Show("Syst");
-    P->M.Options.AutoScale = false;
-    P->M.SteadyReached = true;
+    P->S.Options.AutoScale = false;
+    P->M.MarkSteady();
     auto* command = P->Windows.Get("Syst")->findChild<QAction*>("Mnu_Examples");
     ASSERT_TRUE(command && command->isEnabled());
     command->trigger();
-    EXPECT_TRUE(P->M.Options.AutoScale);
-    EXPECT_FALSE(P->M.SteadyReached);
+    EXPECT_TRUE(P->S.Options.AutoScale);
+    EXPECT_FALSE(P->M.SteadyReached());
     EXPECT_TRUE(P->Windows.Get("Examples")->isVisible());
 }
 

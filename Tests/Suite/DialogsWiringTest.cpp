@@ -3,6 +3,7 @@
 #include "Tests/Lab/DialogsFixture.h"
 #include "Tests/Lab/ViewHarness.h"
 
+#include "Common/Core/ManualRun.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Lab/Dialogs/OptionsDialog.h"
 #include "Common/Toolkit/Look.h"
@@ -229,7 +230,9 @@ struct Row<Pendulum::Program> {
     static constexpr const char* OptionsCommand = "Mnu_Options";
 };
 
-// The initial deflection of a model, a value it shows or a field.
+template <class Program>
+using EachSimulator = WiringHarness<Program>;
+
 template <class Model>
 double InitAngleOf(const Model& m) {
     if constexpr (requires { m.InitAngle(); })
@@ -237,9 +240,6 @@ double InitAngleOf(const Model& m) {
     else
         return m.InitAngle;
 }
-
-template <class Program>
-using EachSimulator = WiringHarness<Program>;
 using Programs = ::testing::Types<Torsion::Program, Dry::Program, Force::Program, Square::Program, Gorvel::Program,
                                   Lintum::Program, Pendulum::Program>;
 TYPED_TEST_SUITE(EachSimulator, Programs);
@@ -247,8 +247,8 @@ TYPED_TEST_SUITE(EachSimulator, Programs);
 TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
     using R = Row<TypeParam>;
     auto& t = *this;
-    const Core::MotionState& m = LabTest::MotionOf(t.P);
-    const auto& session = LabTest::SessionOf(t.P);
+    const Core::MotionState& m = Core::MotionOf(t.P.M);
+    Lab::SharedState& shared = t.P.Windows.Shared();
     t.OpenSyst();
     t.InDialog(
         "Settings", [&] { t.Click("Command_Change"); },
@@ -262,7 +262,7 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
 
     t.Click("Command_Go");
     ASSERT_TRUE(t.RunUntil([&] { return m.PeriodCount == 1 && m.FrameCount > 3; }));
-    const Core::Color before = session.Colors.DialBackColor;
+    const Core::Color before = shared.Colors.DialBackColor;
     auto openOptions = [&] {
         if (R::OptionsCommand[0] == 'C')
             t.Click(R::OptionsCommand);
@@ -273,8 +273,8 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
         dynamic_cast<Lab::OptionsDialog&>(dialog).DarkBox()->click();
         DialogsTest::Click(dialog, "Command_Cancel"); // the background stays chosen
     });
-    EXPECT_NE(session.Colors.DialBackColor, before);
-    EXPECT_EQ(t.Syst->Picture().Picture().PixelAt(2, 2), Toolkit::Bgr(session.Colors.DialBackColor));
+    EXPECT_NE(shared.Colors.DialBackColor, before);
+    EXPECT_EQ(t.Syst->Picture().Picture().PixelAt(2, 2), Toolkit::Bgr(shared.Colors.DialBackColor));
     EXPECT_EQ(t.Caption("Command_Go"), "Go");
     EXPECT_EQ(m.PeriodCount, R::Resumes ? 1 : 0);
 
@@ -290,7 +290,7 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
     EXPECT_EQ(m.PeriodCount, R::Resumes ? 2 : 0);
     EXPECT_NEAR(m.Angle, R::Resumes ? m.SavedAngle : 25 * Core::RadPerDeg, 1e-12);
     EXPECT_NEAR(InitAngleOf(t.P.M), 25 * Core::RadPerDeg, 1e-12);
-    EXPECT_EQ(session.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(shared.LastFormCode, Core::FormCode::Sy);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The Options dialog, in depth on the torsion pendulum; the parts of the other simulators by their own cases.
-#include "DialogsFixture.h"
+#include "Tests/Lab/DialogsFixture.h"
 
 #include "Force/Options.h"
 #include "Gorvel/Options.h"
@@ -28,17 +28,9 @@ void Choose(QWidget& dialog, const char* option) {
     Find<QRadioButton>(dialog, option)->click();
 }
 
-// The torsion pendulum's session at its defaults, the model applied to it, as the program starts.
-Torsion::Session TorsionSession() {
-    Torsion::Session session;
-    session.InitDefaults();
-    Torsion::Model model;
-    Lab::ApplySession(session, model);
-    return session;
-}
-
 TEST(DialogsOptions, SomeChoicesActAtOnceAndSurviveCancelOthersWaitForOk) {
-    Torsion::Session session = TorsionSession();
+    SimulatorAtDefaults<Torsion::Session, Torsion::Model> at;
+    Torsion::Session& session = at.S;
     Toolkit::BoxSeam boxes;
     Torsion::Options dialog(session, nullptr);
     Show(dialog);
@@ -62,7 +54,8 @@ TEST(DialogsOptions, SomeChoicesActAtOnceAndSurviveCancelOthersWaitForOk) {
 }
 
 TEST(DialogsOptions, DisabledCustomMaximaFollowTheAutomaticOnes) {
-    Torsion::Session session = TorsionSession();
+    SimulatorAtDefaults<Torsion::Session, Torsion::Model> at;
+    Torsion::Session& session = at.S;
     session.Scales.Angle = -0.5F;
     session.Scales.AngVelocity = 0.05F;
     Toolkit::BoxSeam boxes;
@@ -79,7 +72,8 @@ TEST(DialogsOptions, DisabledCustomMaximaFollowTheAutomaticOnes) {
 }
 
 TEST(DialogsOptions, AMaximumOfZeroIsNeverCommitted) {
-    Torsion::Session session = TorsionSession();
+    SimulatorAtDefaults<Torsion::Session, Torsion::Model> at;
+    Torsion::Session& session = at.S;
     session.Scales.Angle = session.Scales.AngVelocity = 0; // the oscillator at rest
     Toolkit::BoxSeam boxes;
     Torsion::Options dialog(session, nullptr);
@@ -140,44 +134,46 @@ TEST(DialogsOptions, BackToTheTransientResumesItsCheckpointWithItsCounters) {
 }
 
 TEST(DialogsOptions, CancelTakesBackTheSectionsAndTheModulationButNotTheHistory) {
-    Gorvel::Model model = Defaults<Gorvel::Model>();
-    model.Options.AutoScale = false;
+    SimulatorAtDefaults<Gorvel::Session, Gorvel::Model> at;
+    Gorvel::Session& session = at.S;
+    session.Options.AutoScale = false;
     Toolkit::BoxSeam boxes;
-    Gorvel::Options dialog(model, nullptr);
+    Gorvel::Options dialog(session, at.M, nullptr);
     Show(dialog); // before any look-ahead: the custom boxes keep their texts
     EXPECT_EQ(TextOf(dialog, "Max_Angle"), " 155.0");
     Choose(dialog, "Option_Manual");
     Find<QCheckBox>(dialog, "Check_Poincare")->click();
     Find<QCheckBox>(dialog, "Check_History")->click();
-    EXPECT_TRUE(model.ManualMode);
+    EXPECT_TRUE(session.ManualMode);
     Click(dialog, "Command_Cancel");
-    EXPECT_FALSE(model.ManualMode);
-    EXPECT_FALSE(model.Options.ShowPoincare);
-    EXPECT_TRUE(model.Options.ShowHistory);
+    EXPECT_FALSE(session.ManualMode);
+    EXPECT_FALSE(session.Options.ShowPoincare);
+    EXPECT_TRUE(session.Options.ShowHistory);
 }
 
 // The parametric pair's colour and line boxes go by their own names and captions, and act as everywhere.
-template <class Model, class Dialog>
+template <class Session, class Model, class Dialog>
 void ExpectPlottingBoxes() {
-    Model model = Defaults<Model>();
+    SimulatorAtDefaults<Session, Model> at;
+    Session& session = at.S;
     Toolkit::BoxSeam boxes;
-    Dialog dialog(model, nullptr);
+    Dialog dialog(session, at.M, nullptr);
     Show(dialog);
     QCheckBox* dark = Find<QCheckBox>(dialog, "Check3D1");
     QCheckBox* thin = Find<QCheckBox>(dialog, "Check3D2");
     EXPECT_EQ(dark->text(), "Dark / White");
     EXPECT_EQ(thin->text(), "Thin / Thick");
-    const bool wasDark = model.Options.DarkBackground, wasThin = model.Options.ThinLines;
+    const bool wasDark = session.Options.DarkBackground, wasThin = session.Options.ThinLines;
     dark->click();
     thin->click();
-    EXPECT_NE(model.Options.DarkBackground, wasDark);
-    EXPECT_NE(model.Options.ThinLines, wasThin);
+    EXPECT_NE(session.Options.DarkBackground, wasDark);
+    EXPECT_NE(session.Options.ThinLines, wasThin);
     Click(dialog, "Command_Cancel");
 }
 
 TEST(DialogsOptions, TheParametricPairNamesItsPlottingBoxesItsOwnWay) {
-    ExpectPlottingBoxes<Gorvel::Model, Gorvel::Options>();
-    ExpectPlottingBoxes<Lintum::Model, Lintum::Options>();
+    ExpectPlottingBoxes<Gorvel::Session, Gorvel::Model, Gorvel::Options>();
+    ExpectPlottingBoxes<Lintum::Session, Lintum::Model, Lintum::Options>();
 }
 
 // A pendulum's custom angle stays within half a turn; an angle admitted below the bar's least degree and a refused

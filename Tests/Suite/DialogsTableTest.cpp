@@ -1,5 +1,5 @@
 // One table of typed texts over every number of every simulator's dialogs: each gives its message or its value.
-#include "DialogsFixture.h"
+#include "Tests/Lab/DialogsFixture.h"
 
 #include "Common/Core/NumberLocale.h"
 #include "Common/Core/NumberPattern.h"
@@ -113,12 +113,14 @@ TEST(DialogsTable, EveryTypedTextGivesItsMessageOrItsValue) {
     }
 }
 
-// Every box of a simulator's Settings dialog typed beyond its limits, then Cancel: the texts (in the model, or in the
-// session beside it) are as they were.
-template <class Texts, class Dialog>
-void CancelLeavesTheTexts(const Texts& now, const Texts& before, Dialog& dialog,
-                          const std::vector<std::string Texts::*>& texts) {
+// Every box of a simulator's Settings dialog typed beyond its limits, then Cancel: the model is as it was.
+// `holder` is what holds the texts: the model, or the session of a simulator that keeps them there; `args` are what
+// the dialog takes before its parent.
+template <class Dialog, class Holder, class... Args>
+void CancelLeavesAsItWas(Holder& holder, const std::vector<std::string Holder::*>& texts, Args&... args) {
+    const Holder before = holder;
     Toolkit::BoxSeam boxes;
+    Dialog dialog(args..., nullptr);
     DialogsTest::Show(dialog);
     for (QLineEdit* box : dialog.template findChildren<QLineEdit*>()) {
         if (!box->isEnabled()) continue;
@@ -126,9 +128,9 @@ void CancelLeavesTheTexts(const Texts& now, const Texts& before, Dialog& dialog,
     }
     DialogsTest::Leave(dialog);
     DialogsTest::Click(dialog, "Command_Cancel");
-    for (auto text : texts) EXPECT_EQ(now.*text, before.*text);
-    EXPECT_EQ(now.FrictionOn, before.FrictionOn);
-    EXPECT_EQ(now.LastFormCode, before.LastFormCode);
+    for (auto text : texts) EXPECT_EQ(holder.*text, before.*text);
+    EXPECT_EQ(holder.FrictionOn, before.FrictionOn);
+    EXPECT_EQ(holder.LastFormCode, before.LastFormCode);
     EXPECT_FALSE(boxes.Shown.empty());
 }
 
@@ -137,20 +139,13 @@ void CancelLeavesTheModel(std::vector<std::string Model::*> texts) {
     Model model;
     model.InitDefaults();
     model.RecomputeModel();
-    const Model before = model;
-    Dialog dialog(model, nullptr);
-    CancelLeavesTheTexts(model, before, dialog, texts);
+    CancelLeavesAsItWas<Dialog>(model, texts, model);
 }
 
 template <class Session, class Model, class Dialog>
 void CancelLeavesTheSession(std::vector<std::string Session::*> texts) {
-    Session session;
-    session.InitDefaults();
-    Model model;
-    Lab::ApplySession(session, model);
-    const Session before = session;
-    Dialog dialog(session, model, nullptr);
-    CancelLeavesTheTexts(session, before, dialog, texts);
+    DialogsTest::SimulatorAtDefaults<Session, Model> at;
+    CancelLeavesAsItWas<Dialog>(at.S, texts, at.S, at.M);
 }
 
 TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {
@@ -165,12 +160,12 @@ TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {
     CancelLeavesTheModel<Square::Model, Square::Settings>(
         {&Square::Model::ExcitationPeriodText, &Square::Model::RodAmplitudeText, &Square::Model::QualityText,
          &Square::Model::InitAngleText, &Square::Model::InitVelocityText});
-    CancelLeavesTheModel<Gorvel::Model, Gorvel::Settings>(
-        {&Gorvel::Model::ExcitationPeriodText, &Gorvel::Model::DepthText, &Gorvel::Model::QualityText,
-         &Gorvel::Model::InitAngleText, &Gorvel::Model::InitVelocityText});
-    CancelLeavesTheModel<Lintum::Model, Lintum::Settings>(
-        {&Lintum::Model::ExcitationPeriodText, &Lintum::Model::DepthText, &Lintum::Model::QualityText,
-         &Lintum::Model::InitAngleText, &Lintum::Model::InitVelocityText});
+    CancelLeavesTheSession<Gorvel::Session, Gorvel::Model, Gorvel::Settings>(
+        {&Gorvel::Session::ExcitationPeriodText, &Gorvel::Session::DepthText, &Gorvel::Session::QualityText,
+         &Gorvel::Session::InitAngleText, &Gorvel::Session::InitVelocityText});
+    CancelLeavesTheSession<Lintum::Session, Lintum::Model, Lintum::Settings>(
+        {&Lintum::Session::ExcitationPeriodText, &Lintum::Session::DepthText, &Lintum::Session::QualityText,
+         &Lintum::Session::InitAngleText, &Lintum::Session::InitVelocityText});
     CancelLeavesTheModel<Pendulum::Model, Pendulum::Settings>(
         {&Pendulum::Model::QualityText, &Pendulum::Model::InitAngleText, &Pendulum::Model::InitVelocityText});
 }

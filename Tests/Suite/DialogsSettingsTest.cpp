@@ -1,5 +1,5 @@
 // The Settings dialog, in depth on the torsion pendulum; what the other simulators add, by their own rows.
-#include "DialogsFixture.h"
+#include "Tests/Lab/DialogsFixture.h"
 
 #include "Common/Core/NumberLocale.h"
 #include "Dry/HLP_DRY.h"
@@ -29,18 +29,8 @@ M Defaults() {
     return model;
 }
 
-// A simulator's session at its defaults with its model applied to it, as the program starts.
-template <class Session, class Model>
-struct Started {
-    Session S;
-    Model M;
-    Started() {
-        S.InitDefaults();
-        Lab::ApplySession(S, M);
-    }
-};
-using TorsionStarted = Started<Torsion::Session, Torsion::Model>;
-using DryStarted = Started<Dry::Session, Dry::Model>;
+using TorsionStarted = SimulatorAtDefaults<Torsion::Session, Torsion::Model>;
+using DryStarted = SimulatorAtDefaults<Dry::Session, Dry::Model>;
 
 struct TorsionSettings : ::testing::Test {
     TorsionStarted Sim;
@@ -268,10 +258,12 @@ TEST(DialogsSettings, SquareRefusesARestWithoutDrive) {
 }
 
 TEST(DialogsSettings, TheParametricPanelsComputeFromTheEditedTextsAlone) {
-    Lintum::Model model = Defaults<Lintum::Model>();
+    SimulatorAtDefaults<Lintum::Session, Lintum::Model> at;
+    const Lintum::Model& model = at.M;
     const Lintum::Model before = model;
+    const Lintum::Session beforeSession = at.S;
     Toolkit::BoxSeam boxes;
-    Lintum::Settings dialog(model, nullptr);
+    Lintum::Settings dialog(at.S, at.M, nullptr);
     Show(dialog);
     const QString shown = Find<QLabel>(dialog, "Label_Info2")->text();
     EXPECT_FALSE(shown.isEmpty());
@@ -280,12 +272,12 @@ TEST(DialogsSettings, TheParametricPanelsComputeFromTheEditedTextsAlone) {
     Click(dialog, "Command_Refresh");
     EXPECT_NE(Find<QLabel>(dialog, "Label_Info2")->text(), shown);
     Click(dialog, "Command_Cancel");
-    EXPECT_EQ(model.InitAngle, before.InitAngle);
-    EXPECT_EQ(model.InitAngVelocity, before.InitAngVelocity);
-    EXPECT_EQ(model.DepthText, before.DepthText);
+    EXPECT_EQ(model.InitAngle(), before.InitAngle());
+    EXPECT_EQ(model.InitAngVelocity(), before.InitAngVelocity());
+    EXPECT_EQ(at.S.DepthText, beforeSession.DepthText);
 
-    Gorvel::Model gorvel = Defaults<Gorvel::Model>();
-    Gorvel::Settings refusing(gorvel, nullptr);
+    SimulatorAtDefaults<Gorvel::Session, Gorvel::Model> gorvel;
+    Gorvel::Settings refusing(gorvel.S, gorvel.M, nullptr);
     Show(refusing);
     Type(refusing, "Init_Angle", "0");
     Type(refusing, "Init_Vel", "0");

@@ -1,0 +1,31 @@
+// What the parametric-resonance program keeps around its model: the parameters as the student typed them, the
+// friction switch as the Settings dialog holds it, and the shared session (options, colours, last window). The
+// model takes the values through `Model::Apply`.
+#pragma once
+
+#include "Common/Core/Session.h"
+
+#include <string>
+
+namespace Lintum {
+
+struct Session : Core::Session {
+    Session();
+
+    std::string ExcitationPeriodText;
+    std::string DepthText;
+    std::string QualityText;
+    std::string InitAngleText;
+    std::string InitVelocityText;
+    bool FrictionOn = true;
+
+    // The texts and options the program starts with.
+    void InitDefaults();
+};
+
+struct Model;
+
+// The model at changed parameters (the Settings dialog, an example, the spectrum's stand-in case).
+void ApplySettings(Session& s, Model& m);
+
+} // namespace Lintum

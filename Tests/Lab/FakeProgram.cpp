@@ -1,0 +1,516 @@
+#include "Tests/Lab/FakeProgram.h"
+
+#include "Common/Lab/Print/AxisText.h"
+#include "Common/Lab/Title/TitleWindow.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Common/Toolkit/Form.h"
+
+#include <QGroupBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace LabTest {
+
+namespace {
+
+// A window of the program that the shared windows lead to and no test opens.
+class StandIn : public Toolkit::Form {
+public:
+    explicit StandIn(const char* name)
+        : Form(name) {}
+
+protected:
+    void CloseBox() override { hide(); }
+};
+
+// A dialog of the program, cancelled as soon as it shows: the commands that open it are enabled and come back at once.
+class CancelledDialog : public StandIn {
+public:
+    using StandIn::StandIn;
+
+protected:
+    void Activate() override {
+        QTimer::singleShot(0, this, [this] { hide(); });
+    }
+};
+
+const Lab::TitleSpec& FakeTitleSpec() {
+    static const Lab::TitleSpec spec{
+        .Caption = "Fake Oscillator",
+        .Heading = "A damped linear oscillator for the tests",
+        .Entries =
+            {
+                {"Command_Tutorial", "&1", "Label14", "Tutorial", "Tutorial explains how the fake oscillator moves.",
+                 "Tutor"},
+                {"Command_System", "&2", "Label13", "Physical System", "The oscillator and its motion.", "Syst"},
+                {"Command_Plots", "&3", "Label12", "Plots of Time Dependence", "The angle and velocity vs time.",
+                 "Plots"},
+                {"Command_Phase", "&4", "Label11", "Phase Trajectory", "The phase trajectory.", "Phase"},
+                {"Command_Energy", "&5", "Label10", "Energy Transformations", "The energies vs time.", "Energy"},
+                {"Command_Exit_Pr", "E&xit", "Label9", "Quit the Program", "Exit the program.", nullptr},
+            },
+        .ViewMenu = {{"Menu_System", "Physical &System", "Syst"}, {"Menu_Plots", "Plots of Time &Dependence", "Plots"}},
+    };
+    return spec;
+}
+
+// The properties and initial conditions, in the labels of every view.
+std::vector<std::pair<const char*, std::string>> Properties(const FakeSession& s) {
+    return {{"Label_Friction", s.FrictionOn ? " halves each swing" : " none"},
+            {"Label_angle", Lab::ValueText(s.InitAngleText)},
+            {"Label_velocity", Lab::ValueText(s.InitVelocityText)}};
+}
+
+const std::vector<Lab::ValueRow> PropertyRows{{"Label1", " Friction:", "Label_Friction", nullptr, nullptr, true}};
+const std::vector<Lab::ValueRow> InitialRows{
+    {"label2", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)"},
+    {"Label4", " Angular Velocity:", "Label_velocity", "Label5", "  (natural frequency units) ", true}};
+
+// The scales of the plots: the look-ahead from the checkpoint, or the custom maxima, at least 1 degree (in rad) each.
+FakeModel::Maxima Maxima(const FakeModel& m, const FakeSession& s) {
+    constexpr double floor = Core::RadPerDeg;
+    FakeModel::Maxima max{.Angle = s.Options.CustomMaxAngle, .Velocity = s.Options.CustomMaxAngVelocity};
+    if (s.Options.AutoScale) max = m.LookAhead();
+    return {.Angle = Lab::Floored(max.Angle, floor), .Velocity = Lab::Floored(max.Velocity, floor)};
+}
+
+// 10 steps a sub-frame at the fastest speed (2), 10 more for each speed below.
+int StepsPerSubframe(const FakeSession& s) {
+    return 10 * (3 - s.Options.SpeedValue);
+}
+
+} // namespace
+
+const Lab::SystSpec& FakeSyst::Spec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    static const Lab::SystSpec spec{
+        .Caption = " Fake Oscillator",
+        .Heading = "A damped linear oscillator whose motion has a closed form",
+        .Properties = PropertyRows,
+        .Initial = InitialRows,
+        .Results = {{"Label_T", "Current Time:", "Label_Time"}},
+        .RestoreActivates = true,
+        .Hints = {{"Command_Rest", "Click to reproduce the initial conditions"},
+                  {"Command_Exit", "Click to return to the Title page"}},
+        .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::Examples, SystMenu::View, SystMenu::Settings,
+                  SystMenu::Options, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+        .PauseForExamples = Lab::ExamplesPause::OnMenu,
+        .Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"}}}},
+        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+        .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
+                     {"Mnu_Sep1"},
+                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+        .Context = {{SystCommand::StartPause, "Start / Pause"},
+                    {SystCommand::Restart, "Restart"},
+                    {SystCommand::Separator},
+                    {SystCommand::Explain, "Explain"},
+                    {SystCommand::Input, "Input"},
+                    {SystCommand::Options, "Options"},
+                    {SystCommand::Exit, "Exit"}},
+    };
+    return spec;
+}
+
+FakeSyst::FakeSyst(Lab::WindowSet& windows, FakeModel& model, FakeSession& session)
+    : SystView(windows, Spec(), model)
+    , M(model)
+    , S(session) {}
+
+void FakeSyst::SetSystTimeStep() {
+    M.SetTiming({.FramesPerPeriod = 20, .SubframesPerFrame = 4, .StepsPerSubframe = StepsPerSubframe(S)});
+}
+
+void FakeSyst::ShowSystProperties() {
+    SetTexts(Properties(S));
+    Skipping().ShowSkipPeriods();
+}
+
+std::string FakeSyst::TurningText(double degrees) const {
+    return Lab::FreeTurningText(degrees);
+}
+
+Core::BoxText FakeSyst::ExamplePrompt(int) const {
+    Core::BoxText prompt;
+    prompt.Text = " A swing without friction. ";
+    return prompt;
+}
+
+Core::BoxText FakeSyst::BrokenWarning() const {
+    return {Lab::WarningTitle.data(), "Broken", Core::BoxIcon::Exclamation};
+}
+
+const Lab::PlotsSpec& FakePlots::Spec() {
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    static const Lab::PlotsSpec spec{
+        .View =
+            {
+                .Name = "Plots",
+                .Code = Core::FormCode::Pl,
+                .View = Lab::ViewKind::Plots,
+                .ExitButton = "Command_Exit_Ph",
+                .SpeedBar = "Speed_Scroll1",
+                .Panel = Lab::PanelLayout::TwoColumns,
+                .Caption = " Plots of Time Dependence",
+                .WindowTwips = {12525, 8670},
+                .Properties = PropertyRows,
+                .Initial = InitialRows,
+                .StepButton = true,
+                .ButtonsPerRow = 3,
+                .OptionsButton = true,
+                .Skip = {.MaxDigits = 3, .DigitWarning = "You ought to input a digit!"},
+                .Results = {{"Label_T", "Time:", "Label_Time"}},
+                .PictureTwips = {3375, 3495},
+                .Menus = {SystMenu::File, SystMenu::View, SystMenu::Options, SystMenu::Quit},
+                .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"}},
+                .Context = {{SystCommand::StartPause, "Start / Pause"},
+                            {SystCommand::Step, "Step"},
+                            {SystCommand::Erase, "Erase"},
+                            {SystCommand::Restart, "Restart"},
+                            {SystCommand::Exit, "Exit"}},
+            },
+        .ChartsCaption = "      Deflection Angle and Angular Velocity",
+        .Legend = {{.Lines = {{&Core::Palette::AngleColor, 1.0 / 3}, {&Core::Palette::VelocityColor, 2.0 / 3}},
+                    .Text = "Angle\nVelocity"}},
+    };
+    return spec;
+}
+
+FakePlots::FakePlots(Lab::WindowSet& windows, FakeModel& model, FakeSession& session)
+    : PlotsView(windows, Spec(), model)
+    , M(model)
+    , S(session) {}
+
+void FakePlots::SetSystTimeStep() {
+    M.SetTiming(
+        {.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = 8, .StepsPerSubframe = StepsPerSubframe(S)});
+}
+
+void FakePlots::ShowSystProperties() {
+    SetTexts(Properties(S));
+    Skipping().ShowSkipPeriods();
+}
+
+std::string FakePlots::TurningText(double degrees) const {
+    return Lab::FreeTurningText(degrees);
+}
+
+int FakePlots::ChooseTimeScale() const {
+    return S.FrictionOn ? 4 : 12;
+}
+
+Lab::PlotScales FakePlots::FitScales() {
+    const FakeModel::Maxima max = Maxima(M, S);
+    return {.Angle = Lab::Axis(max.Angle, max.Angle * Core::DegPerRad, {{1, "#.0#"}, {10, "0.0"}}, "###"),
+            .Velocity = Lab::Axis(max.Velocity, max.Velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
+}
+
+const Lab::EnergySpec& FakeEnergy::Spec() {
+    static const Lab::EnergySpec spec{.View = Lab::EnergyWindowOf(FakePlots::Spec().View)};
+    return spec;
+}
+
+FakeEnergy::FakeEnergy(Lab::WindowSet& windows, FakeModel& model, FakeSession& session)
+    : EnergyView(windows, Spec(), model)
+    , M(model)
+    , S(session) {
+    LayOutEnergyPlots();
+}
+
+void FakeEnergy::SetSystTimeStep() {
+    M.SetTiming(
+        {.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = 8, .StepsPerSubframe = StepsPerSubframe(S)});
+}
+
+void FakeEnergy::ShowSystProperties() {
+    SetTexts(Properties(S));
+    Skipping().ShowSkipPeriods();
+}
+
+std::string FakeEnergy::TurningText(double degrees) const {
+    return Lab::FreeTurningText(degrees);
+}
+
+Lab::EnergyScales FakeEnergy::FitScales() {
+    const FakeModel::Maxima max = Maxima(M, S);
+    const Core::MotionState& m = M.State();
+    // The total never grows, so the checkpoint's is the largest energy of the sweep.
+    const double energy = std::max(M.PotentialEnergy(m.SavedAngle) + M.KineticEnergy(m.SavedAngVelocity),
+                                   Core::RadPerDeg * Core::RadPerDeg);
+    return {.Angle = Lab::Axis(max.Angle, max.Angle * Core::DegPerRad, {{1, "#.0#"}, {10, "#.0"}}, "###"),
+            .Velocity = max.Velocity,
+            .Energy = energy};
+}
+
+Lab::Energies FakeEnergy::EnergiesNow() const {
+    const Core::MotionState& m = M.State();
+    return {M.PotentialEnergy(m.Angle), M.KineticEnergy(m.AngVelocity)};
+}
+
+const Lab::TutorSpec& FakeTutor::Spec() {
+    using Lab::TutorMenu;
+    static const Lab::TutorSpec spec{
+        .Caption = "Fake Oscillator -- Tutorial",
+        .ContentsCaption = "Tutorial  -  Fake Oscillator",
+        .Items = {{"Command_Ph_Syst", "Label_System", "The Physical System", 0},
+                  {"Command_Free", "Label_Free", "Oscillations without Friction", 1},
+                  {"Command_Damping", "Label_Damping", "Damping by Friction", 2},
+                  {"Command_Analog", "Label_Analog", "An Analogue", 3}},
+        .Pages =
+            {{.Section = 1,
+              .Title = " 1. About the Physical System",
+              .Text = "The fake oscillator swings with friction.",
+              .Back = Lab::PageDisabled,
+              .Preset = 0},
+             {.Section = 2,
+              .Title = " 2. Without Friction",
+              .Text = "Without friction it keeps its swing.",
+              .Preset = 1},
+             {.Section = 3, .Title = " 3. Damping by Friction", .Text = "Friction halves each swing.", .Preset = 2},
+             {.Section = 4,
+              .Title = " 4. An Analogue",
+              .Text = "Something else swings the same way.",
+              .Below = "Frame_Analog",
+              .More = Lab::PageContents,
+              .Preset = 3}},
+        .Info = "To begin the simulation click  < Go >  button.",
+        .Properties = {PropertyRows[0], InitialRows[0], InitialRows[1]},
+        .CloseEndsProgram = true,
+        .ContentsClearsSection = true,
+        .Menus = {TutorMenu::File, TutorMenu::Tutorial, TutorMenu::View, TutorMenu::Settings, TutorMenu::Options,
+                  TutorMenu::Explanation, TutorMenu::Help, TutorMenu::Spacer, TutorMenu::Quit},
+        .ViewMenu = {{"Mnu_Syst", "Physical &System", "Syst"},
+                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
+                     {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+        .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions}},
+    };
+    return spec;
+}
+
+FakeTutor::FakeTutor(Lab::WindowSet& windows, FakeModel& model, FakeSession& session)
+    : TutorWindow(windows, Spec(), session.TutorSection, model)
+    , M(model)
+    , S(session) {
+    auto* analog = new QGroupBox(" An Analogue ");
+    analog->setObjectName("Frame_Analog");
+    AddFrame(analog, Place::Below);
+}
+
+void FakeTutor::SetTutorTimeStep() {
+    M.SetTiming({.FramesPerPeriod = 18 - 6 * S.Options.SpeedValue, .SubframesPerFrame = 4, .StepsPerSubframe = 3});
+}
+
+void FakeTutor::LoadPage(const Lab::TutorPage& page) {
+    struct Preset {
+        bool Friction;
+        const char* Angle;
+    };
+    static constexpr Preset presets[] = {{true, " 160.0"}, {false, " -115.0"}, {true, " 120.0"}, {true, " 125.0"}};
+    const Preset& p = presets[page.Preset];
+    S.FrictionOn = p.Friction;
+    S.InitAngleText = p.Angle;
+    S.InitVelocityText = " 0.0";
+    M.Apply();
+}
+
+void FakeTutor::ShowTutorProperties() {
+    for (const auto& [label, text] : Properties(S)) SetText(label, text);
+}
+
+namespace {
+
+enum PrintType { AngleType, VelocityType, AngleVelocityType, PhaseType, EnergyType };
+
+class FakeRun : public Lab::PrintRun {
+public:
+    FakeRun(const FakeModel& model, const FakeSession& session, int type)
+        : M(model)
+        , S(session)
+        , Kind(type) {}
+
+    void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
+        M.RestartMotion();
+        for (int i = 1; i <= setup.BeginPeriod; ++i) {
+            M.SkipOnePeriod();
+            done(i);
+        }
+        M.SavePeriodStart();
+        M.SetTiming({.FramesPerPeriod = setup.Geometry.PointsPerPeriod, .SubframesPerFrame = 1});
+        const FakeModel::Maxima max = M.LookAhead();
+        const Core::MotionState& m = M.State();
+        MaxAngle = Lab::PrintMaximum(max.Angle);
+        MaxVelocity = Lab::PrintMaximum(max.Velocity);
+        MaxEnergy = Lab::PrintMaximum(M.PotentialEnergy(m.Angle) + M.KineticEnergy(m.AngVelocity));
+    }
+
+    std::optional<std::string> Problem() const override {
+        return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
+    }
+
+    void AdvancePoint() override {
+        M.AdvanceSubframe();
+        M.EndFrame();
+    }
+
+    std::vector<Lab::CurveStyle> Curves() const override {
+        switch (Kind) {
+        case AngleVelocityType:
+            return {{.Width = 2}, {.Width = 3}};
+        case EnergyType:
+            return Lab::EnergyCurves();
+        default:
+            return {{.Width = 2}};
+        }
+    }
+
+    void Sample(std::vector<Lab::CurvePoint>& p) const override {
+        const Core::MotionState& m = M.State();
+        const double x = m.Angle / MaxAngle, v = m.AngVelocity / MaxVelocity;
+        switch (Kind) {
+        case AngleType:
+            p[0].Y = x;
+            break;
+        case VelocityType:
+            p[0].Y = v;
+            break;
+        case AngleVelocityType:
+            p[0].Y = v;
+            p[1].Y = x;
+            break;
+        case PhaseType:
+            p[0] = {.X = x, .Y = v};
+            break;
+        default: {
+            const double kinetic = M.KineticEnergy(m.AngVelocity), potential = M.PotentialEnergy(m.Angle);
+            Lab::SampleEnergies(p, kinetic + potential, kinetic, potential, MaxEnergy);
+        }
+        }
+    }
+
+    Lab::FrameLabels Labels() const override {
+        const double deg = Core::DegPerRad * MaxAngle;
+        const Lab::FrameLabels angle{.Top = Lab::AxisText(deg, false), .Bottom = Lab::AxisText(deg, true)};
+        const Lab::FrameLabels velocity{.Top = Lab::AxisText(MaxVelocity, false, false),
+                                        .Bottom = Lab::AxisText(MaxVelocity, true, false)};
+        switch (Kind) {
+        case AngleType:
+        case AngleVelocityType:
+            return angle;
+        case VelocityType:
+            return velocity;
+        case PhaseType:
+            return {.Top = velocity.Top, .Bottom = velocity.Bottom, .Left = angle.Bottom, .Right = angle.Top};
+        default:
+            return {};
+        }
+    }
+
+    Lab::Legend LegendLine() const override {
+        if (Kind == AngleVelocityType)
+            return {.Items = {{"  - deflection angle,   ", {.Width = 3}}, {"  - angular velocity.", {.Width = 2}}}};
+        if (Kind == EnergyType) return Lab::EnergyLegend("  - total energy,   ");
+        return {};
+    }
+
+    std::vector<std::string> ParameterLines() const override { return {"(" + Parameters() + ")"}; }
+
+    std::vector<double> Row(double time) const override {
+        const Core::MotionState& m = M.State();
+        const double kinetic = M.KineticEnergy(m.AngVelocity), potential = M.PotentialEnergy(m.Angle);
+        return {time, m.Angle, m.AngVelocity, kinetic, potential, kinetic + potential};
+    }
+
+    std::vector<std::string> Description() const override {
+        return {"The fake oscillator\r", "Parameters:  " + Parameters(),
+                "The columns in the file correspond to the following quantities:\rtime, angle of deflection, "
+                "angular velocity, kinetic energy, potential energy, total energy.\r"};
+    }
+
+private:
+    std::string Parameters() const {
+        return std::string(S.FrictionOn ? "friction halves each swing" : "no friction") + ",  initial deflection  " +
+               S.InitAngleText + "  degrees,  initial angular velocity  " + S.InitVelocityText;
+    }
+
+    FakeModel M;
+    const FakeSession& S;
+    int Kind;
+    double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1;
+};
+
+} // namespace
+
+const Lab::PrintSetSpec& FakePrintSpec() {
+    using Lab::LegendChoice;
+    static const Lab::PrintSetSpec spec{
+        .Caption = " Print Job (Fake Oscillator)",
+        .Types = {{"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Graph", false,
+                   false, LegendChoice::Disabled},
+                  {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Graph", false,
+                   false, LegendChoice::Disabled},
+                  {"Option_AngVel", "Angle and Velocity", "Fig. 3  Deflection Angle and Angular Velocity Graphs", false,
+                   false, LegendChoice::Enabled},
+                  {"Option_Phase", "Phase Diagram", "Fig. 4  Phase Diagram", true, false, LegendChoice::Disabled},
+                  {"Option_Energy", "Energy Plot", "Fig. 5  Energy Time Dependence Graph", false, true,
+                   LegendChoice::Enabled}},
+        .Heading = "The Fake Oscillator",
+        .CaptionTextAtLoad = true,
+        .WriteInfo = "The columns of the file give the time, the angle, the velocity and the energies.",
+        .File = {.Columns = {"time", "angle", "vel.", "kin.", "pot.", "full"}},
+        .TextTooLongTitle = "Caption",
+        .CaptionWithinPlot = true,
+    };
+    return spec;
+}
+
+std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const FakeSession& session, int type) {
+    return std::make_unique<FakeRun>(model, session, type);
+}
+
+const Lab::HelpTexts& FakeProgram::Help() {
+    static const Lab::HelpTexts texts = [] {
+        Lab::HelpTexts t;
+        t.GeneralInstructions = Lab::MakeBox(Lab::GeneralInstructionsTitle, "How to use the fake oscillator.");
+        t.About = Lab::MakeBox("About", "The fake oscillator of the tests.", Core::BoxIcon::Information);
+        t.Manual = {"Fake Oscillator", "Fake_Manual.pdf", 1};
+        return t;
+    }();
+    return texts;
+}
+
+Lab::Explanation FakeProgram::Explain(Lab::ViewKind view, int tutorSection) {
+    const std::string text = view == Lab::ViewKind::Tutor ? "Section " + std::to_string(tutorSection) + " explained."
+                                                          : "The fake oscillator swings.";
+    return {Lab::MakeBox(Lab::ContextExplanationTitle, text)};
+}
+
+FakeProgram::FakeProgram()
+    : Windows(Lab::SharedStateOf(S, Help(), [this](Lab::ViewKind view) { return Explain(view, S.TutorSection); })) {
+    Windows.Register("Title", [this] {
+        return std::make_unique<Lab::TitleWindow>(Windows, FakeTitleSpec(),
+                                                  std::make_unique<Lab::FreeTitleMotion>(2.0F));
+    });
+    Windows.Register("Syst", [this] { return std::make_unique<FakeSyst>(Windows, M, S); });
+    Windows.Register("Plots", [this] { return std::make_unique<FakePlots>(Windows, M, S); });
+    Windows.Register("Energy", [this] { return std::make_unique<FakeEnergy>(Windows, M, S); });
+    Windows.Register("Tutor", [this] { return std::make_unique<FakeTutor>(Windows, M, S); });
+    Windows.Register("PrintSet", [this] {
+        return std::make_unique<Lab::PrintSet>(Windows, FakePrintSpec(),
+                                               [this](int type) { return MakeFakePrintRun(M, S, type); });
+    });
+    Windows.Register("Phase", [] { return std::make_unique<StandIn>("Phase"); });
+    for (const char* name : {"Settings", "Options"})
+        Windows.Register(name, [name] { return std::make_unique<CancelledDialog>(name); });
+}
+
+} // namespace LabTest

@@ -1,0 +1,124 @@
+// The fake oscillator as a program, for the shared windows' tests: its session and model side by side, the start
+// window, the physical-system view, the time plots, the energies, the tutorial and the print window over the model, and
+// stand-ins for the program's other windows: they exist, so the commands that lead to them are enabled; the dialogs
+// cancel themselves at once.
+#pragma once
+
+#include "Common/Lab/Energy/EnergyView.h"
+#include "Common/Lab/Help/HelpTexts.h"
+#include "Common/Lab/Plots/PlotsView.h"
+#include "Common/Lab/Print/PrintSet.h"
+#include "Common/Lab/Tutor/TutorWindow.h"
+#include "Common/Lab/View/SystView.h"
+#include "Common/Lab/Windows/WindowSet.h"
+#include "Tests/Lab/FakeModel.h"
+
+#include <memory>
+
+namespace LabTest {
+
+// The physical-system view over the model, with one example whose prompt asks and changes nothing.
+class FakeSyst : public Lab::SystView {
+public:
+    FakeSyst(Lab::WindowSet& windows, FakeModel& model, FakeSession& session);
+
+    static const Lab::SystSpec& Spec();
+
+protected:
+    // 20 frames of 4 sub-frames a period; 10 steps a sub-frame at the fastest speed (2), 10 more for each speed below.
+    void SetSystTimeStep() override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    Core::BoxText ExamplePrompt(int index) const override;
+    Core::BoxText BrokenWarning() const override;
+
+private:
+    FakeModel& M;
+    FakeSession& S;
+};
+
+// The time plots over the model: a column is a frame of 8 sub-frames. The automatic scales are the model's look-ahead
+// from the checkpoint, at least 1 degree (in rad) each; after a change of the model the charts show 4 periods with
+// friction and 12 without.
+class FakePlots : public Lab::PlotsView {
+public:
+    FakePlots(Lab::WindowSet& windows, FakeModel& model, FakeSession& session);
+
+    static const Lab::PlotsSpec& Spec();
+
+protected:
+    void SetSystTimeStep() override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    int ChooseTimeScale() const override;
+    Lab::PlotScales FitScales() override;
+
+private:
+    FakeModel& M;
+    FakeSession& S;
+};
+
+// The energy transformations over the model: the window of the time plots with the energy pictures, a column a frame
+// of 8 sub-frames. The scales are the look-ahead's and the checkpoint's total energy, floored as the plots' are; a
+// change of the model shows 2 periods.
+class FakeEnergy : public Lab::EnergyView {
+public:
+    FakeEnergy(Lab::WindowSet& windows, FakeModel& model, FakeSession& session);
+
+    static const Lab::EnergySpec& Spec();
+
+    // Open to the tests, as a model whose energies jump uses it.
+    using EnergyView::DrawEnergyJump;
+
+protected:
+    void SetSystTimeStep() override;
+    void ShowSystProperties() override;
+    std::string TurningText(double degrees) const override;
+    int ChooseTimeScale() const override { return 2; }
+    Lab::EnergyScales FitScales() override;
+    Lab::Energies EnergiesNow() const override;
+    double WellPotential(double angle) const override { return M.PotentialEnergy(angle); }
+
+private:
+    FakeModel& M;
+    FakeSession& S;
+};
+
+// The tutorial over the model: four items of a page each, whose presets (friction, initial angle at rest) are 160
+// degrees with friction, -115 without, 120 and 125 with; the last page shows the frame "Frame_Analog" under the
+// picture and leads back to the contents. A period is 18 - 6 SpeedValue frames of 4 sub-frames.
+class FakeTutor : public Lab::TutorWindow {
+public:
+    FakeTutor(Lab::WindowSet& windows, FakeModel& model, FakeSession& session);
+
+    static const Lab::TutorSpec& Spec();
+
+protected:
+    void SetTutorTimeStep() override;
+    void LoadPage(const Lab::TutorPage& page) override;
+    void ShowTutorProperties() override;
+
+private:
+    FakeModel& M;
+    FakeSession& S;
+};
+
+// The print window's plots of the model: angle, velocity, both, the phase diagram and the energies, each point a
+// sub-frame of a period of PointsPerPeriod frames on a copy of the model; the data file's columns are the time, the
+// angle, the velocity and the kinetic, potential and total energies.
+const Lab::PrintSetSpec& FakePrintSpec();
+std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const FakeSession& session, int type);
+
+struct FakeProgram {
+    FakeProgram();
+
+    static const Lab::HelpTexts& Help();
+    // The boxes of the Explanation item: the tutorial's name the section shown.
+    static Lab::Explanation Explain(Lab::ViewKind view, int tutorSection);
+
+    FakeSession S;
+    FakeModel M{S};
+    Lab::WindowSet Windows;
+};
+
+} // namespace LabTest
