@@ -4,6 +4,7 @@
 #include "Common/Core/ManualRun.h"
 #include "Common/Core/ModelBasics.h"
 #include "Dry/ZOD1.h"
+#include "Force/Session.h"
 #include "Force/VIRAR1.h"
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/Session.h"
@@ -11,6 +12,7 @@
 #include "Lintum/Session.h"
 #include "Pendulum/PENDL.h"
 #include "Square/SQUARE1.h"
+#include "Square/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
 #include <benchmark/benchmark.h>
@@ -50,23 +52,13 @@ template <>
 Lintum::Model Defaults<Lintum::Model>() {
     return AtSessionDefaults<Lintum::Model, Lintum::Session>();
 }
-
-// The models that take their parameters from their program's session.
-template <class Model, class Session>
-Model AtSessionDefaults() {
-    Session s;
-    s.InitDefaults();
-    Model m;
-    m.InitDefaults(s);
-    return m;
+template <>
+Force::Model Defaults<Force::Model>() {
+    return AtSessionDefaults<Force::Model, Force::Session>();
 }
 template <>
-Gorvel::Model Defaults<Gorvel::Model>() {
-    return AtSessionDefaults<Gorvel::Model, Gorvel::Session>();
-}
-template <>
-Lintum::Model Defaults<Lintum::Model>() {
-    return AtSessionDefaults<Lintum::Model, Lintum::Session>();
+Square::Model Defaults<Square::Model>() {
+    return AtSessionDefaults<Square::Model, Square::Session>();
 }
 
 // Every iteration integrates one drive period of 1000 steps from the same start (angle 1, velocity 0, phase 0), so
@@ -136,7 +128,7 @@ void ForceOurs(benchmark::State& state) {
 }
 void ForceOdeint(benchmark::State& state) {
     const Force::Model m = Defaults<Force::Model>();
-    const double k = m.StiffnessCoef, g = m.DampingCoef, a = m.RodAmplitude;
+    const double k = m.Values().StiffnessCoef, g = m.Values().DampingCoef, a = m.Values().RodAmplitude;
     Odeint(state, [=](double x, double v, double t) { return -k * (x - a * std::sin(t)) - g * v; });
 }
 
@@ -147,7 +139,7 @@ void SquareOurs(benchmark::State& state) {
 }
 void SquareOdeint(benchmark::State& state) {
     const Square::Model m = Defaults<Square::Model>();
-    const double k = m.StiffnessCoef, g = m.DampingCoef, a = m.RodAmplitude;
+    const double k = m.Values().StiffnessCoef, g = m.Values().DampingCoef, a = m.Values().RodAmplitude;
     Odeint(state, [=](double x, double v, double) { return -k * (x - a) - v * g; });
 }
 

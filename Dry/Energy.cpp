@@ -38,7 +38,6 @@ const std::array<Lab::FreeExample, Energy::ExampleCount> Examples{{
 using Lab::ByMagnitude;
 
 Lab::SystSpec EnergyWindow() {
-    using Lab::SystCommand;
     // The window of the time plots, with the four energy pictures in place of the charts.
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
     view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
@@ -69,17 +68,8 @@ Lab::SystSpec EnergyWindow() {
     view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
                      {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
                      {"Mnu_Phase", "&Phase Trajectory", "Phase"}};
-    for (Lab::HelpItem& item : view.HelpMenu)
-        if (item.Box == &Lab::HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
-    view.Context = {{SystCommand::StartPause, "Start / Pause"},
-                    {SystCommand::Step, "Step"},
-                    {SystCommand::Erase, "Erase"},
-                    {SystCommand::Restart, "Restart"},
-                    {SystCommand::Separator},
-                    {SystCommand::Explain, "Explain"},
-                    {SystCommand::Input, "Input"},
-                    {SystCommand::Options, "Options"},
-                    {SystCommand::Exit, "Exit"}};
+    Lab::SetHelpCaption(view.HelpMenu, &Lab::HelpTexts::ChangingProperties, Lab::ChangingProrerties);
+    view.Context = Lab::StandardContextMenu();
     return view;
 }
 

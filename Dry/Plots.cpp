@@ -35,7 +35,6 @@ using Lab::ByMagnitude;
 } // namespace
 
 const Lab::PlotsSpec& PlotsSpec() {
-    using Lab::SystCommand;
     using Lab::SystMenu;
     static const Lab::PlotsSpec spec{
         .View =
@@ -85,24 +84,9 @@ const Lab::PlotsSpec& PlotsSpec() {
                              {"Mnu_Phase", "Phase &Trajectory", "Phase"},
                              {"Mnu_Energy", "&Energy Transformations", "Energy"}},
                 .ManualCaption = "&Manual",
-                .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                             {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                             {"Mnu_Scr_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
-                             {"Mnu_Change_Prop", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
-                             {"Mnu_Choose_Options", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
-                             {"Separator2"},
-                             {"Mnu_Help_Ph", "&Help on Physics"},
-                             {"Separator1"},
-                             {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
-                .Context = {{SystCommand::StartPause, "Start / Pause"},
-                            {SystCommand::Step, "Step"},
-                            {SystCommand::Erase, "Erase"},
-                            {SystCommand::Restart, "Restart"},
-                            {SystCommand::Separator},
-                            {SystCommand::Explain, "Explain"},
-                            {SystCommand::Input, "Input"},
-                            {SystCommand::Options, "Options"},
-                            {SystCommand::Exit, "Exit"}},
+                .HelpMenu = Lab::StandardHelpMenu(
+                    {.Names = Lab::HelpNames::Long, .Separators = Lab::HelpSeparators::Separator}),
+                .Context = Lab::StandardContextMenu(),
             },
         .ChartsCaption = "    Deflection Angle and Angular Velocity",
         .DefaultPeriods = 6,

@@ -9,6 +9,7 @@
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Picture.h"
 #include "Common/Toolkit/Sizes.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -158,13 +159,7 @@ const Lab::TutorSpec& TutorSpec() {
                      {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
                      {"Mnu_Phase", "Phase &Trajectory", "Phase"},
                      {"Mnu_Energy", "&Energy Transformations", "Energy"}},
-        .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                     {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::TutorControls},
-                     {"Mnu_Sep1"},
-                     {"Mnu_Help_Ph", "&Help on Physics"},
-                     {"Mnu_Sep2"},
-                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+        .HelpMenu = Lab::StandardHelpMenu({.Controls = &Lab::HelpTexts::TutorControls, .Changing = false}),
         .ContextBack = "<-- Previous item",
         .ContextSeparator = false,
     };
@@ -278,7 +273,7 @@ void Tutor::DrawDryFrictionCharacteristic() {
     k.Line(0, 0.75 * c, 0, -0.75 * c, z, thin + 2);
     k.Line(0, -0.75 * c, 0.8 * b - e, -0.75 * c, z, thin + 2);
     for (const char* name : {"Label_Z", "Label_Vc", "Label_L"}) {
-        auto* label = Pic_A->findChild<QLabel*>(name);
+        auto* label = Toolkit::Named<QLabel>(*Pic_A, name, "label");
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Toolkit::Bgr(S.Colors.VelocityColor));
         label->setPalette(palette);

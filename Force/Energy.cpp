@@ -112,8 +112,8 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : DrivenEnergyView(windows, EnergySpec(), model) {
+Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+    : DrivenEnergyView(windows, EnergySpec(), session, model, physics) {
     // The name of the quality factor opens the settings as the values do.
     QLabel* quality = Find("Label_Quality");
     quality->setCursor(Qt::PointingHandCursor);
@@ -132,34 +132,13 @@ int Energy::TimeScaleFor(double r) {
 void Energy::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 180 - 60 * M.Options.SpeedValue});
+                     .StepsPerSubframe = 180 - 60 * S.Options.SpeedValue});
 }
 
 // Two columns per timer event, except at the speed's middle setting.
 void Energy::Tick() {
     EnergyView::Tick();
-    if (SystRunning() && M.Options.SpeedValue != 0 && !M.Broken) EnergyView::Tick();
-}
-
-// A steady motion counts no period, but its sweep still ends after its periods.
-bool Energy::EndFrame() {
-    M.EndFrame();
-    return M.FrameCount == 0;
-}
-
-// The checkpoint is taken at the start of a drive period, where the phase and the rod are zero.
-void Energy::RestoreSystState() {
-    M.RestorePeriodStart();
-    M.ExcitationPhase = M.RodAngle = 0;
-}
-
-bool Energy::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return std::fabs(float(M.Angle)) <= float(BreakAngle);
-}
-
-Lab::DialMarks Energy::Marks() const {
-    return RodMarks(M);
+    if (SystRunning() && S.Options.SpeedValue != 0 && !M.Values().Broken) EnergyView::Tick();
 }
 
 Core::BoxText Energy::BrokenWarning() const {
@@ -168,55 +147,54 @@ Core::BoxText Energy::BrokenWarning() const {
 
 // --- Scales and energies ---
 
-Lab::EnergyScales Energy::ScalesFor(Model& M, int periods) {
-    const double r = M.ExcitationFrequency, k = M.StiffnessCoef;
+Lab::EnergyScales Energy::ScalesFor(const Session& S, Model& M, int periods) {
+    const double r = M.Values().ExcitationFrequency, k = M.Values().StiffnessCoef;
     const std::initializer_list<Lab::MagnitudeBand> none{};
     auto angleAxis = [](double a, std::initializer_list<Lab::MagnitudeBand> bands, const char* otherwise) {
         return Lab::Axis(a, a * Core::DegPerRad, bands, otherwise);
     };
-    if (!M.Options.AutoScale) {
+    if (!S.Options.AutoScale) {
         // The custom velocity is in natural units: v / r in the drive's, and the energy scale holds its square.
-        const double a = std::max(double(M.Options.CustomMaxAngle), LeastCustom);
-        const double v = std::max(double(M.Options.CustomMaxAngVelocity), LeastCustom) / r;
-        M.AxisMaxAngleDeg = float(a * Core::DegPerRad);
+        const double a = std::max(double(S.Options.CustomMaxAngle), LeastCustom);
+        const double v = std::max(double(S.Options.CustomMaxAngVelocity), LeastCustom) / r;
         return {.Angle = angleAxis(a, {{1, ".0#"}, {10, "#.0"}}, "###"),
                 .Velocity = v,
                 .Energy = std::max(k * a * a, v * v)};
     }
-    if (M.StartSteady)
-        return {.Angle = angleAxis(M.SteadyAmplitude, none, "###"),
-                .Velocity = M.SteadyVelAmplitude,
-                .Energy = M.SteadyMaxEnergy};
-    M.PrecomputeMaxima(periods);
-    double angle = std::fabs(double(M.RunMaxAngle)), velocity = std::fabs(double(M.RunMaxAngVelocity));
-    double energy = M.RunMaxEnergy;
-    if (M.AxisMaxAngleDeg < float(FloorDeg)) {
+    if (M.Values().StartSteady)
+        return {.Angle = angleAxis(M.Values().SteadyAmplitude, none, "###"),
+                .Velocity = M.Values().SteadyVelAmplitude,
+                .Energy = M.Values().SteadyMaxEnergy};
+    float axisDeg = M.LookAhead(periods).AngleDeg;
+    double angle = std::fabs(double(M.Ahead().Angle)), velocity = std::fabs(double(M.Ahead().AngVelocity));
+    double energy = M.Ahead().Energy;
+    if (axisDeg < float(FloorDeg)) {
         // A motion under the floor is shown on the floor's scales; a floor only ever raises a maximum, so that a fast
         // small swing of a slow drive stays inside the velocity plot.
         const double floor = FloorDeg * Core::RadPerDeg;
-        M.AxisMaxAngleDeg = float(FloorDeg);
+        axisDeg = float(FloorDeg);
         angle = std::max(angle, floor);
         velocity = std::max(velocity, floor);
         energy = std::max(energy, k * floor * floor);
     }
-    if (M.RunMaxAngle > float(BreakAngle))
+    if (M.Ahead().Angle > float(BreakAngle))
         return {.Angle = Lab::Axis(BreakAngle, 240, none, "###"),
                 .Velocity = BreakAngle,
                 .Energy = BreakAngle * BreakAngle};
-    return {.Angle =
-                Lab::Axis(angle, M.AxisMaxAngleDeg, {{FloorDeg * 1.000001, "#.0#"}, {1, "0.0"}, {10, "#.0"}}, "###"),
+    return {.Angle = Lab::Axis(angle, axisDeg, {{FloorDeg * 1.000001, "#.0#"}, {1, "0.0"}, {10, "#.0"}}, "###"),
             .Velocity = velocity,
             .Energy = energy};
 }
 
 Lab::Energies Energy::EnergiesNow() const {
-    const double twist = M.Angle - M.RodAngle;
-    return {.Potential = M.StiffnessCoef * twist * twist, .Kinetic = M.AngVelocity * M.AngVelocity};
+    const double twist = M.Motion().Angle - M.Values().RodAngle;
+    return {.Potential = M.Values().StiffnessCoef * twist * twist,
+            .Kinetic = M.Motion().AngVelocity * M.Motion().AngVelocity};
 }
 
 // The well of the rod at rest, and those of the rod at its two end positions; they stay while the rod moves.
 void Energy::DrawEnergyWell() {
-    const double w = CurveWidth(), k = M.StiffnessCoef, a = M.RodAmplitude;
+    const double w = CurveWidth(), k = M.Values().StiffnessCoef, a = M.Values().RodAmplitude;
     Well().DrawPotential([k, a](double x) { return k * (x - a) * (x - a); }, RodWells, w);
     Well().DrawPotential([k, a](double x) { return k * (x + a) * (x + a); }, RodWells, w);
     EnergyView::DrawEnergyWell();
@@ -224,38 +202,39 @@ void Energy::DrawEnergyWell() {
 
 // The rod's deflection in the time plot, while it lies inside the angle scale.
 void Energy::DrawColumnMarks() {
-    const double y = M.RodAngle * PxPerRad();
-    if (M.RodAmplitude * PxPerRad() < TimePlot().HalfHeight())
+    const double y = M.Values().RodAngle * PxPerRad();
+    if (M.Values().RodAmplitude * PxPerRad() < TimePlot().HalfHeight())
         TimePlot().Segment(Rod, y, Slot(&Core::Palette::HubColor));
     else
         Rod.Start(y);
 }
 
 Core::Color Core::Palette::*Energy::TrajectorySlot() const {
-    return M.Options.ShowPoincare ? &Core::Palette::PoincareTraceColor : &Core::Palette::PhaseColor;
+    return S.Options.ShowPoincare ? &Core::Palette::PoincareTraceColor : &Core::Palette::PhaseColor;
 }
 
 // The section at a period's end, and the whole history again when the sweep is full.
 void Energy::PeriodEnded() {
-    if (M.Options.ShowPoincare) {
+    if (S.Options.ShowPoincare) {
         Lab::SectionLook look{.Mark = Slot(&Core::Palette::PoincareColor)};
-        if (M.Options.ShowHistory && !M.StartSteady) look.Fill = Slot(&Core::Palette::DialBackColor);
-        Lab::MarkSection(Plane(), M.Poincare, !M.StartSteady, look);
+        if (S.Options.ShowHistory && !M.Values().StartSteady) look.Fill = Slot(&Core::Palette::DialBackColor);
+        Lab::MarkSection(Plane(), M.Sections(), !M.Values().StartSteady, look);
     }
     if (PeriodsDrawn() + 1 >= PeriodsShown()) DrawHistory();
 }
 
 void Energy::DrawHistory() {
-    if (M.StartSteady || !M.Options.ShowHistory) return;
-    Lab::DrawSectionHistory(Plane(), M.Poincare,
+    if (M.Values().StartSteady || !S.Options.ShowHistory) return;
+    Lab::DrawSectionHistory(Plane(), M.Sections(),
                             {.Mark = Slot(&Core::Palette::PoincareColor), .Fill = Slot(&Core::Palette::DialBackColor)});
 }
 
 void Energy::RestartEnergyCurves() {
-    if (!M.UnboundedResonance) Plane().Ellipse(M.SteadyAmplitude, M.SteadyVelAmplitude, EllipseBlue, CurveWidth());
+    if (!M.Values().UnboundedResonance)
+        Plane().Ellipse(M.Values().SteadyAmplitude, M.Values().SteadyVelAmplitude, EllipseBlue, CurveWidth());
     DrawHistory();
     EnergyView::RestartEnergyCurves();
-    Rod.Start(M.RodAngle * PxPerRad());
+    Rod.Start(M.Values().RodAngle * PxPerRad());
 }
 
 // --- Examples ---
@@ -268,21 +247,21 @@ void Energy::ApplyExample(int index) {
     const Example& e = Examples[size_t(index)];
     Pause();
     EnableGo(true);
-    M.Options.AutoScale = true;
-    M.ExcitationFrequencyText = Core::ParameterText(e.Frequency, e.FrequencyPattern);
-    M.RodAmplitudeText = Core::ParameterText(e.Amplitude, "#0.0");
-    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    M.InitAngleText = Core::ParameterText(0, "0.0");
-    M.InitVelocityText = Core::ParameterText(0, "0.0");
-    M.FrictionOn = true;
-    M.RecomputeModel();
+    S.Options.AutoScale = true;
+    S.ExcitationFrequencyText = Core::ParameterText(e.Frequency, e.FrequencyPattern);
+    S.RodAmplitudeText = Core::ParameterText(e.Amplitude, "#0.0");
+    S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    S.InitAngleText = Core::ParameterText(0, "0.0");
+    S.InitVelocityText = Core::ParameterText(0, "0.0");
+    S.FrictionOn = true;
+    M.Apply(S);
     TimeScale().Show(e.Periods);
     M.SetStartSteady(e.Steady);
     if (!e.Steady) {
-        M.Options.ShowPoincare = false;
-        if (e.History) M.Options.ShowHistory = true;
+        S.Options.ShowPoincare = false;
+        if (e.History) S.Options.ShowHistory = true;
     }
-    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    S.Options.AfterFullMode = Core::AfterFull::Pause;
     SettleExample();
     SetGoCaption("Go");
     Button("Command_Go")->setFocus(Qt::OtherFocusReason);

@@ -14,31 +14,27 @@ namespace Force {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::DrivenEnergyView<Model> {
+class Energy : public Lab::DrivenEnergyView<Model, Session> {
 public:
-    Energy(Lab::WindowSet& windows, Model& model);
+    Energy(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
     static constexpr int ExampleCount = 6;
     // The time scale after a change of the model: about two natural periods, four near resonance.
     static int TimeScaleFor(double excitationFrequency);
     // The scales of a sweep of `periods` drive periods from the checkpoint.
-    static Lab::EnergyScales ScalesFor(Model& model, int periods);
+    static Lab::EnergyScales ScalesFor(const Session& session, Model& model, int periods);
 
 protected:
     void SetSystTimeStep() override;
-    bool EndFrame() override;
-    void RestoreSystState() override;
-    bool SkipOnePeriod() override;
-    Lab::DialMarks Marks() const override;
-    Lab::DrivenReadout Readout() const override { return Force::Readout(M); }
+    Lab::DrivenReadout Readout() const override { return Force::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override;
     void Tick() override;
-    int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
-    Lab::EnergyScales FitScales() override { return ScalesFor(M, PeriodsShown()); }
+    int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
+    Lab::EnergyScales FitScales() override { return ScalesFor(S, M, PeriodsShown()); }
     Lab::Energies EnergiesNow() const override;
-    double WellPotential(double angle) const override { return M.StiffnessCoef * angle * angle; }
+    double WellPotential(double angle) const override { return M.Values().StiffnessCoef * angle * angle; }
     void DrawEnergyWell() override;
     void DrawColumnMarks() override;
     Core::Color Core::Palette::*TrajectorySlot() const override;

@@ -1,6 +1,7 @@
 // The numbers and figures that the manual of the sinusoidally driven pendulum quotes, from its model.
 #include "Common/Core/ManualRecord.h"
 #include "Common/Core/ManualRun.h"
+#include "Force/Session.h"
 #include "Force/VIRAR1.h"
 
 #include <cmath>
@@ -17,13 +18,14 @@ using Core::RecordedRun;
 using Core::RecordRun;
 
 Model ModelAt(double r, std::optional<double> quality, bool steady = false) {
+    Session s;
+    s.InitDefaults();
     Model m;
-    m.InitDefaults();
-    m.ExcitationFrequencyText = Core::ParameterText(r, "0.0###");
-    m.FrictionOn = quality.has_value();
-    if (quality) m.QualityText = Core::ParameterText(*quality, "#0.0");
-    m.StartSteady = steady;
-    m.RecomputeModel();
+    m.InitDefaults(s);
+    s.ExcitationFrequencyText = Core::ParameterText(r, "0.0###");
+    s.FrictionOn = quality.has_value();
+    if (quality) s.QualityText = Core::ParameterText(*quality, "#0.0");
+    m.Apply(s, steady);
     return m;
 }
 
@@ -32,8 +34,8 @@ void RecordManual(Core::ManualRecord& c) {
     for (const auto& [r, tag] :
          {std::pair{0.5, "05"}, {0.8, "08"}, {0.95, "095"}, {1.0, "1"}, {1.2, "12"}, {2.0, "2"}}) {
         const Model m = ModelAt(r, 15);
-        c.Set(std::string("amp") + tag, m.SteadyAmplitudeDeg, 1);
-        c.Set(std::string("phase") + tag, m.SteadyPhase * Core::DegPerRad, 1);
+        c.Set(std::string("amp") + tag, m.Values().SteadyAmplitudeDeg, 1);
+        c.Set(std::string("phase") + tag, m.Values().SteadyPhase * Core::DegPerRad, 1);
     }
     const double q = 15;
     c.Set("rpeak", std::sqrt(1 - 1 / (2 * q * q)), 4);
@@ -51,7 +53,7 @@ void RecordManual(Core::ManualRecord& c) {
         curves.push_back({Core::FunctionCurve(0.02, 2, 400,
                                               [quality](double r) {
                                                   const Model m = ModelAt(r, quality);
-                                                  return m.SteadyAmplitude / m.RodAmplitude;
+                                                  return m.Values().SteadyAmplitude / m.Values().RodAmplitude;
                                               }),
                           color, "Q = " + Core::FixedText(quality, 0), false, false});
     c.Figures["resonance"] = {.X = {0, 2, 0.25, "drive frequency r = ω / ω₀", 2},

@@ -41,26 +41,28 @@ const Lab::OptionsPage& OptionsPage() {
     return page;
 }
 
-Options::Options(Model& model, QWidget* parent)
-    : Lab::OptionsDialog(OptionsPage(), model.Options, model.LastFormCode, parent)
+Options::Options(Session& session, Model& model, QWidget* parent)
+    : Lab::OptionsDialog(OptionsPage(), session.Options, session.LastFormCode, parent)
     , M(model) {
     QWidget* panel = centralWidget();
-    AddPart(std::make_unique<Lab::NeedleCheckPart>(panel, model.Options));
+    AddPart(std::make_unique<Lab::NeedleCheckPart>(panel, session.Options));
     AddPart(std::make_unique<Lab::StartModePart>(
-        panel, Lab::DrivenStart{.StartSteady = model.StartSteady,
-                                .Decompose = model.Decompose,
-                                .Unbounded = [&model] { return model.UnboundedResonance; },
-                                .TooLarge = [&model] { return model.SteadyAmplitude > Core::TwoPi; },
-                                .NoDrive = [&model] { return model.RodAmplitude == 0; },
+        panel, Lab::DrivenStart{.StartSteady = [&model] { return model.Values().StartSteady; },
+                                .Decompose = [&model] { return model.Values().Decompose; },
+                                .SetStartSteady = [&model](bool on) { model.SetStartSteady(on); },
+                                .SetDecompose = [&model](bool on) { model.SetDecompose(on); },
+                                .Unbounded = [&model] { return model.Values().UnboundedResonance; },
+                                .TooLarge = [&model] { return model.Values().SteadyAmplitude > Core::TwoPi; },
+                                .NoDrive = [&model] { return model.Values().RodAmplitude == 0; },
                                 .BackUpTransient = [&model] { model.BackUpTransient(); },
                                 .RestoreTransient = [&model] { model.RestoreTransient(); }}));
-    AddPart(std::make_unique<Lab::PoincarePart>(panel, model.Options));
+    AddPart(std::make_unique<Lab::PoincarePart>(panel, session.Options));
 }
 
 std::optional<std::pair<double, double>> Options::AutoMaxima() const {
     // The look-ahead's velocity is per unit of drive phase; the boxes show natural-frequency units.
-    return std::pair{std::fabs(M.RunMaxAngle) * Core::DegPerRad,
-                     std::fabs(M.RunMaxAngVelocity) * M.ExcitationFrequency};
+    return std::pair{std::fabs(M.Ahead().Angle) * Core::DegPerRad,
+                     std::fabs(M.Ahead().AngVelocity) * M.Values().ExcitationFrequency};
 }
 
 std::string Options::AutoAngleText(double a) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Common/Lab/Dialogs/OptionsDialog.h"
+#include "Force/Session.h"
 #include "Force/VIRAR1.h"
 
 namespace Force {
@@ -11,7 +12,7 @@ const Lab::OptionsPage& OptionsPage();
 
 class Options : public Lab::OptionsDialog {
 public:
-    Options(Model& model, QWidget* parent);
+    Options(Session& session, Model& model, QWidget* parent);
 
 private:
     std::optional<std::pair<double, double>> AutoMaxima() const override;

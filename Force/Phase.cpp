@@ -149,9 +149,9 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : DrivenPhaseView(windows, PhaseSpec(), model) {
-    TimeScale().Show(TimeScaleAtLoad(M.ExcitationFrequency));
+Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+    : DrivenPhaseView(windows, PhaseSpec(), session, model, physics) {
+    TimeScale().Show(TimeScaleAtLoad(M.Values().ExcitationFrequency));
     LayOutPhasePlots();
 }
 
@@ -171,30 +171,14 @@ int Phase::TimeScaleFor(double r) {
 void Phase::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
                      .SubframesPerFrame = 3 * SubframesPerSixth,
-                     .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
-}
-
-// A steady motion counts no period, but its sweep still ends after its periods.
-bool Phase::EndFrame() {
-    M.EndFrame();
-    return M.FrameCount == 0;
-}
-
-// The checkpoint is taken at the start of a drive period, where the phase and the rod are zero.
-void Phase::RestoreSystState() {
-    M.RestorePeriodStart();
-    M.ExcitationPhase = M.RodAngle = 0;
-}
-
-bool Phase::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return std::fabs(float(M.Angle)) <= float(BreakAngle);
+                     .StepsPerSubframe = 120 - 40 * S.Options.SpeedValue});
 }
 
 // --- Curves ---
 
 void Phase::RestartPhaseCurves() {
-    if (!M.UnboundedResonance) Plane().Ellipse(M.SteadyAmplitude, M.SteadyVelAmplitude, EllipseBlue, CurveWidth());
+    if (!M.Values().UnboundedResonance)
+        Plane().Ellipse(M.Values().SteadyAmplitude, M.Values().SteadyVelAmplitude, EllipseBlue, CurveWidth());
     DrawHistory();
     PhaseView::RestartPhaseCurves();
     RodAngle.Start(0);
@@ -203,32 +187,32 @@ void Phase::RestartPhaseCurves() {
     const double s = M.SteadyAngleAt(0), w = M.SteadyVelocityAt(0);
     SteadyAngle.Start(s * pxa);
     SteadyVelocity.Start(w * pxv);
-    NaturalAngle.Start((M.Angle - s) * pxa);
-    NaturalVelocity.Start((M.AngVelocity - w) * pxv);
+    NaturalAngle.Start((M.Motion().Angle - s) * pxa);
+    NaturalVelocity.Start((M.Motion().AngVelocity - w) * pxv);
 }
 
 // The sections of every stored period, in small circles filled with the dial's colour.
 void Phase::DrawHistory() {
-    if (M.StartSteady || !M.Options.ShowHistory) return;
-    Lab::DrawSectionHistory(Plane(), M.Poincare,
+    if (M.Values().StartSteady || !S.Options.ShowHistory) return;
+    Lab::DrawSectionHistory(Plane(), M.Sections(),
                             {.Mark = Slot(&Core::Palette::PoincareColor), .Fill = Slot(&Core::Palette::DialBackColor)});
 }
 
 void Phase::DrawTrajectory() {
-    const QColor color = Slot(M.Options.ShowPoincare ? &Core::Palette::PoincareTraceColor : &Core::Palette::PhaseColor);
-    Plane().Segment(M.Angle, M.AngVelocity, color, CurveWidth());
+    const QColor color = Slot(S.Options.ShowPoincare ? &Core::Palette::PoincareTraceColor : &Core::Palette::PhaseColor);
+    Plane().Segment(M.Motion().Angle, M.Motion().AngVelocity, color, CurveWidth());
 }
 
 void Phase::DrawPhaseColumn() {
     Lab::StripChart& strip = VelocityStrip();
     const double px = Plane().PxPerVel();
-    if (M.Decompose) {
-        const double s = float(M.SteadyVelocityAt(M.ExcitationPhase));
+    if (M.Values().Decompose) {
+        const double s = float(M.SteadyVelocityAt(M.Values().ExcitationPhase));
         strip.Segment(SteadyVelocity, s * px, Slot(&Core::Palette::SteadyColor));
-        strip.Segment(NaturalVelocity, float(M.AngVelocity - s) * px, Slot(&Core::Palette::NaturalColor));
-    } else if (M.RunMaxAngle > float(M.RodAmplitude)) {
+        strip.Segment(NaturalVelocity, float(M.Motion().AngVelocity - s) * px, Slot(&Core::Palette::NaturalColor));
+    } else if (M.Ahead().Angle > float(M.Values().RodAmplitude)) {
         // The rod's deflection at the velocity's scale stands for the driving torque.
-        strip.Segment(RodVelocity, M.RodAngle * px, Slot(&Core::Palette::HubColor));
+        strip.Segment(RodVelocity, M.Values().RodAngle * px, Slot(&Core::Palette::HubColor));
     }
     PhaseView::DrawPhaseColumn();
 }
@@ -236,12 +220,12 @@ void Phase::DrawPhaseColumn() {
 void Phase::DrawPhaseRow() {
     Lab::StripChart& strip = AngleStrip();
     const double px = Plane().PxPerRad();
-    if (M.Decompose) {
-        const double s = float(M.SteadyAngleAt(M.ExcitationPhase));
+    if (M.Values().Decompose) {
+        const double s = float(M.SteadyAngleAt(M.Values().ExcitationPhase));
         strip.Segment(SteadyAngle, s * px, Slot(&Core::Palette::SteadyColor));
-        strip.Segment(NaturalAngle, float(M.Angle - s) * px, Slot(&Core::Palette::NaturalColor));
-    } else if (M.RunMaxAngle > float(M.RodAmplitude)) {
-        strip.Segment(RodAngle, M.RodAngle * px, Slot(&Core::Palette::HubColor));
+        strip.Segment(NaturalAngle, float(M.Motion().Angle - s) * px, Slot(&Core::Palette::NaturalColor));
+    } else if (M.Ahead().Angle > float(M.Values().RodAmplitude)) {
+        strip.Segment(RodAngle, M.Values().RodAngle * px, Slot(&Core::Palette::HubColor));
     }
     PhaseView::DrawPhaseRow();
 }
@@ -250,11 +234,11 @@ void Phase::DrawPhaseRow() {
 // one marked and circled.
 void Phase::PeriodEnded() {
     ShowSection();
-    if (!M.Options.ShowPoincare) return;
+    if (!S.Options.ShowPoincare) return;
     // Once the history has been drawn, the circles are filled with the dial's colour.
     Lab::SectionLook look{.Mark = Slot(&Core::Palette::PoincareColor)};
-    if (M.Options.ShowHistory && !M.StartSteady) look.Fill = Slot(&Core::Palette::DialBackColor);
-    Lab::MarkSection(Plane(), M.Poincare, !M.StartSteady, look);
+    if (S.Options.ShowHistory && !M.Values().StartSteady) look.Fill = Slot(&Core::Palette::DialBackColor);
+    Lab::MarkSection(Plane(), M.Sections(), !M.Values().StartSteady, look);
 }
 
 // --- Labels ---
@@ -273,22 +257,22 @@ void Phase::ApplyExample(int index) {
     const Example& e = Examples[size_t(index)];
     Pause();
     EnableGo(true);
-    M.Options.AutoScale = true;
-    M.ExcitationFrequencyText = Core::ParameterText(e.Frequency, e.FrequencyPattern);
-    M.RodAmplitudeText = Core::ParameterText(e.Amplitude, "#0.0");
-    if (e.Quality > 0) M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
-    M.InitVelocityText = Core::ParameterText(0, "0.0");
-    M.FrictionOn = e.Friction;
-    M.RecomputeModel();
+    S.Options.AutoScale = true;
+    S.ExcitationFrequencyText = Core::ParameterText(e.Frequency, e.FrequencyPattern);
+    S.RodAmplitudeText = Core::ParameterText(e.Amplitude, "#0.0");
+    if (e.Quality > 0) S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    S.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
+    S.InitVelocityText = Core::ParameterText(0, "0.0");
+    S.FrictionOn = e.Friction;
+    M.Apply(S);
     TimeScale().Show(e.Periods);
     M.SetStartSteady(false);
-    M.Decompose = e.Decompose && !M.UnboundedResonance;
-    M.Options.ShowPoincare = e.Poincare;
-    if (e.History != Keep) M.Options.ShowHistory = e.History == On;
-    M.Options.AfterFullMode = e.Mode;
+    M.SetDecompose(e.Decompose);
+    S.Options.ShowPoincare = e.Poincare;
+    if (e.History != Keep) S.Options.ShowHistory = e.History == On;
+    S.Options.AfterFullMode = e.Mode;
     ShowSystProperties();
-    M.Angle = M.GlideStartAngle;
+    M.PlaceAtGlideStart();
     DrawSystDial();
     ResetSystMotion();
     LayOutPhasePlots();

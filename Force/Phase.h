@@ -14,9 +14,9 @@ namespace Force {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::DrivenPhaseView<Model> {
+class Phase : public Lab::DrivenPhaseView<Model, Session> {
 public:
-    Phase(Lab::WindowSet& windows, Model& model);
+    Phase(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
     static constexpr int ExampleCount = 14;
     // The time scale when the window is made, and after a change of the model: from the drive frequency.
@@ -25,18 +25,14 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    bool EndFrame() override;
-    void RestoreSystState() override;
-    bool SkipOnePeriod() override;
-    Lab::DialMarks Marks() const override { return RodMarks(M); }
     void ShowSystProperties() override;
-    Lab::DrivenReadout Readout() const override { return Force::Readout(M); }
+    Lab::DrivenReadout Readout() const override { return Force::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
-    int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
-    Lab::PlotScales FitScales() override { return DrivenScales(M, PeriodsShown(), PhaseScaleRules); }
-    double NaturalPeriodColumns() const override { return float(ColumnsPerPeriod() * M.ExcitationFrequency); }
+    int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
+    Lab::PlotScales FitScales() override { return DrivenScales(S, M, PeriodsShown(), PhaseScaleRules); }
+    double NaturalPeriodColumns() const override { return float(ColumnsPerPeriod() * M.Values().ExcitationFrequency); }
     void DrawPhaseColumn() override;
     void DrawPhaseRow() override;
     void DrawTrajectory() override;

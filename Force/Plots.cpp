@@ -93,7 +93,6 @@ Lab::AxisScale VelocityAxis(double maximum, double r, std::initializer_list<Lab:
 } // namespace
 
 const Lab::PlotsSpec& PlotsSpec() {
-    using Lab::SystCommand;
     using Lab::SystMenu;
     static const Lab::PlotsSpec spec{
         .View =
@@ -169,24 +168,9 @@ const Lab::PlotsSpec& PlotsSpec() {
                              {"Mnu_Phase", "Phase &Trajectory", "Phase"},
                              {"Mnu_Energy", "&Energy Transformations", "Energy"}},
                 .ManualCaption = "&Manual",
-                .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                             {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                             {"Mnu_Scr_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
-                             {"Mnu_Change_Prop", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
-                             {"Mnu_Choose_Options", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
-                             {"Separator2"},
-                             {"Mnu_Help_Ph", "&Help on Physics"},
-                             {"Separator1"},
-                             {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
-                .Context = {{SystCommand::StartPause, "Start / Pause"},
-                            {SystCommand::Step, "Step"},
-                            {SystCommand::Erase, "Erase"},
-                            {SystCommand::Restart, "Restart"},
-                            {SystCommand::Separator},
-                            {SystCommand::Explain, "Explain"},
-                            {SystCommand::Input, "Input"},
-                            {SystCommand::Options, "Options"},
-                            {SystCommand::Exit, "Exit"}},
+                .HelpMenu = Lab::StandardHelpMenu(
+                    {.Names = Lab::HelpNames::Long, .Separators = Lab::HelpSeparators::Separator}),
+                .Context = Lab::StandardContextMenu(),
             },
         .ChartsCaption = Transient,
         .TimeScale = {.Unit = "(external periods)"},
@@ -201,8 +185,8 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : DrivenModelView(windows, PlotsSpec(), model) {}
+Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+    : DrivenModelView(windows, PlotsSpec(), session, model, physics) {}
 
 namespace {
 
@@ -227,7 +211,7 @@ int Plots::TimeScaleFor(double r) {
 }
 
 void Plots::Load() {
-    TimeScale().Show(TimeScaleAtLoad(M.ExcitationFrequency));
+    TimeScale().Show(TimeScaleAtLoad(M.Values().ExcitationFrequency));
     PlotsView::Load();
 }
 
@@ -235,81 +219,78 @@ void Plots::Load() {
 void Plots::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 240 - 80 * M.Options.SpeedValue});
-}
-
-// The checkpoint is taken at the start of a drive period, where the phase and the rod are zero.
-void Plots::RestoreSystState() {
-    M.RestorePeriodStart();
-    M.ExcitationPhase = M.RodAngle = 0;
-}
-
-// A steady motion counts no period, but its sweep still ends after its periods.
-bool Plots::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return std::fabs(float(M.Angle)) <= float(BreakAngle);
+                     .StepsPerSubframe = 240 - 80 * S.Options.SpeedValue});
 }
 
 double Plots::NaturalPeriodColumns() const {
-    return float(ColumnsPerPeriod() * M.ExcitationFrequency);
+    return float(ColumnsPerPeriod() * M.Values().ExcitationFrequency);
 }
 
 Lab::PlotScales Plots::FitScales() {
-    return DrivenScales(M, PeriodsShown());
+    return DrivenScales(S, M, PeriodsShown());
 }
 
-Lab::PlotScales DrivenScales(Model& M, int periods, const ScaleRules& rules) {
-    const double r = M.ExcitationFrequency;
-    const double a = M.SteadyAmplitude;
+ScaleInputs ScaleInputsOf(const Session& s, Model& m, int periods) {
+    ScaleInputs in = Lab::DrivenScaleInputsOf(s, m);
+    if (!in.AutoScale || in.StartSteady) return in;
+    in.AheadDeg = m.LookAhead(periods).AngleDeg;
+    if (in.AheadDeg < float(FloorDeg)) {
+        // A swing under the floor is shown on the floor's scales. A floor only ever raises a maximum, so that a fast
+        // small swing of a slow drive stays inside the velocity chart.
+        in.AheadDeg = float(FloorDeg);
+        m.RaiseAheadTo(float(FloorDeg * Core::RadPerDeg));
+    }
+    in.AheadAngle = m.Ahead().Angle;
+    in.AheadVelocity = m.Ahead().AngVelocity;
+    return in;
+}
+
+Lab::PlotScales DrivenScales(const Session& s, Model& m, int periods, const ScaleRules& rules) {
+    return DrivenScales(ScaleInputsOf(s, m, periods), rules);
+}
+
+Lab::PlotScales DrivenScales(const ScaleInputs& in, const ScaleRules& rules) {
+    const double r = in.Frequency;
+    const double a = in.Steady;
     const std::initializer_list<Lab::MagnitudeBand> none{};
-    if (!M.Options.AutoScale) {
-        const double angle = Lab::Floored(M.Options.CustomMaxAngle, FloorDeg * Core::RadPerDeg);
-        const double shown = Lab::Floored(M.Options.CustomMaxAngVelocity, FloorDeg * Core::RadPerDeg);
-        M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+    if (!in.AutoScale) {
+        const double angle = Lab::Floored(in.CustomAngle, FloorDeg * Core::RadPerDeg);
+        const double shown = Lab::Floored(in.CustomVelocity, FloorDeg * Core::RadPerDeg);
         return {.Angle = AngleAxis(angle, {{1, ".0#"}, {10, "#.0"}}, "###"),
                 .Velocity = VelocityAxis(shown / r, r, {{10, rules.CustomVelocity}}, "##")};
     }
     const Lab::PlotScales steady{.Angle = AngleAxis(a, none, "###"), .Velocity = VelocityAxis(a, r, none, "0.0")};
-    if (M.StartSteady) return steady;
+    if (in.StartSteady) return steady;
 
-    M.PrecomputeMaxima(periods);
-    const bool floored = M.AxisMaxAngleDeg < float(FloorDeg);
-    if (floored) {
-        // A swing under the floor is shown on the floor's scales. A floor only ever raises a maximum, so that a fast
-        // small swing of a slow drive stays inside the velocity chart.
-        const float floor = float(FloorDeg * Core::RadPerDeg);
-        M.AxisMaxAngleDeg = float(FloorDeg);
-        M.RunMaxAngle = std::max(M.RunMaxAngle, floor);
-        M.RunMaxAngVelocity = std::max(M.RunMaxAngVelocity, floor);
-    }
-    const double runAngle = M.RunMaxAngle, runVelocity = M.RunMaxAngVelocity;
-    const float start = float(std::hypot(M.InitAngle, M.InitAngVelocity));
+    const float axisDeg = in.AheadDeg;
+    const double runAngle = in.AheadAngle, runVelocity = in.AheadVelocity;
+    const float start = float(std::hypot(in.InitAngle, in.InitVelocity));
     const Lab::DrivenCurves curves{
         .Run = {.Angle = runAngle,
                 .Velocity = runVelocity,
-                .Scales = {.Angle = Lab::Axis(runAngle, M.AxisMaxAngleDeg, none, "###"),
+                .Scales = {.Angle = Lab::Axis(runAngle, axisDeg, none, "###"),
                            .Velocity = VelocityAxis(runVelocity, r, none, "0.0")}},
         .Steady = {.Angle = a, .Velocity = a, .Scales = steady},
-        .Natural = {.Angle = M.NaturalMaxAngle,
-                    .Velocity = M.NaturalMaxAngVelocity,
-                    .Scales = {.Angle = AngleAxis(M.NaturalMaxAngle, none, "###"),
-                               .Velocity = VelocityAxis(M.NaturalMaxAngVelocity, r, none, "0.0")}}};
+        .Natural = {.Angle = in.NaturalAngle,
+                    .Velocity = in.NaturalVelocity,
+                    .Scales = {.Angle = AngleAxis(in.NaturalAngle, none, "###"),
+                               .Velocity = VelocityAxis(in.NaturalVelocity, r, none, "0.0")}}};
 
-    if (M.RunMaxAngle > float(BreakAngle) && M.RunMaxAngle > start) {
+    if (in.AheadAngle > float(BreakAngle) && in.AheadAngle > start) {
         // The charts reach exactly to the break limit, unless the parts need more room.
         const Lab::PlotScales scales{.Angle = Lab::Axis(BreakAngle, 240, none, "0"),
                                      .Velocity = VelocityAxis(BreakAngle, r, none, "#.#")};
-        if (M.Decompose && a > BreakAngle) return Lab::ApplyClaims(scales, rules.AtBreak, curves);
+        if (in.Decompose && a > BreakAngle) return Lab::ApplyClaims(scales, rules.AtBreak, curves);
         return scales;
     }
 
-    const bool atFloor = M.AxisMaxAngleDeg <= float(FloorDeg);
-    const Lab::PlotScales scales{.Angle = Lab::Axis(runAngle, M.AxisMaxAngleDeg,
-                                                    {{FloorDeg * 1.000001, "#.0#"}, {1, "0.0"}, {10, "#.0"}}, "###"),
-                                 .Velocity = atFloor ? VelocityAxis(runVelocity, r, none, rules.FloorVelocity)
-                                                     : VelocityAxis(runVelocity, r, {{10, "0.0"}}, "##")};
-    if (!M.Decompose) return scales;
-    return Lab::ApplyClaims(scales, M.PeriodCount == 0 ? rules.AtStart : rules.AfterStart, curves);
+    const bool atFloor = axisDeg <= float(FloorDeg);
+    const Lab::PlotScales scales{
+        .Angle = Lab::Axis(runAngle, axisDeg, {{FloorDeg * 1.000001, "#.0#"}, {1, "0.0"}, {10, "#.0"}}, "###"),
+        .Velocity = atFloor ? VelocityAxis(runVelocity, r, none, rules.FloorVelocity)
+                            : VelocityAxis(runVelocity, r, {{10, "0.0"}}, "##")};
+    if (!in.Decompose) return scales;
+    return Lab::ApplyClaims(scales, in.PeriodCount == 0 ? rules.AtStart : rules.AfterStart, curves);
 }
 
 void Plots::RestartPlotsCurves() {
@@ -318,47 +299,48 @@ void Plots::RestartPlotsCurves() {
     const double s = M.SteadyAngleAt(0), w = M.SteadyVelocityAt(0);
     SteadyAngle.Start(s * PxPerRad());
     SteadyVelocity.Start(w * PxPerVel());
-    NaturalAngle.Start((M.Angle - s) * PxPerRad());
-    NaturalVelocity.Start((M.AngVelocity - w) * PxPerVel());
+    NaturalAngle.Start((M.Motion().Angle - s) * PxPerRad());
+    NaturalVelocity.Start((M.Motion().AngVelocity - w) * PxPerVel());
 }
 
 void Plots::DrawPlotsColumn() {
     Lab::StripChart& angle = AngleChart();
     Lab::StripChart& velocity = VelocityChart();
-    if (!M.Decompose) {
+    if (!M.Values().Decompose) {
         PlotsView::DrawPlotsColumn();
         // The rod, at the angle's scale on both charts; on the velocity chart it stands for the driving torque.
-        if (M.RunMaxAngle > float(M.RodAmplitude)) {
+        if (M.Ahead().Angle > float(M.Values().RodAmplitude)) {
             const QColor hub = Slot(&Core::Palette::HubColor);
             const double before = Rod.Y;
-            angle.Segment(Rod, M.RodAngle * PxPerRad(), hub);
+            angle.Segment(Rod, M.Values().RodAngle * PxPerRad(), hub);
             velocity.Line(before, Rod.Y, hub);
         }
         return;
     }
-    const double s = float(M.SteadyAngleAt(M.ExcitationPhase));
-    const double w = float(M.SteadyVelocityAt(M.ExcitationPhase));
+    const double s = float(M.SteadyAngleAt(M.Values().ExcitationPhase));
+    const double w = float(M.SteadyVelocityAt(M.Values().ExcitationPhase));
     const QColor steady = Slot(&Core::Palette::SteadyColor);
     const QColor natural = Slot(&Core::Palette::NaturalColor);
     angle.Cursor(Slot(&Core::Palette::CursorColor));
     angle.Segment(SteadyAngle, s * PxPerRad(), steady);
-    angle.Segment(NaturalAngle, (M.Angle - s) * PxPerRad(), natural);
-    angle.Segment(AngleTrace(), M.Angle * PxPerRad(), Slot(&Core::Palette::AngleColor), CurveWidth());
+    angle.Segment(NaturalAngle, (M.Motion().Angle - s) * PxPerRad(), natural);
+    angle.Segment(AngleTrace(), M.Motion().Angle * PxPerRad(), Slot(&Core::Palette::AngleColor), CurveWidth());
     velocity.Cursor(QColor(255, 0, 0));
     velocity.Segment(SteadyVelocity, w * PxPerVel(), steady);
-    velocity.Segment(NaturalVelocity, (M.AngVelocity - w) * PxPerVel(), natural);
-    velocity.Segment(VelocityTrace(), M.AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor), CurveWidth());
+    velocity.Segment(NaturalVelocity, (M.Motion().AngVelocity - w) * PxPerVel(), natural);
+    velocity.Segment(VelocityTrace(), M.Motion().AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor),
+                     CurveWidth());
 }
 
 void Plots::ShowSystProperties() {
-    if (M.Decompose)
-        SetChartsCaption(M.FrictionOn ? "    Angle and Velocity at Transient as the Sum of Steady-state and Natural "
+    if (M.Values().Decompose)
+        SetChartsCaption(S.FrictionOn ? "    Angle and Velocity at Transient as the Sum of Steady-state and Natural "
                                         "Damped Oscillations"
                                       : "    Angle and Velocity at Transient as the Sum of Steady-state and Natural "
                                         "Oscillations");
     else
         SetChartsCaption(Transient);
-    ShowLegend(M.Decompose);
+    ShowLegend(M.Values().Decompose);
     ShowDrivenPanel({.Width = 7});
 }
 
@@ -371,20 +353,20 @@ void Plots::ApplyExample(int index) {
     Pause();
     SetGoCaption("Go");
     EnableGo(true);
-    M.Options.AutoScale = true;
-    M.ExcitationFrequencyText = Core::ParameterText(e.Frequency, e.FrequencyPattern);
-    M.RodAmplitudeText = Core::ParameterText(e.Amplitude, e.AmplitudePattern);
-    if (e.Quality > 0) M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
-    M.InitVelocityText = Core::ParameterText(0, "0.0");
-    M.FrictionOn = e.Quality > 0;
-    M.RecomputeModel();
+    S.Options.AutoScale = true;
+    S.ExcitationFrequencyText = Core::ParameterText(e.Frequency, e.FrequencyPattern);
+    S.RodAmplitudeText = Core::ParameterText(e.Amplitude, e.AmplitudePattern);
+    if (e.Quality > 0) S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    S.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
+    S.InitVelocityText = Core::ParameterText(0, "0.0");
+    S.FrictionOn = e.Quality > 0;
+    M.Apply(S);
     TimeScale().Show(e.Periods);
     M.SetStartSteady(false);
-    M.Decompose = e.Decompose && !M.UnboundedResonance;
-    M.Options.AfterFullMode = e.Mode;
+    M.SetDecompose(e.Decompose);
+    S.Options.AfterFullMode = e.Mode;
     ShowSystProperties();
-    M.Angle = M.GlideStartAngle;
+    M.PlaceAtGlideStart();
     ResetSystMotion();
     DrawSystDial();
     LayOutPlots();

@@ -9,6 +9,8 @@
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Force/Syst.h"
 
+#include <cstdint>
+
 namespace Force {
 
 const Lab::PlotsSpec& PlotsSpec();
@@ -61,11 +63,15 @@ inline constexpr ScaleRules PhaseScaleRules{.CustomVelocity = "#.0",
                                             .AtStart = ScaleClaimLists::PhaseAtStart,
                                             .AfterStart = ScaleClaimLists::SteadyOverRun};
 
-Lab::PlotScales DrivenScales(Model& m, int periods, const ScaleRules& rules = PlotsScaleRules);
+// The scales' inputs (the look-ahead's maxima raised to the floor) from the session and the model.
+using ScaleInputs = Lab::DrivenScaleInputs;
+ScaleInputs ScaleInputsOf(const Session& s, Model& m, int periods);
+Lab::PlotScales DrivenScales(const ScaleInputs& in, const ScaleRules& rules = PlotsScaleRules);
+Lab::PlotScales DrivenScales(const Session& s, Model& m, int periods, const ScaleRules& rules = PlotsScaleRules);
 
-class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model> {
+class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model, Session> {
 public:
-    Plots(Lab::WindowSet& windows, Model& model);
+    Plots(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
     static constexpr int ExampleCount = 12;
     // The time scale when the window is made, and after a change of the model: from the drive frequency.
@@ -74,17 +80,13 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestoreSystState() override;
-    bool SkipOnePeriod() override;
-    Lab::DialMarks Marks() const override { return RodMarks(M); }
     void ShowSystProperties() override;
-    Lab::DrivenReadout Readout() const override { return Force::Readout(M); }
+    Lab::DrivenReadout Readout() const override { return Force::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override;
     void Load() override;
-    int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
+    int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
     Lab::PlotScales FitScales() override;
     double NaturalPeriodColumns() const override;
     void DrawPlotsColumn() override;

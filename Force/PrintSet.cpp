@@ -20,28 +20,28 @@ constexpr CurveStyle Rod{.Width = 1, .Color = Lab::PrintBlue};
 constexpr int EllipseChords = 480;
 constexpr int NaturalScalePeriods = 5; // the natural part may swing wider than the motion before this period
 
-class Run : public Lab::DrivenPrintRun<Model> {
+class Run : public Lab::DrivenPrintRun<Model, Session> {
 public:
-    Run(const Model& model, int type)
-        : DrivenPrintRun(model, type, "external frequency " + model.ExcitationFrequencyText) {}
+    Run(const Session& session, const Model& model, int type)
+        : DrivenPrintRun(session, model, type, "external frequency " + session.ExcitationFrequencyText) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
         // Time 0, in the steady state when the motion starts there.
         SkipFromStart(setup, done);
-        M.ExcitationPhase = M.RodAngle = 0;
-        Steady = !M.UnboundedResonance;
-        Decomposed = M.Decompose && Steady;
+        M.StartDrivePeriod();
+        Steady = !M.Values().UnboundedResonance;
+        Decomposed = M.Values().Decompose && Steady;
         FixMaxima(setup);
-        FixSteps(setup, Core::RoundToInt(1 + 3 / M.ExcitationFrequency));
-        ShowRod = !Decomposed && ((Kind == DrivenPlot::Angle && MaxAngle > M.RodAmplitude) ||
-                                  (Kind == DrivenPlot::Velocity && MaxVelocity > M.RodAmplitude));
+        FixSteps(setup, Core::RoundToInt(1 + 3 / M.Values().ExcitationFrequency));
+        ShowRod = !Decomposed && ((Kind == DrivenPlot::Angle && MaxAngle > M.Values().RodAmplitude) ||
+                                  (Kind == DrivenPlot::Velocity && MaxVelocity > M.Values().RodAmplitude));
     }
 
     void AdvancePoint() override {
-        for (int i = 0; i < Steps; ++i) M.Step(M.Angle, M.AngVelocity, M.ExcitationPhase, K);
+        M.AdvanceSteps(Steps, K);
         if (++PointInPeriod < Points) return;
         PointInPeriod = 0;
-        M.ExcitationPhase = M.RodAngle = 0; // a whole period: keep the phase exact
+        M.StartDrivePeriod(); // a whole period: keep the phase exact
     }
 
     std::vector<CurveStyle> Curves() const override {
@@ -60,7 +60,7 @@ public:
     }
 
     void Sample(std::vector<Lab::CurvePoint>& p) const override {
-        const double x = float(M.Angle), v = float(M.AngVelocity);
+        const double x = float(M.Motion().Angle), v = float(M.Motion().AngVelocity);
         const double s = SteadyAngleNow(), sv = SteadyVelocityNow();
         switch (Kind) {
         case DrivenPlot::Angle:
@@ -73,7 +73,7 @@ public:
                 p[1].Y = float(value - steady) / max;
                 p[2].Y = steady / max;
             } else if (ShowRod) {
-                p[1].Y = M.RodAngle / max; // in the velocity plot the rod stands for the driving torque
+                p[1].Y = M.Values().RodAngle / max; // in the velocity plot the rod stands for the driving torque
             }
             break;
         }
@@ -81,7 +81,8 @@ public:
             p[0] = {.X = x / MaxAngle, .Y = v / MaxVelocity};
             break;
         case DrivenPlot::Energy: {
-            const double kin = v * v, pot = float((x - M.RodAngle) * (x - M.RodAngle) * M.StiffnessCoef);
+            const double kin = v * v,
+                         pot = float((x - M.Values().RodAngle) * (x - M.Values().RodAngle) * M.Values().StiffnessCoef);
             Lab::SampleEnergies(p, float(kin + pot), kin, pot, MaxEnergy);
         }
         }
@@ -90,7 +91,7 @@ public:
     void DrawBefore(Lab::FrameCanvas& canvas, bool continuing) override {
         if (Kind != DrivenPlot::Phase || continuing || !Steady) return;
         // The steady state's ellipse.
-        const double a = M.SteadyAmplitude / MaxAngle, b = M.SteadyVelAmplitude / MaxVelocity;
+        const double a = M.Values().SteadyAmplitude / MaxAngle, b = M.Values().SteadyVelAmplitude / MaxVelocity;
         Lab::CurvePoint from{.X = a, .Y = 0};
         float sigma = 0;
         canvas.Dot(from, Thick);
@@ -120,31 +121,34 @@ private:
     // The scales: the model's maxima (or the natural part's, while it swings wider), or the custom ones; without a
     // steady state a look-ahead over the printed interval.
     void FixMaxima(const Lab::RunSetup& setup) {
-        if (M.UnboundedResonance) {
+        if (M.Values().UnboundedResonance) {
             const Maxima ahead = LookAhead(setup.Geometry.Periods);
             MaxAngle = ahead.Angle;
             MaxVelocity = ahead.Velocity;
             MaxEnergy = ahead.Energy;
-            M.ExcitationPhase = M.RodAngle = 0;
         } else {
-            MaxAngle = M.MaxAngle;
-            MaxVelocity = M.MaxAngVelocity;
-            if (M.Decompose && setup.BeginPeriod < NaturalScalePeriods && M.NaturalMaxAngle > M.MaxAngle) {
-                MaxAngle = M.NaturalMaxAngle;
-                MaxVelocity = M.NaturalMaxAngVelocity;
+            MaxAngle = M.Values().MaxAngle;
+            MaxVelocity = M.Values().MaxAngVelocity;
+            if (M.Values().Decompose && setup.BeginPeriod < NaturalScalePeriods &&
+                M.Values().NaturalMaxAngle > M.Values().MaxAngle) {
+                MaxAngle = M.Values().NaturalMaxAngle;
+                MaxVelocity = M.Values().NaturalMaxAngVelocity;
             }
-            MaxEnergy = M.StartSteady ? M.SteadyMaxEnergy : std::max(M.MaxEnergy, M.SteadyMaxEnergy);
+            MaxEnergy = M.Values().StartSteady ? M.Values().SteadyMaxEnergy
+                                               : std::max(M.Values().MaxEnergy, M.Values().SteadyMaxEnergy);
         }
-        if (!M.Options.AutoScale) {
-            MaxAngle = M.Options.CustomMaxAngle;
-            MaxVelocity = M.Options.CustomMaxAngVelocity / M.ExcitationFrequency;
+        if (!S.Options.AutoScale) {
+            MaxAngle = S.Options.CustomMaxAngle;
+            MaxVelocity = S.Options.CustomMaxAngVelocity / M.Values().ExcitationFrequency;
         }
         RoundScales();
     }
 
     // Without a steady state the whole motion counts as natural.
-    double SteadyAngleNow() const override { return Steady ? float(M.SteadyAngleAt(M.ExcitationPhase)) : 0.0; }
-    double SteadyVelocityNow() const override { return Steady ? float(M.SteadyVelocityAt(M.ExcitationPhase)) : 0.0; }
+    double SteadyAngleNow() const override { return Steady ? float(M.SteadyAngleAt(M.Values().ExcitationPhase)) : 0.0; }
+    double SteadyVelocityNow() const override {
+        return Steady ? float(M.SteadyVelocityAt(M.Values().ExcitationPhase)) : 0.0;
+    }
 
     int PointInPeriod = 0;
     bool ShowRod = false;
@@ -185,8 +189,8 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type) {
-    return std::make_unique<Run>(model, type);
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type) {
+    return std::make_unique<Run>(session, model, type);
 }
 
 } // namespace Force

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Common/Lab/Print/PrintSet.h"
+#include "Force/Session.h"
 #include "Force/VIRAR1.h"
 
 #include <memory>
@@ -12,6 +13,6 @@ namespace Force {
 const Lab::PrintSetSpec& PrintSetSpec();
 
 // The run of one Go on a copy of the model: types 0 angle, 1 velocity, 2 phase, 3 energy.
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type);
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type);
 
 } // namespace Force

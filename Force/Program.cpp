@@ -17,47 +17,48 @@ namespace Force {
 
 namespace {
 
-Lab::SharedState SharedOf(Model& m) {
-    return Lab::SharedStateOf(m, HelpTexts(), [&m](Lab::ViewKind view) {
+Lab::SharedState SharedOf(Session& s, const Model& m) {
+    return Lab::SharedStateOf(s, HelpTexts(), [&s, &m](Lab::ViewKind view) {
         return Explanation({.View = view,
-                            .StartSteady = m.StartSteady,
-                            .Decompose = m.Decompose,
-                            .ShowPoincare = m.Options.ShowPoincare,
-                            .ExcitationFrequency = m.ExcitationFrequency,
-                            .InitAngle = m.InitAngle,
-                            .TutorSection = m.TutorSection,
-                            .TutorSubPage = m.TutorSubPage});
+                            .StartSteady = m.Values().StartSteady,
+                            .Decompose = m.Values().Decompose,
+                            .ShowPoincare = s.Options.ShowPoincare,
+                            .ExcitationFrequency = m.Values().ExcitationFrequency,
+                            .InitAngle = m.Values().InitAngle,
+                            .TutorSection = s.TutorSection,
+                            .TutorSubPage = s.TutorSubPage});
     });
 }
 
-// The model with its defaults, before any window reads it.
-Model& WithDefaults(Model& m) {
-    m.InitDefaults();
-    return m;
+// The session and the model with their defaults, before any window reads them.
+Session& WithDefaults(Session& s, Model& m) {
+    s.InitDefaults();
+    m.InitDefaults(s);
+    return s;
 }
 
 } // namespace
 
 Program::Program()
-    : Windows(SharedOf(WithDefaults(M))) {
-    M.Options.DarkBackground = true;
-    M.Options.ThinLines = true;
-    M.SetColorScheme();
+    : Windows(SharedOf(WithDefaults(S, M), M)) {
+    S.Options.DarkBackground = true;
+    S.Options.ThinLines = true;
+    S.SetColorScheme();
     Windows.SetEmblem(DrawEmblem);
     Windows.Register("Title", [this] {
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(),
                                                   std::make_unique<Lab::DrivenTitleMotion>(TitleRodAmplitude));
     });
-    Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, M); });
-    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, M); });
-    Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, M); });
-    Windows.Register("Energy", [this] { return std::make_unique<Energy>(Windows, M); });
-    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, M); });
-    Windows.Register("Settings", [this] { return std::make_unique<Settings>(M, nullptr); });
-    Windows.Register("Options", [this] { return std::make_unique<Options>(M, nullptr); });
+    Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, S, M, Phys); });
+    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, S, M, Phys); });
+    Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, S, M, Phys); });
+    Windows.Register("Energy", [this] { return std::make_unique<Energy>(Windows, S, M, Phys); });
+    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, S, M); });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(S, M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(S, M, nullptr); });
     Windows.Register("PrintSet", [this] {
         return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
-                                               [this](int type) { return MakePrintRun(M, type); });
+                                               [this](int type) { return MakePrintRun(S, M, type); });
     });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Common/Lab/Dialogs/SettingsDialog.h"
+#include "Force/Session.h"
 #include "Force/VIRAR1.h"
 
 namespace Force {
@@ -12,11 +13,12 @@ const Lab::SettingsPage& SettingsPage();
 
 class Settings : public Lab::SettingsDialog {
 public:
-    Settings(Model& model, QWidget* parent);
+    Settings(Session& session, Model& model, QWidget* parent);
 
 private:
     std::optional<Lab::Refusal> Refuse(const Lab::SettingsEdits& edits) const override;
     std::optional<Core::BoxText> Recompute() override;
+    Session& S;
     Model& M;
 };
 

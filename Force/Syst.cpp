@@ -60,27 +60,11 @@ const std::array<Example, Syst::ExampleCount> Examples{{
 
 } // namespace
 
-Lab::DrivenReadout Readout(const Model& m) {
-    return {.Drive = m.ExcitationFrequencyText,
-            .Amplitude = m.RodAmplitudeText,
-            .Quality = m.QualityText,
-            .Angle = m.InitAngleText,
-            .Velocity = m.InitVelocityText,
-            .FrictionOn = m.FrictionOn,
-            .Unbounded = m.UnboundedResonance,
-            .SteadyDeg = m.SteadyAmplitudeDeg,
-            .MaxDeg = m.MaxAngleDeg,
-            .StartSteady = m.StartSteady,
-            .PeriodCount = m.PeriodCount,
-            .OscCount = m.OscCount};
-}
-
-Lab::DialMarks RodMarks(const Model& m) {
-    return Lab::RodMarks(m.RodAmplitude, m.Colors.InitMarkColor);
+Lab::DrivenReadout Readout(const Session& s, const Model& m) {
+    return Lab::ReadoutOf(s, s.ExcitationFrequencyText, m);
 }
 
 const Lab::SystSpec& SystSpec() {
-    using Lab::SystCommand;
     using Lab::SystMenu;
     static const Lab::SystSpec spec{
         .Caption = " Torsion Pendulum -- Sinusoidal External Force",
@@ -146,56 +130,26 @@ const Lab::SystSpec& SystSpec() {
                      {"Mnu_Phase", "Phase &Trajectory", "Phase"},
                      {"Mnu_Energy", "&Energy Transformations", "Energy"}},
         .ManualCaption = "&Manual",
-        .HelpMenu = {{"Mnu_General", "&General Insructions", &Lab::HelpTexts::GeneralInstructions},
-                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                     {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
-                     {"Mnu_Properties", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
-                     {"Mnu_Choosing", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
-                     {"Mnu_Sep1"},
-                     {"Mnu_Help_Ph", "&Help on Physics"},
-                     {"Mnu_Sep2"},
-                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
-        .Context = {{SystCommand::StartPause, "Start / Pause"},
-                    {SystCommand::Step, "Step"},
-                    {SystCommand::Restart, "Restart"},
-                    {SystCommand::Separator},
-                    {SystCommand::Explain, "Explain"},
-                    {SystCommand::Input, "Input"},
-                    {SystCommand::Options, "Options"},
-                    {SystCommand::Exit, "Exit"}},
+        .HelpMenu = Lab::StandardHelpMenu({.General = "&General Insructions"}),
+        .Context = Lab::StandardContextMenu({.Erase = false}),
     };
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : DrivenModelView(windows, SystSpec(), model) {}
+Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+    : DrivenModelView(windows, SystSpec(), session, model, physics) {}
 
 // One frame is 1/F of a drive period at every speed; slowing down makes the steps smaller.
 void Syst::SetSystTimeStep() {
-    const int frames = std::min(MaxFramesPerPeriod, Core::RoundToInt(40 * (1 + 1 / M.ExcitationFrequency)));
+    const int frames = std::min(MaxFramesPerPeriod, Core::RoundToInt(40 * (1 + 1 / M.Values().ExcitationFrequency)));
     M.SetViewTiming({.FramesPerPeriod = frames,
                      .SubframesPerFrame = SubframesPerFrame,
-                     .StepsPerSubframe = 270 - 90 * M.Options.SpeedValue});
-}
-
-// The checkpoint is taken at the start of a drive period, where the phase and the rod are zero.
-void Syst::RestoreSystState() {
-    M.RestorePeriodStart();
-    M.ExcitationPhase = M.RodAngle = 0;
-}
-
-bool Syst::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return std::fabs(float(M.Angle)) <= float(BreakAngle);
+                     .StepsPerSubframe = 270 - 90 * S.Options.SpeedValue});
 }
 
 void Syst::EndSkip() {
     SystView::EndSkip();
-    M.ExcitationPhase = M.RodAngle = 0;
-}
-
-Lab::DialMarks Syst::Marks() const {
-    return RodMarks(M);
+    M.StartDrivePeriod();
 }
 
 void Syst::ShowSystProperties() {
@@ -213,29 +167,29 @@ Core::BoxText Syst::ExamplePrompt(int index) const {
 
 void Syst::ApplyExample(int index) {
     const Example& e = Examples[size_t(index)];
-    const float shown = float(M.Angle);
+    const float shown = float(M.Motion().Angle);
     Pause();
-    M.ExcitationFrequencyText = Core::ParameterText(e.Frequency, e.FrequencyPattern);
-    M.RodAmplitudeText = Core::ParameterText(e.Amplitude, "#0.0");
-    M.QualityText = Core::ParameterText(e.Quality, "#0.0");
-    M.InitAngleText = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "#0.0");
-    M.InitVelocityText = Core::ParameterText(0, "0.0");
-    M.FrictionOn = true;
-    M.RecomputeModel();
+    S.ExcitationFrequencyText = Core::ParameterText(e.Frequency, e.FrequencyPattern);
+    S.RodAmplitudeText = Core::ParameterText(e.Amplitude, "#0.0");
+    S.QualityText = Core::ParameterText(e.Quality, "#0.0");
+    S.InitAngleText = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "#0.0");
+    S.InitVelocityText = Core::ParameterText(0, "0.0");
+    S.FrictionOn = true;
+    M.Apply(S);
     M.SetStartSteady(e.Steady);
     if (e.Fresh) {
-        M.Decompose = false;
-        M.Options.AfterFullMode = Core::AfterFull::DrawOver;
+        M.SetDecompose(false);
+        S.Options.AfterFullMode = Core::AfterFull::DrawOver;
     }
     // A new drive frequency gives new frames per period.
     SetSystTimeStep();
     ShowSystProperties();
     ResetSystMotion();
     DrawSystDial();
-    M.GlideStartAngle = e.Fresh ? float(M.Angle) : shown;
+    M.SetGlideStart(e.Fresh ? float(M.Motion().Angle) : shown);
     GlideSystNeedle();
     EnableGo(true);
-    SpeedScroll()->setValue(M.Options.SpeedValue);
+    SpeedScroll()->setValue(S.Options.SpeedValue);
     SetGoCaption("Start");
 }
 

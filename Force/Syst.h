@@ -6,33 +6,28 @@
 
 #include "Common/Lab/Driven/DrivenView.h"
 #include "Common/Lab/View/SystView.h"
+#include "Force/Session.h"
 #include "Force/VIRAR1.h"
 
 namespace Force {
 
 const Lab::SystSpec& SystSpec();
 
-// What the views of the driven rotor share: the model's values beside the device, and the dial's marks just beyond
-// the rod's extremes.
-Lab::DrivenReadout Readout(const Model& m);
-Lab::DialMarks RodMarks(const Model& m);
+// What the views of the driven rotor show beside the device: the model's values.
+Lab::DrivenReadout Readout(const Session& s, const Model& m);
 
-class Syst : public Lab::DrivenModelView<Lab::SystView, Model> {
+class Syst : public Lab::DrivenModelView<Lab::SystView, Model, Session> {
 public:
-    Syst(Lab::WindowSet& windows, Model& model);
+    Syst(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
     // Three steady and three transient examples.
     static constexpr int ExampleCount = 6;
 
 protected:
     void SetSystTimeStep() override;
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestoreSystState() override;
-    bool SkipOnePeriod() override;
     void EndSkip() override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    Lab::DrivenReadout Readout() const override { return Force::Readout(M); }
+    Lab::DrivenReadout Readout() const override { return Force::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override;

@@ -293,13 +293,7 @@ const Lab::TutorSpec& TutorSpec() {
                          {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
                          {"Mnu_Phase", "Phase &Trajectory", "Phase"},
                          {"Mnu_Energy", "&Energy Transformations", "Energy"}},
-            .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                         {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                         {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::TutorControls},
-                         {"Mnu_Sep1"},
-                         {"Mnu_Help_Ph", "&Help on Physics"},
-                         {"Mnu_Sep2"},
-                         {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+            .HelpMenu = Lab::StandardHelpMenu({.Controls = &Lab::HelpTexts::TutorControls, .Changing = false}),
             .ContextTitle = "Context menu",
             .ContextBack = "<-- Previous item",
             .ContextSeparator = false,
@@ -312,16 +306,18 @@ const Lab::TutorSpec& TutorSpec() {
     return spec;
 }
 
-Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : DrivenTutor(windows, TutorSpec(), model.TutorSection, TutorParts, model.Colors, model.Options, *this)
+Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
+    : Physics(session, model)
+    , DrivenTutor(windows, TutorSpec(), session.TutorSection, TutorParts, session.Colors, session.Options, *this)
+    , S(session)
     , M(model) {}
 
 // One tick is F-th of a drive period at every speed; slowing down makes the steps smaller.
 void Tutor::SetTutorTimeStep() {
-    const int frames = std::min(MaxFramesPerPeriod, Core::RoundToInt(40 * (1 + 1 / M.ExcitationFrequency)));
+    const int frames = std::min(MaxFramesPerPeriod, Core::RoundToInt(40 * (1 + 1 / M.Values().ExcitationFrequency)));
     M.SetViewTiming({.FramesPerPeriod = frames,
                      .SubframesPerFrame = SubframesPerFrame,
-                     .StepsPerSubframe = 270 - 90 * M.Options.SpeedValue});
+                     .StepsPerSubframe = 270 - 90 * S.Options.SpeedValue});
 }
 
 void Tutor::AdvanceSubframe() {
@@ -330,36 +326,38 @@ void Tutor::AdvanceSubframe() {
         return;
     }
     // The demonstration: the rotor rests while the rod turns, then swings about the rod held in its new place.
-    if (!RodDemo.HoldRotor(M.RodAngle, M.Angle, M.AngVelocity)) M.AdvanceSubframeRodHeld();
+    if (RodDemo.Advance())
+        M.HoldRotor(RodDemo.Angle);
+    else
+        M.AdvanceSubframeRodHeld(RodDemo.Angle);
 }
 
 bool Tutor::EndFrame() {
     if (Page() == TorquePage) return false; // nothing is counted while the rod is turned by hand
     const bool period = M.EndFrame();
-    if (M.PastBreakOnFrame()) M.Broken = true;
+    M.TestBreak();
     return period;
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
-    M.TutorSubPage = page.SubPage;
+    S.TutorSubPage = page.SubPage;
     if (page.Preset < 0) {
         ShowCurvesPage();
         return;
     }
     const Preset& p = Presets[size_t(page.Preset)];
-    M.ExcitationFrequencyText = Core::ParameterText(p.Frequency, p.FrequencyPattern);
-    M.RodAmplitudeText = Core::ParameterText(p.Amplitude, p.AmplitudePattern);
-    M.QualityText = Core::ParameterText(p.Quality, p.QualityPattern);
-    M.FrictionOn = true;
+    S.ExcitationFrequencyText = Core::ParameterText(p.Frequency, p.FrequencyPattern);
+    S.RodAmplitudeText = Core::ParameterText(p.Amplitude, p.AmplitudePattern);
+    S.QualityText = Core::ParameterText(p.Quality, p.QualityPattern);
+    S.FrictionOn = true;
     if (!p.KeepsInitialTexts) {
-        M.InitAngleText = Core::ParameterText(p.Angle, p.AnglePattern);
-        M.InitVelocityText = Core::ParameterText(0, p.VelocityPattern);
+        S.InitAngleText = Core::ParameterText(p.Angle, p.AnglePattern);
+        S.InitVelocityText = Core::ParameterText(0, p.VelocityPattern);
     }
-    M.StartSteady = p.Steady;
-    M.Decompose = false;
-    M.RecomputeModel(); // the maxima, the steady energy and the Poincare entry 0 follow the page's model
+    M.SetDecompose(false);
+    M.Apply(S, p.Steady); // the maxima, the steady energy and the Poincare entry 0 follow the page's model
     M.SetStartSteady(p.Steady);
-    int& speed = M.Options.SpeedValue;
+    int& speed = S.Options.SpeedValue;
     if (p.SpeedChange < 0 && speed >= p.SpeedWhen) speed = std::max(ContentsSpeedFloor, speed + p.SpeedChange);
     if (p.SpeedChange > 0 && speed < p.SpeedWhen) speed = std::min(2, speed + p.SpeedChange);
     if (page.SubPage == 2 && page.Section == 1) RodDemo.Arm();
@@ -375,26 +373,26 @@ void Tutor::RestoreSystState() {
     M.Resume();
     if (Page() == TorquePage) {
         RodDemo.Arm();
-        M.Angle = M.AngVelocity = 0;
+        M.HoldRotor(0);
     }
 }
 
 Lab::DialMarks Tutor::Marks() const {
-    if (M.RodAmplitude <= 0) return {};
-    return Lab::RodMarks(M.RodAmplitude, M.Colors.InitMarkColor);
+    if (M.Values().RodAmplitude <= 0) return {};
+    return Lab::RodMarks(M.Values().RodAmplitude, S.Colors.InitMarkColor);
 }
 
 void Tutor::ShowTutorProperties() {
     const bool system = Page() == 0 || Page() == TorquePage;
-    if (M.FrictionOn) {
+    if (S.FrictionOn) {
         SetText("Label_Q_Name", " Quality Factor:");
-        SetText("Label_Quality", system ? "  " + M.QualityText : M.QualityText.substr(0, 9));
+        SetText("Label_Quality", system ? "  " + S.QualityText : S.QualityText.substr(0, 9));
     } else {
         SetText("Label_Q_Name", " No friction");
         SetText("Label_Quality", "    -    ");
     }
-    SetText("Label_Frequency", system ? "  ---" : M.ExcitationFrequencyText.substr(0, 9));
-    SetText("Label_Amplitude", system ? "  ---" : M.RodAmplitudeText.substr(0, 9));
+    SetText("Label_Frequency", system ? "  ---" : S.ExcitationFrequencyText.substr(0, 9));
+    SetText("Label_Amplitude", system ? "  ---" : S.RodAmplitudeText.substr(0, 9));
 }
 
 Core::BoxText Tutor::BrokenWarning() const {
@@ -402,8 +400,8 @@ Core::BoxText Tutor::BrokenWarning() const {
 }
 
 void Tutor::Activated() {
-    M.Options.AutoScale = true;
-    M.Broken = false;
+    S.Options.AutoScale = true;
+    M.SetBroken(false);
     if (Page() == CurvesPage) ShowPage(CurvesPage); // the curves were erased: the page opens again
 }
 

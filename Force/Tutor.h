@@ -5,6 +5,8 @@
 #pragma once
 
 #include "Common/Lab/Tutor/DrivenTutor.h"
+#include "Force/Physics.h"
+#include "Force/Session.h"
 #include "Force/VIRAR1.h"
 
 namespace Force {
@@ -16,21 +18,17 @@ inline constexpr int TorquePage = 1;   // page 2 of section 1: the rod turned by
 inline constexpr int CurvesPage = 8;   // section 3
 inline constexpr int AnalogyPage = 13; // section 5
 
-class Tutor : public Lab::Physics, public Lab::DrivenTutor {
+class Tutor : public Physics, public Lab::DrivenTutor {
 public:
-    Tutor(Lab::WindowSet& windows, Model& model);
+    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetTutorTimeStep() override;
-    int TimerInterval(bool) const override { return 9 - 4 * M.Options.SpeedValue; }
     void AdvanceSubframe() override;
     bool EndFrame() override;
     void LoadPage(const Lab::TutorPage& page) override;
     void RestartMotion() override;
     void RestoreSystState() override;
-    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
     bool PastBreakOnFrame() const override { return Page() != TorquePage && M.PastBreakOnFrame(); }
@@ -38,6 +36,7 @@ protected:
     void Activated() override;
 
 private:
+    Session& S;
     Model& M;
 };
 

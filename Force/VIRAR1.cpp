@@ -1,6 +1,6 @@
 #include "Force/VIRAR1.h"
 
-#include "Common/Core/NumberLocale.h"
+#include "Force/Session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,78 +9,40 @@ namespace Force {
 
 using Core::Rgb;
 
-const Core::ColorScheme Model::Scheme = {
-    .Dark = {.DialBackColor = Rgb(0, 0, 0),
-             .RotorColor = Rgb(255, 255, 255),
-             .SpringColor = Rgb(192, 192, 192),
-             .RotorFillColor1 = Rgb(255, 255, 0),
-             .RotorFillColor2 = Rgb(0, 255, 255),
-             .HubColor = Rgb(0, 255, 0),
-             .MajorTickColor = Rgb(255, 255, 0),
-             .MinorTickColor = Rgb(0, 255, 255),
-             .InitMarkColor = Rgb(255, 0, 0),
-             .PlotBackColor = Rgb(0, 0, 15),
-             .AngleColor = Rgb(255, 255, 255),
-             .VelocityColor = Rgb(255, 255, 0),
-             .CursorColor = Rgb(255, 0, 0),
-             .PhaseColor = Rgb(0, 255, 255),
-             .AxisColor = Rgb(140, 140, 140),
-             .GridColor = Rgb(140, 140, 140),
-             .PotentialColor = Rgb(255, 255, 255),
-             .KineticColor = Rgb(192, 192, 192),
-             .TotalEnergyColor = Rgb(0, 255, 255),
-             .SteadyColor = Rgb(0, 255, 0),
-             .NaturalColor = Rgb(0, 255, 255),
-             .PoincareColor = Rgb(255, 255, 255),
-             .PoincareTraceColor = Rgb(255, 0, 255),
-             .TutorLabelColor = Rgb(192, 192, 192)},
-    .White = {.DialBackColor = Rgb(255, 255, 255),
-              .RotorColor = Rgb(0, 0, 0),
-              .SpringColor = Rgb(128, 128, 128),
-              .RotorFillColor1 = Rgb(128, 0, 0),
-              .RotorFillColor2 = Rgb(0, 0, 128),
-              .HubColor = Rgb(0, 0, 128),
-              .MajorTickColor = Rgb(0, 0, 128),
-              .MinorTickColor = Rgb(128, 0, 0),
-              .InitMarkColor = Rgb(255, 0, 0),
-              .PlotBackColor = Rgb(255, 255, 255),
-              .AngleColor = Rgb(0, 0, 0),
-              .VelocityColor = Rgb(0, 0, 128),
-              .CursorColor = Rgb(255, 0, 0),
-              .PhaseColor = Rgb(0, 0, 0),
-              .AxisColor = Rgb(128, 128, 128),
-              .GridColor = Rgb(160, 160, 160),
-              .PotentialColor = Rgb(0, 0, 0),
-              .KineticColor = Rgb(128, 128, 0),
-              .TotalEnergyColor = Rgb(0, 0, 255),
-              .SteadyColor = Rgb(128, 0, 0),
-              .NaturalColor = Rgb(0, 128, 0),
-              .PoincareColor = Rgb(0, 0, 0),
-              .PoincareTraceColor = Rgb(255, 0, 255),
-              .TutorLabelColor = Rgb(128, 128, 128)},
-};
+const Core::ColorScheme Model::Scheme = [] {
+    Core::ColorScheme scheme = Core::SuiteScheme();
+    scheme.White.TotalEnergyColor = Rgb(0, 0, 255);
+    // The steady and natural parts, the Poincaré sections and the tutorial's labels.
+    scheme.Dark.SteadyColor = Rgb(0, 255, 0);
+    scheme.Dark.NaturalColor = Rgb(0, 255, 255);
+    scheme.Dark.PoincareColor = Rgb(255, 255, 255);
+    scheme.Dark.PoincareTraceColor = Rgb(255, 0, 255);
+    scheme.Dark.TutorLabelColor = Rgb(192, 192, 192);
+    scheme.White.SteadyColor = Rgb(128, 0, 0);
+    scheme.White.NaturalColor = Rgb(0, 128, 0);
+    scheme.White.PoincareColor = Rgb(0, 0, 0);
+    scheme.White.PoincareTraceColor = Rgb(255, 0, 255);
+    scheme.White.TutorLabelColor = Rgb(128, 128, 128);
+    return scheme;
+}();
 
-void Model::InitDefaults() {
-    DecimalComma = Core::DecimalComma();
-    FrictionOn = true;
+void Model::InitDefaults(const Session& session) {
     UnboundedResonance = Broken = false;
-    ExcitationFrequencyText = Core::ParameterText(0.8, "0.0");
-    RodAmplitudeText = Core::ParameterText(25, "#0.0");
-    QualityText = Core::ParameterText(15, "#0.0");
-    InitAngleText = Core::ParameterText(0, "##0.0");
-    InitVelocityText = Core::ParameterText(0, "#0.0");
     StartSteady = Decompose = false;
-    Options = {};
-    Options.SpeedValue = -5;
-    RecomputeModel();
-    Options.CustomMaxAngle = float(Core::RadPerDeg * Core::TextValue(Core::Format(90, "#0.0")));
-    Options.CustomMaxAngVelocity = float(Core::TextValue(Core::Format(1, "#0.0")));
-    Options.SkipText = " 10";
-    Options.SkipPeriods = 10;
+    RecomputeModel(session);
     const double r = ExcitationFrequency;
     SetViewTiming({.FramesPerPeriod = std::min(250, Core::RoundToInt(40 * (1 + 1 / r))),
                    .SubframesPerFrame = 4,
                    .StepsPerSubframe = 270 + 90 * 5});
+}
+
+void Model::Apply(const Session& session) {
+    RecomputeModel(session);
+}
+
+void Model::Apply(const Session& session, bool startSteady) {
+    StartSteady = startSteady;
+    RecomputeModel(session);
 }
 
 // Steps per drive period of the look-ahead and the skips: finer for slow drives, where the natural motion is fast
@@ -90,12 +52,13 @@ void Model::SetCoarseSteps() {
     Coarse = Core::StepConstants::For(Core::TwoPi / CoarseStepsPerPeriod);
 }
 
-void Model::RecomputeModel() {
-    RodAmplitudeDeg = Core::TextValue(RodAmplitudeText);
+void Model::RecomputeModel(const Session& session) {
+    FrictionOn = session.FrictionOn;
+    RodAmplitudeDeg = Core::TextValue(session.RodAmplitudeText);
     RodAmplitude = RodAmplitudeDeg * Core::RadPerDeg;
-    const double r = ExcitationFrequency = Core::TextValue(ExcitationFrequencyText);
+    const double r = ExcitationFrequency = Core::TextValue(session.ExcitationFrequencyText);
     StiffnessCoef = 1 / r / r;
-    InvQ = FrictionOn ? 1 / Core::TextValue(QualityText) : 0;
+    InvQ = FrictionOn ? 1 / Core::TextValue(session.QualityText) : 0;
     DampingCoef = InvQ / r;
     if (RodAmplitudeDeg == 0) StartSteady = Decompose = false;
 
@@ -131,8 +94,8 @@ void Model::RecomputeModel() {
         }
     }
 
-    InitAngle = Core::RadPerDeg * Core::TextValue(InitAngleText);
-    InitAngVelocity = Core::TextValue(InitVelocityText) / r;
+    InitAngle = Core::RadPerDeg * Core::TextValue(session.InitAngleText);
+    InitAngVelocity = Core::TextValue(session.InitVelocityText) / r;
     SavedAngle = InitAngle;
     SavedAngVelocity = InitAngVelocity;
     TransientCheckpoint = {.Angle = InitAngle, .AngVelocity = InitAngVelocity};
@@ -169,9 +132,9 @@ int Model::LookAheadPeriods() const {
 
 void Model::ComputeMaxima() {
     PrecomputeMaxima(LookAheadPeriods());
-    MaxAngle = RunMaxAngle;
-    MaxAngVelocity = RunMaxAngVelocity;
-    MaxEnergy = RunMaxEnergy;
+    MaxAngle = LastAhead.Angle;
+    MaxAngVelocity = LastAhead.AngVelocity;
+    MaxEnergy = LastAhead.Energy;
     MaxAngle = std::max(MaxAngle, float(SteadyAmplitude));
     MaxAngVelocity = std::max(MaxAngVelocity, float(SteadyVelAmplitude));
     MaxAngle = std::max(MaxAngle, float(std::fabs(InitAngle)));
@@ -185,19 +148,36 @@ void Model::PrecomputeMaxima(int periods) {
     AngVelocity = SavedAngVelocity;
     double tau = 0;
     RodAngle = 0;
-    RunMaxAngle = float(std::fabs(Angle));
-    RunMaxAngVelocity = float(std::fabs(AngVelocity));
-    RunMaxEnergy = float(AngVelocity * AngVelocity + Angle * Angle * StiffnessCoef);
+    LastAhead.Angle = float(std::fabs(Angle));
+    LastAhead.AngVelocity = float(std::fabs(AngVelocity));
+    LastAhead.Energy = float(AngVelocity * AngVelocity + Angle * Angle * StiffnessCoef);
     for (int p = 0; p < periods; ++p) {
         for (int i = 0; i < CoarseStepsPerPeriod; ++i) {
             Step(Angle, AngVelocity, tau, Coarse);
             const double stretch = Angle - RodAngle;
-            RunMaxAngle = std::max(RunMaxAngle, float(std::fabs(Angle)));
-            RunMaxAngVelocity = std::max(RunMaxAngVelocity, float(std::fabs(AngVelocity)));
-            RunMaxEnergy = std::max(RunMaxEnergy, float(AngVelocity * AngVelocity + stretch * stretch * StiffnessCoef));
+            LastAhead.Angle = std::max(LastAhead.Angle, float(std::fabs(Angle)));
+            LastAhead.AngVelocity = std::max(LastAhead.AngVelocity, float(std::fabs(AngVelocity)));
+            LastAhead.Energy =
+                std::max(LastAhead.Energy, float(AngVelocity * AngVelocity + stretch * stretch * StiffnessCoef));
         }
     }
-    AxisMaxAngleDeg = float(RunMaxAngle * Core::DegPerRad);
+    LastAhead.AngleDeg = float(LastAhead.Angle * Core::DegPerRad);
+}
+
+const Core::LookAheadMaxima& Model::LookAhead(int periods) {
+    PrecomputeMaxima(periods);
+    return LastAhead;
+}
+
+Core::LookAheadMaxima Model::LookAheadFromNow(int periods) {
+    const Core::LookAheadMaxima ahead = RunFromNow([&] { return LookAhead(periods); });
+    StartDrivePeriod();
+    return ahead;
+}
+
+void Model::RaiseAheadTo(float floor) {
+    LastAhead.Angle = std::max(LastAhead.Angle, floor);
+    LastAhead.AngVelocity = std::max(LastAhead.AngVelocity, floor);
 }
 
 // The natural part is the difference between the motion and the steady state, a free damped oscillation.
@@ -231,7 +211,13 @@ void Model::AdvanceSubframe() {
     }
 }
 
-void Model::AdvanceSubframeRodHeld() {
+void Model::HoldRotor(double rodAngle) {
+    RodAngle = rodAngle;
+    Angle = AngVelocity = 0;
+}
+
+void Model::AdvanceSubframeRodHeld(double rodAngle) {
+    RodAngle = rodAngle;
     for (int i = 0; i < Timing.StepsPerSubframe; ++i)
         Core::RungeKuttaStep(Angle, AngVelocity, View,
                              [this](double x, double v) { return ComputeAcceleration(x, v); });
@@ -249,7 +235,7 @@ bool Model::EndFrame() {
     if (++FrameCount < Timing.FramesPerPeriod) return false;
     FrameCount = 0;
     ExcitationPhase = 0; // a whole period: keep the phase exact
-    if (StartSteady) return false;
+    if (StartSteady) return true;
     RecordPeriod();
     SavePeriodStart();
     return true;
@@ -290,6 +276,11 @@ void Model::AdvanceOnePeriod() {
         RecordPeriod();
 }
 
+bool Model::SkipOnePeriod() {
+    AdvanceOnePeriod();
+    return std::fabs(float(Angle)) <= float(BreakAngle);
+}
+
 bool Model::SkipPeriods(int periods) {
     SetCoarseSteps();
     RestorePeriodStart();
@@ -311,8 +302,8 @@ void Model::AdvancePrintSteps() {
     for (int i = 0; i < Timing.StepsPerSubframe; ++i) Step(Angle, AngVelocity, ExcitationPhase, View);
 }
 
-void Model::SetColorScheme() {
-    Colors = Scheme.Pick(Options.DarkBackground);
+void Model::AdvanceSteps(int steps, const Core::StepConstants& k) {
+    for (int i = 0; i < steps; ++i) Step(Angle, AngVelocity, ExcitationPhase, k);
 }
 
 } // namespace Force

@@ -17,7 +17,6 @@
 // Energies are scaled without 1/2: E = phi'^2 + (phi - psi)^2 / r^2.
 
 #include "Common/Core/ColorScheme.h"
-#include "Common/Core/DisplayOptions.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/MotionState.h"
 #include "Common/Core/RungeKutta.h"
@@ -29,18 +28,15 @@
 
 namespace Force {
 
+struct Session;
+
 inline constexpr double BreakAngle = 4 * Core::Pi / 3;  // 240 degrees
 inline constexpr double SteadyStartLimit = Core::TwoPi; // a steady start beyond a full turn is refused
 inline constexpr int MaxLookAheadPeriods = 100;
 
-struct Model : Core::MotionState {
-    std::string ExcitationFrequencyText;
-    std::string RodAmplitudeText;
-    std::string QualityText;
-    std::string InitAngleText;
-    std::string InitVelocityText;
-    bool FrictionOn = true;
-
+// What the model shows of itself besides the motion: the constants derived from the session's texts, the steady
+// state, the largest swings of the run, and where the drive and its switches stand now.
+struct ModelValues {
     double ExcitationFrequency = 0; // r
     double StiffnessCoef = 0;       // 1/r^2
     double RodAmplitudeDeg = 0;
@@ -48,8 +44,8 @@ struct Model : Core::MotionState {
     double InvQ = 0;
     double DampingCoef = 0; // 1/(Q r)
     double InitAngle = 0;
-    double InitAngVelocity = 0;                 // drive-phase units
-    Core::CheckpointBackup TransientCheckpoint; // the transient's checkpoint while the motion starts steady
+    double InitAngVelocity = 0; // drive-phase units
+    bool FrictionOn = true;
 
     double ExcitationPhase = 0; // tau of the views
     double RodAngle = 0;
@@ -65,35 +61,34 @@ struct Model : Core::MotionState {
     double SteadyVelAmplitude = 0;
     double SteadyPhase = 0;
     float SteadyMaxEnergy = 0;
-    float RunMaxAngle = 0;
-    float RunMaxAngVelocity = 0;
-    float RunMaxEnergy = 0;
-    float AxisMaxAngleDeg = 0;
     float MaxAngle = 0;
     float MaxAngVelocity = 0;
     float MaxEnergy = 0;
     float MaxAngleDeg = 0;
     float NaturalMaxAngle = 0;
     float NaturalMaxAngVelocity = 0;
-    float PrintMaxAngleDeg = 0;
 
-    // The state at the start of each drive period, indexed by PeriodCount; entry 0 is the initial state.
-    Core::SectionRing<1024> Poincare;
-
-    Core::StepConstants View;
-    Core::StepConstants Coarse;
     int CoarseStepsPerPeriod = 0;
     Core::ViewTiming Timing;
+};
 
-    Core::DisplayOptions Options;
-    bool DecimalComma = false;
-    Core::FormCode LastFormCode = Core::FormCode::Tl;
-    int TutorSection = 0;
-    int TutorSubPage = 1; // the page within TutorSection
-    Core::Palette Colors;
+class Model : private Core::MotionState, private ModelValues {
+public:
+    const Core::MotionState& Motion() const { return *this; }
+    // The motion as the shared views drive it: their counters, the glide and the turning angles.
+    Core::MotionState& Motion() { return *this; }
+    const ModelValues& Values() const { return *this; }
+    // The state at the start of each drive period, indexed by PeriodCount; entry 0 is the initial state.
+    const Core::SectionRing<1024>& Sections() const { return Poincare; }
+    // The maxima of the last look-ahead (the one of Apply, or of the last LookAhead).
+    const Core::LookAheadMaxima& Ahead() const { return LastAhead; }
 
-    void InitDefaults();
-    void RecomputeModel();
+    // The session's defaults: the model derived from them, no switch on, the views' default timing.
+    void InitDefaults(const Session& session);
+    // The session's texts and friction switch turned into the model; the motion starts again from them.
+    void Apply(const Session& session);
+    // The same with the start mode chosen first, as a tutorial page that sets its own start does.
+    void Apply(const Session& session, bool startSteady);
 
     double ComputeAcceleration(double angle, double velocity) const {
         return -StiffnessCoef * (angle - RodAngle) - DampingCoef * velocity;
@@ -101,7 +96,8 @@ struct Model : Core::MotionState {
     double ComputeFreeAcceleration(double angle, double velocity) const {
         return -StiffnessCoef * angle - DampingCoef * velocity;
     }
-    // One step that moves the drive phase tau on by h/2 before stages 2 and 4.
+    // One step that moves the drive phase tau on by h/2 before stages 2 and 4, the rod
+    // following it.
     void Step(double& angle, double& velocity, double& tau, const Core::StepConstants& k) {
         Core::RungeKuttaStep(
             angle, velocity, k, [this](double x, double v) { return ComputeAcceleration(x, v); },
@@ -113,34 +109,72 @@ struct Model : Core::MotionState {
     double SteadyAngleAt(double tau) const { return SteadyAmplitude * std::sin(tau + SteadyPhase); }
     double SteadyVelocityAt(double tau) const { return SteadyAmplitude * std::cos(tau + SteadyPhase); }
 
-    void ComputeMaxima();
-    void PrecomputeMaxima(int periods); // from the checkpoint; leaves the state at the end of the run
-    void ComputeNaturalMaxima();
+    // The maxima over `periods` drive periods from the checkpoint; leaves the state at the end of the run.
+    const Core::LookAheadMaxima& LookAhead(int periods);
+    // The maxima over `periods` periods from the present state, which is kept, with the drive at its period start.
+    Core::LookAheadMaxima LookAheadFromNow(int periods);
+    // The last look-ahead's angle and velocity raised to at least `floor`, as a scale under its floor shows them.
+    void RaiseAheadTo(float floor);
     int LookAheadPeriods() const;
+    // The steady start where a steady state exists, the rod moves and the swing stays within a full turn.
     void SetStartSteady(bool on);
+    // The decomposition into steady and natural parts, where a steady state exists.
+    void SetDecompose(bool on) { Decompose = on && !UnboundedResonance; }
     // The transient's checkpoint with its counters, kept while the motion starts steady and brought back after.
     void BackUpTransient() { TransientCheckpoint = BackUpCheckpoint(); }
     void RestoreTransient() { RestoreCheckpoint(TransientCheckpoint); }
 
     void SetViewTiming(const Core::ViewTiming& timing);
     void AdvanceSubframe(); // counts half oscillations unless the motion starts steady
-    // A sub-frame with the rod held at RodAngle (a rod turned by hand): the rotor swings about it; nothing is counted.
-    void AdvanceSubframeRodHeld();
-    bool EndFrame(); // a completed drive period: count, Poincare entry, checkpoint
+    // A rod turned by hand: the rotor held at rest at 0 while the rod stands at `rodAngle`, or a sub-frame in which
+    // the rotor swings about the rod held there; nothing is counted.
+    void HoldRotor(double rodAngle);
+    void AdvanceSubframeRodHeld(double rodAngle);
+    // True at the end of a drive period; a transient's period is counted, with its Poincare entry and checkpoint, a
+    // steady motion's is not.
+    bool EndFrame();
     bool PastBreakOnFrame() const { return float(Angle) > float(BreakAngle); }
+    // Marks the rotor broken when it has passed the break limit on this frame.
+    void TestBreak() {
+        if (PastBreakOnFrame()) Broken = true;
+    }
+    void SetBroken(bool broken) { Broken = broken; }
     void Restart();
     void Resume(); // back to the checkpoint (the steady start when it is selected)
+    // Back to the checkpoint, taken at the start of a drive period, where the phase and the rod are zero.
+    void BackToPeriodStart() {
+        RestorePeriodStart();
+        StartDrivePeriod();
+    }
+    // The drive phase and the rod back at the start of a period.
+    void StartDrivePeriod() { ExcitationPhase = RodAngle = 0; }
     void AdvanceOnePeriod();
+    // One period of a skip; false once the rotor has passed the break limit.
+    bool SkipOnePeriod();
     // Skips from the checkpoint; false (and the checkpoint restored, Broken set) when the rotor passed the limit.
     bool SkipPeriods(int periods);
     void AdvancePrintSteps();
+    // `steps` steps of the given size, as a print run advances by one point.
+    void AdvanceSteps(int steps, const Core::StepConstants& k);
+    // The angle shown when a view was left, from which the next view glides; and the rotor placed there.
+    void SetGlideStart(float angle) { GlideStartAngle = angle; }
+    void PlaceAtGlideStart() { Angle = GlideStartAngle; }
 
-    void SetColorScheme();
     static const Core::ColorScheme Scheme;
 
 private:
+    void RecomputeModel(const Session& session);
+    void ComputeMaxima();
+    void PrecomputeMaxima(int periods);
+    void ComputeNaturalMaxima();
     void RecordPeriod();
     void SetCoarseSteps();
+
+    Core::CheckpointBackup TransientCheckpoint; // the transient's checkpoint while the motion starts steady
+    Core::SectionRing<1024> Poincare;
+    Core::LookAheadMaxima LastAhead;
+    Core::StepConstants View;
+    Core::StepConstants Coarse;
 };
 
 } // namespace Force

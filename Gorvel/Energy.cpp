@@ -43,8 +43,17 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
-    : ManualView(windows, EnergySpec(), session, model,
-                 {.Caption = "Manual control:", .Check = "Check_Manual", .Button = "Command_Manual", .Stacked = true}) {
+    : EnergyView(windows, EnergySpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model)
+    , Manual(this, session, model,
+             {.Caption = "Manual control:", .Check = "Check_Manual", .Button = "Command_Manual", .Stacked = true},
+             [this] { DrawJump(); }) {
+    AddPanelWidget(Manual.Row());
+    Rotor.Tell({.Switched = [this] { DrawJump(); },
+                .Restarted = [this] { Manual.Show(); },
+                .Restored = [this] { Manual.Show(); }});
     LayOutEnergyPlots();
 }
 
@@ -101,9 +110,21 @@ void Energy::RestartEnergyCurves() {
     ShowTurningAngles(true);
 }
 
-void Energy::RestartMotion() {
-    M.Restart();
-    Manual.Show();
+void Energy::DrawJump() {
+    DrawEnergyJump();
+    RedrawSystRotor();
+}
+
+void Energy::EndSkip() {
+    EnergyView::EndSkip();
+    Rotor.ClearTurning();
+    ShowTurningAngles(true);
+}
+
+// In manual mode any key switches the weights while the button has the focus.
+void Energy::BeforeGo() {
+    EnergyView::BeforeGo();
+    if (S.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
 }
 
 void Energy::Activate() {

@@ -6,13 +6,17 @@
 #pragma once
 
 #include "Common/Lab/Energy/EnergyView.h"
-#include "Gorvel/ManualView.h"
+#include "Common/Lab/Parametric/ParametricPhysics.h"
+#include "Gorvel/GORVEL1.h"
+#include "Gorvel/HLP_GRV.h"
+#include "Gorvel/ManualSwitch.h"
+#include "Gorvel/Session.h"
 
 namespace Gorvel {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public ManualView<Lab::EnergyView> {
+class Energy : public Lab::EnergyView {
 public:
     Energy(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -21,7 +25,11 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    void RestartMotion() override;
+    void EndSkip() override;
+    std::string TurningText(double degrees) const override { return Lab::ParametricTurningText(degrees); }
+    void ShowCounters() override { SetTexts(Rotor.CounterTexts()); }
+    Core::BoxText BrokenWarning() const override { return WarnBroken(); }
+    void BeforeGo() override;
     void ShowSystProperties() override;
     void Activate() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
@@ -30,10 +38,16 @@ protected:
     double WellPotential(double angle) const override;
     Core::Color Core::Palette::*TrajectorySlot() const override;
     void RestartEnergyCurves() override;
-    void DrawJump() override { DrawEnergyJump(); }
 
 private:
+    // The jump of the energies at a switch, and the rotor.
+    void DrawJump();
     void DrawEnergyPoincareHistory();
+
+    Session& S;
+    Model& M;
+    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
+    ManualSwitch Manual;
 };
 
 } // namespace Gorvel

@@ -77,6 +77,10 @@ struct Constants {
 
 class Model : private Core::MotionState {
 public:
+    using SessionType = Session;
+    // The weights at time 0 and at every period start of the timed switches.
+    static constexpr Inertia WeightsAtStart = Inertia::Large;
+
     // The model at the session's values, with the views' default timing.
     void InitDefaults(const Session& s);
     // The constants from the session's texts, and the motion back at its initial conditions.
@@ -137,6 +141,9 @@ public:
     void AdvanceSubframe();
     // The timed switches (unless the weights move by hand), the period count and the checkpoint.
     bool EndFrame(bool manual = false);
+    // A sub-frame of a replayed cycle: the weights move in at the half period and out at its end, by sub-frames,
+    // which divide the period evenly.
+    void AdvanceReplaySubframe();
     // A frame of a replayed cycle: frames and periods counted, nothing recorded and no checkpoint taken.
     bool EndReplayFrame();
     bool PastBreak() const { return std::fabs(Angle) > BreakLimit; }
@@ -192,6 +199,7 @@ private:
     Core::StepConstants Coarse;
     int CoarsePerHalf = 0;
     Core::ViewTiming FrameTiming;
+    int ReplaySubframe = 0; // sub-frames into the modulation period of a replayed cycle
 };
 
 } // namespace Gorvel

@@ -38,7 +38,15 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
-    : ManualView(windows, PhaseSpec(), session, model, {.Caption = "Manual control:"}) {
+    : PhaseView(windows, PhaseSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model, {.RestartForgetsPeriodicity = true})
+    , Manual(this, session, model, {.Caption = "Manual control:"}, [this] { DrawJump(); }) {
+    AddPanelWidget(Manual.Row());
+    Rotor.Tell({.Switched = [this] { DrawJump(); },
+                .Restarted = [this] { Restarted(); },
+                .Restored = [this] { Manual.Show(); }});
     Manual.OnModeChange([this](bool manual) { ModeChanged(manual); });
     // The check box over its button, so that the row under the panel stays as narrow as the window allows.
     if (auto* row = qobject_cast<QBoxLayout*>(Manual.Row()->layout())) row->setDirection(QBoxLayout::TopToBottom);
@@ -70,6 +78,7 @@ void Phase::DrawJump() {
     Plane().Segment(M.Motion().Angle, M.Motion().AngVelocity,
                     Slot(sections ? &Core::Palette::VelocityColor : &Core::Palette::PhaseColor),
                     CurveWidth() + (sections ? 1 : 0));
+    RedrawSystRotor();
 }
 
 void Phase::DrawTrajectory() {
@@ -110,9 +119,7 @@ void Phase::RestartPhaseCurves() {
     ShowTurningAngles(true);
 }
 
-void Phase::RestartMotion() {
-    M.Restart();
-    M.ForgetPeriodicity();
+void Phase::Restarted() {
     EnableSpectrum(false);
     SetText("Label_Poinc_Angle", "");
     SetText("Label_Poinc_Vel", "");
@@ -120,8 +127,16 @@ void Phase::RestartMotion() {
 }
 
 void Phase::EndSkip() {
-    ManualView::EndSkip();
+    PhaseView::EndSkip();
+    Rotor.ClearTurning();
+    ShowTurningAngles(true);
     if (S.Options.ShowPoincare) ShowSection();
+}
+
+// In manual mode any key switches the weights while the button has the focus.
+void Phase::BeforeGo() {
+    PhaseView::BeforeGo();
+    if (S.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
 }
 
 void Phase::Activate() {

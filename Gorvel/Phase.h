@@ -6,14 +6,18 @@
 // from the start) enables the spectrum.
 #pragma once
 
+#include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Common/Lab/Phase/PhaseView.h"
-#include "Gorvel/ManualView.h"
+#include "Gorvel/GORVEL1.h"
+#include "Gorvel/HLP_GRV.h"
+#include "Gorvel/ManualSwitch.h"
+#include "Gorvel/Session.h"
 
 namespace Gorvel {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public ManualView<Lab::PhaseView> {
+class Phase : public Lab::PhaseView {
 public:
     Phase(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -25,8 +29,11 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    void RestartMotion() override;
     void EndSkip() override;
+    std::string TurningText(double degrees) const override { return Lab::ParametricTurningText(degrees); }
+    void ShowCounters() override { SetTexts(Rotor.CounterTexts()); }
+    Core::BoxText BrokenWarning() const override { return WarnBroken(); }
+    void BeforeGo() override;
     void ShowSystProperties() override;
     void OpeningExamples() override;
     void Activate() override;
@@ -39,14 +46,20 @@ protected:
     void PeriodEnded() override;
     void RestartPhaseCurves() override;
 
-    // The velocity's jump at a switch, in the plane and in the velocity strip.
-    void DrawJump() override;
-
 private:
+    // The velocity's jump at a switch, in the plane and in the velocity strip, and the rotor.
+    void DrawJump();
+    // A restart forgets the periodicity found, and the section shown.
+    void Restarted();
     void DrawPhasePoincareHistory();
     void ShowPoincareLabels();
     void ShowSection();
     void ModeChanged(bool manual);
+
+    Session& S;
+    Model& M;
+    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
+    ManualSwitch Manual;
 };
 
 } // namespace Gorvel

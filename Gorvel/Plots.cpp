@@ -49,7 +49,16 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
-    : ManualView(windows, PlotsSpec(), session, model, {.Caption = " Manual "}) {}
+    : PlotsView(windows, PlotsSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model)
+    , Manual(this, session, model, {.Caption = " Manual "}, [this] { DrawJump(); }) {
+    AddPanelWidget(Manual.Row());
+    Rotor.Tell({.Switched = [this] { DrawJump(); },
+                .Restarted = [this] { Manual.Show(); },
+                .Restored = [this] { Manual.Show(); }});
+}
 
 int Plots::TimeScaleFor(const Model& m) {
     if (m.ExcitationPeriod() < 0.6) return 16;
@@ -67,11 +76,19 @@ void Plots::SetSystTimeStep() {
 void Plots::DrawJump() {
     VelocityChart().Jump(VelocityTrace(), M.Motion().AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor),
                          CurveWidth());
+    RedrawSystRotor();
 }
 
-void Plots::RestartMotion() {
-    M.Restart();
-    Manual.Show();
+void Plots::EndSkip() {
+    PlotsView::EndSkip();
+    Rotor.ClearTurning();
+    ShowTurningAngles(true);
+}
+
+// In manual mode any key switches the weights while the button has the focus.
+void Plots::BeforeGo() {
+    PlotsView::BeforeGo();
+    if (S.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
 }
 
 Lab::PlotScales Plots::FitScales() {

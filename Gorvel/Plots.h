@@ -5,31 +5,48 @@
 // another window at the last period start, and stops at the break limit.
 #pragma once
 
+#include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Common/Lab/Plots/PlotsView.h"
-#include "Gorvel/ManualView.h"
+#include "Gorvel/GORVEL1.h"
+#include "Gorvel/HLP_GRV.h"
+#include "Gorvel/ManualSwitch.h"
+#include "Gorvel/Session.h"
 
 namespace Gorvel {
 
 const Lab::PlotsSpec& PlotsSpec();
 
-class Plots : public ManualView<Lab::PlotsView> {
+class Plots : public Lab::PlotsView {
 public:
     Plots(Lab::WindowSet& windows, Session& session, Model& model);
+
+    // The manual switch, as a press on its button does it.
+    void SwitchByHand() { Manual.Press(); }
 
     // The time scale after a change of the model: 16 periods for short ones, else about six natural periods.
     static int TimeScaleFor(const Model& model);
 
 protected:
     void SetSystTimeStep() override;
-    void RestartMotion() override;
+    void EndSkip() override;
+    std::string TurningText(double degrees) const override { return Lab::ParametricTurningText(degrees); }
+    void ShowCounters() override { SetTexts(Rotor.CounterTexts()); }
+    Core::BoxText BrokenWarning() const override { return WarnBroken(); }
+    void BeforeGo() override;
     void ShowSystProperties() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
     Lab::PlotScales FitScales() override;
     double NaturalPeriodColumns() const override;
     void DrawPlotsColumn() override;
 
-    // The velocity's jump at a switch, drawn at the column the sweep stands at.
-    void DrawJump() override;
+private:
+    // The velocity's jump at a switch, drawn at the column the sweep stands at, and the rotor.
+    void DrawJump();
+
+    Session& S;
+    Model& M;
+    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
+    ManualSwitch Manual;
 };
 
 } // namespace Gorvel

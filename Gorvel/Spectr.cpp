@@ -176,11 +176,17 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
-    : ParametricSpectrView(windows, SpectrSpec(), session, model) {}
+    : SpectrView(windows, SpectrSpec(), Live)
+    , S(session)
+    , M(model)
+    , Live(session, model, false) {
+    if (QPushButton* input = Button("Command_Change")) input->hide();
+}
 
 void Spectr::Activate() {
     // The cycle is found and analysed before the view restarts on it, so the rotor glides to its start.
     Analysed = FindSpectrCycle(S, M);
+    Live.From(Analysed.StartAngle, Analysed.StartVelocity);
     SpectrView::Activate();
     SetSystTimeStep();
     ShowSystProperties();
@@ -204,27 +210,15 @@ void Spectr::SetSystTimeStep() {
                      .StepsPerSubframe = 10 * (9 - 4 * S.Options.SpeedValue)});
 }
 
-void Spectr::AdvanceSubframe() {
-    M.AdvanceSubframe();
-    // The weights move in at the half period and out at its end, by sub-frames, which divide the period evenly.
-    const int period = M.Timing().FramesPerPeriod * M.Timing().SubframesPerFrame;
-    ++Subframe;
-    if (Subframe == period / 2) M.SetInertia(Inertia::Small);
-    if (Subframe >= period) {
-        Subframe = 0;
-        M.SetInertia(Inertia::Large);
-    }
-}
-
 void Spectr::StartLive() {
-    M.StartReplay(Analysed.StartAngle, Analysed.StartVelocity);
-    Subframe = 0;
+    Live.RestartMotion();
 }
 
 void Spectr::ShowSystProperties() {
-    ShowCycleProperties(S.QualityText, " " + Core::Format(Core::TextValue(S.ExcitationPeriodText), "0.0###"),
-                        " " + Core::Format(Core::TextValue(S.DepthText), "#0.0##"), Analysed.StartAngle,
-                        Analysed.StartVelocity);
+    SetTexts(Lab::ParametricCycleTexts(S.FrictionOn, S.QualityText,
+                                       " " + Core::Format(Core::TextValue(S.ExcitationPeriodText), "0.0###"),
+                                       " " + Core::Format(Core::TextValue(S.DepthText), "#0.0##"), Analysed.StartAngle,
+                                       Analysed.StartVelocity, M.ExcitationFrequency()));
 }
 
 std::string Spectr::AmplitudeText(int line) const {
@@ -256,7 +250,7 @@ void Spectr::ApplyExample(int index) {
     ApplySettings(S, M);
     M.LookAheadCapped(2);
     M.MarkPeriodicFromStart();
-    Motion().GlideStartAngle = float(Motion().Angle);
+    Live.Motion().GlideStartAngle = float(Live.Motion().Angle);
     Activate();
 }
 

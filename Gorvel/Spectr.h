@@ -30,7 +30,8 @@ Core::Parity ParityOf(const CycleSamples& samples);
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::ParametricSpectrView<Model, Session> {
+// It changes no parameters (its examples and the other windows do), and its live motion replays the analysed cycle.
+class Spectr : public Lab::SpectrView {
 public:
     Spectr(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -38,7 +39,8 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    void AdvanceSubframe() override;
+    std::string TurningText(double) const override { return {}; }
+    std::pair<double, double> LiveValues() const override { return Live.Values(); }
     void ShowSystProperties() override;
     void Activate() override;
     Lab::SpectrSeries Analyse() override;
@@ -48,8 +50,10 @@ protected:
     void ApplyExample(int index) override;
 
 private:
+    Session& S;
+    Model& M;
+    Lab::ParametricReplay<Model> Live; // the base keeps a reference and asks nothing of it while it is built
     SpectrCycle Analysed;
-    int Subframe = 0; // sub-frames into the modulation period of the live motion
 };
 
 } // namespace Gorvel

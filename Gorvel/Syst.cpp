@@ -18,7 +18,6 @@ constexpr int SubframesPerFrame = 4;
 } // namespace
 
 const Lab::SystSpec& SystSpec() {
-    using Lab::SystCommand;
     using Lab::SystMenu;
     static const Lab::SystSpec spec{
         .Caption = "Parametric Square-Wave Excitation",
@@ -69,29 +68,25 @@ const Lab::SystSpec& SystSpec() {
                      {"Mnu_Phase", "Phase &Trajectory", "Phase"},
                      {"Mnu_Energy", "&Energy Transformations", "Energy"},
                      {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}},
-        .HelpMenu = {{"Mnu_General", "&General Insructions", &Lab::HelpTexts::GeneralInstructions},
-                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                     {"Mnu_Scr_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
-                     {"Mnu_Change_Prop", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
-                     {"Mnu_Choose_Options", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
-                     {"Mnu_Sep1"},
-                     {"Mnu_Help_Ph", "&Help on Physics"},
-                     {"Mnu_Sep2"},
-                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
-        .Context = {{SystCommand::StartPause, "Start / Pause"},
-                    {SystCommand::Step, "Step"},
-                    {SystCommand::Restart, "Restart"},
-                    {SystCommand::Separator},
-                    {SystCommand::Explain, "Explain"},
-                    {SystCommand::Input, "Input"},
-                    {SystCommand::Options, "Options"},
-                    {SystCommand::Exit, "Exit"}},
+        .HelpMenu = Lab::StandardHelpMenu({.General = "&General Insructions", .Names = Lab::HelpNames::Long}),
+        .Context = Lab::StandardContextMenu({.Erase = false}),
     };
     return spec;
 }
 
+// Back at the checkpoint the weights stand as at the period start (in manual mode they may have been in, and the
+// velocity kept there belongs to them); a return at time 0 notes a start from rest.
 Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
-    : ManualView(windows, SystSpec(), session, model, {.Caption = "Manual Control"}) {}
+    : SystView(windows, SystSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model, {.KeepsPeriodStartWeights = true, .NotesRestingStartOnReturn = true})
+    , Manual(this, session, model, {.Caption = "Manual Control"}, [this] { RedrawSystRotor(); }) {
+    AddPanelWidget(Manual.Row());
+    Rotor.Tell({.Switched = [this] { RedrawSystRotor(); },
+                .Restarted = [this] { Manual.Show(); },
+                .Restored = [this] { Manual.Show(); }});
+}
 
 void Syst::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = FramesPerPeriod,
@@ -99,34 +94,15 @@ void Syst::SetSystTimeStep() {
                      .StepsPerSubframe = 540 - 240 * S.Options.SpeedValue});
 }
 
-bool Syst::EndFrame() {
-    const bool period = ManualView::EndFrame();
-    if (period) SavedInertia = M.InertiaState();
-    return period;
+void Syst::EndSkip() {
+    SystView::EndSkip();
+    Rotor.ClearTurning();
+    ShowTurningAngles(true);
 }
 
-void Syst::RestartMotion() {
-    M.Restart();
-    SavedInertia = Inertia::Large;
-    Manual.Show();
-}
-
-// The checkpoint, whole: in manual mode the weights may have been in at the period start, and the velocity kept
-// there belongs to them.
-void Syst::ResumeMotion() {
-    ManualView::ResumeMotion();
-    if (M.Motion().PeriodCount == 0) M.NoteRestingStart();
-}
-
-void Syst::RestoreSystState() {
-    M.Resume(SavedInertia);
-    Manual.Show();
-}
-
-bool Syst::SkipOnePeriod() {
-    if (!ManualView::SkipOnePeriod()) return false;
-    SavedInertia = Inertia::Large;
-    return true;
+// In manual mode any key switches the weights while the button has the focus.
+void Syst::BeforeGo() {
+    if (S.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
 }
 
 void Syst::ShowSystProperties() {

@@ -5,29 +5,38 @@
 // another window where it was left, at the last period start, and stops at the break limit.
 #pragma once
 
+#include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Common/Lab/View/SystView.h"
-#include "Gorvel/ManualView.h"
+#include "Gorvel/GORVEL1.h"
+#include "Gorvel/HLP_GRV.h"
+#include "Gorvel/ManualSwitch.h"
+#include "Gorvel/Session.h"
 
 namespace Gorvel {
 
 const Lab::SystSpec& SystSpec();
 
-class Syst : public ManualView<Lab::SystView> {
+class Syst : public Lab::SystView {
 public:
     Syst(Lab::WindowSet& windows, Session& session, Model& model);
 
+    // The manual switch, as a press on its button does it.
+    void SwitchByHand() { Manual.Press(); }
+
 protected:
     void SetSystTimeStep() override;
-    bool EndFrame() override;
-    void RestartMotion() override;
-    void RestoreSystState() override;
-    void ResumeMotion() override;
-    bool SkipOnePeriod() override;
+    void EndSkip() override;
+    std::string TurningText(double degrees) const override { return Lab::ParametricTurningText(degrees); }
+    void ShowCounters() override { SetTexts(Rotor.CounterTexts()); }
+    Core::BoxText BrokenWarning() const override { return WarnBroken(); }
+    void BeforeGo() override;
     void ShowSystProperties() override;
 
 private:
-    // The weights at the last period start: in manual mode they may be in.
-    Inertia SavedInertia = Inertia::Large;
+    Session& S;
+    Model& M;
+    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
+    ManualSwitch Manual;
 };
 
 } // namespace Gorvel

@@ -328,13 +328,8 @@ const Lab::TutorSpec& TutorSpec() {
                      {"Mnu_Energy", "&Energy Transformations", "Energy"},
                      {"Mnu_Sep0"},
                      {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}},
-        .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                     {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::TutorControls},
-                     {"Mnu_Sep1"},
-                     {"Mnu_Help_Ph", "&Help on Physics"},
-                     {"Mnu_Sep2"},
-                     {"Mnu_About", "A&bout...", &Lab::HelpTexts::About}},
+        .HelpMenu = Lab::StandardHelpMenu(
+            {.Controls = &Lab::HelpTexts::TutorControls, .Changing = false, .About = "A&bout..."}),
         .ContextBack = "<-- Previous item",
     };
     return spec;
@@ -343,9 +338,12 @@ const Lab::TutorSpec& TutorSpec() {
 Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
     : ParametricTutor(windows, TutorSpec(), session.TutorSection,
                       {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField}, session.Colors,
-                      session.Options, *this)
+                      session.Options, Rotor)
     , S(session)
-    , M(model) {}
+    , M(model)
+    , Rotor(session, model) {
+    Rotor.Tell({.Switched = [this] { RedrawTutorRotor(); }}); // the weights are drawn where they jumped to
+}
 
 bool Tutor::Unmodulated() const {
     return Page() >= 0 && PageData().Animated && Presets[size_t(PageData().Preset)].Unmodulated;
@@ -355,13 +353,6 @@ void Tutor::SetTutorTimeStep() {
     // Four sub-frames a tick and 30 ticks a modulation period at every speed; slower speeds integrate finer.
     M.SetViewTiming(
         {.FramesPerPeriod = 30, .SubframesPerFrame = 4, .StepsPerSubframe = 540 - 240 * S.Options.SpeedValue});
-}
-
-bool Tutor::EndFrame() {
-    const Inertia before = M.InertiaState();
-    const bool period = M.EndFrame(S.ManualMode);
-    if (M.InertiaState() != before) RedrawTutorRotor(); // the weights are drawn where they jumped to
-    return period;
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
@@ -380,20 +371,6 @@ void Tutor::LoadPage(const Lab::TutorPage& page) {
     if (page.Section == 1 && page.SubPage == 3) S.Options.AfterFullMode = Core::AfterFull::DrawOver;
     ApplySettings(S, M);
     S.ManualMode = p.Unmodulated;
-}
-
-void Tutor::RestartMotion() {
-    M.Restart();
-}
-
-Lab::DeviceState Tutor::DeviceNow() const {
-    return {.Angle = M.Motion().Angle, .WeightsPos = M.WeightsPos()};
-}
-
-Lab::DialMarks Tutor::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle() != 0) marks.Marks.push_back({M.InitAngle(), S.Colors.InitMarkColor});
-    return marks;
 }
 
 void Tutor::ShowTutorProperties() {

@@ -8,6 +8,7 @@
 // on the second page Go first moves them in.
 #pragma once
 
+#include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Common/Lab/Parametric/ParametricTutor.h"
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/Session.h"
@@ -20,25 +21,15 @@ const Lab::InstabilityChartsSpec& TutorChartsSpec();
 // The three intervals at the depth m (percent), without friction for quality 0.
 std::vector<Lab::ChartSegment> TutorChartRow(double depthPercent, double quality);
 
-class Tutor : public Lab::Physics, public Lab::ParametricTutor {
+class Tutor : public Lab::ParametricTutor {
 public:
     Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M.ViewMotion(); }
-    Core::ViewTiming Timing() const override { return M.Timing(); }
     void SetTutorTimeStep() override;
-    int TimerInterval(bool) const override { return Model::TimerInterval(S.Options.SpeedValue); }
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override;
     void LoadPage(const Lab::TutorPage& page) override;
-    void RestartMotion() override;
-    void RestoreSystState() override { M.Resume(); }
-    Lab::DeviceState DeviceNow() const override;
-    Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
     std::string TurningText(double degrees) const override;
-    bool PastBreakOnFrame() const override { return M.PastBreak(); }
     Core::BoxText BrokenWarning() const override;
     bool BeforeGo() override;
     void Redrawn() override;
@@ -49,6 +40,7 @@ private:
 
     Session& S;
     Model& M;
+    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Gorvel

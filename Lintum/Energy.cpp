@@ -49,7 +49,10 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
-    : ParametricModelView(windows, EnergySpec(), session, model) {
+    : EnergyView(windows, EnergySpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model) {
     LayOutEnergyPlots();
 }
 
@@ -121,11 +124,10 @@ void Energy::RestartEnergyCurves() {
     ShowTurningAngles(true);
 }
 
-// A skip that breaks goes back to the last period start within it.
-bool Energy::SkipOnePeriod() {
-    if (ParametricModelView::SkipOnePeriod()) return true;
-    M.Resume();
-    return false;
+void Energy::EndSkip() {
+    EnergyView::EndSkip();
+    Rotor.ClearTurning();
+    ShowTurningAngles(true);
 }
 
 void Energy::OpeningExamples() {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Common/Lab/Energy/EnergyView.h"
-#include "Common/Lab/Parametric/ParametricView.h"
+#include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/LINTUMO1.h"
 #include "Lintum/Session.h"
@@ -15,7 +15,7 @@ namespace Lintum {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::ParametricModelView<Lab::EnergyView, Model, Session, &WarnBroken> {
+class Energy : public Lab::EnergyView {
 public:
     Energy(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -25,8 +25,10 @@ public:
 protected:
     void Load() override;
     void SetSystTimeStep() override;
-    void RestartMotion() override { M.Restart(); }
-    bool SkipOnePeriod() override;
+    std::string TurningText(double degrees) const override { return Lab::ParametricTurningText(degrees); }
+    void ShowCounters() override { SetTexts(Rotor.CounterTexts()); }
+    Core::BoxText BrokenWarning() const override { return WarnBroken(); }
+    void EndSkip() override;
     void ShowSystProperties() override;
     void OpeningExamples() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
@@ -44,6 +46,10 @@ private:
     double WeightsVelocityPx();
 
     Lab::Trace WeightsVelocity;
+
+    Session& S;
+    Model& M;
+    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Lintum

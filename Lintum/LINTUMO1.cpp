@@ -10,50 +10,18 @@ namespace Lintum {
 
 using Core::Rgb;
 
-const Core::ColorScheme Model::Scheme = {
-    .Dark = {.DialBackColor = Rgb(0, 0, 0),
-             .RotorColor = Rgb(255, 255, 255),
-             .SpringColor = Rgb(192, 192, 192),
-             .RotorFillColor1 = Rgb(255, 255, 0),
-             .RotorFillColor2 = Rgb(0, 255, 255),
-             .HubColor = Rgb(0, 255, 0),
-             .MajorTickColor = Rgb(255, 255, 0),
-             .MinorTickColor = Rgb(0, 255, 255),
-             .InitMarkColor = Rgb(255, 0, 0),
-             .PlotBackColor = Rgb(0, 0, 15),
-             .AngleColor = Rgb(255, 255, 255),
-             .VelocityColor = Rgb(255, 255, 0),
-             .CursorColor = Rgb(255, 0, 0),
-             .PhaseColor = Rgb(255, 255, 0),
-             .AxisColor = Rgb(140, 140, 140),
-             .GridColor = Rgb(140, 140, 140),
-             .PotentialColor = Rgb(255, 255, 255),
-             .KineticColor = Rgb(192, 192, 192),
-             .TotalEnergyColor = Rgb(0, 255, 255),
-             .PoincareColor = Rgb(255, 255, 255),
-             .PoincareTrajectoryColor = Rgb(0, 255, 255)},
-    .White = {.DialBackColor = Rgb(255, 255, 255),
-              .RotorColor = Rgb(0, 0, 0),
-              .SpringColor = Rgb(128, 128, 128),
-              .RotorFillColor1 = Rgb(128, 0, 0),
-              .RotorFillColor2 = Rgb(0, 0, 128),
-              .HubColor = Rgb(0, 0, 128),
-              .MajorTickColor = Rgb(0, 0, 128),
-              .MinorTickColor = Rgb(128, 0, 0),
-              .InitMarkColor = Rgb(255, 0, 0),
-              .PlotBackColor = Rgb(255, 255, 255),
-              .AngleColor = Rgb(0, 0, 0),
-              .VelocityColor = Rgb(0, 0, 128),
-              .CursorColor = Rgb(255, 0, 0),
-              .PhaseColor = Rgb(0, 0, 0),
-              .AxisColor = Rgb(128, 128, 128),
-              .GridColor = Rgb(140, 140, 140),
-              .PotentialColor = Rgb(0, 0, 0),
-              .KineticColor = Rgb(128, 128, 0),
-              .TotalEnergyColor = Rgb(255, 0, 255),
-              .PoincareColor = Rgb(0, 0, 0),
-              .PoincareTrajectoryColor = Rgb(255, 0, 0)},
-};
+const Core::ColorScheme Model::Scheme = [] {
+    Core::ColorScheme scheme = Core::SuiteScheme();
+    scheme.Dark.PhaseColor = Rgb(255, 255, 0);
+    scheme.White.GridColor = Rgb(140, 140, 140);
+    scheme.White.TotalEnergyColor = Rgb(255, 0, 255);
+    // The Poincaré sections and the trajectory through them.
+    scheme.Dark.PoincareColor = Rgb(255, 255, 255);
+    scheme.Dark.PoincareTrajectoryColor = Rgb(0, 255, 255);
+    scheme.White.PoincareColor = Rgb(0, 0, 0);
+    scheme.White.PoincareTrajectoryColor = Rgb(255, 0, 0);
+    return scheme;
+}();
 
 void Model::InitDefaults(const Session& s) {
     Apply(s);

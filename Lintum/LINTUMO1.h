@@ -69,6 +69,8 @@ struct Constants {
 
 class Model : private Core::MotionState {
 public:
+    using SessionType = Session;
+
     // The model at the session's values, with the views' default timing.
     void InitDefaults(const Session& s);
     // The constants from the session's texts, and the motion back at its initial conditions.

@@ -38,7 +38,12 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
-    : ParametricModelView(windows, PhaseSpec(), session, model) {
+    : PhaseView(windows, PhaseSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model, {.Repeats = &Phase::Repeats, .ResumesOnBrokenSkip = true}) {
+    // A restart clears the section shown; a skip that breaks shows the one it went back to.
+    Rotor.Tell({.Restarted = [this] { ClearSection(); }, .SkipBroke = [this] { ShowSection("##0.0", "#0.0#"); }});
     LayOutPhasePlots();
 }
 
@@ -63,14 +68,6 @@ void Phase::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
                      .SubframesPerFrame = 3 * SubframesPerSixth,
                      .StepsPerSubframe = PeriodsShown() * 2 * (9 - 4 * S.Options.SpeedValue)});
-}
-
-// The steady test compares the period's end with the checkpoint of its start, before the model replaces it.
-bool Phase::EndFrame() {
-    const double startAngle = M.Motion().SavedAngle, startVelocity = M.Motion().SavedAngVelocity;
-    if (!M.EndFrame()) return false;
-    if (Repeats(M.Motion().Angle, M.Motion().AngVelocity, startAngle, startVelocity)) M.MarkSteady();
-    return true;
 }
 
 void Phase::PeriodEnded() {
@@ -137,24 +134,10 @@ void Phase::RestartPhaseCurves() {
     ShowTurningAngles(true);
 }
 
-void Phase::RestartMotion() {
-    M.Restart();
-    ClearSection();
-}
-
-bool Phase::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    if (M.PastBreak()) {
-        M.Resume();
-        ShowSection("##0.0", "#0.0#");
-        return false;
-    }
-    M.SavePeriodStart();
-    return true;
-}
-
 void Phase::EndSkip() {
-    ParametricModelView::EndSkip();
+    PhaseView::EndSkip();
+    Rotor.ClearTurning();
+    ShowTurningAngles(true);
     if (S.Options.ShowPoincare) ShowSection("##0.0#", "#0.0##");
 }
 

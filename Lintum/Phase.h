@@ -5,7 +5,7 @@
 // repeats after a period, up to its sign, enables the spectrum.
 #pragma once
 
-#include "Common/Lab/Parametric/ParametricView.h"
+#include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Common/Lab/Phase/PhaseView.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/LINTUMO1.h"
@@ -15,7 +15,7 @@ namespace Lintum {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::ParametricModelView<Lab::PhaseView, Model, Session, &WarnBroken> {
+class Phase : public Lab::PhaseView {
 public:
     Phase(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -29,9 +29,9 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    bool EndFrame() override;
-    void RestartMotion() override;
-    bool SkipOnePeriod() override;
+    std::string TurningText(double degrees) const override { return Lab::ParametricTurningText(degrees); }
+    void ShowCounters() override { SetTexts(Rotor.CounterTexts()); }
+    Core::BoxText BrokenWarning() const override { return WarnBroken(); }
     void EndSkip() override;
     void ShowSystProperties() override;
     void OpeningExamples() override;
@@ -56,6 +56,10 @@ private:
     void ClearSection();
 
     Lab::Trace WeightsPosition, WeightsVelocity;
+
+    Session& S;
+    Model& M;
+    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Lintum

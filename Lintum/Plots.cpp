@@ -58,7 +58,10 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
-    : ParametricModelView(windows, PlotsSpec(), session, model) {}
+    : PlotsView(windows, PlotsSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model) {}
 
 int Plots::FirstTimeScale(const Model& m) {
     if (m.ExcitationFrequency() >= 1) return 12;
@@ -84,8 +87,10 @@ void Plots::SetSystTimeStep() {
                      .StepsPerSubframe = PeriodsShown() * 4 * (9 - 4 * S.Options.SpeedValue)});
 }
 
-void Plots::RestartMotion() {
-    M.Restart();
+void Plots::EndSkip() {
+    PlotsView::EndSkip();
+    Rotor.ClearTurning();
+    ShowTurningAngles(true);
 }
 
 void Plots::OpeningExamples() {

@@ -5,7 +5,7 @@
 // the break limit.
 #pragma once
 
-#include "Common/Lab/Parametric/ParametricView.h"
+#include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/LINTUMO1.h"
@@ -15,7 +15,7 @@ namespace Lintum {
 
 const Lab::PlotsSpec& PlotsSpec();
 
-class Plots : public Lab::ParametricModelView<Lab::PlotsView, Model, Session, &WarnBroken> {
+class Plots : public Lab::PlotsView {
 public:
     Plots(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -25,7 +25,10 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    void RestartMotion() override;
+    std::string TurningText(double degrees) const override { return Lab::ParametricTurningText(degrees); }
+    void ShowCounters() override { SetTexts(Rotor.CounterTexts()); }
+    Core::BoxText BrokenWarning() const override { return WarnBroken(); }
+    void EndSkip() override;
     void ShowSystProperties() override;
     void OpeningExamples() override;
     void Load() override;
@@ -40,6 +43,10 @@ private:
     double WeightsVelocityPx();
 
     Lab::Trace WeightsPosition, WeightsVelocity;
+
+    Session& S;
+    Model& M;
+    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Lintum

@@ -111,11 +111,17 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
-    : ParametricSpectrView(windows, SpectrSpec(), session, model) {}
+    : SpectrView(windows, SpectrSpec(), Live)
+    , S(session)
+    , M(model)
+    , Live(session, model, true) {
+    if (QPushButton* input = Button("Command_Change")) input->hide();
+}
 
 void Spectr::Activate() {
     // Found and analysed before the view restarts on it, so the rotor glides to the cycle's start.
     Analysed = FindSpectrCycle(S, M);
+    Live.From(Analysed.StartAngle, Analysed.StartVelocity);
     SpectrView::Activate();
     SetSystTimeStep();
     ShowSystProperties();
@@ -139,18 +145,14 @@ void Spectr::SetSystTimeStep() {
 }
 
 void Spectr::StartLive() {
-    M.StartReplay(Analysed.StartAngle, Analysed.StartVelocity);
-}
-
-void Spectr::RestoreSystState() {
-    // The other views go on from the start of the analysed cycle.
-    StartLive();
-    M.SavePeriodStart();
+    Live.RestartMotion();
 }
 
 void Spectr::ShowSystProperties() {
-    ShowCycleProperties(" " + S.QualityText, " " + Core::Format(M.ExcitationPeriod(), "0.0###"),
-                        " " + Core::Format(100 * M.Depth(), "#0.0##"), Analysed.StartAngle, Analysed.StartVelocity);
+    SetTexts(Lab::ParametricCycleTexts(S.FrictionOn, " " + S.QualityText,
+                                       " " + Core::Format(M.ExcitationPeriod(), "0.0###"),
+                                       " " + Core::Format(100 * M.Depth(), "#0.0##"), Analysed.StartAngle,
+                                       Analysed.StartVelocity, M.ExcitationFrequency()));
 }
 
 std::string Spectr::AmplitudeText(int line) const {
@@ -181,7 +183,7 @@ void Spectr::ApplyExample(int index) {
     M.LookAheadCapped(4);
     M.MarkSteady();
     Erase();
-    Motion().GlideStartAngle = float(Motion().Angle);
+    Live.Motion().GlideStartAngle = float(Live.Motion().Angle);
     Activate();
 }
 

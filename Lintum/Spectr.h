@@ -27,7 +27,8 @@ SpectrCycle FindSpectrCycle(Session& s, Model& m);
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::ParametricSpectrView<Model, Session> {
+// It changes no parameters (its examples and the other windows do), and its live motion replays the analysed cycle.
+class Spectr : public Lab::SpectrView {
 public:
     Spectr(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -35,7 +36,8 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    void RestoreSystState() override;
+    std::string TurningText(double) const override { return {}; }
+    std::pair<double, double> LiveValues() const override { return Live.Values(); }
     void ShowSystProperties() override;
     void Activate() override;
     Lab::SpectrSeries Analyse() override;
@@ -45,6 +47,9 @@ protected:
     void ApplyExample(int index) override;
 
 private:
+    Session& S;
+    Model& M;
+    Lab::ParametricReplay<Model> Live; // the base keeps a reference and asks nothing of it while it is built
     SpectrCycle Analysed;
 };
 

@@ -20,7 +20,6 @@ std::string First9(const std::string& text) {
 } // namespace
 
 const Lab::SystSpec& SystSpec() {
-    using Lab::SystCommand;
     using Lab::SystMenu;
     static const Lab::SystSpec spec{
         .Caption = "Parametric Sinusoidal Excitation",
@@ -74,29 +73,17 @@ const Lab::SystSpec& SystSpec() {
                      {"Mnu_Energy", "&Energy Transformations", "Energy"},
                      {"Mnu_Sep_Spectr"},
                      {"Mnu_Spectr", "&Spectrum of Oscillations", "Spectr"}},
-        .HelpMenu = {{"Mnu_General", "&General Insructions", &Lab::HelpTexts::GeneralInstructions},
-                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                     {"Mnu_Scr_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
-                     {"Mnu_Change_Prop", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
-                     {"Mnu_Choose_Options", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
-                     {"Mnu_Sep1"},
-                     {"Mnu_Help_Ph", "&Help on Physics"},
-                     {"Mnu_Sep2"},
-                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
-        .Context = {{SystCommand::StartPause, "Start / Pause"},
-                    {SystCommand::Step, "Step"},
-                    {SystCommand::Restart, "Restart"},
-                    {SystCommand::Separator},
-                    {SystCommand::Explain, "Explain"},
-                    {SystCommand::Input, "Input"},
-                    {SystCommand::Options, "Options"},
-                    {SystCommand::Exit, "Exit"}},
+        .HelpMenu = Lab::StandardHelpMenu({.General = "&General Insructions", .Names = Lab::HelpNames::Long}),
+        .Context = Lab::StandardContextMenu({.Erase = false}),
     };
     return spec;
 }
 
 Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
-    : ParametricModelView(windows, SystSpec(), session, model) {}
+    : SystView(windows, SystSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model, {.NotesRestingStartOnReturn = true}) {}
 
 void Syst::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = FramesPerPeriod,
@@ -109,14 +96,10 @@ void Syst::OpeningExamples() {
     M.ForgetSteady();
 }
 
-void Syst::RestartMotion() {
-    M.Restart();
-}
-
-// At time 0 a start from rest shows the initial angle as a turning angle, as after a restart.
-void Syst::ResumeMotion() {
-    ParametricModelView::ResumeMotion();
-    if (M.Motion().PeriodCount == 0) M.NoteRestingStart();
+void Syst::EndSkip() {
+    SystView::EndSkip();
+    Rotor.ClearTurning();
+    ShowTurningAngles(true);
 }
 
 void Syst::ShowSystProperties() {

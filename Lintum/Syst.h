@@ -4,7 +4,7 @@
 // once, and stops at the break limit.
 #pragma once
 
-#include "Common/Lab/Parametric/ParametricView.h"
+#include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Common/Lab/View/SystView.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/LINTUMO1.h"
@@ -14,19 +14,24 @@ namespace Lintum {
 
 const Lab::SystSpec& SystSpec();
 
-class Syst : public Lab::ParametricModelView<Lab::SystView, Model, Session, &WarnBroken> {
+class Syst : public Lab::SystView {
 public:
     Syst(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
     void SetSystTimeStep() override;
-    void RestartMotion() override;
-    void ResumeMotion() override;
+    std::string TurningText(double degrees) const override { return Lab::ParametricTurningText(degrees); }
+    void ShowCounters() override { SetTexts(Rotor.CounterTexts()); }
+    Core::BoxText BrokenWarning() const override { return WarnBroken(); }
+    void EndSkip() override;
     void ShowSystProperties() override;
     // The examples window starts from automatic scales and looks for a steady motion anew.
     void OpeningExamples() override;
 
 private:
+    Session& S;
+    Model& M;
+    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Lintum

@@ -287,13 +287,8 @@ const Lab::TutorSpec& TutorSpec() {
                      {"Mnu_Energy", "&Energy Transformations", "Energy"},
                      {"Mnu_Sep0"},
                      {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}},
-        .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                     {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::TutorControls},
-                     {"Mnu_Sep1"},
-                     {"Mnu_Help_Ph", "&Help on Physics"},
-                     {"Mnu_Sep2"},
-                     {"Mnu_About", "A&bout...", &Lab::HelpTexts::About}},
+        .HelpMenu = Lab::StandardHelpMenu(
+            {.Controls = &Lab::HelpTexts::TutorControls, .Changing = false, .About = "A&bout..."}),
         .ContextBack = "<-- Previous item",
     };
     return spec;
@@ -302,9 +297,10 @@ const Lab::TutorSpec& TutorSpec() {
 Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
     : ParametricTutor(windows, TutorSpec(), session.TutorSection,
                       {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField}, session.Colors,
-                      session.Options, *this)
+                      session.Options, Rotor)
     , S(session)
-    , M(model) {
+    , M(model)
+    , Rotor(session, model) {
     // The speed returns to its default when the tutorial first opens.
     S.Options.SpeedValue = -2;
 }
@@ -329,20 +325,6 @@ void Tutor::LoadPage(const Lab::TutorPage& page) {
     S.InitAngleText = Text(p.Angle);
     S.InitVelocityText = Text(p.Velocity);
     ApplySettings(S, M);
-}
-
-void Tutor::RestartMotion() {
-    M.Restart();
-}
-
-Lab::DeviceState Tutor::DeviceNow() const {
-    return {.Angle = M.Motion().Angle, .WeightsPos = M.WeightsPos()};
-}
-
-Lab::DialMarks Tutor::Marks() const {
-    Lab::DialMarks marks;
-    if (M.InitAngle() != 0) marks.Marks.push_back({M.InitAngle(), S.Colors.InitMarkColor});
-    return marks;
 }
 
 void Tutor::ShowTutorProperties() {

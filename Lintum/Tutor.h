@@ -7,6 +7,7 @@
 // regime; showing the tutorial sets automatic scales for them.
 #pragma once
 
+#include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Common/Lab/Parametric/ParametricTutor.h"
 #include "Lintum/LINTUMO1.h"
 #include "Lintum/Session.h"
@@ -19,25 +20,15 @@ const Lab::InstabilityChartsSpec& TutorChartsSpec();
 // The two zones at the depth m (percent), without friction for quality 0.
 std::vector<Lab::ChartSegment> TutorChartRow(double depthPercent, double quality);
 
-class Tutor : public Lab::Physics, public Lab::ParametricTutor {
+class Tutor : public Lab::ParametricTutor {
 public:
     Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M.ViewMotion(); }
-    Core::ViewTiming Timing() const override { return M.Timing(); }
     void SetTutorTimeStep() override;
-    int TimerInterval(bool) const override { return Model::TimerInterval(S.Options.SpeedValue); }
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
     void LoadPage(const Lab::TutorPage& page) override;
-    void RestartMotion() override;
-    void RestoreSystState() override { M.Resume(); }
-    Lab::DeviceState DeviceNow() const override;
-    Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
     std::string TurningText(double degrees) const override;
-    bool PastBreakOnFrame() const override { return M.PastBreak(); }
     Core::BoxText BrokenWarning() const override;
     void Redrawn() override;
     void Activated() override;
@@ -45,6 +36,7 @@ protected:
 private:
     Session& S;
     Model& M;
+    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Lintum

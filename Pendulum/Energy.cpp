@@ -48,7 +48,6 @@ const std::array<PlotExample, Energy::ExampleCount> Examples{{
 }};
 
 Lab::SystSpec EnergyWindow() {
-    using Lab::SystCommand;
     using Lab::SystMenu;
     // The window of the time plots, with the four energy pictures in place of the charts.
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
@@ -90,17 +89,8 @@ Lab::SystSpec EnergyWindow() {
                      {"Mnu_Sep"},
                      {"Mnu_Portrait", "&Phase Portrait and T(E)", "Portrait"},
                      {"Mnu_Spectrum", "Spectrum of &Oscillations", "Spectr"}};
-    for (Lab::HelpItem& item : view.HelpMenu)
-        if (item.Box == &Lab::HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
-    view.Context = {{SystCommand::StartPause, "Start / Pause"},
-                    {SystCommand::Step, "Step"},
-                    {SystCommand::Erase, "Erase"},
-                    {SystCommand::Restart, "Restart"},
-                    {SystCommand::Separator},
-                    {SystCommand::Explain, "Explain"},
-                    {SystCommand::Input, "Input"},
-                    {SystCommand::Options, "Options"},
-                    {SystCommand::Exit, "Exit"}};
+    Lab::SetHelpCaption(view.HelpMenu, &Lab::HelpTexts::ChangingProperties, Lab::ChangingProrerties);
+    view.Context = Lab::StandardContextMenu();
     return view;
 }
 

@@ -9,48 +9,20 @@ namespace Pendulum {
 
 using Core::Rgb;
 
-const Core::ColorScheme Model::Scheme = {
-    .Dark = {.DialBackColor = Rgb(0, 0, 0),
-             .RotorColor = Rgb(255, 255, 255),
-             .SpringColor = Rgb(192, 192, 192),
-             .RotorFillColor1 = Rgb(255, 255, 0),
-             .HubColor = Rgb(0, 255, 0),
-             .MajorTickColor = Rgb(255, 255, 0),
-             .MinorTickColor = Rgb(0, 255, 255),
-             .InitMarkColor = Rgb(255, 0, 0),
-             .PlotBackColor = Rgb(0, 0, 15),
-             .AngleColor = Rgb(255, 255, 255),
-             .VelocityColor = Rgb(255, 255, 0),
-             .CursorColor = Rgb(255, 0, 0),
-             .PhaseColor = Rgb(0, 255, 255),
-             .AxisColor = Rgb(140, 140, 140),
-             .GridColor = Rgb(160, 160, 160),
-             .PotentialColor = Rgb(255, 255, 255),
-             .KineticColor = Rgb(128, 160, 128),
-             .TotalEnergyColor = Rgb(0, 255, 255),
-             .PortraitKineticColor = Rgb(0, 128, 0),
-             .PeriodLineColor = Rgb(120, 120, 120)},
-    .White = {.DialBackColor = Rgb(255, 255, 255),
-              .RotorColor = Rgb(0, 0, 0),
-              .SpringColor = Rgb(128, 128, 128),
-              .RotorFillColor1 = Rgb(128, 0, 0),
-              .HubColor = Rgb(0, 0, 128),
-              .MajorTickColor = Rgb(0, 0, 128),
-              .MinorTickColor = Rgb(128, 0, 0),
-              .InitMarkColor = Rgb(255, 0, 0),
-              .PlotBackColor = Rgb(255, 255, 255),
-              .AngleColor = Rgb(0, 0, 0),
-              .VelocityColor = Rgb(0, 0, 128),
-              .CursorColor = Rgb(255, 0, 0),
-              .PhaseColor = Rgb(0, 0, 0),
-              .AxisColor = Rgb(128, 128, 128),
-              .GridColor = Rgb(160, 160, 160),
-              .PotentialColor = Rgb(0, 0, 0),
-              .KineticColor = Rgb(128, 128, 0),
-              .TotalEnergyColor = Rgb(0, 128, 128),
-              .PortraitKineticColor = Rgb(0, 128, 128),
-              .PeriodLineColor = Core::DesktopColor},
-};
+const Core::ColorScheme Model::Scheme = [] {
+    Core::ColorScheme scheme = Core::SuiteScheme();
+    // A pendulum has one bob, so no second weight to fill.
+    scheme.Dark.RotorFillColor2 = 0;
+    scheme.White.RotorFillColor2 = 0;
+    scheme.Dark.GridColor = Rgb(160, 160, 160);
+    scheme.Dark.KineticColor = Rgb(128, 160, 128);
+    // The phase portrait's kinetic energy and its period line.
+    scheme.Dark.PortraitKineticColor = Rgb(0, 128, 0);
+    scheme.Dark.PeriodLineColor = Rgb(120, 120, 120);
+    scheme.White.PortraitKineticColor = Rgb(0, 128, 128);
+    scheme.White.PeriodLineColor = Core::DesktopColor;
+    return scheme;
+}();
 
 void Model::InitDefaults() {
     DecimalComma = Core::DecimalComma();

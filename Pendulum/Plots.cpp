@@ -69,7 +69,6 @@ void FitPendulumMaxima(Model& m) {
 }
 
 const Lab::PlotsSpec& PlotsSpec() {
-    using Lab::SystCommand;
     using Lab::SystMenu;
     static const Lab::PlotsSpec spec{
         .View =
@@ -131,24 +130,8 @@ const Lab::PlotsSpec& PlotsSpec() {
                              {"Mnu_Portrait", "&Phase Portrait", "Portrait"},
                              {"Mnu_Spectrum", "Spectrum of &Oscillations", "Spectr"}},
                 .ManualCaption = "&Manual",
-                .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                             {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                             {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
-                             {"Mnu_Properties", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
-                             {"Mnu_Choosing", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
-                             {"Mnu_Sep1"},
-                             {"Mnu_Help_Ph", "&Help on Physics"},
-                             {"Mnu_Sep2"},
-                             {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
-                .Context = {{SystCommand::StartPause, "Start / Pause"},
-                            {SystCommand::Step, "Step"},
-                            {SystCommand::Erase, "Erase"},
-                            {SystCommand::Restart, "Restart"},
-                            {SystCommand::Separator},
-                            {SystCommand::Explain, "Explain"},
-                            {SystCommand::Input, "Input"},
-                            {SystCommand::Options, "Options"},
-                            {SystCommand::Exit, "Exit"}},
+                .HelpMenu = Lab::StandardHelpMenu(),
+                .Context = Lab::StandardContextMenu(),
             },
         .ChartsCaption = "    Angular Deflection and Angular Velocity",
         .TimeScale = {.DigitWarning = nullptr},

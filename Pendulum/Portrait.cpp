@@ -9,6 +9,7 @@
 #include "Common/Lab/Help/ShowHelp.h"
 #include "Common/Lab/Phase/PhasePlane.h"
 #include "Common/Lab/Plots/StripChart.h"
+#include "Common/Lab/View/ViewMenus.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Controls.h"
@@ -16,6 +17,7 @@
 #include "Common/Toolkit/Menus.h"
 #include "Common/Toolkit/Picture.h"
 #include "Common/Toolkit/Program.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -324,20 +326,14 @@ void Portrait::BuildMenus() {
     Toolkit::AddCommand(bar, "Mnu_Explanation", "E&xplanation",
                         [this] { Lab::ShowExplanation(this, Set.Shared().Explain(Lab::ViewKind::Portrait)); });
     Toolkit::AddCommand(bar, "Mnu_Manual", "&Manual", [this, &help] { Lab::OfferManual(this, help); });
-    QMenu* menu = Toolkit::AddMenu(bar, "Mnu_Help", "&Help");
-    const struct {
-        const char* Name;
-        const char* Caption;
-        Core::BoxText Lab::HelpTexts::*Box;
-    } items[] = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                 {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                 {"Mnu_Controls", "&On-Screen Controls", &Lab::HelpTexts::PortraitControls},
-                 {"Mnu_Choosing", "&Choosing Options", &Lab::HelpTexts::ChoosingOptions}};
-    for (const auto& item : items)
-        Toolkit::AddItem(menu, item.Name, item.Caption,
-                         [this, &help, box = item.Box] { Lab::ShowHelp(this, help.*box); });
-    Toolkit::AddItem(menu, "Mnu_Help_Ph", "&Help on Physics", [this, &help] { Lab::OfferManual(this, help); });
-    Toolkit::AddItem(menu, "Mnu_About", "&About", [this, &help] { Lab::ShowAbout(this, help); });
+    Lab::AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Help", "&Help"),
+                      {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
+                       {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
+                       {"Mnu_Controls", "&On-Screen Controls", &Lab::HelpTexts::PortraitControls},
+                       {"Mnu_Choosing", "&Choosing Options", &Lab::HelpTexts::ChoosingOptions},
+                       {"Mnu_Help_Ph", "&Help on Physics"},
+                       {"Mnu_About", "&About", &Lab::HelpTexts::About}},
+                      help, this);
     Toolkit::AddCommand(bar, "Mnu_Quit", "&Quit", [] { Toolkit::EndProgram(); });
     setMenuBar(bar);
 }
@@ -356,12 +352,12 @@ void Portrait::BuildContextMenu(QWidget* client) {
     Toolkit::AddItem(Mnu_Context, "Mnu_Exit", "Exit", [this] { Leave("Title"); });
     for (const char* name : {"Frame_Well", "Frame_Plots", "Frame_Osc", "Panel3D1", "List_Data", "Label_Legend",
                              "Pic_Osc1", "Pic_Well", "Pic_Phase", "Pic_Plots", "Pic_Pointer"})
-        if (auto* owner = client->findChild<QWidget*>(name)) Toolkit::OnContextMenu(owner, Mnu_Context);
+        if (auto* owner = Toolkit::Named<QWidget>(*client, name, "control")) Toolkit::OnContextMenu(owner, Mnu_Context);
     Toolkit::OnContextMenu(client, Mnu_Context);
 }
 
 QAction* Portrait::Action(const char* name) const {
-    return findChild<QAction*>(name);
+    return Toolkit::Named<QAction>(*this, name, "menu item");
 }
 
 QColor Portrait::Slot(Core::Color Core::Palette::*slot) const {

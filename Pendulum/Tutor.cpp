@@ -2,6 +2,7 @@
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
+#include "Common/Toolkit/Wiring.h"
 #include "Pendulum/HLP_PDL.h"
 
 #include <array>
@@ -167,13 +168,7 @@ const Lab::TutorSpec& TutorSpec() {
                      {"Mnu_Portrait", "&Phase Portrait and T(E)", "Portrait"},
                      {"Mnu_Spectrum", "Spectrum of &Oscillations", "Spectr"}},
         .ViewMenuShowsContents = false,
-        .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                     {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::TutorControls},
-                     {"Mnu_Sep1"},
-                     {"Mnu_Help_Ph", "&Help on Physics"},
-                     {"Mnu_Sep2"},
-                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+        .HelpMenu = Lab::StandardHelpMenu({.Controls = &Lab::HelpTexts::TutorControls, .Changing = false}),
         .ContextGo = "Start / Stop",
         .ContextBack = "<-- Prev. item",
         .ContextSeparator = false,
@@ -187,7 +182,7 @@ Tutor::Tutor(Lab::WindowSet& windows, Model& model)
     , M(model) {
     AddFrame(PotentialWell_.Frame(), Place::Below);
     for (const char* name : {"Pic_Well", "Pic_Marker"})
-        if (auto* picture = PotentialWell_.Frame()->findChild<QWidget*>(name)) AddContextOwner(picture);
+        if (auto* picture = Toolkit::Named<QWidget>(*PotentialWell_.Frame(), name, "picture")) AddContextOwner(picture);
 }
 
 void Tutor::SetTutorTimeStep() {

@@ -85,8 +85,7 @@ Lab::SystSpec EnergyWindow() {
                        {"Mnu_Tr_Resonance", "Transient at Resonance T = &3To "},
                        {"Mnu_Tr_Seldom", "    ...    &at  T >> To"}}}};
     view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum &Transformation", "Spectr"});
-    for (Lab::HelpItem& item : view.HelpMenu)
-        if (item.Box == &Lab::HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
+    Lab::SetHelpCaption(view.HelpMenu, &Lab::HelpTexts::ChangingProperties, Lab::ChangingProrerties);
     return view;
 }
 
@@ -104,8 +103,9 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : DrivenEnergyView(windows, EnergySpec(), model) {
+Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
+    : Physics(session, model)
+    , DrivenEnergyView(windows, EnergySpec(), session, model, *this) {
     Button("Command_Change")->setText("Change");
     // The name of the quality factor opens the settings as the values do.
     QLabel* quality = Find("Label_Quality");
@@ -122,44 +122,28 @@ int Energy::TimeScaleFor(double f) {
 // A column is 1/C of a drive period in four sub-frames; a slow drive takes more steps, slowing down makes them
 // smaller.
 void Energy::SetSystTimeStep() {
-    const int s = std::min(Core::RoundToInt(6 * (4 + 3 * M.ExcitationPeriod)), 100);
+    const int s = std::min(Core::RoundToInt(6 * (4 + 3 * M.Values().ExcitationPeriod)), 100);
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = s * 2 * (3 - M.Options.SpeedValue)});
+                     .StepsPerSubframe = s * 2 * (3 - S.Options.SpeedValue)});
 }
 
 // Two columns per timer event at the faster settings.
 void Energy::Tick() {
     EnergyView::Tick();
-    if (SystRunning() && M.Options.SpeedValue > 0 && !M.Broken) EnergyView::Tick();
+    if (SystRunning() && S.Options.SpeedValue > 0 && !M.Values().Broken) EnergyView::Tick();
 }
 
 // The rod jumps in the middle and at the end of a period, between two columns: the potential and the total energy
-// jump with it at the column just drawn. A steady motion counts no period, but its sweep still ends after its periods.
+// jump with it at the column just drawn.
 bool Energy::EndFrame() {
-    const double before = M.RodAngle;
-    M.EndFrame();
-    if (M.RodAngle != before) {
-        TimePlot().Jump(Rod, M.RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor));
+    const double before = M.Values().RodAngle;
+    const bool period = M.EndFrame();
+    if (M.Values().RodAngle != before) {
+        TimePlot().Jump(Rod, M.Values().RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor));
         DrawEnergyJump();
     }
-    return M.FrameCount == 0;
-}
-
-// The checkpoint is taken at the start of a drive period, where the rod has just jumped to +.
-void Energy::RestoreSystState() {
-    M.RestorePeriodStart();
-    M.RodAngle = M.RodAmplitude;
-    M.FrameCount = 0;
-}
-
-bool Energy::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return std::fabs(M.Angle) <= BreakLimit;
-}
-
-Lab::DialMarks Energy::Marks() const {
-    return RodMarks(M);
+    return period;
 }
 
 Core::BoxText Energy::BrokenWarning() const {
@@ -172,55 +156,56 @@ bool Energy::MayLeaveFor(const char* target) {
 
 // --- Scales and energies ---
 
-Lab::EnergyScales Energy::ScalesFor(Model& M, int periods) {
-    const double k = M.StiffnessCoef, f = M.ExcitationFrequency;
+Lab::EnergyScales Energy::ScalesFor(const Session& S, Model& M, int periods) {
+    const double k = M.Values().StiffnessCoef, f = M.Values().ExcitationFrequency;
     const double floor = FloorDeg * Core::RadPerDeg;
     const std::initializer_list<Lab::MagnitudeBand> none{};
-    if (!M.Options.AutoScale) {
+    if (!S.Options.AutoScale) {
         // The custom velocity is in natural units: v T/T0 in the drive's, and the energy scale holds its square.
-        const double a = std::max(double(M.Options.CustomMaxAngle), LeastCustom);
-        const double v = std::max(double(M.Options.CustomMaxAngVelocity), LeastCustom) / f;
-        M.RunMaxAngleDeg = float(a * Core::DegPerRad);
-        return {.Angle = Lab::Axis(a, M.RunMaxAngleDeg, {{1, "0.0"}, {10, "#.0"}}, "###"),
+        const double a = std::max(double(S.Options.CustomMaxAngle), LeastCustom);
+        const double v = std::max(double(S.Options.CustomMaxAngVelocity), LeastCustom) / f;
+        return {.Angle = Lab::Axis(a, float(a * Core::DegPerRad), {{1, "0.0"}, {10, "#.0"}}, "###"),
                 .Velocity = v,
                 .Energy = std::max(v * v, k * a * a)};
     }
-    if (M.StartSteady) {
-        const double a = Lab::Floored(M.SteadyAmplitude, floor);
-        return {.Angle = Lab::Axis(a, M.SteadyAmplitudeDeg, none, "###"),
-                .Velocity = Lab::Floored(M.SteadyVelAmplitude, floor),
-                .Energy = Lab::Floored(M.SteadyMaxEnergy, k * floor * floor)};
+    if (M.Values().StartSteady) {
+        const double a = Lab::Floored(M.Values().SteadyAmplitude, floor);
+        return {.Angle = Lab::Axis(a, M.Values().SteadyAmplitudeDeg, none, "###"),
+                .Velocity = Lab::Floored(M.Values().SteadyVelAmplitude, floor),
+                .Energy = Lab::Floored(M.Values().SteadyMaxEnergy, k * floor * floor)};
     }
-    M.PrecomputeMaxima(periods);
-    if (M.RunMaxAngle > float(BreakLimit))
-        return {.Angle = Lab::Axis(Lab::Floored(M.BreakAngle, floor), std::fabs(M.BreakAngleDeg), none, "###"),
-                .Velocity = Lab::Floored(M.BreakVelocity, floor),
-                .Energy = Lab::Floored(M.BreakEnergy, k * floor * floor)};
+    M.LookAhead(periods);
+    if (M.Ahead().Angle > float(BreakLimit))
+        return {.Angle = Lab::Axis(Lab::Floored(M.Values().BreakAngle, floor), std::fabs(M.Values().BreakAngleDeg),
+                                   none, "###"),
+                .Velocity = Lab::Floored(M.Values().BreakVelocity, floor),
+                .Energy = Lab::Floored(M.Values().BreakEnergy, k * floor * floor)};
     // A rotor at rest gives no maximum to scale by and is shown on the floor's scales; any swing, however small,
     // fills its plots.
     const auto orFloor = [](double maximum, double least) {
         const double m = std::fabs(maximum);
         return m > 0 && std::isfinite(m) ? m : least;
     };
-    if (!(M.RunMaxAngle > 0)) M.RunMaxAngleDeg = float(FloorDeg);
-    return {.Angle = Lab::Axis(orFloor(M.RunMaxAngle, floor), M.RunMaxAngleDeg, {{1, "0.0"}, {10, "#.0"}}, "###"),
-            .Velocity = orFloor(M.RunMaxAngVelocity, floor),
-            .Energy = orFloor(M.RunMaxEnergy, k * floor * floor)};
+    const float angleDeg = M.Ahead().Angle > 0 ? M.Ahead().AngleDeg : float(FloorDeg);
+    return {.Angle = Lab::Axis(orFloor(M.Ahead().Angle, floor), angleDeg, {{1, "0.0"}, {10, "#.0"}}, "###"),
+            .Velocity = orFloor(M.Ahead().AngVelocity, floor),
+            .Energy = orFloor(M.Ahead().Energy, k * floor * floor)};
 }
 
 Lab::Energies Energy::EnergiesNow() const {
-    const double twist = M.Angle - M.RodAngle;
-    return {.Potential = M.StiffnessCoef * twist * twist, .Kinetic = M.AngVelocity * M.AngVelocity};
+    const double twist = M.Motion().Angle - M.Values().RodAngle;
+    return {.Potential = M.Values().StiffnessCoef * twist * twist,
+            .Kinetic = M.Motion().AngVelocity * M.Motion().AngVelocity};
 }
 
 // The well about the rod's positive position; its twin about the negative one is drawn beside it.
 double Energy::WellPotential(double angle) const {
-    const double twist = angle - M.RodAmplitude;
-    return M.StiffnessCoef * twist * twist;
+    const double twist = angle - M.Values().RodAmplitude;
+    return M.Values().StiffnessCoef * twist * twist;
 }
 
 void Energy::DrawEnergyWell() {
-    const double k = M.StiffnessCoef, a = M.RodAmplitude;
+    const double k = M.Values().StiffnessCoef, a = M.Values().RodAmplitude;
     Well().DrawPotential([k, a](double x) { return k * (x + a) * (x + a); }, Slot(&Core::Palette::PotentialColor),
                          CurveWidth());
     EnergyView::DrawEnergyWell();
@@ -228,33 +213,33 @@ void Energy::DrawEnergyWell() {
 
 // The rod's level in the time plot, while it lies inside the angle scale.
 void Energy::DrawColumnMarks() {
-    const double y = M.RodAngle * PxPerRad();
-    if (M.RodAmplitude * PxPerRad() < TimePlot().HalfHeight())
+    const double y = M.Values().RodAngle * PxPerRad();
+    if (M.Values().RodAmplitude * PxPerRad() < TimePlot().HalfHeight())
         TimePlot().Segment(Rod, y, Slot(&Core::Palette::HubColor));
     else
         Rod.Start(y);
 }
 
 Core::Color Core::Palette::*Energy::TrajectorySlot() const {
-    return M.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor;
+    return S.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor;
 }
 
 void Energy::PeriodEnded() {
-    if (M.Options.ShowPoincare && !M.StartSteady)
-        Lab::MarkSection(Plane(), M.Poincare, true,
+    if (S.Options.ShowPoincare && !M.Values().StartSteady)
+        Lab::MarkSection(Plane(), M.Sections(), true,
                          {.Mark = Slot(&Core::Palette::PoincareColor), .Width = CurveWidth()});
 }
 
 void Energy::RestartEnergyCurves() {
     // The equilibrium positions of the rotor with the rod at either side.
     const QColor hub = Slot(&Core::Palette::HubColor);
-    Plane().Mark(-M.RodAmplitude, 0, hub, CurveWidth() + 1);
-    Plane().Mark(M.RodAmplitude, 0, hub, CurveWidth() + 1);
-    if (!M.StartSteady && M.Options.ShowHistory)
-        Lab::DrawSectionHistory(Plane(), M.Poincare,
+    Plane().Mark(-M.Values().RodAmplitude, 0, hub, CurveWidth() + 1);
+    Plane().Mark(M.Values().RodAmplitude, 0, hub, CurveWidth() + 1);
+    if (!M.Values().StartSteady && S.Options.ShowHistory)
+        Lab::DrawSectionHistory(Plane(), M.Sections(),
                                 {.Mark = Slot(&Core::Palette::PoincareColor), .Width = CurveWidth()});
     EnergyView::RestartEnergyCurves();
-    Rod.Start(M.RodAngle * PxPerRad());
+    Rod.Start(M.Values().RodAngle * PxPerRad());
 }
 
 // --- Examples ---
@@ -268,16 +253,16 @@ void Energy::ApplyExample(int index) {
     Pause();
     SetGoCaption("Go");
     EnableGo(true);
-    M.Options.AutoScale = true;
-    M.ExcitationPeriodText = Core::ParameterText(e.Period, Number);
-    M.RodAmplitudeText = Core::ParameterText(e.Amplitude, Number);
-    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    M.InitAngleText = Core::ParameterText(0, "0.0");
-    M.InitVelocityText = Core::ParameterText(0, "0.0");
-    M.FrictionOn = true;
-    M.Decompose = false;
-    M.Options.AfterFullMode = Core::AfterFull::Pause;
-    M.RecomputeModel();
+    S.Options.AutoScale = true;
+    S.ExcitationPeriodText = Core::ParameterText(e.Period, Number);
+    S.RodAmplitudeText = Core::ParameterText(e.Amplitude, Number);
+    S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    S.InitAngleText = Core::ParameterText(0, "0.0");
+    S.InitVelocityText = Core::ParameterText(0, "0.0");
+    S.FrictionOn = true;
+    S.Options.AfterFullMode = Core::AfterFull::Pause;
+    M.Apply(S);
+    M.SetDecompose(false);
     M.SetStartSteady(e.Steady);
     TimeScale().Show(e.Periods);
     SettleExample();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Common/Lab/Driven/DrivenEnergy.h"
+#include "Square/Physics.h"
 #include "Square/SQUARE1.h"
 #include "Square/Syst.h"
 
@@ -13,30 +14,27 @@ namespace Square {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::DrivenEnergyView<Model> {
+class Energy : public Physics, public Lab::DrivenEnergyView<Model, Session> {
 public:
-    Energy(Lab::WindowSet& windows, Model& model);
+    Energy(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 6;
     // The time scale after a change of the model: three periods of a fast drive, fewer of a slow one.
     static int TimeScaleFor(double excitationFrequency);
     // The scales of a sweep of `periods` drive periods from the checkpoint.
-    static Lab::EnergyScales ScalesFor(Model& model, int periods);
+    static Lab::EnergyScales ScalesFor(const Session& session, Model& model, int periods);
 
 protected:
     void SetSystTimeStep() override;
     bool EndFrame() override;
-    void RestoreSystState() override;
-    bool SkipOnePeriod() override;
-    Lab::DialMarks Marks() const override;
-    Lab::DrivenReadout Readout() const override { return Square::Readout(M); }
+    Lab::DrivenReadout Readout() const override { return Square::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override;
     bool MayLeaveFor(const char* target) override;
     void Tick() override;
-    int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
-    Lab::EnergyScales FitScales() override { return ScalesFor(M, PeriodsShown()); }
+    int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
+    Lab::EnergyScales FitScales() override { return ScalesFor(S, M, PeriodsShown()); }
     Lab::Energies EnergiesNow() const override;
     double WellPotential(double angle) const override;
     void DrawEnergyWell() override;

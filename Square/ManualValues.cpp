@@ -2,6 +2,7 @@
 #include "Common/Core/ManualRecord.h"
 #include "Common/Core/ManualRun.h"
 #include "Square/SQUARE1.h"
+#include "Square/Session.h"
 
 #include <cmath>
 #include <string>
@@ -16,12 +17,13 @@ using Core::RecordedRun;
 using Core::RecordRun;
 
 Model ModelAt(double c, double quality, bool steady = false) {
+    Session s;
+    s.InitDefaults();
     Model m;
-    m.InitDefaults();
-    m.ExcitationPeriodText = Core::ParameterText(c, "0.0###");
-    m.QualityText = Core::ParameterText(quality, "#0.0");
-    m.StartSteady = steady;
-    m.RecomputeModel();
+    m.InitDefaults(s);
+    s.ExcitationPeriodText = Core::ParameterText(c, "0.0###");
+    s.QualityText = Core::ParameterText(quality, "#0.0");
+    m.Apply(s, steady);
     m.SetStartSteady(steady);
     return m;
 }
@@ -31,7 +33,7 @@ void RecordManual(Core::ManualRecord& c) {
     // harmonic k = c of the square wave 4 phi_s / (pi k) resonates with gain Q.
     for (const auto& [period, name] :
          {std::pair{0.5, "amp05"}, {1.0, "amp1"}, {2.0, "amp2"}, {3.0, "amp3"}, {4.0, "amp4"}, {5.0, "amp5"}})
-        c.Set(name, ModelAt(period, 15).SteadyAmplitudeDeg, 1);
+        c.Set(name, ModelAt(period, 15).Values().SteadyAmplitudeDeg, 1);
     for (int k : {1, 3, 5}) c.Set("harmonic" + std::to_string(k), 4 * 25 / (Core::Pi * k) * 15, 1);
 
     // At c = 1 the steady swing would exceed the break limit: from rest the rotor reaches it.
@@ -43,10 +45,11 @@ void RecordManual(Core::ManualRecord& c) {
     std::vector<Core::ChartCurve> curves;
     const std::pair<double, Core::ChartColor> qualities[] = {{5, Red}, {15, Blue}};
     for (const auto& [quality, color] : qualities)
-        curves.push_back(
-            {Core::FunctionCurve(0.3, 6, 570,
-                                 [quality](double period) { return ModelAt(period, quality).SteadyAmplitudeDeg; }),
-             color, "Q = " + Core::FixedText(quality, 0), false, false});
+        curves.push_back({Core::FunctionCurve(0.3, 6, 570,
+                                              [quality](double period) {
+                                                  return ModelAt(period, quality).Values().SteadyAmplitudeDeg;
+                                              }),
+                          color, "Q = " + Core::FixedText(quality, 0), false, false});
     c.Figures["resonance"] = {.X = {0, 6, 1, "drive period c = T / T₀", 0},
                               .Y = {0, 500, 100, "steady amplitude (degrees)", 0},
                               .ZeroLine = false,
@@ -56,7 +59,7 @@ void RecordManual(Core::ManualRecord& c) {
     Model steady = ModelAt(3, 15, true);
     steady.PrepareGo();
     const RecordedRun run = RecordRun(steady, 2);
-    c.Set("steady3", steady.SteadyAmplitudeDeg, 1);
+    c.Set("steady3", steady.Values().SteadyAmplitudeDeg, 1);
     c.Figures["steady"] = {
         .X = {0, 6, 1, "time t / T₀", 0},
         .Y = {-200, 200, 50, "angle (degrees)", 0},

@@ -4,6 +4,7 @@
 
 #include "Common/Lab/Dialogs/OptionsDialog.h"
 #include "Square/SQUARE1.h"
+#include "Square/Session.h"
 
 namespace Square {
 
@@ -11,7 +12,7 @@ const Lab::OptionsPage& OptionsPage();
 
 class Options : public Lab::OptionsDialog {
 public:
-    Options(Model& model, QWidget* parent);
+    Options(Session& session, Model& model, QWidget* parent);
 
 private:
     std::optional<std::pair<double, double>> AutoMaxima() const override;

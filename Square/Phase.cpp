@@ -115,9 +115,10 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : DrivenPhaseView(windows, PhaseSpec(), model) {
-    TimeScale().Show(TimeScaleFor(M.ExcitationFrequency));
+Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
+    : Physics(session, model)
+    , DrivenPhaseView(windows, PhaseSpec(), session, model, *this) {
+    TimeScale().Show(TimeScaleFor(M.Values().ExcitationFrequency));
     LayOutPhasePlots();
 }
 
@@ -128,42 +129,35 @@ int Phase::TimeScaleFor(double f) {
 
 // A tick is pi/C of drive phase in four sub-frames; a slow drive takes more steps, slowing down makes them smaller.
 void Phase::SetSystTimeStep() {
-    const int s = std::min(Core::RoundToInt(0.2 * (4 + 3 * M.ExcitationPeriod)) + 3, 20);
+    const int s = std::min(Core::RoundToInt(0.2 * (4 + 3 * M.Values().ExcitationPeriod)) + 3, 20);
     M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
                      .SubframesPerFrame = 3 * SubframesPerSixth,
-                     .StepsPerSubframe = s * 4 * (3 - M.Options.SpeedValue)});
+                     .StepsPerSubframe = s * 4 * (3 - S.Options.SpeedValue)});
 }
 
 void Phase::AdvanceSubframe() {
     M.AdvanceSubframe();
-    if (M.Decompose && !M.StartSteady) M.AdvanceSteadyCompanion();
+    if (M.Values().Decompose && !M.Values().StartSteady) M.AdvanceSteadyCompanion();
 }
 
-// The rod jumps in the middle and at the end of a period, drawn across the row just drawn. A steady motion counts no
-// period, but its sweep still ends after its periods.
+// The rod jumps in the middle and at the end of a period, drawn across the row just drawn.
 bool Phase::EndFrame() {
-    const double before = M.RodAngle;
-    M.EndFrame();
-    if (M.RodAngle != before) AngleStrip().Jump(Rod, M.RodAngle * Plane().PxPerRad(), Slot(&Core::Palette::HubColor));
-    return M.FrameCount == 0;
+    const double before = M.Values().RodAngle;
+    const bool period = M.EndFrame();
+    if (M.Values().RodAngle != before)
+        AngleStrip().Jump(Rod, M.Values().RodAngle * Plane().PxPerRad(), Slot(&Core::Palette::HubColor));
+    return period;
 }
 
 // The checkpoint is taken at the start of a drive period, where the rod has just jumped to +.
 void Phase::RestoreSystState() {
-    M.RestorePeriodStart();
-    M.RodAngle = M.RodAmplitude;
+    M.BackToPeriodStart();
     M.StartSteadyCompanion();
-    M.FrameCount = 0;
 }
 
 void Phase::ResumeMotion() {
     M.Resume();
     M.StartSteadyCompanion();
-}
-
-bool Phase::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return std::fabs(M.Angle) <= BreakLimit;
 }
 
 bool Phase::MayLeaveFor(const char* target) {
@@ -175,34 +169,34 @@ bool Phase::MayLeaveFor(const char* target) {
 void Phase::RestartPhaseCurves() {
     // The equilibrium positions of the rotor with the rod at either side.
     const QColor hub = Slot(&Core::Palette::HubColor);
-    Plane().Mark(-M.RodAmplitude, 0, hub, CurveWidth() + 1);
-    Plane().Mark(M.RodAmplitude, 0, hub, CurveWidth() + 1);
+    Plane().Mark(-M.Values().RodAmplitude, 0, hub, CurveWidth() + 1);
+    Plane().Mark(M.Values().RodAmplitude, 0, hub, CurveWidth() + 1);
     SetText("Label_Pos", "");
     SetText("Label_Neg", "");
-    if (!M.StartSteady && M.Options.ShowHistory)
-        Lab::DrawSectionHistory(Plane(), M.Poincare,
+    if (!M.Values().StartSteady && S.Options.ShowHistory)
+        Lab::DrawSectionHistory(Plane(), M.Sections(),
                                 {.Mark = Slot(&Core::Palette::PoincareColor), .Width = CurveWidth()});
     PhaseView::RestartPhaseCurves();
     const double pxa = Plane().PxPerRad(), pxv = Plane().PxPerVel();
-    Rod.Start(M.RodAngle * pxa);
-    const double s = M.SteadyStartAngle, w = M.SteadyStartVelocity;
+    Rod.Start(M.Values().RodAngle * pxa);
+    const double s = M.Values().SteadyStartAngle, w = M.Values().SteadyStartVelocity;
     SteadyAngle.Start(s * pxa);
     SteadyVelocity.Start(w * pxv);
-    NaturalAngle.Start((M.Angle - s) * pxa);
-    NaturalVelocity.Start((M.AngVelocity - w) * pxv);
+    NaturalAngle.Start((M.Motion().Angle - s) * pxa);
+    NaturalVelocity.Start((M.Motion().AngVelocity - w) * pxv);
 }
 
 void Phase::DrawTrajectory() {
-    const QColor color = Slot(M.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor);
-    Plane().Segment(M.Angle, M.AngVelocity, color, CurveWidth());
+    const QColor color = Slot(S.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor);
+    Plane().Segment(M.Motion().Angle, M.Motion().AngVelocity, color, CurveWidth());
 }
 
 void Phase::DrawPhaseColumn() {
-    if (M.Decompose) {
+    if (M.Values().Decompose) {
         Lab::StripChart& strip = VelocityStrip();
-        const double px = Plane().PxPerVel(), w = M.SteadyCompanionVelocity;
+        const double px = Plane().PxPerVel(), w = M.Values().SteadyCompanionVelocity;
         strip.Segment(SteadyVelocity, w * px, Slot(&Core::Palette::SteadyColor));
-        strip.Segment(NaturalVelocity, (M.AngVelocity - w) * px, Slot(&Core::Palette::NaturalColor));
+        strip.Segment(NaturalVelocity, (M.Motion().AngVelocity - w) * px, Slot(&Core::Palette::NaturalColor));
     }
     PhaseView::DrawPhaseColumn();
 }
@@ -211,12 +205,13 @@ void Phase::DrawPhaseRow() {
     Lab::StripChart& strip = AngleStrip();
     const double px = Plane().PxPerRad();
     // The rod's level, a column of points with the jumps between them.
-    Rod.Start(M.RodAngle * px);
-    if (M.StartSteady || M.RunMaxAngle > float(M.RodAmplitude)) strip.Dot(Rod.Y, Slot(&Core::Palette::HubColor));
-    if (M.Decompose) {
-        const double s = M.SteadyCompanionAngle;
+    Rod.Start(M.Values().RodAngle * px);
+    if (M.Values().StartSteady || M.Ahead().Angle > float(M.Values().RodAmplitude))
+        strip.Dot(Rod.Y, Slot(&Core::Palette::HubColor));
+    if (M.Values().Decompose) {
+        const double s = M.Values().SteadyCompanionAngle;
         strip.Segment(SteadyAngle, s * px, Slot(&Core::Palette::SteadyColor));
-        strip.Segment(NaturalAngle, (M.Angle - s) * px, Slot(&Core::Palette::NaturalColor));
+        strip.Segment(NaturalAngle, (M.Motion().Angle - s) * px, Slot(&Core::Palette::NaturalColor));
     }
     PhaseView::DrawPhaseRow();
 }
@@ -225,8 +220,8 @@ void Phase::DrawPhaseRow() {
 // one marked and circled.
 void Phase::PeriodEnded() {
     ShowSection();
-    if (!M.Options.ShowPoincare) return;
-    Lab::MarkSection(Plane(), M.Poincare, !M.StartSteady,
+    if (!S.Options.ShowPoincare) return;
+    Lab::MarkSection(Plane(), M.Sections(), !M.Values().StartSteady,
                      {.Mark = Slot(&Core::Palette::PoincareColor), .Width = CurveWidth()});
 }
 
@@ -247,19 +242,19 @@ void Phase::ApplyExample(int index) {
     Pause();
     SetGoCaption("Go");
     EnableGo(true);
-    M.ExcitationPeriodText = Core::ParameterText(e.Period, Number);
-    M.RodAmplitudeText = Core::ParameterText(e.Amplitude, Number);
-    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
-    M.InitVelocityText = Core::ParameterText(0, e.VelocityPattern);
-    M.FrictionOn = true;
-    M.Decompose = false;
-    M.Options.AfterFullMode = e.Mode;
-    M.RecomputeModel();
+    S.ExcitationPeriodText = Core::ParameterText(e.Period, Number);
+    S.RodAmplitudeText = Core::ParameterText(e.Amplitude, Number);
+    S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    S.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
+    S.InitVelocityText = Core::ParameterText(0, e.VelocityPattern);
+    S.FrictionOn = true;
+    S.Options.AfterFullMode = e.Mode;
+    M.Apply(S);
+    M.SetDecompose(false);
     M.SetStartSteady(e.Steady);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
-    M.Angle = M.GlideStartAngle;
+    M.PlaceAtGlideStart();
     DrawSystDial();
     ResetSystMotion();
     LayOutPhasePlots();

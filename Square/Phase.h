@@ -7,6 +7,7 @@
 
 #include "Common/Lab/Driven/DrivenPhase.h"
 #include "Square/HLP.h"
+#include "Square/Physics.h"
 #include "Square/Plots.h"
 #include "Square/Syst.h"
 
@@ -14,9 +15,9 @@ namespace Square {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::DrivenPhaseView<Model> {
+class Phase : public Physics, public Lab::DrivenPhaseView<Model, Session> {
 public:
-    Phase(Lab::WindowSet& windows, Model& model);
+    Phase(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 8;
     // The time scale when the window is made and after a change of the model: from the drive's frequency T0/T.
@@ -28,17 +29,16 @@ protected:
     bool EndFrame() override;
     void RestoreSystState() override;
     void ResumeMotion() override;
-    bool SkipOnePeriod() override;
-    Lab::DialMarks Marks() const override { return RodMarks(M, true); }
+    Lab::DialMarks Marks() const override { return RodMarks(S, M, true); }
     void ShowSystProperties() override;
-    Lab::DrivenReadout Readout() const override { return Square::Readout(M); }
+    Lab::DrivenReadout Readout() const override { return Square::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
     bool MayLeaveFor(const char* target) override;
-    int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
-    Lab::PlotScales FitScales() override { return SquareScales(M, PeriodsShown(), PhaseScaleRules); }
-    double NaturalPeriodColumns() const override { return float(ColumnsPerPeriod() * M.ExcitationFrequency); }
+    int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
+    Lab::PlotScales FitScales() override { return SquareScales(S, M, PeriodsShown(), PhaseScaleRules); }
+    double NaturalPeriodColumns() const override { return float(ColumnsPerPeriod() * M.Values().ExcitationFrequency); }
     void DrawPhaseColumn() override;
     void DrawPhaseRow() override;
     void DrawTrajectory() override;

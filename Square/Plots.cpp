@@ -87,7 +87,6 @@ const std::array<Example, Plots::ExampleCount> Examples{{
 } // namespace
 
 const Lab::PlotsSpec& PlotsSpec() {
-    using Lab::SystCommand;
     using Lab::SystMenu;
     static const Lab::PlotsSpec spec{
         .View =
@@ -164,24 +163,8 @@ const Lab::PlotsSpec& PlotsSpec() {
                              {"Mnu_Energy", "&Energy Transformations", "Energy"},
                              {"Mnu_Spectr", "&Spectrum Transformation", "Spectr"}},
                 .ManualCaption = "&Manual",
-                .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                             {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                             {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
-                             {"Mnu_Properties", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
-                             {"Mnu_Choosing", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
-                             {"Mnu_Sep1"},
-                             {"Mnu_Help_Ph", "&Help on Physics"},
-                             {"Mnu_Sep2"},
-                             {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
-                .Context = {{SystCommand::StartPause, "Start / Pause"},
-                            {SystCommand::Step, "Step"},
-                            {SystCommand::Erase, "Erase"},
-                            {SystCommand::Restart, "Restart"},
-                            {SystCommand::Separator},
-                            {SystCommand::Explain, "Explain"},
-                            {SystCommand::Input, "Input"},
-                            {SystCommand::Options, "Options"},
-                            {SystCommand::Exit, "Exit"}},
+                .HelpMenu = Lab::StandardHelpMenu(),
+                .Context = Lab::StandardContextMenu(),
             },
         .ChartsCaption = Plain,
         .TimeScale = {.Maximum = 30,
@@ -201,8 +184,9 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : DrivenModelView(windows, PlotsSpec(), model) {}
+Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
+    : Physics(session, model)
+    , DrivenModelView(windows, PlotsSpec(), session, model, *this) {}
 
 // The model's own frequency: the period's text is not read again.
 int Plots::TimeScaleFor(double f) {
@@ -211,39 +195,37 @@ int Plots::TimeScaleFor(double f) {
 }
 
 void Plots::Load() {
-    TimeScale().Show(TimeScaleFor(M.ExcitationFrequency));
+    TimeScale().Show(TimeScaleFor(M.Values().ExcitationFrequency));
     PlotsView::Load();
 }
 
 // One column is 1/C of a drive period, an even C, so the rod jumps between two columns; slowing down makes the
 // steps smaller.
 void Plots::SetSystTimeStep() {
-    const int s = std::min(100, Core::RoundToInt(6 * (4 + 3 * M.ExcitationPeriod)));
+    const int s = std::min(100, Core::RoundToInt(6 * (4 + 3 * M.Values().ExcitationPeriod)));
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = s * 2 * (3 - M.Options.SpeedValue)});
+                     .StepsPerSubframe = s * 2 * (3 - S.Options.SpeedValue)});
 }
 
 void Plots::AdvanceSubframe() {
     M.AdvanceSubframe();
-    if (M.Decompose) M.AdvanceSteadyCompanion();
+    if (M.Values().Decompose) M.AdvanceSteadyCompanion();
 }
 
-// The rod's jumps, in the middle and at the end of a period, drawn where the column just drawn ends. A steady motion
-// counts no period, but its sweep still ends after its periods.
+// The rod's jumps, in the middle and at the end of a period, drawn where the column just drawn ends.
 bool Plots::EndFrame() {
-    const double before = M.RodAngle;
+    const double before = M.Values().RodAngle;
     const bool period = M.EndFrame();
-    if (M.RodAngle != before) AngleChart().Jump(Rod, M.RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor));
+    if (M.Values().RodAngle != before)
+        AngleChart().Jump(Rod, M.Values().RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor));
     return period;
 }
 
 // The checkpoint is taken at the start of a drive period, where the rod has just jumped to +.
 void Plots::RestoreSystState() {
-    M.RestorePeriodStart();
-    M.RodAngle = M.RodAmplitude;
+    M.BackToPeriodStart();
     M.StartSteadyCompanion();
-    M.FrameCount = 0;
 }
 
 void Plots::ResumeMotion() {
@@ -251,13 +233,8 @@ void Plots::ResumeMotion() {
     M.StartSteadyCompanion();
 }
 
-bool Plots::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return std::fabs(M.Angle) <= BreakLimit;
-}
-
 double Plots::NaturalPeriodColumns() const {
-    return float(ColumnsPerPeriod() * M.ExcitationFrequency);
+    return float(ColumnsPerPeriod() * M.Values().ExcitationFrequency);
 }
 
 bool Plots::MayLeaveFor(const char* target) {
@@ -265,15 +242,16 @@ bool Plots::MayLeaveFor(const char* target) {
 }
 
 bool MayShowSpectrum(QWidget* parent, const Model& M) {
-    const auto warning = SpectrumWarning(
-        {.NoDrivingForce = M.RodAmplitude == 0, .UnboundedResonance = M.UnboundedResonance, .Broken = M.Broken});
+    const auto warning = SpectrumWarning({.NoDrivingForce = M.Values().RodAmplitude == 0,
+                                          .UnboundedResonance = M.Values().UnboundedResonance,
+                                          .Broken = M.Values().Broken});
     if (!warning) return true;
     Toolkit::ShowBox(parent, *warning);
     return false;
 }
 
 Lab::PlotScales Plots::FitScales() {
-    return SquareScales(M, PeriodsShown(), PlotsScaleRules);
+    return SquareScales(S, M, PeriodsShown(), PlotsScaleRules);
 }
 
 namespace {
@@ -293,8 +271,28 @@ constexpr Lab::ScaleClaim AfterStart[] = {{.By = Curve::Steady, .Over = Curves(C
 
 } // namespace
 
-Lab::PlotScales SquareScales(Model& M, int periods, const ScaleRules& rules) {
-    const double f = M.ExcitationFrequency;
+ScaleInputs ScaleInputsOf(const Session& s, Model& m, int periods) {
+    ScaleInputs in = Lab::DrivenScaleInputsOf(s, m);
+    const ModelValues& v = m.Values();
+    if (!in.AutoScale || in.StartSteady) return in;
+    m.LookAhead(periods);
+    // A rotor at rest gives no maximum to scale by and is shown on the floor's scales.
+    m.FloorAhead(float(FloorDeg * Core::RadPerDeg), float(FloorDeg));
+    in.AheadAngle = m.Ahead().Angle;
+    in.AheadVelocity = m.Ahead().AngVelocity;
+    in.AheadDeg = m.Ahead().AngleDeg;
+    in.BreakAngle = v.BreakAngle;
+    in.BreakAngleDeg = v.BreakAngleDeg;
+    in.BreakVelocity = v.BreakVelocity;
+    return in;
+}
+
+Lab::PlotScales SquareScales(const Session& s, Model& m, int periods, const ScaleRules& rules) {
+    return SquareScales(ScaleInputsOf(s, m, periods), rules);
+}
+
+Lab::PlotScales SquareScales(const ScaleInputs& in, const ScaleRules& rules) {
+    const double f = in.Frequency;
     const double floor = FloorDeg * Core::RadPerDeg;
     const std::initializer_list<Lab::MagnitudeBand> none{};
     auto angle = [](double maximum, std::initializer_list<Lab::MagnitudeBand> bands, const char* otherwise) {
@@ -303,59 +301,51 @@ Lab::PlotScales SquareScales(Model& M, int periods, const ScaleRules& rules) {
     auto velocity = [f](double maximum, std::initializer_list<Lab::MagnitudeBand> bands, const char* otherwise) {
         return Lab::Axis(maximum, maximum * f, bands, otherwise);
     };
-    if (!M.Options.AutoScale) {
+    if (!in.AutoScale) {
         // The custom maximum as it was given, not rounded to whole degrees.
-        const double a = Lab::Floored(M.Options.CustomMaxAngle, floor);
-        const double v = Lab::Floored(M.Options.CustomMaxAngVelocity, floor);
-        M.RunMaxAngleDeg = float(a * Core::DegPerRad);
+        const double a = Lab::Floored(in.CustomAngle, floor);
+        const double v = Lab::Floored(in.CustomVelocity, floor);
         const double band = rules.CustomVelocityBand == ScaleRules::CustomBand::OfMaximum ? 10 : 10 / f;
         return {.Angle = angle(a, {{1, "0.0"}, {10, "#.0"}}, "###"),
                 .Velocity = Lab::Axis(v / f, v, {{band, "0.0"}}, "##")};
     }
-    const double steady = Lab::Floored(M.SteadyAmplitude, floor);
-    const double steadyVel = Lab::Floored(M.SteadyVelAmplitude, floor);
+    const double steady = Lab::Floored(in.Steady, floor);
+    const double steadyVel = Lab::Floored(in.SteadyVelocity, floor);
     const Lab::PlotScales steadyScales{.Angle = angle(steady, none, "###"),
                                        .Velocity = velocity(steadyVel, none, "0.0")};
-    if (M.StartSteady) return steadyScales;
+    if (in.StartSteady) return steadyScales;
 
-    M.PrecomputeMaxima(periods);
-    // A rotor at rest gives no maximum to scale by and is shown on the floor's scales.
-    if (!(M.RunMaxAngle > 0)) {
-        M.RunMaxAngle = float(floor);
-        M.RunMaxAngleDeg = float(FloorDeg);
-    }
-    if (!(M.RunMaxAngVelocity > 0)) M.RunMaxAngVelocity = float(floor);
-    const double run = M.RunMaxAngle, runVel = M.RunMaxAngVelocity;
-    const double natural = M.NaturalMaxAngle, naturalVel = M.NaturalMaxAngVelocity;
+    const double run = in.AheadAngle, runVel = in.AheadVelocity;
+    const double natural = in.NaturalAngle, naturalVel = in.NaturalVelocity;
     const Lab::DrivenCurves curves{
         .Run = {.Angle = run, .Velocity = runVel, .Scales = {}}, // never claimed here
-        .Steady = {.Angle = M.SteadyAmplitude, .Velocity = M.SteadyVelAmplitude, .Scales = steadyScales},
+        .Steady = {.Angle = in.Steady, .Velocity = in.SteadyVelocity, .Scales = steadyScales},
         .Natural = {.Angle = natural,
                     .Velocity = naturalVel,
                     .Scales = {.Angle = angle(natural, none, "###"), .Velocity = velocity(naturalVel, none, "0.0")}}};
-    const float start = float(std::hypot(M.InitAngle, M.InitAngVelocity));
+    const float start = float(std::hypot(in.InitAngle, in.InitVelocity));
 
-    if (M.RunMaxAngle > float(BreakLimit) && M.RunMaxAngle > start / float(f)) {
+    if (in.AheadAngle > float(BreakLimit) && in.AheadAngle > start / float(f)) {
         // Scaled by the crossing of the break limit in the look-ahead.
-        const double breakAngle = Lab::Floored(M.BreakAngle, floor);
-        const double breakVelocity = Lab::Floored(M.BreakVelocity, floor);
-        const Lab::PlotScales scales{.Angle = Lab::Axis(breakAngle, std::fabs(M.BreakAngleDeg), none, "###"),
+        const double breakAngle = Lab::Floored(in.BreakAngle, floor);
+        const double breakVelocity = Lab::Floored(in.BreakVelocity, floor);
+        const Lab::PlotScales scales{.Angle = Lab::Axis(breakAngle, std::fabs(in.BreakAngleDeg), none, "###"),
                                      .Velocity = velocity(breakVelocity, none, "#.#")};
-        if (M.Decompose && M.SteadyAmplitude > breakAngle) return Lab::ApplyClaims(scales, rules.AtBreak, curves);
+        if (in.Decompose && in.Steady > breakAngle) return Lab::ApplyClaims(scales, rules.AtBreak, curves);
         return scales;
     }
     const double fixed = rules.FixedBelowDeg * Core::RadPerDeg;
-    if (M.RunMaxAngle < float(fixed)) {
+    if (in.AheadAngle < float(fixed)) {
         // The velocity's scale is only ever raised, so that a slow drive's small fast swing stays on its chart.
         return {.Angle = Lab::Axis(fixed, rules.FixedBelowDeg, none, "0.0"),
                 .Velocity = velocity(std::max(runVel, fixed), none, ".0#")};
     }
 
-    const Lab::PlotScales scales{
-        .Angle = Lab::Axis(run, M.RunMaxAngleDeg, {{1, rules.AngleBelowOneDegree}, {10, "#.0"}}, "###"),
-        .Velocity = velocity(runVel, {{10, "0.0"}}, "##")};
-    if (!M.Decompose) return scales;
-    return Lab::ApplyClaims(scales, M.PeriodCount >= rules.Settled ? Lab::ScaleClaims(AfterStart) : AtStart, curves);
+    const Lab::PlotScales scales{.Angle =
+                                     Lab::Axis(run, in.AheadDeg, {{1, rules.AngleBelowOneDegree}, {10, "#.0"}}, "###"),
+                                 .Velocity = velocity(runVel, {{10, "0.0"}}, "##")};
+    if (!in.Decompose) return scales;
+    return Lab::ApplyClaims(scales, in.PeriodCount >= rules.Settled ? Lab::ScaleClaims(AfterStart) : AtStart, curves);
 }
 
 void Plots::RestartPlotsCurves() {
@@ -363,11 +353,11 @@ void Plots::RestartPlotsCurves() {
     SetText("Label_Neg", "");
     PlotsView::RestartPlotsCurves();
     Rod.Start(0);
-    const double s = M.SteadyStartAngle, w = M.SteadyStartVelocity;
+    const double s = M.Values().SteadyStartAngle, w = M.Values().SteadyStartVelocity;
     SteadyAngle.Start(s * PxPerRad());
     SteadyVelocity.Start(w * PxPerVel());
-    NaturalAngle.Start((M.Angle - s) * PxPerRad());
-    NaturalVelocity.Start((M.AngVelocity - w) * PxPerVel());
+    NaturalAngle.Start((M.Motion().Angle - s) * PxPerRad());
+    NaturalVelocity.Start((M.Motion().AngVelocity - w) * PxPerVel());
 }
 
 void Plots::DrawPlotsColumn() {
@@ -378,30 +368,30 @@ void Plots::DrawPlotsColumn() {
     velocity.Cursor(cursor);
     angle.Cursor(cursor);
     // The rod's level, a row of points with the jumps between them.
-    Rod.Start(M.RodAngle * PxPerRad());
+    Rod.Start(M.Values().RodAngle * PxPerRad());
     angle.Dot(Rod.Y, Slot(&Core::Palette::HubColor));
-    if (M.Decompose) {
+    if (M.Values().Decompose) {
         const QColor steady = Slot(&Core::Palette::SteadyColor);
         const QColor natural = Slot(&Core::Palette::NaturalColor);
-        const double s = M.SteadyCompanionAngle, w = M.SteadyCompanionVelocity;
+        const double s = M.Values().SteadyCompanionAngle, w = M.Values().SteadyCompanionVelocity;
         velocity.Segment(SteadyVelocity, w * PxPerVel(), steady);
-        velocity.Segment(NaturalVelocity, (M.AngVelocity - w) * PxPerVel(), natural);
+        velocity.Segment(NaturalVelocity, (M.Motion().AngVelocity - w) * PxPerVel(), natural);
         angle.Segment(SteadyAngle, s * PxPerRad(), steady);
-        angle.Segment(NaturalAngle, (M.Angle - s) * PxPerRad(), natural);
+        angle.Segment(NaturalAngle, (M.Motion().Angle - s) * PxPerRad(), natural);
     }
-    velocity.Segment(VelocityTrace(), M.AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor), width);
-    angle.Segment(AngleTrace(), M.Angle * PxPerRad(), Slot(&Core::Palette::AngleColor), width);
+    velocity.Segment(VelocityTrace(), M.Motion().AngVelocity * PxPerVel(), Slot(&Core::Palette::VelocityColor), width);
+    angle.Segment(AngleTrace(), M.Motion().Angle * PxPerRad(), Slot(&Core::Palette::AngleColor), width);
 }
 
 void Plots::ShowSystProperties() {
-    if (M.Decompose)
-        SetChartsCaption(M.FrictionOn ? "    Angle and Velocity at Transient as the Sum of Constrained Steady and "
+    if (M.Values().Decompose)
+        SetChartsCaption(S.FrictionOn ? "    Angle and Velocity at Transient as the Sum of Constrained Steady and "
                                         "Natural Damped Oscillations"
                                       : "    Angle and Velocity at Transient as the Sum of Constrained Steady and "
                                         "Natural Oscillations");
     else
         SetChartsCaption(Plain);
-    ShowLegend(M.Decompose);
+    ShowLegend(M.Values().Decompose);
     ShowDrivenPanel({.Width = 7});
 }
 
@@ -414,19 +404,19 @@ void Plots::ApplyExample(int index) {
     Pause();
     SetGoCaption("Go");
     EnableGo(true);
-    M.ExcitationPeriodText = Core::ParameterText(e.Period, e.PeriodPattern);
-    M.RodAmplitudeText = Core::ParameterText(e.Amplitude, e.AmplitudePattern);
-    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    M.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
-    M.InitVelocityText = Core::ParameterText(0, "0.0");
-    M.FrictionOn = true;
-    M.Decompose = e.Decompose;
-    M.Options.AfterFullMode = e.Mode;
-    M.RecomputeModel();
+    S.ExcitationPeriodText = Core::ParameterText(e.Period, e.PeriodPattern);
+    S.RodAmplitudeText = Core::ParameterText(e.Amplitude, e.AmplitudePattern);
+    S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    S.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
+    S.InitVelocityText = Core::ParameterText(0, "0.0");
+    S.FrictionOn = true;
+    S.Options.AfterFullMode = e.Mode;
+    M.Apply(S);
+    M.SetDecompose(e.Decompose);
     M.SetStartSteady(e.Steady);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
-    M.Angle = M.GlideStartAngle;
+    M.PlaceAtGlideStart();
     ResetSystMotion();
     DrawSystDial();
     LayOutPlots();

@@ -8,7 +8,10 @@
 #include "Common/Lab/Driven/ScaleClaims.h"
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Square/HLP.h"
+#include "Square/Physics.h"
 #include "Square/Syst.h"
+
+#include <cstdint>
 
 namespace Square {
 
@@ -51,13 +54,17 @@ inline constexpr ScaleRules PhaseScaleRules{.Settled = 1,
                                             .FixedBelowDeg = 0.1,
                                             .AtBreak = ScaleClaimLists::PhaseAtBreak};
 
-Lab::PlotScales SquareScales(Model& m, int periods, const ScaleRules& rules);
+// The scales' inputs (the look-ahead's maxima on the floor and its break data) from the session and the model.
+using ScaleInputs = Lab::DrivenScaleInputs;
+ScaleInputs ScaleInputsOf(const Session& s, Model& m, int periods);
+Lab::PlotScales SquareScales(const ScaleInputs& in, const ScaleRules& rules);
+Lab::PlotScales SquareScales(const Session& s, Model& m, int periods, const ScaleRules& rules);
 // Whether the spectrum may be shown now; if not, the box that says why.
 bool MayShowSpectrum(QWidget* parent, const Model& m);
 
-class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model> {
+class Plots : public Physics, public Lab::DrivenModelView<Lab::PlotsView, Model, Session> {
 public:
-    Plots(Lab::WindowSet& windows, Model& model);
+    Plots(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 11;
     // The time scale when the window is made and after a change of the model: from the drive's frequency T0/T.
@@ -69,16 +76,15 @@ protected:
     bool EndFrame() override;
     void RestoreSystState() override;
     void ResumeMotion() override;
-    bool SkipOnePeriod() override;
-    Lab::DialMarks Marks() const override { return RodMarks(M, true); }
+    Lab::DialMarks Marks() const override { return RodMarks(S, M, true); }
     void ShowSystProperties() override;
-    Lab::DrivenReadout Readout() const override { return Square::Readout(M); }
+    Lab::DrivenReadout Readout() const override { return Square::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
     bool MayLeaveFor(const char* target) override;
     void Load() override;
-    int ChooseTimeScale() const override { return TimeScaleFor(M.ExcitationFrequency); }
+    int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
     Lab::PlotScales FitScales() override;
     double NaturalPeriodColumns() const override;
     void DrawPlotsColumn() override;

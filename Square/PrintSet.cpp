@@ -20,35 +20,34 @@ constexpr CurveStyle SteadyPart{.Width = 1, .Color = Core::Rgb(255, 0, 0)};
 
 constexpr int RodTickPx = 5;
 
-class Run : public Lab::DrivenPrintRun<Model> {
+class Run : public Lab::DrivenPrintRun<Model, Session> {
 public:
-    Run(const Model& model, int type)
-        : DrivenPrintRun(model, type, "external period " + model.ExcitationPeriodText) {}
+    Run(const Session& session, const Model& model, int type)
+        : DrivenPrintRun(session, model, type, "external period " + session.ExcitationPeriodText) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
         // Time 0 at a jump of the rod to +, in the steady state when the motion starts there.
         SkipFromStart(setup, done);
-        M.RodAngle = M.RodAmplitude;
+        M.RodToPlus();
         // The steady state comes back to its start at every period's start; without one the motion is all natural.
-        Steady = !M.UnboundedResonance;
-        SteadyAngle = Steady ? M.SteadyStartAngle : 0;
-        SteadyVelocity = Steady ? M.SteadyStartVelocity : 0;
-        Decomposed = M.Decompose && Steady;
+        Steady = !M.Values().UnboundedResonance;
+        SteadyAngle = Steady ? M.Values().SteadyStartAngle : 0;
+        SteadyVelocity = Steady ? M.Values().SteadyStartVelocity : 0;
+        Decomposed = M.Values().Decompose && Steady;
         FixMaxima(setup);
 
-        FixSteps(setup, Core::RoundToInt(1 + 3 * M.ExcitationPeriod));
+        FixSteps(setup, Core::RoundToInt(1 + 3 * M.Values().ExcitationPeriod));
         HalfPoints = std::max(1, Points / 2);
     }
 
     // The rod jumps between two points, so a point at the end of a half still has the rod of that half.
     void AdvancePoint() override {
-        if (FlipPending) M.RodAngle = -M.RodAngle;
+        if (FlipPending) M.FlipRod();
         FlipPending = false;
-        const bool steadyAside = Steady && !M.StartSteady;
-        for (int i = 0; i < Steps; ++i) {
-            M.Step(M.Angle, M.AngVelocity, K);
-            if (steadyAside) M.Step(SteadyAngle, SteadyVelocity, K);
-        }
+        const bool steadyAside = Steady && !M.Values().StartSteady;
+        M.AdvanceSteps(Steps, K);
+        if (steadyAside)
+            for (int i = 0; i < Steps; ++i) M.Step(SteadyAngle, SteadyVelocity, K);
         if (++PointInHalf < HalfPoints) return;
         PointInHalf = 0;
         FlipPending = true;
@@ -58,7 +57,7 @@ public:
     // row of that point before the jump.
     bool Jump() override {
         if (!FlipPending) return false;
-        M.RodAngle = -M.RodAngle;
+        M.FlipRod();
         FlipPending = false;
         return true;
     }
@@ -80,9 +79,9 @@ public:
     }
 
     void Sample(std::vector<Lab::CurvePoint>& p) const override {
-        const double x = float(M.Angle), v = float(M.AngVelocity);
+        const double x = float(M.Motion().Angle), v = float(M.Motion().AngVelocity);
         const double s = SteadyAngleNow(), sv = SteadyVelocityNow();
-        const double rod = M.RodAngle / MaxAngle; // the rod's square wave, at the angle scale
+        const double rod = M.Values().RodAngle / MaxAngle; // the rod's square wave, at the angle scale
         switch (Kind) {
         case DrivenPlot::Angle:
             p[0].Y = x / MaxAngle;
@@ -108,7 +107,7 @@ public:
             break;
         case DrivenPlot::Energy: {
             // At a jump of the rod the potential jumps; the line of the jump ends at the frame's top at most.
-            const double kin = v * v, pot = float(M.Energy(x, 0, M.RodAngle));
+            const double kin = v * v, pot = float(M.Energy(x, 0, M.Values().RodAngle));
             Lab::SampleEnergies(p, float(kin + pot), kin, pot, MaxEnergy);
         }
         }
@@ -119,7 +118,7 @@ public:
         // The rod's two positions on the angle axis.
         const double tick = RodTickPx * canvas.PerPixelY();
         for (double side : {-1.0, 1.0}) {
-            const double x = side * M.RodAmplitude / MaxAngle;
+            const double x = side * M.Values().RodAmplitude / MaxAngle;
             canvas.Dot({.X = x, .Y = 0}, Thick);
             canvas.Line({.X = x, .Y = -tick}, {.X = x, .Y = tick}, Thick);
         }
@@ -142,26 +141,26 @@ private:
     // look-ahead over the printed interval widens them where the motion goes further, and replaces them when no
     // steady state exists.
     void FixMaxima(const Lab::RunSetup& setup) {
-        if (M.StartSteady) {
-            MaxAngle = M.SteadyAmplitude;
-            MaxVelocity = M.SteadyVelAmplitude;
-            MaxEnergy = M.SteadyMaxEnergy;
+        if (M.Values().StartSteady) {
+            MaxAngle = M.Values().SteadyAmplitude;
+            MaxVelocity = M.Values().SteadyVelAmplitude;
+            MaxEnergy = M.Values().SteadyMaxEnergy;
         } else {
-            MaxAngle = M.TransientMaxAngle;
-            MaxVelocity = M.TransientMaxVelocity;
-            MaxEnergy = M.TransientMaxEnergy;
-            if (Decomposed && setup.BeginPeriod == 0 && M.NaturalMaxAngle > M.TransientMaxAngle) {
-                MaxAngle = M.NaturalMaxAngle;
-                MaxVelocity = M.NaturalMaxAngVelocity;
+            MaxAngle = M.Values().TransientMaxAngle;
+            MaxVelocity = M.Values().TransientMaxVelocity;
+            MaxEnergy = M.Values().TransientMaxEnergy;
+            if (Decomposed && setup.BeginPeriod == 0 && M.Values().NaturalMaxAngle > M.Values().TransientMaxAngle) {
+                MaxAngle = M.Values().NaturalMaxAngle;
+                MaxVelocity = M.Values().NaturalMaxAngVelocity;
             }
             if (Decomposed) { // the steady part is drawn too
-                MaxAngle = std::max(MaxAngle, M.SteadyAmplitude);
-                MaxVelocity = std::max(MaxVelocity, M.SteadyVelAmplitude);
-                MaxEnergy = std::max<double>(MaxEnergy, M.SteadyMaxEnergy);
+                MaxAngle = std::max(MaxAngle, M.Values().SteadyAmplitude);
+                MaxVelocity = std::max(MaxVelocity, M.Values().SteadyVelAmplitude);
+                MaxEnergy = std::max<double>(MaxEnergy, M.Values().SteadyMaxEnergy);
             }
         }
         const Maxima ahead = LookAhead(setup.Geometry.Periods);
-        if (M.UnboundedResonance) {
+        if (M.Values().UnboundedResonance) {
             MaxAngle = ahead.Angle;
             MaxVelocity = ahead.Velocity;
             MaxEnergy = ahead.Energy;
@@ -170,13 +169,17 @@ private:
             MaxVelocity = std::max(MaxVelocity, ahead.Velocity);
             MaxEnergy = std::max(MaxEnergy, ahead.Energy);
         }
-        M.RodAngle = M.RodAmplitude;
+        M.RodToPlus();
         RoundScales();
     }
 
     // With a steady start the steady part is the motion itself.
-    double SteadyAngleNow() const override { return M.StartSteady ? float(M.Angle) : float(SteadyAngle); }
-    double SteadyVelocityNow() const override { return M.StartSteady ? float(M.AngVelocity) : float(SteadyVelocity); }
+    double SteadyAngleNow() const override {
+        return M.Values().StartSteady ? float(M.Motion().Angle) : float(SteadyAngle);
+    }
+    double SteadyVelocityNow() const override {
+        return M.Values().StartSteady ? float(M.Motion().AngVelocity) : float(SteadyVelocity);
+    }
 
     int HalfPoints = 1;
     int PointInHalf = 0;
@@ -229,8 +232,8 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type) {
-    return std::make_unique<Run>(model, type);
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type) {
+    return std::make_unique<Run>(session, model, type);
 }
 
 } // namespace Square

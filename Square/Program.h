@@ -3,6 +3,7 @@
 
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Square/SQUARE1.h"
+#include "Square/Session.h"
 
 namespace Square {
 
@@ -11,6 +12,7 @@ public:
     // The defaults of the model, the dark scheme with thin lines, and the windows that exist.
     Program();
 
+    Session S;
     Model M;
     Lab::WindowSet Windows;
 };

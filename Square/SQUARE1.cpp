@@ -1,7 +1,7 @@
 #include "Square/SQUARE1.h"
 
 #include "Common/Core/FreeOscillator.h"
-#include "Common/Core/NumberLocale.h"
+#include "Square/Session.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,56 +10,25 @@ namespace Square {
 
 using Core::Rgb;
 
-const Core::ColorScheme Model::Scheme = {
-    .Dark = {.DialBackColor = Rgb(0, 0, 0),
-             .RotorColor = Rgb(255, 255, 255),
-             .SpringColor = Rgb(200, 200, 200),
-             .RotorFillColor1 = Rgb(255, 255, 0),
-             .RotorFillColor2 = Rgb(0, 255, 255),
-             .HubColor = Rgb(0, 255, 0),
-             .MajorTickColor = Rgb(255, 255, 0),
-             .MinorTickColor = Rgb(0, 255, 255),
-             .InitMarkColor = Rgb(255, 0, 0),
-             .PlotBackColor = Rgb(0, 0, 15),
-             .AngleColor = Rgb(255, 255, 255),
-             .VelocityColor = Rgb(255, 255, 0),
-             .CursorColor = Rgb(255, 0, 0),
-             .PhaseColor = Rgb(255, 255, 0),
-             .AxisColor = Rgb(140, 140, 140),
-             .GridColor = Rgb(140, 140, 140),
-             .PotentialColor = Rgb(255, 255, 255),
-             .KineticColor = Rgb(192, 192, 192),
-             .TotalEnergyColor = Rgb(0, 255, 255),
-             .SteadyColor = Rgb(0, 255, 0),
-             .NaturalColor = Rgb(0, 255, 255),
-             .PoincareColor = Rgb(255, 255, 255),
-             .PhaseSectionColor = Rgb(0, 255, 255),
-             .CurveLabelColor = Rgb(192, 192, 192)},
-    .White = {.DialBackColor = Rgb(255, 255, 255),
-              .RotorColor = Rgb(0, 0, 0),
-              .SpringColor = Rgb(128, 128, 128),
-              .RotorFillColor1 = Rgb(128, 0, 0),
-              .RotorFillColor2 = Rgb(0, 0, 128),
-              .HubColor = Rgb(0, 0, 128),
-              .MajorTickColor = Rgb(0, 0, 128),
-              .MinorTickColor = Rgb(128, 0, 0),
-              .InitMarkColor = Rgb(255, 0, 0),
-              .PlotBackColor = Rgb(255, 255, 255),
-              .AngleColor = Rgb(0, 0, 0),
-              .VelocityColor = Rgb(0, 0, 128),
-              .CursorColor = Rgb(255, 0, 0),
-              .PhaseColor = Rgb(0, 0, 0),
-              .AxisColor = Rgb(128, 128, 128),
-              .GridColor = Rgb(140, 140, 140),
-              .PotentialColor = Rgb(0, 0, 0),
-              .KineticColor = Rgb(128, 128, 0),
-              .TotalEnergyColor = Rgb(255, 0, 255),
-              .SteadyColor = Rgb(128, 0, 0),
-              .NaturalColor = Rgb(0, 0, 0),
-              .PoincareColor = Rgb(0, 0, 0),
-              .PhaseSectionColor = Rgb(255, 0, 0),
-              .CurveLabelColor = Rgb(128, 128, 128)},
-};
+const Core::ColorScheme Model::Scheme = [] {
+    Core::ColorScheme scheme = Core::SuiteScheme();
+    scheme.Dark.SpringColor = Rgb(200, 200, 200);
+    scheme.Dark.PhaseColor = Rgb(255, 255, 0);
+    scheme.White.GridColor = Rgb(140, 140, 140);
+    scheme.White.TotalEnergyColor = Rgb(255, 0, 255);
+    // The steady and natural parts, the Poincaré sections, the phase view's sections and the curves' labels.
+    scheme.Dark.SteadyColor = Rgb(0, 255, 0);
+    scheme.Dark.NaturalColor = Rgb(0, 255, 255);
+    scheme.Dark.PoincareColor = Rgb(255, 255, 255);
+    scheme.Dark.PhaseSectionColor = Rgb(0, 255, 255);
+    scheme.Dark.CurveLabelColor = Rgb(192, 192, 192);
+    scheme.White.SteadyColor = Rgb(128, 0, 0);
+    scheme.White.NaturalColor = Rgb(0, 0, 0);
+    scheme.White.PoincareColor = Rgb(0, 0, 0);
+    scheme.White.PhaseSectionColor = Rgb(255, 0, 0);
+    scheme.White.CurveLabelColor = Rgb(128, 128, 128);
+    return scheme;
+}();
 
 namespace {
 
@@ -69,27 +38,23 @@ int EvenDown(std::int64_t n) {
 
 } // namespace
 
-void Model::InitDefaults() {
-    DecimalComma = Core::DecimalComma();
-    FrictionOn = true;
+void Model::InitDefaults(const Session& session) {
     UnboundedResonance = Broken = false;
-    ExcitationPeriodText = Core::ParameterText(3, "0.0");
-    RodAmplitudeText = Core::ParameterText(25, "#0.0");
-    QualityText = Core::ParameterText(15, "#0.0");
-    InitAngleText = Core::ParameterText(0, "##0.0");
-    InitVelocityText = Core::ParameterText(0, "#0.0");
     StartSteady = Decompose = false;
-    Options = {};
-    Options.SpeedValue = -5;
-    RecomputeModel();
-    Options.CustomMaxAngle = float(Core::Pi * Core::TextValue(Core::Format(90, "#0.0")) / 180);
-    Options.CustomMaxAngVelocity = float(Core::TextValue(Core::Format(1, "0.0")));
-    Options.SkipText = " 10";
-    Options.SkipPeriods = 10;
+    RecomputeModel(session);
     const double c = ExcitationPeriod;
     SetViewTiming({.FramesPerPeriod = EvenDown(Core::RoundInt(180 * (1 + c))),
                    .SubframesPerFrame = 2,
                    .StepsPerSubframe = Core::RoundToInt(4 * (1 + 3 * c)) * (3 + 5)});
+}
+
+void Model::Apply(const Session& session) {
+    RecomputeModel(session);
+}
+
+void Model::Apply(const Session& session, bool startSteady) {
+    StartSteady = startSteady;
+    RecomputeModel(session);
 }
 
 void Model::SetCoarseSteps(int stepsPerPeriod) {
@@ -97,16 +62,17 @@ void Model::SetCoarseSteps(int stepsPerPeriod) {
     Coarse = Core::StepConstants::For(Core::TwoPi / stepsPerPeriod);
 }
 
-void Model::RecomputeModel() {
-    RodAmplitudeDeg = float(Core::TextValue(RodAmplitudeText));
+void Model::RecomputeModel(const Session& session) {
+    FrictionOn = session.FrictionOn;
+    RodAmplitudeDeg = float(Core::TextValue(session.RodAmplitudeText));
     if (RodAmplitudeDeg == 0) StartSteady = false;
     RodAmplitude = RodAmplitudeDeg * Core::Pi / 180;
-    const double c = ExcitationPeriod = Core::TextValue(ExcitationPeriodText);
+    const double c = ExcitationPeriod = Core::TextValue(session.ExcitationPeriodText);
     ExcitationFrequency = 1 / c;
     StiffnessCoef = c * c;
     UnboundedResonance = false;
     if (FrictionOn) {
-        InvQ = 1 / Core::TextValue(QualityText);
+        InvQ = 1 / Core::TextValue(session.QualityText);
         DampingCoef = InvQ * c;
     } else {
         InvQ = DampingCoef = 0;
@@ -114,8 +80,8 @@ void Model::RecomputeModel() {
         UnboundedResonance = RodAmplitude > 0 && oddResonance;
         if (UnboundedResonance) Decompose = false;
     }
-    InitAngle = Core::Pi / 180 * Core::TextValue(InitAngleText);
-    InitAngVelocity = Core::TextValue(InitVelocityText) * c;
+    InitAngle = Core::Pi / 180 * Core::TextValue(session.InitAngleText);
+    InitAngVelocity = Core::TextValue(session.InitVelocityText) * c;
     SavedAngle = InitAngle;
     SavedAngVelocity = InitAngVelocity;
     TransientCheckpoint = {.Angle = InitAngle, .AngVelocity = InitAngVelocity};
@@ -247,31 +213,48 @@ void Model::PrecomputeMaxima(int periods) {
     Angle = SavedAngle;
     AngVelocity = SavedAngVelocity;
     RodAngle = RodAmplitude;
-    RunMaxAngle = float(std::fabs(Angle));
-    RunMaxAngVelocity = float(std::fabs(AngVelocity));
-    RunMaxEnergy = float(Energy(Angle, AngVelocity, RodAngle));
+    LastAhead.Angle = float(std::fabs(Angle));
+    LastAhead.AngVelocity = float(std::fabs(AngVelocity));
+    LastAhead.Energy = float(Energy(Angle, AngVelocity, RodAngle));
     RunCrossedBreak = false;
     for (int p = 0; p < periods; ++p) {
         for (int half = 0; half < 2; ++half) {
             for (int i = 0; i < CoarseStepsPerPeriod / 2; ++i) {
                 Step(Angle, AngVelocity, Coarse);
-                RunMaxAngle = std::max(RunMaxAngle, float(std::fabs(Angle)));
-                RunMaxAngVelocity = std::max(RunMaxAngVelocity, float(std::fabs(AngVelocity)));
-                RunMaxEnergy = std::max(RunMaxEnergy, float(Energy(Angle, AngVelocity, RodAngle)));
+                LastAhead.Angle = std::max(LastAhead.Angle, float(std::fabs(Angle)));
+                LastAhead.AngVelocity = std::max(LastAhead.AngVelocity, float(std::fabs(AngVelocity)));
+                LastAhead.Energy = std::max(LastAhead.Energy, float(Energy(Angle, AngVelocity, RodAngle)));
                 if (!RunCrossedBreak && std::fabs(Angle) > BreakLimit) {
                     RunCrossedBreak = true;
                     BreakAngle = float(Angle);
                     BreakAngleDeg = float(Angle * 180 / Core::Pi);
-                    BreakVelocity = RunMaxAngVelocity;
+                    BreakVelocity = LastAhead.AngVelocity;
                     BreakEnergy = float((Angle - RodAngle) * (Angle - RodAngle) * StiffnessCoef);
                 }
             }
             RodAngle = -RodAngle;
         }
     }
-    RunMaxAngleDeg = float(180 / Core::Pi * RunMaxAngle);
-    LookAheadMaxDeg = std::max(LookAheadMaxDeg, RunMaxAngleDeg);
+    LastAhead.AngleDeg = float(180 / Core::Pi * LastAhead.Angle);
+    LookAheadMaxDeg = std::max(LookAheadMaxDeg, LastAhead.AngleDeg);
     UpdateMaxAngleDeg();
+}
+
+const Core::LookAheadMaxima& Model::LookAhead(int periods) {
+    PrecomputeMaxima(periods);
+    return LastAhead;
+}
+
+Core::LookAheadMaxima Model::LookAheadFromNow(int periods) {
+    return RunFromNow([&] { return LookAhead(periods); });
+}
+
+void Model::FloorAhead(float floor, float floorDeg) {
+    if (!(LastAhead.Angle > 0)) {
+        LastAhead.Angle = floor;
+        LastAhead.AngleDeg = floorDeg;
+    }
+    if (!(LastAhead.AngVelocity > 0)) LastAhead.AngVelocity = floor;
 }
 
 void Model::SetViewTiming(const Core::ViewTiming& timing) {
@@ -304,7 +287,7 @@ bool Model::EndFrame() {
     if (FrameCount < Timing.FramesPerPeriod) return false;
     RodAngle = -RodAngle;
     FrameCount = 0;
-    if (StartSteady) return false;
+    if (StartSteady) return true;
     RecordPeriod();
     SavePeriodStart();
     return true;
@@ -331,6 +314,24 @@ void Model::Resume() {
     RestorePeriodStart();
 }
 
+void Model::RestartFromRest() {
+    Restart();
+    if (RodAngle != 0) RodAngle = RodAmplitude;
+    if (!StartSteady && AngVelocity == 0 && Angle != 0) Turning.Note(Angle);
+}
+
+void Model::PlaceOnSteadyStart() {
+    Angle = SteadyStartAngle;
+    AngVelocity = SteadyStartVelocity;
+    RodAngle = 0;
+    FrameCount = 0;
+}
+
+void Model::HoldRotor(double rodAngle) {
+    RodAngle = rodAngle;
+    Angle = AngVelocity = 0;
+}
+
 void Model::AdvanceOnePeriod() {
     SetCoarseSteps(EvenDown(Core::RoundInt(30 * (1 + 3 * ExcitationPeriod))));
     RodAngle = RodAmplitude;
@@ -346,6 +347,11 @@ void Model::AdvanceOnePeriod() {
         ++PeriodCount;
     else
         RecordPeriod();
+}
+
+bool Model::SkipOnePeriod() {
+    AdvanceOnePeriod();
+    return std::fabs(Angle) <= BreakLimit;
 }
 
 bool Model::SkipPeriods(int periods) {
@@ -368,8 +374,8 @@ void Model::AdvancePrintSteps() {
     for (int i = 0; i < Timing.StepsPerSubframe; ++i) Step(Angle, AngVelocity, View);
 }
 
-void Model::SetColorScheme() {
-    Colors = Scheme.Pick(Options.DarkBackground);
+void Model::AdvanceSteps(int steps, const Core::StepConstants& k) {
+    for (int i = 0; i < steps; ++i) Step(Angle, AngVelocity, k);
 }
 
 } // namespace Square

@@ -16,7 +16,6 @@
 // Energies are scaled without 1/2: E = phi'^2 + c^2 (phi - psi)^2.
 
 #include "Common/Core/ColorScheme.h"
-#include "Common/Core/DisplayOptions.h"
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/MotionState.h"
 #include "Common/Core/RungeKutta.h"
@@ -31,14 +30,12 @@ namespace Square {
 inline constexpr double BreakLimit = 6; // rad
 inline constexpr int TransientTestPeriods = 20;
 
-struct Model : Core::MotionState {
-    std::string ExcitationPeriodText;
-    std::string RodAmplitudeText;
-    std::string QualityText;
-    std::string InitAngleText;
-    std::string InitVelocityText;
-    bool FrictionOn = true;
+struct Session;
 
+// What the model shows of itself besides the motion: the constants derived from the session's texts, the quick test
+// of the transient with the break data, the steady state, the largest deflection, and where the rod and the switches
+// stand now.
+struct ModelValues {
     double ExcitationPeriod = 0;    // c
     double ExcitationFrequency = 0; // 1/c
     double StiffnessCoef = 0;       // c^2
@@ -48,10 +45,10 @@ struct Model : Core::MotionState {
     double DampingCoef = 0; // c/Q
     double InitAngle = 0;
     double InitAngVelocity = 0;
+    bool FrictionOn = true;
     bool UnboundedResonance = false;
 
-    double RodAngle = 0;                        // 0 (neutral until the first Go), +RodAmplitude or -RodAmplitude
-    Core::CheckpointBackup TransientCheckpoint; // the transient's checkpoint while the motion starts steady
+    double RodAngle = 0; // 0 (neutral until the first Go), +RodAmplitude or -RodAmplitude
 
     // The quick test of the first 20 periods, and the first crossing of the break limit.
     float TransientMaxAngle = 0;
@@ -72,11 +69,7 @@ struct Model : Core::MotionState {
     float NaturalMaxAngle = 0;
     float NaturalMaxAngVelocity = 0;
 
-    // The last look-ahead run; when it crossed the break limit, the break data above come from that crossing.
-    float RunMaxAngle = 0;
-    float RunMaxAngleDeg = 0;
-    float RunMaxAngVelocity = 0;
-    float RunMaxEnergy = 0;
+    // Whether the last look-ahead run crossed the break limit; then the break data above come from that crossing.
     bool RunCrossedBreak = false;
     float MaxAngleDeg = 0; // the "Max" labels, for the start mode in force
 
@@ -84,22 +77,30 @@ struct Model : Core::MotionState {
     bool Decompose = false;
     bool Broken = false;
 
-    Core::SectionRing<1024> Poincare; // state at each period start, indexed by PeriodCount
+    // The steady motion beside the real one (see StartSteadyCompanion).
+    double SteadyCompanionAngle = 0;
+    double SteadyCompanionVelocity = 0;
 
-    Core::StepConstants View;
-    Core::StepConstants Coarse;
     int CoarseStepsPerPeriod = 0;
     Core::ViewTiming Timing; // FramesPerPeriod is even: the rod jumps after half of them
+};
 
-    Core::DisplayOptions Options;
-    bool DecimalComma = false;
-    Core::FormCode LastFormCode = Core::FormCode::Tl;
-    int TutorSection = 4;
-    int TutorSubPage = 1; // the page within TutorSection
-    Core::Palette Colors;
+class Model : private Core::MotionState, private ModelValues {
+public:
+    const Core::MotionState& Motion() const { return *this; }
+    // The motion as the shared views drive it: their counters, the glide and the turning angles.
+    Core::MotionState& Motion() { return *this; }
+    const ModelValues& Values() const { return *this; }
+    const Core::SectionRing<1024>& Sections() const { return Poincare; } // state at each period start
+    // The maxima of the last look-ahead run.
+    const Core::LookAheadMaxima& Ahead() const { return LastAhead; }
 
-    void InitDefaults();
-    void RecomputeModel();
+    // The session's defaults: the model derived from them, no switch on, the views' default timing.
+    void InitDefaults(const Session& session);
+    // The session's texts and friction switch turned into the model; the motion starts again from them.
+    void Apply(const Session& session);
+    // The same with the start mode chosen first, as a tutorial page that sets its own start does.
+    void Apply(const Session& session, bool startSteady);
 
     double ComputeAcceleration(double angle, double velocity) const {
         return -StiffnessCoef * (angle - RodAngle) - velocity * DampingCoef;
@@ -112,8 +113,19 @@ struct Model : Core::MotionState {
         return velocity * velocity + (angle - rod) * (angle - rod) * StiffnessCoef;
     }
 
-    void PrecomputeMaxima(int periods); // from the checkpoint; leaves the state at the end of the run
+    // The maxima over `periods` periods from the checkpoint; leaves the state at the end of the run.
+    const Core::LookAheadMaxima& LookAhead(int periods);
+    // The maxima over `periods` periods from the present state, which is kept.
+    Core::LookAheadMaxima LookAheadFromNow(int periods);
+    // A look-ahead angle or velocity that is not positive, set to `floor` (with the angle in degrees `floorDeg`).
+    void FloorAhead(float floor, float floorDeg);
+    void FloorAheadAngleDeg(float floorDeg) { LastAhead.AngleDeg = floorDeg; }
+    // The steady start where it is allowed; the Max labels follow it, the look-ahead's maximum forgotten.
     void SetStartSteady(bool on);
+    // The start mode as the Options dialog chooses it, the Max labels kept as they are.
+    void ChooseStartSteady(bool on) { StartSteady = on && SteadyStartAllowed(); }
+    // The decomposition into steady and natural parts, where a steady state exists.
+    void SetDecompose(bool on) { Decompose = on && !UnboundedResonance; }
     // The transient's checkpoint with its counters, kept while the motion starts steady and brought back after.
     void BackUpTransient() { TransientCheckpoint = BackUpCheckpoint(); }
     void RestoreTransient() { RestoreCheckpoint(TransientCheckpoint); }
@@ -134,26 +146,65 @@ struct Model : Core::MotionState {
         SteadyCompanionVelocity = SteadyStartVelocity;
     }
     void AdvanceSteadyCompanion();
-    double SteadyCompanionAngle = 0;
-    double SteadyCompanionVelocity = 0;
+    // True at the end of a drive period; a transient's period is counted, with its Poincare entry and checkpoint, a
+    // steady motion's is not. The rod jumps in the middle and at the end of the period.
     bool EndFrame();
     bool PastBreakOnFrame() const { return Angle > BreakLimit; }
+    void SetBroken(bool broken) { Broken = broken; }
     void Restart();
+    // A restart as the physical-system view makes it: a rod that has moved is back at + for the new start (after a
+    // change of the model it stays neutral until Go), and a start from rest away from the middle shows its deflection
+    // as the first turning angle.
+    void RestartFromRest();
     void Resume();
+    // Back to the checkpoint, taken at the start of a drive period, where the rod has just jumped to +.
+    void BackToPeriodStart() {
+        RestorePeriodStart();
+        RodAngle = RodAmplitude;
+    }
+    // The rod on its + side, where it stands at the start of a period.
+    void RodToPlus() { RodAngle = RodAmplitude; }
+    // The rod neutral, as it stands after a skip until the motion goes on.
+    void NeutralRod() { RodAngle = 0; }
+    // The rod thrown to its other side.
+    void FlipRod() { RodAngle = -RodAngle; }
+    // The rotor on the steady start, the rod neutral and the frame count at the period's start, as the spectrum's
+    // live steady motion begins.
+    void PlaceOnSteadyStart();
+    // The rotor held at rest at 0 while the rod turned by hand stands at `rodAngle`; or a sub-frame with the rod held
+    // there, the reversals counted as in any sub-frame.
+    void HoldRotor(double rodAngle);
+    void AdvanceSubframeRodHeld(double rodAngle) {
+        RodAngle = rodAngle;
+        AdvanceSubframe();
+    }
     void AdvanceOnePeriod();
+    // One period of a skip; false once the rotor has passed the break limit.
+    bool SkipOnePeriod();
     bool SkipPeriods(int periods);
     void AdvancePrintSteps();
+    // `steps` steps of the given size, as a print run advances by one point.
+    void AdvanceSteps(int steps, const Core::StepConstants& k);
+    void SetGlideStart(float angle) { GlideStartAngle = angle; }
+    void PlaceAtGlideStart() { Angle = GlideStartAngle; }
 
-    void SetColorScheme();
     static const Core::ColorScheme Scheme;
 
 private:
+    void RecomputeModel(const Session& session);
     void SetCoarseSteps(int stepsPerPeriod);
     void RunTransientTest();
     void ComputeSteadyState();
     void ComputeNaturalMaxima();
     void UpdateMaxAngleDeg();
     void RecordPeriod();
+    void PrecomputeMaxima(int periods);
+
+    Core::CheckpointBackup TransientCheckpoint; // the transient's checkpoint while the motion starts steady
+    Core::SectionRing<1024> Poincare;
+    Core::LookAheadMaxima LastAhead;
+    Core::StepConstants View;
+    Core::StepConstants Coarse;
     float LookAheadMaxDeg = 0;
 };
 

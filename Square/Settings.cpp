@@ -82,11 +82,12 @@ const Lab::SettingsPage& SettingsPage() {
     return page;
 }
 
-Settings::Settings(Model& model, QWidget* parent)
+Settings::Settings(Session& session, Model& model, QWidget* parent)
     : Lab::SettingsDialog(SettingsPage(),
-                          {&model.ExcitationPeriodText, &model.RodAmplitudeText, &model.QualityText,
-                           &model.InitAngleText, &model.InitVelocityText},
-                          model.FrictionOn, model.LastFormCode, parent)
+                          {&session.ExcitationPeriodText, &session.RodAmplitudeText, &session.QualityText,
+                           &session.InitAngleText, &session.InitVelocityText},
+                          session.FrictionOn, session.LastFormCode, parent)
+    , S(session)
     , M(model) {}
 
 std::optional<Lab::Refusal> Settings::Refuse(const Lab::SettingsEdits& edits) const {
@@ -108,7 +109,7 @@ std::optional<Lab::Refusal> Settings::Refuse(const Lab::SettingsEdits& edits) co
 }
 
 std::optional<Core::BoxText> Settings::Recompute() {
-    M.RecomputeModel(); // clears the Poincaré record, whose entry 0 becomes the new initial state
+    M.Apply(S); // clears the Poincaré record, whose entry 0 becomes the new initial state
     return std::nullopt;
 }
 

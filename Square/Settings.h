@@ -4,6 +4,7 @@
 
 #include "Common/Lab/Dialogs/SettingsDialog.h"
 #include "Square/SQUARE1.h"
+#include "Square/Session.h"
 
 namespace Square {
 
@@ -11,11 +12,12 @@ const Lab::SettingsPage& SettingsPage();
 
 class Settings : public Lab::SettingsDialog {
 public:
-    Settings(Model& model, QWidget* parent);
+    Settings(Session& session, Model& model, QWidget* parent);
 
 private:
     std::optional<Lab::Refusal> Refuse(const Lab::SettingsEdits& edits) const override;
     std::optional<Core::BoxText> Recompute() override;
+    Session& S;
     Model& M;
 };
 

@@ -59,34 +59,35 @@ const QSize CurveTwips{3255, 950};
 } // namespace
 
 double ResponseFactor(const Model& m, double x) {
-    const double d = m.StiffnessCoef - x * x;
-    if (m.InvQ != 0) return 1 / std::sqrt(d * d + m.InvQ * m.InvQ * x * x * m.StiffnessCoef);
+    const double d = m.Values().StiffnessCoef - x * x;
+    if (m.Values().InvQ != 0)
+        return 1 / std::sqrt(d * d + m.Values().InvQ * m.Values().InvQ * x * x * m.Values().StiffnessCoef);
     return d == 0 ? 0 : 1 / std::abs(d);
 }
 
 double OutputShare(const Model& m) {
-    const double input = 4 / std::numbers::pi * m.RodAmplitude;
-    if (!(m.SteadyAmplitude + input > 0)) return 0.5;
-    return std::clamp(m.SteadyAmplitude / (m.SteadyAmplitude + input), 0.25, 0.75);
+    const double input = 4 / std::numbers::pi * m.Values().RodAmplitude;
+    if (!(m.Values().SteadyAmplitude + input > 0)) return 0.5;
+    return std::clamp(m.Values().SteadyAmplitude / (m.Values().SteadyAmplitude + input), 0.25, 0.75);
 }
 
 double OutputScale(const Model& m, const Core::Spectrum& steady, double halfHeight) {
-    double largest = m.SteadyAmplitude;
+    double largest = m.Values().SteadyAmplitude;
     for (const Core::Harmonic& h : steady.Terms) largest = std::max(largest, h.Amplitude());
     return halfHeight / std::max(largest, 1e-6);
 }
 
 Core::Spectrum RodSeries(const Model& m, int count) {
-    return Core::SquareWaveSeries(m.RodAmplitude, count);
+    return Core::SquareWaveSeries(m.Values().RodAmplitude, count);
 }
 
 Core::Spectrum SteadySeries(const Model& m, int count) {
     Core::Spectrum s = RodSeries(m, count);
-    const double c2 = m.StiffnessCoef;
+    const double c2 = m.Values().StiffnessCoef;
     for (Core::Harmonic& h : s.Terms) {
         const double n = h.Number;
         // phi = c^2 / (c^2 - n^2 + i n c / Q) times the rod's harmonic
-        const double re = c2 - n * n, im = n * m.ExcitationPeriod * m.InvQ;
+        const double re = c2 - n * n, im = n * m.Values().ExcitationPeriod * m.Values().InvQ;
         const double gain = c2 / std::hypot(re, im);
         const double phase = -std::atan2(im, re);
         const double a = h.Sin * gain;
@@ -147,13 +148,10 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .ExplanationCaption = "Explanatio&n",
                  .ExitCaption = "E&xit",
                  .InputCaption = "&Input",
-                 .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                              {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                              {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::SpectrControls},
-                              {"Mnu_Properties", "Changing &Prorerties", &Lab::HelpTexts::ChangingProperties},
-                              {"Mnu_Choosing", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
-                              {"Mnu_Help_Ph", "&Help on Physics"},
-                              {"Mnu_About", "A&bout...", &Lab::HelpTexts::About}},
+                 .HelpMenu = Lab::StandardHelpMenu({.Controls = &Lab::HelpTexts::SpectrControls,
+                                                    .Properties = Lab::ChangingProrerties,
+                                                    .About = "A&bout...",
+                                                    .Separators = Lab::HelpSeparators::None}),
                  .Context = {{SystCommand::StartPause, "Start / Pause"},
                              {SystCommand::Explain, "Explain"},
                              {SystCommand::Separator},
@@ -191,8 +189,9 @@ const Lab::SpectrSpec& SpectrSpec() {
     return spec;
 }
 
-Spectr::Spectr(Lab::WindowSet& windows, Model& model)
+Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
     : SpectrView(windows, SpectrSpec(), *this)
+    , S(session)
     , M(model) {
     N1Box = std::make_unique<Lab::TimeScaleBox>(
         this, TimeScaleRules,
@@ -248,7 +247,7 @@ void Spectr::DrawResonanceCurve() {
             c.Line(n * spacing, 0, n * spacing, ResponseFactor(M, n) * f, curve, 3);
         std::vector<QPointF> points;
         points.reserve(std::size_t(w) + 1);
-        points.emplace_back(0, std::min(largest, M.ExcitationFrequency * M.ExcitationFrequency) * f);
+        points.emplace_back(0, std::min(largest, M.Values().ExcitationFrequency * M.Values().ExcitationFrequency) * f);
         for (int j = 1; j <= w; ++j)
             points.emplace_back(j, std::min(ResponseFactor(M, double(j) / spacing), largest) * f);
         c.Polyline(points, curve, 1);
@@ -270,21 +269,21 @@ void Spectr::ApplyTimeScale(int periods) {
 }
 
 void Spectr::SetSystTimeStep() {
-    const int s = std::min(100, Core::RoundToInt(6 * (4 + 3 * M.ExcitationPeriod)));
+    const int s = std::min(100, Core::RoundToInt(6 * (4 + 3 * M.Values().ExcitationPeriod)));
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerCycle(),
                      .SubframesPerFrame = 8,
-                     .StepsPerSubframe = std::max(1, s * 2 * (3 - M.Options.SpeedValue) / 8)});
+                     .StepsPerSubframe = std::max(1, s * 2 * (3 - S.Options.SpeedValue) / 8)});
 }
 
 Lab::DialMarks Spectr::Marks() const {
-    return RodMarks(M, true);
+    return RodMarks(S, M, true);
 }
 
 void Spectr::ShowSystProperties() {
-    SetText("Label_Frequency", M.ExcitationPeriodText.substr(0, 6));
-    SetText("Label_Amplitude", M.RodAmplitudeText.substr(0, 6));
-    if (M.FrictionOn) {
-        SetText("Quality_Value", M.QualityText);
+    SetText("Label_Frequency", S.ExcitationPeriodText.substr(0, 6));
+    SetText("Label_Amplitude", S.RodAmplitudeText.substr(0, 6));
+    if (S.FrictionOn) {
+        SetText("Quality_Value", S.QualityText);
         SetText("Label_Quality", " Quality Factor:");
     } else {
         SetText("Quality_Value", "    -  ");
@@ -294,49 +293,46 @@ void Spectr::ShowSystProperties() {
 
 void Spectr::StartLive() {
     // The rod rests at the middle until the first Go, when it jumps to its positive side.
-    M.Angle = M.SteadyStartAngle;
-    M.AngVelocity = M.SteadyStartVelocity;
-    M.RodAngle = 0;
-    M.FrameCount = 0;
+    M.PlaceOnSteadyStart();
 }
 
 void Spectr::BeforeGo() {
     SpectrView::BeforeGo();
-    if (M.RodAngle != 0) return;
-    M.RodAngle = M.RodAmplitude;
+    if (M.Values().RodAngle != 0) return;
+    M.PrepareGo();
     RedrawSystRotor();
     // The jump of the rod at the period start, upright in green across both charts.
     const QColor green = Toolkit::Bgr(Core::Rgb(0, 255, 0));
     for (auto [chart, scale] : {std::pair{&UpperChart(), Series().UpperScale}, {&LowerChart(), Series().LowerScale}}) {
         Lab::Trace t;
-        t.Start(-M.RodAngle * scale);
-        chart->Jump(t, M.RodAngle * scale, green);
+        t.Start(-M.Values().RodAngle * scale);
+        chart->Jump(t, M.Values().RodAngle * scale, green);
     }
     RestartTraces();
 }
 
 void Spectr::Tick() {
-    const double before = M.RodAngle;
+    const double before = M.Values().RodAngle;
     SpectrView::Tick();
     // The rod in the output's scale under the angle, a point a column and upright where it flips.
     Lab::StripChart& chart = LowerChart();
     const double scale = Series().LowerScale;
     const QColor hub = Slot(&Core::Palette::HubColor);
-    if (M.RodAngle == before) return chart.Dot(M.RodAngle * scale, hub);
+    if (M.Values().RodAngle == before) return chart.Dot(M.Values().RodAngle * scale, hub);
     Lab::Trace t;
     t.Start(before * scale);
-    chart.Jump(t, M.RodAngle * scale, hub);
+    chart.Jump(t, M.Values().RodAngle * scale, hub);
 }
 
 void Spectr::Activate() {
     // A drive of zero amplitude gets 15 degrees before anything is shown, so the labels show the drive analysed.
-    if (M.RodAmplitude == 0) {
+    if (M.Values().RodAmplitude == 0) {
         Toolkit::ShowBox(this, WarnNoDrivingForce());
-        M.RodAmplitudeText = " 15";
-        M.RecomputeModel();
+        S.RodAmplitudeText = " 15";
+        M.Apply(S);
     }
-    const auto warning = SpectrumWarning(
-        {.UnboundedResonance = M.UnboundedResonance, .Broken = M.Broken || M.SteadyAmplitude > Core::TwoPi});
+    const auto warning = SpectrumWarning({.UnboundedResonance = M.Values().UnboundedResonance,
+                                          .Broken = M.Values().Broken || M.Values().SteadyAmplitude > Core::TwoPi});
     if (warning) {
         // Neither the steady start is forced nor a stale spectrum left to draw from.
         Toolkit::ShowBox(this, *warning);
@@ -347,7 +343,7 @@ void Spectr::Activate() {
         return;
     }
     M.SetStartSteady(true);
-    M.Decompose = false;
+    M.SetDecompose(false);
     N1Box->Show(Periods);
     SpectrView::Activate();
     SetSystTimeStep();
@@ -361,7 +357,7 @@ Lab::SpectrSeries Spectr::Analyse() {
     const double halfOut = LowerChart().Picture().PictureSize().height() / 2.0 - 2;
     // The first input harmonic spans the input's half height; the output's largest harmonic or its amplitude the
     // output's, rescaled once.
-    s.UpperScale = half / std::max(4 / std::numbers::pi * M.RodAmplitude, 1e-6);
+    s.UpperScale = half / std::max(4 / std::numbers::pi * M.Values().RodAmplitude, 1e-6);
     s.LowerScale = OutputScale(M, s.Lower, halfOut);
     s.Cycles = Periods;
     DrawResonanceCurve();
@@ -378,21 +374,20 @@ Core::BoxText Spectr::ExamplePrompt(int index) const {
 
 void Spectr::ApplyExample(int index) {
     const Example& e = Examples[index];
-    M.Poincare.Clear();
-    M.ExcitationPeriodText = Core::Format(e.Period, "#0.0#");
-    M.RodAmplitudeText = Core::Format(e.Rod, "#0.0#");
-    M.QualityText = Core::Format(e.Quality, "#0.0#");
-    M.FrictionOn = true;
-    M.InitAngleText = M.InitVelocityText = "0.0";
-    M.Broken = false;
-    M.RecomputeModel();
+    S.ExcitationPeriodText = Core::Format(e.Period, "#0.0#");
+    S.RodAmplitudeText = Core::Format(e.Rod, "#0.0#");
+    S.QualityText = Core::Format(e.Quality, "#0.0#");
+    S.FrictionOn = true;
+    S.InitAngleText = S.InitVelocityText = "0.0";
+    M.SetBroken(false);
+    M.Apply(S);
     M.SetStartSteady(true);
-    M.Decompose = false;
-    M.Options.AfterFullMode = Core::AfterFull::Pause;
+    M.SetDecompose(false);
+    S.Options.AfterFullMode = Core::AfterFull::Pause;
     Periods = e.Periods;
     N1Box->Show(Periods);
     Pause();
-    M.GlideStartAngle = float(M.Angle);
+    M.SetGlideStart(float(M.Motion().Angle));
     Reanalyse();
     SetSystTimeStep();
     ShowSystProperties();

@@ -5,6 +5,7 @@
 #include "Common/Core/Harmonics.h"
 #include "Common/Lab/Spectr/SpectrView.h"
 #include "Square/SQUARE1.h"
+#include "Square/Session.h"
 
 #include <memory>
 
@@ -40,7 +41,7 @@ const Lab::SpectrSpec& SpectrSpec();
 
 class Spectr : public Lab::Physics, public Lab::SpectrView {
 public:
-    Spectr(Lab::WindowSet& windows, Model& model);
+    Spectr(Lab::WindowSet& windows, Session& session, Model& model);
     ~Spectr() override;
 
     // For the tests.
@@ -48,17 +49,17 @@ public:
     Toolkit::Picture& ResonanceCurve() { return *Pic_Curve; }
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
+    Core::MotionState& Motion() override { return M.Motion(); }
+    Core::ViewTiming Timing() const override { return M.Values().Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool) const override { return 9 - 4 * M.Options.SpeedValue; }
+    int TimerInterval(bool) const override { return 9 - 4 * S.Options.SpeedValue; }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override { return M.EndFrame(); }
     void RestoreSystState() override {
         StartLive();
-        M.RodAngle = M.RodAmplitude;
+        M.RodToPlus();
     }
-    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
+    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Motion().Angle, .RodAngle = M.Values().RodAngle}; }
     Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
     std::string TurningText(double) const override { return {}; }
@@ -66,7 +67,7 @@ protected:
     void Tick() override;
     void Activate() override;
     Lab::SpectrSeries Analyse() override;
-    std::pair<double, double> LiveValues() const override { return {M.RodAngle, M.Angle}; }
+    std::pair<double, double> LiveValues() const override { return {M.Values().RodAngle, M.Motion().Angle}; }
     double LowerShare() const override { return OutputShare(M); }
     void StartLive() override;
     void RestartMotion() override { StartLive(); }
@@ -78,6 +79,7 @@ private:
     void DrawResonanceCurve();
     void ApplyTimeScale(int periods);
 
+    Session& S;
     Model& M;
     int Periods = 2; // drive periods across the time charts
     std::unique_ptr<Lab::TimeScaleBox> N1Box;

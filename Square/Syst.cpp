@@ -61,28 +61,17 @@ const std::array<Example, Syst::ExampleCount> Examples{{
 
 } // namespace
 
-Lab::DrivenReadout Readout(const Model& m) {
-    return {.Drive = m.ExcitationPeriodText,
-            .Amplitude = m.RodAmplitudeText,
-            .Quality = m.QualityText,
-            .Angle = m.InitAngleText,
-            .Velocity = m.InitVelocityText,
-            .FrictionOn = m.FrictionOn,
-            .Unbounded = m.UnboundedResonance,
-            .SteadyDeg = m.SteadyAmplitudeDeg,
-            .MaxDeg = m.MaxAngleDeg,
-            .StartSteady = m.StartSteady,
-            .PeriodCount = m.PeriodCount,
-            .OscCount = m.OscCount};
+Lab::DrivenReadout Readout(const Session& s, const Model& m) {
+    return Lab::ReadoutOf(s, s.ExcitationPeriodText, m);
 }
 
-Lab::DialMarks RodMarks(const Model& m, bool withoutDrive) {
-    if (m.RodAmplitude > 0 || withoutDrive) return Lab::RodMarks(m.RodAmplitude, m.Colors.InitMarkColor);
+Lab::DialMarks RodMarks(const Session& s, const Model& m, bool withoutDrive) {
+    if (m.Values().RodAmplitude > 0 || withoutDrive)
+        return Lab::RodMarks(m.Values().RodAmplitude, s.Colors.InitMarkColor);
     return {};
 }
 
 const Lab::SystSpec& SystSpec() {
-    using Lab::SystCommand;
     using Lab::SystMenu;
     static const Lab::SystSpec spec{
         .Caption = " Oscillations under Square-Wave Force",
@@ -98,7 +87,6 @@ const Lab::SystSpec& SystSpec() {
         .Initial = {{"Label_Ang_Name", " Deflection Angle:", "Label_Angle", "Label3", " (in degrees)", true},
                     {"Label_Vel_Name", " Angular Velocity:", "Label_Velocity", "Label5", " (natural frequency units) ",
                      true}},
-        .StepFrames = 1,
         .SpeedMin = -12,
         .SpeedMax = 2,
         .SpeedLargeChange = 2,
@@ -153,73 +141,41 @@ const Lab::SystSpec& SystSpec() {
                      {"Mnu_Phase", "Phase &Trajectory", "Phase"},
                      {"Mnu_Energy", "&Energy Transformations", "Energy"},
                      {"Mnu_Spectr", "&Spectrum Transformation", "Spectr"}},
-        .HelpMenu = {{"Mnu_General", "&General Insructions", &Lab::HelpTexts::GeneralInstructions},
-                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                     {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::ViewControls},
-                     {"Mnu_Properties", "Changing &Properties", &Lab::HelpTexts::ChangingProperties},
-                     {"Mnu_Choosing", "Choosing &Options", &Lab::HelpTexts::ChoosingOptions},
-                     {"Mnu_Sep1"},
-                     {"Mnu_Help_Ph", "&Help on Physics"},
-                     {"Mnu_Sep2"},
-                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
-        .Context = {{SystCommand::StartPause, "Start / Pause"},
-                    {SystCommand::Step, "Step"},
-                    {SystCommand::Restart, "Restart"},
-                    {SystCommand::Separator},
-                    {SystCommand::Explain, "Explain"},
-                    {SystCommand::Input, "Input"},
-                    {SystCommand::Options, "Options"},
-                    {SystCommand::Exit, "Exit"}},
+        .HelpMenu = Lab::StandardHelpMenu({.General = "&General Insructions"}),
+        .Context = Lab::StandardContextMenu({.Erase = false}),
     };
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : DrivenModelView(windows, SystSpec(), model) {}
+Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
+    : Physics(session, model)
+    , DrivenModelView(windows, SystSpec(), session, model, *this) {}
+
+// Step runs one frame, however many a tick runs.
+void Syst::StepOnce() {
+    if (BeginStep()) RunFrame();
+}
 
 // 180 (1 + c) frames a period rounded down to an even number, so the mid-period jump falls between two frames;
 // slowing down makes the steps smaller, never the frames fewer.
 void Syst::SetSystTimeStep() {
-    const double c = M.ExcitationPeriod;
+    const double c = M.Values().ExcitationPeriod;
     const int half = static_cast<int>(Core::RoundInt(180 * (1 + c)) / 2);
     M.SetViewTiming({.FramesPerPeriod = 2 * half,
                      .SubframesPerFrame = SubframesPerFrame,
-                     .StepsPerSubframe = Core::RoundToInt(4 * (1 + 3 * c)) * (3 - M.Options.SpeedValue)});
-}
-
-// A rod that has moved is back at + for the new start; after a change of the model it stays neutral until Go.
-// A start from rest away from the middle shows its deflection as the first turning angle.
-void Syst::RestartMotion() {
-    M.Restart();
-    if (M.RodAngle != 0) M.RodAngle = M.RodAmplitude;
-    if (!M.StartSteady && M.AngVelocity == 0 && M.Angle != 0) M.Turning.Note(M.Angle);
-}
-
-// The checkpoint is taken at the start of a drive period, where the rod has just jumped to +.
-void Syst::RestoreSystState() {
-    M.RestorePeriodStart();
-    M.RodAngle = M.RodAmplitude;
-}
-
-bool Syst::SkipOnePeriod() {
-    M.AdvanceOnePeriod();
-    return std::fabs(M.Angle) <= BreakLimit;
+                     .StepsPerSubframe = Core::RoundToInt(4 * (1 + 3 * c)) * (3 - S.Options.SpeedValue)});
 }
 
 // The rod stands neutral after a skip until the motion goes on.
 void Syst::EndSkip() {
     SystView::EndSkip();
-    M.RodAngle = 0;
+    M.NeutralRod();
 }
 
 void Syst::BeforeGo() {
-    if (M.RodAngle != 0) return;
+    if (M.Values().RodAngle != 0) return;
     M.PrepareGo();
     RedrawSystRotor();
-}
-
-Lab::DialMarks Syst::Marks() const {
-    return RodMarks(M);
 }
 
 void Syst::ShowSystProperties() {
@@ -233,27 +189,27 @@ Core::BoxText Syst::ExamplePrompt(int index) const {
 
 void Syst::ApplyExample(int index) {
     const Example& e = Examples[size_t(index)];
-    const float shown = float(M.Angle);
+    const float shown = float(M.Motion().Angle);
     Pause();
-    M.ExcitationPeriodText = Core::ParameterText(e.Period, e.PeriodPattern);
-    M.RodAmplitudeText = Core::ParameterText(e.Amplitude, e.AmplitudePattern);
-    M.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    M.InitAngleText = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "##0.0");
-    M.InitVelocityText = Core::ParameterText(0, "0.0");
-    M.FrictionOn = e.Friction;
-    M.RecomputeModel();
+    S.ExcitationPeriodText = Core::ParameterText(e.Period, e.PeriodPattern);
+    S.RodAmplitudeText = Core::ParameterText(e.Amplitude, e.AmplitudePattern);
+    S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    S.InitAngleText = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "##0.0");
+    S.InitVelocityText = Core::ParameterText(0, "0.0");
+    S.FrictionOn = e.Friction;
+    M.Apply(S);
     M.SetStartSteady(e.Steady);
-    if (e.Fresh) M.Decompose = false;
-    if (e.DrawOver) M.Options.AfterFullMode = Core::AfterFull::DrawOver;
+    if (e.Fresh) M.SetDecompose(false);
+    if (e.DrawOver) S.Options.AfterFullMode = Core::AfterFull::DrawOver;
     // A new drive period gives new frames per period.
     SetSystTimeStep();
     ShowSystProperties();
     ResetSystMotion();
     DrawSystDial();
-    M.GlideStartAngle = shown;
+    M.SetGlideStart(shown);
     GlideSystNeedle();
     EnableGo(true);
-    SpeedScroll()->setValue(M.Options.SpeedValue);
+    SpeedScroll()->setValue(S.Options.SpeedValue);
     SetGoCaption("Go");
 }
 

@@ -6,7 +6,9 @@
 
 #include "Common/Lab/Driven/DrivenView.h"
 #include "Common/Lab/View/SystView.h"
+#include "Square/Physics.h"
 #include "Square/SQUARE1.h"
+#include "Square/Session.h"
 
 namespace Square {
 
@@ -14,30 +16,27 @@ const Lab::SystSpec& SystSpec();
 
 // What the views of the driven rotor share: the model's values beside the device, and the dial's marks just beyond
 // the rod's extremes (with no drive only when asked, 0.01 rad beside the zero mark).
-Lab::DrivenReadout Readout(const Model& m);
-Lab::DialMarks RodMarks(const Model& m, bool withoutDrive = false);
+Lab::DrivenReadout Readout(const Session& s, const Model& m);
+Lab::DialMarks RodMarks(const Session& s, const Model& m, bool withoutDrive = false);
 
-class Syst : public Lab::DrivenModelView<Lab::SystView, Model> {
+class Syst : public Physics, public Lab::DrivenModelView<Lab::SystView, Model, Session> {
 public:
-    Syst(Lab::WindowSet& windows, Model& model);
+    Syst(Lab::WindowSet& windows, Session& session, Model& model);
 
     // Three steady and three transient examples.
     static constexpr int ExampleCount = 6;
 
 protected:
     void SetSystTimeStep() override;
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestartMotion() override;
-    void RestoreSystState() override;
-    bool SkipOnePeriod() override;
+    void RestartMotion() override { M.RestartFromRest(); }
     void EndSkip() override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
-    Lab::DrivenReadout Readout() const override { return Square::Readout(M); }
+    Lab::DrivenReadout Readout() const override { return Square::Readout(S, M); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override;
     void BeforeGo() override;
+    void StepOnce() override;
 
 private:
 };

@@ -274,13 +274,8 @@ const Lab::TutorSpec& TutorSpec() {
             .MoreCaption = " &More -->",
             .Menus = {TutorMenu::File, TutorMenu::Tutorial, TutorMenu::Title, TutorMenu::Options,
                       TutorMenu::Explanation, TutorMenu::Help, TutorMenu::Spacer, TutorMenu::Quit},
-            .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                         {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                         {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::TutorControls},
-                         {"Mnu_Sep1"},
-                         {"Mnu_Help_Ph", "&Help on Physics"},
-                         {"Mnu_Sep2"},
-                         {"Mnu_About", "A&bout...", &Lab::HelpTexts::About}},
+            .HelpMenu = Lab::StandardHelpMenu(
+                {.Controls = &Lab::HelpTexts::TutorControls, .Changing = false, .About = "A&bout..."}),
             .ContextTitle = "Context Menu",
             .ContextBack = "<-- Previous item",
             .ContextSeparator = true,
@@ -293,17 +288,19 @@ const Lab::TutorSpec& TutorSpec() {
     return spec;
 }
 
-Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : DrivenTutor(windows, TutorSpec(), model.TutorSection, TutorParts, model.Colors, model.Options, *this)
+Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
+    : Physics(session, model)
+    , DrivenTutor(windows, TutorSpec(), session.TutorSection, TutorParts, session.Colors, session.Options, *this)
+    , S(session)
     , M(model) {}
 
 // One tick is F-th of a drive period at every speed; slowing down makes the steps smaller and more.
 void Tutor::SetTutorTimeStep() {
-    const double c = M.ExcitationPeriod;
+    const double c = M.Values().ExcitationPeriod;
     const int frames = std::min(MaxFramesPerPeriod, Core::RoundToInt(100 * (1 + c))) / 2 * 2;
     M.SetViewTiming({.FramesPerPeriod = frames,
                      .SubframesPerFrame = SubframesPerFrame,
-                     .StepsPerSubframe = Core::RoundToInt(3 * (1 + 3 * c)) * (3 - M.Options.SpeedValue)});
+                     .StepsPerSubframe = Core::RoundToInt(3 * (1 + 3 * c)) * (3 - S.Options.SpeedValue)});
 }
 
 void Tutor::AdvanceSubframe() {
@@ -312,44 +309,46 @@ void Tutor::AdvanceSubframe() {
         return;
     }
     // The demonstration: the rotor rests while the rod turns, then swings about the rod held in its new place.
-    if (!RodDemo.HoldRotor(M.RodAngle, M.Angle, M.AngVelocity)) M.AdvanceSubframe();
+    if (RodDemo.Advance())
+        M.HoldRotor(RodDemo.Angle);
+    else
+        M.AdvanceSubframeRodHeld(RodDemo.Angle);
 }
 
 bool Tutor::EndFrame() {
     if (Page() == TorquePage) return false; // no rod jumps and no counting while the rod is turned by hand
     const bool period = M.EndFrame();
-    if (PastBreakOnFrame()) M.Broken = true;
+    if (PastBreakOnFrame()) M.SetBroken(true);
     return period;
 }
 
 bool Tutor::PastBreakOnFrame() const {
-    return Page() != TorquePage && (M.PastBreakOnFrame() || float(M.Angle) > float(TutorBreakAngle));
+    return Page() != TorquePage && (M.PastBreakOnFrame() || float(M.Motion().Angle) > float(TutorBreakAngle));
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
-    M.TutorSubPage = page.SubPage;
+    S.TutorSubPage = page.SubPage;
     if (page.Preset < 0) {
         ShowCurvesPage();
         return;
     }
     const Preset& p = Presets[size_t(page.Preset)];
-    M.ExcitationPeriodText = Core::ParameterText(p.Period, p.Period == 0.25 ? "0.00" : "0.0");
-    M.RodAmplitudeText = Core::ParameterText(p.Amplitude, "0.0");
-    M.QualityText = Core::ParameterText(p.Quality, "0.0");
-    M.InitAngleText = Core::ParameterText(p.Angle, "0.0");
-    M.InitVelocityText = Core::ParameterText(0, "0.0");
-    M.FrictionOn = true;
-    M.StartSteady = p.Steady;
-    M.Decompose = false;
-    M.Options.AfterFullMode = Core::AfterFull::DrawOver;
-    M.RecomputeModel();
+    S.ExcitationPeriodText = Core::ParameterText(p.Period, p.Period == 0.25 ? "0.00" : "0.0");
+    S.RodAmplitudeText = Core::ParameterText(p.Amplitude, "0.0");
+    S.QualityText = Core::ParameterText(p.Quality, "0.0");
+    S.InitAngleText = Core::ParameterText(p.Angle, "0.0");
+    S.InitVelocityText = Core::ParameterText(0, "0.0");
+    S.FrictionOn = true;
+    M.SetDecompose(false);
+    S.Options.AfterFullMode = Core::AfterFull::DrawOver;
+    M.Apply(S, p.Steady);
     M.SetStartSteady(p.Steady);
     if (page.Section == 1 && page.SubPage == 2) RodDemo.Arm();
 }
 
 void Tutor::RestartMotion() {
     M.Restart();
-    M.RodAngle = M.RodAmplitude; // the rod stands on its + side before the first tick
+    M.RodToPlus(); // the rod stands on its + side before the first tick
     if (Page() == TorquePage) RodDemo.Arm();
 }
 
@@ -357,26 +356,26 @@ void Tutor::RestoreSystState() {
     M.Resume();
     if (Page() == TorquePage) {
         RodDemo.Arm();
-        M.Angle = M.AngVelocity = M.RodAngle = 0;
+        M.HoldRotor(0);
     }
 }
 
 Lab::DialMarks Tutor::Marks() const {
-    if (M.RodAmplitude <= 0) return {};
-    return Lab::RodMarks(M.RodAmplitude, M.Colors.InitMarkColor);
+    if (M.Values().RodAmplitude <= 0) return {};
+    return Lab::RodMarks(M.Values().RodAmplitude, S.Colors.InitMarkColor);
 }
 
 void Tutor::ShowTutorProperties() {
     const bool system = Page() == 0 || Page() == TorquePage;
-    if (M.FrictionOn) {
+    if (S.FrictionOn) {
         SetText("Label1", "  Quality Factor:");
-        SetText("Label_Quality", "  " + M.QualityText);
+        SetText("Label_Quality", "  " + S.QualityText);
     } else {
         SetText("Label1", "  No friction");
         SetText("Label_Quality", "    -    ");
     }
-    SetText("Label_Frequency", system ? "  ---" : "  " + M.ExcitationPeriodText);
-    SetText("Label_Amplitude", system ? "  ---" : "  " + M.RodAmplitudeText);
+    SetText("Label_Frequency", system ? "  ---" : "  " + S.ExcitationPeriodText);
+    SetText("Label_Amplitude", system ? "  ---" : "  " + S.RodAmplitudeText);
 }
 
 Core::BoxText Tutor::BrokenWarning() const {
@@ -386,11 +385,11 @@ Core::BoxText Tutor::BrokenWarning() const {
 // Shown again from a view or after the Options dialog, the tutorial comes back to the curves page when that was the
 // section opened last; from the start window it shows the contents.
 void Tutor::Activated() {
-    const bool fromTitle = M.LastFormCode == Core::FormCode::Tl;
-    M.LastFormCode = Core::FormCode::Tu;
-    M.Options.AutoScale = true;
-    M.Broken = false;
-    if (M.TutorSection == 3 && !fromTitle) ShowPage(CurvesPage);
+    const bool fromTitle = S.LastFormCode == Core::FormCode::Tl;
+    S.LastFormCode = Core::FormCode::Tu;
+    S.Options.AutoScale = true;
+    M.SetBroken(false);
+    if (S.TutorSection == 3 && !fromTitle) ShowPage(CurvesPage);
 }
 
 } // namespace Square

@@ -5,7 +5,9 @@
 #pragma once
 
 #include "Common/Lab/Tutor/DrivenTutor.h"
+#include "Square/Physics.h"
 #include "Square/SQUARE1.h"
+#include "Square/Session.h"
 
 namespace Square {
 
@@ -16,21 +18,17 @@ inline constexpr int TorquePage = 1;   // page 1.2: the rod turned by hand
 inline constexpr int CurvesPage = 8;   // section 3
 inline constexpr int AnalogyPage = 11; // section 5
 
-class Tutor : public Lab::Physics, public Lab::DrivenTutor {
+class Tutor : public Physics, public Lab::DrivenTutor {
 public:
-    Tutor(Lab::WindowSet& windows, Model& model);
+    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetTutorTimeStep() override;
-    int TimerInterval(bool) const override { return 9 - 4 * M.Options.SpeedValue; }
     void AdvanceSubframe() override;
     bool EndFrame() override;
     void LoadPage(const Lab::TutorPage& page) override;
     void RestartMotion() override;
     void RestoreSystState() override;
-    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
     Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
     bool PastBreakOnFrame() const override;
@@ -38,6 +36,7 @@ protected:
     void Activated() override;
 
 private:
+    Session& S;
     Model& M;
 };
 

@@ -151,13 +151,7 @@ const Lab::TutorSpec& TutorSpec() {
                      {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
                      {"Mnu_Phase", "Phase &Trajectory", "Phase"},
                      {"Mnu_Energy", "&Energy Transformations", "Energy"}},
-        .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                     {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                     {"Mnu_Controls", "On-Screen &Controls", &Lab::HelpTexts::TutorControls},
-                     {"Mnu_Sep1"},
-                     {"Mnu_Help_Ph", "&Help on Physics"},
-                     {"Mnu_Sep2"},
-                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+        .HelpMenu = Lab::StandardHelpMenu({.Controls = &Lab::HelpTexts::TutorControls, .Changing = false}),
         .ContextBack = "<-- Prev. item",
     };
     return spec;

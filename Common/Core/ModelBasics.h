@@ -35,4 +35,12 @@ struct ViewTiming {
     double Step() const { return TwoPi / FramesPerPeriod / SubframesPerFrame / StepsPerSubframe; }
 };
 
+// The largest deflection, velocity and energy of a look-ahead run of a model, and the deflection in degrees.
+struct LookAheadMaxima {
+    float Angle = 0;
+    float AngVelocity = 0;
+    float Energy = 0;
+    float AngleDeg = 0;
+};
+
 } // namespace Core

@@ -111,6 +111,19 @@ struct MotionState {
         Reversals.Reset(Angle, AngVelocity);
     }
 
+    // `run`, which starts from the checkpoint, from the present state instead, which is kept: the checkpoint is moved
+    // to it for the run, and the state and the checkpoint are put back after.
+    template <class Run>
+    auto RunFromNow(Run run) {
+        const double angle = Angle, velocity = AngVelocity;
+        SavedAngle = angle;
+        SavedAngVelocity = velocity;
+        auto result = run();
+        SavedAngle = Angle = angle;
+        SavedAngVelocity = AngVelocity = velocity;
+        return result;
+    }
+
     CheckpointBackup BackUpCheckpoint() const {
         return {.Angle = SavedAngle,
                 .AngVelocity = SavedAngVelocity,

@@ -13,28 +13,28 @@ namespace {
 
 struct ForceEnergy : LabTest::EnergyHarness<Force::Program> {
     void Set(const char* frequency, const char* amplitude, bool friction, const char* angle) {
-        P.M.ExcitationFrequencyText = frequency;
-        P.M.RodAmplitudeText = amplitude;
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.RecomputeModel();
+        P.S.ExcitationFrequencyText = frequency;
+        P.S.RodAmplitudeText = amplitude;
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.M.Apply(P.S);
     }
 };
 
 TEST_F(ForceEnergy, TheDrawnEnergiesAreTheTwistAgainstTheRodAndTheVelocityAndAddUp) {
     OpenEnergy(); // r 0.8, the rod 25 degrees, Q 15, from rest
-    const double scale = Energy->PxPerEnergy(), k = P.M.StiffnessCoef;
+    const double scale = Energy->PxPerEnergy(), k = P.M.Values().StiffnessCoef;
     bool rodAway = false;
     for (int step = 0; step < 3 * Energy->ColumnsPerPeriod() / 2; ++step) {
         Energy->StepOnce(); // two columns
         const auto rows = Energy->LastRows();
-        const double twist = P.M.Angle - P.M.RodAngle;
+        const double twist = P.M.Motion().Angle - P.M.Values().RodAngle;
         EXPECT_NEAR(rows.Potential, k * twist * twist * scale, 0.51) << step;
-        EXPECT_NEAR(rows.Kinetic, P.M.AngVelocity * P.M.AngVelocity * scale, 0.51) << step;
+        EXPECT_NEAR(rows.Kinetic, P.M.Motion().AngVelocity * P.M.Motion().AngVelocity * scale, 0.51) << step;
         EXPECT_NEAR(rows.Potential + rows.Kinetic, rows.Total, 1.0) << step;
         EXPECT_EQ(rows.WellTotal, rows.Total) << step;
         EXPECT_EQ(rows.WellKinetic, rows.Kinetic) << step;
-        rodAway = rodAway || std::fabs(P.M.RodAngle) > 0.2;
+        rodAway = rodAway || std::fabs(P.M.Values().RodAngle) > 0.2;
     }
     EXPECT_TRUE(rodAway); // the rod moved, so the potential was not the rotor's deflection alone
 }
@@ -42,7 +42,8 @@ TEST_F(ForceEnergy, TheDrawnEnergiesAreTheTwistAgainstTheRodAndTheVelocityAndAdd
 TEST_F(ForceEnergy, WithoutFrictionAndDriveTheTotalIsLevel) {
     Set(" 0.8", " 0.0", false, " 60.0");
     OpenEnergy();
-    const double level = P.M.StiffnessCoef * P.M.InitAngle * P.M.InitAngle * Energy->PxPerEnergy();
+    const double level =
+        P.M.Values().StiffnessCoef * P.M.Values().InitAngle * P.M.Values().InitAngle * Energy->PxPerEnergy();
     for (int step = 0; step < Energy->ColumnsPerPeriod(); ++step) {
         Energy->StepOnce();
         EXPECT_NEAR(Energy->LastRows().Total, level, 1.0) << step;
@@ -54,8 +55,8 @@ TEST_F(ForceEnergy, TheWellShowsTheRodAtRestInThePotentialColourAndItsEndPositio
     Lab::PotentialWell& well = Energy->Well();
     const QColor grey(192, 192, 192), potential = Slot(&Core::Palette::PotentialColor);
     EXPECT_TRUE(WellShows(well, 0, 0, potential));
-    EXPECT_TRUE(WellShows(well, P.M.RodAmplitude, 0, grey));
-    EXPECT_TRUE(WellShows(well, -P.M.RodAmplitude, 0, grey));
+    EXPECT_TRUE(WellShows(well, P.M.Values().RodAmplitude, 0, grey));
+    EXPECT_TRUE(WellShows(well, -P.M.Values().RodAmplitude, 0, grey));
 }
 
 // The custom velocity is in natural units; the energies are in the drive's: at r 0.2 a velocity of 1 is 5 there.
@@ -66,18 +67,18 @@ TEST_F(ForceEnergy, CustomScalesHoldTheKineticEnergyOfTheCustomVelocity) {
     };
     for (const Case& c : {Case{" 0.2", 25.0}, Case{" 1.0", 1.0}, Case{" 5.0", 0.04}}) {
         Set(c.Frequency, " 25.0", true, " 0.0");
-        P.M.Options.AutoScale = false;
-        P.M.Options.CustomMaxAngle = float(10 * Core::RadPerDeg);
-        P.M.Options.CustomMaxAngVelocity = 1;
-        const Lab::EnergyScales s = Force::Energy::ScalesFor(P.M, 4);
-        const double angleEnergy = P.M.StiffnessCoef * std::pow(10 * Core::RadPerDeg, 2);
+        P.S.Options.AutoScale = false;
+        P.S.Options.CustomMaxAngle = float(10 * Core::RadPerDeg);
+        P.S.Options.CustomMaxAngVelocity = 1;
+        const Lab::EnergyScales s = Force::Energy::ScalesFor(P.S, P.M, 4);
+        const double angleEnergy = P.M.Values().StiffnessCoef * std::pow(10 * Core::RadPerDeg, 2);
         EXPECT_NEAR(s.Energy, std::max(c.Energy, angleEnergy), 1e-6) << c.Frequency;
-        EXPECT_NEAR(s.Velocity, 1 / P.M.ExcitationFrequency, 1e-6) << c.Frequency;
+        EXPECT_NEAR(s.Velocity, 1 / P.M.Values().ExcitationFrequency, 1e-6) << c.Frequency;
     }
     // Maxima of zero are kept at 0.001.
-    P.M.Options.CustomMaxAngle = 0;
-    P.M.Options.CustomMaxAngVelocity = 0;
-    const Lab::EnergyScales s = Force::Energy::ScalesFor(P.M, 4);
+    P.S.Options.CustomMaxAngle = 0;
+    P.S.Options.CustomMaxAngVelocity = 0;
+    const Lab::EnergyScales s = Force::Energy::ScalesFor(P.S, P.M, 4);
     EXPECT_GT(s.Energy, 0);
     EXPECT_DOUBLE_EQ(s.Angle.Maximum, 0.001);
 }
@@ -100,8 +101,8 @@ TEST_F(ForceEnergy, TheFloorOfTheAutomaticScalesHoldsOnlyUnderAHundredthOfADegre
     };
     for (const Case& c : cases) {
         Set(c.Frequency, " 0.0", true, c.AngleDeg);
-        const Lab::EnergyScales s = Force::Energy::ScalesFor(P.M, 4);
-        const double angle = std::fabs(P.M.RunMaxAngle), velocity = std::fabs(P.M.RunMaxAngVelocity);
+        const Lab::EnergyScales s = Force::Energy::ScalesFor(P.S, P.M, 4);
+        const double angle = std::fabs(P.M.Ahead().Angle), velocity = std::fabs(P.M.Ahead().AngVelocity);
         EXPECT_NEAR(s.Angle.Maximum, c.AngleFloored ? floor : angle, 1e-9) << c.Frequency << c.AngleDeg;
         EXPECT_NEAR(s.Velocity, c.VelocityFloored ? floor : velocity, 1e-9) << c.Frequency << c.AngleDeg;
         EXPECT_EQ(velocity < floor, c.VelocityUnderFloor) << c.Frequency << c.AngleDeg;
@@ -129,14 +130,14 @@ TEST_F(ForceEnergy, EveryExampleSetsItsDriveStartAndTimeScale) {
         Boxes.Answer(Core::BoxAnswer::Ok);
         Energy->Action(c.Item)->trigger();
         FinishGlide();
-        EXPECT_EQ(P.M.ExcitationFrequencyText, c.Frequency) << c.Item;
+        EXPECT_EQ(P.S.ExcitationFrequencyText, c.Frequency) << c.Item;
         EXPECT_EQ(Energy->PeriodsShown(), c.Periods) << c.Item;
-        EXPECT_EQ(P.M.StartSteady, c.Steady) << c.Item;
+        EXPECT_EQ(P.M.Values().StartSteady, c.Steady) << c.Item;
         EXPECT_EQ(Energy->Find("Label_Time")->isVisible(), !c.Steady) << c.Item;
         EXPECT_FALSE(Energy->SystRunning()) << c.Item;
         // A steady start is scaled to the steady amplitude.
         if (c.Steady) {
-            EXPECT_NEAR(Energy->PxPerRad() * P.M.SteadyAmplitude, Energy->TimePlot().HalfHeight(), 1e-6);
+            EXPECT_NEAR(Energy->PxPerRad() * P.M.Values().SteadyAmplitude, Energy->TimePlot().HalfHeight(), 1e-6);
         }
     }
 }
@@ -146,11 +147,11 @@ TEST_F(ForceEnergy, ASkipPastTheBreakLimitStopsAtTheLastWholePeriodWithFiniteSca
     OpenEnergy();
     Boxes.Answer(Core::BoxAnswer::Ok);
     Click("Command_Skip"); // ten periods: the swing passes the limit in the fourth
-    EXPECT_TRUE(P.M.Broken);
+    EXPECT_TRUE(P.M.Values().Broken);
     ASSERT_EQ(Boxes.Shown.size(), 1U);
     EXPECT_EQ(Boxes.Shown[0].Text, Force::WarnBroken().Text);
     EXPECT_FALSE(Energy->Button("Command_Go")->isEnabled());
-    EXPECT_EQ(P.M.Angle, P.M.SavedAngle);
+    EXPECT_EQ(P.M.Motion().Angle, P.M.Motion().SavedAngle);
     for (double scale : {Energy->PxPerRad(), Energy->PxPerVel(), Energy->PxPerEnergy()})
         EXPECT_TRUE(std::isfinite(scale) && scale > 0) << scale;
     Energy->StepOnce(); // nothing runs while broken

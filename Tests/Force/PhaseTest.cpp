@@ -58,9 +58,9 @@ TEST_F(ForcePhase, SectionsAndReadOutsFollowTheDrivenMotion) {
     for (int period = 1; period <= 3; ++period) {
         Periods(1);
         const double t = Core::TwoPi * period;
-        EXPECT_EQ(P.M.PeriodCount, period);
-        EXPECT_NEAR(P.M.Angle, exact.Angle(t), 1e-6);
-        EXPECT_NEAR(P.M.AngVelocity, exact.Velocity(t), 1e-5);
+        EXPECT_EQ(P.M.Motion().PeriodCount, period);
+        EXPECT_NEAR(P.M.Motion().Angle, exact.Angle(t), 1e-6);
+        EXPECT_NEAR(P.M.Motion().AngVelocity, exact.Velocity(t), 1e-5);
         EXPECT_EQ(Text("Label_Poinc_Angle"), Core::Format(exact.Angle(t) * Core::DegPerRad, "###"));
         EXPECT_EQ(Text("Label_Poinc_Vel"), Core::Format(exact.Velocity(t) * 0.8, "#0.0#"));
     }
@@ -77,7 +77,7 @@ TEST_F(ForcePhase, ASectionUnderHalfADegreeReadsItsFirstSignificantDigit) {
     FinishGlide();
     auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get("Plots"));
     ASSERT_NE(plots, nullptr);
-    P.M.LastFormCode = Core::FormCode::Op;
+    P.S.LastFormCode = Core::FormCode::Op;
     plots->Action("Mnu_Phase")->trigger();
     Settle();
     FinishGlide();
@@ -89,7 +89,8 @@ TEST_F(ForcePhase, ASectionUnderHalfADegreeReadsItsFirstSignificantDigit) {
     const std::optional<double> read = Core::ReadNumber(shown);
     ASSERT_TRUE(read.has_value()) << shown;
     EXPECT_NEAR(*read, section, 0.5 * std::fabs(section)) << shown;
-    EXPECT_EQ(Text("Label_Poinc_Vel"), Core::Format(P.M.AngVelocity * P.M.ExcitationFrequency, "#0.0#"));
+    EXPECT_EQ(Text("Label_Poinc_Vel"),
+              Core::Format(P.M.Motion().AngVelocity * P.M.Values().ExcitationFrequency, "#0.0#"));
 }
 
 TEST_F(ForcePhase, TheSteadyEllipseIsDrawnWithTheAmplitudeOfTheModel) {
@@ -97,7 +98,7 @@ TEST_F(ForcePhase, TheSteadyEllipseIsDrawnWithTheAmplitudeOfTheModel) {
     OpenPhase();
     Example("Mnu_Res_Rest");
     const QColor blue(0, 0, 255);
-    const double a = P.M.SteadyAmplitude;
+    const double a = P.M.Values().SteadyAmplitude;
     ASSERT_GT(a, 0);
     int found = 0;
     for (double s : {0.4, 1.3, 2.0, 3.5, 5.0})
@@ -110,19 +111,19 @@ TEST_F(ForcePhase, AfterEraseInMidCycleAPeriodIsExactlyOnePeriod) {
     OpenPhase();
     Example("Mnu_Low_Freq");
     Periods(1);
-    P.M.Options.AfterFullMode = Core::AfterFull::Pause;
+    P.S.Options.AfterFullMode = Core::AfterFull::Pause;
     // Halfway into the next period, Erase goes back to its start.
     for (int i = 0; i < Phase->RowsPerPeriod() / 4; ++i) Phase->StepOnce();
-    ASSERT_EQ(P.M.PeriodCount, 1);
+    ASSERT_EQ(P.M.Motion().PeriodCount, 1);
     Phase->Erase();
     if (Phase->SystRunning()) Click("Command_Go");
     FinishGlide();
     EXPECT_EQ(Phase->PositionInCycle(), 0);
     const ForceTest::DrivenOscillator exact(0.25, 45 * Core::RadPerDeg, 30);
     Periods(1);
-    EXPECT_EQ(P.M.PeriodCount, 2);
-    EXPECT_EQ(P.M.FrameCount, 0);
-    EXPECT_NEAR(P.M.Angle, exact.Angle(2 * Core::TwoPi), 1e-6);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 2);
+    EXPECT_EQ(P.M.Motion().FrameCount, 0);
+    EXPECT_NEAR(P.M.Motion().Angle, exact.Angle(2 * Core::TwoPi), 1e-6);
 }
 
 // Returning from the Options with the steady start resumes on the steady state, not on the transient.
@@ -136,14 +137,14 @@ TEST_F(ForcePhase, TheSteadyStartChosenInTheOptionsResumesOnTheSteadyState) {
     FinishGlide();
     auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get("Plots"));
     ASSERT_NE(plots, nullptr);
-    P.M.LastFormCode = Core::FormCode::Op;
+    P.S.LastFormCode = Core::FormCode::Op;
     plots->Action("Mnu_Phase")->trigger();
     Settle();
     FinishGlide();
-    EXPECT_NEAR(P.M.Angle, P.M.SteadyAngleAt(0), 1e-9);
-    EXPECT_NEAR(P.M.AngVelocity, P.M.SteadyVelocityAt(0), 1e-9);
+    EXPECT_NEAR(P.M.Motion().Angle, P.M.SteadyAngleAt(0), 1e-9);
+    EXPECT_NEAR(P.M.Motion().AngVelocity, P.M.SteadyVelocityAt(0), 1e-9);
     Periods(1);
-    EXPECT_NEAR(P.M.Angle, P.M.SteadyAngleAt(0), 1e-5);
+    EXPECT_NEAR(P.M.Motion().Angle, P.M.SteadyAngleAt(0), 1e-5);
 }
 
 struct TimeScaleRow {
@@ -171,16 +172,16 @@ TEST_F(ForcePhase, ItsScaleLabelsDifferFromTheTimePlotsOnlyInTwoCorners) {
         {" 30.0", " 0.0", " 0.2", 0, "0.003", "0.003", "0.2"}, // over the floor the velocity keeps its own scale
     };
     for (const Case& c : cases) {
-        P.M.ExcitationFrequencyText = c.Frequency;
-        P.M.RodAmplitudeText = c.RodDeg;
-        P.M.InitAngleText = c.AngleDeg;
-        P.M.FrictionOn = true;
-        P.M.RecomputeModel();
-        P.M.Options.AutoScale = c.CustomVelocity == 0;
-        P.M.Options.CustomMaxAngle = float(90 * Core::RadPerDeg);
-        P.M.Options.CustomMaxAngVelocity = float(c.CustomVelocity);
-        const Lab::PlotScales plots = Force::DrivenScales(P.M, 8, Force::PlotsScaleRules);
-        const Lab::PlotScales phase = Force::DrivenScales(P.M, 8, Force::PhaseScaleRules);
+        P.S.ExcitationFrequencyText = c.Frequency;
+        P.S.RodAmplitudeText = c.RodDeg;
+        P.S.InitAngleText = c.AngleDeg;
+        P.S.FrictionOn = true;
+        P.M.Apply(P.S);
+        P.S.Options.AutoScale = c.CustomVelocity == 0;
+        P.S.Options.CustomMaxAngle = float(90 * Core::RadPerDeg);
+        P.S.Options.CustomMaxAngVelocity = float(c.CustomVelocity);
+        const Lab::PlotScales plots = Force::DrivenScales(P.S, P.M, 8, Force::PlotsScaleRules);
+        const Lab::PlotScales phase = Force::DrivenScales(P.S, P.M, 8, Force::PhaseScaleRules);
         EXPECT_EQ(plots.Velocity.Top, c.PlotsVelocity) << c.Frequency << c.AngleDeg << c.CustomVelocity;
         EXPECT_EQ(phase.Velocity.Top, c.PhaseVelocity) << c.Frequency << c.AngleDeg << c.CustomVelocity;
         EXPECT_EQ(phase.Velocity.Bottom, std::string("-") + c.PhaseVelocity);
@@ -189,8 +190,8 @@ TEST_F(ForcePhase, ItsScaleLabelsDifferFromTheTimePlotsOnlyInTwoCorners) {
         EXPECT_EQ(phase.Velocity.Maximum, plots.Velocity.Maximum);
     }
     // The last case: a fast drive's small swing, whose velocity lies under the floor but is not raised to it.
-    EXPECT_LT(P.M.RunMaxAngVelocity, float(0.01 * Core::RadPerDeg));
-    EXPECT_DOUBLE_EQ(Force::DrivenScales(P.M, 8).Velocity.Maximum, double(P.M.RunMaxAngVelocity));
+    EXPECT_LT(P.M.Ahead().AngVelocity, float(0.01 * Core::RadPerDeg));
+    EXPECT_DOUBLE_EQ(Force::DrivenScales(P.S, P.M, 8).Velocity.Maximum, double(P.M.Ahead().AngVelocity));
 }
 
 // With the decomposition on, the two views let different curves claim the charts: at the break the phase view always
@@ -214,55 +215,56 @@ TEST_F(ForcePhase, WithDecompositionItsScalesFollowTheirOwnClaims) {
         {"start, the run largest", " 0.8", " 2.0", " 30.0", 0.5, 0.1, 0.1, Max::Run, Max::Run, Max::Run, Max::Run},
     };
     for (const Case& c : cases) {
-        P.M.ExcitationFrequencyText = c.Frequency;
-        P.M.RodAmplitudeText = c.RodDeg;
-        P.M.InitAngleText = " 0.0";
-        P.M.InitVelocityText = " 0.0";
-        P.M.FrictionOn = c.Quality != nullptr;
-        if (c.Quality) P.M.QualityText = c.Quality;
-        P.M.RecomputeModel();
-        P.M.Options.AutoScale = true;
+        P.S.ExcitationFrequencyText = c.Frequency;
+        P.S.RodAmplitudeText = c.RodDeg;
+        P.S.InitAngleText = " 0.0";
+        P.S.InitVelocityText = " 0.0";
+        P.S.FrictionOn = c.Quality != nullptr;
+        if (c.Quality) P.S.QualityText = c.Quality;
+        P.M.Apply(P.S);
+        P.S.Options.AutoScale = true;
         P.M.SetStartSteady(false);
-        P.M.Decompose = true;
-        P.M.PeriodCount = 0;
-        Force::DrivenScales(P.M, 8); // the look-ahead's maxima
-        if (c.SteadyTimesRun > 0) P.M.SteadyAmplitude = P.M.SteadyVelAmplitude = c.SteadyTimesRun * P.M.RunMaxAngle;
-        if (c.NaturalAngleTimesSteady > 0) P.M.NaturalMaxAngle = c.NaturalAngleTimesSteady * P.M.SteadyAmplitude;
-        if (c.NaturalVelocityTimesSteady > 0)
-            P.M.NaturalMaxAngVelocity = c.NaturalVelocityTimesSteady * P.M.SteadyAmplitude;
+        P.M.SetDecompose(true);
+        // The look-ahead's maxima, then the parts' as the case sets them.
+        Force::ScaleInputs in = Force::ScaleInputsOf(P.S, P.M, 8);
+        in.PeriodCount = 0;
+        if (c.SteadyTimesRun > 0) in.Steady = c.SteadyTimesRun * in.AheadAngle;
+        if (c.NaturalAngleTimesSteady > 0) in.NaturalAngle = float(c.NaturalAngleTimesSteady * in.Steady);
+        if (c.NaturalVelocityTimesSteady > 0) in.NaturalVelocity = float(c.NaturalVelocityTimesSteady * in.Steady);
         auto angle = [&](Max m) {
-            const double values[] = {P.M.RunMaxAngle, P.M.SteadyAmplitude, P.M.NaturalMaxAngle};
+            const double values[] = {in.AheadAngle, in.Steady, in.NaturalAngle};
             return values[int(m)];
         };
         auto velocity = [&](Max m) {
-            const double values[] = {P.M.RunMaxAngVelocity, P.M.SteadyAmplitude, P.M.NaturalMaxAngVelocity};
+            const double values[] = {in.AheadVelocity, in.Steady, in.NaturalVelocity};
             return values[int(m)];
         };
-        const Lab::PlotScales plots = Force::DrivenScales(P.M, 8, Force::PlotsScaleRules);
-        const Lab::PlotScales phase = Force::DrivenScales(P.M, 8, Force::PhaseScaleRules);
+        const Lab::PlotScales plots = Force::DrivenScales(in, Force::PlotsScaleRules);
+        const Lab::PlotScales phase = Force::DrivenScales(in, Force::PhaseScaleRules);
         EXPECT_DOUBLE_EQ(plots.Angle.Maximum, angle(c.PlotsAngle)) << c.Name;
         EXPECT_DOUBLE_EQ(plots.Velocity.Maximum, velocity(c.PlotsVelocity)) << c.Name;
         EXPECT_DOUBLE_EQ(phase.Angle.Maximum, angle(c.PhaseAngle)) << c.Name;
         EXPECT_DOUBLE_EQ(phase.Velocity.Maximum, velocity(c.PhaseVelocity)) << c.Name;
         // The velocity labels show natural-frequency units in both views, the steady ones too.
-        EXPECT_EQ(phase.Velocity.Top, Core::Format(velocity(c.PhaseVelocity) * P.M.ExcitationFrequency, "0.0"))
+        EXPECT_EQ(phase.Velocity.Top, Core::Format(velocity(c.PhaseVelocity) * P.M.Values().ExcitationFrequency, "0.0"))
             << c.Name;
     }
     // The last case: a swing of a few degrees that the look-ahead alone scales. The time plots label it in whole
     // degrees at the start, the phase view in its bands.
-    const Lab::PlotScales plots = Force::DrivenScales(P.M, 8, Force::PlotsScaleRules);
-    const Lab::PlotScales phase = Force::DrivenScales(P.M, 8, Force::PhaseScaleRules);
-    ASSERT_GT(P.M.AxisMaxAngleDeg, 1);
-    ASSERT_LT(P.M.AxisMaxAngleDeg, 10);
-    EXPECT_EQ(plots.Angle.Top, Core::Format(P.M.AxisMaxAngleDeg, "###"));
-    EXPECT_EQ(phase.Angle.Top, Core::Format(P.M.AxisMaxAngleDeg, "#.0"));
+    Force::ScaleInputs in = Force::ScaleInputsOf(P.S, P.M, 8);
+    const Lab::PlotScales plots = Force::DrivenScales(in, Force::PlotsScaleRules);
+    const Lab::PlotScales phase = Force::DrivenScales(in, Force::PhaseScaleRules);
+    ASSERT_GT(in.AheadDeg, 1);
+    ASSERT_LT(in.AheadDeg, 10);
+    EXPECT_EQ(plots.Angle.Top, Core::Format(in.AheadDeg, "###"));
+    EXPECT_EQ(phase.Angle.Top, Core::Format(in.AheadDeg, "#.0"));
     // After the start both views give way only to the steady part.
-    P.M.PeriodCount = 3;
-    P.M.SteadyAmplitude = P.M.SteadyVelAmplitude = 2 * P.M.RunMaxAngle;
+    in.PeriodCount = 3;
+    in.Steady = 2 * in.AheadAngle;
     for (const Force::ScaleRules* rules : {&Force::PlotsScaleRules, &Force::PhaseScaleRules}) {
-        const Lab::PlotScales after = Force::DrivenScales(P.M, 8, *rules);
-        EXPECT_DOUBLE_EQ(after.Angle.Maximum, P.M.SteadyAmplitude);
-        EXPECT_DOUBLE_EQ(after.Velocity.Maximum, P.M.SteadyAmplitude);
+        const Lab::PlotScales after = Force::DrivenScales(in, *rules);
+        EXPECT_DOUBLE_EQ(after.Angle.Maximum, in.Steady);
+        EXPECT_DOUBLE_EQ(after.Velocity.Maximum, in.Steady);
     }
 }
 
@@ -296,10 +298,10 @@ TEST_F(ForcePhase, TheLegendNamesTheDecomposedPartsOnlyWithTheDecomposition) {
         return Close(picture->PixelAt(x, y), Toolkit::Bgr(color)) ||
                Close(picture->PixelAt(x, y + 1), Toolkit::Bgr(color));
     };
-    EXPECT_TRUE(line(w / 2, h / 3, P.M.Colors.SteadyColor));
-    EXPECT_TRUE(line(w / 2, 2 * h / 3, P.M.Colors.NaturalColor));
-    EXPECT_FALSE(line(w / 2, h / 2, P.M.Colors.SteadyColor));
-    EXPECT_EQ(picture->PixelAt(2, h / 3), Toolkit::Bgr(P.M.Colors.PlotBackColor));
+    EXPECT_TRUE(line(w / 2, h / 3, P.S.Colors.SteadyColor));
+    EXPECT_TRUE(line(w / 2, 2 * h / 3, P.S.Colors.NaturalColor));
+    EXPECT_FALSE(line(w / 2, h / 2, P.S.Colors.SteadyColor));
+    EXPECT_EQ(picture->PixelAt(2, h / 3), Toolkit::Bgr(P.S.Colors.PlotBackColor));
 }
 
 // From the first showing the strips take the room the window has beside the plane and the panel, at least their
@@ -324,7 +326,7 @@ TEST_F(ForcePhase, ResizingGivesTheStripsTheRoomOfTheWindow) {
     EXPECT_TRUE(right < 24 || below < 24) << right << " " << below;
     const int rows = Phase->RowsPerPeriod();
     Click("Command_Go");
-    RunUntil([&] { return P.M.PeriodCount >= 1 && P.M.FrameCount > 0; });
+    RunUntil([&] { return P.M.Motion().PeriodCount >= 1 && P.M.Motion().FrameCount > 0; });
     ASSERT_TRUE(Phase->SystRunning());
 
     Phase->resize(least.width() + 240, least.height() + 160);
@@ -333,10 +335,10 @@ TEST_F(ForcePhase, ResizingGivesTheStripsTheRoomOfTheWindow) {
     EXPECT_EQ(Phase->StripAreaWidth(), width + 240);
     EXPECT_EQ(Phase->StripAreaHeight(), height + 160 - Force::PhaseSpec().RowsExtra);
     EXPECT_GT(Phase->RowsPerPeriod(), rows);
-    EXPECT_EQ(P.M.Timing.FramesPerPeriod, Phase->RowsPerPeriod());
+    EXPECT_EQ(P.M.Values().Timing.FramesPerPeriod, Phase->RowsPerPeriod());
     EXPECT_EQ(Phase->PositionInCycle(), 0);
     EXPECT_EQ(Phase->VelocityStrip().At(), 0);
-    EXPECT_EQ(P.M.Angle, P.M.SavedAngle);
+    EXPECT_EQ(P.M.Motion().Angle, P.M.Motion().SavedAngle);
     EXPECT_LE(Phase->sizeHint().width(), Phase->width()) << "the strips fit the window";
     EXPECT_LE(Phase->sizeHint().height(), Phase->height());
 
@@ -364,8 +366,8 @@ TEST_F(ForcePhase, ATimerEventRunsTwoCyclesExceptAtTheMiddleSpeed) {
     ASSERT_NE(bar, nullptr);
     for (auto [speed, rows] : {std::pair{-5, 4}, std::pair{-1, 4}, std::pair{0, 2}}) {
         bar->setValue(speed);
-        if (P.M.Options.SpeedValue != speed) bar->setValue(-speed);
-        ASSERT_EQ(P.M.Options.SpeedValue, speed);
+        if (P.S.Options.SpeedValue != speed) bar->setValue(-speed);
+        ASSERT_EQ(P.S.Options.SpeedValue, speed);
         Click("Command_Go");
         ASSERT_TRUE(RunUntil([&] { return Phase->AngleStrip().At() > 0; })) << speed;
         // From one timer event to the next.

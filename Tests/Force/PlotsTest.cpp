@@ -15,12 +15,12 @@ namespace {
 struct ForcePlots : LabTest::PlotsHarness<Force::Program> {
     // Parameters as Settings would leave them before the view is opened.
     void Start(const char* frequency, const char* rod, const char* quality, const char* angle = " 0.0") {
-        P.M.ExcitationFrequencyText = frequency;
-        P.M.RodAmplitudeText = rod;
-        P.M.FrictionOn = quality != nullptr;
-        if (quality) P.M.QualityText = quality;
-        P.M.InitAngleText = angle;
-        P.M.RecomputeModel();
+        P.S.ExcitationFrequencyText = frequency;
+        P.S.RodAmplitudeText = rod;
+        P.S.FrictionOn = quality != nullptr;
+        if (quality) P.S.QualityText = quality;
+        P.S.InitAngleText = angle;
+        P.M.Apply(P.S);
         OpenPlots();
     }
     void Example(const char* item) {
@@ -72,13 +72,13 @@ TEST_F(ForcePlots, WithoutFrictionTheCurveAndTheRodAreWhereTheClosedFormPutsThem
         }
     }
     EXPECT_EQ(Text("Label_Time"), "1");
-    EXPECT_GE(P.M.OscCount, 1.0);
+    EXPECT_GE(P.M.Motion().OscCount, 1.0);
 }
 
 TEST_F(ForcePlots, TheDecompositionDrawsTheSteadyAndTheNaturalPartsWithTheLegend) {
     Start(" 0.6", " 10.0", nullptr);
     EXPECT_FALSE(Plots->findChild<QWidget*>("Frame_Legend")->isVisibleTo(Plots));
-    P.M.Decompose = true;
+    P.M.SetDecompose(true);
     ComeBackChanged();
     EXPECT_TRUE(Plots->findChild<QWidget*>("Frame_Legend")->isVisibleTo(Plots));
     EXPECT_EQ(Plots->findChild<QGroupBox*>("Frame_Plots")->title().toStdString(),
@@ -110,20 +110,20 @@ TEST_F(ForcePlots, ScalesReachTheBreakLimitShowSmallSteadyAmplitudesAndHaveAFloo
     EXPECT_EQ(Text("Label_Vel_Neg"), "-4.2");
     Click("Command_Exit_Ph");
     // A fast drive from the steady state: 0.25 degrees, shown with its digits.
-    P.M.ExcitationFrequencyText = " 10.0";
-    P.M.RodAmplitudeText = " 25.0";
-    P.M.FrictionOn = true;
-    P.M.RecomputeModel();
+    P.S.ExcitationFrequencyText = " 10.0";
+    P.S.RodAmplitudeText = " 25.0";
+    P.S.FrictionOn = true;
+    P.M.Apply(P.S);
     P.M.SetStartSteady(true);
-    P.M.LastFormCode = Core::FormCode::St;
+    P.S.LastFormCode = Core::FormCode::St;
     P.Windows.Show("Plots");
     Settle();
     EXPECT_EQ(Text("Label_Ang"), "0.25");
     EXPECT_EQ(Text("Label_AngN"), "-0.25");
     EXPECT_FALSE(Plots->Find("Label_Time")->isVisible());
     // No drive and at rest: the floor of 0.01 degree.
-    P.M.RodAmplitudeText = " 0.0";
-    P.M.RecomputeModel();
+    P.S.RodAmplitudeText = " 0.0";
+    P.M.Apply(P.S);
     ComeBackChanged();
     EXPECT_EQ(Text("Label_Ang"), ".01");
     EXPECT_EQ(Text("Label_AngN"), "-.01");
@@ -137,7 +137,7 @@ TEST_F(ForcePlots, ScalesReachTheBreakLimitShowSmallSteadyAmplitudesAndHaveAFloo
 
 TEST_F(ForcePlots, ErasingRunsOnUnlessTheSweepPausesWhenFull) {
     for (Core::AfterFull mode : {Core::AfterFull::DrawOver, Core::AfterFull::EraseAndGoOn, Core::AfterFull::Pause}) {
-        P.M.Options.AfterFullMode = mode;
+        P.S.Options.AfterFullMode = mode;
         Start(" 0.8", " 25.0", " 15.0");
         RunPeriods(1);
         Click("Command_Erase");
@@ -151,16 +151,16 @@ TEST_F(ForcePlots, ErasingRunsOnUnlessTheSweepPausesWhenFull) {
 }
 
 TEST_F(ForcePlots, ASteadySweepEndsAfterItsPeriodsThoughNoneIsCounted) {
-    P.M.Options.AfterFullMode = Core::AfterFull::Pause;
+    P.S.Options.AfterFullMode = Core::AfterFull::Pause;
     P.M.SetStartSteady(true);
-    P.M.RecomputeModel();
+    P.M.Apply(P.S);
     OpenPlots();
     Click("Command_Go");
     EXPECT_TRUE(RunUntil([&] { return !Plots->SystRunning(); }));
-    EXPECT_EQ(P.M.PeriodCount, 0);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 0);
     EXPECT_EQ(Plots->AngleChart().At(), 0);
-    EXPECT_NEAR(P.M.Angle, P.M.SteadyAngleAt(0), 1e-6);
-    EXPECT_NEAR(P.M.AngVelocity, P.M.SteadyVelocityAt(0), 1e-6);
+    EXPECT_NEAR(P.M.Motion().Angle, P.M.SteadyAngleAt(0), 1e-6);
+    EXPECT_NEAR(P.M.Motion().AngVelocity, P.M.SteadyVelocityAt(0), 1e-6);
 }
 
 // Dragging the window wider pauses the view and lays the charts out across it from the last whole period; the
@@ -183,9 +183,9 @@ TEST_F(ForcePlots, ResizingLaysTheChartsOutAcrossTheNewWidth) {
     EXPECT_FALSE(Plots->SystRunning());
     EXPECT_EQ(Plots->PeriodsShown() * Plots->ColumnsPerPeriod(), Plots->PlotWidth());
     EXPECT_GT(Plots->PlotWidth(), designWidth + 250);
-    EXPECT_EQ(P.M.Timing.FramesPerPeriod, Plots->ColumnsPerPeriod());
+    EXPECT_EQ(P.M.Values().Timing.FramesPerPeriod, Plots->ColumnsPerPeriod());
     EXPECT_EQ(Plots->AngleChart().At(), 0);
-    EXPECT_EQ(P.M.Angle, P.M.SavedAngle);
+    EXPECT_EQ(P.M.Motion().Angle, P.M.Motion().SavedAngle);
     EXPECT_LE(Plots->sizeHint().width(), Plots->width()) << "the charts fit the window";
 
     // A taller window keeps the charts; a smaller one is held at the design size.
@@ -203,17 +203,17 @@ TEST_F(ForcePlots, StepCountsTwoColumnsAndTheBreakStopsAtTheLastWholePeriod) {
     Start(" 1.0", " 25.0", nullptr);
     Click("Command_Step");
     EXPECT_EQ(Plots->AngleChart().At(), 2);
-    EXPECT_EQ(P.M.FrameCount, 2);
+    EXPECT_EQ(P.M.Motion().FrameCount, 2);
     Boxes.Answer(Core::BoxAnswer::Ok);
     RunPeriods(20);
     EXPECT_FALSE(Plots->SystRunning());
     ASSERT_FALSE(Boxes.Shown.empty());
     EXPECT_EQ(Boxes.Shown.back().Title, "WARNING !");
-    EXPECT_TRUE(P.M.Broken);
+    EXPECT_TRUE(P.M.Values().Broken);
     EXPECT_FALSE(Plots->Button("Command_Go")->isEnabled());
     // Back at the last drive period's start, within the limit; the amplitude grows by A0 pi a period
     // and passes 240 degrees in the fourth.
-    EXPECT_EQ(P.M.Angle, P.M.SavedAngle);
+    EXPECT_EQ(P.M.Motion().Angle, P.M.Motion().SavedAngle);
     EXPECT_EQ(Text("Label_Time"), "3");
     Boxes.Shown.clear();
     Click("Command_Skip");
@@ -240,9 +240,9 @@ TEST_F(ForcePlots, ExamplesSetTheirTimeScaleDecompositionAndAfterFullMode) {
                           Case{"Mnu_High_Freq", 18, false, Core::AfterFull::DrawOver, true}}) {
         Example(c.Item);
         EXPECT_EQ(Plots->PeriodsShown(), c.Periods) << c.Item;
-        EXPECT_EQ(P.M.Decompose, c.Decompose) << c.Item;
-        EXPECT_EQ(P.M.Options.AfterFullMode, c.Mode) << c.Item;
-        EXPECT_EQ(P.M.FrictionOn, c.Friction) << c.Item;
+        EXPECT_EQ(P.M.Values().Decompose, c.Decompose) << c.Item;
+        EXPECT_EQ(P.S.Options.AfterFullMode, c.Mode) << c.Item;
+        EXPECT_EQ(P.S.FrictionOn, c.Friction) << c.Item;
         EXPECT_EQ(Plots->findChild<QWidget*>("Frame_Legend")->isVisibleTo(Plots), c.Decompose) << c.Item;
         EXPECT_EQ(Boxes.Shown.back().Title, "Example");
         EXPECT_EQ(Caption("Command_Go"), "Go");

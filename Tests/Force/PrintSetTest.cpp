@@ -25,13 +25,13 @@ struct Drive {
     bool Friction = true;
 };
 
-void Set(Force::Model& m, const Drive& d) {
-    m.ExcitationFrequencyText = Core::ParameterText(d.R, "0.0#");
-    m.RodAmplitudeText = Core::ParameterText(d.RodDeg, "#0.0");
-    m.QualityText = Core::ParameterText(d.Q, "#0.0");
-    m.InitAngleText = Core::ParameterText(d.AngleDeg, "##0.0");
-    m.FrictionOn = d.Friction;
-    m.RecomputeModel();
+void Set(Force::Session& s, Force::Model& m, const Drive& d) {
+    s.ExcitationFrequencyText = Core::ParameterText(d.R, "0.0#");
+    s.RodAmplitudeText = Core::ParameterText(d.RodDeg, "#0.0");
+    s.QualityText = Core::ParameterText(d.Q, "#0.0");
+    s.InitAngleText = Core::ParameterText(d.AngleDeg, "##0.0");
+    s.FrictionOn = d.Friction;
+    m.Apply(s);
 }
 
 // Every row of the file against the closed form, to 1e-4 of each column's peak.
@@ -62,7 +62,7 @@ void ExpectClosedForm(const std::vector<std::vector<double>>& rows, const ForceT
 
 TEST_F(PrintSetTest, TheDataFileFollowsTheClosedFormOnEveryGoAndFromALaterBeginning) {
     const ForceTest::DrivenOscillator exact(0.8, 25 * Core::RadPerDeg, 15);
-    const double angleBefore = P.M.Angle;
+    const double angleBefore = P.M.Motion().Angle;
 
     LabTest::Rows rows = WriteFile("force.dat");
     // 10 cm at 2 twips a pixel: 2840 pixels, 237 points a period over 12 periods, and the start row.
@@ -83,8 +83,8 @@ TEST_F(PrintSetTest, TheDataFileFollowsTheClosedFormOnEveryGoAndFromALaterBeginn
     EXPECT_EQ(rows.Values.front()[Time], 3);
     ExpectClosedForm(rows.Values, exact, 0.8, 25 * Core::RadPerDeg);
     // The view's motion is its own.
-    EXPECT_EQ(P.M.Angle, angleBefore);
-    EXPECT_EQ(P.M.PeriodCount, 0);
+    EXPECT_EQ(P.M.Motion().Angle, angleBefore);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 0);
 }
 
 TEST_F(PrintSetTest, TheDescriptionBlockFollowsTheRows) {
@@ -101,7 +101,7 @@ TEST_F(PrintSetTest, TheDescriptionBlockFollowsTheRows) {
 TEST_F(PrintSetTest, TheSteadyStartHasNoNaturalPartInAnyRow) {
     P.M.SetStartSteady(true);
     const LabTest::Rows rows = WriteFile("force.dat");
-    const double peak = P.M.SteadyAmplitude;
+    const double peak = P.M.Values().SteadyAmplitude;
     const std::vector<double> first = rows.Values.front();
     EXPECT_NEAR(first[Angle], P.M.SteadyAngleAt(0), 1e-6);
     for (const std::vector<double>& row : rows.Values) {
@@ -113,8 +113,8 @@ TEST_F(PrintSetTest, TheSteadyStartHasNoNaturalPartInAnyRow) {
 // r = 1 without friction: no steady state, so the whole motion is natural, and More cannot go on past the printed
 // interval that fixed the scales.
 TEST_F(PrintSetTest, AtUnboundedResonanceTheSteadyColumnsAreZeroAndMoreStaysOff) {
-    Set(P.M, {.R = 1, .Friction = false});
-    ASSERT_TRUE(P.M.UnboundedResonance);
+    Set(P.S, P.M, {.R = 1, .Friction = false});
+    ASSERT_TRUE(P.M.Values().UnboundedResonance);
     const LabTest::Rows rows = WriteFile("force.dat");
     for (const std::vector<double>& row : rows.Values) {
         ASSERT_EQ(row[SAng], 0);
@@ -139,8 +139,8 @@ struct RunCase {
     bool Decompose = false;
 };
 
-std::unique_ptr<Lab::PrintRun> Started(const Force::Model& m, const RunCase& c) {
-    return LabTest::StartedDrivenRun(m, Force::MakePrintRun, c.Type, c.Begin, 12, Lab::PointsRule::Rounded);
+std::unique_ptr<Lab::PrintRun> Started(const Force::Session& s, const Force::Model& m, const RunCase& c) {
+    return LabTest::StartedDrivenRun(s, m, Force::MakePrintRun, c.Type, c.Begin, 12, Lab::PointsRule::Rounded);
 }
 
 // The highest and lowest frame fraction of every curve over the printed interval.
@@ -164,9 +164,9 @@ TEST_F(PrintSetTest, ScalesHoldTheCurvesAndLabelTheirOwnMaxima) {
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Set(P.M, c.D);
-        P.M.Decompose = c.Decompose;
-        auto run = Started(P.M, c);
+        Set(P.S, P.M, c.D);
+        P.M.SetDecompose(c.Decompose);
+        auto run = Started(P.S, P.M, c);
         const auto [high, low] = Extent(*run);
         // The maxima come from coarser runs, which may miss a peak by a hair.
         EXPECT_LE(high, 1.001);
@@ -174,14 +174,15 @@ TEST_F(PrintSetTest, ScalesHoldTheCurvesAndLabelTheirOwnMaxima) {
         EXPECT_GT(high, 0.9); // the scale is not wider than the motion needs
     }
     // The label is the maximum that the scale uses, here the natural part's.
-    Set(P.M, cases[0].D);
-    P.M.Decompose = true;
-    ASSERT_GT(P.M.NaturalMaxAngle, P.M.MaxAngle);
-    EXPECT_EQ(Started(P.M, cases[0])->Labels().Top, Lab::AxisText(Core::DegPerRad * P.M.NaturalMaxAngle, false));
+    Set(P.S, P.M, cases[0].D);
+    P.M.SetDecompose(true);
+    ASSERT_GT(P.M.Values().NaturalMaxAngle, P.M.Values().MaxAngle);
+    EXPECT_EQ(Started(P.S, P.M, cases[0])->Labels().Top,
+              Lab::AxisText(Core::DegPerRad * P.M.Values().NaturalMaxAngle, false));
 }
 
 TEST_F(PrintSetTest, LegendSamplesAreDrawnAsTheirCurves) {
-    auto run = Started(P.M, {"", {}, 0});
+    auto run = Started(P.S, P.M, {"", {}, 0});
     const Lab::Legend legend = run->LegendLine();
     ASSERT_EQ(legend.Items.size(), 2U);
     EXPECT_EQ(legend.Items[1].Text, "  - exciting rod motion.");
@@ -190,17 +191,17 @@ TEST_F(PrintSetTest, LegendSamplesAreDrawnAsTheirCurves) {
     EXPECT_EQ(legend.Items[0].Style.Width, run->Curves()[0].Width);
     EXPECT_EQ(run->ParameterLines(), std::vector<std::string>{"(external frequency  0.8,  amplitude  25.0 degrees,  "
                                                               "quality  15.0,  zero initial conditions)"});
-    Set(P.M, {.AngleDeg = 10});
-    EXPECT_EQ(Started(P.M, {"", {}, 0})->ParameterLines(),
+    Set(P.S, P.M, {.AngleDeg = 10});
+    EXPECT_EQ(Started(P.S, P.M, {"", {}, 0})->ParameterLines(),
               (std::vector<std::string>{"(external frequency  0.8,  amplitude  25.0 degrees,  quality  15.0,",
                                         "initial deflection   10.0 degrees,  initial angular velocity  0.0)"}));
 }
 
 TEST_F(PrintSetTest, ThePhasePlotPrintsTheStoredSectionsAndThoseOfItsSkip) {
     LabTest::ExpectPrintedSections(
-        P.M,
+        P.S, P.M,
         [&](int begin) {
-            return Started(P.M, {"", {}, 2, begin});
+            return Started(P.S, P.M, {"", {}, 2, begin});
         },
         237);
 }
@@ -216,7 +217,7 @@ TEST_F(PrintSetTest, AFailedWriteIsReportedAndCancelEndsGo) {
 }
 
 TEST_F(PrintSetTest, PlotsStackOnASheetUntilEjectWhichTurnsTheHeadingOn) {
-    P.M.Options.ShowHistory = true;
+    P.S.Options.ShowHistory = true;
     Child<QCheckBox>("Check_Legend")->setChecked(true);
     Child<QCheckBox>("Check_Values")->setChecked(true);
     int pen = Print->PenPx();
@@ -262,7 +263,7 @@ TEST_F(PrintSetTest, AHeightBeyondTheSheetIsRefusedAtTheBox) {
 
 // Without a rod and from rest nothing moves: the plot is a flat line on the least scale, and the rows are zeros.
 TEST_F(PrintSetTest, AMotionAtRestPrintsFlatAndWritesZeros) {
-    Set(P.M, {.RodDeg = 0});
+    Set(P.S, P.M, {.RodDeg = 0});
     DialogsTest::Click(*Print, "Command_Print");
     EXPECT_TRUE(Boxes.Shown.empty());
     EXPECT_FALSE(Print->SheetEmpty());

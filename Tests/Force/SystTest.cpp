@@ -50,21 +50,21 @@ QAction* ContextItem(Lab::SystView* view, const char* caption) {
 TEST_F(SystTest, TheMotionFollowsTheDrivenOscillatorAndCountsItsHalfOscillations) {
     OpenSyst();
     EXPECT_EQ(Caption("Command_Go"), "Go");
-    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 90); // 40 (1 + 1/0.8)
+    EXPECT_EQ(P.M.Values().Timing.FramesPerPeriod, 90); // 40 (1 + 1/0.8)
     EXPECT_EQ(Text("Label_Steady"), "68.7");
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "3"; }, 200000));
     const DrivenFromRest exact(0.8, 25 * Core::RadPerDeg, 15);
     const double end = 3 * Core::TwoPi;
-    EXPECT_NEAR(P.M.SavedAngle, exact.Angle(end), 1e-7);
-    EXPECT_NEAR(P.M.SavedAngVelocity, exact.Velocity(end), 1e-6);
+    EXPECT_NEAR(P.M.Motion().SavedAngle, exact.Angle(end), 1e-7);
+    EXPECT_NEAR(P.M.Motion().SavedAngVelocity, exact.Velocity(end), 1e-6);
 
     Click("Command_Go");
-    EXPECT_EQ(P.M.SavedOscCount, Reversals(exact, end).Count / 2.0);
+    EXPECT_EQ(P.M.Motion().SavedOscCount, Reversals(exact, end).Count / 2.0);
 
     // The view may have gone on for a frame into the next period: the labels show the motion up to now.
-    const Reversed now = Reversals(exact, end + P.M.ExcitationPhase);
-    EXPECT_EQ(P.M.OscCount, now.Count / 2.0);
+    const Reversed now = Reversals(exact, end + P.M.Values().ExcitationPhase);
+    EXPECT_EQ(P.M.Motion().OscCount, now.Count / 2.0);
     EXPECT_EQ(Text("Label_Osc"),
               now.Count % 2 == 0 ? std::to_string(now.Count / 2) : std::to_string(now.Count / 2) + ".5");
     EXPECT_NEAR(Number(Text("Label_Pos")), now.LastPositive, 0.051);
@@ -76,10 +76,10 @@ TEST_F(SystTest, TheFirstHalfOscillationCountsAsAPointFive) {
     OpenSyst();
     EXPECT_EQ(Text("Label_Osc"), "0");
     ASSERT_TRUE(RunUntil([&] {
-        if (P.M.OscCount == 0) Click("Command_Step");
-        return P.M.OscCount != 0;
+        if (P.M.Motion().OscCount == 0) Click("Command_Step");
+        return P.M.Motion().OscCount != 0;
     }));
-    EXPECT_EQ(P.M.OscCount, 0.5);
+    EXPECT_EQ(P.M.Motion().OscCount, 0.5);
     EXPECT_EQ(Text("Label_Osc"), ".5");
 }
 
@@ -88,10 +88,10 @@ TEST_F(SystTest, StepAdvancesTwoFramesOnlyWhilePaused) {
     QAction* step = ContextItem(Syst, "Step");
     ASSERT_NE(step, nullptr);
     Click("Command_Step");
-    EXPECT_EQ(P.M.FrameCount, 2);
+    EXPECT_EQ(P.M.Motion().FrameCount, 2);
     step->trigger();
-    EXPECT_EQ(P.M.FrameCount, 4);
-    EXPECT_NEAR(P.M.ExcitationPhase, 4 * Core::TwoPi / 90, 1e-12);
+    EXPECT_EQ(P.M.Motion().FrameCount, 4);
+    EXPECT_NEAR(P.M.Values().ExcitationPhase, 4 * Core::TwoPi / 90, 1e-12);
     Click("Command_Go");
     EXPECT_FALSE(Syst->Button("Command_Step")->isEnabled());
     EXPECT_FALSE(step->isEnabled());
@@ -104,9 +104,9 @@ TEST_F(SystTest, ComingBackResumesAtTheLastWholePeriodWithTheRodAtRest) {
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "2"; }, 200000));
     Clock.Advance(300);
-    const double shown = P.M.Angle;
-    const double periodStart = P.M.SavedAngle;
-    const double osc = P.M.SavedOscCount;
+    const double shown = P.M.Motion().Angle;
+    const double periodStart = P.M.Motion().SavedAngle;
+    const double osc = P.M.Motion().SavedOscCount;
     Click("Command_Exit");
     Settle();
     ASSERT_TRUE(Title->isVisible());
@@ -114,10 +114,10 @@ TEST_F(SystTest, ComingBackResumesAtTheLastWholePeriodWithTheRodAtRest) {
     Settle();
     EXPECT_EQ(Caption("Command_Go"), "Go");
     EXPECT_EQ(Text("Label_Time"), "2");
-    EXPECT_EQ(P.M.OscCount, osc);
-    EXPECT_EQ(P.M.Angle, periodStart);
-    EXPECT_EQ(P.M.ExcitationPhase, 0);
-    EXPECT_EQ(P.M.RodAngle, 0);
+    EXPECT_EQ(P.M.Motion().OscCount, osc);
+    EXPECT_EQ(P.M.Motion().Angle, periodStart);
+    EXPECT_EQ(P.M.Values().ExcitationPhase, 0);
+    EXPECT_EQ(P.M.Values().RodAngle, 0);
     ASSERT_TRUE(Syst->Gliding());
     EXPECT_NEAR(Syst->Picture().Shown().Angle, float(shown), 0.011);
     FinishGlide();
@@ -130,19 +130,19 @@ TEST_F(SystTest, ComingBackResumesAtTheLastWholePeriodWithTheRodAtRest) {
         for (int s = 0; s < 4; ++s) expected.AdvanceSubframe();
         expected.EndFrame();
     }
-    EXPECT_DOUBLE_EQ(P.M.SavedAngle, expected.Angle);
+    EXPECT_DOUBLE_EQ(P.M.Motion().SavedAngle, expected.Motion().Angle);
 }
 
 // Frictionless resonance: the swing grows until the rotor passes 240 degrees.
-void Resonance(Force::Model& m) {
-    m.FrictionOn = false;
-    m.ExcitationFrequencyText = " 1.0";
-    m.RodAmplitudeText = " 40.0";
-    m.RecomputeModel();
+void Resonance(Force::Session& s, Force::Model& m) {
+    s.FrictionOn = false;
+    s.ExcitationFrequencyText = " 1.0";
+    s.RodAmplitudeText = " 40.0";
+    m.Apply(s);
 }
 
 TEST_F(SystTest, PastTheBreakLimitTheRotorIsBackAtThePeriodStartWithGoHeldOff) {
-    Resonance(P.M);
+    Resonance(P.S, P.M);
     OpenSyst();
     EXPECT_EQ(Text("Label_Steady"), " -- ");
     EXPECT_EQ(Text("Label_Quality"), "    -    ");
@@ -152,25 +152,25 @@ TEST_F(SystTest, PastTheBreakLimitTheRotorIsBackAtThePeriodStartWithGoHeldOff) {
     ASSERT_TRUE(RunUntil([&] { return !Boxes.Shown.empty(); }, 600000));
     EXPECT_EQ(Boxes.Shown[0].Text, Force::WarnBroken().Text);
     EXPECT_FALSE(Syst->SystRunning());
-    EXPECT_EQ(P.M.Angle, P.M.SavedAngle);
-    EXPECT_EQ(P.M.ExcitationPhase, 0);
-    EXPECT_EQ(P.M.RodAngle, 0);
-    EXPECT_EQ(Text("Label_Time"), std::to_string(P.M.SavedPeriodCount));
+    EXPECT_EQ(P.M.Motion().Angle, P.M.Motion().SavedAngle);
+    EXPECT_EQ(P.M.Values().ExcitationPhase, 0);
+    EXPECT_EQ(P.M.Values().RodAngle, 0);
+    EXPECT_EQ(Text("Label_Time"), std::to_string(P.M.Motion().SavedPeriodCount));
     EXPECT_FALSE(Syst->Button("Command_Go")->isEnabled());
     EXPECT_FALSE(Syst->Button("Command_Step")->isEnabled());
     EXPECT_FALSE(ContextItem(Syst, "Start / Pause")->isEnabled());
-    const double angle = P.M.Angle;
+    const double angle = P.M.Motion().Angle;
     ContextItem(Syst, "Step")->trigger();
     Click("Command_Skip");
     EXPECT_EQ(Boxes.Shown.size(), 2U); // Skip only warns again
-    EXPECT_EQ(P.M.Angle, angle);
+    EXPECT_EQ(P.M.Motion().Angle, angle);
     Click("Command_Rest");
     EXPECT_TRUE(Syst->Button("Command_Go")->isEnabled());
     EXPECT_EQ(Text("Label_Time"), "0");
 }
 
 TEST_F(SystTest, ASkipThatPassesTheLimitStaysAtTheLastPeriodStartWithinIt) {
-    Resonance(P.M);
+    Resonance(P.S, P.M);
     OpenSyst();
     Syst->Skipping().Box()->setText(" 200");
     Syst->Skipping().Check();
@@ -180,13 +180,13 @@ TEST_F(SystTest, ASkipThatPassesTheLimitStaysAtTheLastPeriodStartWithinIt) {
     EXPECT_EQ(Caption("Command_Go"), "Go");
     EXPECT_FALSE(Syst->Button("Command_Go")->isEnabled());
     // Within the limit, with the counters of that period start; the next period would pass it.
-    EXPECT_GT(P.M.PeriodCount, 0);
-    EXPECT_EQ(Text("Label_Time"), std::to_string(P.M.PeriodCount));
-    EXPECT_EQ(P.M.Angle, P.M.SavedAngle);
-    EXPECT_LE(std::fabs(P.M.Angle), Force::BreakAngle);
+    EXPECT_GT(P.M.Motion().PeriodCount, 0);
+    EXPECT_EQ(Text("Label_Time"), std::to_string(P.M.Motion().PeriodCount));
+    EXPECT_EQ(P.M.Motion().Angle, P.M.Motion().SavedAngle);
+    EXPECT_LE(std::fabs(P.M.Motion().Angle), Force::BreakAngle);
     Force::Model next = P.M;
     next.AdvanceOnePeriod();
-    EXPECT_GT(std::fabs(next.Angle), Force::BreakAngle);
+    EXPECT_GT(std::fabs(next.Motion().Angle), Force::BreakAngle);
 }
 
 TEST_F(SystTest, SkipAdvancesWholeDrivePeriods) {
@@ -195,8 +195,8 @@ TEST_F(SystTest, SkipAdvancesWholeDrivePeriods) {
     EXPECT_EQ(Text("Label_Time"), "10");
     EXPECT_EQ(Caption("Command_Go"), "Go");
     const DrivenFromRest exact(0.8, 25 * Core::RadPerDeg, 15);
-    EXPECT_NEAR(P.M.Angle, exact.Angle(10 * Core::TwoPi), 1e-4);
-    EXPECT_EQ(P.M.RodAngle, 0);
+    EXPECT_NEAR(P.M.Motion().Angle, exact.Angle(10 * Core::TwoPi), 1e-4);
+    EXPECT_EQ(P.M.Values().RodAngle, 0);
 }
 
 struct ExampleCase {
@@ -216,18 +216,18 @@ TEST_F(SystTest, EachExampleSetsItsModelAndItsFramesPerPeriod) {
         Syst->Action(c.Item)->trigger();
         ASSERT_EQ(Boxes.Shown.size(), 1U) << c.Item;
         EXPECT_EQ(Boxes.Shown[0].Title, "Example");
-        EXPECT_EQ(P.M.ExcitationFrequencyText, c.Frequency) << c.Item;
-        EXPECT_EQ(P.M.StartSteady, c.Steady) << c.Item;
-        EXPECT_EQ(P.M.Timing.FramesPerPeriod, c.FramesPerPeriod) << c.Item;
+        EXPECT_EQ(P.S.ExcitationFrequencyText, c.Frequency) << c.Item;
+        EXPECT_EQ(P.M.Values().StartSteady, c.Steady) << c.Item;
+        EXPECT_EQ(P.M.Values().Timing.FramesPerPeriod, c.FramesPerPeriod) << c.Item;
         EXPECT_EQ(Caption("Command_Go"), "Start") << c.Item;
         EXPECT_EQ(Syst->Find("Label_Time")->isVisible(), !c.Steady) << c.Item;
         EXPECT_EQ(Syst->Find("Label_Osc")->isVisible(), !c.Steady) << c.Item;
         if (c.Steady) {
-            EXPECT_DOUBLE_EQ(P.M.Angle, P.M.SteadyAngleAt(0)) << c.Item;
+            EXPECT_DOUBLE_EQ(P.M.Motion().Angle, P.M.SteadyAngleAt(0)) << c.Item;
         }
         // The speed bar no longer changes the frames of a period.
-        Syst->SpeedScroll()->setValue(P.M.Options.SpeedValue == 0 ? 1 : 0);
-        EXPECT_EQ(P.M.Timing.FramesPerPeriod, c.FramesPerPeriod) << c.Item;
+        Syst->SpeedScroll()->setValue(P.S.Options.SpeedValue == 0 ? 1 : 0);
+        EXPECT_EQ(P.M.Values().Timing.FramesPerPeriod, c.FramesPerPeriod) << c.Item;
     }
 }
 
@@ -235,11 +235,11 @@ TEST_F(SystTest, TheSteadyStateStandsStillInTimeAndIsExplainedByItsPhase) {
     OpenSyst();
     Syst->Action("Mnu_Ex_At")->trigger();
     Click("Command_Go");
-    ASSERT_TRUE(RunUntil([&] { return P.M.FrameCount == 40; }, 100000));
-    ASSERT_TRUE(RunUntil([&] { return P.M.FrameCount == 0; }, 100000));
-    EXPECT_EQ(P.M.PeriodCount, 0);
-    EXPECT_EQ(P.M.OscCount, 0);
-    EXPECT_NEAR(P.M.Angle, P.M.SteadyAngleAt(0), 1e-7); // one drive period later, the same state
+    ASSERT_TRUE(RunUntil([&] { return P.M.Motion().FrameCount == 40; }, 100000));
+    ASSERT_TRUE(RunUntil([&] { return P.M.Motion().FrameCount == 0; }, 100000));
+    EXPECT_EQ(P.M.Motion().PeriodCount, 0);
+    EXPECT_EQ(P.M.Motion().OscCount, 0);
+    EXPECT_NEAR(P.M.Motion().Angle, P.M.SteadyAngleAt(0), 1e-7); // one drive period later, the same state
     Click("Command_Go");
     Boxes.Shown.clear();
     Syst->Action("Mnu_Explanation")->trigger();

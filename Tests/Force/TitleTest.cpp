@@ -18,7 +18,7 @@ TEST_F(TitleTest, TheRodDrivesTheRotorFromRestAndStartsAgainAtEachActivation) {
     EXPECT_EQ(motion.Angle, 0);
     EXPECT_EQ(motion.RodAngle, 0);
     // The marks stand 0.03 rad beyond the rod's extremes, which the rod never passes.
-    const Lab::DialMarks marks = motion.Marks(P.M.Colors);
+    const Lab::DialMarks marks = motion.Marks(P.S.Colors);
     ASSERT_EQ(marks.Marks.size(), 2U);
     EXPECT_FLOAT_EQ(float(marks.Marks[0].Angle), Force::TitleRodAmplitude + 0.03F);
     EXPECT_FLOAT_EQ(float(marks.Marks[1].Angle), -(Force::TitleRodAmplitude + 0.03F));

@@ -58,16 +58,16 @@ protected:
     // Runs `periods` drive periods frame by frame, noting the extremes of the angle.
     Swings RunPeriods(int periods) {
         Swings r;
-        const int frames = P.M.Timing.FramesPerPeriod;
-        std::int64_t seen = 0, last = P.M.FrameCount;
+        const int frames = P.M.Values().Timing.FramesPerPeriod;
+        std::int64_t seen = 0, last = P.M.Motion().FrameCount;
         double periodMax = 0;
         RunUntil([&] {
-            if (P.M.FrameCount != last) {
-                last = P.M.FrameCount;
+            if (P.M.Motion().FrameCount != last) {
+                last = P.M.Motion().FrameCount;
                 ++seen;
-                periodMax = std::max(periodMax, std::fabs(P.M.Angle));
-                r.Low = std::min(r.Low, P.M.Angle);
-                r.High = std::max(r.High, P.M.Angle);
+                periodMax = std::max(periodMax, std::fabs(P.M.Motion().Angle));
+                r.Low = std::min(r.Low, P.M.Motion().Angle);
+                r.High = std::max(r.High, P.M.Motion().Angle);
                 if (seen % frames == 0) {
                     r.PeriodMax.push_back(periodMax);
                     periodMax = 0;
@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(ForceTutorTest, EveryPageWalkedForwardAndBackDoesWhatItsTextSays) {
-    P.M.Options.SpeedValue = 2;
+    P.S.Options.SpeedValue = 2;
     OpenTutor();
     Press("Command_Ph_Syst");
     for (size_t i = 0; i < Pages.size(); ++i) {
@@ -88,27 +88,27 @@ TEST_F(ForceTutorTest, EveryPageWalkedForwardAndBackDoesWhatItsTextSays) {
         SCOPED_TRACE(c.Title);
         ASSERT_EQ(Tutor->Page(), int(i));
         EXPECT_EQ(PageTitle(), c.Title);
-        EXPECT_EQ(P.M.TutorSection, Tutor->PageData().Section);
+        EXPECT_EQ(P.S.TutorSection, Tutor->PageData().Section);
         if (c.Does == Claim::Curves) {
             EXPECT_EQ(Caption("Command_Go"), "Draw");
             Press("Command_More");
             continue;
         }
-        const double steady = P.M.SteadyAmplitude;
+        const double steady = P.M.Values().SteadyAmplitude;
         Press("Command_Go");
         switch (c.Does) {
         case Claim::Steady: {
             const Swings r = RunPeriods(2);
             ASSERT_EQ(r.PeriodMax.size(), 2U);
             for (double m : r.PeriodMax) EXPECT_NEAR(m, steady, 0.01 * steady + 0.002);
-            EXPECT_EQ(P.M.PeriodCount, 0); // a steady start counts no periods
+            EXPECT_EQ(P.M.Motion().PeriodCount, 0); // a steady start counts no periods
             break;
         }
         case Claim::Decays: {
             const Swings r = RunPeriods(4);
             ASSERT_EQ(r.PeriodMax.size(), 4U);
             for (size_t k = 1; k < r.PeriodMax.size(); ++k) EXPECT_LT(r.PeriodMax[k], r.PeriodMax[k - 1]);
-            EXPECT_EQ(P.M.PeriodCount, 4);
+            EXPECT_EQ(P.M.Motion().PeriodCount, 4);
             break;
         }
         case Claim::Grows: {
@@ -123,12 +123,12 @@ TEST_F(ForceTutorTest, EveryPageWalkedForwardAndBackDoesWhatItsTextSays) {
             Swings r;
             RunUntil(
                 [&] {
-                    r.Low = std::min(r.Low, P.M.Angle);
-                    r.High = std::max(r.High, P.M.Angle);
+                    r.Low = std::min(r.Low, P.M.Motion().Angle);
+                    r.High = std::max(r.High, P.M.Motion().Angle);
                     return false;
                 },
                 1500);
-            EXPECT_DOUBLE_EQ(P.M.RodAngle, Core::Pi / 4);
+            EXPECT_DOUBLE_EQ(P.M.Values().RodAngle, Core::Pi / 4);
             // The rotor swings from rest at 0 to nearly twice the turn and back: about the displaced equilibrium.
             EXPECT_GT(r.High, 1.5 * Core::Pi / 4);
             EXPECT_LT(r.High, 2 * Core::Pi / 4);
@@ -137,8 +137,8 @@ TEST_F(ForceTutorTest, EveryPageWalkedForwardAndBackDoesWhatItsTextSays) {
         }
         case Claim::Transient: {
             RunPeriods(3);
-            EXPECT_EQ(P.M.PeriodCount, 3);
-            EXPECT_EQ(P.M.SavedAngle, P.M.Angle); // the checkpoint is the period start just reached
+            EXPECT_EQ(P.M.Motion().PeriodCount, 3);
+            EXPECT_EQ(P.M.Motion().SavedAngle, P.M.Motion().Angle); // the checkpoint is the period start just reached
             break;
         }
         case Claim::Curves:
@@ -164,40 +164,40 @@ TEST_F(ForceTutorTest, PageModelsAreRecomputedInFullWithTheirOwnTiming) {
     OpenTutor();
     Press("Command_Steady");
     for (int i = 0; i < 4; ++i) Press("Command_More"); // 2/5: resonance, rod 15, Q 10
-    EXPECT_NEAR(P.M.SteadyAmplitudeDeg, 150, 0.01);
-    EXPECT_GE(P.M.MaxAngleDeg, 150); // the largest deflection follows the page's model
-    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 80);
-    EXPECT_FLOAT_EQ(P.M.Poincare.At(0, 0), float(P.M.InitAngle));
+    EXPECT_NEAR(P.M.Values().SteadyAmplitudeDeg, 150, 0.01);
+    EXPECT_GE(P.M.Values().MaxAngleDeg, 150); // the largest deflection follows the page's model
+    EXPECT_EQ(P.M.Values().Timing.FramesPerPeriod, 80);
+    EXPECT_FLOAT_EQ(P.M.Sections().At(0, 0), float(P.M.Values().InitAngle));
 
     // The torque page reached by Back swings with page 1/1's drive and Q, whatever the page before.
     Press("Command_Contents");
     Press("Command_Ph_Syst");
     Press("Command_More");
     Press("Command_More");
-    EXPECT_EQ(P.M.QualityText, " 10.0");
+    EXPECT_EQ(P.S.QualityText, " 10.0");
     Press("Command_Back");
     EXPECT_EQ(Text("Label_Quality"), "   18.1");
-    EXPECT_DOUBLE_EQ(P.M.InvQ, 1 / 18.1);
-    EXPECT_EQ(P.M.ExcitationFrequency, 1);
-    EXPECT_EQ(P.M.RodAmplitude, 0);
-    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 80);
+    EXPECT_DOUBLE_EQ(P.M.Values().InvQ, 1 / 18.1);
+    EXPECT_EQ(P.M.Values().ExcitationFrequency, 1);
+    EXPECT_EQ(P.M.Values().RodAmplitude, 0);
+    EXPECT_EQ(P.M.Values().Timing.FramesPerPeriod, 80);
 
     // Page 2/1 slows the animation by two steps each time it opens, down to -11.
-    P.M.Options.SpeedValue = -5;
+    P.S.Options.SpeedValue = -5;
     std::vector<int> speeds;
     for (int i = 0; i < 4; ++i) {
         Press("Command_Contents");
         Press("Command_Steady");
-        speeds.push_back(P.M.Options.SpeedValue);
-        EXPECT_EQ(Tutor->SpeedScroll()->value(), P.M.Options.SpeedValue);
+        speeds.push_back(P.S.Options.SpeedValue);
+        EXPECT_EQ(Tutor->SpeedScroll()->value(), P.S.Options.SpeedValue);
     }
     EXPECT_EQ(speeds, (std::vector<int>{-7, -9, -11, -11}));
-    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 250);
-    EXPECT_EQ(P.M.Timing.StepsPerSubframe, 270 + 90 * 11);
+    EXPECT_EQ(P.M.Values().Timing.FramesPerPeriod, 250);
+    EXPECT_EQ(P.M.Values().Timing.StepsPerSubframe, 270 + 90 * 11);
 }
 
 TEST_F(ForceTutorTest, APendingRodTurnDoesNotOutliveItsPage) {
-    P.M.Options.SpeedValue = 2;
+    P.S.Options.SpeedValue = 2;
     OpenTutor();
     Press("Command_Ph_Syst");
     Press("Command_More");
@@ -206,21 +206,21 @@ TEST_F(ForceTutorTest, APendingRodTurnDoesNotOutliveItsPage) {
     EXPECT_FALSE(T().Turn().Pending);
     Press("Command_Go");
     RunPeriods(0);
-    RunUntil([&] { return P.M.FrameCount == 2; });
-    EXPECT_NEAR(P.M.Angle * Core::DegPerRad, 125, 10);
-    EXPECT_EQ(P.M.RodAngle, 0);
+    RunUntil([&] { return P.M.Motion().FrameCount == 2; });
+    EXPECT_NEAR(P.M.Motion().Angle * Core::DegPerRad, 125, 10);
+    EXPECT_EQ(P.M.Values().RodAngle, 0);
 
     // On its own page the rod turns once: a pause and Go again go on swinging about 45 degrees.
     Press("Command_Go");
     Press("Command_More");
     Press("Command_Go");
     RunUntil([&] { return !T().Turn().Pending; });
-    EXPECT_EQ(P.M.Angle, 0); // the rotor rested while the rod turned
-    RunUntil([&] { return P.M.Angle > 0.5; });
+    EXPECT_EQ(P.M.Motion().Angle, 0); // the rotor rested while the rod turned
+    RunUntil([&] { return P.M.Motion().Angle > 0.5; });
     Press("Command_Go");
     Press("Command_Go");
     EXPECT_FALSE(T().Turn().Pending);
-    EXPECT_DOUBLE_EQ(P.M.RodAngle, Core::Pi / 4);
+    EXPECT_DOUBLE_EQ(P.M.Values().RodAngle, Core::Pi / 4);
 }
 
 TEST_F(ForceTutorTest, DrawChecksTheQBoxAndTheCurvesPageForgetsItsLastQ) {

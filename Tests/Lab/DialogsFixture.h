@@ -2,9 +2,8 @@
 // Boxes are answered and recorded by a seam.
 #pragma once
 
-#include "Common/Lab/FreeRotor/FreeScales.h"
-
 #include "Common/Toolkit/Boxes.h"
+#include "Tests/Lab/SessionDefaults.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,20 +18,9 @@
 
 namespace DialogsTest {
 
-// A simulator's session and model at their defaults, as its dialogs take them (the free pair's session with the
-// scales of the model's look-ahead, as its program starts).
+// A simulator's session and model at their defaults, as its dialogs take them.
 template <class Session, class Model>
-struct SimulatorAtDefaults {
-    Session S;
-    Model M;
-    SimulatorAtDefaults() {
-        S.InitDefaults();
-        if constexpr (requires { M.InitDefaults(S); })
-            M.InitDefaults(S);
-        else
-            Lab::ApplySession(S, M);
-    }
-};
+using SimulatorAtDefaults = LabTest::SessionAndModel<Session, Model>;
 
 inline void Show(QWidget& dialog) {
     dialog.show();

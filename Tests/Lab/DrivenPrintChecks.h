@@ -18,16 +18,16 @@
 namespace LabTest {
 
 // A run of plot `type` started from period `begin` on a 10 cm by 3.3 cm plot of an A4 sheet.
-template <class Model, class Make>
-std::unique_ptr<Lab::PrintRun> StartedDrivenRun(const Model& m, Make make, int type, int begin, int periods,
-                                                Lab::PointsRule rule) {
+template <class Session, class Model, class Make>
+std::unique_ptr<Lab::PrintRun> StartedDrivenRun(const Session& s, const Model& m, Make make, int type, int begin,
+                                                int periods, Lab::PointsRule rule) {
     const Lab::PrintGeometry g = Lab::ComputeGeometry({.PageWidthTwips = 11906,
                                                        .PageHeightTwips = 16838,
                                                        .WidthTwips = 5680,
                                                        .HeightTwips = 1874,
                                                        .Periods = periods,
                                                        .Rule = rule});
-    std::unique_ptr<Lab::PrintRun> run = make(m, type);
+    std::unique_ptr<Lab::PrintRun> run = make(s, m, type);
     run->Start({.Type = type, .BeginPeriod = begin, .Geometry = g}, [](int) {});
     return run;
 }
@@ -82,12 +82,18 @@ std::vector<std::string> DescriptionTail(Harness& h, const std::string& name) {
 // The printed phase plot carries every section the views have stored, and those its own skip adds; the printed
 // periods add none. `start(begin)` starts the phase plot over two periods from period `begin`, `pointsPerPeriod`
 // points a period.
-template <class Model, class Start>
-void ExpectPrintedSections(Model& m, Start start, int pointsPerPeriod) {
-    m.Options.ShowHistory = true;
-    ASSERT_TRUE(m.SkipPeriods(4));
-    m.Poincare.Put(0, 0.1); // the view's entry 4, unlike any the print run computes
-    m.Poincare.Put(1, -0.05);
+template <class Session, class Model, class Start>
+void ExpectPrintedSections(Session& s, Model& m, Start start, int pointsPerPeriod) {
+    s.Options.ShowHistory = true;
+    ASSERT_TRUE(m.SkipPeriods(3));
+    // The fourth period as a view animates it, in its finer steps: the view's entry 4, unlike any the print run
+    // computes.
+    if constexpr (requires { m.PrepareGo(); }) m.PrepareGo();
+    for (int frame = 0; frame < m.Values().Timing.FramesPerPeriod; ++frame) {
+        for (int sub = 0; sub < m.Values().Timing.SubframesPerFrame; ++sub) m.AdvanceSubframe();
+        m.EndFrame();
+    }
+    ASSERT_EQ(m.Motion().PeriodCount, 4);
     auto history = [&](int begin) {
         auto run = start(begin);
         std::vector<Lab::CurvePoint> p(run->Curves().size());
@@ -104,7 +110,7 @@ void ExpectPrintedSections(Model& m, Start start, int pointsPerPeriod) {
     ASSERT_EQ(fromSix.size(), 7U);
     EXPECT_NE(fromSix[4].X, fromStart[4].X) << "the skip writes its own section over the stored one";
 
-    m.Options.ShowHistory = false;
+    s.Options.ShowHistory = false;
     EXPECT_TRUE(history(2).empty());
 }
 

@@ -2,7 +2,6 @@
 // curves read back from the charts.
 #pragma once
 
-#include "Common/Core/ManualRun.h"
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Common/Toolkit/Look.h"
 #include "Tests/Lab/ViewHarness.h"
@@ -33,13 +32,15 @@ struct PlotsHarness : ViewHarness<Program> {
         this->FinishGlide();
     }
 
-    // The whole periods on the clock ("Time:"): the fake model counts them in its state, a simulator's model in the
-    // motion it shows.
+    // The whole periods on the clock ("Time:"): a simulator's model counts them in its own state or its motion, the
+    // fake one through its state's accessor.
     std::int64_t PeriodCount() const {
-        if constexpr (requires { this->P.M.State(); })
-            return this->P.M.State().PeriodCount;
+        if constexpr (requires { this->P.M.PeriodCount; })
+            return this->P.M.PeriodCount;
+        else if constexpr (requires { this->P.M.Motion(); })
+            return this->P.M.Motion().PeriodCount;
         else
-            return Core::MotionOf(this->P.M).PeriodCount;
+            return this->P.M.State().PeriodCount;
     }
 
     // Runs until `periods` whole periods are on the clock, or the view pauses.

@@ -5,12 +5,17 @@
 
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Picture.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 
 #include <cmath>
+#include <functional>
+#include <initializer_list>
+
+#include <gtest/gtest-spi.h>
 
 namespace {
 
@@ -195,6 +200,33 @@ TEST_F(SystViewTest, CommandsOfMissingWindowsAreDisabled) {
     EXPECT_FALSE(Syst->Action("Mnu_Energy")->isEnabled());
     EXPECT_TRUE(Syst->Action("Mnu_Print")->isEnabled()); // the print window exists
     EXPECT_TRUE(Syst->Action("Mnu_Exit")->isEnabled());
+}
+
+// What a view's own code calls to write and show its labels.
+struct ViewCode : Lab::SystView {
+    static auto SetTextCall() { return &ViewCode::SetText; }
+    static auto ShowLabelsCall() { return &ViewCode::ShowLabels; }
+};
+
+// A label, button, menu item or window that the code names and the program lacks fails the test that meets it; asking
+// whether one is there does not.
+TEST_F(SystViewTest, ANameTheProgramLacksIsAWiringFault) {
+    OpenSyst();
+    Lab::SystView& view = *Syst;
+    EXPECT_NONFATAL_FAILURE(std::invoke(ViewCode::SetTextCall(), view, "Label_Tme", "3"),
+                            "no label 'Label_Tme' in window 'Syst'");
+    EXPECT_NONFATAL_FAILURE(std::invoke(ViewCode::ShowLabelsCall(), view,
+                                        std::initializer_list<const char*>{"Label_Time", "Label_Tme"}, true),
+                            "no label 'Label_Tme'");
+    EXPECT_NONFATAL_FAILURE(Syst->Button("Command_Goo"), "no button 'Command_Goo' in window 'Syst'");
+    EXPECT_NONFATAL_FAILURE(Syst->Action("Mnu_Spectr"), "no menu item 'Mnu_Spectr' in window 'Syst'");
+    EXPECT_EQ(Toolkit::NamedIfThere<QLabel>(*Syst, "Label_Tme"), nullptr);
+    EXPECT_EQ(Toolkit::NamedIfThere<QLabel>(*Syst, "Label_Time"), Syst->Find("Label_Time"));
+    P.Windows.Withdraw("Energy");
+    EXPECT_FALSE(P.Windows.Exists("Energy"));
+    EXPECT_NONFATAL_FAILURE(P.Windows.Show("Energy"), "no window 'Energy' in the program");
+    EXPECT_NONFATAL_FAILURE(P.Windows.SwitchTo(Syst, "Energy"), "no window 'Energy' in the program");
+    EXPECT_TRUE(Syst->isVisible());
 }
 
 TEST_F(SystViewTest, HelpAndExplanationShowTheHelpModulesBoxes) {

@@ -341,7 +341,7 @@ TEST_F(PendulumTutor, TheViewsFindThePagesModelAndTheCloseBoxLeavesForTheContent
     EXPECT_DOUBLE_EQ(P.M.Angle, 155 * Core::RadPerDeg);
     // The context menu has no Options; the close box returns to the title and the tutorial comes back at its contents.
     EXPECT_EQ(Tutor->Action("Mnu_Context_Go")->text().toStdString(), "Start / Stop");
-    EXPECT_EQ(Tutor->Action("Mnu_Context_Options"), nullptr);
+    EXPECT_EQ(Tutor->findChild<QAction*>("Mnu_Context_Options"), nullptr);
     Tutor->close();
     Settle();
     EXPECT_FALSE(Tutor->isVisible());

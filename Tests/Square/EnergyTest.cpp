@@ -16,45 +16,46 @@ struct SquareEnergy : LabTest::EnergyHarness<Square::Program> {};
 TEST_F(SquareEnergy, AtTheRodsJumpThePotentialAndTotalJumpAtOneColumnAndTheKineticGoesOn) {
     OpenEnergy(); // T 3 T0, the rod 25 degrees, Q 15, from rest
     const int half = Energy->ColumnsPerPeriod() / 2;
-    while (P.M.FrameCount + 2 < half) {
+    while (P.M.Motion().FrameCount + 2 < half) {
         Energy->StepOnce();
         const auto rows = Energy->LastRows();
         EXPECT_NEAR(rows.Potential + rows.Kinetic, rows.Total, 1.0);
     }
     // The state at the jump, from a copy of the model run to the column of the jump.
     Square::Model at = P.M;
-    while (at.FrameCount < half) {
-        for (int i = 0; i < at.Timing.SubframesPerFrame; ++i) at.AdvanceSubframe();
-        ++at.FrameCount;
+    while (at.Motion().FrameCount < half) {
+        for (int i = 0; i < at.Values().Timing.SubframesPerFrame; ++i) at.AdvanceSubframe();
+        ++at.Motion().FrameCount;
     }
-    const double scale = Energy->PxPerEnergy(), k = P.M.StiffnessCoef;
-    const double before = k * std::pow(at.Angle - P.M.RodAmplitude, 2) * scale;
-    const double after = k * std::pow(at.Angle + P.M.RodAmplitude, 2) * scale;
-    const double kinetic = at.AngVelocity * at.AngVelocity * scale;
+    const double scale = Energy->PxPerEnergy(), k = P.M.Values().StiffnessCoef;
+    const double before = k * std::pow(at.Motion().Angle - P.M.Values().RodAmplitude, 2) * scale;
+    const double after = k * std::pow(at.Motion().Angle + P.M.Values().RodAmplitude, 2) * scale;
+    const double kinetic = at.Motion().AngVelocity * at.Motion().AngVelocity * scale;
     ASSERT_GT(std::fabs(after - before), 10); // a visible jump
     Energy->StepOnce();
-    ASSERT_LT(P.M.RodAngle, 0);
+    ASSERT_LT(P.M.Values().RodAngle, 0);
     const QColor total = Slot(&Core::Palette::TotalEnergyColor);
     const double lo = std::min(before, after), hi = std::max(before, after);
     for (double y = lo + 3; y < hi - 3; y += 2) {
         EXPECT_TRUE(Shows(Energy->EnergyPlot(), half, y + kinetic, total)) << y; // over the potential's jump
-        EXPECT_TRUE(WellShows(Energy->Well(), at.Angle, (y + kinetic) / scale, total)) << y;
+        EXPECT_TRUE(WellShows(Energy->Well(), at.Motion().Angle, (y + kinetic) / scale, total)) << y;
     }
     // The curves go on from the values under the new rod position.
     const auto rows = Energy->LastRows();
-    const double twist = P.M.Angle - P.M.RodAngle;
+    const double twist = P.M.Motion().Angle - P.M.Values().RodAngle;
     EXPECT_NEAR(rows.Potential, k * twist * twist * scale, 0.51);
-    EXPECT_NEAR(rows.Kinetic, P.M.AngVelocity * P.M.AngVelocity * scale, 0.51);
+    EXPECT_NEAR(rows.Kinetic, P.M.Motion().AngVelocity * P.M.Motion().AngVelocity * scale, 0.51);
     EXPECT_NEAR(rows.Potential + rows.Kinetic, rows.Total, 1.0);
 }
 
 TEST_F(SquareEnergy, WithoutFrictionAndDriveTheTotalIsLevel) {
-    P.M.RodAmplitudeText = " 0.0";
-    P.M.FrictionOn = false;
-    P.M.InitAngleText = " 60.0";
-    P.M.RecomputeModel();
+    P.S.RodAmplitudeText = " 0.0";
+    P.S.FrictionOn = false;
+    P.S.InitAngleText = " 60.0";
+    P.M.Apply(P.S);
     OpenEnergy();
-    const double level = P.M.StiffnessCoef * P.M.InitAngle * P.M.InitAngle * Energy->PxPerEnergy();
+    const double level =
+        P.M.Values().StiffnessCoef * P.M.Values().InitAngle * P.M.Values().InitAngle * Energy->PxPerEnergy();
     for (int step = 0; step < Energy->ColumnsPerPeriod(); ++step) {
         Energy->StepOnce();
         EXPECT_NEAR(Energy->LastRows().Total, level, 1.0) << step;
@@ -64,18 +65,18 @@ TEST_F(SquareEnergy, WithoutFrictionAndDriveTheTotalIsLevel) {
 // The custom velocity is in natural units; the energies are in the drive's: at T 3 T0 a velocity of 1 is 3 there.
 TEST_F(SquareEnergy, CustomScalesHoldTheKineticEnergyOfTheCustomVelocity) {
     for (auto [period, energy] : {std::pair{" 3.0", 9.0}, std::pair{" 0.5", 0.25}}) {
-        P.M.ExcitationPeriodText = period;
-        P.M.RecomputeModel();
-        P.M.Options.AutoScale = false;
-        P.M.Options.CustomMaxAngle = float(10 * Core::RadPerDeg);
-        P.M.Options.CustomMaxAngVelocity = 1;
-        const Lab::EnergyScales s = Square::Energy::ScalesFor(P.M, 2);
-        EXPECT_NEAR(s.Energy, std::max(energy, P.M.StiffnessCoef * std::pow(10 * Core::RadPerDeg, 2)), 1e-6);
-        EXPECT_NEAR(s.Velocity, P.M.ExcitationPeriod, 1e-6);
+        P.S.ExcitationPeriodText = period;
+        P.M.Apply(P.S);
+        P.S.Options.AutoScale = false;
+        P.S.Options.CustomMaxAngle = float(10 * Core::RadPerDeg);
+        P.S.Options.CustomMaxAngVelocity = 1;
+        const Lab::EnergyScales s = Square::Energy::ScalesFor(P.S, P.M, 2);
+        EXPECT_NEAR(s.Energy, std::max(energy, P.M.Values().StiffnessCoef * std::pow(10 * Core::RadPerDeg, 2)), 1e-6);
+        EXPECT_NEAR(s.Velocity, P.M.Values().ExcitationPeriod, 1e-6);
     }
-    P.M.Options.CustomMaxAngle = 0;
-    P.M.Options.CustomMaxAngVelocity = 0;
-    const Lab::EnergyScales s = Square::Energy::ScalesFor(P.M, 2);
+    P.S.Options.CustomMaxAngle = 0;
+    P.S.Options.CustomMaxAngVelocity = 0;
+    const Lab::EnergyScales s = Square::Energy::ScalesFor(P.S, P.M, 2);
     EXPECT_GT(s.Energy, 0);
     EXPECT_DOUBLE_EQ(s.Angle.Maximum, 0.001);
 }
@@ -84,15 +85,15 @@ TEST_F(SquareEnergy, CustomScalesHoldTheKineticEnergyOfTheCustomVelocity) {
 TEST_F(SquareEnergy, OnlyARotorAtRestIsScaledByTheFloor) {
     const double floor = 0.1 * Core::RadPerDeg;
     for (const char* angle : {" 0.03", " 0.0"}) {
-        P.M.RodAmplitudeText = " 0.0";
-        P.M.InitAngleText = angle;
-        P.M.RecomputeModel();
-        P.M.Options.AutoScale = true;
-        const Lab::EnergyScales s = Square::Energy::ScalesFor(P.M, 2);
-        const bool rest = P.M.RunMaxAngle == 0;
+        P.S.RodAmplitudeText = " 0.0";
+        P.S.InitAngleText = angle;
+        P.M.Apply(P.S);
+        P.S.Options.AutoScale = true;
+        const Lab::EnergyScales s = Square::Energy::ScalesFor(P.S, P.M, 2);
+        const bool rest = P.M.Ahead().Angle == 0;
         EXPECT_EQ(rest, std::string(angle) == " 0.0");
         EXPECT_NEAR(s.Angle.Maximum, rest ? floor : 0.03 * Core::RadPerDeg, 1e-9) << angle;
-        EXPECT_NEAR(s.Velocity, rest ? floor : double(P.M.RunMaxAngVelocity), 1e-9) << angle;
+        EXPECT_NEAR(s.Velocity, rest ? floor : double(P.M.Ahead().AngVelocity), 1e-9) << angle;
         EXPECT_EQ(s.Angle.Top, rest ? "0.1" : "0.03") << angle;
         EXPECT_GT(s.Energy, 0) << angle;
     }
@@ -118,9 +119,9 @@ TEST_F(SquareEnergy, EveryExampleSetsItsDriveStartAndTimeScale) {
         Boxes.Answer(Core::BoxAnswer::Ok);
         Energy->Action(c.Item)->trigger();
         FinishGlide();
-        EXPECT_EQ(P.M.ExcitationPeriodText, c.Period) << c.Item;
+        EXPECT_EQ(P.S.ExcitationPeriodText, c.Period) << c.Item;
         EXPECT_EQ(Energy->PeriodsShown(), c.Periods) << c.Item;
-        EXPECT_EQ(P.M.StartSteady, c.Steady) << c.Item;
+        EXPECT_EQ(P.M.Values().StartSteady, c.Steady) << c.Item;
         EXPECT_EQ(Energy->Find("Label_Time")->isVisible(), !c.Steady) << c.Item;
         EXPECT_EQ(Energy->ColumnsPerPeriod() % 2, 0) << c.Item;
     }

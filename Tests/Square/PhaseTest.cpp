@@ -35,22 +35,22 @@ TEST_F(SquarePhase, TheStepButtonRunsThreeTicksAndTheContextStepOne) {
         if (a->text() == "Step") step = a;
     ASSERT_NE(step, nullptr);
     step->trigger();
-    const double one = P.M.Angle;
+    const double one = P.M.Motion().Angle;
     step->trigger();
     step->trigger();
-    const double three = P.M.Angle;
+    const double three = P.M.Motion().Angle;
     Click("Command_Rest");
     Click("Command_Step");
-    EXPECT_EQ(P.M.Angle, three);
-    EXPECT_NE(P.M.Angle, one);
+    EXPECT_EQ(P.M.Motion().Angle, three);
+    EXPECT_NE(P.M.Motion().Angle, one);
 }
 
 // An animation break leaves Go disabled under its own caption.
 TEST_F(SquarePhase, AnAnimationBreakLeavesGoDisabledAsPusk) {
-    P.M.ExcitationPeriodText = " 1.0";
-    P.M.RodAmplitudeText = " 25.0";
-    P.M.FrictionOn = false;
-    P.M.RecomputeModel();
+    P.S.ExcitationPeriodText = " 1.0";
+    P.S.RodAmplitudeText = " 25.0";
+    P.S.FrictionOn = false;
+    P.M.Apply(P.S);
     OpenPhase();
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return !Boxes.Shown.empty(); }, 2000000));
@@ -66,8 +66,8 @@ TEST_F(SquarePhase, AfterEraseInMidCycleTheRodJumpsAndThePeriodEndsOnTime) {
     Boxes.Answer(Core::BoxAnswer::Ok);
     Phase->Action("Mnu_Tr_Resonance")->trigger();
     FinishGlide();
-    P.M.Options.AfterFullMode = Core::AfterFull::Pause;
-    P.M.Options.ShowPoincare = true;
+    P.S.Options.AfterFullMode = Core::AfterFull::Pause;
+    P.S.Options.ShowPoincare = true;
     const int rows = Phase->RowsPerPeriod();
     ASSERT_EQ(rows % 2, 0);
     Rows(rows + 1);
@@ -79,17 +79,18 @@ TEST_F(SquarePhase, AfterEraseInMidCycleTheRodJumpsAndThePeriodEndsOnTime) {
     if (Phase->SystRunning()) Click("Command_Go");
     FinishGlide();
     EXPECT_EQ(Phase->PositionInCycle(), 0);
-    EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
+    EXPECT_EQ(P.M.Values().RodAngle, P.M.Values().RodAmplitude);
     Rows(rows / 2 - 1);
-    EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
+    EXPECT_EQ(P.M.Values().RodAngle, P.M.Values().RodAmplitude);
     Rows(1);
-    EXPECT_EQ(P.M.RodAngle, -P.M.RodAmplitude);
+    EXPECT_EQ(P.M.Values().RodAngle, -P.M.Values().RodAmplitude);
     Rows(rows / 2);
-    EXPECT_EQ(P.M.PeriodCount, 2);
-    EXPECT_EQ(P.M.FrameCount, 0);
-    EXPECT_EQ(Text("Label_Poinc_Angle"), Core::Format(P.M.Angle * Core::DegPerRad, "###"));
-    EXPECT_EQ(Text("Label_Poinc_Vel"), Core::Format(P.M.AngVelocity * P.M.ExcitationFrequency, "#0.0#"));
-    EXPECT_FLOAT_EQ(P.M.Poincare.At(0, 2), float(P.M.Angle));
+    EXPECT_EQ(P.M.Motion().PeriodCount, 2);
+    EXPECT_EQ(P.M.Motion().FrameCount, 0);
+    EXPECT_EQ(Text("Label_Poinc_Angle"), Core::Format(P.M.Motion().Angle * Core::DegPerRad, "###"));
+    EXPECT_EQ(Text("Label_Poinc_Vel"),
+              Core::Format(P.M.Motion().AngVelocity * P.M.Values().ExcitationFrequency, "#0.0#"));
+    EXPECT_FLOAT_EQ(P.M.Sections().At(0, 2), float(P.M.Motion().Angle));
 }
 
 TEST_F(SquarePhase, TheTimeScaleFollowsTheDrive) {
@@ -104,33 +105,36 @@ TEST_F(SquarePhase, TheTimeScaleFollowsTheDrive) {
 // compared from the first period on, and at the break a large steady part takes both scales.
 TEST_F(SquarePhase, ItsScalesDifferFromTheTimePlotsWhereItsRulesSay) {
     auto model = [&](const char* period, const char* rod, const char* quality, const char* angle) {
-        P.M.ExcitationPeriodText = period;
-        P.M.RodAmplitudeText = rod;
-        P.M.FrictionOn = quality != nullptr;
-        if (quality) P.M.QualityText = quality;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = " 0.0";
-        P.M.RecomputeModel();
+        P.S.ExcitationPeriodText = period;
+        P.S.RodAmplitudeText = rod;
+        P.S.FrictionOn = quality != nullptr;
+        if (quality) P.S.QualityText = quality;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = " 0.0";
+        P.M.Apply(P.S);
         P.M.SetStartSteady(false);
-        P.M.Decompose = false;
-        P.M.PeriodCount = 0;
+        P.M.SetDecompose(false);
     };
+    // The scales of both views from the look-ahead's maxima and the parts' as a case sets them.
+    Square::ScaleInputs in;
+    auto look = [&] { in = Square::ScaleInputsOf(P.S, P.M, 6); };
     auto both = [&] {
-        const Lab::PlotScales plots = Square::SquareScales(P.M, 6, Square::PlotsScaleRules);
-        return std::pair{plots, Square::SquareScales(P.M, 6, Square::PhaseScaleRules)};
+        const Lab::PlotScales plots = Square::SquareScales(in, Square::PlotsScaleRules);
+        return std::pair{plots, Square::SquareScales(in, Square::PhaseScaleRules)};
     };
     const double tenth = 0.1 * Core::RadPerDeg;
 
     // A custom 5 at T/T0 = 0.25: the plots compare 5 x T0/T with 10.
     model(" 0.25", " 10.0", " 30.0", " 0.0");
-    P.M.Options.AutoScale = false;
-    P.M.Options.CustomMaxAngle = 0.5f;
-    P.M.Options.CustomMaxAngVelocity = 5;
+    P.S.Options.AutoScale = false;
+    P.S.Options.CustomMaxAngle = 0.5f;
+    P.S.Options.CustomMaxAngVelocity = 5;
+    look();
     auto [plots, phase] = both();
     EXPECT_EQ(plots.Velocity.Top, "5");
     EXPECT_EQ(phase.Velocity.Top, "5.0");
     EXPECT_EQ(phase.Velocity.Bottom, "-5.0");
-    P.M.Options.AutoScale = true;
+    P.S.Options.AutoScale = true;
 
     struct Swing {
         const char* AngleDeg;
@@ -138,17 +142,18 @@ TEST_F(SquarePhase, ItsScalesDifferFromTheTimePlotsWhereItsRulesSay) {
     };
     for (const Swing& c : {Swing{" 0.05", true}, Swing{" 0.27", false}}) {
         model(" 3.0", " 0.0", " 30.0", c.AngleDeg);
+        look();
         std::tie(plots, phase) = both();
-        const float deg = P.M.RunMaxAngleDeg;
-        EXPECT_DOUBLE_EQ(plots.Angle.Maximum, double(P.M.RunMaxAngle)) << c.AngleDeg;
+        const float deg = P.M.Ahead().AngleDeg;
+        EXPECT_DOUBLE_EQ(plots.Angle.Maximum, double(P.M.Ahead().Angle)) << c.AngleDeg;
         EXPECT_EQ(plots.Angle.Top, Core::Format(deg, "0.0#")) << c.AngleDeg;
         if (c.Fixed) {
             EXPECT_DOUBLE_EQ(phase.Angle.Maximum, tenth);
             EXPECT_EQ(phase.Angle.Top, "0.1");
             EXPECT_GE(phase.Velocity.Maximum, tenth);
-            EXPECT_GE(phase.Velocity.Maximum, double(P.M.RunMaxAngVelocity));
+            EXPECT_GE(phase.Velocity.Maximum, double(P.M.Ahead().AngVelocity));
             EXPECT_EQ(phase.Velocity.Top,
-                      Lab::ScaleLabels(phase.Velocity.Maximum * P.M.ExcitationFrequency, {}, ".0#").first);
+                      Lab::ScaleLabels(phase.Velocity.Maximum * P.M.Values().ExcitationFrequency, {}, ".0#").first);
         } else {
             EXPECT_DOUBLE_EQ(phase.Angle.Maximum, plots.Angle.Maximum);
             EXPECT_EQ(phase.Angle.Top, Core::Format(deg, "0.0"));
@@ -157,31 +162,31 @@ TEST_F(SquarePhase, ItsScalesDifferFromTheTimePlotsWhereItsRulesSay) {
 
     // With the decomposition after one period the steady part competes in the phase view, not yet in the plots.
     model(" 1.3", " 25.0", " 30.0", " 90.0");
-    P.M.Decompose = true;
-    P.M.PeriodCount = 1;
-    Square::SquareScales(P.M, 6, Square::PlotsScaleRules); // the look-ahead's maxima
-    P.M.SteadyAmplitude = 2 * P.M.RunMaxAngle;
-    P.M.NaturalMaxAngle = 3 * P.M.RunMaxAngle;
+    look();
+    in.Decompose = true;
+    in.PeriodCount = 1;
+    in.Steady = 2 * in.AheadAngle;
+    in.NaturalAngle = 3 * in.AheadAngle;
     std::tie(plots, phase) = both();
-    EXPECT_DOUBLE_EQ(plots.Angle.Maximum, P.M.NaturalMaxAngle);
-    EXPECT_DOUBLE_EQ(phase.Angle.Maximum, P.M.SteadyAmplitude);
+    EXPECT_DOUBLE_EQ(plots.Angle.Maximum, in.NaturalAngle);
+    EXPECT_DOUBLE_EQ(phase.Angle.Maximum, in.Steady);
 
     // The third harmonic at resonance without friction breaks; a steady part past the break angle, smaller than the
     // natural one in angle and larger in velocity, shares the plots' charts and takes both of the phase view's.
     model(" 3.0", " 25.0", nullptr, " 0.0");
-    P.M.Decompose = true;
-    Square::SquareScales(P.M, 6, Square::PlotsScaleRules);
-    ASSERT_GT(P.M.RunMaxAngle, float(Square::BreakLimit));
-    P.M.SteadyAmplitude = 2 * P.M.BreakAngle;
-    P.M.SteadyVelAmplitude = 2 * P.M.BreakVelocity;
-    P.M.NaturalMaxAngle = 3 * P.M.BreakAngle;
-    P.M.NaturalMaxAngVelocity = P.M.BreakVelocity;
+    look();
+    in.Decompose = true;
+    ASSERT_GT(P.M.Ahead().Angle, float(Square::BreakLimit));
+    in.Steady = 2 * in.BreakAngle;
+    in.SteadyVelocity = 2 * in.BreakVelocity;
+    in.NaturalAngle = 3 * in.BreakAngle;
+    in.NaturalVelocity = in.BreakVelocity;
     std::tie(plots, phase) = both();
-    EXPECT_DOUBLE_EQ(plots.Angle.Maximum, P.M.NaturalMaxAngle);
-    EXPECT_DOUBLE_EQ(plots.Velocity.Maximum, P.M.SteadyVelAmplitude);
-    EXPECT_DOUBLE_EQ(phase.Angle.Maximum, P.M.SteadyAmplitude);
-    EXPECT_DOUBLE_EQ(phase.Velocity.Maximum, P.M.SteadyVelAmplitude);
-    EXPECT_EQ(phase.Angle.Top, Core::Format(P.M.SteadyAmplitude * Core::DegPerRad, "###"));
+    EXPECT_DOUBLE_EQ(plots.Angle.Maximum, in.NaturalAngle);
+    EXPECT_DOUBLE_EQ(plots.Velocity.Maximum, in.SteadyVelocity);
+    EXPECT_DOUBLE_EQ(phase.Angle.Maximum, in.Steady);
+    EXPECT_DOUBLE_EQ(phase.Velocity.Maximum, in.SteadyVelocity);
+    EXPECT_EQ(phase.Angle.Top, Core::Format(in.Steady * Core::DegPerRad, "###"));
 }
 
 } // namespace

@@ -22,12 +22,12 @@ struct SpectrumStandIn : Toolkit::Form {
 struct SquarePlots : LabTest::PlotsHarness<Square::Program> {
     // Parameters as Settings would leave them before the view is opened.
     void Start(const char* period, const char* rod, const char* quality, const char* angle = " 0.0") {
-        P.M.ExcitationPeriodText = period;
-        P.M.RodAmplitudeText = rod;
-        P.M.FrictionOn = quality != nullptr;
-        if (quality) P.M.QualityText = quality;
-        P.M.InitAngleText = angle;
-        P.M.RecomputeModel();
+        P.S.ExcitationPeriodText = period;
+        P.S.RodAmplitudeText = rod;
+        P.S.FrictionOn = quality != nullptr;
+        if (quality) P.S.QualityText = quality;
+        P.S.InitAngleText = angle;
+        P.M.Apply(P.S);
         OpenPlots();
     }
 };
@@ -41,15 +41,15 @@ TEST_F(SquarePlots, TheTimeScaleComesFromTheModelsPeriodEvenOnACommaLocale) {
         EXPECT_EQ(Square::Plots::TimeScaleFor(c.Frequency), c.Periods) << c.Frequency;
     // "2,5" read by a point-only conversion would be 2 (7 periods), "0,25" would be 0.
     Core::SetDecimalSign(',');
-    P.M.ExcitationPeriodText = " 2,5";
-    P.M.RecomputeModel();
+    P.S.ExcitationPeriodText = " 2,5";
+    P.M.Apply(P.S);
     OpenPlots();
     Core::SetDecimalSign('.');
     EXPECT_EQ(Plots->PeriodsShown(), 5); // round(12 / 2.5 + 0.6)
     EXPECT_EQ(Plots->ColumnsPerPeriod(), 148);
     TypeTimeScale("7");
     EXPECT_EQ(Plots->ColumnsPerPeriod(), 104); // 740 / 7 = 105, made even
-    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 104);
+    EXPECT_EQ(P.M.Values().Timing.FramesPerPeriod, 104);
     TypeTimeScale("31");
     EXPECT_EQ(Plots->PeriodsShown(), 30);
     EXPECT_EQ(Boxes.Shown.back().Text, "Admissible values are from 1 to 30");
@@ -81,26 +81,26 @@ TEST_F(SquarePlots, TheCurveAndTheRodsSquareWaveAreWhereTheClosedFormPutsThem) {
 
 TEST_F(SquarePlots, TheSteadyCompanionRepeatsEveryPeriodAndTheNaturalPartIsTheRest) {
     Start(" 3.0", " 25.0", " 15.0", " 125.0");
-    P.M.Decompose = true;
+    P.M.SetDecompose(true);
     ComeBackChanged();
     EXPECT_TRUE(Plots->findChild<QWidget*>("Frame_Legend")->isVisibleTo(Plots));
     const int columns = Plots->ColumnsPerPeriod();
-    while (P.M.FrameCount < columns / 2) Plots->StepOnce();
+    while (P.M.Motion().FrameCount < columns / 2) Plots->StepOnce();
     // Half a period turns the steady start into its negative, a whole period brings it back.
-    EXPECT_NEAR(P.M.SteadyCompanionAngle, -P.M.SteadyStartAngle, 1e-6);
-    EXPECT_NEAR(P.M.SteadyCompanionVelocity, -P.M.SteadyStartVelocity, 1e-6);
+    EXPECT_NEAR(P.M.Values().SteadyCompanionAngle, -P.M.Values().SteadyStartAngle, 1e-6);
+    EXPECT_NEAR(P.M.Values().SteadyCompanionVelocity, -P.M.Values().SteadyStartVelocity, 1e-6);
     RunPeriods(1);
     Pause();
-    EXPECT_NEAR(P.M.SteadyCompanionAngle, P.M.SteadyStartAngle, 1e-6);
-    const double steady = P.M.SteadyCompanionAngle * Plots->PxPerRad();
-    const double natural = (P.M.Angle - P.M.SteadyCompanionAngle) * Plots->PxPerRad();
+    EXPECT_NEAR(P.M.Values().SteadyCompanionAngle, P.M.Values().SteadyStartAngle, 1e-6);
+    const double steady = P.M.Values().SteadyCompanionAngle * Plots->PxPerRad();
+    const double natural = (P.M.Motion().Angle - P.M.Values().SteadyCompanionAngle) * Plots->PxPerRad();
     const int x = Plots->AngleChart().At();
     EXPECT_TRUE(Shows(Plots->AngleChart(), x, steady, Slot(&Core::Palette::SteadyColor)));
     EXPECT_TRUE(Shows(Plots->AngleChart(), x, natural, Slot(&Core::Palette::NaturalColor)));
 }
 
 TEST_F(SquarePlots, CustomScalesAreLabelledAsGivenAndAutomaticOnesHaveAFloor) {
-    P.M.Options.AutoScale = false;
+    P.S.Options.AutoScale = false;
     struct Case {
         double AngleRad;
         double Velocity;
@@ -110,22 +110,22 @@ TEST_F(SquarePlots, CustomScalesAreLabelledAsGivenAndAutomaticOnesHaveAFloor) {
     };
     for (const Case& c : {Case{0.5, 1.0, " 3.0", "29", "1.0"}, Case{1.4 * Core::RadPerDeg, 1.0, " 3.0", "1.4", "1.0"},
                           Case{0.5, 5.0, " 0.25", "29", "5"}, Case{0.5 * Core::RadPerDeg, 0.2, " 3.0", "0.5", "0.2"}}) {
-        P.M.Options.CustomMaxAngle = float(c.AngleRad);
-        P.M.Options.CustomMaxAngVelocity = float(c.Velocity);
-        P.M.ExcitationPeriodText = c.Period;
-        P.M.RecomputeModel();
+        P.S.Options.CustomMaxAngle = float(c.AngleRad);
+        P.S.Options.CustomMaxAngVelocity = float(c.Velocity);
+        P.S.ExcitationPeriodText = c.Period;
+        P.M.Apply(P.S);
         if (Plots == nullptr) OpenPlots();
         ComeBackChanged();
         EXPECT_EQ(Text("Label_Ang"), c.Top) << c.Top;
         EXPECT_EQ(Text("Label_AngN"), std::string("-") + c.Top);
         EXPECT_EQ(Text("Label_Vel"), c.Vel) << c.Top;
-        EXPECT_NEAR(Plots->PxPerVel() * c.Velocity / P.M.ExcitationFrequency, Plots->VelocityChart().HalfHeight(),
-                    1e-3);
+        EXPECT_NEAR(Plots->PxPerVel() * c.Velocity / P.M.Values().ExcitationFrequency,
+                    Plots->VelocityChart().HalfHeight(), 1e-3);
     }
     // No drive and at rest: the 0.1-degree floor, on both charts.
-    P.M.Options.AutoScale = true;
-    P.M.RodAmplitudeText = " 0.0";
-    P.M.RecomputeModel();
+    P.S.Options.AutoScale = true;
+    P.S.RodAmplitudeText = " 0.0";
+    P.M.Apply(P.S);
     ComeBackChanged();
     EXPECT_EQ(Text("Label_Ang"), "0.1");
     EXPECT_EQ(Text("Label_AngN"), "-0.1");
@@ -134,8 +134,8 @@ TEST_F(SquarePlots, CustomScalesAreLabelledAsGivenAndAutomaticOnesHaveAFloor) {
     EXPECT_TRUE(Shows(Plots->VelocityChart(), 30, 0, Slot(&Core::Palette::VelocityColor), 0));
     // A swing under the floor still fills the angle chart.
     Pause();
-    P.M.InitAngleText = " 0.05";
-    P.M.RecomputeModel();
+    P.S.InitAngleText = " 0.05";
+    P.M.Apply(P.S);
     ComeBackChanged();
     EXPECT_EQ(Text("Label_Ang"), "0.05");
     EXPECT_NEAR(Plots->PxPerRad() * 0.05 * Core::RadPerDeg, Plots->AngleChart().HalfHeight(), 1e-3);
@@ -144,9 +144,9 @@ TEST_F(SquarePlots, CustomScalesAreLabelledAsGivenAndAutomaticOnesHaveAFloor) {
 TEST_F(SquarePlots, ASweepEndsAfterItsPeriodsFromEitherStart) {
     for (const bool steady : {true, false}) {
         SCOPED_TRACE(steady);
-        P.M.Options.AfterFullMode = Core::AfterFull::Pause;
+        P.S.Options.AfterFullMode = Core::AfterFull::Pause;
         P.M.SetStartSteady(steady);
-        P.M.RecomputeModel();
+        P.M.Apply(P.S);
         OpenPlots();
         Click("Command_Go");
         EXPECT_TRUE(RunUntil([&] { return !Plots->SystRunning(); }));
@@ -161,10 +161,10 @@ TEST_F(SquarePlots, StepDrawsOneCountedColumnAndTheBreakStopsAtTheLastWholePerio
     Start(" 3.0", " 25.0", nullptr); // the third harmonic at resonance, no friction
     EXPECT_EQ(Text("Label_Steady"), " -- ");
     // The look-ahead passes 6 rad: the charts are scaled by its crossing.
-    EXPECT_EQ(Text("Label_Ang"), Lab::ScaleLabels(P.M.BreakAngleDeg, {}, "###").first);
+    EXPECT_EQ(Text("Label_Ang"), Lab::ScaleLabels(P.M.Values().BreakAngleDeg, {}, "###").first);
     Click("Command_Step");
     EXPECT_EQ(Plots->AngleChart().At(), 1);
-    EXPECT_EQ(P.M.FrameCount, 1);
+    EXPECT_EQ(P.M.Motion().FrameCount, 1);
     RunPeriods(40);
     EXPECT_FALSE(Plots->SystRunning());
     ASSERT_FALSE(Boxes.Shown.empty());
@@ -172,8 +172,8 @@ TEST_F(SquarePlots, StepDrawsOneCountedColumnAndTheBreakStopsAtTheLastWholePerio
     EXPECT_EQ(Boxes.Shown.back().Text, "That's too much for poor oscillator!\nIt will be broken if you go on this "
                                        "way.\nYou can observe only the initial stage\nof this transient process.");
     EXPECT_FALSE(Plots->Button("Command_Go")->isEnabled());
-    EXPECT_EQ(P.M.Angle, P.M.SavedAngle);
-    EXPECT_LE(std::fabs(P.M.Angle), Square::BreakLimit);
+    EXPECT_EQ(P.M.Motion().Angle, P.M.Motion().SavedAngle);
+    EXPECT_LE(std::fabs(P.M.Motion().Angle), Square::BreakLimit);
     // The spectrum is refused while broken, and so it is without a steady state.
     P.Windows.Register("Spectr", [] { return std::make_unique<SpectrumStandIn>(); });
     Boxes.Shown.clear();
@@ -206,9 +206,9 @@ TEST_F(SquarePlots, ExamplesStartSteadyOrFromTheInitialConditionsWithTheirTimeSc
         Plots->Action(c.Item)->trigger();
         Settle();
         EXPECT_EQ(Plots->PeriodsShown(), c.Periods) << c.Item;
-        EXPECT_EQ(P.M.StartSteady, c.Steady) << c.Item;
-        EXPECT_EQ(P.M.Decompose, c.Decompose) << c.Item;
-        EXPECT_EQ(P.M.Options.AfterFullMode, c.Mode) << c.Item;
+        EXPECT_EQ(P.M.Values().StartSteady, c.Steady) << c.Item;
+        EXPECT_EQ(P.M.Values().Decompose, c.Decompose) << c.Item;
+        EXPECT_EQ(P.S.Options.AfterFullMode, c.Mode) << c.Item;
         EXPECT_EQ(Plots->Find("Label_Time")->isVisible(), !c.Steady) << c.Item;
         EXPECT_EQ(Plots->findChild<QWidget*>("Frame_Legend")->isVisibleTo(Plots), c.Decompose) << c.Item;
     }
@@ -217,9 +217,9 @@ TEST_F(SquarePlots, ExamplesStartSteadyOrFromTheInitialConditionsWithTheirTimeSc
     Plots->Action("Mnu_St_Frequent")->trigger();
     RunPeriods(8);
     RunUntil([&] { return !Plots->SystRunning(); });
-    EXPECT_EQ(P.M.PeriodCount, 0);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 0);
     EXPECT_FALSE(Plots->SystRunning());
-    EXPECT_NEAR(P.M.Angle, P.M.SteadyStartAngle, 1e-6);
+    EXPECT_NEAR(P.M.Motion().Angle, P.M.Values().SteadyStartAngle, 1e-6);
 }
 
 } // namespace

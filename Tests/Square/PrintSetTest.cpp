@@ -24,13 +24,13 @@ struct Drive {
     bool Friction = true;
 };
 
-void Set(Square::Model& m, const Drive& d) {
-    m.ExcitationPeriodText = Core::ParameterText(d.C, "0.0#");
-    m.RodAmplitudeText = Core::ParameterText(d.RodDeg, "#0.0");
-    m.QualityText = Core::ParameterText(d.Q, "#0.0");
-    m.InitAngleText = Core::ParameterText(d.AngleDeg, "##0.0");
-    m.FrictionOn = d.Friction;
-    m.RecomputeModel();
+void Set(Square::Session& s, Square::Model& m, const Drive& d) {
+    s.ExcitationPeriodText = Core::ParameterText(d.C, "0.0#");
+    s.RodAmplitudeText = Core::ParameterText(d.RodDeg, "#0.0");
+    s.QualityText = Core::ParameterText(d.Q, "#0.0");
+    s.InitAngleText = Core::ParameterText(d.AngleDeg, "##0.0");
+    s.FrictionOn = d.Friction;
+    m.Apply(s);
 }
 
 // The exact motion from a start state at a rod jump to +: the state at the start of every half period, and within
@@ -102,7 +102,7 @@ void ExpectExact(const std::vector<std::vector<double>>& rows, const Drive& d, i
 }
 
 TEST_F(PrintSetTest, TheDataFileFollowsTheExactFlowOnEveryGoAndFromALaterBeginning) {
-    const double angleBefore = P.M.Angle;
+    const double angleBefore = P.M.Motion().Angle;
     LabTest::Rows rows = WriteFile("square.dat");
     // 10 cm at 2 twips a pixel: 2840 pixels, 946 points a period over 3 periods, and the start row.
     ASSERT_EQ(rows.Lines.size(), 1 + 1 + 3 * 946U);
@@ -120,8 +120,8 @@ TEST_F(PrintSetTest, TheDataFileFollowsTheExactFlowOnEveryGoAndFromALaterBeginni
     EXPECT_EQ(rows.Values.front()[Time], 5);
     EXPECT_EQ(rows.Values.back()[Time], 6);
     ExpectExact(rows.Values, {}, 5, 2840);
-    EXPECT_EQ(P.M.Angle, angleBefore);
-    EXPECT_EQ(P.M.PeriodCount, 0);
+    EXPECT_EQ(P.M.Motion().Angle, angleBefore);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 0);
 }
 
 TEST_F(PrintSetTest, TheSteadyStartIsItsOwnSteadyPart) {
@@ -138,8 +138,8 @@ TEST_F(PrintSetTest, TheSteadyStartIsItsOwnSteadyPart) {
 
 TEST_F(PrintSetTest, AtUnboundedResonanceTheSteadyColumnsAreZeroAndMoreStaysOff) {
     const Drive resonance{.C = 3, .Friction = false};
-    Set(P.M, resonance);
-    ASSERT_TRUE(P.M.UnboundedResonance);
+    Set(P.S, P.M, resonance);
+    ASSERT_TRUE(P.M.Values().UnboundedResonance);
     const LabTest::Rows rows = WriteFile("square.dat");
     for (const auto& row : rows.Values) {
         ASSERT_EQ(row[SAng], 0);
@@ -167,8 +167,9 @@ struct RunCase {
     bool Decompose = false;
 };
 
-std::unique_ptr<Lab::PrintRun> Started(const Square::Model& m, const RunCase& c, int periods = 3) {
-    return LabTest::StartedDrivenRun(m, Square::MakePrintRun, c.Type, c.Begin, periods, Lab::PointsRule::EvenFloor);
+std::unique_ptr<Lab::PrintRun> Started(const Square::Session& s, const Square::Model& m, const RunCase& c,
+                                       int periods = 3) {
+    return LabTest::StartedDrivenRun(s, m, Square::MakePrintRun, c.Type, c.Begin, periods, Lab::PointsRule::EvenFloor);
 }
 
 // The curves of the run's plot (not the rod, which may lie beyond the frame) stay inside it, reach its edge where
@@ -184,10 +185,10 @@ TEST_F(PrintSetTest, ScalesHoldTheCurvesAndLabelTheirOwnMaxima) {
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Set(P.M, c.D);
+        Set(P.S, P.M, c.D);
         P.M.SetStartSteady(c.Steady);
-        P.M.Decompose = c.Decompose;
-        auto run = Started(P.M, c);
+        P.M.SetDecompose(c.Decompose);
+        auto run = Started(P.S, P.M, c);
         const std::size_t curves = c.Type == 3 || c.Decompose ? 3 : 1;
         std::vector<Lab::CurvePoint> p(run->Curves().size());
         double high = -1e9, low = 1e9, peak = 0;
@@ -212,8 +213,8 @@ TEST_F(PrintSetTest, ScalesHoldTheCurvesAndLabelTheirOwnMaxima) {
 }
 
 TEST_F(PrintSetTest, LegendSamplesHaveTheirItemsWidths) {
-    P.M.Decompose = true;
-    auto run = Started(P.M, {"", {}, 0});
+    P.M.SetDecompose(true);
+    auto run = Started(P.S, P.M, {"", {}, 0});
     const Lab::Legend legend = run->LegendLine();
     ASSERT_EQ(legend.Items.size(), 3U);
     EXPECT_EQ(legend.Items[2].Text, "  - steady-state oscillations.");
@@ -222,24 +223,24 @@ TEST_F(PrintSetTest, LegendSamplesHaveTheirItemsWidths) {
         EXPECT_EQ(legend.Items[i].Style.Color, run->Curves()[i].Color);
     }
     // Without the decomposition the rotor's sample is 3 wide over a curve of 2, the rod's as its curve.
-    P.M.Decompose = false;
-    const Lab::Legend plain = Started(P.M, {"", {}, 1})->LegendLine();
+    P.M.SetDecompose(false);
+    const Lab::Legend plain = Started(P.S, P.M, {"", {}, 1})->LegendLine();
     ASSERT_EQ(plain.Items.size(), 2U);
     EXPECT_EQ(plain.Items[0].Text, "  - rotor motion,   ");
     EXPECT_EQ(plain.Items[0].Style.Width, 3);
     EXPECT_EQ(plain.Items[1].Text, "  - rod position (driving torque).");
     EXPECT_EQ(plain.Items[1].Style.Width, 1);
-    Set(P.M, {.AngleDeg = 20});
-    EXPECT_EQ(Started(P.M, {"", {}, 0})->ParameterLines(),
+    Set(P.S, P.M, {.AngleDeg = 20});
+    EXPECT_EQ(Started(P.S, P.M, {"", {}, 0})->ParameterLines(),
               (std::vector<std::string>{"(external period  3.0,  amplitude  25.0 degrees,  quality  15.0,",
                                         "initial deflection   20.0 degrees,  initial angular velocity  0.0)"}));
 }
 
 TEST_F(PrintSetTest, ThePhasePlotPrintsTheStoredSectionsAndThoseOfItsSkip) {
     LabTest::ExpectPrintedSections(
-        P.M,
+        P.S, P.M,
         [&](int begin) {
-            return Started(P.M, {"", {}, 2, begin});
+            return Started(P.S, P.M, {"", {}, 2, begin});
         },
         200);
 }
@@ -255,7 +256,7 @@ TEST_F(PrintSetTest, AFailedWriteIsReportedAndCancelEndsGo) {
 }
 
 TEST_F(PrintSetTest, PlotsStackOnASheetAndMoreOverlaysTheNextInterval) {
-    P.M.Options.ShowHistory = true;
+    P.S.Options.ShowHistory = true;
     EXPECT_TRUE(Child<QCheckBox>("Check_Legend")->isChecked());
     Child<QCheckBox>("Check_Values")->setChecked(true);
     int pen = Print->PenPx();

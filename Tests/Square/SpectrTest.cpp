@@ -4,6 +4,7 @@
 // warnings and the 15-degree drive that replaces a zero one.
 #include "Square/Spectr.h"
 #include "Square/Program.h"
+#include "Square/Session.h"
 #include "Tests/Lab/ViewHarness.h"
 
 #include "Common/Core/Rounding.h"
@@ -26,24 +27,27 @@ using Square::Model;
 // One steady period integrated from the steady start, sampled n + 1 times, the rod jumping at the half period.
 std::vector<double> SteadyCycle(Model& m, int n) {
     m.SetViewTiming({.FramesPerPeriod = n, .SubframesPerFrame = 1, .StepsPerSubframe = 20});
-    double angle = m.SteadyStartAngle, velocity = m.SteadyStartVelocity;
-    m.RodAngle = m.RodAmplitude;
+    const auto k = Core::StepConstants::For(m.Values().Timing.Step());
+    double angle = m.Values().SteadyStartAngle, velocity = m.Values().SteadyStartVelocity;
+    m.RodToPlus();
     std::vector<double> samples{angle};
     for (int j = 1; j <= n; ++j) {
-        for (int i = 0; i < 20; ++i) m.Step(angle, velocity, m.View);
+        for (int i = 0; i < 20; ++i) m.Step(angle, velocity, k);
         samples.push_back(angle);
-        if (j == n / 2) m.RodAngle = -m.RodAngle;
+        if (j == n / 2) m.FlipRod();
     }
     return samples;
 }
 
 void Parameters(Model& m, const char* period, const char* rod, const char* quality) {
-    m.InitDefaults();
-    m.ExcitationPeriodText = period;
-    m.RodAmplitudeText = rod;
-    m.FrictionOn = quality != nullptr;
-    if (quality) m.QualityText = quality;
-    m.RecomputeModel();
+    Square::Session s;
+    s.InitDefaults();
+    m.InitDefaults(s);
+    s.ExcitationPeriodText = period;
+    s.RodAmplitudeText = rod;
+    s.FrictionOn = quality != nullptr;
+    if (quality) s.QualityText = quality;
+    m.Apply(s);
 }
 
 TEST(SquareSpectrum, TheSeriesIsTheTransformOfTheSteadyCycleAndSumsBackToIt) {
@@ -95,8 +99,8 @@ TEST(SquareSpectrum, TheOutputScaleIsTakenOnceFromTheLargestBarSoEveryBarFits) {
                 EXPECT_LE(h.Amplitude() * scale, half) << c.Period << " n=" << h.Number;
                 largest = std::max(largest, h.Amplitude());
             }
-            EXPECT_EQ(largest > m.SteadyAmplitude, c.FromABar) << c.Period;
-            EXPECT_NEAR(std::max(largest, m.SteadyAmplitude) * scale, half, 1e-9 * half) << c.Period;
+            EXPECT_EQ(largest > m.Values().SteadyAmplitude, c.FromABar) << c.Period;
+            EXPECT_NEAR(std::max(largest, m.Values().SteadyAmplitude) * scale, half, 1e-9 * half) << c.Period;
         }
     }
 }
@@ -108,7 +112,8 @@ TEST(SquareSpectrum, TheOutputTakesItsShareOfTheHeightByAmplitude) {
     Parameters(m, " 0.3", " 25.0", " 2.0"); // a slow oscillator hardly follows a fast drive
     EXPECT_DOUBLE_EQ(Square::OutputShare(m), 0.25);
     Parameters(m, " 12.0", " 25.0", " 2.0"); // far above: the rotor follows the rod
-    const double r = m.SteadyAmplitude / (m.SteadyAmplitude + 4 / std::numbers::pi * m.RodAmplitude);
+    const double r =
+        m.Values().SteadyAmplitude / (m.Values().SteadyAmplitude + 4 / std::numbers::pi * m.Values().RodAmplitude);
     EXPECT_DOUBLE_EQ(Square::OutputShare(m), r);
     EXPECT_GT(r, 0.25);
     EXPECT_LT(r, 0.75);
@@ -141,7 +146,7 @@ TEST_F(SquareSpectr, DrawAndAddMoveTheHarmonicCursorAndDrawAllReachesTheLabelled
     // Erase starts the curves again; the coloured bar of the third harmonic stays.
     Toolkit::Picture& bars = v.UpperBars();
     const int x = int(std::lround(3 * bars.PictureSize().width() / 13.0)), y = bars.PictureSize().height() / 2 - 5;
-    const QColor third = Color(P.M.Options.DarkBackground ? Core::Rgb(255, 255, 0) : Core::Rgb(0, 0, 255));
+    const QColor third = Color(P.S.Options.DarkBackground ? Core::Rgb(255, 255, 0) : Core::Rgb(0, 0, 255));
     EXPECT_EQ(bars.PixelAt(x, y), third);
     Click("Command_Erase");
     EXPECT_TRUE(v.DrawnHarmonics().empty());
@@ -170,10 +175,10 @@ TEST_F(SquareSpectr, DrawAndAddMoveTheHarmonicCursorAndDrawAllReachesTheLabelled
 }
 
 TEST_F(SquareSpectr, TheLiveTraceFollowsTheSumOfTheHarmonics) {
-    P.M.ExcitationPeriodText = " 2.0";
-    P.M.RodAmplitudeText = " 35.0";
-    P.M.QualityText = " 15.0";
-    P.M.RecomputeModel();
+    P.S.ExcitationPeriodText = " 2.0";
+    P.S.RodAmplitudeText = " 35.0";
+    P.S.QualityText = " 15.0";
+    P.M.Apply(P.S);
     Open();
     Lab::SpectrView& v = *View();
     const Core::Spectrum many = Square::SteadySeries(P.M, 200);
@@ -182,23 +187,23 @@ TEST_F(SquareSpectr, TheLiveTraceFollowsTheSumOfTheHarmonics) {
     const int columns = v.ColumnsPerCycle();
     for (int k = 1; k < columns; ++k) {
         ASSERT_TRUE(RunUntil([&] { return v.LowerChart().At() >= k; }, 2000));
-        EXPECT_NEAR(P.M.Angle * scale, many.PartialSum(200, Core::TwoPi * k / columns) * scale, 0.5) << k;
+        EXPECT_NEAR(P.M.Motion().Angle * scale, many.PartialSum(200, Core::TwoPi * k / columns) * scale, 0.5) << k;
     }
 }
 
 TEST_F(SquareSpectr, AZeroDriveBecomesFifteenDegreesBeforeTheLabelsAndAnUnboundedOneIsRefused) {
-    P.M.RodAmplitudeText = " 0.0";
-    P.M.RecomputeModel();
+    P.S.RodAmplitudeText = " 0.0";
+    P.M.Apply(P.S);
     Open();
     EXPECT_EQ(Text("Label_Amplitude"), " 15");
     EXPECT_GT(View()->Series().Upper.Terms[0].Amplitude(), 0);
     // T 1, rod 25, Q 100: a steady swing past 2 pi.
     Click("Command_Exit");
-    P.M.ExcitationPeriodText = " 1.0";
-    P.M.RodAmplitudeText = " 25.0";
-    P.M.QualityText = " 100.0";
-    P.M.RecomputeModel();
-    ASSERT_GT(P.M.SteadyAmplitude, Core::TwoPi);
+    P.S.ExcitationPeriodText = " 1.0";
+    P.S.RodAmplitudeText = " 25.0";
+    P.S.QualityText = " 100.0";
+    P.M.Apply(P.S);
+    ASSERT_GT(P.M.Values().SteadyAmplitude, Core::TwoPi);
     const auto boxes = Boxes.Shown.size();
     Open();
     EXPECT_GT(Boxes.Shown.size(), boxes);
@@ -206,7 +211,7 @@ TEST_F(SquareSpectr, AZeroDriveBecomesFifteenDegreesBeforeTheLabelsAndAnUnbounde
     for (const char* b : {"Command_Go", "Command_Draw", "Command_All", "Command_AddAll"})
         EXPECT_FALSE(Syst->Button(b)->isEnabled()) << b;
     EXPECT_TRUE(View()->Series().Lower.Terms.empty());
-    EXPECT_FALSE(P.M.StartSteady);
+    EXPECT_FALSE(P.M.Values().StartSteady);
 }
 
 TEST_F(SquareSpectr, AnExampleAtSevenNaturalPeriodsLetsTheSeventhHarmonicDominate) {
@@ -221,7 +226,7 @@ TEST_F(SquareSpectr, AnExampleAtSevenNaturalPeriodsLetsTheSeventhHarmonicDominat
         if (terms[i].Amplitude() > terms[largest].Amplitude()) largest = i;
     EXPECT_EQ(terms[largest].Number, 7);
     EXPECT_EQ(View()->Series().Cycles, 2);
-    EXPECT_EQ(P.M.Options.AfterFullMode, Core::AfterFull::Pause);
+    EXPECT_EQ(P.S.Options.AfterFullMode, Core::AfterFull::Pause);
 }
 
 TEST_F(SquareSpectr, TheTimeScaleBoxSetsThePeriodsAcrossTheChartsWithinOneToEight) {
@@ -261,7 +266,7 @@ TEST_F(SquareSpectr, TheTimeScaleBoxSetsThePeriodsAcrossTheChartsWithinOneToEigh
 TEST_F(SquareSpectr, TheBarsRiseFromTheMiddleWithTheCaptionUnderTheZeroLine) {
     Open();
     Square::Spectr& v = *View();
-    const QColor axis = Color(P.M.Colors.AxisColor), back = Color(P.M.Colors.PlotBackColor);
+    const QColor axis = Color(P.S.Colors.AxisColor), back = Color(P.S.Colors.PlotBackColor);
     struct Chart {
         Toolkit::Picture* Bars;
         const char* Caption;
@@ -293,17 +298,17 @@ TEST_F(SquareSpectr, TheBarsRiseFromTheMiddleWithTheCaptionUnderTheZeroLine) {
 }
 
 TEST_F(SquareSpectr, TheFirstGoDrawsTheRodsJumpInGreenAndTheResonanceCurveShowsItsBars) {
-    P.M.ExcitationPeriodText = " 3.0";
-    P.M.RodAmplitudeText = " 25.0";
-    P.M.QualityText = " 8.0";
-    P.M.RecomputeModel();
+    P.S.ExcitationPeriodText = " 3.0";
+    P.S.RodAmplitudeText = " 25.0";
+    P.S.QualityText = " 8.0";
+    P.M.Apply(P.S);
     Open();
     Square::Spectr& v = *View();
-    EXPECT_EQ(P.M.RodAngle, 0);
+    EXPECT_EQ(P.M.Values().RodAngle, 0);
     Click("Command_Go");
-    EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
+    EXPECT_EQ(P.M.Values().RodAngle, P.M.Values().RodAmplitude);
     const QColor green(0, 255, 0);
-    const double rod = P.M.RodAmplitude;
+    const double rod = P.M.Values().RodAmplitude;
     for (Lab::StripChart* chart : {&v.UpperChart(), &v.LowerChart()}) {
         const double scale = chart == &v.UpperChart() ? v.Series().UpperScale : v.Series().LowerScale;
         EXPECT_EQ(chart->ColorAt(0, int(rod * scale / 2)), green);
@@ -311,7 +316,7 @@ TEST_F(SquareSpectr, TheFirstGoDrawsTheRodsJumpInGreenAndTheResonanceCurveShowsI
     }
     // Later Go presses go on with the rod where it is; the output chart shows the rod in its own scale.
     ASSERT_TRUE(RunUntil([&] { return v.UpperChart().At() >= 10; }));
-    EXPECT_EQ(v.LowerChart().ColorAt(5, Core::RoundToInt(rod * v.Series().LowerScale)), Color(P.M.Colors.HubColor));
+    EXPECT_EQ(v.LowerChart().ColorAt(5, Core::RoundToInt(rod * v.Series().LowerScale)), Color(P.S.Colors.HubColor));
     Click("Command_Go");
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return v.UpperChart().At() >= 12; }));
@@ -319,7 +324,7 @@ TEST_F(SquareSpectr, TheFirstGoDrawsTheRodsJumpInGreenAndTheResonanceCurveShowsI
     // The resonance curve's third bar, the largest, reaches the top; the first stays below it.
     Toolkit::Picture& curve = v.ResonanceCurve();
     const int spacing = curve.PictureSize().width() / 11;
-    const QColor line = Color(P.M.Colors.AngleColor);
+    const QColor line = Color(P.S.Colors.AngleColor);
     EXPECT_EQ(curve.PixelAt(3 * spacing, 1), line);
     EXPECT_NE(curve.PixelAt(spacing, 1), line);
     EXPECT_EQ(curve.PixelAt(spacing, curve.PictureSize().height() - 2), line);

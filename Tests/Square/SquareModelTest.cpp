@@ -1,6 +1,8 @@
 #include "Common/Core/FreeOscillator.h"
 #include "Common/Core/ModelBasics.h"
 #include "Square/SQUARE1.h"
+#include "Square/Session.h"
+#include "Tests/Lab/SessionDefaults.h"
 #include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>
@@ -9,22 +11,30 @@
 
 namespace {
 
-Square::Model Make(const char* c, const char* rod, const char* q, bool friction, const char* angle = " 0.0",
-                   const char* velocity = " 0.0") {
-    Square::Model m;
-    m.InitDefaults();
-    m.ExcitationPeriodText = c;
-    m.RodAmplitudeText = rod;
-    m.QualityText = q;
-    m.FrictionOn = friction;
-    m.InitAngleText = angle;
-    m.InitVelocityText = velocity;
-    m.RecomputeModel();
-    const double t = m.ExcitationPeriod;
+using Defaults = LabTest::SessionAndModel<Square::Session, Square::Model>;
+
+Defaults MakeWith(const char* c, const char* rod, const char* q, bool friction, const char* angle = " 0.0",
+                  const char* velocity = " 0.0") {
+    Defaults d;
+    Square::Session& s = d.S;
+    Square::Model& m = d.M;
+    s.ExcitationPeriodText = c;
+    s.RodAmplitudeText = rod;
+    s.QualityText = q;
+    s.FrictionOn = friction;
+    s.InitAngleText = angle;
+    s.InitVelocityText = velocity;
+    m.Apply(s);
+    const double t = m.Values().ExcitationPeriod;
     m.SetViewTiming({.FramesPerPeriod = int(2 * (Core::RoundInt(180 * (1 + t)) / 2)),
                      .SubframesPerFrame = 2,
                      .StepsPerSubframe = Core::RoundToInt(4 * (1 + 3 * t)) * 8});
-    return m;
+    return d;
+}
+
+Square::Model Make(const char* c, const char* rod, const char* q, bool friction, const char* angle = " 0.0",
+                   const char* velocity = " 0.0") {
+    return MakeWith(c, rod, q, friction, angle, velocity).M;
 }
 
 struct Case {
@@ -44,8 +54,8 @@ TEST(SquareModel, AnimationFollowsTheExactHalfPeriodMap) {
         Square::Model m = Make(c.C, c.Rod, c.Q, c.Friction, " 30.0", " 0.5");
         m.Restart();
         m.PrepareGo();
-        const Core::Matrix2 half = Core::FreeOscillatorFlow(m.StiffnessCoef, m.DampingCoef, Core::Pi);
-        double x = m.InitAngle, v = m.InitAngVelocity, rod = m.RodAmplitude;
+        const Core::Matrix2 half = Core::FreeOscillatorFlow(m.Values().StiffnessCoef, m.Values().DampingCoef, Core::Pi);
+        double x = m.Values().InitAngle, v = m.Values().InitAngVelocity, rod = m.Values().RodAmplitude;
         double peak = std::fabs(x);
         for (int h = 0; h < 20; ++h) {
             const double y = x - rod;
@@ -54,63 +64,65 @@ TEST(SquareModel, AnimationFollowsTheExactHalfPeriodMap) {
             rod = -rod;
             peak = std::max(peak, std::fabs(x));
         }
-        for (int f = 0; f < 10 * m.Timing.FramesPerPeriod; ++f) {
-            for (int s = 0; s < m.Timing.SubframesPerFrame; ++s) m.AdvanceSubframe();
+        for (int f = 0; f < 10 * m.Values().Timing.FramesPerPeriod; ++f) {
+            for (int s = 0; s < m.Values().Timing.SubframesPerFrame; ++s) m.AdvanceSubframe();
             m.EndFrame();
         }
-        EXPECT_NEAR(m.Angle, x, 1e-5 * std::max(peak, m.RodAmplitude)) << c.C;
-        EXPECT_EQ(m.PeriodCount, 10);
+        EXPECT_NEAR(m.Motion().Angle, x, 1e-5 * std::max(peak, m.Values().RodAmplitude)) << c.C;
+        EXPECT_EQ(m.Motion().PeriodCount, 10);
     }
 }
 
 TEST(SquareModel, SteadyStartIsNegatedByHalfAPeriod) {
     for (const auto& c : Cases) {
         Square::Model m = Make(c.C, c.Rod, c.Q, c.Friction);
-        const Core::Matrix2 half = Core::FreeOscillatorFlow(m.StiffnessCoef, m.DampingCoef, Core::Pi);
-        const double y = m.SteadyStartAngle - m.RodAmplitude;
-        EXPECT_NEAR(m.RodAmplitude + half.A11 * y + half.A12 * m.SteadyStartVelocity, -m.SteadyStartAngle, 1e-9);
-        EXPECT_NEAR(half.A21 * y + half.A22 * m.SteadyStartVelocity, -m.SteadyStartVelocity, 1e-9);
+        const Core::Matrix2 half = Core::FreeOscillatorFlow(m.Values().StiffnessCoef, m.Values().DampingCoef, Core::Pi);
+        const double y = m.Values().SteadyStartAngle - m.Values().RodAmplitude;
+        EXPECT_NEAR(m.Values().RodAmplitude + half.A11 * y + half.A12 * m.Values().SteadyStartVelocity,
+                    -m.Values().SteadyStartAngle, 1e-9);
+        EXPECT_NEAR(half.A21 * y + half.A22 * m.Values().SteadyStartVelocity, -m.Values().SteadyStartVelocity, 1e-9);
     }
-    EXPECT_NEAR(Make(" 0.4", " 25.0", " 0.5", true).SteadyAmplitudeDeg, 4.46, 0.01);
-    EXPECT_NEAR(Make(" 0.2", " 25.0", " 2.0", true).SteadyAmplitudeDeg, 1.28, 0.01);
+    EXPECT_NEAR(Make(" 0.4", " 25.0", " 0.5", true).Values().SteadyAmplitudeDeg, 4.46, 0.01);
+    EXPECT_NEAR(Make(" 0.2", " 25.0", " 2.0", true).Values().SteadyAmplitudeDeg, 1.28, 0.01);
     const Square::Model twice = Make(" 2.0", " 25.0", " 15.0", false);
-    EXPECT_NEAR(twice.SteadyStartAngle, 0, 1e-9);
-    EXPECT_NEAR(twice.SteadyStartVelocity, 0, 1e-9);
+    EXPECT_NEAR(twice.Values().SteadyStartAngle, 0, 1e-9);
+    EXPECT_NEAR(twice.Values().SteadyStartVelocity, 0, 1e-9);
 }
 
 TEST(SquareModel, UnboundedOrHugeSteadyStatesRefuseTheSteadyStart) {
     for (const char* c : {" 1.0", " 3.0", " 9.0"}) {
         Square::Model m = Make(c, " 25.0", " 15.0", false);
-        EXPECT_TRUE(m.UnboundedResonance) << c;
+        EXPECT_TRUE(m.Values().UnboundedResonance) << c;
         m.SetStartSteady(true);
-        EXPECT_FALSE(m.StartSteady);
+        EXPECT_FALSE(m.Values().StartSteady);
     }
-    Square::Model m = Make(" 2.0", " 25.0", " 15.0", true);
+    Defaults d = MakeWith(" 2.0", " 25.0", " 15.0", true);
+    Square::Model& m = d.M;
     m.SetStartSteady(true);
-    ASSERT_TRUE(m.StartSteady);
-    m.ExcitationPeriodText = " 1.0";
-    m.QualityText = " 100";
-    m.RecomputeModel();
-    EXPECT_FALSE(m.StartSteady);
-    EXPECT_NEAR(m.Angle, 0, 1e-12);
+    ASSERT_TRUE(m.Values().StartSteady);
+    d.S.ExcitationPeriodText = " 1.0";
+    d.S.QualityText = " 100";
+    m.Apply(d.S);
+    EXPECT_FALSE(m.Values().StartSteady);
+    EXPECT_NEAR(m.Motion().Angle, 0, 1e-12);
 }
 
 TEST(SquareModel, BreakDataComeFromTheLookAheadItself) {
     Square::Model m = Make(" 1.0", " 2.0", " 15.0", false);
-    EXPECT_FALSE(m.TestCrossedBreak);
-    m.PrecomputeMaxima(200);
-    ASSERT_TRUE(m.RunCrossedBreak);
-    EXPECT_GT(std::fabs(m.BreakAngle), 6);
-    EXPECT_GT(m.BreakVelocity, 0);
-    EXPECT_GT(m.BreakEnergy, 0);
+    EXPECT_FALSE(m.Values().TestCrossedBreak);
+    m.LookAhead(200);
+    ASSERT_TRUE(m.Values().RunCrossedBreak);
+    EXPECT_GT(std::fabs(m.Values().BreakAngle), 6);
+    EXPECT_GT(m.Values().BreakVelocity, 0);
+    EXPECT_GT(m.Values().BreakEnergy, 0);
 }
 
 TEST(SquareModel, MaxLabelFollowsTheStartMode) {
     Square::Model m = Make(" 0.1", " 25.0", " 15.0", true);
     m.SetStartSteady(true);
-    EXPECT_NEAR(m.MaxAngleDeg, m.SteadyAmplitudeDeg, 1e-4);
+    EXPECT_NEAR(m.Values().MaxAngleDeg, m.Values().SteadyAmplitudeDeg, 1e-4);
     m.SetStartSteady(false);
-    EXPECT_GE(m.MaxAngleDeg, m.TransientMaxAngle * Core::DegPerRad - 1e-3);
+    EXPECT_GE(m.Values().MaxAngleDeg, m.Values().TransientMaxAngle * Core::DegPerRad - 1e-3);
 }
 
 TEST(SquareModel, SkipCountsOnlyTrueReversals) {
@@ -119,31 +131,30 @@ TEST(SquareModel, SkipCountsOnlyTrueReversals) {
     Square::Model animated = Make(" 3.0", " 25.0", " 15.0", true);
     animated.Restart();
     animated.PrepareGo();
-    for (int f = 0; f < 10 * animated.Timing.FramesPerPeriod; ++f) {
-        for (int s = 0; s < animated.Timing.SubframesPerFrame; ++s) animated.AdvanceSubframe();
+    for (int f = 0; f < 10 * animated.Values().Timing.FramesPerPeriod; ++f) {
+        for (int s = 0; s < animated.Values().Timing.SubframesPerFrame; ++s) animated.AdvanceSubframe();
         animated.EndFrame();
     }
-    EXPECT_EQ(skipped.OscCount, animated.OscCount);
-    EXPECT_EQ(skipped.OscCount, 29.5);
+    EXPECT_EQ(skipped.Motion().OscCount, animated.Motion().OscCount);
+    EXPECT_EQ(skipped.Motion().OscCount, 29.5);
 }
 
 // A desktop that writes decimals with a comma computes with the same numbers.
 TEST(SquareModel, DefaultsAreTheSameModelInEveryLocale) {
-    ExpectSameDefaultsInEveryLocale<Square::Model>([](const Square::Model& m) {
-        return std::vector<double>{m.ExcitationPeriod,
-                                   m.StiffnessCoef,
-                                   m.RodAmplitude,
-                                   m.InvQ,
-                                   m.DampingCoef,
-                                   m.SteadyAmplitude,
-                                   m.SteadyStartAngle,
-                                   m.Options.CustomMaxAngle,
-                                   m.Options.CustomMaxAngVelocity};
+    ExpectSameInEveryLocale([] {
+        const Defaults d;
+        const Square::Model& m = d.M;
+        const Square::Session& s = d.S;
+        return std::vector<double>{m.Values().ExcitationPeriod,   m.Values().StiffnessCoef,
+                                   m.Values().RodAmplitude,       m.Values().InvQ,
+                                   m.Values().DampingCoef,        m.Values().SteadyAmplitude,
+                                   m.Values().SteadyStartAngle,   s.Options.CustomMaxAngle,
+                                   s.Options.CustomMaxAngVelocity};
     });
     const LocaleScope comma(LocaleScope::Russian);
-    const auto m = AtDefaults<Square::Model>();
-    EXPECT_EQ(m.ExcitationPeriodText, " 3,0");
-    EXPECT_EQ(m.RodAmplitudeText, " 25,0");
+    const Defaults d;
+    EXPECT_EQ(d.S.ExcitationPeriodText, " 3,0");
+    EXPECT_EQ(d.S.RodAmplitudeText, " 25,0");
 }
 
 } // namespace

@@ -27,41 +27,41 @@ QAction* ContextItem(Lab::SystView* view, const char* caption) {
 
 TEST_F(SystTest, TheMotionFollowsTheSquareWaveExactly) {
     OpenSyst();
-    EXPECT_EQ(P.M.Timing.FramesPerPeriod, 720); // 180 (1 + 3)
-    EXPECT_EQ(P.M.Timing.StepsPerSubframe, 320);
+    EXPECT_EQ(P.M.Values().Timing.FramesPerPeriod, 720); // 180 (1 + 3)
+    EXPECT_EQ(P.M.Values().Timing.StepsPerSubframe, 320);
     EXPECT_EQ(Text("Label_Hot"), "To change  Properties  or  Initial  Conditions  click  <Change>  button");
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "2"; }, 400000));
     SquareWave exact(3, 15, 25 * Core::Pi / 180);
     exact.Period();
     exact.Period();
-    EXPECT_NEAR(P.M.SavedAngle, exact.Angle, 1e-8);
-    EXPECT_NEAR(P.M.SavedAngVelocity, exact.Velocity, 1e-7);
-    EXPECT_EQ(P.M.SavedOscCount, exact.Reversals / 2.0);
+    EXPECT_NEAR(P.M.Motion().SavedAngle, exact.Angle, 1e-8);
+    EXPECT_NEAR(P.M.Motion().SavedAngVelocity, exact.Velocity, 1e-7);
+    EXPECT_EQ(P.M.Motion().SavedOscCount, exact.Reversals / 2.0);
     EXPECT_GT(exact.Reversals, 2);
 }
 
 TEST_F(SystTest, StepMovesANeutralRodFirstAndTheRodJumpsAtHalfPeriod) {
     OpenSyst();
     Click("Command_Skip"); // a paused skip leaves the rod neutral until the motion goes on
-    EXPECT_EQ(P.M.RodAngle, 0);
+    EXPECT_EQ(P.M.Values().RodAngle, 0);
     EXPECT_EQ(Text("Label_Time"), "10");
     QAction* step = ContextItem(Syst, "Step");
     ASSERT_NE(step, nullptr);
     step->trigger();
-    EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
-    EXPECT_EQ(P.M.FrameCount, 1);
-    while (P.M.FrameCount < 359) step->trigger();
-    EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
+    EXPECT_EQ(P.M.Values().RodAngle, P.M.Values().RodAmplitude);
+    EXPECT_EQ(P.M.Motion().FrameCount, 1);
+    while (P.M.Motion().FrameCount < 359) step->trigger();
+    EXPECT_EQ(P.M.Values().RodAngle, P.M.Values().RodAmplitude);
     step->trigger();
-    EXPECT_EQ(P.M.RodAngle, -P.M.RodAmplitude);
-    while (P.M.FrameCount != 0) step->trigger();
-    EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
+    EXPECT_EQ(P.M.Values().RodAngle, -P.M.Values().RodAmplitude);
+    while (P.M.Motion().FrameCount != 0) step->trigger();
+    EXPECT_EQ(P.M.Values().RodAngle, P.M.Values().RodAmplitude);
     EXPECT_EQ(Text("Label_Time"), "11");
     // The skip and the steps together are eleven periods of the exact motion.
     SquareWave exact(3, 15, 25 * Core::Pi / 180);
     for (int p = 0; p < 11; ++p) exact.Period();
-    EXPECT_NEAR(P.M.Angle, exact.Angle, 1e-4);
+    EXPECT_NEAR(P.M.Motion().Angle, exact.Angle, 1e-4);
 }
 
 TEST_F(SystTest, SkipWhileRunningGoesOnWithTheRodAtItsAmplitude) {
@@ -71,24 +71,24 @@ TEST_F(SystTest, SkipWhileRunningGoesOnWithTheRodAtItsAmplitude) {
     Click("Command_Skip");
     EXPECT_TRUE(Syst->SystRunning());
     EXPECT_EQ(Caption("Command_Go"), "Pause");
-    EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
+    EXPECT_EQ(P.M.Values().RodAngle, P.M.Values().RodAmplitude);
     EXPECT_EQ(Text("Label_Time"), "10");
 }
 
 TEST_F(SystTest, TheSteadyStartRepeatsEveryPeriodWithTheCountersHidden) {
     OpenSyst();
     Syst->Action("Mnu_Ex_Resonance")->trigger();
-    EXPECT_TRUE(P.M.StartSteady);
+    EXPECT_TRUE(P.M.Values().StartSteady);
     EXPECT_FALSE(Syst->Find("Label_Time")->isVisible());
     EXPECT_FALSE(Syst->Find("Label_O")->isVisible());
     EXPECT_EQ(Text("Label_Max"), Text("Label_Steady"));
     Click("Command_Go");
-    ASSERT_TRUE(RunUntil([&] { return P.M.FrameCount > 100; }, 100000));
-    ASSERT_TRUE(RunUntil([&] { return P.M.FrameCount == 0; }, 100000));
-    EXPECT_NEAR(P.M.Angle, P.M.SteadyStartAngle, 1e-7);
-    EXPECT_NEAR(P.M.AngVelocity, P.M.SteadyStartVelocity, 1e-7);
-    EXPECT_EQ(P.M.PeriodCount, 0);
-    EXPECT_EQ(P.M.OscCount, 0);
+    ASSERT_TRUE(RunUntil([&] { return P.M.Motion().FrameCount > 100; }, 100000));
+    ASSERT_TRUE(RunUntil([&] { return P.M.Motion().FrameCount == 0; }, 100000));
+    EXPECT_NEAR(P.M.Motion().Angle, P.M.Values().SteadyStartAngle, 1e-7);
+    EXPECT_NEAR(P.M.Motion().AngVelocity, P.M.Values().SteadyStartVelocity, 1e-7);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 0);
+    EXPECT_EQ(P.M.Motion().OscCount, 0);
     Click("Command_Go");
     Boxes.Shown.clear();
     Syst->Action("Mnu_Explanation")->trigger();
@@ -109,9 +109,9 @@ TEST_F(SystTest, WithoutFrictionAtResonanceTheSwingGrowsUntilTheBreak) {
     ASSERT_TRUE(RunUntil([&] { return Boxes.Shown.size() == 2; }, 2000000));
     EXPECT_EQ(Boxes.Shown[1].Text, Square::WarnBroken().Text);
     EXPECT_FALSE(Syst->SystRunning());
-    EXPECT_EQ(P.M.Angle, P.M.SavedAngle);
-    EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
-    EXPECT_GT(P.M.SavedPeriodCount, 0);
+    EXPECT_EQ(P.M.Motion().Angle, P.M.Motion().SavedAngle);
+    EXPECT_EQ(P.M.Values().RodAngle, P.M.Values().RodAmplitude);
+    EXPECT_GT(P.M.Motion().SavedPeriodCount, 0);
     EXPECT_FALSE(Syst->Button("Command_Go")->isEnabled());
     EXPECT_FALSE(ContextItem(Syst, "Start / Pause")->isEnabled());
     EXPECT_FALSE(ContextItem(Syst, "Step")->isEnabled());
@@ -137,9 +137,9 @@ TEST_F(SystTest, EachExampleSetsItsModelAndItsFramesPerPeriod) {
         Syst->Action(c.Item)->trigger();
         ASSERT_EQ(Boxes.Shown.size(), 1U) << c.Item;
         EXPECT_EQ(Boxes.Shown[0].Title, "Example");
-        EXPECT_EQ(P.M.ExcitationPeriodText, c.Period) << c.Item;
-        EXPECT_EQ(P.M.StartSteady, c.Steady) << c.Item;
-        EXPECT_EQ(P.M.Timing.FramesPerPeriod, c.FramesPerPeriod) << c.Item;
+        EXPECT_EQ(P.S.ExcitationPeriodText, c.Period) << c.Item;
+        EXPECT_EQ(P.M.Values().StartSteady, c.Steady) << c.Item;
+        EXPECT_EQ(P.M.Values().Timing.FramesPerPeriod, c.FramesPerPeriod) << c.Item;
         EXPECT_EQ(Caption("Command_Go"), "Go") << c.Item;
         EXPECT_TRUE(Syst->Button("Command_Go")->isEnabled()) << c.Item;
         EXPECT_EQ(Syst->Find("Label_Osc")->isVisible(), !c.Steady) << c.Item;
@@ -152,14 +152,14 @@ TEST_F(SystTest, ComingBackResumesAtTheLastWholePeriod) {
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "1"; }, 400000));
     Clock.Advance(200);
-    const double periodStart = P.M.SavedAngle;
+    const double periodStart = P.M.Motion().SavedAngle;
     Click("Command_Exit");
     Settle();
     QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
     Settle();
     EXPECT_EQ(Text("Label_Time"), "1");
-    EXPECT_EQ(P.M.Angle, periodStart);
-    EXPECT_EQ(P.M.RodAngle, P.M.RodAmplitude);
+    EXPECT_EQ(P.M.Motion().Angle, periodStart);
+    EXPECT_EQ(P.M.Values().RodAngle, P.M.Values().RodAmplitude);
     EXPECT_EQ(Caption("Command_Go"), "Go");
     // The close box leads back to the start window too, and lets the view go: its next opening loads it afresh.
     const QPointer<Lab::SystView> closed = Syst;
@@ -171,7 +171,7 @@ TEST_F(SystTest, ComingBackResumesAtTheLastWholePeriod) {
     EXPECT_TRUE(closed.isNull());
     OpenSyst();
     EXPECT_EQ(Caption("Command_Go"), "Go");
-    EXPECT_EQ(P.M.Angle, periodStart);
+    EXPECT_EQ(P.M.Motion().Angle, periodStart);
 }
 
 // Left in mid-period, the plots and the spectrum start from the last whole period; the other views glide from the
@@ -184,13 +184,13 @@ TEST_F(SystTest, ThePlotsStartFromTheRestoredAngleAndThePhaseViewGlidesFromTheSh
         ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") != "0"; }, 400000));
         Clock.Advance(200);
         Click("Command_Go");
-        const float shown = float(P.M.Angle);
-        ASSERT_NE(P.M.Angle, P.M.SavedAngle);
+        const float shown = float(P.M.Motion().Angle);
+        ASSERT_NE(P.M.Motion().Angle, P.M.Motion().SavedAngle);
         const bool plots = std::string(target) == "Mnu_Plots";
-        const float restored = float(P.M.SavedAngle);
+        const float restored = float(P.M.Motion().SavedAngle);
         Syst->Action(target)->trigger();
         Settle();
-        EXPECT_EQ(P.M.GlideStartAngle, plots ? restored : shown);
+        EXPECT_EQ(P.M.Motion().GlideStartAngle, plots ? restored : shown);
         Syst = dynamic_cast<Lab::SystView*>(P.Windows.Get(plots ? "Plots" : "Phase"));
         Click("Command_Exit_Ph");
         Settle();
@@ -233,7 +233,7 @@ TEST_F(SystTest, TheSkipBoxTakesThreeDigitsAndADigitAtTheStartReplacesTheText) {
     Settle();
     EXPECT_TRUE(Boxes.Shown.empty());
     EXPECT_FALSE(box->hasFocus());
-    EXPECT_EQ(P.M.Options.SkipPeriods, 107);
+    EXPECT_EQ(P.S.Options.SkipPeriods, 107);
 }
 
 } // namespace

@@ -41,17 +41,17 @@ protected:
     // Runs whole drive periods; the largest |angle| of each, and the state at each period's end.
     std::vector<double> RunPeriods(int periods, std::vector<std::pair<double, double>>* ends = nullptr) {
         std::vector<double> most;
-        const int frames = P.M.Timing.FramesPerPeriod;
-        std::int64_t seen = 0, last = P.M.FrameCount;
+        const int frames = P.M.Values().Timing.FramesPerPeriod;
+        std::int64_t seen = 0, last = P.M.Motion().FrameCount;
         double m = 0;
         RunUntil([&] {
-            if (P.M.FrameCount != last) {
-                last = P.M.FrameCount;
-                m = std::max(m, std::fabs(P.M.Angle));
+            if (P.M.Motion().FrameCount != last) {
+                last = P.M.Motion().FrameCount;
+                m = std::max(m, std::fabs(P.M.Motion().Angle));
                 if (++seen % frames == 0) {
                     most.push_back(m);
                     m = 0;
-                    if (ends) ends->push_back({P.M.Angle, P.M.AngVelocity});
+                    if (ends) ends->push_back({P.M.Motion().Angle, P.M.Motion().AngVelocity});
                 }
             }
             return seen >= std::int64_t(periods) * frames || !Tutor->TutorRunning();
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(SquareTutorTest, EveryPageWalkedForwardAndBackDoesWhatItsTextSays) {
-    P.M.Options.SpeedValue = 2;
+    P.S.Options.SpeedValue = 2;
     OpenTutor();
     Press("Command_Ph_Syst");
     for (size_t i = 0; i < Pages.size(); ++i) {
@@ -69,13 +69,13 @@ TEST_F(SquareTutorTest, EveryPageWalkedForwardAndBackDoesWhatItsTextSays) {
         SCOPED_TRACE(title);
         ASSERT_EQ(Tutor->Page(), int(i));
         EXPECT_EQ(PageTitle(), title);
-        EXPECT_EQ(P.M.TutorSection, Tutor->PageData().Section);
-        EXPECT_EQ(P.M.TutorSubPage, Tutor->PageData().SubPage);
+        EXPECT_EQ(P.S.TutorSection, Tutor->PageData().Section);
+        EXPECT_EQ(P.S.TutorSubPage, Tutor->PageData().SubPage);
         if (claim == Claim::Curves) {
             Press("Command_More");
             continue;
         }
-        const double startAngle = P.M.Angle, startVelocity = P.M.AngVelocity;
+        const double startAngle = P.M.Motion().Angle, startVelocity = P.M.Motion().AngVelocity;
         Press("Command_Go");
         std::vector<std::pair<double, double>> ends;
         switch (claim) {
@@ -86,7 +86,7 @@ TEST_F(SquareTutorTest, EveryPageWalkedForwardAndBackDoesWhatItsTextSays) {
                 EXPECT_NEAR(a, startAngle, 2e-3);
                 EXPECT_NEAR(v, startVelocity, 2e-3 * (1 + std::fabs(startVelocity)));
             }
-            EXPECT_EQ(P.M.PeriodCount, 0);
+            EXPECT_EQ(P.M.Motion().PeriodCount, 0);
             break;
         case Claim::Decays: {
             const std::vector<double> most = RunPeriods(3);
@@ -98,18 +98,18 @@ TEST_F(SquareTutorTest, EveryPageWalkedForwardAndBackDoesWhatItsTextSays) {
             const std::vector<double> most = RunPeriods(8);
             ASSERT_EQ(most.size(), 8U);
             for (size_t k = 1; k < most.size(); ++k) EXPECT_GT(most[k], most[k - 1]);
-            EXPECT_LT(most.back(), P.M.SteadyAmplitude * 1.01);
+            EXPECT_LT(most.back(), P.M.Values().SteadyAmplitude * 1.01);
             break;
         }
         case Claim::Rod:
             RunUntil([] { return false; }, 1500); // nothing is counted while the rod is turned by hand
-            EXPECT_GT(P.M.Angle, 0);
-            EXPECT_FLOAT_EQ(float(P.M.RodAngle), float(Core::Pi / 3.3));
-            EXPECT_EQ(P.M.RodAmplitude, 0); // the demonstration's angle is the window's own
+            EXPECT_GT(P.M.Motion().Angle, 0);
+            EXPECT_FLOAT_EQ(float(P.M.Values().RodAngle), float(Core::Pi / 3.3));
+            EXPECT_EQ(P.M.Values().RodAmplitude, 0); // the demonstration's angle is the window's own
             break;
         case Claim::Transient:
             RunPeriods(3);
-            EXPECT_EQ(P.M.PeriodCount, 3);
+            EXPECT_EQ(P.M.Motion().PeriodCount, 3);
             break;
         case Claim::Curves:
             break;
@@ -136,15 +136,15 @@ TEST_F(SquareTutorTest, TheTorquePageRunsOnPageOneModelAndLeavesNoDriveBehind) {
     Press("Command_More"); // page 1.3: T 3, rod 25, Q 5
     Press("Command_Back");
     EXPECT_EQ(Text("Label_Quality"), "   18.1");
-    EXPECT_EQ(P.M.QualityText, " 18.1");
-    EXPECT_EQ(P.M.ExcitationPeriod, 2);
-    EXPECT_DOUBLE_EQ(P.M.InvQ, 1 / 18.1);
+    EXPECT_EQ(P.S.QualityText, " 18.1");
+    EXPECT_EQ(P.M.Values().ExcitationPeriod, 2);
+    EXPECT_DOUBLE_EQ(P.M.Values().InvQ, 1 / 18.1);
     EXPECT_TRUE(T().Turn().Pending);
     Press("Command_Go");
-    RunUntil([&] { return !T().Turn().Pending && P.M.Angle > 0.3; });
+    RunUntil([&] { return !T().Turn().Pending && P.M.Motion().Angle > 0.3; });
     Press("Command_Exit");
-    EXPECT_EQ(P.M.RodAmplitude, 0);
-    EXPECT_EQ(P.M.RodAmplitudeText, " 0.0");
+    EXPECT_EQ(P.M.Values().RodAmplitude, 0);
+    EXPECT_EQ(P.S.RodAmplitudeText, " 0.0");
     EXPECT_FALSE(T().Turn().Pending);
 }
 

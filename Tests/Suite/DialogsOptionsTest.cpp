@@ -2,10 +2,12 @@
 #include "Tests/Lab/DialogsFixture.h"
 
 #include "Force/Options.h"
+#include "Force/Session.h"
 #include "Gorvel/Options.h"
 #include "Lintum/Options.h"
 #include "Pendulum/Options.h"
 #include "Square/Options.h"
+#include "Square/Session.h"
 #include "Torsion/Options.h"
 #include "Torsion/ZADAZOV1.h"
 
@@ -90,47 +92,51 @@ TEST(DialogsOptions, AMaximumOfZeroIsNeverCommitted) {
 }
 
 TEST(DialogsOptions, AResonanceWithoutFrictionRefusesTheSteadyStart) {
-    Force::Model model = Defaults<Force::Model>();
-    model.FrictionOn = false;
-    model.ExcitationFrequencyText = " 1.0";
-    model.RecomputeModel();
-    ASSERT_TRUE(model.UnboundedResonance);
+    DialogsTest::SimulatorAtDefaults<Force::Session, Force::Model> d;
+    d.M.Apply(d.S);
+    Force::Model& model = d.M;
+    d.S.FrictionOn = false;
+    d.S.ExcitationFrequencyText = " 1.0";
+    model.Apply(d.S);
+    ASSERT_TRUE(model.Values().UnboundedResonance);
     Toolkit::BoxSeam boxes;
-    Force::Options dialog(model, nullptr);
+    Force::Options dialog(d.S, model, nullptr);
     Show(dialog);
     Choose(dialog, "Option_Steady");
     ASSERT_EQ(boxes.Shown.size(), 1U);
     EXPECT_EQ(boxes.Shown[0].Icon, Core::BoxIcon::Critical);
     EXPECT_TRUE(Find<QRadioButton>(dialog, "Option_Transient")->isChecked());
-    EXPECT_FALSE(model.StartSteady);
+    EXPECT_FALSE(model.Values().StartSteady);
     EXPECT_FALSE(Find(dialog, "Check_Decomp")->isEnabled());
 }
 
 TEST(DialogsOptions, BackToTheTransientResumesItsCheckpointWithItsCounters) {
-    Square::Model model = Defaults<Square::Model>();
-    model.SavedAngle = 0.3;
-    model.SavedPeriodCount = 7;
-    model.SavedOscCount = 13.5;
+    DialogsTest::SimulatorAtDefaults<Square::Session, Square::Model> d;
+    d.M.Apply(d.S);
+    Square::Model& model = d.M;
+    model.Motion().SavedAngle = 0.3;
+    model.Motion().SavedPeriodCount = 7;
+    model.Motion().SavedOscCount = 13.5;
     Toolkit::BoxSeam boxes;
     {
-        Square::Options dialog(model, nullptr);
+        Square::Options dialog(d.S, model, nullptr);
         Show(dialog);
         Choose(dialog, "Option_Steady");
         EXPECT_FALSE(Find(dialog, "Check_Decomp")->isEnabled());
         Click(dialog, "Command_OK");
     }
-    ASSERT_TRUE(model.StartSteady);
-    model.SavedAngle = 1.1; // the steady run moved on
-    model.SavedPeriodCount = 40;
-    model.SavedOscCount = 80;
-    Square::Options dialog(model, nullptr);
+    ASSERT_TRUE(model.Values().StartSteady);
+    model.Motion().SavedAngle = 1.1; // the steady run moved on
+    model.Motion().SavedPeriodCount = 40;
+    model.Motion().SavedOscCount = 80;
+    Square::Options dialog(d.S, model, nullptr);
     Show(dialog);
     Choose(dialog, "Option_Transient");
     Click(dialog, "Command_OK");
-    EXPECT_FALSE(model.StartSteady);
-    EXPECT_EQ(model.SavedAngle, 0.3);
-    EXPECT_EQ(model.SavedPeriodCount, 7);
-    EXPECT_EQ(model.SavedOscCount, 13.5);
+    EXPECT_FALSE(model.Values().StartSteady);
+    EXPECT_EQ(model.Motion().SavedAngle, 0.3);
+    EXPECT_EQ(model.Motion().SavedPeriodCount, 7);
+    EXPECT_EQ(model.Motion().SavedOscCount, 13.5);
 }
 
 TEST(DialogsOptions, CancelTakesBackTheSectionsAndTheModulationButNotTheHistory) {

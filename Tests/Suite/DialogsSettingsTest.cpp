@@ -225,28 +225,31 @@ TEST(DialogsSettings, DryWordsTheQualityLabelByWhatSetIt) {
 }
 
 TEST(DialogsSettings, ForceRefusesTooHardConditionsBeforeCommitting) {
-    Force::Model model = Defaults<Force::Model>();
-    const Force::Model before = model;
+    DialogsTest::SimulatorAtDefaults<Force::Session, Force::Model> d;
+    d.M.Apply(d.S);
+    Force::Session& session = d.S;
+    const Force::Session before = session;
     Toolkit::BoxSeam boxes;
-    Force::Settings dialog(model, nullptr);
+    Force::Settings dialog(session, d.M, nullptr);
     Show(dialog);
     Type(dialog, "Init_Angle", "230");
     Click(dialog, "Command_OK");
     ASSERT_EQ(boxes.Shown.size(), 1U);
     EXPECT_NE(boxes.Shown[0].Text.find("too hard"), std::string::npos);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(model.InitAngleText, before.InitAngleText);
+    EXPECT_EQ(session.InitAngleText, before.InitAngleText);
     Find<QCheckBox>(dialog, "Check3D1")->click();
     EXPECT_EQ(TextOf(dialog, "Quality"), "");
     Click(dialog, "Command_Cancel");
-    EXPECT_EQ(model.InitAngleText, before.InitAngleText);
-    EXPECT_TRUE(model.FrictionOn);
+    EXPECT_EQ(session.InitAngleText, before.InitAngleText);
+    EXPECT_TRUE(session.FrictionOn);
 }
 
 TEST(DialogsSettings, SquareRefusesARestWithoutDrive) {
-    Square::Model model = Defaults<Square::Model>();
+    DialogsTest::SimulatorAtDefaults<Square::Session, Square::Model> d;
+    d.M.Apply(d.S);
     Toolkit::BoxSeam boxes;
-    Square::Settings dialog(model, nullptr);
+    Square::Settings dialog(d.S, d.M, nullptr);
     Show(dialog);
     Type(dialog, "Amplitude", "0");
     Type(dialog, "Init_Angle", "0");

@@ -154,12 +154,12 @@ TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {
     CancelLeavesTheSession<Dry::Session, Dry::Model, Dry::Settings>(
         {&Dry::Session::DeadZoneText, &Dry::Session::QualityText, &Dry::Session::InitAngleText,
          &Dry::Session::InitVelocityText});
-    CancelLeavesTheModel<Force::Model, Force::Settings>(
-        {&Force::Model::ExcitationFrequencyText, &Force::Model::RodAmplitudeText, &Force::Model::QualityText,
-         &Force::Model::InitAngleText, &Force::Model::InitVelocityText});
-    CancelLeavesTheModel<Square::Model, Square::Settings>(
-        {&Square::Model::ExcitationPeriodText, &Square::Model::RodAmplitudeText, &Square::Model::QualityText,
-         &Square::Model::InitAngleText, &Square::Model::InitVelocityText});
+    CancelLeavesTheSession<Force::Session, Force::Model, Force::Settings>(
+        {&Force::Session::ExcitationFrequencyText, &Force::Session::RodAmplitudeText, &Force::Session::QualityText,
+         &Force::Session::InitAngleText, &Force::Session::InitVelocityText});
+    CancelLeavesTheSession<Square::Session, Square::Model, Square::Settings>(
+        {&Square::Session::ExcitationPeriodText, &Square::Session::RodAmplitudeText, &Square::Session::QualityText,
+         &Square::Session::InitAngleText, &Square::Session::InitVelocityText});
     CancelLeavesTheSession<Gorvel::Session, Gorvel::Model, Gorvel::Settings>(
         {&Gorvel::Session::ExcitationPeriodText, &Gorvel::Session::DepthText, &Gorvel::Session::QualityText,
          &Gorvel::Session::InitAngleText, &Gorvel::Session::InitVelocityText});

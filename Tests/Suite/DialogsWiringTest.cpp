@@ -166,27 +166,27 @@ using ForceWiring = WiringHarness<Force::Program>;
 
 TEST_F(ForceWiring, TheNeedleAndTheSteadyStartShowWhenTheViewComesBack) {
     OpenSyst();
-    const bool oneSided = P.M.Options.OneSidedNeedle;
+    const bool oneSided = P.S.Options.OneSidedNeedle;
     InDialog(
         "Options", [&] { SystMenu("Mnu_Options"); },
         [](QWidget& dialog) {
             DialogsTest::Find<QCheckBox>(dialog, "Check_One")->click();
             DialogsTest::Click(dialog, "Command_Cancel"); // the needle stays as chosen
         });
-    EXPECT_NE(P.M.Options.OneSidedNeedle, oneSided);
+    EXPECT_NE(P.S.Options.OneSidedNeedle, oneSided);
 
     Click("Command_Go");
-    ASSERT_TRUE(RunUntil([&] { return P.M.PeriodCount == 1 && P.M.FrameCount > 3; }));
+    ASSERT_TRUE(RunUntil([&] { return P.M.Motion().PeriodCount == 1 && P.M.Motion().FrameCount > 3; }));
     InDialog(
         "Options", [&] { SystMenu("Mnu_Options"); },
         [](QWidget& dialog) {
             DialogsTest::Find<QRadioButton>(dialog, "Option_Steady")->click();
             DialogsTest::Click(dialog, "Command_OK");
         });
-    ASSERT_TRUE(P.M.StartSteady);
+    ASSERT_TRUE(P.M.Values().StartSteady);
     EXPECT_EQ(Caption("Command_Go"), "Go");
-    EXPECT_NEAR(P.M.Angle, P.M.SteadyAngleAt(0), 1e-12);
-    EXPECT_NEAR(P.M.AngVelocity, P.M.SteadyVelocityAt(0), 1e-12);
+    EXPECT_NEAR(P.M.Motion().Angle, P.M.SteadyAngleAt(0), 1e-12);
+    EXPECT_NEAR(P.M.Motion().AngVelocity, P.M.SteadyVelocityAt(0), 1e-12);
     EXPECT_FALSE(Syst->Find("Label_Time")->isVisible());
 }
 
@@ -237,6 +237,8 @@ template <class Model>
 double InitAngleOf(const Model& m) {
     if constexpr (requires { m.InitAngle(); })
         return m.InitAngle();
+    else if constexpr (requires { m.Values().InitAngle; })
+        return m.Values().InitAngle;
     else
         return m.InitAngle;
 }

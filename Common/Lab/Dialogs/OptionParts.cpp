@@ -114,19 +114,19 @@ void StartModePart::ShowSteady(bool steady) {
     const QSignalBlocker quiet(Decomposition);
     (steady ? Steady : Transient)->setChecked(true);
     if (steady || Model.Unbounded()) {
-        Model.Decompose = false;
+        Model.SetDecompose(false);
         Decomposition->setChecked(false);
         Decomposition->setEnabled(false);
     } else {
         Decomposition->setEnabled(true);
-        Decomposition->setChecked(Model.Decompose);
+        Decomposition->setChecked(Model.Decompose());
     }
 }
 
 void StartModePart::Activate() {
-    SavedStartSteady = Model.StartSteady;
-    ShowSteady(Model.StartSteady);
-    SavedDecompose = Model.Decompose;
+    SavedStartSteady = Model.StartSteady();
+    ShowSteady(Model.StartSteady());
+    SavedDecompose = Model.Decompose();
 }
 
 void StartModePart::ChooseSteady() {
@@ -145,16 +145,16 @@ void StartModePart::ChooseSteady() {
                           "WARNING !");
     if (refusal) {
         Toolkit::ShowBox(Column->window(), *refusal);
-        Model.StartSteady = false;
+        Model.SetStartSteady(false);
         ShowSteady(false);
         return;
     }
-    Model.StartSteady = true;
+    Model.SetStartSteady(true);
     ShowSteady(true);
 }
 
 void StartModePart::ChooseTransient() {
-    Model.StartSteady = false;
+    Model.SetStartSteady(false);
     ShowSteady(false);
 }
 
@@ -168,18 +168,18 @@ void StartModePart::DecomposeClicked(bool on) {
         Decomposition->setChecked(false);
         on = false;
     }
-    Model.Decompose = on;
+    Model.SetDecompose(on);
 }
 
 void StartModePart::Ok() {
-    if (Model.NoDrive()) Model.StartSteady = false;
-    if (!Model.StartSteady && SavedStartSteady) Model.RestoreTransient();
-    if (Model.StartSteady && !SavedStartSteady) Model.BackUpTransient();
+    if (Model.NoDrive()) Model.SetStartSteady(false);
+    if (!Model.StartSteady() && SavedStartSteady) Model.RestoreTransient();
+    if (Model.StartSteady() && !SavedStartSteady) Model.BackUpTransient();
 }
 
 void StartModePart::Cancel() {
-    Model.StartSteady = SavedStartSteady;
-    Model.Decompose = SavedDecompose;
+    Model.SetStartSteady(SavedStartSteady);
+    Model.SetDecompose(SavedDecompose);
 }
 
 } // namespace Lab

@@ -73,9 +73,12 @@ private:
 };
 
 // What the start choice of a driven oscillator needs of its model.
+// The model's start mode and decomposition, read and chosen through the model's own operations.
 struct DrivenStart {
-    bool& StartSteady;
-    bool& Decompose;
+    std::function<bool()> StartSteady;
+    std::function<bool()> Decompose;
+    std::function<void(bool)> SetStartSteady;
+    std::function<void(bool)> SetDecompose;
     std::function<bool()> Unbounded;       // no bounded steady state (resonance without friction)
     std::function<bool()> TooLarge;        // the steady swing exceeds a full turn
     std::function<bool()> NoDrive;         // zero rod amplitude

@@ -9,10 +9,10 @@
 
 namespace Lab {
 
-template <class Model>
-class DrivenEnergyView : public DrivenModelView<EnergyView, Model> {
+template <class Model, class Session>
+class DrivenEnergyView : public DrivenModelView<EnergyView, Model, Session> {
 public:
-    using DrivenModelView<EnergyView, Model>::DrivenModelView;
+    using DrivenModelView<EnergyView, Model, Session>::DrivenModelView;
 
 protected:
     void ShowSystProperties() override {
@@ -27,7 +27,7 @@ protected:
     // Go for the student to start it.
     void SettleExample() {
         ShowSystProperties();
-        this->M.Angle = this->M.GlideStartAngle;
+        this->M.PlaceAtGlideStart();
         this->ResetSystMotion();
         this->DrawSystDial();
         this->LayOutEnergyPlots();

@@ -2,9 +2,10 @@
 // the step count, the scales with their look-ahead, the frame labels, the Poincare history on the phase plot, and
 // the parameter lines, rows and description of the page and the data file.
 //
-// The model is the run's own copy; it gives Restart and AdvanceOnePeriod, CoarseStepsPerPeriod, the look-ahead
-// (PrecomputeMaxima from SavedAngle and SavedAngVelocity into the RunMax maxima), the Poincare ring, the unbounded
-// resonance flag, ExcitationFrequency and the texts of the amplitude, quality and initial conditions.
+// The model and the session are the run's own copies. The model gives Restart and AdvanceOnePeriod, its Values
+// (CoarseStepsPerPeriod, the unbounded resonance flag, ExcitationFrequency, the initial state), the look-ahead from
+// the present state (LookAheadFromNow) and its Sections; the session the options and the texts of the amplitude,
+// quality and initial conditions.
 #pragma once
 
 #include "Common/Core/ModelBasics.h"
@@ -24,33 +25,34 @@ namespace Lab {
 
 using DrivenPlot = FrameAxis; // the plot types, in the order of their option buttons
 
-template <class Model>
+template <class Model, class Session>
 class DrivenPrintRun : public PrintRun {
 public:
     // `drive` opens the parameter line: "external frequency " or "external period " and its text.
-    DrivenPrintRun(const Model& model, int type, std::string drive)
-        : M(model)
+    DrivenPrintRun(const Session& session, const Model& model, int type, std::string drive)
+        : S(session)
+        , M(model)
         , Kind(DrivenPlot(type))
         , DriveText(std::move(drive)) {}
 
     std::optional<std::string> Problem() const override { return ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy}); }
 
     void DrawAfter(FrameCanvas& canvas, bool continuing) override {
-        if (Kind != DrivenPlot::Phase || continuing || !M.Options.ShowHistory) return;
-        DrawSectionHistory(canvas, M.Poincare, MaxAngle, MaxVelocity);
+        if (Kind != DrivenPlot::Phase || continuing || !S.Options.ShowHistory) return;
+        DrawSectionHistory(canvas, M.Sections(), MaxAngle, MaxVelocity);
     }
 
     FrameLabels Labels() const override {
-        return FrameLabelsFor(Kind, Core::DegPerRad * MaxAngle, MaxVelocity * M.ExcitationFrequency);
+        return FrameLabelsFor(Kind, Core::DegPerRad * MaxAngle, MaxVelocity * M.Values().ExcitationFrequency);
     }
 
     std::vector<std::string> ParameterLines() const override { return DrivenParameterLines(Parameters()); }
 
-    bool CanContinue() const override { return !M.UnboundedResonance; }
+    bool CanContinue() const override { return !M.Values().UnboundedResonance; }
 
     std::vector<double> Row(double time) const override {
-        return DrivenRow(time, M.Angle, M.AngVelocity, SteadyAngleNow(), SteadyVelocityNow(), M.RodAngle,
-                         M.StiffnessCoef);
+        return DrivenRow(time, M.Motion().Angle, M.Motion().AngVelocity, SteadyAngleNow(), SteadyVelocityNow(),
+                         M.Values().RodAngle, M.Values().StiffnessCoef);
     }
 
     std::vector<std::string> Description() const override { return DrivenDescription(Parameters()); }
@@ -72,7 +74,7 @@ protected:
     // The point count per period, and the steps per point: `steps`, but never more coarsely than a skip steps.
     void FixSteps(const RunSetup& setup, int steps) {
         Points = setup.Geometry.PointsPerPeriod;
-        Steps = std::max(steps, (M.CoarseStepsPerPeriod + Points - 1) / Points);
+        Steps = std::max(steps, (M.Values().CoarseStepsPerPeriod + Points - 1) / Points);
         K = Core::StepConstants::For(Core::TwoPi / Points / Steps);
     }
 
@@ -80,16 +82,10 @@ protected:
         double Angle, Velocity, Energy;
     };
 
-    // The maxima over `periods` periods from the present state, which is kept; the run resets its drive after.
+    // The maxima over `periods` periods from the present state, which is kept.
     Maxima LookAhead(int periods) {
-        const double angle = M.Angle, velocity = M.AngVelocity;
-        M.SavedAngle = angle;
-        M.SavedAngVelocity = velocity;
-        M.PrecomputeMaxima(periods);
-        const Maxima ahead{M.RunMaxAngle, M.RunMaxAngVelocity, M.RunMaxEnergy};
-        M.SavedAngle = M.Angle = angle;
-        M.SavedAngVelocity = M.AngVelocity = velocity;
-        return ahead;
+        const auto ahead = M.LookAheadFromNow(periods);
+        return {ahead.Angle, ahead.AngVelocity, ahead.Energy};
     }
 
     // The scales as printed: each at least the least printed maximum.
@@ -99,6 +95,7 @@ protected:
         MaxEnergy = PrintMaximum(MaxEnergy);
     }
 
+    Session S;
     Model M;
     DrivenPlot Kind;
     int Points = 1;
@@ -111,12 +108,12 @@ protected:
 private:
     DrivenParameters Parameters() const {
         return {.Drive = DriveText,
-                .RodAmplitudeText = M.RodAmplitudeText,
-                .QualityText = M.QualityText,
-                .InitAngleText = M.InitAngleText,
-                .InitVelocityText = M.InitVelocityText,
-                .FrictionOn = M.FrictionOn,
-                .AtRest = M.InitAngle == 0 && M.InitAngVelocity == 0};
+                .RodAmplitudeText = S.RodAmplitudeText,
+                .QualityText = S.QualityText,
+                .InitAngleText = S.InitAngleText,
+                .InitVelocityText = S.InitVelocityText,
+                .FrictionOn = S.FrictionOn,
+                .AtRest = M.Values().InitAngle == 0 && M.Values().InitAngVelocity == 0};
     }
 
     std::string DriveText;

@@ -2,10 +2,11 @@
 // drive, the rod's amplitude, the friction, the initial conditions, the steady amplitude and the largest deflection,
 // and the counters of drive periods and half oscillations, hidden while the motion starts on the steady state.
 //
-// A view derives from DrivenView<ItsBase> (SystView, PlotsView, PhaseView or EnergyView), gives the model's values
-// through Readout() and calls ShowDrivenPanel with the names of its labels:
+// A view derives from DrivenModelView<ItsBase, Model, Session> (ItsBase: SystView, PlotsView, PhaseView or EnergyView)
+// over the simulator's own session and model, is handed the physics it animates (the simulator's adapter of
+// Lab::Physics), gives the model's values through Readout() and calls ShowDrivenPanel with the names of its labels:
 //
-//     class Plots : public Lab::DrivenView<Lab::PlotsView> { ... Lab::DrivenReadout Readout() const override; };
+//     class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model, Session> { ... Readout() const override; };
 //     ShowDrivenPanel({.Width = 7});
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "Common/Core/MotionState.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Device/Device.h"
+#include "Common/Lab/Driven/DrivenSession.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/View/Physics.h"
 
@@ -39,6 +41,23 @@ struct DrivenReadout {
     double OscCount = 0;
 };
 
+// The panel's values from a driven session, the text of its drive and the model (its Values() and Motion()).
+template <class Model>
+DrivenReadout ReadoutOf(const DrivenSession& s, const std::string& drive, const Model& m) {
+    return {.Drive = drive,
+            .Amplitude = s.RodAmplitudeText,
+            .Quality = s.QualityText,
+            .Angle = s.InitAngleText,
+            .Velocity = s.InitVelocityText,
+            .FrictionOn = s.FrictionOn,
+            .Unbounded = m.Values().UnboundedResonance,
+            .SteadyDeg = m.Values().SteadyAmplitudeDeg,
+            .MaxDeg = m.Values().MaxAngleDeg,
+            .StartSteady = m.Values().StartSteady,
+            .PeriodCount = m.Motion().PeriodCount,
+            .OscCount = m.Motion().OscCount};
+}
+
 // The labels of one view and how much of each text they show.
 struct DrivenPanel {
     const char* QualityName = "Label_Q_Name";
@@ -57,10 +76,14 @@ std::string DegreesText(double degrees, const char* belowOne);
 std::string TurningAngleText(double degrees);
 DialMarks RodMarks(double rodAmplitude, Core::Color color);
 
-template <class View>
-class DrivenView : public View {
+template <class View, class Model, class Session>
+class DrivenModelView : public View {
 public:
-    using View::View;
+    template <class Spec>
+    DrivenModelView(WindowSet& windows, const Spec& spec, Session& session, Model& model, Physics& physics)
+        : View(windows, spec, physics)
+        , S(session)
+        , M(model) {}
 
 protected:
     virtual DrivenReadout Readout() const = 0;
@@ -99,31 +122,8 @@ protected:
     }
 
     std::string TurningText(double degrees) const override { return TurningAngleText(degrees); }
-};
 
-// A driven view over the simulator's own model, with the hooks every driven view fills alike from it; a view
-// overrides those it does otherwise.
-template <class View, class Model>
-class DrivenModelView : public Physics, public DrivenView<View> {
-public:
-    template <class Spec>
-    DrivenModelView(WindowSet& windows, const Spec& spec, Model& model)
-        : DrivenView<View>(windows, spec, *this)
-        , M(model) {}
-
-protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
-    // 9 ms at the middle speed, 4 ms less for each step faster.
-    int TimerInterval(bool) const override { return 9 - 4 * M.Options.SpeedValue; }
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    void RestartMotion() override { M.Restart(); }
-    void ResumeMotion() override { M.Resume(); }
-    DeviceState DeviceNow() const override { return {.Angle = M.Angle, .RodAngle = M.RodAngle}; }
-    bool PastBreakOnFrame() const override { return M.PastBreakOnFrame(); }
-    bool Broken() const override { return M.Broken; }
-    void SetBroken(bool broken) override { M.Broken = broken; }
-
+    Session& S;
     Model& M;
 };
 

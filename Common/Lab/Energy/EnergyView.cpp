@@ -6,6 +6,7 @@
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -185,7 +186,7 @@ QWidget* EnergyView::BuildPictures() {
             stack->setSpacing(Toolkit::Px(60));
         }
         // The skip unit may take two lines, which keeps the column narrow.
-        if (auto* unit = row->findChild<QLabel*>(Design.View.SkipUnitLabel)) unit->setWordWrap(true);
+        if (auto* unit = Toolkit::Named<QLabel>(*row, Design.View.SkipUnitLabel, "label")) unit->setWordWrap(true);
         row->layout()->setContentsMargins(Toolkit::Px(90), Toolkit::Px(60), Toolkit::Px(90), Toolkit::Px(60));
     }
     grid->addWidget(wellFrame, 1, 0);
@@ -201,7 +202,7 @@ QWidget* EnergyView::BuildPictures() {
     const int margin = Toolkit::Px(60);
     if (QLayoutItem* body = grid->itemAtPosition(0, 0); body && body->widget() && body->widget()->layout())
         body->widget()->layout()->setContentsMargins(margin, margin, margin, margin);
-    if (auto* panel = findChild<QFrame*>("Panel3D1"); panel && panel->layout()) {
+    if (auto* panel = Toolkit::Named<QFrame>(*this, "Panel3D1", "frame"); panel && panel->layout()) {
         panel->layout()->setContentsMargins(margin, margin, margin, margin);
         panel->layout()->setSpacing(margin);
     }
@@ -216,8 +217,8 @@ void EnergyView::LayOutTop() {
     row->setSpacing(Toolkit::Px(90));
     row->setContentsMargins(Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60));
     auto* second = qobject_cast<QBoxLayout*>(SecondPanel()->layout());
-    QWidget* panel = findChild<QFrame*>("Panel3D1");
-    QWidget* dial = findChild<Toolkit::Picture*>("Pic_Osc1")->parentWidget();
+    QWidget* panel = Toolkit::Named<QFrame>(*this, "Panel3D1", "frame");
+    QWidget* dial = Toolkit::Named<Toolkit::Picture>(*this, "Pic_Osc1", "picture")->parentWidget();
     QPushButton* exit = Button(Design.View.ExitButton);
     for (QWidget* w : {panel, dial, static_cast<QWidget*>(exit)}) Detach(w);
 
@@ -249,8 +250,8 @@ void EnergyView::LayOutTop() {
     CountersColumn->addStretch(1);
 
     // The damping information belongs to the properties and initial conditions.
-    if (QLabel* info = findChild<QLabel*>("Label_Info"))
-        if (auto* conditions = findChild<QGroupBox*>(Design.View.InitialFrame);
+    if (QLabel* info = Toolkit::NamedIfThere<QLabel>(*this, "Label_Info")) // only with SystSpec::Info
+        if (auto* conditions = Toolkit::Named<QGroupBox>(*this, Design.View.InitialFrame, "frame");
             conditions && qobject_cast<QGridLayout*>(conditions->layout())) {
             Detach(info);
             info->setParent(conditions);
@@ -276,13 +277,15 @@ void EnergyView::LayOutTop() {
     // The Animation frame first, then the time scale with the legend.
     QWidget* scaleRow = N1Box->Frame()->parentWidget();
     Detach(scaleRow);
-    second->insertWidget(second->indexOf(findChild<QWidget*>(Design.View.AnimationFrame)) + 1, scaleRow);
+    second->insertWidget(second->indexOf(Toolkit::Named<QWidget>(*this, Design.View.AnimationFrame, "frame")) + 1,
+                         scaleRow);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(Toolkit::Px(60));
     std::vector<const char*> moved{"Command_Erase", "Command_Options"};
-    if (Design.Top == EnergyTop::CommandsInOneRow)
-        moved = {"Command_Go",     "Command_Step",  Design.View.RestartButton,
-                 "Command_Change", "Command_Erase", "Command_Options"};
+    if (Design.Top == EnergyTop::CommandsInOneRow) {
+        moved = {"Command_Go", Design.View.RestartButton, "Command_Change", "Command_Erase", "Command_Options"};
+        if (Design.View.StepButton) moved.insert(moved.begin() + 1, "Command_Step");
+    }
     for (const char* name : moved)
         if (QPushButton* b = Button(name)) {
             Detach(b);
@@ -321,7 +324,7 @@ QColor EnergyView::Slot(Core::Color Core::Palette::*slot) {
 }
 
 void EnergyView::SetPlotsCaption(const std::string& caption) {
-    findChild<QGroupBox*>("Frame3D4")->setTitle(QString::fromStdString(caption));
+    Toolkit::Named<QGroupBox>(*this, "Frame3D4", "frame")->setTitle(QString::fromStdString(caption));
 }
 
 EnergyView::Rows EnergyView::LastRows() const {
@@ -343,11 +346,11 @@ void EnergyView::SizePlots() {
     const int height = Toolkit::Px(Design.ChartTwips.height());
     P_Plots->Layout(PlotWidth(), height / 2);
     P_Energy->Layout(PlotWidth(), 1, height);
-    QLabel* t1 = P_Energy->Picture().findChild<QLabel*>("Label_T1");
+    QLabel* t1 = Toolkit::Named<QLabel>(P_Energy->Picture(), "Label_T1", "label");
     t1->move(PlotWidth() - t1->width() - 2, height + 2 - t1->height());
-    QLabel* t2 = P_Plots->Picture().findChild<QLabel*>("Label_T2");
+    QLabel* t2 = Toolkit::Named<QLabel>(P_Plots->Picture(), "Label_T2", "label");
     t2->move(PlotWidth() - t2->width() - 2, height / 2 + 2);
-    QLabel* an = P_Well->Picture().findChild<QLabel*>("Label_an");
+    QLabel* an = Toolkit::Named<QLabel>(P_Well->Picture(), "Label_an", "label");
     an->move(2 * P_Well->HalfWidth() + 1 - an->width() - 2, P_Well->Height() + 1 - an->height());
 }
 
@@ -486,15 +489,9 @@ void EnergyView::Tick() {
 }
 
 bool EnergyView::RunColumn() {
-    const int subframes = Phys().Timing().SubframesPerFrame;
-    for (int i = 0; i < subframes; ++i) Phys().AdvanceSubframe();
-    RedrawSystRotor();
-    ShowTurningAngles();
-    AnimationTimer().AddFrames(1);
+    Animator().AdvanceFrame();
     DrawEnergyColumn();
-    const bool period = Phys().EndFrame();
-    ShowCounters();
-    if (period) {
+    if (Animator().EndFrame()) {
         PeriodEnded();
         if (++Drawn >= N1) {
             Drawn = 0;
@@ -502,11 +499,7 @@ bool EnergyView::RunColumn() {
             return false;
         }
     }
-    if (Phys().PastBreakOnFrame()) {
-        Break();
-        return false;
-    }
-    return true;
+    return !Animator().BreakIfPast();
 }
 
 void EnergyView::DrawEnergyColumn() {

@@ -38,8 +38,7 @@ SystSpec EnergyWindow(const SystSpec& plots, const ParametricEnergyData& d) {
                      {"Mnu_Phase", "&Phase Trajectory", "Phase"}};
     if (d.SpectrumSeparator) view.ViewMenu.push_back({"Mnu_Sep_Spectr"});
     view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"});
-    for (HelpItem& item : view.HelpMenu)
-        if (item.Box == &HelpTexts::ChangingProperties) item.Caption = "Changing &Prorerties";
+    SetHelpCaption(view.HelpMenu, &HelpTexts::ChangingProperties, ChangingProrerties);
     return view;
 }
 

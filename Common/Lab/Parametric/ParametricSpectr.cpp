@@ -8,23 +8,6 @@
 
 namespace Lab {
 
-namespace {
-
-std::vector<HelpItem> HelpMenu(bool separators) {
-    std::vector<HelpItem> items{{"Mnu_General", "&General Instructions", &HelpTexts::GeneralInstructions},
-                                {"Mnu_Scr_Config", "&Screen Configuration", &HelpTexts::ScreenConfig},
-                                {"Mnu_Controls", "On-Screen &Controls", &HelpTexts::SpectrControls},
-                                {"Mnu_Properties", "Changing &Prorerties", &HelpTexts::ChangingProperties},
-                                {"Mnu_Choosing", "Choosing &Options", &HelpTexts::ChoosingOptions}};
-    if (separators) items.push_back({"Mnu_Sep1"});
-    items.push_back({"Mnu_Help_Ph", "&Help on Physics"});
-    if (separators) items.push_back({"Mnu_Sep2"});
-    items.push_back({"Mnu_About", "A&bout...", &HelpTexts::About});
-    return items;
-}
-
-} // namespace
-
 SpectrSpec ParametricSpectrSpec(const ParametricSpectrData& d) {
     return {
         .View = {.Name = "Spectr",
@@ -74,7 +57,11 @@ SpectrSpec ParametricSpectrSpec(const ParametricSpectrData& d) {
                  .ExplanationCaption = "Explanatio&n",
                  .ExamplesCaption = "Exa&mples",
                  .ExitCaption = "E&xit",
-                 .HelpMenu = HelpMenu(d.HelpSeparators),
+                 .HelpMenu =
+                     StandardHelpMenu({.Controls = &HelpTexts::SpectrControls,
+                                       .Properties = ChangingProrerties,
+                                       .About = "A&bout...",
+                                       .Separators = d.HelpSeparators ? HelpSeparators::Sep : HelpSeparators::None}),
                  .Context = {{SystCommand::StartPause, "Start / Pause"},
                              {SystCommand::Erase, "Erase"},
                              {SystCommand::Separator},
@@ -127,6 +114,21 @@ SpectrSeries ParametricSeries(const SampledCycle& cycle, double excitationPeriod
     s.ColumnsPerCycle = 2 * columnsPerPeriod;
     s.LinesPerCycle = 2;
     return s;
+}
+
+LabelTexts ParametricCycleTexts(bool frictionOn, std::string quality, std::string period, std::string depth,
+                                double startAngle, double startVelocity, double excitationFrequency) {
+    static constexpr ParametricLabels labels{.QualityName = "Label_Quality",
+                                             .QualityValue = "Quality_Value",
+                                             .QualityCaption = " Quality Factor:",
+                                             .QualityOff = "    -  "};
+    return ParametricPanelTexts(labels,
+                                {.FrictionOn = frictionOn,
+                                 .Quality = std::move(quality),
+                                 .Period = std::move(period),
+                                 .Depth = std::move(depth),
+                                 .Angle = " " + Core::Format(startAngle * Core::DegPerRad, "##0.0#"),
+                                 .Velocity = " " + Core::Format(startVelocity * excitationFrequency, "#0.0##")});
 }
 
 } // namespace Lab

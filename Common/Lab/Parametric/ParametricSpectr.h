@@ -6,11 +6,11 @@
 
 #include "Common/Core/ColorScheme.h"
 #include "Common/Core/NumberPattern.h"
-#include "Common/Lab/Parametric/ParametricView.h"
+#include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Common/Lab/Spectr/CycleSeries.h"
 #include "Common/Lab/Spectr/SpectrView.h"
+#include "Common/Lab/View/LabelTexts.h"
 
-#include <QPushButton>
 #include <QSize>
 
 #include <string>
@@ -46,41 +46,9 @@ SpectrSpec ParametricSpectrSpec(const ParametricSpectrData& data);
 SpectrSeries ParametricSeries(const SampledCycle& cycle, double excitationPeriod, int columnsPerPeriod,
                               QSize upperChart, QSize lowerChart);
 
-// The spectrum view over the model: it changes no parameters (its examples and the other windows do), and its live
-// motion replays the analysed cycle, counting periods without records or checkpoints.
-template <class Model, class Session>
-class ParametricSpectrView : public ParametricModelHooks<SpectrView, Model, Session> {
-public:
-    template <class Spec>
-    ParametricSpectrView(WindowSet& windows, const Spec& spec, Session& session, Model& model)
-        : ParametricModelHooks<SpectrView, Model, Session>(windows, spec, session, model) {
-        if (QPushButton* input = this->Button("Command_Change")) input->hide();
-    }
-
-protected:
-    using ParametricModelHooks<SpectrView, Model, Session>::M;
-    using ParametricModelHooks<SpectrView, Model, Session>::S;
-
-    std::string TurningText(double) const override { return {}; }
-    void RestartMotion() override { this->StartLive(); }
-    std::pair<double, double> LiveValues() const override { return {M.Motion().Angle, M.Motion().AngVelocity}; }
-    // The panel with the parameters as given and the start of the analysed cycle (rad, d phi / d tau).
-    void ShowCycleProperties(std::string quality, std::string period, std::string depth, double startAngle,
-                             double startVelocity) {
-        static constexpr ParametricLabels labels{.QualityName = "Label_Quality",
-                                                 .QualityValue = "Quality_Value",
-                                                 .QualityCaption = " Quality Factor:",
-                                                 .QualityOff = "    -  "};
-        this->SetTexts(ParametricPanelTexts(
-            labels, {.FrictionOn = S.FrictionOn,
-                     .Quality = std::move(quality),
-                     .Period = std::move(period),
-                     .Depth = std::move(depth),
-                     .Angle = " " + Core::Format(startAngle * Core::DegPerRad, "##0.0#"),
-                     .Velocity = " " + Core::Format(startVelocity * M.ExcitationFrequency(), "#0.0##")}));
-    }
-
-    bool EndFrame() override { return M.EndReplayFrame(); }
-};
+// The panel of their spectrum views: the parameters as given and the start of the analysed cycle (rad,
+// d phi / d tau; the velocity is shown at the modulation's frequency).
+LabelTexts ParametricCycleTexts(bool frictionOn, std::string quality, std::string period, std::string depth,
+                                double startAngle, double startVelocity, double excitationFrequency);
 
 } // namespace Lab

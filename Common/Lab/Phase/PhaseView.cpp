@@ -6,6 +6,7 @@
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -220,9 +221,9 @@ void PhaseView::SizeStrips() {
     const int half = P_Phase->HalfHeight();
     P_Vel->Layout(N1 * ColumnsPerPeriod(), half);
     P_Ang->Layout(N1 * Rows, P_Phase->HalfWidth());
-    QLabel* t1 = P_Vel->Picture().findChild<QLabel*>("Label_T1");
+    QLabel* t1 = Toolkit::Named<QLabel>(P_Vel->Picture(), "Label_T1", "label");
     t1->move(P_Vel->Length() - t1->width() - 2, half + 2);
-    QLabel* t2 = P_Ang->Picture().findChild<QLabel*>("Label_T2");
+    QLabel* t2 = Toolkit::Named<QLabel>(P_Ang->Picture(), "Label_T2", "label");
     t2->move(P_Phase->HalfWidth() + 3, P_Ang->Length() - t2->height() - 2);
 }
 
@@ -374,9 +375,7 @@ bool PhaseView::RunSixth() {
     if (n != 2 && n != 5) return true;
     P_Ang->Advance();
     DrawPhaseRow();
-    const bool period = Phys().EndFrame();
-    ShowCounters();
-    if (period) {
+    if (Animator().EndFrame()) {
         PeriodEnded();
         if (++Drawn >= N1) {
             Drawn = 0;
@@ -384,11 +383,7 @@ bool PhaseView::RunSixth() {
             return false;
         }
     }
-    if (Phys().PastBreakOnFrame()) {
-        Break();
-        return false;
-    }
-    return true;
+    return !Animator().BreakIfPast();
 }
 
 void PhaseView::DrawTrajectory() {

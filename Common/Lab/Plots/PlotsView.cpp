@@ -6,6 +6,7 @@
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -202,11 +203,11 @@ void PlotsView::SetPlotsColours() {
 }
 
 void PlotsView::SetChartsCaption(const std::string& caption) {
-    findChild<QGroupBox*>("Frame_Plots")->setTitle(QString::fromStdString(caption));
+    Toolkit::Named<QGroupBox>(*this, "Frame_Plots", "frame")->setTitle(QString::fromStdString(caption));
 }
 
 void PlotsView::ShowLegend(bool shown) {
-    if (QWidget* legend = findChild<QWidget*>("Frame_Legend")) legend->setVisible(shown);
+    if (Pic_Legend) Pic_Legend->Frame()->setVisible(shown);
 }
 
 void PlotsView::RedrawZeroLines() {
@@ -248,28 +249,19 @@ void PlotsView::Tick() {
 }
 
 bool PlotsView::RunColumn(bool counted) {
-    const int subframes = Phys().Timing().SubframesPerFrame;
-    for (int i = 0; i < subframes; ++i) Phys().AdvanceSubframe();
-    RedrawSystRotor();
-    ShowTurningAngles();
-    AnimationTimer().AddFrames(1);
+    Animator().AdvanceFrame();
     P_Ang->Advance();
     P_Vel->Advance();
     DrawPlotsColumn();
     if (!counted) return true;
     // The sweep counts its own columns: a driven model in its steady state ends no period of its own.
-    Phys().EndFrame();
-    ShowCounters();
+    Animator().EndFrame();
     if (++Counted % Columns == 0 && ++Drawn >= N1) {
         Drawn = Counted = 0;
         HandlePlotsFull();
         return false;
     }
-    if (Phys().PastBreakOnFrame()) {
-        Break();
-        return false;
-    }
-    return true;
+    return !Animator().BreakIfPast();
 }
 
 void PlotsView::DrawPlotsColumn() {

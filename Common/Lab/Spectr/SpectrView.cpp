@@ -4,6 +4,7 @@
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Sizes.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -57,20 +58,18 @@ SpectrView::SpectrView(WindowSet& windows, const SpectrSpec& spec, Physics& phys
     , Design(spec)
     , DrawAllTicks(this, "Timer_DrawAll") {
     // The live motion is one steady cycle after another: no restart from the initial conditions, no period skip.
-    for (const char* name : {"Command_Rest", "Command_Skip"})
+    for (const char* name : {spec.View.RestartButton, "Command_Skip"})
         if (QPushButton* b = Button(name)) b->hide();
-    for (const char* name : {"Text_Skip", "Spin_Skip", "Label21", "Pic_Wait"})
-        if (QWidget* w = findChild<QWidget*>(name)) w->hide();
+    if (QLabel* unit = Find(spec.View.SkipUnitLabel)) unit->hide();
     Progress().hide();
     Skipping().Box()->hide();
     Skipping().Spin()->hide();
     for (const char* name : {"Label_Pos", "Label_Neg"})
-        if (QWidget* w = findChild<QWidget*>(name)) w->hide();
-    // A view with no rows of initial conditions (or of properties) shows no empty frame for them.
+        if (QLabel* w = Find(name)) w->hide();
+    // A view with no rows of initial conditions shows no empty frame for them (one with no properties has no frame
+    // for them at all).
     if (spec.View.Initial.empty())
-        if (QWidget* w = findChild<QWidget*>(spec.View.InitialFrame)) w->hide();
-    if (spec.View.Properties.empty())
-        if (QWidget* w = findChild<QWidget*>(spec.View.PropertiesFrame)) w->hide();
+        if (auto* w = Toolkit::Named<QWidget>(*this, spec.View.InitialFrame, "frame")) w->hide();
     AddPanelWidget(BuildCommands());
     AddBelow(BuildCharts());
     DrawAllTicks.OnTick([this] { DrawAllStep(); });
@@ -295,10 +294,11 @@ void SpectrView::Reanalyse() {
 }
 
 void SpectrView::EnableCommands(bool enabled) {
+    // Those of the harmonic commands that the view has (SpectrSpec::Commands), Erase and Go.
     for (const char* name : {"Command_Draw", "Command_Add", "Command_Skip_H", "Command_All", "Command_AddAll",
                              "Command_Erase", "Command_Go"})
-        if (QPushButton* b = Button(name)) b->setEnabled(enabled);
-    if (QWidget* spin = findChild<QWidget*>("Spin_UpTo")) spin->setEnabled(enabled);
+        if (auto* b = Toolkit::NamedIfThere<QPushButton>(*this, name)) b->setEnabled(enabled);
+    if (auto* spin = Toolkit::NamedIfThere<QWidget>(*this, "Spin_UpTo")) spin->setEnabled(enabled);
 }
 
 void SpectrView::ShowNothing() {
@@ -366,7 +366,7 @@ double SpectrView::BarsScale(Toolkit::Picture& bars) {
 
 void SpectrView::PlaceBarsCaption(Toolkit::Picture& bars, const SpectrChartSpec& chart) {
     if (Design.Bars != BarsStand::OnMiddle) return;
-    auto* label = bars.findChild<QLabel*>(chart.BarsLabel);
+    auto* label = Toolkit::Named<QLabel>(bars, chart.BarsLabel, "label");
     if (!label) return;
     // Just under the zero line, in the colour of the curves, over the chart's own background.
     QPalette palette = label->palette();

@@ -172,6 +172,8 @@ protected:
     void Run(SystCommand command) override;
     void BeforeGo() override;
     void Tick() override;
+    // The replayed cycle has no period counter (Label_Time) to show.
+    void ShowCounters() override {}
     void Pause_();
     // Ends a running "Draw all" where it is (a command of the simulator's own interrupts it).
     void StopDrawAll();

@@ -1,6 +1,7 @@
 #include "Common/Lab/Title/TitleWindow.h"
 
 #include "Common/Lab/Help/ShowHelp.h"
+#include "Common/Lab/View/ViewMenus.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Emblem.h"
@@ -197,16 +198,14 @@ void TitleWindow::BuildMenus() {
     Toolkit::AddCommand(bar, "Menu_Options", "&Options", [this] {
         Windows.ShowModal("Options", this);
     })->setEnabled(Windows.Exists("Options"));
-    QMenu* help = Toolkit::AddMenu(bar, "Mnu_Help", "&Help");
-    const HelpTexts& texts = Windows.Shared().Help;
-    Toolkit::AddItem(help, "Mnu_General", "&General Instructions",
-                     [this, &texts] { ShowHelp(this, texts.GeneralInstructions); });
-    Toolkit::AddItem(help, "Mnu_Scr_Config", "&Screen Configuration",
-                     [this, &texts] { ShowHelp(this, texts.ScreenConfig); });
-    Toolkit::AddSeparator(help, "Mnu_Sep1");
-    Toolkit::AddItem(help, "Mnu_Help_Ph", "&Help on Physics", [this, &texts] { OfferManual(this, texts); });
-    Toolkit::AddSeparator(help, "Mnu_Sep");
-    Toolkit::AddItem(help, "Menu_About", Spec.AboutCaption, [this, &texts] { ShowAbout(this, texts); });
+    AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Help", "&Help"),
+                 {{"Mnu_General", "&General Instructions", &HelpTexts::GeneralInstructions},
+                  {"Mnu_Scr_Config", "&Screen Configuration", &HelpTexts::ScreenConfig},
+                  {"Mnu_Sep1"},
+                  {"Mnu_Help_Ph", "&Help on Physics"},
+                  {"Mnu_Sep"},
+                  {"Menu_About", Spec.AboutCaption, &HelpTexts::About}},
+                 Windows.Shared().Help, this);
     Toolkit::AddCommand(bar, "Mnu_Int", "", [] {});
     Toolkit::AddCommand(bar, "Menu_Exit", "&Quit", [] { Toolkit::EndProgram(); });
     setMenuBar(bar);

@@ -2,6 +2,7 @@
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Toolkit/Picture.h"
+#include "Common/Toolkit/Wiring.h"
 
 namespace Lab {
 
@@ -19,7 +20,7 @@ DrivenTutor::DrivenTutor(WindowSet& windows, const TutorSpec& spec, int& section
     AddFrame(Resonance.Frame(), Place::Cover);
     AddFrame(Quality.Frame(), Place::Dialog);
     for (const char* quiet : {"Pic_Ampl", "Pic_Phase", "Label_Q"})
-        if (auto* w = Resonance.Frame()->findChild<QWidget*>(quiet)) {
+        if (auto* w = Toolkit::Named<QWidget>(*Resonance.Frame(), quiet, "control")) {
             AddHint(w, [] { return QString(); });
             AddContextOwner(w);
         }

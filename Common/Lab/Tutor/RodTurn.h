@@ -6,7 +6,9 @@
 //     turn.Arm();                        // the page opens: the rod at 0, the turn pending
 //     if (turn.Advance()) ...            // a tick while the rod is still on its way (the rotor held)
 //     turn.Cancel();                     // another page opens: nothing is left pending
-//     if (!turn.HoldRotor(rod, x, v)) ... // a sub-frame: the rotor held, or swinging about the rod at rest
+//
+// While the turn advances the model holds the rotor at rest at 0 under the rod at `Angle`; once it stands, the rotor
+// swings about the rod held there.
 #pragma once
 
 #include <algorithm>
@@ -39,17 +41,6 @@ struct RodTurn {
             Angle += std::copysign(PerTick, left);
         }
         return true;
-    }
-    // A sub-frame of the demonstration: while the rod turns, the rotor rests at 0 (true: nothing more to do); once
-    // the rod stands, it is held at its target and the rotor swings about it (false: the motion goes on).
-    bool HoldRotor(double& rodAngle, double& angle, double& velocity) {
-        if (Advance()) {
-            rodAngle = Angle;
-            angle = velocity = 0;
-            return true;
-        }
-        rodAngle = Angle;
-        return false;
     }
 };
 

@@ -13,6 +13,7 @@
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/RaisedLabel.h"
 #include "Common/Toolkit/Sizes.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -64,7 +65,7 @@ TutorWindow::TutorWindow(WindowSet& windows, const TutorSpec& spec, int& section
     , Design(spec)
     , Physic(physics)
     , Section(section)
-    , Timer1(this, "Timer1") {
+    , Anim(physics, *this, this, BreakKeeper::Animation) {
     setWindowTitle(Q(spec.Caption));
     auto* client = new QWidget(this);
     client->setObjectName("Form");
@@ -89,7 +90,7 @@ TutorWindow::TutorWindow(WindowSet& windows, const TutorSpec& spec, int& section
     BuildMenus();
     BuildContextMenu();
     AddHints();
-    Timer1.OnTick([this] { Tick(); });
+    Anim.Timer().OnTick([this] { Tick(); });
 }
 
 TutorWindow::~TutorWindow() = default;
@@ -368,20 +369,9 @@ void TutorWindow::BuildMenus() {
             Toolkit::AddCommand(bar, "Mnu_Help", Q(Design.ExplanationCaption),
                                 [this] { ShowExplanation(this, Explain()); });
             break;
-        case TutorMenu::Help: {
-            QMenu* instr = Toolkit::AddMenu(bar, "Mnu_Instr", "&Help");
-            for (const HelpItem& item : Design.HelpMenu) {
-                if (item.Caption == nullptr) {
-                    Toolkit::AddSeparator(instr, item.Name);
-                } else if (item.Box == nullptr) {
-                    Toolkit::AddItem(instr, item.Name, Q(item.Caption), [this, &help] { OfferManual(this, help); });
-                } else {
-                    Toolkit::AddItem(instr, item.Name, Q(item.Caption),
-                                     [this, &help, box = item.Box] { ShowHelp(this, help.*box); });
-                }
-            }
+        case TutorMenu::Help:
+            AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Instr", "&Help"), Design.HelpMenu, help, this);
             break;
-        }
         case TutorMenu::Close:
             Toolkit::AddCommand(bar, "Mnu_Close", "Clo&se", [this] { Exit(); });
             break;
@@ -417,10 +407,11 @@ void TutorWindow::AddHints() {
     HintOn(centralWidget(), [] { return QString(); });
     HintOn(Command_Go, [this] {
         if (Current >= 0 && !PageData().Animated) return QString::fromStdString(DrawHint());
-        return Q(Running ? Design.GoHintRunning : Design.GoHintPaused);
+        return Q(TutorRunning() ? Design.GoHintRunning : Design.GoHintPaused);
     });
     auto fixed = [this](const char* name, const char* text) {
-        if (QWidget* w = findChild<QWidget*>(name)) HintOn(w, [t = Q(text)] { return t; });
+        if (auto* w = Toolkit::Named<QWidget>(*this, name, "control with a hint"))
+            HintOn(w, [t = Q(text)] { return t; });
     };
     fixed("Command_Back", Design.BackHint);
     fixed("Command_More", Design.MoreHint);
@@ -483,15 +474,15 @@ SharedState& TutorWindow::Shared() {
 }
 
 QLabel* TutorWindow::Find(const char* name) const {
-    return findChild<QLabel*>(name);
+    return Toolkit::Named<QLabel>(*this, name, "label");
 }
 
 QPushButton* TutorWindow::Button(const char* name) const {
-    return findChild<QPushButton*>(name);
+    return Toolkit::Named<QPushButton>(*this, name, "button");
 }
 
 QAction* TutorWindow::Action(const char* name) const {
-    return findChild<QAction*>(name);
+    return Toolkit::Named<QAction>(*this, name, "menu item");
 }
 
 void TutorWindow::SetText(const char* label, const std::string& text) {
@@ -514,12 +505,23 @@ void TutorWindow::ShowFrames(const char* below, const char* cover, const char* d
         const char* wanted = frame.second == Place::Below ? below : frame.second == Place::Cover ? cover : dialog;
         frame.first->setVisible(wanted != nullptr && name == wanted);
     }
+    CheckFrame(below, Place::Below);
+    CheckFrame(cover, Place::Cover);
+    CheckFrame(dialog, Place::Dialog);
     DeviceColumn->setVisible(cover == nullptr);
 }
 
 void TutorWindow::ShowBelow(const char* name) {
     for (auto& [frameName, frame] : Frames)
         if (frame.second == Place::Below) frame.first->setVisible(name != nullptr && frameName == name);
+    CheckFrame(name, Place::Below);
+}
+
+// A page that names a frame the tutorial never added, or added at another place, would show nothing there.
+void TutorWindow::CheckFrame(const char* name, Place place) const {
+    if (name == nullptr) return;
+    const auto frame = Frames.find(name);
+    if (frame == Frames.end() || frame->second.second != place) Toolkit::WiringFault("frame", name, this);
 }
 
 // --- Load and activation ---
@@ -528,8 +530,7 @@ void TutorWindow::Load() {
     Toolkit::WaitCursor wait;
     Shared().SetColorScheme();
     Speed_Scroll->setValue(Shared().Options.SpeedValue);
-    Timer1.SetInterval(Phys().TimerInterval(false));
-    SetTutorTimeStep();
+    Anim.TimeFrames();
     FitEveryPage();
     ShowContents();
     adjustSize();
@@ -592,8 +593,7 @@ void TutorWindow::Activate() {
     SharedState& shared = Shared();
     shared.SetColorScheme();
     Speed_Scroll->setValue(shared.Options.SpeedValue);
-    Timer1.SetInterval(Phys().TimerInterval(false));
-    SetTutorTimeStep();
+    Anim.TimeFrames();
     if (Current >= 0) Section = PageData().Section;
     if (Design.Return == TutorReturn::RestartPage && Current >= 0 && PageData().Animated) ResetTutorMotion();
     ShowTutorProperties();
@@ -628,7 +628,7 @@ void TutorWindow::changeEvent(QEvent* event) {
 // --- Navigation ---
 
 void TutorWindow::EnableNavigation(bool contents) {
-    const bool go = !contents && !Broke;
+    const bool go = !contents && !Anim.Broken();
     Command_Go->setEnabled(go);
     ContextGo->setEnabled(go);
     const bool more = !contents && PageData().More != PageDisabled;
@@ -707,7 +707,7 @@ void TutorWindow::ShowPage(int index) {
     Glide->Finish();
     const double shown = Dial->Shown().Angle;
     Current = index;
-    Broke = false;
+    Anim.SetBroken(false);
     const TutorPage& page = PageData();
     Section = page.Section;
     Frame_Contents->hide();
@@ -720,8 +720,7 @@ void TutorWindow::ShowPage(int index) {
     Label_Hot->clear();
     LoadPage(page);
     Speed_Scroll->setValue(Shared().Options.SpeedValue);
-    Timer1.SetInterval(Phys().TimerInterval(false));
-    SetTutorTimeStep();
+    Anim.TimeFrames();
     ShowTutorProperties();
     if (page.Animated) {
         ResetTutorMotion();
@@ -771,8 +770,7 @@ void TutorWindow::OpenOptions() {
 // --- Go and the animation ---
 
 void TutorWindow::Pause() {
-    Running = false;
-    Timer1.SetEnabled(false);
+    Anim.Pause();
 }
 
 void TutorWindow::SetGoCaption(const char* caption) {
@@ -790,7 +788,7 @@ void TutorWindow::GoOrPause() {
         Draw();
         return;
     }
-    if (Running) {
+    if (Anim.Running()) {
         Pause();
         SetGoCaption("Go");
         Glide->Finish();
@@ -804,48 +802,27 @@ void TutorWindow::GoOrPause() {
         Glide->Start(shown, Phys().DeviceNow(), Design.GlideStep);
     }
     if (!BeforeGo()) return;
-    Running = true;
-    Timer1.SetEnabled(true);
-    SetGoCaption("Pause");
+    Anim.RunOn();
 }
 
 void TutorWindow::Tick() {
     if (Glide->Running()) return; // the motion waits until the device stands where it starts
-    const int subframes = Phys().Timing().SubframesPerFrame;
-    for (int i = 0; i < subframes; ++i) Phys().AdvanceSubframe();
-    RedrawTutorRotor();
-    ShowTurningAngles();
-    Timer1.AddFrames(1);
-    Phys().EndFrame();
-    if (Phys().PastBreakOnFrame()) {
-        Break();
-        return;
-    }
+    if (!Anim.RunFrame()) return;
     if (Phys().Stopped()) {
         Pause();
         SetGoCaption(Design.StoppedCaption);
     }
 }
 
-void TutorWindow::Break() {
-    Pause();
-    Phys().RestoreSystState();
-    Broke = true;
-    RedrawTutorRotor();
+void TutorWindow::Broke() {
     SetGoCaption("Go");
     EnableGo(false);
     Toolkit::ShowBox(this, BrokenWarning());
 }
 
 void TutorWindow::SpeedChanged(int value) {
-    Core::MotionState& m = Phys().Motion();
     Shared().Options.SpeedValue = value;
-    const int before = Phys().Timing().FramesPerPeriod;
-    SetTutorTimeStep();
-    const int after = Phys().Timing().FramesPerPeriod;
-    // The part of the period already shown keeps its share of the period.
-    if (before != after && before > 0) m.FrameCount = m.FrameCount * after / before;
-    Timer1.SetInterval(Phys().TimerInterval(false));
+    Anim.SpeedChanged(false);
 }
 
 void TutorWindow::ResetTutorMotion() {

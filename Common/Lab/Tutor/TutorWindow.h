@@ -30,6 +30,7 @@
 #include "Common/Lab/Device/Device.h"
 #include "Common/Lab/Device/NeedleGlide.h"
 #include "Common/Lab/Help/HelpTexts.h"
+#include "Common/Lab/View/Animation.h"
 #include "Common/Lab/View/SystView.h"
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Timer.h"
@@ -147,7 +148,7 @@ struct TutorSpec {
     bool ContextOptions = true;   // "Options" in the context menu
 };
 
-class TutorWindow : public Toolkit::Form {
+class TutorWindow : public Toolkit::Form, private AnimationScreen {
 public:
     // `section` is the model's TutorSection, which the help module reads.
     TutorWindow(WindowSet& windows, const TutorSpec& spec, int& section, Physics& physics);
@@ -157,7 +158,7 @@ public:
     int Page() const { return Current; }
     const TutorPage& PageData() const { return Design.Pages[size_t(Current)]; }
     int PageCount() const { return int(Design.Pages.size()); }
-    bool TutorRunning() const { return Running; }
+    bool TutorRunning() const { return Anim.Running(); }
 
     // The commands.
     void ShowContents();
@@ -176,7 +177,7 @@ public:
     QScrollBar* SpeedScroll() const { return Speed_Scroll; }
     QMenu* ContextMenu() const { return Mnu_Context; }
     Device& Picture() { return *Dial; }
-    Toolkit::Timer& AnimationTimer() { return Timer1; }
+    Toolkit::Timer& AnimationTimer() { return Anim.Timer(); }
     bool Gliding() const { return Glide->Running(); }
     NeedleGlide& Glider() { return *Glide; }
 
@@ -219,7 +220,7 @@ protected:
     Physics& Phys() { return Physic; }
     const Physics& Phys() const { return Physic; }
     void Pause();
-    void SetGoCaption(const char* caption);
+    void SetGoCaption(const char* caption) override;
     void EnableGo(bool enabled);
     void SetText(const char* label, const std::string& text);
     void DrawTutorDial();
@@ -247,10 +248,16 @@ private:
     void AddHints();
     void HintOn(QWidget* control, std::function<QString()> text);
     void Tick();
-    void Break();
     void SpeedChanged(int value);
+    // What the animation asks of the tutorial.
+    void RedrawDevice() override { RedrawTutorRotor(); }
+    void ShowTurning(bool /*force*/) override { ShowTurningAngles(); }
+    void ShowCounters() override {}
+    void SetTiming() override { SetTutorTimeStep(); }
+    void Broke() override;
     void Exit();
     void ShowFrames(const char* below, const char* cover, const char* dialog);
+    void CheckFrame(const char* name, Place place) const;
     // Fixes the window's size for the contents and every page.
     void FitEveryPage();
     // The page's text with the footer it takes.
@@ -263,9 +270,7 @@ private:
     Physics& Physic;
     int& Section;
     int Current = -1;
-    bool Running = false;
-    bool Broke = false;
-    Toolkit::Timer Timer1;
+    Animation Anim;
     QWidget* Left = nullptr;
     QWidget* DeviceColumn = nullptr;
     QVBoxLayout* BelowColumn = nullptr;

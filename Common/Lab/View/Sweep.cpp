@@ -5,22 +5,19 @@
 namespace Lab {
 
 bool SystView::BeginStep() {
-    if (SystRunning() || Phys().Broken()) return false;
+    if (SystRunning() || Anim.Broken()) return false;
     GlideTimer().SetEnabled(false);
     BeforeGo();
     return true;
 }
 
 void SystView::StepTicks(int ticks) {
-    for (int i = 0; i < ticks && !SystRunning() && !Phys().Broken(); ++i) Tick();
+    for (int i = 0; i < ticks && !SystRunning() && !Anim.Broken(); ++i) Tick();
 }
 
 void SystView::EraseToPeriodStart(const std::function<void()>& clear, EraseThen then) {
     Toolkit::WaitCursor wait;
-    Pause();
-    Core::MotionState& m = Phys().Motion();
-    m.GlideStartAngle = float(m.Angle);
-    Phys().RestoreSystState();
+    Anim.DropPartialPeriod(false);
     clear();
     ShowCounters();
     SetGoCaption("Go");
@@ -29,7 +26,7 @@ void SystView::EraseToPeriodStart(const std::function<void()>& clear, EraseThen 
 
 void SystView::RunOnAfter(EraseThen then) {
     if (then == EraseThen::RunOnUnlessPauseMode && Shared().Options.AfterFullMode != Core::AfterFull::Pause &&
-        !Phys().Broken())
+        !Anim.Broken())
         GoOrPause();
 }
 

@@ -10,6 +10,7 @@
 #include "Common/Toolkit/Picture.h"
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -27,15 +28,8 @@ namespace Lab {
 
 namespace {
 
-const QColor TurningBlue(0, 0, 192);
-
 QString Q(const char* text) {
     return QString::fromUtf8(text ? text : "");
-}
-
-void Sunken(QFrame* frame) {
-    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    frame->setLineWidth(1);
 }
 
 } // namespace
@@ -45,372 +39,34 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec, Physics& physics)
     , Set(windows)
     , Design(spec)
     , Physic(physics)
-    , Timer1(this, "Timer1") {
+    , Anim(physics, *this, this, BreakKeeper::Physics)
+    , Layout(*this, spec, windows.Shared().Options,
+             {.GoOrPause = [this] { GoOrPause(); },
+              .Step = [this] { StepOnce(); },
+              .Restart = [this] { Restart(); },
+              .Input = [this] { OpenSettings(); },
+              .Options = [this] { OpenOptions(); },
+              .Skip = [this] { SkipOver(); },
+              .Exit = [this] { Leave("Title"); },
+              .Run = [this](SystCommand command) { Run(command); },
+              .Speed = [this](int speed) { SpeedChanged(speed); },
+              .DrawDial = [this] { DrawSystDial(); },
+              .HaveSettings = windows.Exists("Settings"),
+              .HaveOptions = windows.Exists("Options")})
+    , Label_Hot(Layout.Label_Hot)
+    , Command_Go(Layout.Command_Go)
+    , Dial(std::make_unique<Device>(*Layout.Pic_Osc1, spec.Geometry))
+    , Glide(std::make_unique<NeedleGlide>(this, *Dial))
+    , ContextOwners(Layout.ContextOwners) {
     setWindowTitle(Q(spec.Caption));
     SetResizable(!spec.ResizeMinTwips.isEmpty());
-    auto* client = new QWidget(this);
-    client->setObjectName("Form");
-    auto* column = new QVBoxLayout(client);
-    column->setContentsMargins(Toolkit::Px(150), Toolkit::Px(90), Toolkit::Px(150), Toolkit::Px(90));
-    column->setSpacing(Toolkit::Px(90));
-    if (spec.Heading) {
-        QLabel* heading = Toolkit::Label(client, "Label22", Q(spec.Heading));
-        heading->setFont(Toolkit::Font("Arial", 10, true));
-        heading->setAlignment(Qt::AlignCenter);
-        column->addWidget(heading);
-    }
-    auto* outer = new QFrame(client);
-    outer->setObjectName("Frame3D1");
-    outer->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    outer->setLineWidth(2);
-    auto* row = new QHBoxLayout(outer);
-    row->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
-    row->setSpacing(Toolkit::Px(180));
-    row->addWidget(BuildPanel(outer), 0);
-    row->addWidget(BuildDialColumn(outer), 1);
-    column->addWidget(outer, 1);
-    WindowColumn = column;
-    Body = outer;
-    Label_Hot = Toolkit::Label(client, "Label_Hot", Q(spec.HintAtStart));
-    Label_Hot->setFont(Toolkit::Font("Arial", 10));
-    Label_Hot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Label_Hot->setMinimumHeight(QFontMetrics(Label_Hot->font()).height() + 6);
-    column->addWidget(Label_Hot);
-    // Only the physical-system view has a line of hints; the plot views leave the room to their pictures.
-    Label_Hot->setVisible(spec.View == ViewKind::Syst);
-    setCentralWidget(client);
-    ContextOwners.push_back(client);
-    ContextOwners.push_back(outer);
-    ContextOwners.push_back(Label_Hot);
     BuildMenus();
     BuildContextMenu();
     AddHints();
-    Timer1.OnTick([this] { Tick(); });
+    Anim.Timer().OnTick([this] { Tick(); });
 }
 
 SystView::~SystView() = default;
-
-QWidget* SystView::BuildFrame(QWidget* parent, const char* name, const char* caption,
-                              const std::vector<ValueRow>& rows) {
-    QGroupBox* frame = Toolkit::Frame(parent, name, Q(caption));
-    frame->setFont(Toolkit::Font("Arial", 10, true));
-    auto* grid = new QGridLayout(frame);
-    grid->setHorizontalSpacing(Toolkit::Px(60));
-    grid->setVerticalSpacing(Toolkit::Px(45));
-    const QFont font = Toolkit::Font("Arial", 10);
-    int line = 0;
-    for (const ValueRow& r : rows) {
-        QLabel* label = Toolkit::Label(frame, r.NameLabel, Q(r.Name));
-        label->setFont(font);
-        QLabel* value = Toolkit::Label(frame, r.ValueLabel);
-        value->setFont(Toolkit::Font("Arial", 10, true));
-        value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        value->setMinimumWidth(Toolkit::Px(1100));
-        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (r.OpensSettings) {
-            value->setCursor(Qt::PointingHandCursor);
-            Toolkit::OnClick(value, [this] { OpenSettings(); });
-        }
-        grid->addWidget(label, line, 0);
-        grid->addWidget(value, line, 1);
-        if (r.UnitLabel) {
-            QLabel* unit = Toolkit::Label(frame, r.UnitLabel, Q(r.Unit));
-            unit->setFont(font);
-            grid->addWidget(unit, line, 2);
-        }
-        ++line;
-    }
-    grid->setColumnStretch(2, 1);
-    ContextOwners.push_back(frame);
-    return frame;
-}
-
-QWidget* SystView::BuildPanel(QWidget* parent) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName("Panel3D1");
-    Sunken(panel);
-    auto* column = new QVBoxLayout;
-    QBoxLayout* second = column;
-    if (Design.Panel == PanelLayout::Apart) {
-        panel->setLayout(column);
-        column->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
-        SecondHolder = new QFrame(this);
-        SecondHolder->setObjectName("Panel3D2");
-        Sunken(static_cast<QFrame*>(SecondHolder));
-        ContextOwners.push_back(SecondHolder);
-        second = new QHBoxLayout(SecondHolder);
-        second->setContentsMargins(Toolkit::Px(120), Toolkit::Px(90), Toolkit::Px(120), Toolkit::Px(90));
-        second->setSpacing(Toolkit::Px(180));
-    } else if (Design.Panel == PanelLayout::TwoColumns) {
-        auto* columns = new QHBoxLayout(panel);
-        columns->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
-        columns->setSpacing(Toolkit::Px(150));
-        second = new QVBoxLayout;
-        second->setSpacing(Toolkit::Px(120));
-        columns->addLayout(column, 3);
-        columns->addLayout(second, 2);
-    } else {
-        panel->setLayout(column);
-        column->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
-    }
-    column->setSpacing(Toolkit::Px(120));
-    ContextOwners.push_back(panel);
-    if (Design.ConditionsCaption) {
-        std::vector<ValueRow> rows = Design.Properties;
-        rows.insert(rows.end(), Design.Initial.begin(), Design.Initial.end());
-        column->addWidget(BuildFrame(panel, Design.InitialFrame, Design.ConditionsCaption, rows));
-    } else {
-        if (!Design.Properties.empty())
-            column->addWidget(BuildFrame(panel, Design.PropertiesFrame, "Properties", Design.Properties));
-        column->addWidget(BuildFrame(panel, Design.InitialFrame, "Initial Conditions", Design.Initial));
-    }
-    if (Design.Info) {
-        QLabel* info = Toolkit::Label(panel, "Label_Info", Q(Design.Info));
-        info->setFont(Toolkit::Font("Arial", 9));
-        info->setWordWrap(true);
-        info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        info->setMinimumHeight(QFontMetrics(info->font()).lineSpacing() * 3 + 4);
-        Sunken(info);
-        column->addWidget(info);
-        ContextOwners.push_back(info);
-    }
-
-    PanelColumn = column;
-    ButtonGrid = new QGridLayout;
-    QHBoxLayout* buttons = nullptr;
-    const QFont buttonFont = Toolkit::Font("Arial", 9, true);
-    auto button = [&](const char* name, const char* caption, std::function<void()> act) {
-        QPushButton* b = Toolkit::Button(panel, name, Q(caption), std::move(act));
-        b->setFont(buttonFont);
-        b->setMinimumSize(Toolkit::PxSize(1100, 450));
-        if (buttons)
-            buttons->addWidget(b);
-        else
-            PlaceButton(b);
-        return b;
-    };
-    Command_Go = button("Command_Go", Design.GoAccessKey ? "&Go" : "Go", [this] { GoOrPause(); });
-    if (Design.StepButton) Command_Step = button("Command_Step", "Step", [this] { StepOnce(); });
-    button(Design.RestartButton, Design.RestartCaption, [this] { Restart(); });
-    button("Command_Change", Design.InputCaption, [this] { OpenSettings(); })->setEnabled(Set.Exists("Settings"));
-    if (Design.OptionsButton)
-        button("Command_Options", "Options", [this] { OpenOptions(); })->setEnabled(Set.Exists("Options"));
-    column->addLayout(ButtonGrid);
-    if (!Design.MoreButtons.empty()) {
-        buttons = new QHBoxLayout;
-        for (const CommandButton& more : Design.MoreButtons) {
-            QPushButton* b = button(more.Name, more.Caption, [this, c = more.Command] { Run(c); });
-            if (more.Command == SystCommand::ResetTimer || more.Command == SystCommand::ResetCounter)
-                ResetButtons.push_back(b);
-        }
-        buttons->addStretch(1);
-        column->addLayout(buttons);
-    }
-
-    // An upright bar is tall: with two columns it stands in the first, under the buttons.
-    const bool underButtons = Design.SpeedBarUpright && second != column;
-    const std::vector<QWidget*> animation = BuildAnimation(panel);
-    auto place = [&](QBoxLayout* into) {
-        for (QWidget* frame : animation) into->addWidget(frame);
-    };
-    if (underButtons) place(column);
-    if (second != column) {
-        column->addStretch(1);
-        SecondColumn = second;
-    }
-    if (!underButtons) place(second);
-    AnimationFrame = animation.front();
-    second->addStretch(1);
-    return panel;
-}
-
-// The Animation frame with the speed bar and the skip row, and the skip row's own frame when the view gives it one:
-// the frames to place, in their order.
-std::vector<QWidget*> SystView::BuildAnimation(QWidget* panel) {
-    QGroupBox* anim = Toolkit::Frame(panel, Design.AnimationFrame, Q(Design.AnimationCaption));
-    anim->setFont(Toolkit::Font("Arial", 10, true));
-    ContextOwners.push_back(anim);
-    auto* grid = new QGridLayout(anim);
-    grid->setVerticalSpacing(Toolkit::Px(90));
-    const QFont font = Toolkit::Font("Arial", 10);
-    QLabel* slow = Toolkit::Label(anim, Design.SlowLabel, "Slow Down");
-    QLabel* fast = Toolkit::Label(anim, Design.FastLabel, "Speed Up");
-    slow->setFont(font);
-    fast->setFont(font);
-    // A speed that falls from left to right runs on the bar as its negative, so the bar still grows to the right.
-    const int sign = SpeedSign();
-    Speed_Scroll = Toolkit::ScrollBar(anim, Design.SpeedBar,
-                                      {.Min = std::min(sign * Design.SpeedMin, sign * Design.SpeedMax),
-                                       .Max = std::max(sign * Design.SpeedMin, sign * Design.SpeedMax),
-                                       .SmallChange = 1,
-                                       .LargeChange = Design.SpeedLargeChange,
-                                       .Value = sign * Shared().Options.SpeedValue},
-                                      [this, sign](int value) { SpeedChanged(sign * value); });
-    int skipRow = 1;
-    if (Design.SpeedBarUpright) {
-        Speed_Scroll->setOrientation(Qt::Vertical);
-        Speed_Scroll->setMinimumHeight(Toolkit::Px(1200));
-        grid->addWidget(fast, 0, 0, 1, 5, Qt::AlignHCenter);
-        grid->addWidget(Speed_Scroll, 1, 0, 1, 5, Qt::AlignHCenter);
-        grid->addWidget(slow, 2, 0, 1, 5, Qt::AlignHCenter);
-        skipRow = 3;
-    } else {
-        Speed_Scroll->setMinimumWidth(Toolkit::Px(Design.Panel == PanelLayout::OneColumn ? 2400 : 1500));
-        grid->addWidget(slow, 0, 0);
-        grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
-        grid->addWidget(fast, 0, 4);
-    }
-    // The skip row: in the Animation frame under the speed bar, or in a frame of its own.
-    QGroupBox* skipFrame = nullptr;
-    QGroupBox* skipHolder = anim;
-    QGridLayout* skipGrid = grid;
-    if (Design.SkipFrameCaption) {
-        skipFrame = Toolkit::Frame(panel, Design.SkipFrame, Q(Design.SkipFrameCaption));
-        skipFrame->setFont(anim->font());
-        ContextOwners.push_back(skipFrame);
-        skipGrid = new QGridLayout(skipFrame);
-        skipGrid->setVerticalSpacing(Toolkit::Px(90));
-        skipHolder = skipFrame;
-        skipRow = 0;
-    }
-    Command_Skip = Toolkit::Button(skipHolder, "Command_Skip", Q(Design.SkipCaption), [this] { SkipOver(); });
-    Command_Skip->setFont(Toolkit::Font("Arial", 9, true));
-    SkipControls = std::make_unique<SkipBox>(skipHolder, Shared().Options, Design.Skip, Command_Skip,
-                                             Design.View == ViewKind::Syst ? "Skip_Spin" : "Spin_Skip");
-    SkipControls->Box()->setFixedWidth(Toolkit::Px(700));
-    SkipControls->Box()->setFont(font);
-    QLabel* unit = Toolkit::Label(skipHolder, Design.SkipUnitLabel, Q(Design.SkipUnit));
-    unit->setFont(font);
-    skipGrid->addWidget(Command_Skip, skipRow, 0);
-    skipGrid->addWidget(SkipControls->Box(), skipRow, 1);
-    skipGrid->addWidget(SkipControls->Spin(), skipRow, 2);
-    skipGrid->addWidget(unit, skipRow, 3, 1, 2);
-    Pic_Wait = new WaitBar(skipHolder, "Pic_Wait", Toolkit::PxSize(1300, 320));
-    if (Design.WaitBarWhileSkipping) {
-        QSizePolicy keep = Pic_Wait->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        Pic_Wait->setSizePolicy(keep);
-        Pic_Wait->hide();
-    }
-    // In a frame of its own the row is one line, the progress bar at its end.
-    if (skipFrame)
-        skipGrid->addWidget(Pic_Wait, skipRow, 5, Qt::AlignLeft | Qt::AlignVCenter);
-    else
-        skipGrid->addWidget(Pic_Wait, skipRow + 1, 1, 1, 3, Qt::AlignLeft);
-    if (!skipFrame) return {anim};
-    if (Design.Panel != PanelLayout::Apart) return {anim, skipFrame};
-    // Apart, the two frames stand one over the other in the row's place of the Animation frame.
-    auto* stack = new QWidget(panel);
-    auto* layout = new QVBoxLayout(stack);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(Toolkit::Px(60));
-    layout->addWidget(anim);
-    layout->addWidget(skipFrame);
-    ContextOwners.push_back(stack);
-    return {stack};
-}
-
-QWidget* SystView::BuildDialColumn(QWidget* parent) {
-    auto* box = new QWidget(parent);
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(Toolkit::Px(60));
-    auto* dial = new QGridLayout;
-    dial->setSpacing(2);
-    const QFont font = Toolkit::Font("Arial", 10, true);
-    auto mark = [&](const char* name, const char* text, bool shown) {
-        QLabel* l = Toolkit::Label(box, name, text);
-        l->setFont(font);
-        l->setVisible(shown);
-        return l;
-    };
-    const DialFigures& figures = Design.Figures;
-    const bool pendulum = Design.Geometry.Rotor == RotorKind::Pendulum;
-    Pic_Osc1 = new Toolkit::Picture(box, "Pic_Osc1",
-                                    Toolkit::PxSize(Design.PictureTwips.width(), Design.PictureTwips.height()));
-    ContextOwners.push_back(Pic_Osc1);
-    dial->addWidget(mark("Label_0", pendulum ? "180" : "0", figures.Top), 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
-    dial->addWidget(mark("Label_270", "-90", figures.Left), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
-    dial->addWidget(Pic_Osc1, 1, 1);
-    dial->addWidget(mark("Label_90", "90", figures.Right), 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
-    dial->addWidget(mark("Label_180", pendulum ? "0" : "180", figures.Bottom), 2, 1, Qt::AlignHCenter | Qt::AlignTop);
-    column->addLayout(dial);
-    DeviceColumn = column;
-    Dial = std::make_unique<Device>(*Pic_Osc1, Design.Geometry);
-    Glide = std::make_unique<NeedleGlide>(this, *Dial);
-    Pic_Osc1->OnRedraw([this] { DrawSystDial(); });
-
-    auto* turning = new QHBoxLayout;
-    Label_Neg = Toolkit::Label(box, "Label_Neg");
-    Label_Pos = Toolkit::Label(box, "Label_Pos");
-    for (QLabel* l : {Label_Neg, Label_Pos}) {
-        l->setFont(Toolkit::Font("Arial", 10, true));
-        QPalette palette = l->palette();
-        palette.setColor(QPalette::WindowText, TurningBlue);
-        l->setPalette(palette);
-        l->setMinimumWidth(Toolkit::Px(900));
-        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        l->setAlignment(Qt::AlignCenter);
-    }
-    turning->addStretch(1);
-    turning->addWidget(Label_Neg);
-    turning->addStretch(2);
-    turning->addWidget(Label_Pos);
-    turning->addStretch(1);
-    column->addLayout(turning);
-
-    auto* results = new QGridLayout;
-    results->setHorizontalSpacing(Toolkit::Px(120));
-    // Apart, the results stand in the row under the panel, which they should not make higher than its frames.
-    if (Design.Panel == PanelLayout::Apart) results->setVerticalSpacing(0);
-    int line = 0;
-    for (const ValueRow& r : Design.Results) {
-        QLabel* name = Toolkit::Label(box, r.NameLabel, Q(r.Name));
-        name->setFont(Toolkit::Font("Arial", 10));
-        QLabel* value = Toolkit::Label(box, r.ValueLabel);
-        value->setFont(Toolkit::Font("Arial", 10, true));
-        value->setMinimumWidth(Toolkit::Px(1000));
-        results->addWidget(name, line, 1, Qt::AlignRight);
-        results->addWidget(value, line, 2, Qt::AlignLeft);
-        ++line;
-    }
-    results->setColumnStretch(0, 1);
-    results->setColumnStretch(3, 1);
-    // In one layout only: a second parent is refused with a warning.
-    if (Design.Panel == PanelLayout::OneColumn) {
-        column->addLayout(results);
-    } else {
-        SecondColumn->insertLayout(SecondColumn->count() - 1, results);
-        if (Design.Panel == PanelLayout::Apart) SecondColumn->setAlignment(results, Qt::AlignVCenter);
-    }
-    if (Design.Alert.Name) {
-        QLabel* alert = Toolkit::Label(box, Design.Alert.Name, Q(Design.Alert.Text));
-        alert->setFont(Toolkit::Font("Arial", 10, true));
-        QPalette palette = alert->palette();
-        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        palette.setColor(QPalette::Window, QColor(255, 255, 0));
-        alert->setPalette(palette);
-        alert->setAutoFillBackground(true);
-        alert->setMargin(Toolkit::Px(30));
-        QSizePolicy keep = alert->sizePolicy();
-        keep.setRetainSizeWhenHidden(true); // the layout stays put when the warning comes and goes
-        alert->setSizePolicy(keep);
-        alert->hide();
-        column->addWidget(alert, 0, Qt::AlignHCenter);
-        ContextOwners.push_back(alert);
-    }
-    Label_Time = findChild<QLabel*>("Label_Time");
-    column->addStretch(1);
-    QPushButton* exit = Toolkit::Button(box, Design.ExitButton, Q(Design.ExitCaption), [this] { Leave("Title"); });
-    exit->setFont(Toolkit::Font("Arial", 9, true));
-    exit->setMinimumSize(Toolkit::PxSize(1100, 450));
-    Toolkit::OnKeyPress(exit, [this](char32_t key) {
-        if (key == 27) Leave("Title");
-        return key;
-    });
-    column->addWidget(exit, 0, Qt::AlignRight);
-    return box;
-}
 
 void SystView::BuildMenus() {
     auto* bar = new QMenuBar(this);
@@ -499,20 +155,9 @@ void SystView::BuildMenus() {
         case SystMenu::Manual:
             Toolkit::AddCommand(bar, "Mnu_Manual", Q(Design.ManualCaption), [this, &help] { OfferManual(this, help); });
             break;
-        case SystMenu::Help: {
-            QMenu* menu = Toolkit::AddMenu(bar, "Mnu_Help", "&Help");
-            for (const HelpItem& item : Design.HelpMenu) {
-                if (item.Caption == nullptr) {
-                    Toolkit::AddSeparator(menu, item.Name);
-                } else if (item.Box == nullptr) {
-                    Toolkit::AddItem(menu, item.Name, Q(item.Caption), [this, &help] { OfferManual(this, help); });
-                } else {
-                    Toolkit::AddItem(menu, item.Name, Q(item.Caption),
-                                     [this, &help, box = item.Box] { ShowHelp(this, help.*box); });
-                }
-            }
+        case SystMenu::Help:
+            AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Help", "&Help"), Design.HelpMenu, help, this);
             break;
-        }
         case SystMenu::Quit:
             Toolkit::AddCommand(bar, "Mnu_Quit", "&Quit", [] { Toolkit::EndProgram(); });
             break;
@@ -575,10 +220,10 @@ void SystView::Run(SystCommand command) {
         Leave("Title");
         break;
     case SystCommand::ResetTimer:
-        if (!Running) ResetTimer();
+        if (!SystRunning()) ResetTimer();
         break;
     case SystCommand::ResetCounter:
-        if (!Running) ResetCounters();
+        if (!SystRunning()) ResetCounters();
         break;
     case SystCommand::Erase:
     case SystCommand::Separator:
@@ -589,9 +234,10 @@ void SystView::Run(SystCommand command) {
 void SystView::AddHints() {
     if (Label_Hot->isHidden()) return;
     HintOn(centralWidget(), [] { return QString(); });
-    HintOn(Command_Go, [this] { return Q(Running ? Design.GoHintRunning : Design.GoHintPaused); });
+    HintOn(Command_Go, [this] { return Q(SystRunning() ? Design.GoHintRunning : Design.GoHintPaused); });
     for (const Hint& h : Design.Hints)
-        if (QWidget* control = findChild<QWidget*>(h.Control)) HintOn(control, [text = Q(h.Text)] { return text; });
+        if (auto* control = Toolkit::Named<QWidget>(*this, h.Control, "control with a hint"))
+            HintOn(control, [text = Q(h.Text)] { return text; });
 }
 
 // A move over a control reaches its frames too; the innermost control with a hint of its own has the say.
@@ -609,11 +255,11 @@ SharedState& SystView::Shared() {
 }
 
 QLabel* SystView::Find(const char* name) const {
-    return findChild<QLabel*>(name);
+    return Toolkit::Named<QLabel>(*this, name, "label");
 }
 
 QPushButton* SystView::Button(const char* name) const {
-    return findChild<QPushButton*>(name);
+    return Toolkit::Named<QPushButton>(*this, name, "button");
 }
 
 void SystView::EnableSpectrum(bool enabled) {
@@ -621,7 +267,7 @@ void SystView::EnableSpectrum(bool enabled) {
 }
 
 QAction* SystView::Action(const char* name) const {
-    return findChild<QAction*>(name);
+    return Toolkit::Named<QAction>(*this, name, "menu item");
 }
 
 void SystView::SetText(const char* label, const std::string& text) {
@@ -637,7 +283,7 @@ void SystView::SetTexts(const std::vector<std::pair<const char*, std::string>>& 
 
 void SystView::ShowLabels(std::initializer_list<const char*> labels, bool visible) {
     for (const char* name : labels) {
-        QLabel* l = name ? Find(name) : nullptr;
+        QLabel* l = Find(name);
         if (l == nullptr) continue;
         QSizePolicy keep = l->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
@@ -648,58 +294,12 @@ void SystView::ShowLabels(std::initializer_list<const char*> labels, bool visibl
 
 // --- Load and activation ---
 
-// A window that would not fit a small screen gives up a little of its room: first the margins around its body
-// narrow, then the skip unit takes two lines.
-void SystView::FitSmallScreen() {
-    const QSize most = Toolkit::SmallScreenClient;
-    // The window is not shown yet, so the layouts above a changed widget do not learn of its new size by themselves.
-    auto reflow = [this](QWidget* from) {
-        for (QWidget* w = from; w != nullptr; w = w->parentWidget()) {
-            // Activation reaches the layouts nested in the widget's own, which keep their sizes otherwise.
-            if (w->layout()) w->layout()->invalidate(), w->layout()->activate();
-            w->updateGeometry();
-            if (w == this) break;
-        }
-        SettleLayout(this);
-    };
-    reflow(this);
-    QMargins margins = WindowColumn->contentsMargins();
-    if (sizeHint().width() > most.width()) margins.setLeft(Toolkit::Px(60)), margins.setRight(Toolkit::Px(60));
-    if (sizeHint().height() > most.height()) {
-        margins.setTop(Toolkit::Px(30));
-        margins.setBottom(Toolkit::Px(30));
-        WindowColumn->setSpacing(Toolkit::Px(45));
-    }
-    WindowColumn->setContentsMargins(margins);
-    reflow(centralWidget());
-    // Then the room between the panel, its columns and the dial.
-    auto narrow = [](QWidget* holder, int margin, int spacing) {
-        if (holder == nullptr || holder->layout() == nullptr) return;
-        QLayout* layout = holder->layout();
-        const QMargins m = layout->contentsMargins();
-        layout->setContentsMargins(margin, m.top(), margin, m.bottom());
-        layout->setSpacing(spacing);
-    };
-    if (sizeHint().width() > most.width()) {
-        narrow(Body, Toolkit::Px(45), Toolkit::Px(60));
-        narrow(findChild<QFrame*>("Panel3D1"), Toolkit::Px(45), Toolkit::Px(60));
-        reflow(Body);
-    }
-    const int excess = sizeHint().width() - most.width();
-    if (auto* unit = SkipControls->Box()->parentWidget()->findChild<QLabel*>(Design.SkipUnitLabel);
-        unit && excess > 0) {
-        unit->setWordWrap(true);
-        unit->setMaximumWidth(std::max(Toolkit::Px(1300), unit->sizeHint().width() - excess));
-        reflow(unit);
-    }
-}
-
 void SystView::Load() {
     Toolkit::WaitCursor wait;
     Shared().LastFormCode = Design.Code;
     SetGoCaption("Start");
-    SkipControls->ShowSkipText();
-    FitSmallScreen();
+    Layout.Skipping().ShowSkipText();
+    Layout.FitSmallScreen();
     adjustSize();
     if (IsResizable()) {
         const QSize least(Toolkit::Px(Design.ResizeMinTwips.width()), Toolkit::Px(Design.ResizeMinTwips.height()));
@@ -711,9 +311,8 @@ void SystView::Load() {
     ShowSystProperties();
     DrawSystDial();
     Pause();
-    Speed_Scroll->setValue(SpeedSign() * Shared().Options.SpeedValue);
-    Timer1.SetInterval(Phys().TimerInterval(false));
-    SetSystTimeStep();
+    Layout.Speed_Scroll->setValue(Layout.SpeedSign() * Shared().Options.SpeedValue);
+    Anim.TimeFrames();
 }
 
 void SystView::Activate() {
@@ -722,31 +321,21 @@ void SystView::Activate() {
     Glide->Stop();
     SharedState& shared = Shared();
     const Core::FormCode code = shared.LastFormCode;
-    Core::MotionState& m = Phys().Motion();
-    if (Design.Return == SystReturn::Restart) {
-        ResetSystMotion();
-        SetGoCaption(code == Core::FormCode::St ? "Start" : "Go");
-    } else if (std::find(Design.RestartCodes.begin(), Design.RestartCodes.end(), code) != Design.RestartCodes.end()) {
-        m.Angle = m.GlideStartAngle;
-        ResetSystMotion();
-        SetGoCaption("Start");
-    } else {
-        Phys().ResumeMotion();
-        SetGoCaption("Go");
-    }
-    SkipControls->ShowSkipText();
+    const bool always = Design.Return == SystReturn::Restart;
+    const bool changed = std::ranges::find(Design.RestartCodes, code) != Design.RestartCodes.end();
+    Anim.ComeBack(always, changed);
+    SetGoCaption(always ? (code == Core::FormCode::St ? "Start" : "Go") : changed ? "Start" : "Go");
+    Layout.Skipping().ShowSkipText();
     shared.LastFormCode = Design.Code;
-    m.FrameCount = 0;
-    EnableGo(!Phys().Broken());
-    Speed_Scroll->setValue(SpeedSign() * shared.Options.SpeedValue);
-    Timer1.SetInterval(Phys().TimerInterval(false));
-    SetSystTimeStep();
+    EnableGo(!Anim.Broken());
+    Layout.Speed_Scroll->setValue(Layout.SpeedSign() * shared.Options.SpeedValue);
+    Anim.TimeFrames();
     shared.SetColorScheme();
     ShowSystProperties();
     ShowCounters();
     ShowTurningAngles(true);
     DrawSystDial();
-    if (!Design.GlideOnReturn) m.GlideStartAngle = float(m.Angle);
+    if (!Design.GlideOnReturn) Phys().Motion().GlideStartAngle = float(Phys().Motion().Angle);
     GlideSystNeedle();
     if (Command_Go->isEnabled()) Command_Go->setFocus(Qt::OtherFocusReason);
 }
@@ -781,15 +370,17 @@ void SystView::changeEvent(QEvent* event) {
 // --- Commands ---
 
 void SystView::Pause() {
-    Running = false;
-    Timer1.SetEnabled(false);
-    if (Command_Step) Command_Step->setEnabled(true);
-    if (ContextStep) ContextStep->setEnabled(true);
-    EnableResets(true);
+    Anim.Pause();
+}
+
+void SystView::RunningChanged(bool running) {
+    if (Layout.Command_Step) Layout.Command_Step->setEnabled(!running);
+    if (ContextStep) ContextStep->setEnabled(!running);
+    EnableResets(!running);
 }
 
 void SystView::EnableResets(bool enabled) {
-    for (QWidget* b : ResetButtons) b->setEnabled(enabled);
+    for (QWidget* b : Layout.ResetButtons) b->setEnabled(enabled);
     for (QAction* a : ResetActions) a->setEnabled(enabled);
 }
 
@@ -801,48 +392,35 @@ void SystView::SetGoCaption(const char* caption) {
 void SystView::EnableGo(bool enabled) {
     Command_Go->setEnabled(enabled);
     if (ContextStartPause) ContextStartPause->setEnabled(enabled);
-    if (Command_Step) Command_Step->setEnabled(enabled && !Running);
-    if (ContextStep) ContextStep->setEnabled(enabled && !Running);
+    if (Layout.Command_Step) Layout.Command_Step->setEnabled(enabled && !Anim.Running());
+    if (ContextStep) ContextStep->setEnabled(enabled && !Anim.Running());
 }
 
 void SystView::GoOrPause() {
-    if (Running) {
-        Pause();
-        SetGoCaption("Go");
-        RedrawSystRotor();
-        ShowCounters(); // a view may show its counters otherwise while paused
+    if (Anim.Running()) {
+        Anim.PauseShown();
         return;
     }
-    if (Phys().Broken()) return;
+    if (Anim.Broken()) return;
     Glide->Finish();
     BeforeGo();
-    Phys().Motion().Reversals.Reset(Phys().Motion().Angle, Phys().Motion().AngVelocity);
-    RunOn();
+    Anim.Go();
 }
 
 void SystView::RunOn() {
-    Running = true;
-    Timer1.SetEnabled(true);
-    SetGoCaption("Pause");
-    if (Command_Step) Command_Step->setEnabled(false);
-    if (ContextStep) ContextStep->setEnabled(false);
-    EnableResets(false);
+    Anim.RunOn();
 }
 
 void SystView::StepOnce() {
-    if (Running || Phys().Broken()) return;
+    if (Anim.Running() || Anim.Broken()) return;
     Glide->Stop();
     BeforeGo();
-    const int frames = Design.StepFrames > 0 ? Design.StepFrames : Design.FramesPerTick;
-    for (int f = 0; f < frames; ++f)
-        if (!RunFrame()) return;
+    Anim.RunFrames(Design.FramesPerTick);
 }
 
 void SystView::Restart() {
     Toolkit::WaitCursor wait;
-    Pause();
-    Phys().SetBroken(false);
-    ResetSystMotion();
+    Anim.Restart();
     GlideSystNeedle();
     EnableGo(true);
     SetGoCaption("Go");
@@ -850,76 +428,48 @@ void SystView::Restart() {
 }
 
 void SystView::ResetSystMotion() {
-    Phys().Motion().GlideStartAngle = float(Phys().Motion().Angle);
-    Phys().RestartMotion();
-    ShowCounters();
-    ShowTurningAngles(true);
+    Anim.StartAgain();
 }
 
 void SystView::ResetTimer() {
-    Core::MotionState& m = Phys().Motion();
-    m.FrameCount = m.PeriodCount = 0;
-    m.SavePeriodStart();
-    ShowCounters();
+    Anim.ResetTimer();
 }
 
 void SystView::ResetCounters() {
-    Core::MotionState& m = Phys().Motion();
-    m.OscCount = m.SavedOscCount = 0;
-    m.RevolutionCount = m.SavedRevolutionCount = 0;
-    ShowCounters();
+    Anim.ResetCounters();
 }
 
 void SystView::EndSkip() {
-    Core::MotionState& m = Phys().Motion();
-    Phys().SavePeriodStart();
-    m.Reversals.Reset(m.Angle, m.AngVelocity);
-}
-
-QPushButton* SystView::AddCommandButton(const char* name, const char* caption, std::function<void()> onClick) {
-    QPushButton* b = Toolkit::Button(PanelColumn->parentWidget(), name, Q(caption), std::move(onClick));
-    b->setFont(Command_Go->font());
-    b->setMinimumSize(Command_Go->minimumSize());
-    PlaceButton(b);
-    return b;
-}
-
-void SystView::PlaceButton(QPushButton* button) {
-    const int perRow = Design.ButtonsPerRow > 0 ? Design.ButtonsPerRow : 1000;
-    ButtonGrid->addWidget(button, PlacedButtons / perRow, PlacedButtons % perRow);
-    ++PlacedButtons;
-}
-
-void SystView::AddPanelWidget(QWidget* widget) {
-    // Above the Animation frame and the stretch under it (above the stretch when the frame stands elsewhere).
-    QBoxLayout* into = SecondColumn ? SecondColumn : PanelColumn;
-    const int at = into->indexOf(AnimationFrame);
-    into->insertWidget(at >= 0 ? at : into->count() - 1, widget);
+    Anim.NewPeriodStart();
 }
 
 void SystView::AddHint(QWidget* control, const char* text) {
     HintOn(control, [text = Q(text)] { return text; });
 }
 
+QPushButton* SystView::AddCommandButton(const char* name, const char* caption, std::function<void()> onClick) {
+    return Layout.AddCommandButton(name, caption, std::move(onClick));
+}
+
+void SystView::AddPanelWidget(QWidget* widget) {
+    Layout.AddPanelWidget(widget);
+}
+
+void SystView::AddBelow(QWidget* widget) {
+    Layout.AddBelow(widget);
+}
+
 void SystView::EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column, int rowSpan, int columnSpan) {
-    const int at = WindowColumn->indexOf(Body);
-    WindowColumn->removeWidget(Body);
-    grid->addWidget(Body, row, column, rowSpan, columnSpan);
-    WindowColumn->insertWidget(at, holder, 1);
+    Layout.EmbedBody(holder, grid, row, column, rowSpan, columnSpan);
 }
 
 void SystView::AddUnderDevice(QWidget* widget) {
-    DeviceColumn->addWidget(widget);
-}
-
-void SettleLayout(QWidget* window) {
-    for (int level = 0; level < 12; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    window->layout()->activate();
+    Layout.AddUnderDevice(widget);
 }
 
 void SystView::ZoomToScreen(bool zoomed, const std::function<void(QSize spare)>& grow,
                             const std::function<void()>& reset) {
-    if (Running) GoOrPause();
+    if (Anim.Running()) GoOrPause();
     if (isMinimized() || isMaximized()) return;
     reset();
     SettleLayout(this);
@@ -945,7 +495,7 @@ void SystView::ZoomToScreen(bool zoomed, const std::function<void(QSize spare)>&
 }
 
 void SystView::ZoomBySize(bool zoomed, bool wholeScreen) {
-    if (Running) GoOrPause();
+    if (Anim.Running()) GoOrPause();
     if (isMinimized()) return;
     if (!zoomed) {
         if (isMaximized()) showNormal();
@@ -961,53 +511,25 @@ void SystView::ZoomBySize(bool zoomed, bool wholeScreen) {
     resize(screen.width() - decoration.width(), wholeScreen ? screen.height() - decoration.height() : height());
 }
 
-void SystView::AddBelow(QWidget* widget) {
-    WindowColumn->insertWidget(WindowColumn->count() - 1, widget);
-}
-
 void SystView::AddContextOwner(QWidget* control) {
     Toolkit::OnContextMenu(control, Mnu_Context);
 }
 
 void SystView::SkipOver() {
-    if (SkipControls->Box()->hasFocus()) SkipControls->Check();
-    if (Phys().Broken()) {
+    if (Layout.Skipping().Box()->hasFocus()) Layout.Skipping().Check();
+    if (Anim.Broken()) {
         Toolkit::ShowBox(this, BrokenWarning());
         return;
     }
-    const bool wasRunning = Running;
+    const bool wasRunning = Anim.Running();
     bool broke = false;
     {
         Toolkit::WaitCursor wait;
         SetGoCaption("Wait");
-        Pause();
         Glide->Stop();
-        Core::MotionState& m = Phys().Motion();
-        m.GlideStartAngle = float(m.Angle);
-        Phys().RestoreSystState();
-        const int periods = Shared().Options.SkipPeriods;
-        if (Design.WaitBarWhileSkipping) Pic_Wait->show();
-        Pic_Wait->Start(periods);
-        for (int i = 1; i <= periods; ++i) {
-            Pic_Wait->Fill(i);
-            if (!Phys().SkipOnePeriod()) {
-                broke = true;
-                break;
-            }
-            Phys().SavePeriodStart(); // a break later in the skip comes back here, with these counters
-        }
-        Pic_Wait->Clear();
-        if (Design.WaitBarWhileSkipping) Pic_Wait->hide();
-        if (broke) {
-            Phys().RestoreSystState();
-        } else {
-            EndSkip();
-        }
-        m.FrameCount = 0;
-        ShowCounters();
+        broke = !Anim.Skip(Shared().Options.SkipPeriods);
     }
     if (broke) {
-        Phys().SetBroken(true);
         RedrawSystRotor();
         SetGoCaption("Go");
         EnableGo(false);
@@ -1028,27 +550,20 @@ void SystView::SkipOver() {
 
 void SystView::Leave(const char* target) {
     if (!Set.Exists(target) || !MayLeaveFor(target)) return;
-    Pause();
     Glide->Stop();
-    Core::MotionState& m = Phys().Motion();
-    m.GlideStartAngle = float(m.Angle);
-    Phys().RestoreSystState();
-    if (std::ranges::find(Design.GlideFromRestoredFor, target) != Design.GlideFromRestoredFor.end())
-        m.GlideStartAngle = float(m.Angle);
+    Anim.DropPartialPeriod(std::ranges::find(Design.GlideFromRestoredFor, target) != Design.GlideFromRestoredFor.end());
     Set.SwitchTo(this, target);
 }
 
 void SystView::OpenSettings() {
     if (!Set.Exists("Settings")) return;
-    Pause();
-    Phys().Motion().GlideStartAngle = float(Phys().Motion().Angle);
+    Anim.PauseForDialog();
     Set.ShowModal("Settings", this, Design.SettingsAtTwips);
 }
 
 void SystView::OpenOptions() {
     if (!Set.Exists("Options")) return;
-    Pause();
-    Phys().Motion().GlideStartAngle = float(Phys().Motion().Angle);
+    Anim.PauseForDialog();
     Set.ShowModal("Options", this);
 }
 
@@ -1073,47 +588,42 @@ Core::BoxText SystView::ExamplePrompt(int) const {
 }
 
 void SystView::SpeedChanged(int value) {
-    Core::MotionState& m = Phys().Motion();
     Shared().Options.SpeedValue = value;
-    const int before = Phys().Timing().FramesPerPeriod;
-    SetSystTimeStep();
-    const int after = Phys().Timing().FramesPerPeriod;
-    // The part of the period already shown keeps its share of the period.
-    if (before != after && before > 0) m.FrameCount = m.FrameCount * after / before;
-    Timer1.SetInterval(Phys().TimerInterval(true));
+    Anim.SpeedChanged(true);
 }
 
 // --- The animation ---
 
 void SystView::Tick() {
-    for (int f = 0; f < Design.FramesPerTick; ++f)
-        if (!RunFrame()) return;
+    Anim.RunFrames(Design.FramesPerTick);
 }
 
 bool SystView::RunFrame() {
-    const int subframes = Phys().Timing().SubframesPerFrame;
-    for (int i = 0; i < subframes; ++i) Phys().AdvanceSubframe();
-    RedrawSystRotor();
-    ShowTurningAngles();
-    Timer1.AddFrames(1);
-    Phys().EndFrame();
-    ShowCounters();
-    if (Phys().PastBreakOnFrame()) {
-        Break();
-        return false;
-    }
-    return true;
+    return Anim.RunFrame();
 }
 
 void SystView::Break() {
-    Pause();
-    Phys().RestoreSystState();
-    Phys().SetBroken(true);
-    RedrawSystRotor();
-    ShowCounters();
+    Anim.Break();
+}
+
+void SystView::Broke() {
     SetGoCaption(Design.BreakCaption);
     EnableGo(false);
     Toolkit::ShowBox(this, BrokenWarning());
+}
+
+void SystView::SkipProgress(int done, int periods) {
+    if (done > 0) {
+        Layout.Pic_Wait->Fill(done);
+        return;
+    }
+    if (Design.WaitBarWhileSkipping) Layout.Pic_Wait->show();
+    Layout.Pic_Wait->Start(periods);
+}
+
+void SystView::SkipEnded() {
+    Layout.Pic_Wait->Clear();
+    if (Design.WaitBarWhileSkipping) Layout.Pic_Wait->hide();
 }
 
 void SystView::ShowCounters() {
@@ -1129,8 +639,8 @@ void SystView::ShowTurningAngles(bool force) {
         return have ? QString::fromStdString(TurningText(double(float(angle * 180 / 3.14159265358979323846))))
                     : QString();
     };
-    Label_Pos->setText(text(t.HavePositive, t.Positive));
-    Label_Neg->setText(text(t.HaveNegative, t.Negative));
+    Layout.Label_Pos->setText(text(t.HavePositive, t.Positive));
+    Layout.Label_Neg->setText(text(t.HaveNegative, t.Negative));
     ShownTurning = t;
     TurningShown = true;
 }

@@ -6,6 +6,9 @@
 // names) and fills a few hooks over its model (the pure virtual functions below). The view never integrates: it asks
 // the model to advance a sub-frame and to end a frame.
 //
+// The view composes its parts with the menus and hints: SystLayout builds its widgets from the spec, and Animation
+// runs the motion without widgets, telling the view what to show through the AnimationScreen that the view is.
+//
 // The motion and the view:
 // - A tick runs SystSpec::FramesPerTick frames. A frame is Timing().SubframesPerFrame sub-frames, each one
 //   AdvanceSubframe and a redraw of the moving parts; then EndFrame, which is true when a period completed and the
@@ -31,9 +34,12 @@
 #include "Common/Lab/Device/Device.h"
 #include "Common/Lab/Device/NeedleGlide.h"
 #include "Common/Lab/Help/HelpTexts.h"
+#include "Common/Lab/View/Animation.h"
 #include "Common/Lab/View/Physics.h"
 #include "Common/Lab/View/SkipBox.h"
 #include "Common/Lab/View/Sweep.h"
+#include "Common/Lab/View/SystLayout.h"
+#include "Common/Lab/View/ViewMenus.h"
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Timer.h"
 
@@ -94,32 +100,6 @@ struct ViewItem {
     const char* Name = nullptr;
     const char* Caption = nullptr;
     const char* Opens = nullptr;
-};
-
-// The commands a view offers in its menus and its context menu.
-enum class SystCommand {
-    StartPause,
-    Step,
-    Restart,
-    ResetTimer,
-    ResetCounter,
-    Explain,
-    Input,
-    Options,
-    Exit,
-    Erase, // the plot views' Erase
-    Separator
-};
-struct ContextItem {
-    SystCommand Command = SystCommand::Separator;
-    const char* Caption = nullptr;
-};
-
-// An entry of the Help menu: a box of the simulator's HelpTexts, the offer of its manual, or a separator.
-struct HelpItem {
-    const char* Name = nullptr;
-    const char* Caption = nullptr;
-    Core::BoxText HelpTexts::*Box = nullptr; // nullptr with a caption: the manual
 };
 
 // The menu bar, in the order a simulator lists it.
@@ -213,7 +193,6 @@ struct SystSpec {
     // Commands acting on the counters; ResetTimer and ResetCounter are enabled only while the view is paused.
     std::vector<CommandButton> MoreButtons{};
     // The speed bar's values at its left (slow) and right (fast) ends.
-    int StepFrames = 0; // frames of one Step; 0 for those of a tick
     int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
     // An upright speed bar: "Speed Up" above it, its fast end at the top, "Slow Down" below it.
     bool SpeedBarUpright = false;
@@ -273,29 +252,27 @@ struct SystSpec {
     std::vector<ContextItem> Context{};
 };
 
-// Lays a window out at once: each nested layout asks its parent's in turn, one posted request per level.
-void SettleLayout(QWidget* window);
-
-class SystView : public Toolkit::Form {
+class SystView : public Toolkit::Form, private AnimationScreen {
 public:
     SystView(WindowSet& windows, const SystSpec& spec, Physics& physics);
     ~SystView() override;
 
     // For the tests and the desk driver.
-    bool SystRunning() const { return Running; }
+    bool SystRunning() const { return Anim.Running(); }
+    // The label, button or menu item of that name; a wiring fault when the view has none.
     QLabel* Find(const char* name) const;
     QPushButton* Button(const char* name) const;
-    QScrollBar* SpeedScroll() const { return Speed_Scroll; }
-    SkipBox& Skipping() { return *SkipControls; }
-    WaitBar& Progress() { return *Pic_Wait; }
+    QScrollBar* SpeedScroll() const { return Layout.Speed_Scroll; }
+    SkipBox& Skipping() { return Layout.Skipping(); }
+    WaitBar& Progress() { return *Layout.Pic_Wait; }
     Device& Picture() { return *Dial; }
-    Toolkit::Timer& AnimationTimer() { return Timer1; }
+    Toolkit::Timer& AnimationTimer() { return Anim.Timer(); }
     Toolkit::Timer& GlideTimer() { return Glide->GlideTimer(); }
     bool Gliding() const { return Glide->Running(); }
     QMenu* ContextMenu() const { return Mnu_Context; }
     QAction* Action(const char* name) const;
     // The row of PanelLayout::Apart, in no layout until the view places it; nullptr for the other layouts.
-    QWidget* SecondPanel() const { return SecondHolder; }
+    QWidget* SecondPanel() const { return Layout.SecondPanel(); }
 
     // The commands.
     void GoOrPause();
@@ -312,13 +289,13 @@ protected:
     // Sets the model's timing from SpeedValue, for the view's own frames.
     virtual void SetSystTimeStep() = 0;
     // After the last skipped period: the new checkpoint, and the direction of motion taken from the new state.
-    virtual void EndSkip();
+    void EndSkip() override;
     // Fills the labels of the properties, initial conditions and results.
     virtual void ShowSystProperties() = 0;
     // A turning angle in degrees as its label shows it.
     virtual std::string TurningText(double degrees) const = 0;
     // The counters under the dial after a frame, a reset or a skip; by default the time.
-    virtual void ShowCounters();
+    void ShowCounters() override;
     // An example chosen and confirmed: the model takes its values and the view shows them. The prompt is asked in
     // a box with OK and Cancel, titled "Example" unless the prompt has a title of its own; its text and icon are the
     // simulator's.
@@ -367,7 +344,7 @@ protected:
     // A widget in the device's column, under the device and the rows beneath it.
     void AddUnderDevice(QWidget* widget);
     // The frame of the panel and the device, for a view that lays its top out otherwise.
-    QWidget* BodyFrame() const { return Body; }
+    QWidget* BodyFrame() const { return Layout.BodyFrame(); }
 
     // The course of Zoom for a view whose plots follow the window's size: a running view pauses and a minimised or
     // maximised window is left alone; `reset` puts back the design sizes; zoomed in, `grow` is given the room the
@@ -380,13 +357,14 @@ protected:
     void ZoomBySize(bool zoomed, bool wholeScreen);
 
     // Building blocks for the hooks.
+    Animation& Animator() { return Anim; }
     Physics& Phys() { return Physic; }
     const Physics& Phys() const { return Physic; }
     SharedState& Shared();
     WindowSet& Windows() { return Set; }
     const SystSpec& Spec() const { return Design; }
     void Pause();
-    void SetGoCaption(const char* caption);
+    void SetGoCaption(const char* caption) override;
     void EnableGo(bool enabled);
     void ResetSystMotion();
     void GlideSystNeedle();
@@ -395,9 +373,12 @@ protected:
     void ShowTurningAngles(bool force = false);
     void SetText(const char* label, const std::string& text);
     void SetTexts(const std::vector<std::pair<const char*, std::string>>& texts); // in their order
-    // Shows or hides the labels, those not there left alone.
+    // Shows or hides the labels, keeping their room.
     void ShowLabels(std::initializer_list<const char*> labels, bool visible);
-    void ShowAlert(bool visible) { ShowLabels({Design.Alert.Name}, visible); }
+    // The warning label under the results, in a view that has one.
+    void ShowAlert(bool visible) {
+        if (Design.Alert.Name) ShowLabels({Design.Alert.Name}, visible);
+    }
     // The Spectrum menu; it stays disabled while the program has no window "Spectr".
     void EnableSpectrum(bool enabled);
 
@@ -417,60 +398,42 @@ protected:
 
     void Load() override;
     void Activate() override;
-    void FitSmallScreen();
     void CloseBox() override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* BuildPanel(QWidget* parent);
-    std::vector<QWidget*> BuildAnimation(QWidget* panel);
-    QVBoxLayout* PanelColumn = nullptr;
-    QBoxLayout* SecondColumn = nullptr;
-    QWidget* SecondHolder = nullptr;
-    QWidget* AnimationFrame = nullptr;
-    QVBoxLayout* WindowColumn = nullptr;
-    QWidget* Body = nullptr;
-    QVBoxLayout* DeviceColumn = nullptr;
-    QWidget* BuildDialColumn(QWidget* parent);
-    QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);
     void BuildMenus();
     void BuildContextMenu();
     void AddHints();
     void HintOn(QWidget* control, std::function<QString()> text);
     void SpeedChanged(int value);
-    // An upright bar grows downwards, so its fast end at the top runs as the negative of the speed.
-    int SpeedSign() const { return (Design.SpeedMin > Design.SpeedMax) != Design.SpeedBarUpright ? -1 : 1; }
+    // What the animation asks of the view.
+    void RedrawDevice() override { RedrawSystRotor(); }
+    void ShowTurning(bool force) override { ShowTurningAngles(force); }
+    void RunningChanged(bool running) override;
+    void SetTiming() override { SetSystTimeStep(); }
+    void Broke() override;
+    void SkipProgress(int done, int periods) override;
+    void SkipEnded() override;
     void EnableResets(bool enabled);
     void ChooseExample(int index);
-    void PlaceButton(QPushButton* button);
 
     WindowSet& Set;
     const SystSpec& Design;
     Physics& Physic;
-    Toolkit::Timer Timer1;
-    bool Running = false;
-    QScrollBar* Speed_Scroll = nullptr;
-    QPushButton* Command_Go = nullptr;
-    QPushButton* Command_Step = nullptr;
-    QPushButton* Command_Skip = nullptr;
+    Animation Anim;
+    SystLayout Layout;
+    // The controls that the menus and hints use too, from the layout.
     QLabel* Label_Hot = nullptr;
-    QLabel* Label_Pos = nullptr;
-    QLabel* Label_Neg = nullptr;
-    QLabel* Label_Time = nullptr;
-    std::unique_ptr<SkipBox> SkipControls;
-    WaitBar* Pic_Wait = nullptr;
-    Toolkit::Picture* Pic_Osc1 = nullptr;
+    QPushButton* Command_Go = nullptr;
     std::unique_ptr<Device> Dial;
     std::unique_ptr<NeedleGlide> Glide;
     QMenu* Mnu_Context = nullptr;
-    QGridLayout* ButtonGrid = nullptr;
-    int PlacedButtons = 0;
     std::vector<QWidget*> ContextOwners;
     std::vector<QWidget*> Hinted;
     QAction* ContextStartPause = nullptr;
     QAction* ContextStep = nullptr;
-    std::vector<QWidget*> ResetButtons;
     std::vector<QAction*> ResetActions;
     Core::TurningAngles ShownTurning;
     bool TurningShown = false;

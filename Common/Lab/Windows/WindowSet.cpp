@@ -2,6 +2,7 @@
 
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Program.h"
+#include "Common/Toolkit/Wiring.h"
 
 namespace Lab {
 
@@ -27,7 +28,10 @@ std::vector<std::string> WindowSet::Names() const {
 Toolkit::Form* WindowSet::Get(const std::string& name) {
     if (auto made = Made_.find(name); made != Made_.end()) return made->second.get();
     auto maker = Makers.find(name);
-    if (maker == Makers.end()) return nullptr;
+    if (maker == Makers.end()) {
+        Toolkit::WiringFault("window", name, nullptr);
+        return nullptr;
+    }
     auto [where, added] = Made_.emplace(name, maker->second());
     if (!WindowIcon.isNull()) where->second->setWindowIcon(WindowIcon);
     return where->second.get();
@@ -78,6 +82,7 @@ void WindowSet::ShowModal(const std::string& name, QWidget* opener, QPoint twips
 }
 
 void WindowSet::Unload(const std::string& name) {
+    if (!Exists(name)) Toolkit::WiringFault("window", name, nullptr);
     auto made = Made_.find(name);
     if (made == Made_.end()) return;
     Toolkit::Form* window = made->second.release();

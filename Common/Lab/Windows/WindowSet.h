@@ -2,7 +2,8 @@
 //
 // Windows open one another by name ("Title", "Syst", "Plots", ...). A window is made the first time it is asked for
 // and then lives as long as the set. A name nobody has registered does not exist: the commands that would open it are
-// disabled (Exists), never wired to a stub.
+// disabled (Exists), never wired to a stub, and asking for it (Get, Show, ShowOver, SwitchTo, ShowModal, Unload) is a
+// wiring fault.
 //
 //     Lab::WindowSet windows(shared);
 //     windows.Register("Syst", [&] { return std::make_unique<Syst>(windows, model); });
@@ -72,7 +73,7 @@ public:
     bool Exists(const std::string& name) const { return Makers.contains(name); }
     // The names of every registered window, in alphabetical order.
     std::vector<std::string> Names() const;
-    // The window, made on first use; nullptr for a name that does not exist.
+    // The window, made on first use; nullptr, and a wiring fault, for a name that does not exist.
     Toolkit::Form* Get(const std::string& name);
     // Whether the window has been made already.
     bool Made(const std::string& name) const { return Made_.contains(name); }

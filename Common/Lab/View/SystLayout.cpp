@@ -1,0 +1,494 @@
+#include "Common/Lab/View/SystLayout.h"
+
+#include "Common/Lab/View/SystView.h"
+#include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Form.h"
+#include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Picture.h"
+#include "Common/Toolkit/Sizes.h"
+#include "Common/Toolkit/Wiring.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Lab {
+
+namespace {
+
+const QColor TurningBlue(0, 0, 192);
+
+QString Q(const char* text) {
+    return QString::fromUtf8(text ? text : "");
+}
+
+void Sunken(QFrame* frame) {
+    frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    frame->setLineWidth(1);
+}
+
+} // namespace
+
+SystLayout::SystLayout(Toolkit::Form& window, const SystSpec& spec, Core::DisplayOptions& options,
+                       const SystActions& actions)
+    : Window(window)
+    , Design(spec)
+    , Options(options)
+    , Actions(actions) {
+    auto* client = new QWidget(&Window);
+    client->setObjectName("Form");
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(Toolkit::Px(150), Toolkit::Px(90), Toolkit::Px(150), Toolkit::Px(90));
+    column->setSpacing(Toolkit::Px(90));
+    if (spec.Heading) {
+        QLabel* heading = Toolkit::Label(client, "Label22", Q(spec.Heading));
+        heading->setFont(Toolkit::Font("Arial", 10, true));
+        heading->setAlignment(Qt::AlignCenter);
+        column->addWidget(heading);
+    }
+    auto* outer = new QFrame(client);
+    outer->setObjectName("Frame3D1");
+    outer->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    outer->setLineWidth(2);
+    auto* row = new QHBoxLayout(outer);
+    row->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
+    row->setSpacing(Toolkit::Px(180));
+    row->addWidget(BuildPanel(outer), 0);
+    row->addWidget(BuildDialColumn(outer), 1);
+    column->addWidget(outer, 1);
+    WindowColumn = column;
+    Body = outer;
+    Label_Hot = Toolkit::Label(client, "Label_Hot", Q(spec.HintAtStart));
+    Label_Hot->setFont(Toolkit::Font("Arial", 10));
+    Label_Hot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Label_Hot->setMinimumHeight(QFontMetrics(Label_Hot->font()).height() + 6);
+    column->addWidget(Label_Hot);
+    // Only the physical-system view has a line of hints; the plot views leave the room to their pictures.
+    Label_Hot->setVisible(spec.View == ViewKind::Syst);
+    Window.setCentralWidget(client);
+    ContextOwners.push_back(client);
+    ContextOwners.push_back(outer);
+    ContextOwners.push_back(Label_Hot);
+}
+
+SystLayout::~SystLayout() = default;
+
+int SystLayout::SpeedSign() const {
+    return (Design.SpeedMin > Design.SpeedMax) != Design.SpeedBarUpright ? -1 : 1;
+}
+
+QWidget* SystLayout::BuildFrame(QWidget* parent, const char* name, const char* caption,
+                                const std::vector<ValueRow>& rows) {
+    QGroupBox* frame = Toolkit::Frame(parent, name, Q(caption));
+    frame->setFont(Toolkit::Font("Arial", 10, true));
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(Toolkit::Px(60));
+    grid->setVerticalSpacing(Toolkit::Px(45));
+    const QFont font = Toolkit::Font("Arial", 10);
+    int line = 0;
+    for (const ValueRow& r : rows) {
+        QLabel* label = Toolkit::Label(frame, r.NameLabel, Q(r.Name));
+        label->setFont(font);
+        QLabel* value = Toolkit::Label(frame, r.ValueLabel);
+        value->setFont(Toolkit::Font("Arial", 10, true));
+        value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        value->setMinimumWidth(Toolkit::Px(1100));
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (r.OpensSettings) {
+            value->setCursor(Qt::PointingHandCursor);
+            Toolkit::OnClick(value, Actions.Input);
+        }
+        grid->addWidget(label, line, 0);
+        grid->addWidget(value, line, 1);
+        if (r.UnitLabel) {
+            QLabel* unit = Toolkit::Label(frame, r.UnitLabel, Q(r.Unit));
+            unit->setFont(font);
+            grid->addWidget(unit, line, 2);
+        }
+        ++line;
+    }
+    grid->setColumnStretch(2, 1);
+    ContextOwners.push_back(frame);
+    return frame;
+}
+
+QWidget* SystLayout::BuildPanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName("Panel3D1");
+    Sunken(panel);
+    auto* column = new QVBoxLayout;
+    QBoxLayout* second = column;
+    if (Design.Panel == PanelLayout::Apart) {
+        panel->setLayout(column);
+        column->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
+        SecondHolder = new QFrame(&Window);
+        SecondHolder->setObjectName("Panel3D2");
+        Sunken(static_cast<QFrame*>(SecondHolder));
+        ContextOwners.push_back(SecondHolder);
+        second = new QHBoxLayout(SecondHolder);
+        second->setContentsMargins(Toolkit::Px(120), Toolkit::Px(90), Toolkit::Px(120), Toolkit::Px(90));
+        second->setSpacing(Toolkit::Px(180));
+    } else if (Design.Panel == PanelLayout::TwoColumns) {
+        auto* columns = new QHBoxLayout(panel);
+        columns->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
+        columns->setSpacing(Toolkit::Px(150));
+        second = new QVBoxLayout;
+        second->setSpacing(Toolkit::Px(120));
+        columns->addLayout(column, 3);
+        columns->addLayout(second, 2);
+    } else {
+        panel->setLayout(column);
+        column->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
+    }
+    column->setSpacing(Toolkit::Px(120));
+    ContextOwners.push_back(panel);
+    if (Design.ConditionsCaption) {
+        std::vector<ValueRow> rows = Design.Properties;
+        rows.insert(rows.end(), Design.Initial.begin(), Design.Initial.end());
+        column->addWidget(BuildFrame(panel, Design.InitialFrame, Design.ConditionsCaption, rows));
+    } else {
+        if (!Design.Properties.empty())
+            column->addWidget(BuildFrame(panel, Design.PropertiesFrame, "Properties", Design.Properties));
+        column->addWidget(BuildFrame(panel, Design.InitialFrame, "Initial Conditions", Design.Initial));
+    }
+    if (Design.Info) {
+        QLabel* info = Toolkit::Label(panel, "Label_Info", Q(Design.Info));
+        info->setFont(Toolkit::Font("Arial", 9));
+        info->setWordWrap(true);
+        info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        info->setMinimumHeight(QFontMetrics(info->font()).lineSpacing() * 3 + 4);
+        Sunken(info);
+        column->addWidget(info);
+        ContextOwners.push_back(info);
+    }
+
+    PanelColumn = column;
+    ButtonGrid = new QGridLayout;
+    QHBoxLayout* buttons = nullptr;
+    const QFont buttonFont = Toolkit::Font("Arial", 9, true);
+    auto button = [&](const char* name, const char* caption, std::function<void()> act) {
+        QPushButton* b = Toolkit::Button(panel, name, Q(caption), std::move(act));
+        b->setFont(buttonFont);
+        b->setMinimumSize(Toolkit::PxSize(1100, 450));
+        if (buttons)
+            buttons->addWidget(b);
+        else
+            PlaceButton(b);
+        return b;
+    };
+    Command_Go = button("Command_Go", Design.GoAccessKey ? "&Go" : "Go", Actions.GoOrPause);
+    if (Design.StepButton) Command_Step = button("Command_Step", "Step", Actions.Step);
+    button(Design.RestartButton, Design.RestartCaption, Actions.Restart);
+    button("Command_Change", Design.InputCaption, Actions.Input)->setEnabled(Actions.HaveSettings);
+    if (Design.OptionsButton) button("Command_Options", "Options", Actions.Options)->setEnabled(Actions.HaveOptions);
+    column->addLayout(ButtonGrid);
+    if (!Design.MoreButtons.empty()) {
+        buttons = new QHBoxLayout;
+        for (const CommandButton& more : Design.MoreButtons) {
+            QPushButton* b = button(more.Name, more.Caption, [this, c = more.Command] { Actions.Run(c); });
+            if (more.Command == SystCommand::ResetTimer || more.Command == SystCommand::ResetCounter)
+                ResetButtons.push_back(b);
+        }
+        buttons->addStretch(1);
+        column->addLayout(buttons);
+    }
+
+    // An upright bar is tall: with two columns it stands in the first, under the buttons.
+    const bool underButtons = Design.SpeedBarUpright && second != column;
+    const std::vector<QWidget*> animation = BuildAnimation(panel);
+    auto place = [&](QBoxLayout* into) {
+        for (QWidget* frame : animation) into->addWidget(frame);
+    };
+    if (underButtons) place(column);
+    if (second != column) {
+        column->addStretch(1);
+        SecondColumn = second;
+    }
+    if (!underButtons) place(second);
+    AnimationFrame = animation.front();
+    second->addStretch(1);
+    return panel;
+}
+
+// The Animation frame with the speed bar and the skip row, and the skip row's own frame when the view gives it one:
+// the frames to place, in their order.
+std::vector<QWidget*> SystLayout::BuildAnimation(QWidget* panel) {
+    QGroupBox* anim = Toolkit::Frame(panel, Design.AnimationFrame, Q(Design.AnimationCaption));
+    anim->setFont(Toolkit::Font("Arial", 10, true));
+    ContextOwners.push_back(anim);
+    auto* grid = new QGridLayout(anim);
+    grid->setVerticalSpacing(Toolkit::Px(90));
+    const QFont font = Toolkit::Font("Arial", 10);
+    QLabel* slow = Toolkit::Label(anim, Design.SlowLabel, "Slow Down");
+    QLabel* fast = Toolkit::Label(anim, Design.FastLabel, "Speed Up");
+    slow->setFont(font);
+    fast->setFont(font);
+    // A speed that falls from left to right runs on the bar as its negative, so the bar still grows to the right.
+    const int sign = SpeedSign();
+    Speed_Scroll = Toolkit::ScrollBar(anim, Design.SpeedBar,
+                                      {.Min = std::min(sign * Design.SpeedMin, sign * Design.SpeedMax),
+                                       .Max = std::max(sign * Design.SpeedMin, sign * Design.SpeedMax),
+                                       .SmallChange = 1,
+                                       .LargeChange = Design.SpeedLargeChange,
+                                       .Value = sign * Options.SpeedValue},
+                                      [this, sign](int value) { Actions.Speed(sign * value); });
+    int skipRow = 1;
+    if (Design.SpeedBarUpright) {
+        Speed_Scroll->setOrientation(Qt::Vertical);
+        Speed_Scroll->setMinimumHeight(Toolkit::Px(1200));
+        grid->addWidget(fast, 0, 0, 1, 5, Qt::AlignHCenter);
+        grid->addWidget(Speed_Scroll, 1, 0, 1, 5, Qt::AlignHCenter);
+        grid->addWidget(slow, 2, 0, 1, 5, Qt::AlignHCenter);
+        skipRow = 3;
+    } else {
+        Speed_Scroll->setMinimumWidth(Toolkit::Px(Design.Panel == PanelLayout::OneColumn ? 2400 : 1500));
+        grid->addWidget(slow, 0, 0);
+        grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
+        grid->addWidget(fast, 0, 4);
+    }
+    // The skip row: in the Animation frame under the speed bar, or in a frame of its own.
+    QGroupBox* skipFrame = nullptr;
+    QGroupBox* skipHolder = anim;
+    QGridLayout* skipGrid = grid;
+    if (Design.SkipFrameCaption) {
+        skipFrame = Toolkit::Frame(panel, Design.SkipFrame, Q(Design.SkipFrameCaption));
+        skipFrame->setFont(anim->font());
+        ContextOwners.push_back(skipFrame);
+        skipGrid = new QGridLayout(skipFrame);
+        skipGrid->setVerticalSpacing(Toolkit::Px(90));
+        skipHolder = skipFrame;
+        skipRow = 0;
+    }
+    Command_Skip = Toolkit::Button(skipHolder, "Command_Skip", Q(Design.SkipCaption), Actions.Skip);
+    Command_Skip->setFont(Toolkit::Font("Arial", 9, true));
+    SkipControls = std::make_unique<SkipBox>(skipHolder, Options, Design.Skip, Command_Skip,
+                                             Design.View == ViewKind::Syst ? "Skip_Spin" : "Spin_Skip");
+    SkipControls->Box()->setFixedWidth(Toolkit::Px(700));
+    SkipControls->Box()->setFont(font);
+    QLabel* unit = Toolkit::Label(skipHolder, Design.SkipUnitLabel, Q(Design.SkipUnit));
+    unit->setFont(font);
+    skipGrid->addWidget(Command_Skip, skipRow, 0);
+    skipGrid->addWidget(SkipControls->Box(), skipRow, 1);
+    skipGrid->addWidget(SkipControls->Spin(), skipRow, 2);
+    skipGrid->addWidget(unit, skipRow, 3, 1, 2);
+    Pic_Wait = new WaitBar(skipHolder, "Pic_Wait", Toolkit::PxSize(1300, 320));
+    if (Design.WaitBarWhileSkipping) {
+        QSizePolicy keep = Pic_Wait->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        Pic_Wait->setSizePolicy(keep);
+        Pic_Wait->hide();
+    }
+    // In a frame of its own the row is one line, the progress bar at its end.
+    if (skipFrame)
+        skipGrid->addWidget(Pic_Wait, skipRow, 5, Qt::AlignLeft | Qt::AlignVCenter);
+    else
+        skipGrid->addWidget(Pic_Wait, skipRow + 1, 1, 1, 3, Qt::AlignLeft);
+    if (!skipFrame) return {anim};
+    if (Design.Panel != PanelLayout::Apart) return {anim, skipFrame};
+    // Apart, the two frames stand one over the other in the row's place of the Animation frame.
+    auto* stack = new QWidget(panel);
+    auto* layout = new QVBoxLayout(stack);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(Toolkit::Px(60));
+    layout->addWidget(anim);
+    layout->addWidget(skipFrame);
+    ContextOwners.push_back(stack);
+    return {stack};
+}
+
+QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(Toolkit::Px(60));
+    auto* dial = new QGridLayout;
+    dial->setSpacing(2);
+    const QFont font = Toolkit::Font("Arial", 10, true);
+    auto mark = [&](const char* name, const char* text, bool shown) {
+        QLabel* l = Toolkit::Label(box, name, text);
+        l->setFont(font);
+        l->setVisible(shown);
+        return l;
+    };
+    const DialFigures& figures = Design.Figures;
+    const bool pendulum = Design.Geometry.Rotor == RotorKind::Pendulum;
+    Pic_Osc1 = new Toolkit::Picture(box, "Pic_Osc1",
+                                    Toolkit::PxSize(Design.PictureTwips.width(), Design.PictureTwips.height()));
+    ContextOwners.push_back(Pic_Osc1);
+    dial->addWidget(mark("Label_0", pendulum ? "180" : "0", figures.Top), 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
+    dial->addWidget(mark("Label_270", "-90", figures.Left), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
+    dial->addWidget(Pic_Osc1, 1, 1);
+    dial->addWidget(mark("Label_90", "90", figures.Right), 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    dial->addWidget(mark("Label_180", pendulum ? "0" : "180", figures.Bottom), 2, 1, Qt::AlignHCenter | Qt::AlignTop);
+    column->addLayout(dial);
+    DeviceColumn = column;
+    Pic_Osc1->OnRedraw(Actions.DrawDial);
+
+    auto* turning = new QHBoxLayout;
+    Label_Neg = Toolkit::Label(box, "Label_Neg");
+    Label_Pos = Toolkit::Label(box, "Label_Pos");
+    for (QLabel* l : {Label_Neg, Label_Pos}) {
+        l->setFont(Toolkit::Font("Arial", 10, true));
+        QPalette palette = l->palette();
+        palette.setColor(QPalette::WindowText, TurningBlue);
+        l->setPalette(palette);
+        l->setMinimumWidth(Toolkit::Px(900));
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setAlignment(Qt::AlignCenter);
+    }
+    turning->addStretch(1);
+    turning->addWidget(Label_Neg);
+    turning->addStretch(2);
+    turning->addWidget(Label_Pos);
+    turning->addStretch(1);
+    column->addLayout(turning);
+
+    auto* results = new QGridLayout;
+    results->setHorizontalSpacing(Toolkit::Px(120));
+    // Apart, the results stand in the row under the panel, which they should not make higher than its frames.
+    if (Design.Panel == PanelLayout::Apart) results->setVerticalSpacing(0);
+    int line = 0;
+    for (const ValueRow& r : Design.Results) {
+        QLabel* name = Toolkit::Label(box, r.NameLabel, Q(r.Name));
+        name->setFont(Toolkit::Font("Arial", 10));
+        QLabel* value = Toolkit::Label(box, r.ValueLabel);
+        value->setFont(Toolkit::Font("Arial", 10, true));
+        value->setMinimumWidth(Toolkit::Px(1000));
+        results->addWidget(name, line, 1, Qt::AlignRight);
+        results->addWidget(value, line, 2, Qt::AlignLeft);
+        ++line;
+    }
+    results->setColumnStretch(0, 1);
+    results->setColumnStretch(3, 1);
+    // In one layout only: a second parent is refused with a warning.
+    if (Design.Panel == PanelLayout::OneColumn) {
+        column->addLayout(results);
+    } else {
+        SecondColumn->insertLayout(SecondColumn->count() - 1, results);
+        if (Design.Panel == PanelLayout::Apart) SecondColumn->setAlignment(results, Qt::AlignVCenter);
+    }
+    if (Design.Alert.Name) {
+        QLabel* alert = Toolkit::Label(box, Design.Alert.Name, Q(Design.Alert.Text));
+        alert->setFont(Toolkit::Font("Arial", 10, true));
+        QPalette palette = alert->palette();
+        palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        palette.setColor(QPalette::Window, QColor(255, 255, 0));
+        alert->setPalette(palette);
+        alert->setAutoFillBackground(true);
+        alert->setMargin(Toolkit::Px(30));
+        QSizePolicy keep = alert->sizePolicy();
+        keep.setRetainSizeWhenHidden(true); // the layout stays put when the warning comes and goes
+        alert->setSizePolicy(keep);
+        alert->hide();
+        column->addWidget(alert, 0, Qt::AlignHCenter);
+        ContextOwners.push_back(alert);
+    }
+    column->addStretch(1);
+    QPushButton* exit = Toolkit::Button(box, Design.ExitButton, Q(Design.ExitCaption), Actions.Exit);
+    exit->setFont(Toolkit::Font("Arial", 9, true));
+    exit->setMinimumSize(Toolkit::PxSize(1100, 450));
+    Toolkit::OnKeyPress(exit, [this](char32_t key) {
+        if (key == 27) Actions.Exit();
+        return key;
+    });
+    column->addWidget(exit, 0, Qt::AlignRight);
+    return box;
+}
+
+// A window that would not fit a small screen gives up a little of its room: first the margins around its body
+// narrow, then the skip unit takes two lines.
+void SystLayout::FitSmallScreen() {
+    const QSize most = Toolkit::SmallScreenClient;
+    // The window is not shown yet, so the layouts above a changed widget do not learn of its new size by themselves.
+    auto reflow = [this](QWidget* from) {
+        for (QWidget* w = from; w != nullptr; w = w->parentWidget()) {
+            // Activation reaches the layouts nested in the widget's own, which keep their sizes otherwise.
+            if (w->layout()) w->layout()->invalidate(), w->layout()->activate();
+            w->updateGeometry();
+            if (w == &Window) break;
+        }
+        SettleLayout(&Window);
+    };
+    reflow(&Window);
+    QMargins margins = WindowColumn->contentsMargins();
+    if (Window.sizeHint().width() > most.width()) margins.setLeft(Toolkit::Px(60)), margins.setRight(Toolkit::Px(60));
+    if (Window.sizeHint().height() > most.height()) {
+        margins.setTop(Toolkit::Px(30));
+        margins.setBottom(Toolkit::Px(30));
+        WindowColumn->setSpacing(Toolkit::Px(45));
+    }
+    WindowColumn->setContentsMargins(margins);
+    reflow(Window.centralWidget());
+    // Then the room between the panel, its columns and the dial.
+    auto narrow = [](QWidget* holder, int margin, int spacing) {
+        if (holder == nullptr || holder->layout() == nullptr) return;
+        QLayout* layout = holder->layout();
+        const QMargins m = layout->contentsMargins();
+        layout->setContentsMargins(margin, m.top(), margin, m.bottom());
+        layout->setSpacing(spacing);
+    };
+    if (Window.sizeHint().width() > most.width()) {
+        narrow(Body, Toolkit::Px(45), Toolkit::Px(60));
+        narrow(Toolkit::Named<QFrame>(Window, "Panel3D1", "frame"), Toolkit::Px(45), Toolkit::Px(60));
+        reflow(Body);
+    }
+    const int excess = Window.sizeHint().width() - most.width();
+    if (auto* unit = Toolkit::Named<QLabel>(*SkipControls->Box()->parentWidget(), Design.SkipUnitLabel, "label");
+        unit && excess > 0) {
+        unit->setWordWrap(true);
+        unit->setMaximumWidth(std::max(Toolkit::Px(1300), unit->sizeHint().width() - excess));
+        reflow(unit);
+    }
+}
+
+QPushButton* SystLayout::AddCommandButton(const char* name, const char* caption, std::function<void()> onClick) {
+    QPushButton* b = Toolkit::Button(PanelColumn->parentWidget(), name, Q(caption), std::move(onClick));
+    b->setFont(Command_Go->font());
+    b->setMinimumSize(Command_Go->minimumSize());
+    PlaceButton(b);
+    return b;
+}
+
+void SystLayout::PlaceButton(QPushButton* button) {
+    const int perRow = Design.ButtonsPerRow > 0 ? Design.ButtonsPerRow : 1000;
+    ButtonGrid->addWidget(button, PlacedButtons / perRow, PlacedButtons % perRow);
+    ++PlacedButtons;
+}
+
+void SystLayout::AddPanelWidget(QWidget* widget) {
+    // Above the Animation frame and the stretch under it (above the stretch when the frame stands elsewhere).
+    QBoxLayout* into = SecondColumn ? SecondColumn : PanelColumn;
+    const int at = into->indexOf(AnimationFrame);
+    into->insertWidget(at >= 0 ? at : into->count() - 1, widget);
+}
+
+void SystLayout::EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column, int rowSpan, int columnSpan) {
+    const int at = WindowColumn->indexOf(Body);
+    WindowColumn->removeWidget(Body);
+    grid->addWidget(Body, row, column, rowSpan, columnSpan);
+    WindowColumn->insertWidget(at, holder, 1);
+}
+
+void SystLayout::AddUnderDevice(QWidget* widget) {
+    DeviceColumn->addWidget(widget);
+}
+
+void SettleLayout(QWidget* window) {
+    for (int level = 0; level < 12; ++level) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    window->layout()->activate();
+}
+
+void SystLayout::AddBelow(QWidget* widget) {
+    WindowColumn->insertWidget(WindowColumn->count() - 1, widget);
+}
+
+} // namespace Lab

@@ -1,0 +1,111 @@
+// The widgets of the physical-system view and of every view derived from it, built from its SystSpec: the heading,
+// the raised frame of the panel and the device, the hint line; in the panel the frames of value rows, the button
+// grid with the commands under it, and the Animation frame with the speed bar and the skip row (or the skip row in a
+// frame of its own); beside it the dial column with its figures, the turning angles, the results, the alert and Exit.
+// The view gets the controls it drives back by name, and places its own widgets through the builder.
+#pragma once
+
+#include "Common/Core/DisplayOptions.h"
+#include "Common/Lab/View/SkipBox.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QBoxLayout;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QVBoxLayout;
+class QWidget;
+
+namespace Toolkit {
+class Form;
+class Picture;
+} // namespace Toolkit
+
+namespace Lab {
+
+struct SystSpec;
+struct ValueRow;
+enum class SystCommand;
+
+// What the controls do.
+struct SystActions {
+    std::function<void()> GoOrPause, Step, Restart, Input, Options, Skip, Exit;
+    std::function<void(SystCommand)> Run;
+    // The speed bar moved, to the speed given (the bar's value with its sign).
+    std::function<void(int)> Speed;
+    // The device picture is redrawn whole.
+    std::function<void()> DrawDial;
+    bool HaveSettings = false, HaveOptions = false;
+};
+
+// Lays a window out at once: each nested layout asks its parent's in turn, one posted request per level.
+void SettleLayout(QWidget* window);
+
+class SystLayout {
+public:
+    // Builds the window's client area and makes it the window's central widget.
+    SystLayout(Toolkit::Form& window, const SystSpec& spec, Core::DisplayOptions& options, const SystActions& actions);
+    ~SystLayout();
+
+    // The controls the view drives.
+    QLabel* Label_Hot = nullptr;
+    QLabel* Label_Pos = nullptr;
+    QLabel* Label_Neg = nullptr;
+    QPushButton* Command_Go = nullptr;
+    QPushButton* Command_Step = nullptr; // none without SystSpec::StepButton
+    QPushButton* Command_Skip = nullptr;
+    QScrollBar* Speed_Scroll = nullptr;
+    WaitBar* Pic_Wait = nullptr;
+    Toolkit::Picture* Pic_Osc1 = nullptr;
+    SkipBox& Skipping() { return *SkipControls; }
+    // The frames and labels over which the context menu opens, and the buttons enabled only while paused.
+    std::vector<QWidget*> ContextOwners;
+    std::vector<QWidget*> ResetButtons;
+
+    // An upright bar grows downwards, so its fast end at the top runs as the negative of the speed.
+    int SpeedSign() const;
+
+    // A command button in the grid of Go and Restart, styled as they are.
+    QPushButton* AddCommandButton(const char* name, const char* caption, std::function<void()> onClick);
+    // A widget in the panel above the Animation frame.
+    void AddPanelWidget(QWidget* widget);
+    // A widget across the window under the panel and the device, above the hint line.
+    void AddBelow(QWidget* widget);
+    // Moves the frame of the panel and the device into `grid` of `holder`, and puts `holder` where the frame was.
+    void EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column, int rowSpan, int columnSpan);
+    // A widget in the device's column, under the device and the rows beneath it.
+    void AddUnderDevice(QWidget* widget);
+    QWidget* BodyFrame() const { return Body; }
+    // The row of PanelLayout::Apart, in no layout until the view places it; nullptr for the other layouts.
+    QWidget* SecondPanel() const { return SecondHolder; }
+    // A window that would not fit a small screen gives up a little of its room.
+    void FitSmallScreen();
+
+private:
+    QWidget* BuildPanel(QWidget* parent);
+    std::vector<QWidget*> BuildAnimation(QWidget* panel);
+    QWidget* BuildDialColumn(QWidget* parent);
+    QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);
+    void PlaceButton(QPushButton* button);
+
+    Toolkit::Form& Window;
+    const SystSpec& Design;
+    Core::DisplayOptions& Options;
+    SystActions Actions;
+    std::unique_ptr<SkipBox> SkipControls;
+    QVBoxLayout* PanelColumn = nullptr;
+    QBoxLayout* SecondColumn = nullptr;
+    QWidget* SecondHolder = nullptr;
+    QWidget* AnimationFrame = nullptr;
+    QVBoxLayout* WindowColumn = nullptr;
+    QWidget* Body = nullptr;
+    QVBoxLayout* DeviceColumn = nullptr;
+    QGridLayout* ButtonGrid = nullptr;
+    int PlacedButtons = 0;
+};
+
+} // namespace Lab
