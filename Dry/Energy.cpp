@@ -99,8 +99,12 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : DeadZoneView(windows, EnergySpec(), model, Examples) {
+Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
+    : EnergyView(windows, EnergySpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model)
+    , DeadZone(session, model) {
     // The names of the properties open the settings as their values do.
     for (const char* name : {"Label_Dead_Name", "Label_Q_Name", "Label_Ang_Name", "Label_Vel_Name"}) {
         QLabel* label = Find(name);
@@ -117,9 +121,19 @@ Energy::Energy(Lab::WindowSet& windows, Model& model)
     LayOutEnergyPlots();
 }
 
-int Energy::TimeScaleFor(const Model& m) {
-    const int byDeadZone = m.DeadZone > 0 ? Core::RoundToInt(std::fabs(m.RunMaxAngle) / m.DeadZone / 4 + 1) : 10;
-    const int byQuality = m.FrictionOn ? Core::RoundToInt(1 / m.InvQ + 1) : 10;
+Core::BoxText Energy::ExamplePrompt(int index) const {
+    return Lab::FreeExamplePrompt(Examples, index);
+}
+
+void Energy::EndSkip() {
+    M.EndSkip();
+    EnergyView::EndSkip();
+    ShowTurningAngles();
+}
+
+int Energy::TimeScaleFor(const Session& s, const Model& m) {
+    const int byDeadZone = m.DeadZone() > 0 ? Core::RoundToInt(std::fabs(s.Scales.Angle) / m.DeadZone() / 4 + 1) : 10;
+    const int byQuality = s.FrictionOn ? Core::RoundToInt(1 / m.InvQ() + 1) : 10;
     int n = std::max(2, std::min(byDeadZone, byQuality));
     if (n > 8) n = Core::RoundToInt(0.7 * n);
     return std::min(n, 8);
@@ -128,73 +142,73 @@ int Energy::TimeScaleFor(const Model& m) {
 void Energy::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
+                     .StepsPerSubframe = 120 - 40 * S.Options.SpeedValue});
 }
 
 Lab::EnergyScales Energy::FitScales() {
     // The energy scale always comes from a look-ahead of one period from the checkpoint; custom scales set only the
     // angle and the velocity.
-    M.PrecomputeMaxima(1);
-    double angle = std::fabs(M.RunMaxAngle), velocity = Lab::Floored(M.RunMaxAngVelocity, LeastVelocity);
-    double energy = M.RunMaxEnergy;
+    const Maxima run = M.LookAhead(1);
+    double angle = std::fabs(run.Angle), velocity = Lab::Floored(run.AngVelocity, LeastVelocity);
+    double energy = run.Energy;
+    float angleDeg = run.AngleDeg;
     const double floor = FloorDeg * Core::RadPerDeg;
-    if (M.AxisMaxAngleDeg < FloorDeg) {
-        M.AxisMaxAngleDeg = float(FloorDeg);
+    if (angleDeg < FloorDeg) {
+        angleDeg = float(FloorDeg);
         angle = floor;
         velocity = std::max(velocity, floor); // a floor never lowers a maximum
     }
     energy = std::max(energy, floor * floor);
-    if (!M.Options.AutoScale) {
-        angle = std::max(double(M.Options.CustomMaxAngle), LeastCustom);
-        velocity = std::max(double(M.Options.CustomMaxAngVelocity), LeastCustom);
-        M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+    if (!S.Options.AutoScale) {
+        angle = std::max(double(S.Options.CustomMaxAngle), LeastCustom);
+        velocity = std::max(double(S.Options.CustomMaxAngVelocity), LeastCustom);
+        angleDeg = float(angle * Core::DegPerRad);
     }
-    M.RunMaxAngle = float(angle);
-    M.RunMaxAngVelocity = float(velocity);
-    M.RunMaxEnergy = float(energy);
-    return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "0.00"}, {10, "0.0#"}}, "###"),
+    S.Scales = {.Angle = float(angle), .AngVelocity = float(velocity), .Energy = float(energy)};
+    return {.Angle = Lab::Axis(angle, angleDeg, {{1, "0.00"}, {10, "0.0#"}}, "###"),
             .Velocity = velocity,
             .Energy = energy};
 }
 
 void Energy::DrawColumnMarks() {
-    if (SwingCentreShown()) TimePlot().Dot(SwingCentre() * PxPerRad(), Slot(&Core::Palette::HubColor));
+    if (DeadZone.SwingCentreShown())
+        TimePlot().Dot(DeadZone.SwingCentre() * PxPerRad(), Slot(&Core::Palette::HubColor));
 }
 
 void Energy::RestartEnergyCurves() {
-    M.Stopped = false;
+    M.Release();
     EnergyView::RestartEnergyCurves();
-    MarkDeadZone(Plane(), CurveWidth() + 2);
+    DeadZone.MarkPlane(Plane(), Slot(&Core::Palette::AngleColor), CurveWidth() + 2);
 }
 
 void Energy::ShowSystProperties() {
-    if (M.FrictionOn) {
-        SetText("Quality_Value", M.QualityText.substr(0, 7));
+    if (S.FrictionOn) {
+        SetText("Quality_Value", S.QualityText.substr(0, 7));
         SetText("Label_Q_Name", " Quality Factor:");
     } else {
         SetText("Quality_Value", "");
         SetText("Label_Q_Name", " No Viscous Friction");
     }
-    SetText("Label_Dead", M.DeadZoneText.substr(0, 7));
-    SetText("Angle_Value", M.InitAngleText.substr(0, 7));
-    SetText("Velocity_Value", M.InitVelocityText.substr(0, 7));
+    SetText("Label_Dead", S.DeadZoneText.substr(0, 7));
+    SetText("Angle_Value", S.InitAngleText.substr(0, 7));
+    SetText("Velocity_Value", S.InitVelocityText.substr(0, 7));
     ShowCounters();
-    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0"));
+    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg(), {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity(), {{1, "0.0##"}, {10, "0.0#"}}, "#0.0"));
     Skipping().ShowSkipPeriods();
 }
 
 void Energy::ApplyExample(int index) {
-    const Lab::FreeExample& e = ExampleAt(index);
+    const Lab::FreeExample& e = Examples[size_t(index)];
     Pause();
     SetGoCaption("Go");
-    const float shown = M.GlideStartAngle;
-    LoadExample(M, e);
+    const float shown = M.Motion().GlideStartAngle;
+    LoadExample(S, M, e);
     TimeScale().Show(e.Periods);
     DrawSystDial();
     ShowSystProperties();
-    M.Angle = shown;
     ResetSystMotion();
+    M.NoteShownAngle(shown);
     LayOutEnergyPlots();
     DrawEnergyAxes();
     SetGoCaption("Go");

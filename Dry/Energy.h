@@ -5,31 +5,47 @@
 #pragma once
 
 #include "Common/Lab/Energy/EnergyView.h"
-#include "Dry/DeadZoneView.h"
+#include "Common/Lab/FreeRotor/FreeExample.h"
+#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Dry/DeadZone.h"
+#include "Dry/Session.h"
 #include "Dry/ZOD1.h"
 
 namespace Dry {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public DeadZoneView<Lab::EnergyView> {
+class Energy : public Lab::EnergyView {
 public:
-    Energy(Lab::WindowSet& windows, Model& model);
+    Energy(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 3;
     // The time scale after a change of the model: about the periods until the rotor halts, 2 to 8.
-    static int TimeScaleFor(const Model& model);
+    static int TimeScaleFor(const Session& session, const Model& model);
 
 protected:
     void SetSystTimeStep() override;
+    std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
+    Core::BoxText ExamplePrompt(int index) const override;
+    // A rotor that came to rest in the skipped periods shows its rest angle as a turning angle.
+    void EndSkip() override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
-    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    int ChooseTimeScale() const override { return TimeScaleFor(S, M); }
     Lab::EnergyScales FitScales() override;
-    Lab::Energies EnergiesNow() const override { return {M.PotentialEnergy(M.Angle), M.KineticEnergy(M.AngVelocity)}; }
+    Lab::Energies EnergiesNow() const override {
+        return {M.PotentialEnergy(M.Motion().Angle), M.KineticEnergy(M.Motion().AngVelocity)};
+    }
     double WellPotential(double angle) const override { return M.PotentialEnergy(angle); }
     void DrawColumnMarks() override;
     void RestartEnergyCurves() override;
+
+private:
+    Session& S;
+    Model& M;
+    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
+    DeadZoneMarks DeadZone;
 };
 
 } // namespace Dry

@@ -1,6 +1,7 @@
 // The numbers and figures that the manual of the torsion pendulum with dry friction quotes, from its model.
 #include "Common/Core/ManualRecord.h"
 #include "Common/Core/ManualRun.h"
+#include "Dry/Session.h"
 #include "Dry/ZOD1.h"
 
 #include <optional>
@@ -17,13 +18,14 @@ using Core::RecordRun;
 using Core::RunSample;
 
 Model ModelAt(double deadZoneDeg, double angleDeg, std::optional<double> quality) {
+    Session s;
+    s.InitDefaults();
+    s.DeadZoneText = Core::ParameterText(deadZoneDeg, "00.0");
+    s.InitAngleText = Core::ParameterText(angleDeg, "000.0");
+    s.FrictionOn = quality.has_value();
+    if (quality) s.QualityText = Core::ParameterText(*quality, "00.00");
     Model m;
-    m.InitDefaults();
-    m.DeadZoneText = Core::ParameterText(deadZoneDeg, "00.0");
-    m.InitAngleText = Core::ParameterText(angleDeg, "000.0");
-    m.FrictionOn = quality.has_value();
-    if (quality) m.QualityText = Core::ParameterText(*quality, "00.00");
-    m.RecomputeModel();
+    m.Apply(s);
     return m;
 }
 

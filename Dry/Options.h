@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Common/Lab/Dialogs/OptionsDialog.h"
-#include "Dry/ZOD1.h"
+#include "Dry/Session.h"
 
 namespace Dry {
 
@@ -10,12 +10,12 @@ const Lab::OptionsPage& OptionsPage();
 
 class Options : public Lab::OptionsDialog {
 public:
-    Options(Model& model, QWidget* parent);
+    Options(Session& session, QWidget* parent);
 
 private:
     std::optional<std::pair<double, double>> AutoMaxima() const override;
     void Quit() override;
-    Model& M;
+    Session& S;
 };
 
 } // namespace Dry

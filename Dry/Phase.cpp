@@ -78,14 +78,28 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : DeadZoneView(windows, PhaseSpec(), model, Examples) {
+Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
+    : PhaseView(windows, PhaseSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model)
+    , DeadZone(session, model) {
     LayOutPhasePlots();
 }
 
-int Phase::TimeScaleFor(const Model& m) {
-    const int byDeadZone = m.DeadZone > 0 ? Core::RoundToInt(std::fabs(m.RunMaxAngle) / m.DeadZone / 4 + 1) : 8;
-    const int byQuality = m.FrictionOn ? Core::RoundToInt(1 / m.InvQ + 1) : 8;
+Core::BoxText Phase::ExamplePrompt(int index) const {
+    return Lab::FreeExamplePrompt(Examples, index);
+}
+
+void Phase::EndSkip() {
+    M.EndSkip();
+    PhaseView::EndSkip();
+    ShowTurningAngles();
+}
+
+int Phase::TimeScaleFor(const Session& s, const Model& m) {
+    const int byDeadZone = m.DeadZone() > 0 ? Core::RoundToInt(std::fabs(s.Scales.Angle) / m.DeadZone() / 4 + 1) : 8;
+    const int byQuality = s.FrictionOn ? Core::RoundToInt(1 / m.InvQ() + 1) : 8;
     int n = std::max(2, std::min(byDeadZone, byQuality));
     if (n > 12) n = Core::RoundToInt(0.7 * n);
     return std::min(n, 12);
@@ -94,54 +108,55 @@ int Phase::TimeScaleFor(const Model& m) {
 void Phase::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
                      .SubframesPerFrame = 3 * SubframesPerSixth,
-                     .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
+                     .StepsPerSubframe = 120 - 40 * S.Options.SpeedValue});
 }
 
 Lab::PlotScales Phase::FitScales() {
-    const Lab::FreeScaleMaxima max = Lab::FitFreeScales(M, Floors);
+    const Lab::FreeScaleMaxima max = Lab::FitFreeScales(S, M, Floors);
     const double angle = max.Angle, velocity = max.Velocity;
-    return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "0.0#"}, {10, "0.0"}}, "###"),
+    return {.Angle = Lab::Axis(angle, max.AngleDeg, {{1, "0.0#"}, {10, "0.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.00"}, {10, "0.0"}}, "###")};
 }
 
 void Phase::RestartPhaseCurves() {
-    M.Stopped = false;
+    M.Release();
     PhaseView::RestartPhaseCurves();
-    MarkDeadZone(Plane(), CurveWidth() + 2);
+    DeadZone.MarkPlane(Plane(), Slot(&Core::Palette::AngleColor), CurveWidth() + 2);
 }
 
 void Phase::DrawPhaseRow() {
-    if (SwingCentreShown()) AngleStrip().Dot(SwingCentre() * Plane().PxPerRad(), Slot(&Core::Palette::HubColor));
+    if (DeadZone.SwingCentreShown())
+        AngleStrip().Dot(DeadZone.SwingCentre() * Plane().PxPerRad(), Slot(&Core::Palette::HubColor));
     PhaseView::DrawPhaseRow();
 }
 
 void Phase::ShowSystProperties() {
-    if (M.FrictionOn) {
-        SetText("Label_Quality", M.QualityText.substr(0, 6));
+    if (S.FrictionOn) {
+        SetText("Label_Quality", S.QualityText.substr(0, 6));
         SetText("Label_Q_Name", " Quality Factor:");
     } else {
         SetText("Label_Quality", "  ");
         SetText("Label_Q_Name", " No Viscous Friction");
     }
-    SetText("Label_Dead", M.DeadZoneText.substr(0, 6));
-    SetText("Label_Angle", M.InitAngleText.substr(0, 6));
-    SetText("Label_Velocity", M.InitVelocityText.substr(0, 6));
+    SetText("Label_Dead", S.DeadZoneText.substr(0, 6));
+    SetText("Label_Angle", S.InitAngleText.substr(0, 6));
+    SetText("Label_Velocity", S.InitVelocityText.substr(0, 6));
     ShowCounters();
-    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0#"));
+    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg(), {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity(), {{1, "0.0##"}, {10, "0.0#"}}, "#0.0#"));
     Skipping().ShowSkipPeriods();
 }
 
 void Phase::ApplyExample(int index) {
-    const Lab::FreeExample& e = ExampleAt(index);
+    const Lab::FreeExample& e = Examples[size_t(index)];
     Pause();
     SetGoCaption("Go");
-    const float shown = M.GlideStartAngle;
-    LoadExample(M, e);
+    const float shown = M.Motion().GlideStartAngle;
+    LoadExample(S, M, e);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
-    M.Angle = shown;
     ResetSystMotion();
+    M.NoteShownAngle(shown);
     DrawSystDial();
     LayOutPhasePlots();
     DrawPhaseAxes();

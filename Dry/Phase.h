@@ -3,30 +3,44 @@
 // comes to rest inside the zone. The angle strip shows the centre of each half-swing as a dotted track.
 #pragma once
 
+#include "Common/Lab/FreeRotor/FreeExample.h"
+#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/Phase/PhaseView.h"
-#include "Dry/DeadZoneView.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Dry/DeadZone.h"
+#include "Dry/Session.h"
 #include "Dry/ZOD1.h"
 
 namespace Dry {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public DeadZoneView<Lab::PhaseView> {
+class Phase : public Lab::PhaseView {
 public:
-    Phase(Lab::WindowSet& windows, Model& model);
+    Phase(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 3;
     // The time scale after a change of the model: from the dead zone and the quality factor, 2 to 12 periods.
-    static int TimeScaleFor(const Model& model);
+    static int TimeScaleFor(const Session& session, const Model& model);
 
 protected:
     void SetSystTimeStep() override;
+    std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
+    Core::BoxText ExamplePrompt(int index) const override;
+    // A rotor that came to rest in the skipped periods shows its rest angle as a turning angle.
+    void EndSkip() override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
-    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    int ChooseTimeScale() const override { return TimeScaleFor(S, M); }
     Lab::PlotScales FitScales() override;
     void DrawPhaseRow() override;
     void RestartPhaseCurves() override;
+
+private:
+    Session& S;
+    Model& M;
+    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
+    DeadZoneMarks DeadZone;
 };
 
 } // namespace Dry

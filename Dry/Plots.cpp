@@ -102,68 +102,83 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : DeadZoneView(windows, PlotsSpec(), model, Examples) {}
+Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
+    : PlotsView(windows, PlotsSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model)
+    , DeadZone(session, model) {}
 
-int Plots::TimeScaleFor(const Model& m) {
-    const int byDeadZone = m.DeadZone > 0 ? Core::RoundToInt(std::fabs(m.RunMaxAngle) / m.DeadZone / 4 + 1) : 16;
-    const int byQuality = m.FrictionOn ? Core::RoundToInt(1 / m.InvQ + 2) : 16;
+int Plots::TimeScaleFor(const Session& s, const Model& m) {
+    const int byDeadZone = m.DeadZone() > 0 ? Core::RoundToInt(std::fabs(s.Scales.Angle) / m.DeadZone() / 4 + 1) : 16;
+    const int byQuality = s.FrictionOn ? Core::RoundToInt(1 / m.InvQ() + 2) : 16;
     int n = std::min(byDeadZone, byQuality);
     if (n < 3) n = 3;
     if (n > 24) n = Core::RoundToInt(0.7 * n);
     return n > 24 ? 24 : n;
 }
 
+Core::BoxText Plots::ExamplePrompt(int index) const {
+    return Lab::FreeExamplePrompt(Examples, index);
+}
+
+void Plots::EndSkip() {
+    M.EndSkip();
+    PlotsView::EndSkip();
+    ShowTurningAngles();
+}
+
 void Plots::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
+                     .StepsPerSubframe = 120 - 40 * S.Options.SpeedValue});
 }
 
 Lab::PlotScales Plots::FitScales() {
-    const Lab::FreeScaleMaxima max = Lab::FitFreeScales(M, Floors);
+    const Lab::FreeScaleMaxima max = Lab::FitFreeScales(S, M, Floors);
     const double angle = max.Angle, velocity = max.Velocity;
-    return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.0#"}, {10, "#.0"}}, "###"),
+    return {.Angle = Lab::Axis(angle, max.AngleDeg, {{1, "#.0#"}, {10, "#.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.00"}, {10, "0.0"}}, "##")};
 }
 
 void Plots::RestartPlotsCurves() {
-    M.Stopped = false;
+    M.Release();
     PlotsView::RestartPlotsCurves();
 }
 
 void Plots::DrawPlotsColumn() {
-    if (SwingCentreShown()) AngleChart().Dot(SwingCentre() * PxPerRad(), Slot(&Core::Palette::HubColor));
+    if (DeadZone.SwingCentreShown())
+        AngleChart().Dot(DeadZone.SwingCentre() * PxPerRad(), Slot(&Core::Palette::HubColor));
     PlotsView::DrawPlotsColumn();
 }
 
 void Plots::ShowSystProperties() {
-    if (M.FrictionOn) {
-        SetText("Label_Quality", M.QualityText.substr(0, 7));
+    if (S.FrictionOn) {
+        SetText("Label_Quality", S.QualityText.substr(0, 7));
         SetText("Label_Q_Name", " Quality Factor:");
     } else {
         SetText("Label_Quality", "  ");
         SetText("Label_Q_Name", " No Viscous Friction");
     }
-    SetText("Label_Dead", M.DeadZoneText.substr(0, 7));
-    SetText("Label_Angle", M.InitAngleText.substr(0, 7));
-    SetText("Label_Velocity", M.InitVelocityText.substr(0, 7));
+    SetText("Label_Dead", S.DeadZoneText.substr(0, 7));
+    SetText("Label_Angle", S.InitAngleText.substr(0, 7));
+    SetText("Label_Velocity", S.InitVelocityText.substr(0, 7));
     ShowCounters();
-    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_Max_Vel", ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0#"));
+    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg(), {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_Max_Vel", ByMagnitude(M.MaxAngVelocity(), {{1, "0.0##"}, {10, "0.0#"}}, "#0.0#"));
     Skipping().ShowSkipPeriods();
 }
 
 void Plots::ApplyExample(int index) {
-    const Lab::FreeExample& e = ExampleAt(index);
+    const Lab::FreeExample& e = Examples[size_t(index)];
     Pause();
     SetGoCaption("Go");
-    const float shown = M.GlideStartAngle;
-    LoadExample(M, e);
+    const float shown = M.Motion().GlideStartAngle;
+    LoadExample(S, M, e);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
-    M.Angle = shown;
     ResetSystMotion();
+    M.NoteShownAngle(shown);
     LayOutPlots();
     DrawPlotsAxes();
     DrawSystDial();

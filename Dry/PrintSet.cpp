@@ -16,19 +16,20 @@ constexpr double LeastMarkPx = 3; // narrower dead-zone marks on the phase axis 
 
 class Run : public Lab::PrintRun {
 public:
-    Run(const Model& model, int type)
-        : M(model)
+    Run(const Session& session, const Model& model, int type)
+        : S(session)
+        , M(model)
         , Kind(type) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& /*done*/) override {
-        M.RecomputeModel();
+        M.Apply(S);
         M.Restart();
-        MaxAngle = Lab::PrintMaximum(M.MaxAngle);
-        MaxVelocity = Lab::PrintMaximum(M.MaxAngVelocity);
-        MaxEnergy = Lab::PrintMaximum(M.InitAngle * M.InitAngle + M.InitAngVelocity * M.InitAngVelocity);
-        PhaseMaxAngle = Lab::PrintMaximum(M.RunMaxAngle);
+        MaxAngle = Lab::PrintMaximum(M.MaxAngle());
+        MaxVelocity = Lab::PrintMaximum(M.MaxAngVelocity());
+        MaxEnergy = Lab::PrintMaximum(M.InitAngle() * M.InitAngle() + M.InitAngVelocity() * M.InitAngVelocity());
+        PhaseMaxAngle = Lab::PrintMaximum(M.StartMaxima().Angle);
         // The centre dots and dead-zone marks: the swing reaches beyond the dead zone on either side.
-        Marks = std::fabs(M.RunMaxAngle) > M.DeadZone;
+        Marks = std::fabs(M.StartMaxima().Angle) > M.DeadZone();
         const int points = setup.Geometry.PointsPerPeriod;
         HalfWidthPx = setup.Geometry.UsedWidthPx / 2.0 - 2;
         const int steps = std::max(BasicStepsPerPoint, (CoarseStepsPerPeriod + points - 1) / points);
@@ -40,7 +41,7 @@ public:
     }
 
     void AdvancePoint() override { M.AdvancePrintSteps(); }
-    bool CanContinue() const override { return !M.Stopped; }
+    bool CanContinue() const override { return !M.Stopped(); }
 
     std::vector<Lab::CurveStyle> Curves() const override {
         switch (Kind) {
@@ -54,20 +55,21 @@ public:
     }
 
     void Sample(std::vector<Lab::CurvePoint>& p) const override {
-        const double v = M.AngVelocity / MaxVelocity;
+        const double v = M.Motion().AngVelocity / MaxVelocity;
         switch (Kind) {
         case AngleType:
-            p[0].Y = Marks && !M.Stopped ? -M.DeadZone * Core::Sgn(M.AngVelocity) / MaxAngle : Lab::NoValue;
-            p[1].Y = M.Angle / MaxAngle;
+            p[0].Y =
+                Marks && !M.Stopped() ? -M.DeadZone() * Core::Sgn(M.Motion().AngVelocity) / MaxAngle : Lab::NoValue;
+            p[1].Y = M.Motion().Angle / MaxAngle;
             break;
         case VelocityType:
             p[0].Y = v;
             break;
         case PhaseType:
-            p[0] = {.X = M.Angle / PhaseMaxAngle, .Y = v};
+            p[0] = {.X = M.Motion().Angle / PhaseMaxAngle, .Y = v};
             break;
         default: {
-            const Lab::LinearEnergies e = Lab::LinearEnergies::Of(M.Angle, M.AngVelocity);
+            const Lab::LinearEnergies e = Lab::LinearEnergies::Of(M.Motion().Angle, M.Motion().AngVelocity);
             Lab::SampleEnergies(p, e.Total(), e.Kinetic, e.Potential, MaxEnergy);
         }
         }
@@ -75,7 +77,7 @@ public:
 
     void DrawBefore(Lab::FrameCanvas& canvas, bool continuing) override {
         if (Kind != PhaseType || continuing || !Marks) return;
-        const double edge = M.DeadZone / PhaseMaxAngle;
+        const double edge = M.DeadZone() / PhaseMaxAngle;
         if (edge * HalfWidthPx <= LeastMarkPx) return;
         const double up = 2 * canvas.PerPixelY();
         for (double x : {-edge, edge}) canvas.Line({.X = x, .Y = -up}, {.X = x, .Y = up}, {.Width = 3});
@@ -83,7 +85,7 @@ public:
 
     Lab::FrameLabels Labels() const override {
         const double deg = Core::DegPerRad * MaxAngle;
-        const double vel = Lab::PrintMaximum(M.RunMaxAngVelocity);
+        const double vel = Lab::PrintMaximum(M.StartMaxima().AngVelocity);
         switch (Kind) {
         case AngleType:
             return {.Top = Lab::AxisText(deg, false), .Bottom = Lab::AxisText(deg, true)};
@@ -107,24 +109,27 @@ public:
     }
 
     std::vector<std::string> ParameterLines() const override {
-        return {"(dead zone  " + M.DeadZoneText + (M.FrictionOn ? " degrees,  quality  " + M.QualityText : " degrees") +
-                ",  initial deflection  " + M.InitAngleText + "  degrees,  initial angular velocity  " +
-                M.InitVelocityText + ")"};
+        return {"(dead zone  " + S.DeadZoneText + (S.FrictionOn ? " degrees,  quality  " + S.QualityText : " degrees") +
+                ",  initial deflection  " + S.InitAngleText + "  degrees,  initial angular velocity  " +
+                S.InitVelocityText + ")"};
     }
 
-    std::vector<double> Row(double time) const override { return Lab::LinearEnergyRow(time, M.Angle, M.AngVelocity); }
+    std::vector<double> Row(double time) const override {
+        return Lab::LinearEnergyRow(time, M.Motion().Angle, M.Motion().AngVelocity);
+    }
 
     std::vector<std::string> Description() const override {
         return {"Zudi Zudizorazudi of Torsion Pendulum with Dry Friction\r",
-                "Parameters:  dead zone  " + M.DeadZoneText +
-                    (M.FrictionOn ? " degrees,  quality  " + M.QualityText : " degrees,  no viscous friction") +
-                    ",  initial deflection  " + M.InitAngleText + " degrees,  initial angular velocity " +
-                    M.InitVelocityText,
+                "Parameters:  dead zone  " + S.DeadZoneText +
+                    (S.FrictionOn ? " degrees,  quality  " + S.QualityText : " degrees,  no viscous friction") +
+                    ",  initial deflection  " + S.InitAngleText + " degrees,  initial angular velocity " +
+                    S.InitVelocityText,
                 "The columns in the file correspond to the following quantities:\rtime, angle of deflection, "
                 "angular velocity, kinetic energy, potential energy, total energy.\r"};
     }
 
 private:
+    Session S;
     Model M;
     int Kind;
     bool Marks = false;
@@ -167,8 +172,8 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type) {
-    return std::make_unique<Run>(model, type);
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type) {
+    return std::make_unique<Run>(session, model, type);
 }
 
 } // namespace Dry

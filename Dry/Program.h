@@ -5,6 +5,7 @@
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/Print/PrintRun.h"
 #include "Dry/Emblem.h"
+#include "Dry/Session.h"
 #include "Dry/ZOD1.h"
 
 #include <memory>
@@ -25,6 +26,7 @@ class Settings;
 class Options;
 
 struct ProgramParts {
+    using Session = Dry::Session;
     using Model = Dry::Model;
     using Syst = Dry::Syst;
     using Plots = Dry::Plots;
@@ -35,13 +37,13 @@ struct ProgramParts {
     using Options = Dry::Options;
     static const Lab::TitleSpec& Title();
     static const Lab::PrintSetSpec& PrintSet();
-    static std::unique_ptr<Lab::PrintRun> PrintRun(const Model& model, int type);
+    static std::unique_ptr<Lab::PrintRun> PrintRun(const Session& session, const Model& model, int type);
     static const Lab::HelpTexts& Help();
     static constexpr Toolkit::EmblemPainter Emblem = &DrawEmblem;
-    static Lab::Explanation Explain(Lab::ViewKind view, const Model& model);
+    static Lab::Explanation Explain(Lab::ViewKind view, const Session& session);
 };
 
-// The defaults of the model, the dark scheme with thin lines, and the windows that exist.
+// The defaults of the session and the model, the dark scheme with thin lines, and the windows that exist.
 using Program = Lab::FreeRotorProgram<ProgramParts>;
 
 } // namespace Dry

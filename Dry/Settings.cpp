@@ -1,6 +1,7 @@
 #include "Dry/Settings.h"
 
 #include "Common/Lab/Dialogs/SettingsRows.h"
+#include "Common/Lab/FreeRotor/FreeScales.h"
 #include "Dry/HLP_DRY.h"
 
 #include <cmath>
@@ -86,15 +87,17 @@ const Lab::SettingsPage& SettingsPage() {
     return page;
 }
 
-Settings::Settings(Model& model, QWidget* parent)
-    : Lab::SettingsDialog(SettingsPage(),
-                          {&model.DeadZoneText, &model.QualityText, &model.InitAngleText, &model.InitVelocityText},
-                          model.FrictionOn, model.LastFormCode, parent)
+Settings::Settings(Session& session, Model& model, QWidget* parent)
+    : Lab::SettingsDialog(
+          SettingsPage(),
+          {&session.DeadZoneText, &session.QualityText, &session.InitAngleText, &session.InitVelocityText},
+          session.FrictionOn, session.LastFormCode, parent)
+    , S(session)
     , M(model) {}
 
 std::optional<Core::BoxText> Settings::Recompute() {
-    M.RecomputeModel();
-    if (std::fabs(M.MaxAngleDeg) > 360)
+    Lab::ApplySession(S, M);
+    if (std::fabs(M.MaxAngleDeg()) > 360)
         return Warning("These initial conditions are too hard for poor oscillator.\n"
                        "It may be broken!  Choose different initial conditions.",
                        "Warning!", Core::BoxIcon::Critical);

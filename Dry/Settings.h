@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Common/Lab/Dialogs/SettingsDialog.h"
+#include "Dry/Session.h"
 #include "Dry/ZOD1.h"
 
 namespace Dry {
@@ -11,10 +12,11 @@ const Lab::SettingsPage& SettingsPage();
 
 class Settings : public Lab::SettingsDialog {
 public:
-    Settings(Model& model, QWidget* parent);
+    Settings(Session& session, Model& model, QWidget* parent);
 
 private:
     std::optional<Core::BoxText> Recompute() override;
+    Session& S;
     Model& M;
 };
 

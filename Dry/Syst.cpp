@@ -117,36 +117,37 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : FreeRotorView(windows, SystSpec(), model, Examples) {}
+Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
+    : SystView(windows, SystSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model, {.LargestOfFirstPeriod = true}) {}
+
+Core::BoxText Syst::ExamplePrompt(int index) const {
+    return Lab::FreeExamplePrompt(Examples, index);
+}
 
 void Syst::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = 30 - 10 * M.Options.SpeedValue,
+    M.SetViewTiming({.FramesPerPeriod = 30 - 10 * S.Options.SpeedValue,
                      .SubframesPerFrame = SubframesPerFrame,
                      .StepsPerSubframe = StepsPerSubframe});
 }
 
 void Syst::EndSkip() {
-    SystView::EndSkip();
     M.EndSkip();
+    SystView::EndSkip();
     ShowTurningAngles();
 }
 
-Lab::DialMarks Syst::Marks() const {
-    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}, .DeadZone = M.DeadZone};
-    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.MaxAngle, Lab::MarkMagenta});
-    return marks;
-}
-
 void Syst::ShowSystProperties() {
-    M.Turning.Clear();
+    M.ClearTurning();
     ShowTurningAngles(true);
     std::string info = SystSpec().Info;
-    if (M.FrictionOn) {
+    if (S.FrictionOn) {
         SetText("Label_Q_Name", " Quality Factor:");
-        SetText("Label_Quality", ValueText(M.QualityText));
-        if (M.DeadZone == 0)
-            info = Lab::QualityInfo(M.QualityText, M.InvQ,
+        SetText("Label_Quality", ValueText(S.QualityText));
+        if (M.DeadZone() == 0)
+            info = Lab::QualityInfo(S.QualityText, M.InvQ(),
                                     {.Halves = "  the amplitude of oscillations halves during  ",
                                      .HalvesPattern = "###.##",
                                      .Ratio = "  each next in turn maximal deflection equals  ",
@@ -157,30 +158,30 @@ void Syst::ShowSystProperties() {
         SetText("Label_Quality", "");
     }
     SetText("Label_Info", info);
-    SetText("Label_Dead", ValueText(M.DeadZoneText));
-    SetText("Label_angle", ValueText(M.InitAngleText));
-    SetText("Label_velocity", ValueText(M.InitVelocityText));
-    SetText("Label_MaxAng", ByMagnitude(M.MaxAngleDeg, {{1, "0.##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity, {{1, "0.###"}, {10, "0.0#"}}, "#0.0"));
+    SetText("Label_Dead", ValueText(S.DeadZoneText));
+    SetText("Label_angle", ValueText(S.InitAngleText));
+    SetText("Label_velocity", ValueText(S.InitVelocityText));
+    SetText("Label_MaxAng", ByMagnitude(M.MaxAngleDeg(), {{1, "0.##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity(), {{1, "0.###"}, {10, "0.0#"}}, "#0.0"));
     Skipping().ShowSkipPeriods();
 }
 
-void LoadExample(Model& m, const Lab::FreeExample& e) {
-    m.DeadZoneText = Core::ParameterText(e.DeadZone, e.DeadZonePattern);
-    Lab::LoadFreeExample(m, e);
+void LoadExample(Session& s, Model& m, const Lab::FreeExample& e) {
+    s.DeadZoneText = Core::ParameterText(e.DeadZone, e.DeadZonePattern);
+    Lab::LoadFreeExample(s, m, e);
 }
 
 void Syst::ApplyExample(int index) {
-    const Lab::FreeExample& e = ExampleAt(index);
-    const float shown = float(M.Angle);
-    M.DeadZoneText = Core::ParameterText(e.DeadZone, e.DeadZonePattern);
-    Lab::LoadFreeParameters(M, e);
+    const Lab::FreeExample& e = Examples[size_t(index)];
+    const float shown = float(M.Motion().Angle);
+    S.DeadZoneText = Core::ParameterText(e.DeadZone, e.DeadZonePattern);
+    Lab::LoadFreeParameters(S, M, e);
     ShowSystProperties();
     ResetSystMotion();
     DrawSystDial();
-    M.GlideStartAngle = shown;
+    M.NoteShownAngle(shown);
     GlideSystNeedle();
-    SpeedScroll()->setValue(M.Options.SpeedValue);
+    SpeedScroll()->setValue(S.Options.SpeedValue);
     SetGoCaption("Go");
     GoOrPause();
 }

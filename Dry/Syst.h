@@ -3,29 +3,39 @@
 // per period; every frame costs the same.
 #pragma once
 
-#include "Common/Lab/FreeRotor/FreeRotorView.h"
+#include "Common/Lab/FreeRotor/FreeExample.h"
+#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
+#include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/View/SystView.h"
+#include "Dry/Session.h"
 #include "Dry/ZOD1.h"
 
 namespace Dry {
 
 const Lab::SystSpec& SystSpec();
 
-// An example of the plot views into the model: its dead zone, then as every free rotor's example.
-void LoadExample(Model& m, const Lab::FreeExample& e);
+// An example of the plot views into the session and the model: its dead zone, then as every free rotor's example.
+void LoadExample(Session& s, Model& m, const Lab::FreeExample& e);
 
-class Syst : public Lab::FreeRotorView<Lab::SystView, Model> {
+class Syst : public Lab::SystView {
 public:
-    Syst(Lab::WindowSet& windows, Model& model);
+    Syst(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 3;
 
 protected:
     void SetSystTimeStep() override;
+    std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
+    Core::BoxText ExamplePrompt(int index) const override;
+    // A rotor that came to rest in the skipped periods shows its rest angle as a turning angle.
     void EndSkip() override;
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
+
+private:
+    Session& S;
+    Model& M;
+    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Dry

@@ -2,6 +2,7 @@
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/FreeRotor/FreeScales.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Clock.h"
 #include "Common/Toolkit/Controls.h"
@@ -165,9 +166,11 @@ const Lab::TutorSpec& TutorSpec() {
     return spec;
 }
 
-Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : TutorWindow(windows, TutorSpec(), model.TutorSection, *this)
+Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
+    : TutorWindow(windows, TutorSpec(), session.TutorSection, Rotor)
+    , S(session)
     , M(model)
+    , Rotor(session, model, {.LargestOfFirstPeriod = true})
     // Seeded by the time the tutorial loads on the clock in force: a new angle each run, the same on a test's clock.
     , Random(unsigned(Toolkit::TheClock().Now())) {
     QGroupBox* frame = Toolkit::Frame(nullptr, "Frame_Analog", "Z-characteristic of Dry Friction");
@@ -190,24 +193,18 @@ Tutor::Tutor(Lab::WindowSet& windows, Model& model)
 
 void Tutor::SetTutorTimeStep() {
     // 4 calls of 4 sub-frames of 4 steps make one tick; F ticks make a natural period at any speed.
-    const int frames = 60 - 20 * M.Options.SpeedValue;
+    const int frames = 60 - 20 * S.Options.SpeedValue;
     M.SetViewTiming({.FramesPerPeriod = frames, .SubframesPerFrame = 16, .StepsPerSubframe = 4});
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
     const Preset& p = Presets[size_t(page.Preset)];
-    M.DeadZoneText = Core::ParameterText(p.DeadZone, p.DeadZonePattern);
-    M.QualityText = Core::ParameterText(p.Quality, p.QualityPattern);
-    M.FrictionOn = p.Friction;
-    M.InitVelocityText = Core::ParameterText(p.Velocity, p.VelocityPattern);
-    M.InitAngleText = Core::ParameterText(p.Angle, p.AnglePattern);
-    M.RecomputeModel();
-}
-
-Lab::DialMarks Tutor::Marks() const {
-    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}, .DeadZone = M.DeadZone};
-    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.MaxAngle, Lab::MarkMagenta});
-    return marks;
+    S.DeadZoneText = Core::ParameterText(p.DeadZone, p.DeadZonePattern);
+    S.QualityText = Core::ParameterText(p.Quality, p.QualityPattern);
+    S.FrictionOn = p.Friction;
+    S.InitVelocityText = Core::ParameterText(p.Velocity, p.VelocityPattern);
+    S.InitAngleText = Core::ParameterText(p.Angle, p.AnglePattern);
+    Lab::ApplySession(S, M);
 }
 
 void Tutor::ShowTutorProperties() {
@@ -218,17 +215,17 @@ void Tutor::ShowTutorProperties() {
     } else {
         SetText("Label_Dead_Name", " Dead Zone: ");
         SetText("Label_DD", "  ( half-width in degrees ) ");
-        SetText("Label_Dead", M.DeadZoneText.substr(0, 8));
+        SetText("Label_Dead", S.DeadZoneText.substr(0, 8));
     }
-    if (M.FrictionOn) {
+    if (S.FrictionOn) {
         SetText("Label_Q_Name", " Quality Factor:");
-        SetText("Label_Quality", M.QualityText.substr(0, 8));
+        SetText("Label_Quality", S.QualityText.substr(0, 8));
     } else {
         SetText("Label_Q_Name", " No Viscous Friction");
         SetText("Label_Quality", "");
     }
-    SetText("Label_Angle", M.InitAngleText.substr(0, 8));
-    SetText("Label_Velocity", M.InitVelocityText.substr(0, 8));
+    SetText("Label_Angle", S.InitAngleText.substr(0, 8));
+    SetText("Label_Velocity", S.InitVelocityText.substr(0, 8));
 }
 
 bool Tutor::BeforeGo() {
@@ -238,13 +235,10 @@ bool Tutor::BeforeGo() {
 }
 
 void Tutor::PlaceTutorRotorInDeadZone() {
-    M.GlideStartAngle = float(Picture().Shown().Angle);
+    M.NoteShownAngle(float(Picture().Shown().Angle));
     const float r = std::uniform_real_distribution<float>(0.0F, 1.0F)(Random);
-    const double a = 2 * (double(r) - 0.5) * M.DeadZone;
-    M.Angle = M.SavedAngle = a;
-    M.AngVelocity = M.SavedAngVelocity = 0;
-    M.Turning.Clear();
-    M.Turning.NoteRest(a);
+    const double a = 2 * (double(r) - 0.5) * M.DeadZone();
+    M.PlaceAtRest(a);
     ShowTurningAngles();
     GlideTutorNeedle();
 }
@@ -252,7 +246,7 @@ void Tutor::PlaceTutorRotorInDeadZone() {
 void Tutor::CloseBox() {
     TutorWindow::CloseBox();
     // Unloaded: the next opening starts with no section chosen, so Explanation speaks of the friction model.
-    if (!isVisible()) M.TutorSection = 0;
+    if (!isVisible()) S.TutorSection = 0;
 }
 
 void Tutor::DrawFrames() {
@@ -260,13 +254,13 @@ void Tutor::DrawFrames() {
 }
 
 void Tutor::DrawDryFrictionCharacteristic() {
-    Pic_A->SetBackColor(Toolkit::Bgr(M.Colors.PlotBackColor));
+    Pic_A->SetBackColor(Toolkit::Bgr(S.Colors.PlotBackColor));
     Pic_A->ClearImage();
     Toolkit::Canvas& k = Pic_A->Image();
     const double b = std::fabs(Pic_A->ScaleWidth() / 2), c = std::fabs(Pic_A->ScaleHeight() / 2);
     const double e = Core::RoundToInt(std::fabs(b / 16) + 1);
-    const double thin = M.Options.LineWidth();
-    const QColor axes = Toolkit::Bgr(M.Colors.SpringColor);
+    const double thin = S.Options.LineWidth();
+    const QColor axes = Toolkit::Bgr(S.Colors.SpringColor);
     k.Line(-0.8 * b, 0, 0.8 * b, 0, axes, thin + 1);
     k.Line(0.8 * b, 0, 0.8 * b - e, 0.5 * e, axes, thin + 1);
     k.Line(0.8 * b, 0, 0.8 * b - e, -0.5 * e, axes, thin + 1);
@@ -274,14 +268,14 @@ void Tutor::DrawDryFrictionCharacteristic() {
     k.Line(0, 0.95 * c, 0.5 * e, 0.95 * c - e, axes, thin + 1);
     k.Line(0, 0.95 * c, -0.5 * e, 0.95 * c - e, axes, thin + 1);
     // The drag torque opposes the velocity: the Z, closed by the torque axis between the two levels at rest.
-    const QColor z = Toolkit::Bgr(M.Colors.HubColor);
+    const QColor z = Toolkit::Bgr(S.Colors.HubColor);
     k.Line(-0.8 * b + e, 0.75 * c, 0, 0.75 * c, z, thin + 2);
     k.Line(0, 0.75 * c, 0, -0.75 * c, z, thin + 2);
     k.Line(0, -0.75 * c, 0.8 * b - e, -0.75 * c, z, thin + 2);
     for (const char* name : {"Label_Z", "Label_Vc", "Label_L"}) {
         auto* label = Toolkit::Named<QLabel>(*Pic_A, name, "label");
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Toolkit::Bgr(M.Colors.VelocityColor));
+        palette.setColor(QPalette::WindowText, Toolkit::Bgr(S.Colors.VelocityColor));
         label->setPalette(palette);
     }
 }

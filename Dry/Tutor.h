@@ -4,7 +4,9 @@
 // then repeats it.
 #pragma once
 
+#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/Tutor/TutorWindow.h"
+#include "Dry/Session.h"
 #include "Dry/ZOD1.h"
 
 #include <random>
@@ -17,22 +19,14 @@ namespace Dry {
 
 const Lab::TutorSpec& TutorSpec();
 
-class Tutor : public Lab::Physics, public Lab::TutorWindow {
+class Tutor : public Lab::TutorWindow {
 public:
-    Tutor(Lab::WindowSet& windows, Model& model);
+    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetTutorTimeStep() override;
-    int TimerInterval(bool) const override { return 3 - M.Options.SpeedValue; }
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
     void LoadPage(const Lab::TutorPage& page) override;
-    void RestartMotion() override { M.Restart(); }
-    Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
-    bool Stopped() const override { return M.Stopped; }
     void CloseBox() override;
     bool BeforeGo() override;
     void DrawFrames() override;
@@ -43,7 +37,9 @@ private:
     void PlaceTutorRotorInDeadZone();
     void DrawDryFrictionCharacteristic();
 
+    Session& S;
     Model& M;
+    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     Toolkit::Picture* Pic_A = nullptr;
     std::mt19937 Random;
 };

@@ -1,6 +1,6 @@
 #include "Dry/ZOD1.h"
 
-#include "Common/Core/NumberLocale.h"
+#include "Dry/Session.h"
 
 #include <cmath>
 
@@ -14,144 +14,117 @@ const Core::ColorScheme Model::Scheme = [] {
     return scheme;
 }();
 
+Model::Model()
+    : FreeRotorModel(CoarseStepsPerPeriod,
+                     {.FramesPerPeriod = 30 + 10 * 15, .SubframesPerFrame = 16, .StepsPerSubframe = 4}) {}
+
 void Model::InitDefaults() {
-    DecimalComma = Core::DecimalComma();
-    Coarse = Core::StepConstants::For(Core::TwoPi / CoarseStepsPerPeriod);
-    StopVelocity = 0.001;
-    FrictionOn = false;
-    DeadZoneText = Core::ParameterText(15, "00.0");
-    QualityText = Core::ParameterText(18.12, "00.00");
-    InitAngleText = Core::ParameterText(155, "000.0");
-    InitVelocityText = Core::ParameterText(0, "0.0");
-    Options = {};
-    Options.SpeedValue = -15;
-    RecomputeModel();
-    Options.CustomMaxAngle = float(Core::RadPerDeg * Core::TextValue(Core::ParameterText(155, "000")));
-    Options.CustomMaxAngVelocity = 2.0F;
-    Options.SkipText = " 4";
-    Options.SkipPeriods = 4;
-    SetViewTiming({.FramesPerPeriod = 30 + 10 * 15, .SubframesPerFrame = 16, .StepsPerSubframe = 4});
+    Session defaults;
+    defaults.InitDefaults();
+    Apply(defaults);
 }
 
-void Model::RecomputeModel() {
-    DeadZone = Core::TextValue(DeadZoneText) * Core::RadPerDeg;
-    InvQ = FrictionOn ? 1 / Core::TextValue(QualityText) : 0;
-    DampingCoef = InvQ;
-    InitAngle = Core::RadPerDeg * Core::TextValue(InitAngleText);
-    InitAngVelocity = Core::TextValue(InitVelocityText);
-    SavedAngle = InitAngle;
-    SavedAngVelocity = InitAngVelocity;
-    PrecomputeMaxima(1);
-    MaxAngle = std::fabs(InitAngle) > std::fabs(RunMaxAngle) ? float(InitAngle) : RunMaxAngle;
-    MaxAngVelocity =
-        std::fabs(InitAngVelocity) > std::fabs(RunMaxAngVelocity) ? float(InitAngVelocity) : RunMaxAngVelocity;
-    MaxAngleDeg = float(MaxAngle * Core::DegPerRad);
-    Stopped = false;
-    FrameCount = 0;
-    Angle = SavedAngle = InitAngle;
-    AngVelocity = SavedAngVelocity = InitAngVelocity;
-    Reversals.Reset(Angle, AngVelocity);
+void Model::Apply(const Session& s) {
+    DeadZone_ = Core::TextValue(s.DeadZoneText) * Core::RadPerDeg;
+    TakeConditions(s.FrictionOn, s.QualityText, s.InitAngleText, s.InitVelocityText);
+    TakeStartMaxima(LookAhead(1));
+    Stopped_ = false;
+    ResetToStart();
 }
 
 void Model::StepCoarse() {
-    if ((std::fabs(Angle) < DeadZone && std::fabs(AngVelocity) < StopVelocity) ||
-        StopsWithin(Angle, AngVelocity, Coarse.Step)) {
+    double& x = State.Angle;
+    double& v = State.AngVelocity;
+    if ((std::fabs(x) < DeadZone_ && std::fabs(v) < StopVelocity) || StopsWithin(x, v, Coarse.Step)) {
         CoarseStopped = true;
-        AngVelocity = 0;
+        v = 0;
     }
     if (CoarseStopped) return;
-    Step(Angle, AngVelocity, Coarse);
+    Step(x, v, Coarse);
 }
 
 void Model::AdvanceOnePeriod() {
     CoarseStopped = false;
     for (int i = 0; i < CoarseStepsPerPeriod && !CoarseStopped; ++i) StepCoarse();
-    ++PeriodCount;
+    ++State.PeriodCount;
 }
 
-void Model::PrecomputeMaxima(int periods) {
+Maxima Model::LookAhead(int periods) {
     CoarseStopped = false;
-    Angle = SavedAngle;
-    AngVelocity = SavedAngVelocity;
-    RunMaxAngle = float(Angle);
-    RunMaxAngVelocity = float(AngVelocity);
-    RunMaxEnergy = float(AngVelocity * AngVelocity) + float(Angle * Angle);
+    const double& x = State.Angle;
+    const double& v = State.AngVelocity;
+    State.Angle = State.SavedAngle;
+    State.AngVelocity = State.SavedAngVelocity;
+    Maxima max{.Angle = float(x), .AngVelocity = float(v), .Energy = float(v * v) + float(x * x)};
     for (int p = 0; p < periods && !CoarseStopped; ++p) {
         for (int i = 0; i < CoarseStepsPerPeriod && !CoarseStopped; ++i) {
             StepCoarse();
-            if (std::fabs(float(Angle)) > std::fabs(RunMaxAngle)) RunMaxAngle = float(Angle);
-            if (std::fabs(float(AngVelocity)) > std::fabs(RunMaxAngVelocity)) RunMaxAngVelocity = float(AngVelocity);
-            RunMaxEnergy = std::fmax(RunMaxEnergy, float(AngVelocity * AngVelocity + Angle * Angle));
+            if (std::fabs(float(x)) > std::fabs(max.Angle)) max.Angle = float(x);
+            if (std::fabs(float(v)) > std::fabs(max.AngVelocity)) max.AngVelocity = float(v);
+            max.Energy = std::fmax(max.Energy, float(v * v + x * x));
         }
     }
-    AxisMaxAngleDeg = float(std::fabs(Core::DegPerRad * RunMaxAngle));
-}
-
-void Model::SetViewTiming(const Core::ViewTiming& timing) {
-    Timing = timing;
-    View = Core::StepConstants::For(timing.Step());
+    max.AngleDeg = float(std::fabs(Core::DegPerRad * max.Angle));
+    return max;
 }
 
 // One view step under the stop rule; true when the rotor has just stopped.
 bool Model::ViewStep() {
-    if (!StopsWithin(Angle, AngVelocity, View.Step)) {
-        Step(Angle, AngVelocity, View);
-        if (!(std::fabs(Angle) <= DeadZone && std::fabs(AngVelocity) < StopVelocity)) return false;
+    double& x = State.Angle;
+    double& v = State.AngVelocity;
+    if (!StopsWithin(x, v, View.Step)) {
+        Step(x, v, View);
+        if (!(std::fabs(x) <= DeadZone_ && std::fabs(v) < StopVelocity)) return false;
     }
-    Stopped = true;
-    AngVelocity = 0;
+    Stopped_ = true;
+    v = 0;
     return true;
 }
 
 void Model::AdvanceSubframe() {
-    for (int i = 0; i < Timing.StepsPerSubframe && !Stopped; ++i) {
+    for (int i = 0; i < ViewTiming_.StepsPerSubframe && !Stopped_; ++i) {
         if (ViewStep()) {
-            Turning.Note(Angle);
+            State.Turning.Note(State.Angle);
             break;
         }
-        TestReversal(false);
+        State.TestReversal(false);
     }
 }
 
-bool Model::EndFrame() {
-    if (++FrameCount < Timing.FramesPerPeriod) return false;
-    FrameCount = 0;
-    ++PeriodCount;
-    SavePeriodStart();
-    return true;
-}
-
 void Model::Restart() {
-    GlideStartAngle = float(Angle);
-    Turning.Clear();
-    Stopped = false;
-    FrameCount = PeriodCount = 0;
-    Angle = InitAngle;
-    AngVelocity = InitAngVelocity;
-    SavePeriodStart();
-    Reversals.Reset(Angle, AngVelocity);
-    if (AngVelocity == 0) Turning.NoteRest(Angle);
+    State.GlideStartAngle = float(State.Angle);
+    State.Turning.Clear();
+    Stopped_ = false;
+    State.FrameCount = State.PeriodCount = 0;
+    State.Angle = InitAngle();
+    State.AngVelocity = InitAngVelocity();
+    State.SavePeriodStart();
+    State.Reversals.Reset(State.Angle, State.AngVelocity);
+    if (State.AngVelocity == 0) State.Turning.NoteRest(State.Angle);
 }
 
 void Model::SkipPeriods(int periods) {
-    RestorePeriodStart();
+    State.RestorePeriodStart();
     for (int p = 0; p < periods; ++p) AdvanceOnePeriod();
-    SavePeriodStart();
+    State.SavePeriodStart();
     EndSkip();
-    Reversals.Reset(Angle, AngVelocity);
+    State.Reversals.Reset(State.Angle, State.AngVelocity);
 }
 
 void Model::EndSkip() {
-    Stopped = CoarseStopped;
-    if (Stopped) Turning.Note(Angle);
+    Stopped_ = CoarseStopped;
+    if (Stopped_) State.Turning.Note(State.Angle);
 }
 
 void Model::AdvancePrintSteps() {
-    for (int i = 0; i < Timing.StepsPerSubframe && !Stopped; ++i) ViewStep();
+    for (int i = 0; i < ViewTiming_.StepsPerSubframe && !Stopped_; ++i) ViewStep();
 }
 
-void Model::SetColorScheme() {
-    Colors = Scheme.Pick(Options.DarkBackground);
+void Model::PlaceAtRest(double angle) {
+    State.Angle = State.SavedAngle = angle;
+    State.AngVelocity = State.SavedAngVelocity = 0;
+    State.Turning.Clear();
+    State.Turning.NoteRest(angle);
 }
 
 } // namespace Dry

@@ -9,100 +9,90 @@
 //   t       time in units of 1/omega0; the natural period is 2 pi
 //   Delta   half-width of the dead zone, rad: the dry-friction torque over the spring constant
 //
+// Energies are scaled without the factor 1/2, E = phi^2 + phi'^2; dry friction takes 2 Delta of E for every radian
+// the rotor travels.
+//
 // Inside the dead zone static friction can hold the rotor anywhere. The fixed-step integration does nothing special at
 // the jump of the friction term; a stop rule ends the motion once the rotor is slow inside the dead zone: before a
 // step h when |phi| <= Delta and the velocity would reverse within the step (|phi'| <= h |phi''|), and after a step
 // when |phi'| is below the stop velocity. So no step can carry a resting rotor across its rest point.
 
 #include "Common/Core/ColorScheme.h"
-#include "Common/Core/DisplayOptions.h"
-#include "Common/Core/ModelBasics.h"
-#include "Common/Core/MotionState.h"
-#include "Common/Core/RungeKutta.h"
+#include "Common/Core/FreeRotorModel.h"
 
 #include <cmath>
-#include <string>
+
+namespace Lab {
+template <class Model>
+class FreeRotorPhysics;
+}
 
 namespace Dry {
 
+struct Session;
+
 inline constexpr int CoarseStepsPerPeriod = 100;
 
-struct Model : Core::MotionState {
-    std::string DeadZoneText;
-    std::string QualityText;
-    std::string InitAngleText;
-    std::string InitVelocityText;
-    bool FrictionOn = false; // viscous friction
+using Maxima = Core::RunMaxima;
 
-    double DeadZone = 0; // rad
-    double StopVelocity = 0.001;
-    double InvQ = 0;
-    double DampingCoef = 0;
-    double InitAngle = 0;
-    double InitAngVelocity = 0;
+class Model : public Core::FreeRotorModel {
+public:
+    using SessionType = Session;
 
-    bool Stopped = false;       // the animated motion (views, printing) has come to rest
-    bool CoarseStopped = false; // the coarse integrator (skip, look-ahead) has
+    Model();
 
-    float RunMaxAngle = 0;
-    float RunMaxAngVelocity = 0;
-    float RunMaxEnergy = 0;
-    float AxisMaxAngleDeg = 0;
-    float MaxAngle = 0;
-    float MaxAngVelocity = 0;
-    float MaxAngleDeg = 0;
-    float PrintMaxAngleDeg = 0;
-
-    Core::StepConstants View;
-    Core::StepConstants Coarse;
-    Core::ViewTiming Timing;
-
-    Core::DisplayOptions Options;
-    bool DecimalComma = false;
-    Core::FormCode LastFormCode = Core::FormCode::Tl;
-    int TutorSection = 0;
-    Core::Palette Colors;
-
+    // The parameters of the session, as typed there, turned into the model's numbers; the motion back at its start.
+    void Apply(const Session& session);
+    // The model at the program's defaults.
     void InitDefaults();
-    void RecomputeModel();
+
+    double DeadZone() const { return DeadZone_; } // rad
+    // The animated motion (views, printing) has come to rest.
+    bool Stopped() const { return Stopped_; }
 
     double ComputeAcceleration(double angle, double velocity) const {
-        return -angle - DeadZone * Core::Sgn(velocity) - DampingCoef * velocity;
+        return -angle - DeadZone_ * Core::Sgn(velocity) - DampingCoef() * velocity;
     }
     void Step(double& angle, double& velocity, const Core::StepConstants& k) const {
         Core::RungeKuttaStep(angle, velocity, k, [this](double x, double v) { return ComputeAcceleration(x, v); });
     }
-    // Energies without the factor 1/2: the spring's phi^2 and the rotor's phi'^2. Dry friction takes 2 DeadZone of
-    // their sum for every radian the rotor travels.
-    static double PotentialEnergy(double angle) { return angle * angle; }
-    static double KineticEnergy(double velocity) { return velocity * velocity; }
     // Whether the rotor at (angle, velocity) comes to rest before a step h.
     bool StopsWithin(double angle, double velocity, double h) const {
-        return std::fabs(angle) <= DeadZone &&
+        return std::fabs(angle) <= DeadZone_ &&
                std::fabs(velocity) <= h * std::fabs(ComputeAcceleration(angle, velocity));
     }
 
-    // One coarse step of the state, with the coarse stop rule first.
-    void StepCoarse();
     void AdvanceOnePeriod(); // ends early when the rotor stops
     // Look-ahead of n periods from the checkpoint; leaves the state at the end of the run.
-    void PrecomputeMaxima(int periods);
+    Maxima LookAhead(int periods);
 
-    void SetViewTiming(const Core::ViewTiming& timing);
     // View steps with the stop rule; a stopped rotor stays where it is and its rest angle counts as a turning angle.
     void AdvanceSubframe();
-    bool EndFrame();
     void Restart();
     void SkipPeriods(int periods);
     // After the periods of a skip: a rotor that came to rest in them stays at rest, its rest angle a turning angle.
     void EndSkip();
     void AdvancePrintSteps();
+    // The rest forgotten, so that the next view step tests the stop rule anew (a view that starts its curves again).
+    void Release() { Stopped_ = false; }
+    // The rotor put at rest at an angle inside the dead zone, where static friction holds it; the angle is its
+    // turning angle and the checkpoint.
+    void PlaceAtRest(double angle);
 
-    void SetColorScheme();
     static const Core::ColorScheme Scheme;
 
 private:
+    // The windows drive the motion through it.
+    friend class Lab::FreeRotorPhysics<Model>;
+
+    // One coarse step of the state, with the coarse stop rule first.
+    void StepCoarse();
     bool ViewStep();
+
+    double DeadZone_ = 0; // rad
+    double StopVelocity = 0.001;
+    bool Stopped_ = false;
+    bool CoarseStopped = false; // the coarse integrator (skip, look-ahead) has stopped
 };
 
 } // namespace Dry

@@ -84,14 +84,21 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Model& model)
-    : FreeRotorView(windows, EnergySpec(), model, Examples) {
+Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
+    : EnergyView(windows, EnergySpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model) {
     LayOutEnergyPlots();
 }
 
-int Energy::TimeScaleFor(const Model& m) {
-    if (!m.FrictionOn) return 2;
-    int n = Core::RoundToInt((1 / m.InvQ + 2) / 3);
+Core::BoxText Energy::ExamplePrompt(int index) const {
+    return Lab::FreeExamplePrompt(Examples, index);
+}
+
+int Energy::TimeScaleFor(const Session& s, const Model& m) {
+    if (!s.FrictionOn) return 2;
+    int n = Core::RoundToInt((1 / m.InvQ() + 2) / 3);
     if (n < 2) n = 2;
     if (n > 8) n = Core::RoundToInt(0.7 * n);
     return std::min(n, 8);
@@ -100,44 +107,43 @@ int Energy::TimeScaleFor(const Model& m) {
 void Energy::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
+                     .StepsPerSubframe = 120 - 40 * S.Options.SpeedValue});
 }
 
 Lab::EnergyScales Energy::FitScales() {
     double angle = 0, velocity = 0, energy = 0;
-    if (M.Options.AutoScale) {
-        M.PrecomputeMaxima(1);
-        angle = std::fabs(M.RunMaxAngle);
-        velocity = std::fabs(M.RunMaxAngVelocity);
-        energy = M.RunMaxEnergy;
-        if (M.AxisMaxAngleDeg < FloorDeg) {
-            M.AxisMaxAngleDeg = float(FloorDeg);
+    float angleDeg = 0;
+    if (S.Options.AutoScale) {
+        const Maxima run = M.LookAhead(1);
+        angle = std::fabs(run.Angle);
+        velocity = std::fabs(run.AngVelocity);
+        energy = run.Energy;
+        angleDeg = run.AngleDeg;
+        if (angleDeg < FloorDeg) {
+            angleDeg = float(FloorDeg);
             // The floors raise the scales of a swing too small to fill them, and never lower one.
             angle = float(FloorDeg * Core::RadPerDeg);
             velocity = std::max(velocity, angle);
             energy = std::max(energy, angle * angle);
         }
     } else {
-        angle = std::max(double(M.Options.CustomMaxAngle), LeastCustom);
-        velocity = std::max(double(M.Options.CustomMaxAngVelocity), LeastCustom);
+        angle = std::max(double(S.Options.CustomMaxAngle), LeastCustom);
+        velocity = std::max(double(S.Options.CustomMaxAngVelocity), LeastCustom);
         energy = std::max(angle * angle, velocity * velocity);
-        M.AxisMaxAngleDeg = float(angle * Core::DegPerRad);
+        angleDeg = float(angle * Core::DegPerRad);
     }
-    M.RunMaxAngle = float(angle);
-    M.RunMaxAngVelocity = float(velocity);
-    M.RunMaxEnergy = float(energy);
-    return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.0#"}, {10, "#.0"}}, "###"),
-            .Velocity = velocity,
-            .Energy = energy};
+    S.Scales = {.Angle = float(angle), .AngVelocity = float(velocity), .Energy = float(energy)};
+    return {
+        .Angle = Lab::Axis(angle, angleDeg, {{1, "#.0#"}, {10, "#.0"}}, "###"), .Velocity = velocity, .Energy = energy};
 }
 
 void Energy::ShowSystProperties() {
-    const std::string& q = M.QualityText;
-    if (M.FrictionOn) {
+    const std::string& q = S.QualityText;
+    if (S.FrictionOn) {
         SetText("Quality_Value", q.substr(0, 7));
         SetText("Label_Q_Name", " Quality Factor:");
         SetText("Label_Info",
-                Lab::QualityInfo(q, M.InvQ,
+                Lab::QualityInfo(q, M.InvQ(),
                                  {.Halves = "  the amplitude of natural oscillations halves during  ",
                                   .Ratio = "  each next maximal deflection equals  ",
                                   .Overdamped = "  overdamped pendulum returns to equilibrium without oscillations"}));
@@ -146,24 +152,24 @@ void Energy::ShowSystProperties() {
         SetText("Label_Q_Name", " No friction");
         SetText("Label_Info", "In the absence of friction the amplitude of natural oscillations remains constant");
     }
-    SetText("Angle_Value", M.InitAngleText.substr(0, 7));
-    SetText("Velocity_Value", M.InitVelocityText.substr(0, 7));
+    SetText("Angle_Value", S.InitAngleText.substr(0, 7));
+    SetText("Velocity_Value", S.InitVelocityText.substr(0, 7));
     ShowCounters();
-    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg(), {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
     // The settings allow no velocity of 10 or more.
-    SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity, {{1, "0.###"}}, "0.0#"));
+    SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity(), {{1, "0.###"}}, "0.0#"));
     Skipping().ShowSkipPeriods();
 }
 
 void Energy::ApplyExample(int index) {
-    const Lab::FreeExample& e = ExampleAt(index);
+    const Lab::FreeExample& e = Examples[size_t(index)];
     Pause();
-    const float shown = float(M.Angle);
-    Lab::LoadFreeExample(M, e);
+    const float shown = float(M.Motion().Angle);
+    Lab::LoadFreeExample(S, M, e);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
-    M.Angle = shown;
     ResetSystMotion();
+    M.NoteShownAngle(shown);
     DrawSystDial();
     LayOutEnergyPlots();
     DrawEnergyAxes();

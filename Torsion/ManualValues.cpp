@@ -1,6 +1,7 @@
 // The numbers and figures that the manual of the torsion pendulum with viscous friction quotes, from its model.
 #include "Common/Core/ManualRecord.h"
 #include "Common/Core/ManualRun.h"
+#include "Torsion/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
 #include <cmath>
@@ -16,12 +17,13 @@ using Core::RecordRun;
 using Core::RunSample;
 
 Model ModelAt(double quality, double angleDeg, bool friction = true) {
+    Session s;
+    s.InitDefaults();
+    s.FrictionOn = friction;
+    s.QualityText = Core::ParameterText(quality, "#0.0#");
+    s.InitAngleText = Core::ParameterText(angleDeg, "##0.0");
     Model m;
-    m.InitDefaults();
-    m.FrictionOn = friction;
-    m.QualityText = Core::ParameterText(quality, "#0.0#");
-    m.InitAngleText = Core::ParameterText(angleDeg, "##0.0");
-    m.RecomputeModel();
+    m.Apply(s);
     return m;
 }
 

@@ -14,14 +14,14 @@ const Lab::OptionsPage& OptionsPage() {
     return page;
 }
 
-Options::Options(Model& model, QWidget* parent)
-    : Lab::OptionsDialog(OptionsPage(), model.Options, model.LastFormCode, parent)
-    , M(model) {
-    AddPart(std::make_unique<Lab::NeedleButtonsPart>(centralWidget(), model.Options));
+Options::Options(Session& session, QWidget* parent)
+    : Lab::OptionsDialog(OptionsPage(), session.Options, session.LastFormCode, parent)
+    , S(session) {
+    AddPart(std::make_unique<Lab::NeedleButtonsPart>(centralWidget(), session.Options));
 }
 
 std::optional<std::pair<double, double>> Options::AutoMaxima() const {
-    return std::pair{std::fabs(M.RunMaxAngle) * Core::DegPerRad, double(std::fabs(M.RunMaxAngVelocity))};
+    return std::pair{std::fabs(S.Scales.Angle) * Core::DegPerRad, double(std::fabs(S.Scales.AngVelocity))};
 }
 
 } // namespace Torsion

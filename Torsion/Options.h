@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Common/Lab/Dialogs/OptionsDialog.h"
-#include "Torsion/ZADAZOV1.h"
+#include "Torsion/Session.h"
 
 namespace Torsion {
 
@@ -10,11 +10,11 @@ const Lab::OptionsPage& OptionsPage();
 
 class Options : public Lab::OptionsDialog {
 public:
-    Options(Model& model, QWidget* parent);
+    Options(Session& session, QWidget* parent);
 
 private:
     std::optional<std::pair<double, double>> AutoMaxima() const override;
-    Model& M;
+    Session& S;
 };
 
 } // namespace Torsion

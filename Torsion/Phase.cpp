@@ -76,15 +76,22 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Model& model)
-    : FreeRotorView(windows, PhaseSpec(), model, Examples) {
-    TimeScale().Show(TimeScaleFor(M));
+Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
+    : PhaseView(windows, PhaseSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model) {
+    TimeScale().Show(TimeScaleFor(S, M));
     LayOutPhasePlots();
 }
 
-int Phase::TimeScaleFor(const Model& m) {
-    if (!m.FrictionOn) return 6;
-    int n = Core::RoundToInt((1 / m.InvQ + 2) / 2);
+Core::BoxText Phase::ExamplePrompt(int index) const {
+    return Lab::FreeExamplePrompt(Examples, index);
+}
+
+int Phase::TimeScaleFor(const Session& s, const Model& m) {
+    if (!s.FrictionOn) return 6;
+    int n = Core::RoundToInt((1 / m.InvQ() + 2) / 2);
     if (n < 2) n = 2;
     if (n > 12) n = Core::RoundToInt(0.7 * n);
     return n > 12 ? 12 : n;
@@ -93,23 +100,23 @@ int Phase::TimeScaleFor(const Model& m) {
 void Phase::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
                      .SubframesPerFrame = 3 * SubframesPerSixth,
-                     .StepsPerSubframe = 180 - 60 * M.Options.SpeedValue});
+                     .StepsPerSubframe = 180 - 60 * S.Options.SpeedValue});
 }
 
 Lab::PlotScales Phase::FitScales() {
-    const Lab::FreeScaleMaxima max = Lab::FitFreeScales(M, Floors);
+    const Lab::FreeScaleMaxima max = Lab::FitFreeScales(S, M, Floors);
     const double angle = max.Angle, velocity = max.Velocity;
-    return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.0#"}, {10, "0.0"}}, "###"),
+    return {.Angle = Lab::Axis(angle, max.AngleDeg, {{1, "#.0#"}, {10, "0.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
 }
 
 void Phase::ShowSystProperties() {
-    const std::string& q = M.QualityText;
-    if (M.FrictionOn) {
+    const std::string& q = S.QualityText;
+    if (S.FrictionOn) {
         SetText("Label_Quality", q.substr(0, 7));
         SetText("Label_Q_Name", " Quality Factor:");
         SetText("Label_Info",
-                Lab::QualityInfo(q, M.InvQ,
+                Lab::QualityInfo(q, M.InvQ(),
                                  {.Halves = "  the amplitude of natural oscillations halves during  ",
                                   .HalvesEnd = "  cycles",
                                   .Ratio = "  next maximal deflection equals  ",
@@ -120,21 +127,21 @@ void Phase::ShowSystProperties() {
         SetText("Label_Q_Name", " No friction");
         SetText("Label_Info", "In the absence of friction the amplitude of oscillations remains constant");
     }
-    SetText("Label_Angle", M.InitAngleText.substr(0, 7));
-    SetText("Label_Velocity", M.InitVelocityText.substr(0, 7));
-    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity, {{1, "0.###"}}, "0.0#"));
+    SetText("Label_Angle", S.InitAngleText.substr(0, 7));
+    SetText("Label_Velocity", S.InitVelocityText.substr(0, 7));
+    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg(), {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity(), {{1, "0.###"}}, "0.0#"));
     Skipping().ShowSkipPeriods();
 }
 
 void Phase::ApplyExample(int index) {
-    const Lab::FreeExample& e = ExampleAt(index);
-    const float shown = float(M.Angle);
-    Lab::LoadFreeExample(M, e);
+    const Lab::FreeExample& e = Examples[size_t(index)];
+    const float shown = float(M.Motion().Angle);
+    Lab::LoadFreeExample(S, M, e);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
-    M.Angle = shown;
     ResetSystMotion();
+    M.NoteShownAngle(shown);
     DrawSystDial();
     LayOutPhasePlots();
     DrawPhaseAxes();

@@ -3,28 +3,38 @@
 // shown.
 #pragma once
 
-#include "Common/Lab/FreeRotor/FreeRotorView.h"
+#include "Common/Lab/FreeRotor/FreeExample.h"
+#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/Phase/PhaseView.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Torsion/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
 namespace Torsion {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::FreeRotorView<Lab::PhaseView, Model> {
+class Phase : public Lab::PhaseView {
 public:
-    Phase(Lab::WindowSet& windows, Model& model);
+    Phase(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 3;
     // The time scale after a change of the model: from the quality factor, 2 to 12 periods.
-    static int TimeScaleFor(const Model& model);
+    static int TimeScaleFor(const Session& session, const Model& model);
 
 protected:
     void SetSystTimeStep() override;
+    std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
+    Core::BoxText ExamplePrompt(int index) const override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
-    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    int ChooseTimeScale() const override { return TimeScaleFor(S, M); }
     Lab::PlotScales FitScales() override;
+
+private:
+    Session& S;
+    Model& M;
+    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Torsion

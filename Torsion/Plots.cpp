@@ -85,12 +85,19 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Model& model)
-    : FreeRotorView(windows, PlotsSpec(), model, Examples) {}
+Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
+    : PlotsView(windows, PlotsSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model) {}
 
-int Plots::TimeScaleFor(const Model& m) {
-    if (!m.FrictionOn) return 12;
-    int n = Core::RoundToInt(1 / m.InvQ + 2);
+Core::BoxText Plots::ExamplePrompt(int index) const {
+    return Lab::FreeExamplePrompt(Examples, index);
+}
+
+int Plots::TimeScaleFor(const Session& s, const Model& m) {
+    if (!s.FrictionOn) return 12;
+    int n = Core::RoundToInt(1 / m.InvQ() + 2);
     if (n < 3) n = 3;
     if (n > 24) n = Core::RoundToInt(0.7 * n);
     return n > 24 ? 24 : n;
@@ -99,23 +106,23 @@ int Plots::TimeScaleFor(const Model& m) {
 void Plots::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 120 - 40 * M.Options.SpeedValue});
+                     .StepsPerSubframe = 120 - 40 * S.Options.SpeedValue});
 }
 
 Lab::PlotScales Plots::FitScales() {
-    const Lab::FreeScaleMaxima max = Lab::FitFreeScales(M, Floors);
+    const Lab::FreeScaleMaxima max = Lab::FitFreeScales(S, M, Floors);
     const double angle = max.Angle, velocity = max.Velocity;
-    return {.Angle = Lab::Axis(angle, M.AxisMaxAngleDeg, {{1, "#.0#"}, {10, "0.0"}}, "###"),
+    return {.Angle = Lab::Axis(angle, max.AngleDeg, {{1, "#.0#"}, {10, "0.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
 }
 
 void Plots::ShowSystProperties() {
-    const std::string& q = M.QualityText;
-    if (M.FrictionOn) {
+    const std::string& q = S.QualityText;
+    if (S.FrictionOn) {
         SetText("Label_Quality", q.substr(0, 7));
         SetText("Label_Q_Name", " Quality Factor:");
         SetText("Label_Info",
-                Lab::QualityInfo(q, M.InvQ,
+                Lab::QualityInfo(q, M.InvQ(),
                                  {.Halves = "  the amplitude of oscillations halves during  ",
                                   .Ratio = "  each next in turn maximal deflection equals  ",
                                   .Overdamped = "  initially excited pendulum returns to the equilibrium position "
@@ -125,21 +132,21 @@ void Plots::ShowSystProperties() {
         SetText("Label_Q_Name", " No friction");
         SetText("Label_Info", "In the absence of friction the amplitude of oscillations remains constant");
     }
-    SetText("Label_Angle", M.InitAngleText.substr(0, 7));
-    SetText("Label_Velocity", M.InitVelocityText.substr(0, 7));
-    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}}, "0.0#"));
+    SetText("Label_Angle", S.InitAngleText.substr(0, 7));
+    SetText("Label_Velocity", S.InitVelocityText.substr(0, 7));
+    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg(), {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity(), {{1, "0.0##"}}, "0.0#"));
     Skipping().ShowSkipPeriods();
 }
 
 void Plots::ApplyExample(int index) {
-    const Lab::FreeExample& e = ExampleAt(index);
-    const float shown = float(M.Angle);
-    Lab::LoadFreeExample(M, e);
+    const Lab::FreeExample& e = Examples[size_t(index)];
+    const float shown = float(M.Motion().Angle);
+    Lab::LoadFreeExample(S, M, e);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
-    M.Angle = shown;
     ResetSystMotion();
+    M.NoteShownAngle(shown);
     LayOutPlots();
     DrawPlotsAxes();
     DrawSystDial();

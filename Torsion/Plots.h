@@ -2,8 +2,11 @@
 // beside them. The view always starts again from the initial conditions when it is shown.
 #pragma once
 
-#include "Common/Lab/FreeRotor/FreeRotorView.h"
+#include "Common/Lab/FreeRotor/FreeExample.h"
+#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/Plots/PlotsView.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Torsion/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
 namespace Torsion {
@@ -48,20 +51,27 @@ constexpr Lab::FreeExample ShownOver(Lab::FreeExample example, int periods) {
     return example;
 }
 
-class Plots : public Lab::FreeRotorView<Lab::PlotsView, Model> {
+class Plots : public Lab::PlotsView {
 public:
-    Plots(Lab::WindowSet& windows, Model& model);
+    Plots(Lab::WindowSet& windows, Session& session, Model& model);
 
     static constexpr int ExampleCount = 3;
     // The time scale after a change of the model: from the quality factor, 3 to 24 periods.
-    static int TimeScaleFor(const Model& model);
+    static int TimeScaleFor(const Session& session, const Model& model);
 
 protected:
     void SetSystTimeStep() override;
+    std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
+    Core::BoxText ExamplePrompt(int index) const override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
-    int ChooseTimeScale() const override { return TimeScaleFor(M); }
+    int ChooseTimeScale() const override { return TimeScaleFor(S, M); }
     Lab::PlotScales FitScales() override;
+
+private:
+    Session& S;
+    Model& M;
+    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Torsion

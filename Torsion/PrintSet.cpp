@@ -15,8 +15,9 @@ constexpr int BasicStepsPerPoint = 4;
 
 class Run : public Lab::PrintRun {
 public:
-    Run(const Model& model, int type)
-        : M(model)
+    Run(const Session& session, const Model& model, int type)
+        : S(session)
+        , M(model)
         , Kind(type) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
@@ -26,10 +27,10 @@ public:
             done(i);
         }
         M.SavePeriodStart();
-        M.PrecomputeMaxima(1);
-        MaxAngle = Lab::PrintMaximum(M.RunMaxAngle);
-        MaxVelocity = Lab::PrintMaximum(M.RunMaxAngVelocity);
-        MaxEnergy = Lab::PrintMaximum(M.RunMaxEnergy);
+        const Maxima run = M.LookAhead(1);
+        MaxAngle = Lab::PrintMaximum(run.Angle);
+        MaxVelocity = Lab::PrintMaximum(run.AngVelocity);
+        MaxEnergy = Lab::PrintMaximum(run.Energy);
         // Four steps per point, and never coarser than a skip.
         const int points = setup.Geometry.PointsPerPeriod;
         Steps = std::max(BasicStepsPerPoint, (CoarseStepsPerPeriod + points - 1) / points);
@@ -40,9 +41,7 @@ public:
         return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
     }
 
-    void AdvancePoint() override {
-        for (int i = 0; i < Steps; ++i) M.Step(M.Angle, M.AngVelocity, K);
-    }
+    void AdvancePoint() override { M.AdvanceSteps(Steps, K); }
 
     std::vector<Lab::CurveStyle> Curves() const override {
         switch (Kind) {
@@ -56,7 +55,7 @@ public:
     }
 
     void Sample(std::vector<Lab::CurvePoint>& p) const override {
-        const double x = M.Angle / MaxAngle, v = M.AngVelocity / MaxVelocity;
+        const double x = M.Motion().Angle / MaxAngle, v = M.Motion().AngVelocity / MaxVelocity;
         switch (Kind) {
         case AngleType:
             p[0].Y = x;
@@ -72,7 +71,7 @@ public:
             p[0] = {.X = x, .Y = v};
             break;
         default: {
-            const Lab::LinearEnergies e = Lab::LinearEnergies::Of(M.Angle, M.AngVelocity);
+            const Lab::LinearEnergies e = Lab::LinearEnergies::Of(M.Motion().Angle, M.Motion().AngVelocity);
             Lab::SampleEnergies(p, e.Total(), e.Kinetic, e.Potential, MaxEnergy);
         }
         }
@@ -104,24 +103,27 @@ public:
     }
 
     std::vector<std::string> ParameterLines() const override {
-        return {(M.FrictionOn ? "(quality factor  " + M.QualityText : std::string("(no viscous friction")) +
-                ",  initial deflection  " + M.InitAngleText + "  degrees,  initial angular velocity  " +
-                M.InitVelocityText + ")"};
+        return {(S.FrictionOn ? "(quality factor  " + S.QualityText : std::string("(no viscous friction")) +
+                ",  initial deflection  " + S.InitAngleText + "  degrees,  initial angular velocity  " +
+                S.InitVelocityText + ")"};
     }
 
-    std::vector<double> Row(double time) const override { return Lab::LinearEnergyRow(time, M.Angle, M.AngVelocity); }
+    std::vector<double> Row(double time) const override {
+        return Lab::LinearEnergyRow(time, M.Motion().Angle, M.Motion().AngVelocity);
+    }
 
     std::vector<std::string> Description() const override {
         return {
             "Zudi Zudizorazudi of Linear Torsion Pendulum\r",
-            (M.FrictionOn ? "Parameters:  quality factor  " + M.QualityText : std::string("Parameters:  no friction")) +
-                ",  initial deflection  " + M.InitAngleText + " degrees,  initial angular velocity " +
-                M.InitVelocityText,
+            (S.FrictionOn ? "Parameters:  quality factor  " + S.QualityText : std::string("Parameters:  no friction")) +
+                ",  initial deflection  " + S.InitAngleText + " degrees,  initial angular velocity " +
+                S.InitVelocityText,
             "The columns in the file correspond to the following quantities:\rtime, angle of deflection, "
             "angular velocity, kinetic energy, potential energy, total energy.\r"};
     }
 
 private:
+    Session S;
     Model M;
     int Kind;
     int Steps = BasicStepsPerPoint;
@@ -158,8 +160,8 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type) {
-    return std::make_unique<Run>(model, type);
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type) {
+    return std::make_unique<Run>(session, model, type);
 }
 
 } // namespace Torsion

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Common/Lab/Print/PrintSet.h"
+#include "Torsion/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
 #include <memory>
@@ -10,7 +11,8 @@ namespace Torsion {
 
 const Lab::PrintSetSpec& PrintSetSpec();
 
-// The run of one Go on a copy of the model: types 0 angle, 1 velocity, 2 angle and velocity, 3 phase, 4 energy.
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Model& model, int type);
+// The run of one Go on a copy of the model, with the texts of the session: types 0 angle, 1 velocity, 2 angle and
+// velocity, 3 phase, 4 energy.
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type);
 
 } // namespace Torsion

@@ -22,16 +22,16 @@ const Lab::PrintSetSpec& ProgramParts::PrintSet() {
     return PrintSetSpec();
 }
 
-std::unique_ptr<Lab::PrintRun> ProgramParts::PrintRun(const Model& model, int type) {
-    return MakePrintRun(model, type);
+std::unique_ptr<Lab::PrintRun> ProgramParts::PrintRun(const Session& session, const Model& model, int type) {
+    return MakePrintRun(session, model, type);
 }
 
 const Lab::HelpTexts& ProgramParts::Help() {
     return HelpTexts();
 }
 
-Lab::Explanation ProgramParts::Explain(Lab::ViewKind view, const Model& m) {
-    return Explanation({.View = view, .FrictionOn = m.FrictionOn, .TutorSection = m.TutorSection});
+Lab::Explanation ProgramParts::Explain(Lab::ViewKind view, const Session& s) {
+    return Explanation({.View = view, .FrictionOn = s.FrictionOn, .TutorSection = s.TutorSection});
 }
 
 } // namespace Torsion

@@ -1,6 +1,7 @@
 #include "Torsion/Settings.h"
 
 #include "Common/Lab/Dialogs/SettingsRows.h"
+#include "Common/Lab/FreeRotor/FreeScales.h"
 #include "Torsion/HLP_TRS.h"
 
 namespace Torsion {
@@ -45,13 +46,14 @@ const Lab::SettingsPage& SettingsPage() {
     return page;
 }
 
-Settings::Settings(Model& model, QWidget* parent)
-    : Lab::SettingsDialog(SettingsPage(), {&model.QualityText, &model.InitAngleText, &model.InitVelocityText},
-                          model.FrictionOn, model.LastFormCode, parent)
+Settings::Settings(Session& session, Model& model, QWidget* parent)
+    : Lab::SettingsDialog(SettingsPage(), {&session.QualityText, &session.InitAngleText, &session.InitVelocityText},
+                          session.FrictionOn, session.LastFormCode, parent)
+    , S(session)
     , M(model) {}
 
 std::optional<Core::BoxText> Settings::Recompute() {
-    M.RecomputeModel();
+    Lab::ApplySession(S, M);
     if (M.TooHard()) return WarnTooHard();
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Common/Lab/Dialogs/SettingsDialog.h"
+#include "Torsion/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
 namespace Torsion {
@@ -10,10 +11,11 @@ const Lab::SettingsPage& SettingsPage();
 
 class Settings : public Lab::SettingsDialog {
 public:
-    Settings(Model& model, QWidget* parent);
+    Settings(Session& session, Model& model, QWidget* parent);
 
 private:
     std::optional<Core::BoxText> Recompute() override;
+    Session& S;
     Model& M;
 };
 

@@ -87,33 +87,29 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Model& model)
-    : FreeRotorView(windows, SystSpec(), model, Examples) {}
+Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
+    : SystView(windows, SystSpec(), Rotor)
+    , S(session)
+    , M(model)
+    , Rotor(session, model, {.IntervalBeforeScroll = 5, .LargestOfFirstPeriod = true}) {}
+
+Core::BoxText Syst::ExamplePrompt(int index) const {
+    return Lab::FreeExamplePrompt(Examples, index);
+}
 
 void Syst::SetSystTimeStep() {
-    const int steps = 600 - 120 * M.Options.SpeedValue;
+    const int steps = 600 - 120 * S.Options.SpeedValue;
     M.SetViewTiming(
         {.FramesPerPeriod = FramesPerPeriod, .SubframesPerFrame = SubframesPerFrame, .StepsPerSubframe = steps});
 }
 
-int Syst::TimerInterval(bool scrolled) const {
-    return (scrolled ? 3 : 5) - M.Options.SpeedValue;
-}
-
-Lab::DialMarks Syst::Marks() const {
-    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}};
-    // The largest deflection of the coming period, on its own side of the dial.
-    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.MaxAngle, Lab::MarkMagenta});
-    return marks;
-}
-
 void Syst::ShowSystProperties() {
-    const std::string q = M.QualityText;
-    if (M.FrictionOn) {
+    const std::string q = S.QualityText;
+    if (S.FrictionOn) {
         SetText("Label1", " Quality Factor Q:");
         SetText("Label_Quality", ValueText(q));
         SetText("Label_Info",
-                Lab::QualityInfo(q, M.InvQ,
+                Lab::QualityInfo(q, M.InvQ(),
                                  {.Halves = "  the amplitude of oscillations is halved during  ",
                                   .Ratio = "  each next in turn maximal deflection equals  ",
                                   .Overdamped = "  initially excited pendulum returns to the equilibrium position "
@@ -123,21 +119,21 @@ void Syst::ShowSystProperties() {
         SetText("Label_Quality", "");
         SetText("Label_Info", "Without friction the amplitude of free oscillations remains constant");
     }
-    SetText("Label_angle", ValueText(M.InitAngleText));
-    SetText("Label_velocity", ValueText(M.InitVelocityText));
-    SetText("Label_MaxAng", ByMagnitude(M.MaxAngleDeg, {{10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity, {{1, "0.0##"}}, "0.0#"));
+    SetText("Label_angle", ValueText(S.InitAngleText));
+    SetText("Label_velocity", ValueText(S.InitVelocityText));
+    SetText("Label_MaxAng", ByMagnitude(M.MaxAngleDeg(), {{10, "0.0#"}, {100, "#0.0"}}, "###"));
+    SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity(), {{1, "0.0##"}}, "0.0#"));
     Skipping().ShowSkipPeriods();
 }
 
 void Syst::ApplyExample(int index) {
     Pause();
-    const float shown = float(M.Angle);
-    Lab::LoadFreeParameters(M, ExampleAt(index));
+    const float shown = float(M.Motion().Angle);
+    Lab::LoadFreeParameters(S, M, Examples[size_t(index)]);
     ShowSystProperties();
     ResetSystMotion();
     DrawSystDial();
-    M.GlideStartAngle = shown;
+    M.NoteShownAngle(shown);
     GlideSystNeedle();
     SetGoCaption("Go");
 }

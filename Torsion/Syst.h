@@ -3,27 +3,35 @@
 // conditions when it is shown.
 #pragma once
 
-#include "Common/Lab/FreeRotor/FreeRotorView.h"
+#include "Common/Lab/FreeRotor/FreeExample.h"
+#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
+#include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/View/SystView.h"
+#include "Torsion/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
 namespace Torsion {
 
 const Lab::SystSpec& SystSpec();
 
-class Syst : public Lab::FreeRotorView<Lab::SystView, Model> {
+class Syst : public Lab::SystView {
 public:
-    Syst(Lab::WindowSet& windows, Model& model);
+    Syst(Lab::WindowSet& windows, Session& session, Model& model);
 
     // The three examples of the Examples menu.
     static constexpr int ExampleCount = 3;
 
 protected:
     void SetSystTimeStep() override;
-    int TimerInterval(bool scrolled) const override;
-    Lab::DialMarks Marks() const override;
+    std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
+    Core::BoxText ExamplePrompt(int index) const override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
+
+private:
+    Session& S;
+    Model& M;
+    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Torsion

@@ -1,6 +1,7 @@
 #include "Torsion/Tutor.h"
 
 #include "Common/Core/ModelBasics.h"
+#include "Common/Lab/FreeRotor/FreeScales.h"
 #include "Common/Lab/Windows/WindowSet.h"
 
 #include <QGroupBox>
@@ -156,53 +157,49 @@ const Lab::TutorSpec& TutorSpec() {
     return spec;
 }
 
-Tutor::Tutor(Lab::WindowSet& windows, Model& model)
-    : TutorWindow(windows, TutorSpec(), model.TutorSection, *this)
+Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
+    : TutorWindow(windows, TutorSpec(), session.TutorSection, Rotor)
+    , S(session)
     , M(model)
+    , Rotor(session, model)
     , Circuit(CircuitLook) {
     AddFrame(Circuit.Frame(), Place::Below);
 }
 
 void Tutor::SetTutorTimeStep() {
     // 4 calls of 4 sub-frames of 3 steps make one tick; F ticks make a natural period at any speed.
-    const int frames = 18 - 6 * M.Options.SpeedValue;
+    const int frames = 18 - 6 * S.Options.SpeedValue;
     M.SetViewTiming({.FramesPerPeriod = frames, .SubframesPerFrame = 16, .StepsPerSubframe = 3});
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
     const Preset& p = Presets[size_t(page.Preset)];
-    M.QualityText = Core::ParameterText(p.Quality, p.QualityPattern);
-    M.FrictionOn = p.Friction;
-    M.InitVelocityText = Core::ParameterText(p.Velocity, "0.0");
-    M.InitAngleText = Core::ParameterText(p.Angle, p.AnglePattern);
-    M.RecomputeModel();
-}
-
-Lab::DialMarks Tutor::Marks() const {
-    Lab::DialMarks marks{.Marks = {{M.InitAngle, M.Colors.InitMarkColor}}};
-    if (M.InitAngVelocity != 0) marks.Marks.push_back({M.RunMaxAngle, Lab::MarkMagenta});
-    return marks;
+    S.QualityText = Core::ParameterText(p.Quality, p.QualityPattern);
+    S.FrictionOn = p.Friction;
+    S.InitVelocityText = Core::ParameterText(p.Velocity, "0.0");
+    S.InitAngleText = Core::ParameterText(p.Angle, p.AnglePattern);
+    Lab::ApplySession(S, M);
 }
 
 void Tutor::ShowTutorProperties() {
-    if (M.FrictionOn) {
+    if (S.FrictionOn) {
         SetText("Label_Q_Name", " Quality Factor:");
-        SetText("Label_Quality", M.QualityText.substr(0, 7));
+        SetText("Label_Quality", S.QualityText.substr(0, 7));
     } else {
         SetText("Label_Q_Name", " No friction");
         SetText("Label_Quality", "");
     }
-    SetText("Label_Angle", M.InitAngleText.substr(0, 7));
-    SetText("Label_Velocity", M.InitVelocityText.substr(0, 7));
+    SetText("Label_Angle", S.InitAngleText.substr(0, 7));
+    SetText("Label_Velocity", S.InitVelocityText.substr(0, 7));
 }
 
 void Tutor::DrawFrames() {
-    Circuit.Draw(M.Colors, M.Options);
+    Circuit.Draw(S.Colors, S.Options);
 }
 
 void Tutor::Activated() {
-    M.Options.AutoScale = true;
-    M.Turning.Clear();
+    S.Options.AutoScale = true;
+    M.ClearTurning();
     ShowTurningAngles();
 }
 

@@ -3,35 +3,32 @@
 // after the tutorial, so the views then show the last page's motion.
 #pragma once
 
+#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/Tutor/Circuit.h"
 #include "Common/Lab/Tutor/TutorWindow.h"
+#include "Torsion/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
 namespace Torsion {
 
 const Lab::TutorSpec& TutorSpec();
 
-class Tutor : public Lab::Physics, public Lab::TutorWindow {
+class Tutor : public Lab::TutorWindow {
 public:
-    Tutor(Lab::WindowSet& windows, Model& model);
+    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
-    Core::MotionState& Motion() override { return M; }
-    Core::ViewTiming Timing() const override { return M.Timing; }
     void SetTutorTimeStep() override;
-    int TimerInterval(bool) const override { return 3 - M.Options.SpeedValue; }
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
     void LoadPage(const Lab::TutorPage& page) override;
-    void RestartMotion() override { M.Restart(); }
-    Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
     void DrawFrames() override;
     // Back to automatic scales for the views; the turning-angle labels stay empty until the next turning point.
     void Activated() override;
 
 private:
+    Session& S;
     Model& M;
+    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::CircuitFrame Circuit;
 };
 

@@ -12,83 +12,59 @@
 // Energies are scaled without the factor 1/2: E = phi^2 + phi'^2.
 
 #include "Common/Core/ColorScheme.h"
-#include "Common/Core/DisplayOptions.h"
-#include "Common/Core/ModelBasics.h"
-#include "Common/Core/MotionState.h"
-#include "Common/Core/RungeKutta.h"
+#include "Common/Core/FreeRotorModel.h"
 
-#include <string>
+namespace Lab {
+template <class Model>
+class FreeRotorPhysics;
+}
 
 namespace Torsion {
+
+struct Session;
 
 inline constexpr int CoarseStepsPerPeriod = 100; // steps of the look-ahead and of skipping
 inline constexpr double TooHardDeg = 360;        // a look-ahead beyond this deserves a warning
 
-struct Model : Core::MotionState {
-    // Parameters as typed, one leading blank.
-    std::string QualityText;
-    std::string InitAngleText;
-    std::string InitVelocityText;
-    bool FrictionOn = true;
+using Maxima = Core::RunMaxima;
 
-    // Derived by RecomputeModel.
-    double InvQ = 0;
-    double DampingCoef = 0;
-    double InitAngle = 0; // rad
-    double InitAngVelocity = 0;
+class Model : public Core::FreeRotorModel {
+public:
+    using SessionType = Session;
 
-    // Maxima of the look-ahead run (signed) and the displayed maxima.
-    float RunMaxAngle = 0;
-    float RunMaxAngVelocity = 0;
-    float RunMaxEnergy = 0;
-    float AxisMaxAngleDeg = 0;
-    float MaxAngle = 0;
-    float MaxAngVelocity = 0;
-    float MaxAngleDeg = 0;
-    float PrintMaxAngleDeg = 0;
+    Model();
 
-    Core::StepConstants View;   // the animating view's step
-    Core::StepConstants Coarse; // 2 pi / 100
-    Core::ViewTiming Timing;
-
-    Core::DisplayOptions Options;
-    bool DecimalComma = false;
-    Core::FormCode LastFormCode = Core::FormCode::Tl;
-    int TutorSection = 0;
-    Core::Palette Colors;
-
+    // The parameters of the session, as typed there, turned into the model's numbers; the motion back at its start.
+    void Apply(const Session& session);
+    // The model at the program's defaults.
     void InitDefaults();
-    void RecomputeModel();
 
-    double ComputeAcceleration(double angle, double velocity) const { return -angle - DampingCoef * velocity; }
+    bool TooHard() const { return StartMaxima().AngleDeg > TooHardDeg; }
+
+    double ComputeAcceleration(double angle, double velocity) const { return -angle - DampingCoef() * velocity; }
     void Step(double& angle, double& velocity, const Core::StepConstants& k) const {
         Core::RungeKuttaStep(angle, velocity, k, [this](double x, double v) { return ComputeAcceleration(x, v); });
     }
-    void StepCoarse(double& angle, double& velocity) const { Step(angle, velocity, Coarse); }
-
-    // Energies in the units of E above: the spring's phi^2 and the rotor's phi'^2; friction alone changes their sum.
-    static double PotentialEnergy(double angle) { return angle * angle; }
-    static double KineticEnergy(double velocity) { return velocity * velocity; }
 
     // Look-ahead of n periods from the checkpoint; the state is left at the checkpoint.
-    void PrecomputeMaxima(int periods);
-    void ComputeMaxima();
-    bool TooHard() const { return AxisMaxAngleDeg > TooHardDeg; }
+    Maxima LookAhead(int periods);
 
-    // Animation: the view sets its timing, then advances sub-frames and ends frames. Each step tests the reversal of
-    // the velocity, so the turning angles are exact to one step.
-    void SetViewTiming(const Core::ViewTiming& timing);
+    // Each view step tests the reversal of the velocity, so the turning angles are exact to one step.
     void AdvanceSubframe();
-    bool EndFrame(); // true when the frame completed a period (the checkpoint moved)
 
     // Back to the initial conditions at time 0; a start at rest shows the initial deflection as a turning angle.
     void Restart();
     void AdvanceOnePeriod();
     void SkipPeriods(int periods); // from the checkpoint, then a new checkpoint
-    void AdvancePrintSteps();      // one sub-frame of view steps, nothing counted
+    // Steps of a print run's own size, nothing counted.
+    void AdvanceSteps(int steps, const Core::StepConstants& k);
+    void SavePeriodStart() { State.SavePeriodStart(); }
 
-    void SetColorScheme();
     static const Core::ColorScheme Scheme;
+
+private:
+    // The windows drive the motion through it.
+    friend class Lab::FreeRotorPhysics<Model>;
 };
 
 } // namespace Torsion

@@ -15,48 +15,50 @@ struct DryEnergy : LabTest::EnergyHarness<Dry::Program> {};
 
 TEST_F(DryEnergy, TheTotalFallsByTwiceTheDeadZonePerRadianOfPathUntilTheRotorHalts) {
     OpenEnergy(); // 15 degrees of dead zone, 155 degrees at rest, no viscous friction
-    ASSERT_FALSE(P.M.FrictionOn);
+    ASSERT_FALSE(P.S.FrictionOn);
     const double scale = Energy->PxPerEnergy();
-    const double e0 = P.M.InitAngle * P.M.InitAngle;
+    const double e0 = P.M.InitAngle() * P.M.InitAngle();
     EXPECT_NEAR(e0 * scale, Energy->EnergyPlot().HalfHeight(), 1.0);
-    double path = 0, last = P.M.Angle;
+    double path = 0, last = P.M.Motion().Angle;
     int columns = 0;
-    while (!P.M.Stopped && columns < 4 * Energy->ColumnsPerPeriod()) {
+    while (!P.M.Stopped() && columns < 4 * Energy->ColumnsPerPeriod()) {
         Energy->StepOnce(); // two columns
         columns += 2;
-        path += std::fabs(P.M.Angle - last); // the angle turns back only at the ends of a swing, a column's stretch
-        last = P.M.Angle;
+        path += std::fabs(P.M.Motion().Angle -
+                          last); // the angle turns back only at the ends of a swing, a column's stretch
+        last = P.M.Motion().Angle;
         const auto rows = Energy->LastRows();
         EXPECT_NEAR(rows.Potential + rows.Kinetic, rows.Total, 1.0) << columns;
         EXPECT_EQ(rows.WellTotal, rows.Total) << columns;
-        if (!P.M.Stopped && std::fabs(P.M.AngVelocity) > 0.3) { // not within a column of a turning point
-            EXPECT_NEAR(rows.Total, (e0 - 2 * P.M.DeadZone * path) * scale, 1.5) << columns;
+        if (!P.M.Stopped() && std::fabs(P.M.Motion().AngVelocity) > 0.3) { // not within a column of a turning point
+            EXPECT_NEAR(rows.Total, (e0 - 2 * P.M.DeadZone() * path) * scale, 1.5) << columns;
         }
     }
-    ASSERT_TRUE(P.M.Stopped);
+    ASSERT_TRUE(P.M.Stopped());
     // At rest the total is the spring's energy at the angle where the rotor halted, and stays so.
     Energy->StepOnce();
-    EXPECT_NEAR(Energy->LastRows().Total, std::round(P.M.Angle * P.M.Angle * scale), 1.0);
-    EXPECT_LE(std::fabs(P.M.Angle), P.M.DeadZone);
+    EXPECT_NEAR(Energy->LastRows().Total, std::round(P.M.Motion().Angle * P.M.Motion().Angle * scale), 1.0);
+    EXPECT_LE(std::fabs(P.M.Motion().Angle), P.M.DeadZone());
 }
 
 TEST_F(DryEnergy, CustomScalesTakeTheEnergyScaleFromAFreshLookAheadAndNeverDivideByZero) {
     OpenEnergy();
     Click("Command_Skip"); // four periods on: the rotor rests in the dead zone
     FinishGlide();
-    ASSERT_TRUE(P.M.Stopped || std::fabs(P.M.SavedAngle) <= P.M.DeadZone);
-    const double rest = P.M.SavedAngle * P.M.SavedAngle + P.M.SavedAngVelocity * P.M.SavedAngVelocity;
-    P.M.Options.AutoScale = false;
-    P.M.Options.CustomMaxAngle = float(20 * Core::RadPerDeg);
-    P.M.Options.CustomMaxAngVelocity = 1;
+    ASSERT_TRUE(P.M.Stopped() || std::fabs(P.M.Motion().SavedAngle) <= P.M.DeadZone());
+    const double rest = P.M.Motion().SavedAngle * P.M.Motion().SavedAngle +
+                        P.M.Motion().SavedAngVelocity * P.M.Motion().SavedAngVelocity;
+    P.S.Options.AutoScale = false;
+    P.S.Options.CustomMaxAngle = float(20 * Core::RadPerDeg);
+    P.S.Options.CustomMaxAngVelocity = 1;
     Click("Command_Erase");
     PauseEnergy();
     // The energy of the period to come reaches the top, not the energy of the swing before the skip.
     EXPECT_NEAR(Energy->PxPerEnergy() * std::max(rest, std::pow(0.1 * Core::RadPerDeg, 2)),
                 Energy->EnergyPlot().HalfHeight(), 1.0);
     EXPECT_EQ(Text("Label_Max_Ang"), "20");
-    P.M.Options.CustomMaxAngle = 0;
-    P.M.Options.CustomMaxAngVelocity = 0;
+    P.S.Options.CustomMaxAngle = 0;
+    P.S.Options.CustomMaxAngVelocity = 0;
     Click("Command_Erase");
     PauseEnergy();
     EXPECT_DOUBLE_EQ(Energy->PxPerRad(), Energy->TimePlot().HalfHeight() / 0.001);
@@ -66,7 +68,7 @@ TEST_F(DryEnergy, CustomScalesTakeTheEnergyScaleFromAFreshLookAheadAndNeverDivid
 
 TEST_F(DryEnergy, EraseAndRestartRunOnUnlessTheAfterFullModeIsPause) {
     for (Core::AfterFull mode : {Core::AfterFull::DrawOver, Core::AfterFull::EraseAndGoOn, Core::AfterFull::Pause}) {
-        P.M.Options.AfterFullMode = mode;
+        P.S.Options.AfterFullMode = mode;
         OpenEnergy();
         for (const char* command : {"Command_Erase", "Command_Restart"}) {
             PauseEnergy();
@@ -89,11 +91,11 @@ TEST_F(DryEnergy, ANewModelGetsItsTimeScaleFromTheDeadZoneAndQuality) {
     };
     for (const Case& c : {Case{" 15", " 18.12", false, 4}, Case{" 1", " 18.12", true, 8},
                           Case{" 0", " 18.12", false, 7}, Case{" 5", " 0.5", true, 2}}) {
-        P.M.DeadZoneText = c.DeadZone;
-        P.M.QualityText = c.Quality;
-        P.M.FrictionOn = c.Friction;
-        P.M.RecomputeModel();
-        EXPECT_EQ(Dry::Energy::TimeScaleFor(P.M), c.Periods) << c.DeadZone << c.Quality;
+        P.S.DeadZoneText = c.DeadZone;
+        P.S.QualityText = c.Quality;
+        P.S.FrictionOn = c.Friction;
+        Lab::ApplySession(P.S, P.M);
+        EXPECT_EQ(Dry::Energy::TimeScaleFor(P.S, P.M), c.Periods) << c.DeadZone << c.Quality;
     }
 }
 

@@ -19,7 +19,7 @@ struct DryPhase : LabTest::ViewHarness<Dry::Program> {
         Phase = dynamic_cast<Dry::Phase*>(Syst);
         ASSERT_NE(Phase, nullptr);
     }
-    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(P.M.Colors.*slot); }
+    QColor Slot(Core::Color Core::Palette::*slot) const { return Toolkit::Bgr(P.S.Colors.*slot); }
     static bool Shows(Lab::StripChart& chart, int x, double y, QColor color, int tolerance = 1) {
         return LabTest::PlotsHarness<Dry::Program>::Shows(chart, x, y, color, tolerance);
     }
@@ -37,11 +37,11 @@ TEST_F(DryPhase, TheFirstTurningPointIsTheOneTheMotionReaches) {
     // From -20 degrees to the right at 0.5: a half-ellipse about -15 degrees, the dead zone's left end, to
     // -15 + sqrt(5 degrees^2 + 0.5^2) = 14.08 degrees. The look-ahead of the scales ends moving the other way;
     // the direction is taken from the restored checkpoint, so no turning point is reported at the start.
-    P.M.DeadZoneText = " 15.0";
-    P.M.InitAngleText = " -20.0";
-    P.M.InitVelocityText = " 0.5";
-    P.M.FrictionOn = false;
-    P.M.RecomputeModel();
+    P.S.DeadZoneText = " 15.0";
+    P.S.InitAngleText = " -20.0";
+    P.S.InitVelocityText = " 0.5";
+    P.S.FrictionOn = false;
+    Lab::ApplySession(P.S, P.M);
     OpenPhase();
     Click("Command_Step");
     EXPECT_EQ(Text("Label_Neg"), "");
@@ -58,7 +58,7 @@ TEST_F(DryPhase, TheFirstTurningPointIsTheOneTheMotionReaches) {
 
 TEST_F(DryPhase, TheDeadZoneEndsAreMarkedAndEachHalfSwingIsDottedAboutOne) {
     OpenPhase();
-    const double deadZone = P.M.DeadZone;
+    const double deadZone = P.M.DeadZone();
     ASSERT_NEAR(deadZone, 15 * Core::RadPerDeg, 1e-9);
     const QColor angle = Slot(&Core::Palette::AngleColor);
     EXPECT_TRUE(PlaneShows(deadZone, 0, angle));
@@ -66,7 +66,7 @@ TEST_F(DryPhase, TheDeadZoneEndsAreMarkedAndEachHalfSwingIsDottedAboutOne) {
     // From 155 degrees at rest the first half swing goes down about +15, the next one up about -15.
     const int rows = Phase->RowsPerPeriod();
     Click("Command_Go");
-    RunUntil([&] { return P.M.PeriodCount >= 1; });
+    RunUntil([&] { return P.M.Motion().PeriodCount >= 1; });
     Click("Command_Go");
     const double px = Phase->Plane().PxPerRad();
     const QColor hub = Slot(&Core::Palette::HubColor);
@@ -85,7 +85,7 @@ TEST_F(DryPhase, EraseRunsOnInTheModesThatGoOnAndStaysPausedInThePauseMode) {
     for (auto [mode, runs] :
          {std::pair{Core::AfterFull::DrawOver, true}, std::pair{Core::AfterFull::EraseAndGoOn, true},
           std::pair{Core::AfterFull::Pause, false}}) {
-        P.M.Options.AfterFullMode = mode;
+        P.S.Options.AfterFullMode = mode;
         Click("Command_Step");
         Click("Command_Erase");
         FinishGlide();

@@ -25,8 +25,8 @@ TEST_F(DryPlots, ANewModelGetsItsTimeScaleFromTheDeadZoneAndQuality) {
     ComeBackChanged();
     EXPECT_EQ(Plots->PeriodsShown(), 4); // round(155 / 15 / 4 + 1)
     EXPECT_EQ(Plots->ColumnsPerPeriod(), 184);
-    P.M.DeadZoneText = " 0.0";
-    P.M.RecomputeModel();
+    P.S.DeadZoneText = " 0.0";
+    Lab::ApplySession(P.S, P.M);
     ComeBackChanged();
     EXPECT_EQ(Plots->PeriodsShown(), 16);
 }
@@ -35,7 +35,7 @@ TEST_F(DryPlots, StepDrawsFourColumnsAndCountsThem) {
     OpenPlots();
     Click("Command_Step");
     EXPECT_EQ(Plots->AngleChart().At(), 4);
-    EXPECT_EQ(P.M.FrameCount, 4);
+    EXPECT_EQ(P.M.Motion().FrameCount, 4);
 }
 
 TEST_F(DryPlots, TheSwingCentreIsDottedUntilTheRotorRestsAndTheCurvesRunOnFlat) {
@@ -50,18 +50,19 @@ TEST_F(DryPlots, TheSwingCentreIsDottedUntilTheRotorRestsAndTheCurvesRunOnFlat) 
     EXPECT_TRUE(Shows(Plots->AngleChart(), 5 * c / 8, -deadZone * Plots->PxPerRad(), hub, 0));
     // Each half swing loses twice the dead zone: 155, 125, 95, 65, 35, 5; the rotor stops within three periods.
     RunPeriods(3);
-    EXPECT_TRUE(P.M.Stopped);
-    EXPECT_NEAR(P.M.Angle, -5 * Core::RadPerDeg, 0.2 * Core::RadPerDeg);
+    EXPECT_TRUE(P.M.Stopped());
+    EXPECT_NEAR(P.M.Motion().Angle, -5 * Core::RadPerDeg, 0.2 * Core::RadPerDeg);
     EXPECT_EQ(Text("Label_Neg"), "-5.0");
     const int x = Plots->AngleChart().At() - 2;
     EXPECT_TRUE(Shows(Plots->VelocityChart(), x, 0, Slot(&Core::Palette::VelocityColor), 0));
-    EXPECT_TRUE(Shows(Plots->AngleChart(), x, P.M.Angle * Plots->PxPerRad(), Slot(&Core::Palette::AngleColor)));
+    EXPECT_TRUE(
+        Shows(Plots->AngleChart(), x, P.M.Motion().Angle * Plots->PxPerRad(), Slot(&Core::Palette::AngleColor)));
     EXPECT_FALSE(Shows(Plots->AngleChart(), x, -deadZone * Plots->PxPerRad(), hub, 0));
 }
 
 TEST_F(DryPlots, ARotorAtRestGetsTheHundredthOfADegreeFloor) {
-    P.M.InitAngleText = " 0.0";
-    P.M.RecomputeModel();
+    P.S.InitAngleText = " 0.0";
+    Lab::ApplySession(P.S, P.M);
     OpenPlots();
     EXPECT_EQ(Text("Label_Ang"), ".01");
     EXPECT_EQ(Text("Label_AngN"), "-.01");
@@ -96,8 +97,8 @@ TEST_F(DryPlots, OnlyThePhysicalSystemViewHasAHintLine) {
 
 // A dead zone's border lies on its tick at 30 degrees; the border is drawn over the tick, in the rotor's colour.
 TEST_F(DryPlots, TheDeadZonesBordersLieOverTheTicks) {
-    P.M.DeadZoneText = " 30.0";
-    P.M.RecomputeModel();
+    P.S.DeadZoneText = " 30.0";
+    Lab::ApplySession(P.S, P.M);
     OpenPlots();
     Lab::Device& device = Plots->Picture();
     const Lab::DeviceRadii& r = device.Radii();
@@ -132,14 +133,14 @@ TEST_F(DryPlots, AnExampleItemPausesAndCancelLeavesTheViewPaused) {
     OpenPlots();
     Click("Command_Go");
     ASSERT_TRUE(Plots->SystRunning());
-    const std::string dead = P.M.DeadZoneText;
+    const std::string dead = P.S.DeadZoneText;
     Boxes.Answer(Core::BoxAnswer::Cancel);
     Plots->Action("Mnu_Ex_Viscous")->trigger();
     ASSERT_EQ(Boxes.Shown.size(), 1U);
     EXPECT_EQ(Boxes.Shown.back().Title, "Example");
     EXPECT_FALSE(Plots->SystRunning());
     EXPECT_EQ(Caption("Command_Go"), "Go");
-    EXPECT_EQ(P.M.DeadZoneText, dead);
+    EXPECT_EQ(P.S.DeadZoneText, dead);
 }
 
 TEST_F(DryPlots, TheSkipBoxesOfThePlotViewsTakeThreeDigits) {

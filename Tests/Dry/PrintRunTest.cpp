@@ -13,25 +13,26 @@ namespace {
 
 enum Type { AngleType, VelocityType, PhaseType, EnergyType };
 
-Dry::Model Make(const char* deadZone, const char* angle, const char* velocity) {
-    Dry::Model m;
-    m.InitDefaults();
-    m.DeadZoneText = deadZone;
-    m.InitAngleText = angle;
-    m.InitVelocityText = velocity;
-    m.RecomputeModel();
-    return m;
+Dry::Session Make(const char* deadZone, const char* angle, const char* velocity) {
+    Dry::Session s;
+    s.InitDefaults();
+    s.DeadZoneText = deadZone;
+    s.InitAngleText = angle;
+    s.InitVelocityText = velocity;
+    return s;
 }
 
 // The window's default plot: 8 cm wide and 3.3 cm high over 4 periods, on an A4 sheet.
-std::unique_ptr<Lab::PrintRun> Started(const Dry::Model& m, int type) {
+std::unique_ptr<Lab::PrintRun> Started(const Dry::Session& s, int type) {
+    Dry::Model m;
+    m.Apply(s);
     const Lab::PrintGeometry g = Lab::ComputeGeometry({.PageWidthTwips = 11906,
                                                        .PageHeightTwips = 16838,
                                                        .WidthTwips = 4544,
                                                        .HeightTwips = 1874,
                                                        .Periods = 4,
                                                        .Phase = type == PhaseType});
-    std::unique_ptr<Lab::PrintRun> run = Dry::MakePrintRun(m, type);
+    std::unique_ptr<Lab::PrintRun> run = Dry::MakePrintRun(s, m, type);
     run->Start({.Type = type, .Geometry = g}, [](int) {});
     return run;
 }
@@ -58,10 +59,10 @@ struct LineCanvas : Lab::FrameCanvas {
 // flat curves on finite scales: the angle at its own level, the velocity on the zero line, and no continuation.
 TEST(DryPrintRun, ARotorAtRestInTheDeadZonePrintsFlatCurvesOnFiniteScales) {
     for (const char* angle : {" 10.0", " 0.0"}) {
-        const Dry::Model m = Make(" 15.0", angle, " 0.0");
+        const Dry::Session s = Make(" 15.0", angle, " 0.0");
         for (int type : {AngleType, VelocityType, PhaseType, EnergyType}) {
             SCOPED_TRACE(std::string(angle) + " type " + std::to_string(type));
-            std::unique_ptr<Lab::PrintRun> run = Started(m, type);
+            std::unique_ptr<Lab::PrintRun> run = Started(s, type);
             EXPECT_FALSE(run->Problem());
             const std::vector<Lab::CurvePoint> first = Sampled(*run);
             for (int i = 0; i < 50; ++i) run->AdvancePoint();
@@ -89,14 +90,14 @@ TEST(DryPrintRun, ARotorAtRestInTheDeadZonePrintsFlatCurvesOnFiniteScales) {
 // A motion from -155 degrees reaches beyond the dead zone as far as one from +155: its angle plot dots the centre of
 // each swing (at -15 degrees while the rotor turns to the positive side) and its phase plot marks both edges.
 TEST(DryPrintRun, AMotionFromANegativeStartGetsTheDeadZonesMarks) {
-    const Dry::Model m = Make(" 15.0", " -155.0", " 0.0");
-    std::unique_ptr<Lab::PrintRun> angle = Started(m, AngleType);
+    const Dry::Session s = Make(" 15.0", " -155.0", " 0.0");
+    std::unique_ptr<Lab::PrintRun> angle = Started(s, AngleType);
     for (int i = 0; i < 10; ++i) angle->AdvancePoint();
     const std::vector<Lab::CurvePoint> p = Sampled(*angle);
     ASSERT_TRUE(std::isfinite(p[0].Y));
     EXPECT_NEAR(p[0].Y, -15.0 / 155, 1e-6) << "the centre of a swing towards the positive side";
 
-    std::unique_ptr<Lab::PrintRun> phase = Started(m, PhaseType);
+    std::unique_ptr<Lab::PrintRun> phase = Started(s, PhaseType);
     LineCanvas canvas;
     phase->DrawBefore(canvas, false);
     ASSERT_EQ(canvas.Lines.size(), 2U);

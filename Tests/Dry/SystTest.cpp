@@ -12,10 +12,10 @@ namespace {
 
 struct DrySyst : LabTest::ViewHarness<Dry::Program> {
     void SetModel(const char* dead, const char* quality, bool friction) {
-        P.M.DeadZoneText = dead;
-        P.M.QualityText = quality;
-        P.M.FrictionOn = friction;
-        P.M.RecomputeModel();
+        P.S.DeadZoneText = dead;
+        P.S.QualityText = quality;
+        P.S.FrictionOn = friction;
+        Lab::ApplySession(P.S, P.M);
         Click("Command_Exit");
         Settle();
         QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
@@ -37,7 +37,7 @@ TEST_F(DrySyst, EachSwingLosesTwiceTheDeadZoneUntilTheRotorRests) {
     EXPECT_EQ(NextText("Label_Pos"), "35.0");
     const std::string rest = NextText("Label_Neg");
     EXPECT_NEAR(PointNumber(rest), -5, 0.1) << rest;
-    ASSERT_TRUE(RunUntil([&] { return P.M.Stopped; }));
+    ASSERT_TRUE(RunUntil([&] { return P.M.Stopped(); }));
     const std::string time = Text("Label_Time");
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") != time; }, 20000)); // the time runs on
     EXPECT_EQ(Text("Label_Neg"), rest);
@@ -65,12 +65,12 @@ TEST_F(DrySyst, ASpeedChangeInMidPeriodKeepsThePeriodsShare) {
     OpenSyst();
     for (int frame = 0; frame < 90; ++frame) Click("Command_Step"); // half of the 180 frames at speed -15
     Syst->SpeedScroll()->setValue(2);                               // 10 frames per period
-    EXPECT_EQ(P.M.FrameCount, 5);
+    EXPECT_EQ(P.M.Motion().FrameCount, 5);
     for (int frame = 0; frame < 4; ++frame) Click("Command_Step");
     EXPECT_EQ(Text("Label_Time"), "0");
     Click("Command_Step");
     EXPECT_EQ(Text("Label_Time"), "1");
-    EXPECT_NEAR(P.M.SavedAngle, P.M.Angle, 0);
+    EXPECT_NEAR(P.M.Motion().SavedAngle, P.M.Motion().Angle, 0);
 }
 
 TEST_F(DrySyst, TheQualityTextShowsOnlyWithoutADeadZone) {
@@ -104,8 +104,8 @@ TEST_F(DrySyst, APausedSkipShowsTheRotorAtTheNewPeriodStartAtOnce) {
     Click("Command_Skip");
     EXPECT_EQ(Text("Label_Time"), "4");
     EXPECT_FALSE(Syst->Gliding());
-    EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, P.M.Angle);
-    EXPECT_NEAR(P.M.Angle * Core::DegPerRad, -5, 0.5);
+    EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, P.M.Motion().Angle);
+    EXPECT_NEAR(P.M.Motion().Angle * Core::DegPerRad, -5, 0.5);
     EXPECT_EQ(Caption("Command_Go"), "Go");
 }
 
@@ -113,13 +113,13 @@ TEST_F(DrySyst, APausedSkipShowsTheRotorAtTheNewPeriodStartAtOnce) {
 // 55 degrees a dead zone of 40 stops the rotor near 2 x 40 - 55 = 25 degrees (a little above, with Q 18.12).
 TEST_F(DrySyst, ASkipThatEndsAtRestShowsTheRestAngle) {
     OpenSyst();
-    P.M.InitAngleText = " 55.0";
+    P.S.InitAngleText = " 55.0";
     SetModel(" 40.0", " 18.12", true);
     Click("Command_Rest");
     EXPECT_EQ(Text("Label_Pos"), "55.0");
     Click("Command_Skip");
-    ASSERT_TRUE(P.M.Stopped);
-    const double rest = P.M.Angle * Core::DegPerRad;
+    ASSERT_TRUE(P.M.Stopped());
+    const double rest = P.M.Motion().Angle * Core::DegPerRad;
     EXPECT_NEAR(rest, 26, 1.5);
     EXPECT_NEAR(Core::ReadNumber(Text("Label_Pos")).value_or(0), rest, 0.05);
     EXPECT_EQ(Text("Label_Neg"), "");

@@ -2,13 +2,18 @@
 // dialogs' tests start from.
 #pragma once
 
+#include "Common/Lab/FreeRotor/FreeScales.h"
+
 namespace LabTest {
 
 template <class Session, class Model>
 struct SessionAndModel {
     SessionAndModel() {
         S.InitDefaults();
-        M.InitDefaults(S);
+        if constexpr (requires { M.InitDefaults(S); })
+            M.InitDefaults(S);
+        else
+            Lab::ApplySession(S, M); // the free pair's: the scales in force from the model's look-ahead
     }
     Session S;
     Model M;

@@ -6,6 +6,7 @@
 #include "Common/Lab/View/SystView.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Clock.h"
+#include "Common/Toolkit/Picture.h"
 #include "Common/Toolkit/Program.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -58,6 +60,21 @@ struct ViewHarness : ::testing::Test {
     }
 
     std::string Text(const char* label) const { return Syst->Find(label)->text().toStdString(); }
+    // Whether the view's dial shows a magenta mark (the largest deflection) in the direction `angle`.
+    bool MagentaAt(double angle) {
+        const Toolkit::Picture& pic = Syst->Picture().Picture();
+        const Lab::DeviceRadii& r = Syst->Picture().Radii();
+        const double radius = (r.Rotor + r.DialOuter) / 2.0;
+        const QPointF at =
+            const_cast<Toolkit::Picture&>(pic).Image().ToPixel(radius * std::sin(angle), radius * std::cos(angle));
+        const qreal ratio = pic.devicePixelRatioF();
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QColor c = pic.PixelAt(int(at.x() / ratio) + dx, int(at.y() / ratio) + dy);
+                if (c.red() > 180 && c.green() < 100 && c.blue() > 180) return true;
+            }
+        return false;
+    }
     void Click(const char* button) { QTest::mouseClick(Syst->Button(button), Qt::LeftButton); }
     std::string Caption(const char* button) const { return Syst->Button(button)->text().toStdString(); }
 

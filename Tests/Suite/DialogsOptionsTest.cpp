@@ -9,6 +9,7 @@
 #include "Square/Options.h"
 #include "Square/Session.h"
 #include "Torsion/Options.h"
+#include "Torsion/ZADAZOV1.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -30,51 +31,54 @@ void Choose(QWidget& dialog, const char* option) {
 }
 
 TEST(DialogsOptions, SomeChoicesActAtOnceAndSurviveCancelOthersWaitForOk) {
-    Torsion::Model model = Defaults<Torsion::Model>();
+    SimulatorAtDefaults<Torsion::Session, Torsion::Model> at;
+    Torsion::Session& session = at.S;
     Toolkit::BoxSeam boxes;
-    Torsion::Options dialog(model, nullptr);
+    Torsion::Options dialog(session, nullptr);
     Show(dialog);
-    EXPECT_EQ(model.LastFormCode, Core::FormCode::Op);
+    EXPECT_EQ(session.LastFormCode, Core::FormCode::Op);
     Find<QCheckBox>(dialog, "Check_Dark")->click();
     Choose(dialog, "Option_Go");
     Choose(dialog, "Option_Two");
     Choose(dialog, "Option_Custom");
-    EXPECT_FALSE(model.Options.AutoScale);
+    EXPECT_FALSE(session.Options.AutoScale);
     Click(dialog, "Command_Cancel");
-    EXPECT_FALSE(model.Options.DarkBackground);
-    EXPECT_EQ(model.Options.AfterFullMode, Core::AfterFull::DrawOver);
-    EXPECT_TRUE(model.Options.OneSidedNeedle);
-    EXPECT_TRUE(model.Options.AutoScale);
+    EXPECT_FALSE(session.Options.DarkBackground);
+    EXPECT_EQ(session.Options.AfterFullMode, Core::AfterFull::DrawOver);
+    EXPECT_TRUE(session.Options.OneSidedNeedle);
+    EXPECT_TRUE(session.Options.AutoScale);
 
-    Torsion::Options again(model, nullptr);
+    Torsion::Options again(session, nullptr);
     Show(again);
     Choose(again, "Option_Two");
     Click(again, "Command_OK");
-    EXPECT_FALSE(model.Options.OneSidedNeedle);
+    EXPECT_FALSE(session.Options.OneSidedNeedle);
 }
 
 TEST(DialogsOptions, DisabledCustomMaximaFollowTheAutomaticOnes) {
-    Torsion::Model model = Defaults<Torsion::Model>();
-    model.RunMaxAngle = -0.5F;
-    model.RunMaxAngVelocity = 0.05F;
+    SimulatorAtDefaults<Torsion::Session, Torsion::Model> at;
+    Torsion::Session& session = at.S;
+    session.Scales.Angle = -0.5F;
+    session.Scales.AngVelocity = 0.05F;
     Toolkit::BoxSeam boxes;
-    Torsion::Options dialog(model, nullptr);
+    Torsion::Options dialog(session, nullptr);
     Show(dialog);
     EXPECT_EQ(TextOf(dialog, "Max_Angle"), " 28.6");
     EXPECT_EQ(TextOf(dialog, "Max_Velocity"), " 0.05");
     EXPECT_FALSE(Find(dialog, "Max_Angle")->isEnabled());
     Choose(dialog, "Option_Custom");
     Click(dialog, "Command_OK");
-    EXPECT_FLOAT_EQ(model.Options.CustomMaxAngle, float(28.6 * Core::RadPerDeg));
+    EXPECT_FLOAT_EQ(session.Options.CustomMaxAngle, float(28.6 * Core::RadPerDeg));
     // Below the least maximum a view can use, the committed one is that least maximum.
-    EXPECT_FLOAT_EQ(model.Options.CustomMaxAngVelocity, 0.1F);
+    EXPECT_FLOAT_EQ(session.Options.CustomMaxAngVelocity, 0.1F);
 }
 
 TEST(DialogsOptions, AMaximumOfZeroIsNeverCommitted) {
-    Torsion::Model model = Defaults<Torsion::Model>();
-    model.RunMaxAngle = model.RunMaxAngVelocity = 0; // the oscillator at rest
+    SimulatorAtDefaults<Torsion::Session, Torsion::Model> at;
+    Torsion::Session& session = at.S;
+    session.Scales.Angle = session.Scales.AngVelocity = 0; // the oscillator at rest
     Toolkit::BoxSeam boxes;
-    Torsion::Options dialog(model, nullptr);
+    Torsion::Options dialog(session, nullptr);
     Show(dialog);
     Choose(dialog, "Option_Custom");
     Type(dialog, "Max_Angle", "0");
@@ -83,8 +87,8 @@ TEST(DialogsOptions, AMaximumOfZeroIsNeverCommitted) {
     Type(dialog, "Max_Angle", "0");
     Click(dialog, "Command_OK");
     EXPECT_EQ(boxes.Shown.size(), 2U);
-    EXPECT_FLOAT_EQ(model.Options.CustomMaxAngle, float(0.5 * Core::RadPerDeg));
-    EXPECT_FLOAT_EQ(model.Options.CustomMaxAngVelocity, 0.1F);
+    EXPECT_FLOAT_EQ(session.Options.CustomMaxAngle, float(0.5 * Core::RadPerDeg));
+    EXPECT_FLOAT_EQ(session.Options.CustomMaxAngVelocity, 0.1F);
 }
 
 TEST(DialogsOptions, AResonanceWithoutFrictionRefusesTheSteadyStart) {

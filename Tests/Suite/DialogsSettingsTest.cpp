@@ -29,12 +29,15 @@ M Defaults() {
     return model;
 }
 
+using TorsionStarted = SimulatorAtDefaults<Torsion::Session, Torsion::Model>;
+using DryStarted = SimulatorAtDefaults<Dry::Session, Dry::Model>;
+
 struct TorsionSettings : ::testing::Test {
-    Torsion::Model Model = Defaults<Torsion::Model>();
+    TorsionStarted Sim;
     Toolkit::BoxSeam Boxes;
-    Torsion::Settings Dialog{Model, nullptr};
+    Torsion::Settings Dialog{Sim.S, Sim.M, nullptr};
     void SetUp() override {
-        Model.LastFormCode = Core::FormCode::Sy;
+        Sim.S.LastFormCode = Core::FormCode::Sy;
         Show(Dialog);
     }
 };
@@ -52,9 +55,9 @@ TEST_F(TorsionSettings, BoxAndBarStayInStepWhileTheTypedDigitsSurvive) {
     EXPECT_EQ(BarOf(Dialog, "Q_Scroll"), 30000);
     EXPECT_TRUE(Boxes.Shown.empty());
     Click(Dialog, "Command_OK");
-    EXPECT_EQ(Model.QualityText, " 500.0");
-    EXPECT_EQ(Model.InitAngleText, " 20.0");
-    EXPECT_EQ(Model.LastFormCode, Core::FormCode::St);
+    EXPECT_EQ(Sim.S.QualityText, " 500.0");
+    EXPECT_EQ(Sim.S.InitAngleText, " 20.0");
+    EXPECT_EQ(Sim.S.LastFormCode, Core::FormCode::St);
     EXPECT_FALSE(Dialog.isVisible());
 }
 
@@ -63,22 +66,22 @@ TEST_F(TorsionSettings, ANumberConfirmedByTheMenuWithoutLeavingTheBoxCounts) {
     Type(Dialog, "Init_Vel", "7");
     Menu(Dialog, "Mnu_Return");
     ASSERT_EQ(Boxes.Shown.size(), 1U) << Boxes.Shown.back().Text; // the range warning of leaving the box
-    EXPECT_EQ(Model.InitVelocityText, " 6.0");
+    EXPECT_EQ(Sim.S.InitVelocityText, " 6.0");
 }
 
 TEST_F(TorsionSettings, CancelAndOkWithoutAChangeLeaveTheModel) {
-    const Torsion::Model before = Model;
+    const Torsion::Session before = Sim.S;
     Type(Dialog, "Init_Angle", "45");
     Find<QCheckBox>(Dialog, "Check3D1")->click();
     Click(Dialog, "Command_Cancel");
-    EXPECT_EQ(Model.InitAngleText, before.InitAngleText);
-    EXPECT_EQ(Model.FrictionOn, before.FrictionOn);
-    EXPECT_EQ(Model.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(Sim.S.InitAngleText, before.InitAngleText);
+    EXPECT_EQ(Sim.S.FrictionOn, before.FrictionOn);
+    EXPECT_EQ(Sim.S.LastFormCode, Core::FormCode::Sy);
     Dialog.show(); // the next showing starts from the model again
     EXPECT_EQ(TextOf(Dialog, "Init_Angle"), before.InitAngleText);
     EXPECT_TRUE(Find<QCheckBox>(Dialog, "Check3D1")->isChecked());
     Click(Dialog, "Command_OK");
-    EXPECT_EQ(Model.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(Sim.S.LastFormCode, Core::FormCode::Sy);
     EXPECT_FALSE(Dialog.isVisible());
 }
 
@@ -93,7 +96,7 @@ TEST_F(TorsionSettings, ABoxLeftAsItWasCountsAsNoChange) {
     Type(Dialog, "Init_Angle", "155.0");
     Leave(Dialog);
     Click(Dialog, "Command_OK");
-    EXPECT_EQ(Model.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(Sim.S.LastFormCode, Core::FormCode::Sy);
 }
 
 TEST_F(TorsionSettings, HelpFollowsTheFieldLastFocused) {
@@ -117,7 +120,7 @@ TEST_F(TorsionSettings, TooHardConditionsAreCommittedAndKeepTheDialogOpen) {
     ASSERT_FALSE(Boxes.Shown.empty());
     EXPECT_EQ(Boxes.Shown.back().Text, Torsion::WarnTooHard().Text);
     EXPECT_TRUE(Dialog.isVisible());
-    EXPECT_EQ(Model.InitAngleText, " 300.0");
+    EXPECT_EQ(Sim.S.InitAngleText, " 300.0");
 }
 
 TEST_F(TorsionSettings, WithoutFrictionTheQualityIsNeitherEditedNorChecked) {
@@ -125,8 +128,8 @@ TEST_F(TorsionSettings, WithoutFrictionTheQualityIsNeitherEditedNorChecked) {
     EXPECT_FALSE(Find(Dialog, "Quality")->isEnabled());
     EXPECT_EQ(Find<QLabel>(Dialog, "Label_Quality")->text(), "  No friction ");
     Click(Dialog, "Command_OK");
-    EXPECT_FALSE(Model.FrictionOn);
-    EXPECT_EQ(Model.LastFormCode, Core::FormCode::St);
+    EXPECT_FALSE(Sim.S.FrictionOn);
+    EXPECT_EQ(Sim.S.LastFormCode, Core::FormCode::St);
 }
 
 // On a desktop that writes decimals with a comma the dialog shows, takes and keeps them with it, and the model
@@ -135,9 +138,9 @@ TEST(DialogsSettings, UnderACommaLocaleTheBoxesKeepWhatWasTyped) {
     for (const char* name : {LocaleScope::German, LocaleScope::Russian}) {
         SCOPED_TRACE(name);
         const LocaleScope comma(name);
-        Torsion::Model model = Defaults<Torsion::Model>();
+        TorsionStarted sim;
         Toolkit::BoxSeam boxes;
-        Torsion::Settings dialog(model, nullptr);
+        Torsion::Settings dialog(sim.S, sim.M, nullptr);
         Show(dialog);
         EXPECT_EQ(TextOf(dialog, "Quality"), " 18,12");
         Type(dialog, "Quality", "7,5");
@@ -149,17 +152,17 @@ TEST(DialogsSettings, UnderACommaLocaleTheBoxesKeepWhatWasTyped) {
         EXPECT_EQ(BarOf(dialog, "Angle_Scroll"), -625);
         EXPECT_TRUE(boxes.Shown.empty());
         Click(dialog, "Command_OK");
-        EXPECT_EQ(model.QualityText, " 7,5");
-        EXPECT_EQ(model.InvQ, 1 / 7.5);
-        EXPECT_EQ(model.InitAngle, -12.5 * Core::RadPerDeg);
+        EXPECT_EQ(sim.S.QualityText, " 7,5");
+        EXPECT_EQ(sim.M.InvQ(), 1 / 7.5);
+        EXPECT_EQ(sim.M.InitAngle(), -12.5 * Core::RadPerDeg);
     }
 }
 
 // What the simulators add to the dialog.
 TEST(DialogsSettings, DryKeepsAVelocityBeyondTheRecommendedRangeUpToTheBarsEnd) {
-    Dry::Model model = Defaults<Dry::Model>();
+    DryStarted sim;
     Toolkit::BoxSeam boxes;
-    Dry::Settings dialog(model, nullptr);
+    Dry::Settings dialog(sim.S, sim.M, nullptr);
     Show(dialog);
     Type(dialog, "Init_Vel", "6.5");
     Leave(dialog);
@@ -169,8 +172,8 @@ TEST(DialogsSettings, DryKeepsAVelocityBeyondTheRecommendedRangeUpToTheBarsEnd) 
     Leave(dialog);
     EXPECT_EQ(TextOf(dialog, "Dead_Zone"), " 40.0");
     Click(dialog, "Command_OK");
-    EXPECT_EQ(model.InitVelocityText, " 6.5");
-    EXPECT_EQ(model.DeadZoneText, " 40.0");
+    EXPECT_EQ(sim.S.InitVelocityText, " 6.5");
+    EXPECT_EQ(sim.S.DeadZoneText, " 40.0");
 }
 
 // When a box has covered the dialog and it comes to the front again, dry's dialog forgets the field that had the
@@ -187,18 +190,18 @@ TEST(DialogsSettings, DryForgetsTheFocusedFieldOnceABoxHasCoveredTheDialog) {
         return std::pair{before, boxes.Shown.back().Text};
     };
     {
-        Dry::Model model = Defaults<Dry::Model>();
+        DryStarted sim;
         Toolkit::BoxSeam boxes;
-        Dry::Settings dialog(model, nullptr);
+        Dry::Settings dialog(sim.S, sim.M, nullptr);
         Show(dialog);
         const auto [before, after] = helpAfterCover(dialog, boxes);
         EXPECT_EQ(before, Dry::ShowInitVelocityFieldHelp().Text);
         EXPECT_EQ(after, Dry::ShowSettingsPanelHelp().Text);
     }
     {
-        Torsion::Model model = Defaults<Torsion::Model>();
+        TorsionStarted sim;
         Toolkit::BoxSeam boxes;
-        Torsion::Settings dialog(model, nullptr);
+        Torsion::Settings dialog(sim.S, sim.M, nullptr);
         Show(dialog);
         const auto [before, after] = helpAfterCover(dialog, boxes);
         EXPECT_EQ(before, Torsion::ShowInitVelocityFieldHelp().Text);
@@ -209,10 +212,10 @@ TEST(DialogsSettings, DryForgetsTheFocusedFieldOnceABoxHasCoveredTheDialog) {
 // Dry friction words the label of the quality box one way when the dialog opens without viscous friction, and another
 // when the box is unticked.
 TEST(DialogsSettings, DryWordsTheQualityLabelByWhatSetIt) {
-    Dry::Model model = Defaults<Dry::Model>();
-    ASSERT_FALSE(model.FrictionOn);
+    DryStarted sim;
+    ASSERT_FALSE(sim.S.FrictionOn);
     Toolkit::BoxSeam boxes;
-    Dry::Settings dialog(model, nullptr);
+    Dry::Settings dialog(sim.S, sim.M, nullptr);
     Show(dialog);
     EXPECT_EQ(Find<QLabel>(dialog, "Label_Quality")->text(), "  No Viscous Friction");
     Find<QCheckBox>(dialog, "Check3D1")->click();

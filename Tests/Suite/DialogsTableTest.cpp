@@ -149,10 +149,11 @@ void CancelLeavesTheSession(std::vector<std::string Session::*> texts) {
 }
 
 TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {
-    CancelLeavesTheModel<Torsion::Model, Torsion::Settings>(
-        {&Torsion::Model::QualityText, &Torsion::Model::InitAngleText, &Torsion::Model::InitVelocityText});
-    CancelLeavesTheModel<Dry::Model, Dry::Settings>({&Dry::Model::DeadZoneText, &Dry::Model::QualityText,
-                                                     &Dry::Model::InitAngleText, &Dry::Model::InitVelocityText});
+    CancelLeavesTheSession<Torsion::Session, Torsion::Model, Torsion::Settings>(
+        {&Torsion::Session::QualityText, &Torsion::Session::InitAngleText, &Torsion::Session::InitVelocityText});
+    CancelLeavesTheSession<Dry::Session, Dry::Model, Dry::Settings>(
+        {&Dry::Session::DeadZoneText, &Dry::Session::QualityText, &Dry::Session::InitAngleText,
+         &Dry::Session::InitVelocityText});
     CancelLeavesTheSession<Force::Session, Force::Model, Force::Settings>(
         {&Force::Session::ExcitationFrequencyText, &Force::Session::RodAmplitudeText, &Force::Session::QualityText,
          &Force::Session::InitAngleText, &Force::Session::InitVelocityText});

@@ -84,7 +84,7 @@ TEST_F(TorsionWiring, EveryCommandOfTheViewOpensItsDialogAgainAndAgain) {
         InDialog(c.Dialog, c.Open, [](QWidget& dialog) { DialogsTest::Click(dialog, "Command_Cancel"); });
         EXPECT_TRUE(Syst->isVisible()) << c.Dialog;
         EXPECT_EQ(QApplication::activeWindow(), Syst) << c.Dialog;
-        EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Sy) << c.Dialog;
+        EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Sy) << c.Dialog;
     }
 }
 
@@ -97,14 +97,14 @@ TEST_F(TorsionWiring, SettingsOkRestartsTheViewAtTheNewAngleAndCancelGlidesBackT
             DialogsTest::Click(dialog, "Command_OK");
         });
     EXPECT_EQ(Caption("Command_Go"), "Start");
-    EXPECT_EQ(Text("Label_angle"), P.M.InitAngleText.substr(0, 9));
-    EXPECT_DOUBLE_EQ(P.M.Angle, 90 * Core::RadPerDeg);
-    EXPECT_EQ(P.M.PeriodCount, 0);
+    EXPECT_EQ(Text("Label_angle"), P.S.InitAngleText.substr(0, 9));
+    EXPECT_DOUBLE_EQ(P.M.Motion().Angle, 90 * Core::RadPerDeg);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 0);
     EXPECT_EQ(Text("Label_Time"), "0");
 
     Click("Command_Go");
-    ASSERT_TRUE(RunUntil([&] { return P.M.PeriodCount == 1 && P.M.FrameCount == 10; }));
-    const double paused = P.M.Angle;
+    ASSERT_TRUE(RunUntil([&] { return P.M.Motion().PeriodCount == 1 && P.M.Motion().FrameCount == 10; }));
+    const double paused = P.M.Motion().Angle;
     InDialog(
         "Settings", [&] { SystMenu("Mnu_Settings"); },
         [](QWidget& dialog) {
@@ -112,17 +112,17 @@ TEST_F(TorsionWiring, SettingsOkRestartsTheViewAtTheNewAngleAndCancelGlidesBackT
             DialogsTest::Click(dialog, "Command_Cancel");
         });
     // InDialog lets the glide end; it began at the paused angle.
-    EXPECT_FLOAT_EQ(P.M.GlideStartAngle, float(paused));
-    EXPECT_GT(std::fabs(paused - P.M.InitAngle), 0.1);
+    EXPECT_FLOAT_EQ(P.M.Motion().GlideStartAngle, float(paused));
+    EXPECT_GT(std::fabs(paused - P.M.InitAngle()), 0.1);
     EXPECT_EQ(Caption("Command_Go"), "Go");
-    EXPECT_DOUBLE_EQ(P.M.Angle, 90 * Core::RadPerDeg);
-    EXPECT_EQ(P.M.PeriodCount, 0);
+    EXPECT_DOUBLE_EQ(P.M.Motion().Angle, 90 * Core::RadPerDeg);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 0);
     EXPECT_FALSE(Syst->AnimationTimer().Enabled());
 }
 
 TEST_F(TorsionWiring, OptionsActAtTheViewsActivation) {
     OpenSyst();
-    const Core::Color before = P.M.Colors.DialBackColor;
+    const Core::Color before = P.S.Colors.DialBackColor;
     InDialog(
         "Options", [&] { SystMenu("Mnu_Options"); },
         [](QWidget& dialog) {
@@ -130,12 +130,12 @@ TEST_F(TorsionWiring, OptionsActAtTheViewsActivation) {
             DialogsTest::Find<QRadioButton>(dialog, "Option_Two")->click();
             DialogsTest::Click(dialog, "Command_OK");
         });
-    EXPECT_FALSE(P.M.Options.DarkBackground);
-    EXPECT_FALSE(P.M.Options.OneSidedNeedle);
-    EXPECT_NE(P.M.Colors.DialBackColor, before);
-    EXPECT_EQ(Syst->Picture().Picture().PixelAt(2, 2), Toolkit::Bgr(P.M.Colors.DialBackColor));
+    EXPECT_FALSE(P.S.Options.DarkBackground);
+    EXPECT_FALSE(P.S.Options.OneSidedNeedle);
+    EXPECT_NE(P.S.Colors.DialBackColor, before);
+    EXPECT_EQ(Syst->Picture().Picture().PixelAt(2, 2), Toolkit::Bgr(P.S.Colors.DialBackColor));
     EXPECT_EQ(Caption("Command_Go"), "Go");
-    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Sy);
 }
 
 TEST_F(TorsionWiring, TheStartWindowRestartsItsAnimationAfterEitherDialog) {
@@ -153,11 +153,11 @@ TEST_F(TorsionWiring, TheStartWindowRestartsItsAnimationAfterEitherDialog) {
         EXPECT_EQ(QApplication::activeWindow(), Title) << item;
         EXPECT_TRUE(Title->Animating()) << item;
         EXPECT_FLOAT_EQ(Title->Motion().State().Angle, start) << item;
-        EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Tl) << item;
+        EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Tl) << item;
     }
     OpenSyst();
-    EXPECT_DOUBLE_EQ(P.M.Angle, -30 * Core::RadPerDeg);
-    EXPECT_EQ(P.M.PeriodCount, 0);
+    EXPECT_DOUBLE_EQ(P.M.Motion().Angle, -30 * Core::RadPerDeg);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 0);
 }
 
 // --- The driven oscillator: its own immediate choices ---

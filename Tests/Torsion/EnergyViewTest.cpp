@@ -10,10 +10,10 @@ namespace {
 
 struct EnergyViewTest : LabTest::EnergyHarness<Torsion::Program> {
     void Start(bool friction, const char* angle, const char* velocity) {
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = velocity;
-        P.M.RecomputeModel();
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = velocity;
+        Lab::ApplySession(P.S, P.M);
         OpenEnergy();
     }
 };
@@ -25,9 +25,9 @@ TEST_F(EnergyViewTest, AMotionAtRestAndZeroCustomMaximaKeepFiniteScales) {
     const double floor = 0.1 * Core::RadPerDeg;
     EXPECT_NEAR(Energy->PxPerEnergy() * floor * floor, Energy->EnergyPlot().HalfHeight(), 1e-4);
     PauseEnergy();
-    P.M.Options.AutoScale = false;
-    P.M.Options.CustomMaxAngle = 0;
-    P.M.Options.CustomMaxAngVelocity = 0;
+    P.S.Options.AutoScale = false;
+    P.S.Options.CustomMaxAngle = 0;
+    P.S.Options.CustomMaxAngVelocity = 0;
     Click("Command_Erase");
     // Both maxima at least 0.001: the angle and velocity scales h / 0.001, the energy H / 0.001^2.
     const int h = Energy->TimePlot().HalfHeight(), H = Energy->EnergyPlot().HalfHeight();
@@ -44,10 +44,10 @@ TEST_F(EnergyViewTest, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
     };
     for (const Case& c : {Case{" 0.1", true, 2}, Case{" 18.12", true, 7}, Case{" 22", true, 8}, Case{" 24", true, 6},
                           Case{" 30", true, 8}, Case{" 300", true, 8}, Case{" 18.12", false, 2}}) {
-        P.M.QualityText = c.Quality;
-        P.M.FrictionOn = c.Friction;
-        P.M.RecomputeModel();
-        EXPECT_EQ(Torsion::Energy::TimeScaleFor(P.M), c.Periods) << c.Quality;
+        P.S.QualityText = c.Quality;
+        P.S.FrictionOn = c.Friction;
+        Lab::ApplySession(P.S, P.M);
+        EXPECT_EQ(Torsion::Energy::TimeScaleFor(P.S, P.M), c.Periods) << c.Quality;
     }
     OpenEnergy();
     EXPECT_EQ(Energy->PeriodsShown(), 4);
@@ -71,11 +71,11 @@ TEST_F(EnergyViewTest, EveryExampleStartsPausedAtTimeZeroWithItsTimeScale) {
         EXPECT_FALSE(Energy->SystRunning()) << items[i];
         EXPECT_EQ(Energy->PeriodsShown(), periods[i]) << items[i];
         EXPECT_EQ(Text("Label_Time"), "0") << items[i];
-        EXPECT_EQ(P.M.Options.AfterFullMode, Core::AfterFull::Pause);
+        EXPECT_EQ(P.S.Options.AfterFullMode, Core::AfterFull::Pause);
         EXPECT_EQ(Energy->EnergyPlot().At(), 0);
     }
-    EXPECT_EQ(P.M.InitVelocityText, " 6.0");
-    EXPECT_EQ(P.M.QualityText, " 0.5");
+    EXPECT_EQ(P.S.InitVelocityText, " 6.0");
+    EXPECT_EQ(P.S.QualityText, " 0.5");
 }
 
 TEST_F(EnergyViewTest, TheWindowFitsASmallScreen) {

@@ -42,20 +42,20 @@ TEST_F(TorsionPhase, TheFrictionlessExampleDrawsItsCircleAndClosesAfterOnePeriod
     Phase->Action("Mnu_Ex_Free")->trigger();
     FinishGlide();
     EXPECT_EQ(Phase->PeriodsShown(), 4);
-    EXPECT_EQ(P.M.InitAngleText, " -135.0");
+    EXPECT_EQ(P.S.InitAngleText, " -135.0");
     const int rows = Phase->RowsPerPeriod();
     ASSERT_GE(rows, 2);
     // One period is 3 R ticks; the state comes back to its start and the period is counted.
     Rows(rows);
-    EXPECT_EQ(P.M.PeriodCount, 1);
-    EXPECT_NEAR(P.M.Angle, P.M.InitAngle, 1e-9);
-    EXPECT_NEAR(P.M.AngVelocity, 0, 1e-9);
+    EXPECT_EQ(P.M.Motion().PeriodCount, 1);
+    EXPECT_NEAR(P.M.Motion().Angle, P.M.InitAngle(), 1e-9);
+    EXPECT_NEAR(P.M.Motion().AngVelocity, 0, 1e-9);
     EXPECT_EQ(Phase->VelocityStrip().At(), Phase->ColumnsPerPeriod());
     EXPECT_EQ(Phase->AngleStrip().At(), rows);
     // The plane shows the circle of radius A in its scales: a quarter period on, the point is at (0, A).
     const Lab::PhasePlane& plane = Phase->Plane();
-    const QColor cyan = Toolkit::Bgr(P.M.Colors.PhaseColor);
-    const double a = std::fabs(P.M.InitAngle);
+    const QColor cyan = Toolkit::Bgr(P.S.Colors.PhaseColor);
+    const double a = std::fabs(P.M.InitAngle());
     for (double t : {0.3, 1.0, 2.2, 4.0, 5.5}) {
         const QPointF p = plane.PixelOf(-a * std::cos(t), a * std::sin(t));
         bool shown = false;
@@ -78,19 +78,19 @@ TEST_F(TorsionPhase, APeriodIsOnePeriodAfterEraseOrRestartInMidCycle) {
         Click(command);
         FinishGlide();
         EXPECT_EQ(Phase->PositionInCycle(), 0) << command;
-        const std::int64_t start = P.M.PeriodCount;
-        const double angle = P.M.Angle, velocity = P.M.AngVelocity;
+        const std::int64_t start = P.M.Motion().PeriodCount;
+        const double angle = P.M.Motion().Angle, velocity = P.M.Motion().AngVelocity;
         Rows(rows - 1);
-        EXPECT_EQ(P.M.PeriodCount, start) << command;
+        EXPECT_EQ(P.M.Motion().PeriodCount, start) << command;
         Rows(1);
-        EXPECT_EQ(P.M.PeriodCount, start + 1) << command;
+        EXPECT_EQ(P.M.Motion().PeriodCount, start + 1) << command;
         // The damped oscillator over one natural period 2 pi, in closed form.
-        const double g = P.M.InvQ / 2, w = std::sqrt(1 - g * g), T = Core::TwoPi, e = std::exp(-g * T);
+        const double g = P.M.InvQ() / 2, w = std::sqrt(1 - g * g), T = Core::TwoPi, e = std::exp(-g * T);
         const double b = (velocity + g * angle) / w;
-        EXPECT_NEAR(P.M.Angle, e * (angle * std::cos(w * T) + b * std::sin(w * T)), 1e-9) << command;
+        EXPECT_NEAR(P.M.Motion().Angle, e * (angle * std::cos(w * T) + b * std::sin(w * T)), 1e-9) << command;
         const double v = e * ((w * b - g * angle) * std::cos(w * T) - (g * b + w * angle) * std::sin(w * T));
-        EXPECT_NEAR(P.M.AngVelocity, v, 1e-9) << command;
-        EXPECT_EQ(P.M.SavedAngle, P.M.Angle) << command;
+        EXPECT_NEAR(P.M.Motion().AngVelocity, v, 1e-9) << command;
+        EXPECT_EQ(P.M.Motion().SavedAngle, P.M.Motion().Angle) << command;
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(TorsionPhase, TheWindowFitsASmallScreenWithTheStripsBesideThePlane) {
     Click("Command_Skip");
     Settle();
     EXPECT_FALSE(Phase->Progress().isVisible());
-    EXPECT_EQ(P.M.PeriodCount, P.M.Options.SkipPeriods);
+    EXPECT_EQ(P.M.Motion().PeriodCount, P.S.Options.SkipPeriods);
 }
 
 TEST_F(TorsionPhase, ZoomGivesTheStripsTheScreensRoomAndTheSecondZoomTakesItBack) {
@@ -170,10 +170,10 @@ TEST_F(TorsionPhase, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
     };
     for (const Case& c : {Case{" 18.12", true, 10}, Case{" 23", true, 12}, Case{" 25", true, 10}, Case{" 30", true, 11},
                           Case{" 0.5", true, 2}, Case{" 300", true, 12}, Case{" 18.12", false, 6}}) {
-        P.M.QualityText = c.Quality;
-        P.M.FrictionOn = c.Friction;
-        P.M.RecomputeModel();
-        EXPECT_EQ(Torsion::Phase::TimeScaleFor(P.M), c.Periods) << c.Quality;
+        P.S.QualityText = c.Quality;
+        P.S.FrictionOn = c.Friction;
+        Lab::ApplySession(P.S, P.M);
+        EXPECT_EQ(Torsion::Phase::TimeScaleFor(P.S, P.M), c.Periods) << c.Quality;
     }
 }
 

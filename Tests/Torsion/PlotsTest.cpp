@@ -21,19 +21,42 @@ TEST_F(TorsionPlots, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
     };
     for (const Case& c : {Case{" 0.5", true, 3}, Case{" 18.12", true, 20}, Case{" 30.0", true, 22},
                           Case{" 300.0", true, 24}, Case{" 18.12", false, 12}}) {
-        P.M.QualityText = c.Quality;
-        P.M.FrictionOn = c.Friction;
-        P.M.RecomputeModel();
+        P.S.QualityText = c.Quality;
+        P.S.FrictionOn = c.Friction;
+        Lab::ApplySession(P.S, P.M);
         ComeBackChanged();
         EXPECT_EQ(Plots->PeriodsShown(), c.Periods) << c.Quality;
         EXPECT_EQ(Caption("Command_Go"), "Start");
-        EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Pl);
+        EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Pl);
     }
+}
+
+// After a push the time plots mark on their dial the largest deflection their scales show (custom: the chosen
+// maximum), while the physical system marks the model's own of the first period.
+TEST_F(TorsionPlots, TheDialMarksTheLargestDeflectionOfTheScalesAndTheSystemTheMotions) {
+    OpenPlots();
+    P.S.InitAngleText = " 0.0";
+    P.S.InitVelocityText = " 2.0";
+    P.S.Options.AutoScale = false;
+    P.S.Options.CustomMaxAngle = float(60 * Core::RadPerDeg);
+    Lab::ApplySession(P.S, P.M);
+    ComeBackChanged();
+    const double own = P.M.MaxAngle();
+    ASSERT_GT(own, 100 * Core::RadPerDeg);
+    EXPECT_TRUE(MagentaAt(60 * Core::RadPerDeg));
+    EXPECT_FALSE(MagentaAt(own));
+    Syst->Action("Mnu_System")->trigger();
+    Settle();
+    Syst = dynamic_cast<Lab::SystView*>(P.Windows.Get("Syst"));
+    ASSERT_TRUE(Syst->isVisible());
+    FinishGlide();
+    EXPECT_TRUE(MagentaAt(own));
+    EXPECT_FALSE(MagentaAt(60 * Core::RadPerDeg));
 }
 
 TEST_F(TorsionPlots, ExamplesSetTheirModelTimeScaleAndPauseWhenFull) {
     OpenPlots();
-    P.M.Options.AfterFullMode = Core::AfterFull::DrawOver;
+    P.S.Options.AfterFullMode = Core::AfterFull::DrawOver;
     struct Case {
         const char* Item;
         int Periods;
@@ -44,8 +67,8 @@ TEST_F(TorsionPlots, ExamplesSetTheirModelTimeScaleAndPauseWhenFull) {
         Boxes.Answer(Core::BoxAnswer::Ok);
         Plots->Action(c.Item)->trigger();
         EXPECT_EQ(Plots->PeriodsShown(), c.Periods) << c.Item;
-        EXPECT_EQ(P.M.Options.AfterFullMode, Core::AfterFull::Pause);
-        EXPECT_EQ(P.M.InitVelocityText, c.Velocity);
+        EXPECT_EQ(P.S.Options.AfterFullMode, Core::AfterFull::Pause);
+        EXPECT_EQ(P.S.InitVelocityText, c.Velocity);
         EXPECT_EQ(Boxes.Shown.back().Title, "Example");
     }
     EXPECT_EQ(Text("Label_Q_Name"), " Quality Factor:");
@@ -77,14 +100,14 @@ TEST_F(TorsionPlots, TheVelocityScaleHasNoFloorOfItsOwn) {
     };
     // An overdamped creep from 2 degrees never reaches a degree per unit of time; a rest gives the floor.
     for (const Case& c : {Case{" 0.1", " 2.0", 0.003, 0.004}, Case{" 0.1", " 0.0", Core::RadPerDeg, Core::RadPerDeg}}) {
-        P.M.QualityText = c.Quality;
-        P.M.FrictionOn = true;
-        P.M.InitAngleText = c.Angle;
-        P.M.InitVelocityText = " 0.0";
-        P.M.RecomputeModel();
+        P.S.QualityText = c.Quality;
+        P.S.FrictionOn = true;
+        P.S.InitAngleText = c.Angle;
+        P.S.InitVelocityText = " 0.0";
+        Lab::ApplySession(P.S, P.M);
         ComeBackChanged();
-        EXPECT_GE(P.M.RunMaxAngVelocity, float(c.Least) * 0.999F) << c.Angle;
-        EXPECT_LE(P.M.RunMaxAngVelocity, float(c.Most) * 1.001F) << c.Angle;
+        EXPECT_GE(P.S.Scales.AngVelocity, float(c.Least) * 0.999F) << c.Angle;
+        EXPECT_LE(P.S.Scales.AngVelocity, float(c.Most) * 1.001F) << c.Angle;
     }
 }
 
@@ -98,19 +121,19 @@ TEST_F(TorsionPlots, AnAngleUnderItsFloorLeavesTheVelocityAndEnergyScalesTheirOw
     };
     for (const Case& c : {Case{"Command_Plots", "Plots", " 0.15"}, Case{"Command_Phase", "Phase", " 0.0015"},
                           Case{"Command_Energy", "Energy", " 0.015"}}) {
-        P.M.QualityText = " 0.1";
-        P.M.FrictionOn = true;
-        P.M.InitAngleText = " 0.0";
-        P.M.InitVelocityText = c.Velocity;
-        P.M.RecomputeModel();
+        P.S.QualityText = " 0.1";
+        P.S.FrictionOn = true;
+        P.S.InitAngleText = " 0.0";
+        P.S.InitVelocityText = c.Velocity;
+        Lab::ApplySession(P.S, P.M);
         OpenView(c.Button, c.View);
         const double v = Core::TextValue(c.Velocity);
-        EXPECT_NEAR(P.M.RunMaxAngVelocity, v, 1e-3 * v) << c.View;
+        EXPECT_NEAR(P.S.Scales.AngVelocity, v, 1e-3 * v) << c.View;
         if (std::string(c.View) == "Plots") {
             EXPECT_EQ(Text("Label_Vel"), ".15");
         }
         if (std::string(c.View) == "Energy") {
-            EXPECT_GE(P.M.RunMaxEnergy, 0.999 * v * v);
+            EXPECT_GE(P.S.Scales.Energy, 0.999 * v * v);
         }
         Click(std::string(c.View) == "Energy" ? "Command_Exit" : "Command_Exit_Ph");
         Settle();

@@ -14,11 +14,11 @@ namespace {
 struct TorsionSyst : LabTest::ViewHarness<Torsion::Program> {
     // New parameters as Settings would leave them, shown by coming back to the view.
     void SetModel(const char* quality, bool friction, const char* angle, const char* velocity) {
-        P.M.QualityText = quality;
-        P.M.FrictionOn = friction;
-        P.M.InitAngleText = angle;
-        P.M.InitVelocityText = velocity;
-        P.M.RecomputeModel();
+        P.S.QualityText = quality;
+        P.S.FrictionOn = friction;
+        P.S.InitAngleText = angle;
+        P.S.InitVelocityText = velocity;
+        Lab::ApplySession(P.S, P.M);
         Click("Command_Exit");
         Settle();
         QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
@@ -26,22 +26,6 @@ struct TorsionSyst : LabTest::ViewHarness<Torsion::Program> {
         FinishGlide();
     }
     static double Number(const std::string& text) { return PointNumber(text); }
-
-    // Whether the dial shows a magenta mark in the direction `angle`.
-    bool MagentaAt(double angle) {
-        const Toolkit::Picture& pic = Syst->Picture().Picture();
-        const Lab::DeviceRadii& r = Syst->Picture().Radii();
-        const double radius = (r.Rotor + r.DialOuter) / 2.0;
-        const QPointF at =
-            const_cast<Toolkit::Picture&>(pic).Image().ToPixel(radius * std::sin(angle), radius * std::cos(angle));
-        const qreal ratio = pic.devicePixelRatioF();
-        for (int dx = -2; dx <= 2; ++dx)
-            for (int dy = -2; dy <= 2; ++dy) {
-                const QColor c = pic.PixelAt(int(at.x() / ratio) + dx, int(at.y() / ratio) + dy);
-                if (c.red() > 180 && c.green() < 100 && c.blue() > 180) return true;
-            }
-        return false;
-    }
 };
 
 TEST_F(TorsionSyst, TurningAnglesFollowTheDampedOscillatorFromRest) {
@@ -68,8 +52,8 @@ TEST_F(TorsionSyst, TimeCountsNaturalPeriodsOfTheExactMotion) {
     ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "3"; }));
     const Core::Matrix2 flow = Core::FreeOscillatorFlow(1, 1 / 18.12, 3 * Core::TwoPi);
     const double x0 = 155 * Core::RadPerDeg;
-    EXPECT_NEAR(P.M.SavedAngle, flow.A11 * x0, 1e-9);
-    EXPECT_NEAR(P.M.SavedAngVelocity, flow.A21 * x0, 1e-9);
+    EXPECT_NEAR(P.M.Motion().SavedAngle, flow.A11 * x0, 1e-9);
+    EXPECT_NEAR(P.M.Motion().SavedAngVelocity, flow.A21 * x0, 1e-9);
 }
 
 TEST_F(TorsionSyst, TheInformationTextDependsOnTheDamping) {
@@ -110,11 +94,11 @@ TEST_F(TorsionSyst, TurningAnglesAreWrittenByMagnitude) {
 
 TEST_F(TorsionSyst, TheLargestDeflectionIsMarkedOnItsOwnSide) {
     OpenSyst();
-    EXPECT_FALSE(MagentaAt(P.M.MaxAngle)); // a start at rest has no mark
+    EXPECT_FALSE(MagentaAt(P.M.MaxAngle())); // a start at rest has no mark
     SetModel(" 18.12", true, " 0.0", " -2.0");
-    ASSERT_LT(P.M.MaxAngle, -1.5);
-    EXPECT_TRUE(MagentaAt(P.M.MaxAngle));
-    EXPECT_FALSE(MagentaAt(-P.M.MaxAngle));
+    ASSERT_LT(P.M.MaxAngle(), -1.5);
+    EXPECT_TRUE(MagentaAt(P.M.MaxAngle()));
+    EXPECT_FALSE(MagentaAt(-P.M.MaxAngle()));
 }
 
 TEST_F(TorsionSyst, TheCriticalExampleStartsFromTheCentreWithAPush) {
@@ -125,7 +109,7 @@ TEST_F(TorsionSyst, TheCriticalExampleStartsFromTheCentreWithAPush) {
     EXPECT_EQ(Boxes.Shown[0].Title, "Example");
     EXPECT_EQ(Boxes.Shown[0].Buttons, Core::BoxButtons::OkCancel);
     EXPECT_TRUE(Boxes.Shown[0].Text.starts_with(" This example shows how the rotor of critically \n"));
-    EXPECT_EQ(P.M.QualityText, " 0.5");
+    EXPECT_EQ(P.S.QualityText, " 0.5");
     EXPECT_EQ(Text("Label_Quality"), " 0.5");
     EXPECT_TRUE(Text("Label_Info").starts_with("At  Q  =  0.5  "));
     EXPECT_EQ(Text("Label_angle"), " 0.0");
@@ -135,8 +119,8 @@ TEST_F(TorsionSyst, TheCriticalExampleStartsFromTheCentreWithAPush) {
     EXPECT_EQ(Text("Label_Pos"), "");
     EXPECT_EQ(Caption("Command_Go"), "Go");
     EXPECT_FALSE(Syst->SystRunning());
-    EXPECT_EQ(P.M.LastFormCode, Core::FormCode::Sy);
-    EXPECT_TRUE(MagentaAt(P.M.MaxAngle));
+    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Sy);
+    EXPECT_TRUE(MagentaAt(P.M.MaxAngle()));
 }
 
 // Minimising pauses; restoring the window starts the motion again from the initial conditions.

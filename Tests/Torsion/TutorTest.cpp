@@ -19,7 +19,7 @@ double Extreme(double a0, double quality, int halfSwings) {
 }
 
 TEST_F(TorsionTutor, EveryPageSwingsAsItsTextSays) {
-    P.M.Options.SpeedValue = 2;
+    P.S.Options.SpeedValue = 2;
     OpenTutor();
     struct Case {
         const char* Button;
@@ -47,25 +47,25 @@ TEST_F(TorsionTutor, EveryPageSwingsAsItsTextSays) {
     EXPECT_EQ(Text("Label_Q_Name"), " No friction");
     EXPECT_EQ(Text("Label_Quality"), "");
     Press("Command_Go");
-    ASSERT_TRUE(RunUntil([&] { return P.M.PeriodCount == 10; }));
+    ASSERT_TRUE(RunUntil([&] { return P.M.Motion().PeriodCount == 10; }));
     EXPECT_EQ(Text("Label_Pos"), "115");
     EXPECT_EQ(Text("Label_Neg"), "-115");
-    EXPECT_NEAR(P.M.SavedAngle * Core::DegPerRad, -115, 0.01);
+    EXPECT_NEAR(P.M.Motion().SavedAngle * Core::DegPerRad, -115, 0.01);
 }
 
 TEST_F(TorsionTutor, AtCriticalDampingTheRotorSwingsOutOnceAndCreepsBack) {
-    P.M.Options.SpeedValue = 2;
+    P.S.Options.SpeedValue = 2;
     OpenTutor();
     Press("Command_Critical");
     EXPECT_EQ(Text("Label_Pos"), "");
     EXPECT_EQ(Text("Label_Neg"), "");
     Press("Command_Go");
-    ASSERT_TRUE(RunUntil([&] { return P.M.PeriodCount == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return P.M.Motion().PeriodCount == 3; }));
     // The largest swing of phi = 6 t exp(-t): 6/e rad, and no crossing of zero.
     EXPECT_NEAR(PointNumber(Text("Label_Pos")), 6 / std::exp(1.0) * Core::DegPerRad, 0.5);
     EXPECT_EQ(Text("Label_Neg"), "");
-    EXPECT_GT(P.M.Angle, 0);
-    EXPECT_LT(P.M.Angle, 0.01);
+    EXPECT_GT(P.M.Motion().Angle, 0);
+    EXPECT_LT(P.M.Motion().Angle, 0.01);
 }
 
 // Coming back from Options to a page keeps the page's section, so Explanation and More still follow the page, and the
@@ -73,18 +73,18 @@ TEST_F(TorsionTutor, AtCriticalDampingTheRotorSwingsOutOnceAndCreepsBack) {
 TEST_F(TorsionTutor, ComingBackFromOptionsKeepsThePagesSection) {
     OpenTutor();
     Press("Command_Damping");
-    const int section = P.M.TutorSection;
+    const int section = P.S.TutorSection;
     ASSERT_GT(section, 0);
-    P.M.Options.AutoScale = false;
-    P.M.LastFormCode = Core::FormCode::Op;
+    P.S.Options.AutoScale = false;
+    P.S.LastFormCode = Core::FormCode::Op;
     Tutor->hide();
     P.Windows.Show("Tutor");
     Settle();
-    EXPECT_EQ(P.M.TutorSection, section);
-    EXPECT_TRUE(P.M.Options.AutoScale);
+    EXPECT_EQ(P.S.TutorSection, section);
+    EXPECT_TRUE(P.S.Options.AutoScale);
     EXPECT_TRUE(Enabled("Command_More"));
     Press("Command_More");
-    EXPECT_EQ(P.M.TutorSection, section + 1);
+    EXPECT_EQ(P.S.TutorSection, section + 1);
 }
 
 // Restoring the minimised tutorial runs its activation: it stays paused, and the views' scales are automatic again.
@@ -96,30 +96,30 @@ TEST_F(TorsionTutor, RestoringTheMinimisedWindowActivatesIt) {
     Tutor->showMinimized();
     Settle();
     EXPECT_FALSE(Tutor->TutorRunning());
-    P.M.Options.AutoScale = false;
+    P.S.Options.AutoScale = false;
     Tutor->showNormal();
     Settle();
     EXPECT_FALSE(Tutor->TutorRunning());
-    EXPECT_TRUE(P.M.Options.AutoScale);
+    EXPECT_TRUE(P.S.Options.AutoScale);
 }
 
 // Coming back to the tutorial empties the turning angles; the motion goes on where it was, and the next turn fills
 // its side again.
 TEST_F(TorsionTutor, ComingBackEmptiesTheTurningAnglesUntilTheNextTurn) {
-    P.M.Options.SpeedValue = 2;
+    P.S.Options.SpeedValue = 2;
     OpenTutor();
     Press("Command_Free");
     Press("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return !Text("Label_Pos").empty() && !Text("Label_Neg").empty(); }));
     Press("Command_Go");
-    const double angle = P.M.Angle;
-    P.M.LastFormCode = Core::FormCode::Op;
+    const double angle = P.M.Motion().Angle;
+    P.S.LastFormCode = Core::FormCode::Op;
     Tutor->hide();
     P.Windows.Show("Tutor");
     Settle();
     EXPECT_EQ(Text("Label_Pos"), "");
     EXPECT_EQ(Text("Label_Neg"), "");
-    EXPECT_EQ(P.M.Angle, angle);
+    EXPECT_EQ(P.M.Motion().Angle, angle);
     Press("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return !Text("Label_Pos").empty() || !Text("Label_Neg").empty(); }));
     const std::string shown = Text("Label_Pos") + Text("Label_Neg"); // one side only, without friction 115
@@ -130,14 +130,14 @@ TEST_F(TorsionTutor, ComingBackEmptiesTheTurningAnglesUntilTheNextTurn) {
 TEST_F(TorsionTutor, ComingBackKeepsThePageAndResetsAutoScales) {
     OpenTutor();
     Press("Command_Damping");
-    P.M.Options.AutoScale = false;
+    P.S.Options.AutoScale = false;
     Press("Command_Exit");
     Settle();
     EXPECT_TRUE(Title->isVisible());
     OpenTutor();
     EXPECT_EQ(PageTitle(), " 3. Damping Caused by Viscous Friction");
-    EXPECT_EQ(P.M.TutorSection, 3);
-    EXPECT_TRUE(P.M.Options.AutoScale);
+    EXPECT_EQ(P.S.TutorSection, 3);
+    EXPECT_TRUE(P.S.Options.AutoScale);
 }
 
 } // namespace

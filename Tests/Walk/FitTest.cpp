@@ -191,9 +191,9 @@ TEST(ViewSize, StaysWhenARowComesOrItsCaptionChanges) {
     windows.SwitchTo(windows.Get("Title"), "Energy");
     Toolkit::Form* energy = windows.Get("Energy");
     const QSize withFriction = settled(energy);
-    dry.P.M.FrictionOn = !dry.P.M.FrictionOn;
-    dry.P.M.RecomputeModel();
-    dry.P.M.LastFormCode = Core::FormCode::St;
+    dry.P.S.FrictionOn = !dry.P.S.FrictionOn;
+    Lab::ApplySession(dry.P.S, dry.P.M);
+    dry.P.S.LastFormCode = Core::FormCode::St;
     windows.SwitchTo(energy, "Syst");
     windows.SwitchTo(windows.Get("Syst"), "Energy");
     EXPECT_EQ(settled(energy), withFriction) << "dry Energy";

@@ -2,8 +2,12 @@
 // values with the patterns their texts are written in, and the time scale it shows.
 #pragma once
 
+#include "Common/Core/BoxText.h"
 #include "Common/Core/DisplayOptions.h"
 #include "Common/Core/ModelBasics.h"
+#include "Common/Lab/FreeRotor/FreeScales.h"
+
+#include <span>
 
 namespace Lab {
 
@@ -22,23 +26,30 @@ struct FreeExample {
     bool AutoScale = true; // the example sets automatic scales; else the scale mode stays
 };
 
-// The example's parameters into the model: its texts and friction, automatic scales if it asks for them, and the
-// model recomputed.
-template <class Model>
-void LoadFreeParameters(Model& m, const FreeExample& e) {
-    m.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    m.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
-    m.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
-    if (e.AutoScale) m.Options.AutoScale = true;
-    m.FrictionOn = e.Friction;
-    m.RecomputeModel();
+// The box of the example at `index` of a view's table, empty past its end.
+inline Core::BoxText FreeExamplePrompt(std::span<const FreeExample> examples, int index) {
+    Core::BoxText prompt;
+    if (index >= 0 && size_t(index) < examples.size()) prompt.Text = examples[size_t(index)].Prompt;
+    return prompt;
 }
 
-// An example of the plot views into the model: its parameters, and a pause after a full sweep.
-template <class Model>
-void LoadFreeExample(Model& m, const FreeExample& e) {
-    LoadFreeParameters(m, e);
-    m.Options.AfterFullMode = Core::AfterFull::Pause;
+// The example's parameters into the session: its texts and friction, automatic scales if it asks for them; then the
+// model takes them.
+template <class Session, class Model>
+void LoadFreeParameters(Session& s, Model& m, const FreeExample& e) {
+    s.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
+    s.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
+    s.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
+    if (e.AutoScale) s.Options.AutoScale = true;
+    s.FrictionOn = e.Friction;
+    ApplySession(s, m);
+}
+
+// An example of the plot views: its parameters, and a pause after a full sweep.
+template <class Session, class Model>
+void LoadFreeExample(Session& s, Model& m, const FreeExample& e) {
+    LoadFreeParameters(s, m, e);
+    s.Options.AfterFullMode = Core::AfterFull::Pause;
 }
 
 } // namespace Lab

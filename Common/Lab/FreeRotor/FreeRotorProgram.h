@@ -1,7 +1,8 @@
-// A free rotor's simulator as a program: its model with the defaults, the dark scheme with thin lines, and the
-// windows that exist, by name. `Parts` names what is the simulator's own:
-//   Model, Syst, Plots, Phase, Energy, Tutor (views over the model), Settings, Options (dialogs over the model);
-//   Title(), PrintSet(), PrintRun(model, type), Help() and Explain(view, model).
+// A free rotor's simulator as a program: its session and model with the defaults, the dark scheme with thin lines,
+// and the windows that exist, by name. `Parts` names what is the simulator's own:
+//   Session, Model, Syst, Plots, Phase, Energy, Tutor (views over the session and the model), Settings (a dialog over
+//   both), Options (a dialog over the session); Title(), PrintSet(), PrintRun(session, model, type), Help() and
+//   Explain(view, session).
 // The constructor is defined in FreeRotorProgramWindows.h, which only the simulator's own Program source includes.
 #pragma once
 
@@ -12,10 +13,12 @@ namespace Lab {
 template <class Parts>
 class FreeRotorProgram {
 public:
+    using Session = typename Parts::Session;
     using Model = typename Parts::Model;
 
     FreeRotorProgram();
 
+    Session S;
     Model M;
     WindowSet Windows;
 };

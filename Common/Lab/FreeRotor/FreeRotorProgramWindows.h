@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Common/Lab/FreeRotor/FreeRotorProgram.h"
+#include "Common/Lab/FreeRotor/FreeScales.h"
 #include "Common/Lab/Print/PrintSet.h"
 #include "Common/Lab/Title/TitleWindow.h"
 
@@ -11,49 +12,45 @@ namespace Lab {
 
 namespace FreeRotorWindows {
 
-// The model with its defaults, before any window reads it.
-template <class Model>
-Model& WithDefaults(Model& m) {
-    m.InitDefaults();
-    return m;
+// The session with its defaults and the model over them, before any window reads them.
+template <class Session, class Model>
+Session& WithDefaults(Session& s, Model& m) {
+    s.InitDefaults();
+    ApplySession(s, m);
+    return s;
 }
 
-// A view or dialog made over the model.
-template <class Window, class Model>
-void RegisterView(WindowSet& windows, const char* name, Model& m) {
-    windows.Register(name, [&windows, &m] { return std::make_unique<Window>(windows, m); });
-}
-
-template <class Dialog, class Model>
-void RegisterDialog(WindowSet& windows, const char* name, Model& m) {
-    windows.Register(name, [&m] { return std::make_unique<Dialog>(m, nullptr); });
+// A view made over the session and the model.
+template <class Window, class Session, class Model>
+void RegisterView(WindowSet& windows, const char* name, Session& s, Model& m) {
+    windows.Register(name, [&windows, &s, &m] { return std::make_unique<Window>(windows, s, m); });
 }
 
 } // namespace FreeRotorWindows
 
 template <class Parts>
 FreeRotorProgram<Parts>::FreeRotorProgram()
-    : Windows(SharedStateOf(FreeRotorWindows::WithDefaults(M), Parts::Help(),
-                            [this](ViewKind view) { return Parts::Explain(view, M); })) {
+    : Windows(SharedStateOf(FreeRotorWindows::WithDefaults(S, M), Parts::Help(),
+                            [this](ViewKind view) { return Parts::Explain(view, S); })) {
     using namespace FreeRotorWindows;
-    M.Options.DarkBackground = true;
-    M.Options.ThinLines = true;
-    M.SetColorScheme();
+    S.Options.DarkBackground = true;
+    S.Options.ThinLines = true;
+    S.SetColorScheme();
     Windows.SetEmblem(Parts::Emblem);
     Windows.Register("Title", [this] {
         return std::make_unique<TitleWindow>(Windows, Parts::Title(), std::make_unique<FreeTitleMotion>(2.0F));
     });
-    RegisterView<typename Parts::Syst>(Windows, "Syst", M);
-    RegisterView<typename Parts::Plots>(Windows, "Plots", M);
-    RegisterView<typename Parts::Phase>(Windows, "Phase", M);
-    RegisterView<typename Parts::Energy>(Windows, "Energy", M);
-    RegisterView<typename Parts::Tutor>(Windows, "Tutor", M);
+    RegisterView<typename Parts::Syst>(Windows, "Syst", S, M);
+    RegisterView<typename Parts::Plots>(Windows, "Plots", S, M);
+    RegisterView<typename Parts::Phase>(Windows, "Phase", S, M);
+    RegisterView<typename Parts::Energy>(Windows, "Energy", S, M);
+    RegisterView<typename Parts::Tutor>(Windows, "Tutor", S, M);
     Windows.Register("PrintSet", [this] {
         return std::make_unique<PrintSet>(Windows, Parts::PrintSet(),
-                                          [this](int type) { return Parts::PrintRun(M, type); });
+                                          [this](int type) { return Parts::PrintRun(S, M, type); });
     });
-    RegisterDialog<typename Parts::Settings>(Windows, "Settings", M);
-    RegisterDialog<typename Parts::Options>(Windows, "Options", M);
+    Windows.Register("Settings", [this] { return std::make_unique<typename Parts::Settings>(S, M, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<typename Parts::Options>(S, nullptr); });
 }
 
 } // namespace Lab
