@@ -113,7 +113,10 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
-    : DrivenEnergyView(windows, EnergySpec(), session, model, physics) {
+    : EnergyView(windows, EnergySpec(), physics)
+    , S(session)
+    , M(model)
+    , Panel(*this, physics, [this] { return Readout(S, M); }) {
     // The name of the quality factor opens the settings as the values do.
     QLabel* quality = Find("Label_Quality");
     quality->setCursor(Qt::PointingHandCursor);
@@ -262,7 +265,7 @@ void Energy::ApplyExample(int index) {
         if (e.History) S.Options.ShowHistory = true;
     }
     S.Options.AfterFullMode = Core::AfterFull::Pause;
-    SettleExample();
+    SettleExample([this] { M.PlaceAtGlideStart(); });
     SetGoCaption("Go");
     Button("Command_Go")->setFocus(Qt::OtherFocusReason);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Common/Lab/Driven/DrivenEnergy.h"
+#include "Common/Lab/Energy/EnergyView.h"
 #include "Force/Syst.h"
 #include "Force/VIRAR1.h"
 
@@ -14,7 +15,7 @@ namespace Force {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::DrivenEnergyView<Model, Session> {
+class Energy : public Lab::EnergyView {
 public:
     Energy(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
@@ -26,7 +27,9 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    Lab::DrivenReadout Readout() const override { return Force::Readout(S, M); }
+    void ShowSystProperties() override { Panel.Show(Lab::EnergyPanel); }
+    void ShowCounters() override { Panel.ShowCounters(); }
+    std::string TurningText(double degrees) const override { return Lab::TurningAngleText(degrees); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override;
@@ -42,6 +45,9 @@ protected:
     void RestartEnergyCurves() override;
 
 private:
+    Session& S;
+    Model& M;
+    Lab::DrivenLabels Panel;
     void DrawHistory();
 
     Lab::Trace Rod;

@@ -150,7 +150,10 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
-    : DrivenPhaseView(windows, PhaseSpec(), session, model, physics) {
+    : PhaseView(windows, PhaseSpec(), physics)
+    , S(session)
+    , M(model)
+    , Panel(*this, physics, [this] { return Readout(S, M); }) {
     TimeScale().Show(TimeScaleAtLoad(M.Values().ExcitationFrequency));
     LayOutPhasePlots();
 }
@@ -233,7 +236,7 @@ void Phase::DrawPhaseRow() {
 // The section at the period's end: its values, and with the marks on, the previous section circled again and the new
 // one marked and circled.
 void Phase::PeriodEnded() {
-    ShowSection();
+    Lab::ShowSection(*this, M.Motion(), M.Values().ExcitationFrequency);
     if (!S.Options.ShowPoincare) return;
     // Once the history has been drawn, the circles are filled with the dial's colour.
     Lab::SectionLook look{.Mark = Slot(&Core::Palette::PoincareColor)};
@@ -244,7 +247,22 @@ void Phase::PeriodEnded() {
 // --- Labels ---
 
 void Phase::ShowSystProperties() {
-    ShowPhaseProperties(Plain, Decomposed, {.Width = 7, .SteadyBelowOne = "0.0#"});
+    Lab::ShowPhaseProperties(*this,
+                             {.Plain = Plain,
+                              .Decomposed = Decomposed,
+                              .Decompose = M.Values().Decompose,
+                              .ShowPoincare = S.Options.ShowPoincare},
+                             Panel, {.Width = 7, .SteadyBelowOne = "0.0#"});
+}
+
+void Phase::Tick() {
+    PhaseView::Tick();
+    if (Lab::TwoPassesPerTick(*this, S, M.Values().Broken)) PhaseView::Tick();
+}
+
+void Phase::EndSkip() {
+    PhaseView::EndSkip();
+    if (S.Options.ShowPoincare) Lab::ShowSection(*this, M.Motion(), M.Values().ExcitationFrequency);
 }
 
 // --- Examples ---

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Common/Lab/Driven/DrivenPhase.h"
+#include "Common/Lab/Phase/PhaseView.h"
 #include "Force/HLP_FRC.h"
 #include "Force/Plots.h"
 #include "Force/Syst.h"
@@ -14,7 +15,7 @@ namespace Force {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::DrivenPhaseView<Model, Session> {
+class Phase : public Lab::PhaseView {
 public:
     Phase(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
@@ -26,7 +27,10 @@ public:
 protected:
     void SetSystTimeStep() override;
     void ShowSystProperties() override;
-    Lab::DrivenReadout Readout() const override { return Force::Readout(S, M); }
+    void Tick() override;
+    void EndSkip() override;
+    void ShowCounters() override { Panel.ShowCounters(); }
+    std::string TurningText(double degrees) const override { return Lab::TurningAngleText(degrees); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
@@ -40,6 +44,9 @@ protected:
     void RestartPhaseCurves() override;
 
 private:
+    Session& S;
+    Model& M;
+    Lab::DrivenLabels Panel;
     void DrawHistory();
 
     Lab::Trace RodAngle, RodVelocity, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;

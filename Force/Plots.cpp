@@ -186,7 +186,10 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
-    : DrivenModelView(windows, PlotsSpec(), session, model, physics) {}
+    : PlotsView(windows, PlotsSpec(), physics)
+    , S(session)
+    , M(model)
+    , Panel(*this, physics, [this] { return Readout(S, M); }) {}
 
 namespace {
 
@@ -341,7 +344,7 @@ void Plots::ShowSystProperties() {
     else
         SetChartsCaption(Transient);
     ShowLegend(M.Values().Decompose);
-    ShowDrivenPanel({.Width = 7});
+    Panel.Show({.Width = 7});
 }
 
 Core::BoxText Plots::ExamplePrompt(int index) const {

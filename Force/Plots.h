@@ -69,7 +69,7 @@ ScaleInputs ScaleInputsOf(const Session& s, Model& m, int periods);
 Lab::PlotScales DrivenScales(const ScaleInputs& in, const ScaleRules& rules = PlotsScaleRules);
 Lab::PlotScales DrivenScales(const Session& s, Model& m, int periods, const ScaleRules& rules = PlotsScaleRules);
 
-class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model, Session> {
+class Plots : public Lab::PlotsView {
 public:
     Plots(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
@@ -81,7 +81,8 @@ public:
 protected:
     void SetSystTimeStep() override;
     void ShowSystProperties() override;
-    Lab::DrivenReadout Readout() const override { return Force::Readout(S, M); }
+    void ShowCounters() override { Panel.ShowCounters(); }
+    std::string TurningText(double degrees) const override { return Lab::TurningAngleText(degrees); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override;
@@ -93,6 +94,9 @@ protected:
     void RestartPlotsCurves() override;
 
 private:
+    Session& S;
+    Model& M;
+    Lab::DrivenLabels Panel;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };
 

@@ -137,7 +137,10 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
-    : DrivenModelView(windows, SystSpec(), session, model, physics) {}
+    : SystView(windows, SystSpec(), physics)
+    , S(session)
+    , M(model)
+    , Panel(*this, physics, [this] { return Readout(S, M); }) {}
 
 // One frame is 1/F of a drive period at every speed; slowing down makes the steps smaller.
 void Syst::SetSystTimeStep() {
@@ -153,11 +156,11 @@ void Syst::EndSkip() {
 }
 
 void Syst::ShowSystProperties() {
-    ShowDrivenPanel({.Angle = "Label_angle",
-                     .Velocity = "Label_velocity",
-                     .SteadyBelowOne = "0.###",
-                     .MaxBelowOne = "0.###",
-                     .Alert = true});
+    Panel.Show({.Angle = "Label_angle",
+                .Velocity = "Label_velocity",
+                .SteadyBelowOne = "0.###",
+                .MaxBelowOne = "0.###",
+                .Alert = true});
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {

@@ -16,7 +16,7 @@ const Lab::SystSpec& SystSpec();
 // What the views of the driven rotor show beside the device: the model's values.
 Lab::DrivenReadout Readout(const Session& s, const Model& m);
 
-class Syst : public Lab::DrivenModelView<Lab::SystView, Model, Session> {
+class Syst : public Lab::SystView {
 public:
     Syst(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
 
@@ -27,12 +27,16 @@ protected:
     void SetSystTimeStep() override;
     void EndSkip() override;
     void ShowSystProperties() override;
-    Lab::DrivenReadout Readout() const override { return Force::Readout(S, M); }
+    void ShowCounters() override { Panel.ShowCounters(); }
+    std::string TurningText(double degrees) const override { return Lab::TurningAngleText(degrees); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override;
 
 private:
+    Session& S;
+    Model& M;
+    Lab::DrivenLabels Panel;
 };
 
 } // namespace Force

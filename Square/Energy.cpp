@@ -105,7 +105,10 @@ const Lab::EnergySpec& EnergySpec() {
 
 Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
     : Physics(session, model)
-    , DrivenEnergyView(windows, EnergySpec(), session, model, *this) {
+    , EnergyView(windows, EnergySpec(), *this)
+    , S(session)
+    , M(model)
+    , Panel(*this, *this, [this] { return Readout(S, M); }) {
     Button("Command_Change")->setText("Change");
     // The name of the quality factor opens the settings as the values do.
     QLabel* quality = Find("Label_Quality");
@@ -265,7 +268,7 @@ void Energy::ApplyExample(int index) {
     M.SetDecompose(false);
     M.SetStartSteady(e.Steady);
     TimeScale().Show(e.Periods);
-    SettleExample();
+    SettleExample([this] { M.PlaceAtGlideStart(); });
     Button("Command_Go")->setFocus(Qt::OtherFocusReason);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Common/Lab/Driven/DrivenEnergy.h"
+#include "Common/Lab/Energy/EnergyView.h"
 #include "Square/Physics.h"
 #include "Square/SQUARE1.h"
 #include "Square/Syst.h"
@@ -14,7 +15,7 @@ namespace Square {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Physics, public Lab::DrivenEnergyView<Model, Session> {
+class Energy : public Physics, public Lab::EnergyView {
 public:
     Energy(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -26,8 +27,10 @@ public:
 
 protected:
     void SetSystTimeStep() override;
+    void ShowSystProperties() override { Panel.Show(Lab::EnergyPanel); }
     bool EndFrame() override;
-    Lab::DrivenReadout Readout() const override { return Square::Readout(S, M); }
+    void ShowCounters() override { Panel.ShowCounters(); }
+    std::string TurningText(double degrees) const override { return Lab::TurningAngleText(degrees); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override;
@@ -44,6 +47,9 @@ protected:
     void RestartEnergyCurves() override;
 
 private:
+    Session& S;
+    Model& M;
+    Lab::DrivenLabels Panel;
     Lab::Trace Rod;
 };
 

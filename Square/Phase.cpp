@@ -117,7 +117,10 @@ const Lab::PhaseSpec& PhaseSpec() {
 
 Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
     : Physics(session, model)
-    , DrivenPhaseView(windows, PhaseSpec(), session, model, *this) {
+    , PhaseView(windows, PhaseSpec(), *this)
+    , S(session)
+    , M(model)
+    , Panel(*this, *this, [this] { return Readout(S, M); }) {
     TimeScale().Show(TimeScaleFor(M.Values().ExcitationFrequency));
     LayOutPhasePlots();
 }
@@ -219,7 +222,7 @@ void Phase::DrawPhaseRow() {
 // The section at the period's end: its values, and with the marks on, the previous section circled again and the new
 // one marked and circled.
 void Phase::PeriodEnded() {
-    ShowSection();
+    Lab::ShowSection(*this, M.Motion(), M.Values().ExcitationFrequency);
     if (!S.Options.ShowPoincare) return;
     Lab::MarkSection(Plane(), M.Sections(), !M.Values().StartSteady,
                      {.Mark = Slot(&Core::Palette::PoincareColor), .Width = CurveWidth()});
@@ -228,7 +231,22 @@ void Phase::PeriodEnded() {
 // --- Labels ---
 
 void Phase::ShowSystProperties() {
-    ShowPhaseProperties(Plain, Decomposed, {.Width = 7});
+    Lab::ShowPhaseProperties(*this,
+                             {.Plain = Plain,
+                              .Decomposed = Decomposed,
+                              .Decompose = M.Values().Decompose,
+                              .ShowPoincare = S.Options.ShowPoincare},
+                             Panel, {.Width = 7});
+}
+
+void Phase::Tick() {
+    PhaseView::Tick();
+    if (Lab::TwoPassesPerTick(*this, S, M.Values().Broken)) PhaseView::Tick();
+}
+
+void Phase::EndSkip() {
+    PhaseView::EndSkip();
+    if (S.Options.ShowPoincare) Lab::ShowSection(*this, M.Motion(), M.Values().ExcitationFrequency);
 }
 
 // --- Examples ---

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Common/Lab/Driven/DrivenPhase.h"
+#include "Common/Lab/Phase/PhaseView.h"
 #include "Square/HLP.h"
 #include "Square/Physics.h"
 #include "Square/Plots.h"
@@ -15,7 +16,7 @@ namespace Square {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Physics, public Lab::DrivenPhaseView<Model, Session> {
+class Phase : public Physics, public Lab::PhaseView {
 public:
     Phase(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -31,7 +32,10 @@ protected:
     void ResumeMotion() override;
     Lab::DialMarks Marks() const override { return RodMarks(S, M, true); }
     void ShowSystProperties() override;
-    Lab::DrivenReadout Readout() const override { return Square::Readout(S, M); }
+    void Tick() override;
+    void EndSkip() override;
+    void ShowCounters() override { Panel.ShowCounters(); }
+    std::string TurningText(double degrees) const override { return Lab::TurningAngleText(degrees); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
@@ -46,6 +50,9 @@ protected:
     void RestartPhaseCurves() override;
 
 private:
+    Session& S;
+    Model& M;
+    Lab::DrivenLabels Panel;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };
 

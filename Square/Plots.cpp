@@ -186,7 +186,10 @@ const Lab::PlotsSpec& PlotsSpec() {
 
 Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
     : Physics(session, model)
-    , DrivenModelView(windows, PlotsSpec(), session, model, *this) {}
+    , PlotsView(windows, PlotsSpec(), *this)
+    , S(session)
+    , M(model)
+    , Panel(*this, *this, [this] { return Readout(S, M); }) {}
 
 // The model's own frequency: the period's text is not read again.
 int Plots::TimeScaleFor(double f) {
@@ -392,7 +395,7 @@ void Plots::ShowSystProperties() {
     else
         SetChartsCaption(Plain);
     ShowLegend(M.Values().Decompose);
-    ShowDrivenPanel({.Width = 7});
+    Panel.Show({.Width = 7});
 }
 
 Core::BoxText Plots::ExamplePrompt(int index) const {

@@ -62,7 +62,7 @@ Lab::PlotScales SquareScales(const Session& s, Model& m, int periods, const Scal
 // Whether the spectrum may be shown now; if not, the box that says why.
 bool MayShowSpectrum(QWidget* parent, const Model& m);
 
-class Plots : public Physics, public Lab::DrivenModelView<Lab::PlotsView, Model, Session> {
+class Plots : public Physics, public Lab::PlotsView {
 public:
     Plots(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -78,7 +78,8 @@ protected:
     void ResumeMotion() override;
     Lab::DialMarks Marks() const override { return RodMarks(S, M, true); }
     void ShowSystProperties() override;
-    Lab::DrivenReadout Readout() const override { return Square::Readout(S, M); }
+    void ShowCounters() override { Panel.ShowCounters(); }
+    std::string TurningText(double degrees) const override { return Lab::TurningAngleText(degrees); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
@@ -91,6 +92,9 @@ protected:
     void RestartPlotsCurves() override;
 
 private:
+    Session& S;
+    Model& M;
+    Lab::DrivenLabels Panel;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };
 

@@ -149,7 +149,10 @@ const Lab::SystSpec& SystSpec() {
 
 Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
     : Physics(session, model)
-    , DrivenModelView(windows, SystSpec(), session, model, *this) {}
+    , SystView(windows, SystSpec(), *this)
+    , S(session)
+    , M(model)
+    , Panel(*this, *this, [this] { return Readout(S, M); }) {}
 
 // Step runs one frame, however many a tick runs.
 void Syst::StepOnce() {
@@ -179,7 +182,7 @@ void Syst::BeforeGo() {
 }
 
 void Syst::ShowSystProperties() {
-    ShowDrivenPanel({.QualityName = "Label1", .Alert = true});
+    Panel.Show({.QualityName = "Label1", .Alert = true});
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {

@@ -19,7 +19,7 @@ const Lab::SystSpec& SystSpec();
 Lab::DrivenReadout Readout(const Session& s, const Model& m);
 Lab::DialMarks RodMarks(const Session& s, const Model& m, bool withoutDrive = false);
 
-class Syst : public Physics, public Lab::DrivenModelView<Lab::SystView, Model, Session> {
+class Syst : public Physics, public Lab::SystView {
 public:
     Syst(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -31,7 +31,8 @@ protected:
     void RestartMotion() override { M.RestartFromRest(); }
     void EndSkip() override;
     void ShowSystProperties() override;
-    Lab::DrivenReadout Readout() const override { return Square::Readout(S, M); }
+    void ShowCounters() override { Panel.ShowCounters(); }
+    std::string TurningText(double degrees) const override { return Lab::TurningAngleText(degrees); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override;
@@ -39,6 +40,9 @@ protected:
     void StepOnce() override;
 
 private:
+    Session& S;
+    Model& M;
+    Lab::DrivenLabels Panel;
 };
 
 } // namespace Square

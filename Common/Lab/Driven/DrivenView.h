@@ -2,12 +2,10 @@
 // drive, the rod's amplitude, the friction, the initial conditions, the steady amplitude and the largest deflection,
 // and the counters of drive periods and half oscillations, hidden while the motion starts on the steady state.
 //
-// A view derives from DrivenModelView<ItsBase, Model, Session> (ItsBase: SystView, PlotsView, PhaseView or EnergyView)
-// over the simulator's own session and model, is handed the physics it animates (the simulator's adapter of
-// Lab::Physics), gives the model's values through Readout() and calls ShowDrivenPanel with the names of its labels:
+// A view derives from its shared base (SystView, PlotsView, PhaseView or EnergyView), holds a DrivenLabels over the
+// model's values and shows it with the names of its labels:
 //
-//     class Plots : public Lab::DrivenModelView<Lab::PlotsView, Model, Session> { ... Readout() const override; };
-//     ShowDrivenPanel({.Width = 7});
+//     Panel.Show({.Width = 7});
 #pragma once
 
 #include "Common/Core/ModelBasics.h"
@@ -19,11 +17,12 @@
 #include "Common/Lab/View/Physics.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Lab {
 
-class WindowSet;
+class SystView;
 
 // The model's values the panel shows, as texts typed in the dialogs and numbers of the run.
 struct DrivenReadout {
@@ -76,55 +75,24 @@ std::string DegreesText(double degrees, const char* belowOne);
 std::string TurningAngleText(double degrees);
 DialMarks RodMarks(double rodAmplitude, Core::Color color);
 
-template <class View, class Model, class Session>
-class DrivenModelView : public View {
+// The panel as a part its view holds: the view hands it the physics it animates and how to read the model's values,
+// shows it from ShowSystProperties and passes its counters and turning text on:
+//
+//     void ShowCounters() override { Panel.ShowCounters(); }
+//     std::string TurningText(double degrees) const override { return Lab::TurningAngleText(degrees); }
+class DrivenLabels {
 public:
-    template <class Spec>
-    DrivenModelView(WindowSet& windows, const Spec& spec, Session& session, Model& model, Physics& physics)
-        : View(windows, spec, physics)
-        , S(session)
-        , M(model) {}
+    DrivenLabels(SystView& view, Physics& physics, std::function<DrivenReadout()> readout);
 
-protected:
-    virtual DrivenReadout Readout() const = 0;
-
-    void ShowDrivenPanel(const DrivenPanel& panel) {
-        const DrivenReadout r = Readout();
-        const auto shown = [&](const std::string& text) {
-            return panel.Width > 0 ? text.substr(0, std::size_t(panel.Width)) : ValueText(text);
-        };
-        this->Phys().Motion().Turning.Clear();
-        this->ShowTurningAngles(true);
-        if (r.FrictionOn) {
-            this->SetText(panel.QualityName, " Quality Factor:");
-            this->SetText(panel.QualityValue, shown(r.Quality));
-        } else {
-            this->SetText(panel.QualityName, " No friction");
-            this->SetText(panel.QualityValue, panel.Width > 0 ? "    -  " : "    -    ");
-        }
-        this->SetText("Label_Frequency", shown(r.Drive));
-        this->SetText("Label_Amplitude", shown(r.Amplitude));
-        this->SetText(panel.Angle, shown(r.Angle));
-        this->SetText(panel.Velocity, shown(r.Velocity));
-        ShowCounters();
-        if (panel.Alert) this->ShowAlert(r.Unbounded);
-        this->SetText("Label_Steady", r.Unbounded ? " -- " : DegreesText(r.SteadyDeg, panel.SteadyBelowOne));
-        this->SetText("Label_Max", r.Unbounded ? " -- " : DegreesText(r.MaxDeg, panel.MaxBelowOne));
-        this->Skipping().ShowSkipPeriods();
-    }
-
+    // The properties, initial conditions and results in the panel's labels, the turning angles cleared.
+    void Show(const DrivenPanel& panel);
     // With the steady start the time and the oscillations stand still, and are not shown.
-    void ShowCounters() override {
-        const DrivenReadout r = Readout();
-        this->ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !r.StartSteady);
-        this->SetText("Label_Time", std::to_string(r.PeriodCount));
-        this->SetText("Label_Osc", Core::CountText(r.OscCount));
-    }
+    void ShowCounters();
 
-    std::string TurningText(double degrees) const override { return TurningAngleText(degrees); }
-
-    Session& S;
-    Model& M;
+private:
+    SystView& View;
+    Physics& Phys;
+    std::function<DrivenReadout()> Readout;
 };
 
 } // namespace Lab

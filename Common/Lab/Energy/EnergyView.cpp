@@ -354,6 +354,15 @@ void EnergyView::SizePlots() {
     an->move(2 * P_Well->HalfWidth() + 1 - an->width() - 2, P_Well->Height() + 1 - an->height());
 }
 
+void EnergyView::SettleExample(const std::function<void()>& placeAtGlideStart) {
+    ShowSystProperties();
+    placeAtGlideStart();
+    ResetSystMotion();
+    DrawSystDial();
+    LayOutEnergyPlots();
+    DrawEnergyAxes();
+}
+
 void EnergyView::DrawEnergyAxes() {
     const QColor back = Slot(&Core::Palette::PlotBackColor);
     const QColor axis = Slot(&Core::Palette::AxisColor);

@@ -31,6 +31,7 @@
 #include "Common/Lab/Phase/PhasePlane.h"
 #include "Common/Lab/Plots/PlotsView.h"
 
+#include <functional>
 #include <memory>
 
 namespace Lab {
@@ -161,6 +162,9 @@ protected:
     double CurveWidth();
     QColor Slot(Core::Color Core::Palette::*slot);
     void DrawEnergyAxes();
+    // After an example has set the model: the panel, the rotor placed at its glide's start, the dial and fresh
+    // plots.
+    void SettleExample(const std::function<void()>& placeAtGlideStart);
     void LayOutEnergyPlots();
     // The energies and the state changed at once, within the current column: vertical segments from the last
     // points to the new values, in every picture whose curve moved.

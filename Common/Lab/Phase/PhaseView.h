@@ -90,6 +90,9 @@ public:
     // it leaves beside the rest of the window, never less than at design; a running view pauses first.
     void ZoomWindow() override;
     bool Zoomed() const { return IsZoomed; }
+    // The caption of the velocity strip's frame `Frame_Vel`.
+    void SetStripCaption(const std::string& caption);
+    void ShowLegend(bool shown);
 
 protected:
     // The time scale chosen when the model changed (LastFormCode St).
@@ -115,9 +118,6 @@ protected:
     QColor Slot(Core::Color Core::Palette::*slot);
     void DrawPhaseAxes();
     void LayOutPhasePlots();
-    // The caption of the velocity strip's frame `Frame_Vel`.
-    void SetStripCaption(const std::string& caption);
-    void ShowLegend(bool shown);
     using SystView::Shared;
 
     void Activate() override;

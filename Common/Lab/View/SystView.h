@@ -285,6 +285,17 @@ public:
     void OpenSettings();
     void OpenOptions();
 
+    // The labels by name, for the view and the parts it holds.
+    void ShowTurningAngles(bool force = false);
+    void SetText(const char* label, const std::string& text);
+    void SetTexts(const std::vector<std::pair<const char*, std::string>>& texts); // in their order
+    // Shows or hides the labels, keeping their room.
+    void ShowLabels(std::initializer_list<const char*> labels, bool visible);
+    // The warning label under the results, in a view that has one.
+    void ShowAlert(bool visible) {
+        if (Design.Alert.Name) ShowLabels({Design.Alert.Name}, visible);
+    }
+
 protected:
     // Sets the model's timing from SpeedValue, for the view's own frames.
     virtual void SetSystTimeStep() = 0;
@@ -370,15 +381,6 @@ protected:
     void GlideSystNeedle();
     void DrawSystDial();
     void RedrawSystRotor();
-    void ShowTurningAngles(bool force = false);
-    void SetText(const char* label, const std::string& text);
-    void SetTexts(const std::vector<std::pair<const char*, std::string>>& texts); // in their order
-    // Shows or hides the labels, keeping their room.
-    void ShowLabels(std::initializer_list<const char*> labels, bool visible);
-    // The warning label under the results, in a view that has one.
-    void ShowAlert(bool visible) {
-        if (Design.Alert.Name) ShowLabels({Design.Alert.Name}, visible);
-    }
     // The Spectrum menu; it stays disabled while the program has no window "Spectr".
     void EnableSpectrum(bool enabled);
 

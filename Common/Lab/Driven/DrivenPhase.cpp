@@ -1,0 +1,28 @@
+#include "Common/Lab/Driven/DrivenPhase.h"
+
+#include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Phase/PhaseView.h"
+#include "Common/Lab/View/LabelTexts.h"
+
+namespace Lab {
+
+bool TwoPassesPerTick(const SystView& view, const DrivenSession& s, bool broken) {
+    return view.SystRunning() && s.Options.SpeedValue != 0 && !broken;
+}
+
+void ShowSection(SystView& view, const Core::MotionState& motion, double excitationFrequency) {
+    view.SetText("Label_Poinc_Angle", SignificantText(motion.Angle * Core::DegPerRad, "###"));
+    view.SetText("Label_Poinc_Vel", Core::Format(motion.AngVelocity * excitationFrequency, "#0.0#"));
+}
+
+void ShowPhaseProperties(PhaseView& view, const PhaseProperties& p, DrivenLabels& labels, const DrivenPanel& panel) {
+    view.SetStripCaption(p.Decompose ? p.Decomposed : p.Plain);
+    view.ShowLegend(p.Decompose);
+    view.ShowLabels({"Label_RevR", "Label_Max"}, !p.Decompose);
+    view.ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, p.ShowPoincare);
+    view.SetText("Label_Poinc_Angle", "");
+    view.SetText("Label_Poinc_Vel", "");
+    labels.Show(panel);
+}
+
+} // namespace Lab
