@@ -119,7 +119,7 @@ Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model, Lab::Phy
     : EnergyView(windows, EnergySpec(), physics)
     , S(session)
     , M(model)
-    , Panel(session, model,
+    , Panel(*this, session, model,
             {.Quality = "Quality_Value",
              .NoQuality = " ",
              .Angle = "Angle_Value",
@@ -134,20 +134,16 @@ Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model, Lab::Phy
 }
 
 void Energy::EndSkip() {
-    // After a skip the period starts afresh where the pendulum is, with no turning angles of its own yet.
-    M.SettleAfterSkip();
-    ShowTurningAngles(true);
+    Panel.SettleAfterSkip();
     EnergyView::EndSkip();
 }
 
 void Energy::ShowCounters() {
-    SetTexts(Panel.CounterTexts(SystRunning()));
+    Panel.ShowCounters();
 }
 
 void Energy::ShowSystProperties() {
-    SetTexts(Panel.PropertyTexts());
-    ShowCounters();
-    Skipping().ShowSkipPeriods();
+    Panel.ShowProperties();
 }
 
 std::string Energy::TurningText(double degrees) const {

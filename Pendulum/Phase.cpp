@@ -84,7 +84,7 @@ Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physi
     : PhaseView(windows, PhaseSpec(), physics)
     , S(session)
     , M(model)
-    , Panel(session, model,
+    , Panel(*this, session, model,
             {.Quality = "Label_Quality",
              .NoQuality = "",
              .Angle = "Label_Angle",
@@ -97,20 +97,16 @@ Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physi
 }
 
 void Phase::EndSkip() {
-    // After a skip the period starts afresh where the pendulum is, with no turning angles of its own yet.
-    M.SettleAfterSkip();
-    ShowTurningAngles(true);
+    Panel.SettleAfterSkip();
     PhaseView::EndSkip();
 }
 
 void Phase::ShowCounters() {
-    SetTexts(Panel.CounterTexts(SystRunning()));
+    Panel.ShowCounters();
 }
 
 void Phase::ShowSystProperties() {
-    SetTexts(Panel.PropertyTexts());
-    ShowCounters();
-    Skipping().ShowSkipPeriods();
+    Panel.ShowProperties();
 }
 
 std::string Phase::TurningText(double degrees) const {

@@ -29,6 +29,21 @@ void WrappedSegment(Lab::StripChart& chart, Lab::Trace& trace, double angle, dou
     trace.Start(angle * pxPerRad);
 }
 
+void PlotPanel::ShowCounters() {
+    View.SetTexts(CounterTexts(View.SystRunning()));
+}
+
+void PlotPanel::ShowProperties() {
+    View.SetTexts(PropertyTexts());
+    ShowCounters();
+    View.Skipping().ShowSkipPeriods();
+}
+
+void PlotPanel::SettleAfterSkip() {
+    M.SettleAfterSkip();
+    View.ShowTurningAngles(true);
+}
+
 PlotPanel::Texts PlotPanel::CounterTexts(bool running) const {
     const Core::MotionState& m = M.Motion();
     const double elapsed = M.ElapsedTime();

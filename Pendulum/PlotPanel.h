@@ -6,6 +6,7 @@
 
 #include "Common/Core/BoxText.h"
 #include "Common/Lab/Plots/StripChart.h"
+#include "Common/Lab/View/SystView.h"
 #include "Pendulum/PENDL.h"
 #include "Pendulum/Session.h"
 
@@ -57,12 +58,19 @@ class PlotPanel {
 public:
     using Texts = std::vector<std::pair<const char*, std::string>>;
 
-    PlotPanel(Session& session, Model& model, PanelNames names, std::span<const PlotExample> examples)
-        : S(session)
+    PlotPanel(Lab::SystView& view, Session& session, Model& model, PanelNames names,
+              std::span<const PlotExample> examples)
+        : View(view)
+        , S(session)
         , M(model)
         , Names(names)
         , ExampleTable(examples) {}
 
+    // The counters, the panel with the skip's count, and after a skip the period afresh where the pendulum is, with
+    // no turning angles of its own yet: shown in the view that holds the part.
+    void ShowCounters();
+    void ShowProperties();
+    void SettleAfterSkip();
     // The counters' labels and texts, for a view that is running or not.
     Texts CounterTexts(bool running) const;
     // The properties, initial conditions and maxima, in the order they are shown.
@@ -73,6 +81,7 @@ public:
     void ApplyExample(int index);
 
 private:
+    Lab::SystView& View;
     Session& S;
     Model& M;
     PanelNames Names;

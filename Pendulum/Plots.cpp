@@ -127,7 +127,7 @@ Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physi
     : PlotsView(windows, PlotsSpec(), physics)
     , S(session)
     , M(model)
-    , Panel(session, model,
+    , Panel(*this, session, model,
             {.Quality = "Label_Quality",
              .NoQuality = "",
              .Angle = "Label_Angle",
@@ -138,20 +138,16 @@ Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physi
 }
 
 void Plots::EndSkip() {
-    // After a skip the period starts afresh where the pendulum is, with no turning angles of its own yet.
-    M.SettleAfterSkip();
-    ShowTurningAngles(true);
+    Panel.SettleAfterSkip();
     PlotsView::EndSkip();
 }
 
 void Plots::ShowCounters() {
-    SetTexts(Panel.CounterTexts(SystRunning()));
+    Panel.ShowCounters();
 }
 
 void Plots::ShowSystProperties() {
-    SetTexts(Panel.PropertyTexts());
-    ShowCounters();
-    Skipping().ShowSkipPeriods();
+    Panel.ShowProperties();
 }
 
 std::string Plots::TurningText(double degrees) const {

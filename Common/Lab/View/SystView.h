@@ -6,7 +6,7 @@
 // names) and fills a few hooks over its model (the pure virtual functions below). The view never integrates: it asks
 // the model to advance a sub-frame and to end a frame.
 //
-// The view composes its parts with the menus and hints: SystLayout builds its widgets from the spec, and Animation
+// The view composes its parts with the menus and hints: SystLayout builds its widgets from the SystSpec, and Animation
 // runs the motion without widgets, telling the view what to show through the AnimationScreen that the view is.
 //
 // The motion and the view:
