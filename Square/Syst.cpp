@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace Square {
 
@@ -108,7 +109,6 @@ const Lab::SystSpec& SystSpec() {
                      .SpringInnerDivisor = 6,
                      .Holder = Lab::HolderKind::Rod,
                      .ZeroMarkExtra = 3},
-        .GlideFromRestoredFor = {"Plots", "Spectr"},
         .FramesPerTick = 2,
         .Return = Lab::SystReturn::Resume,
         .Close = Lab::SystClose::ExitAndUnload,
@@ -153,6 +153,10 @@ Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
     , S(session)
     , M(model)
     , Panel(*this, *this, [this] { return Readout(S, M); }) {}
+
+bool Syst::StartsFromRestored(const char* target) const {
+    return std::strcmp(target, "Plots") == 0 || std::strcmp(target, "Spectr") == 0;
+}
 
 // Step runs one frame, however many a tick runs.
 void Syst::StepOnce() {

@@ -173,16 +173,13 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
 
     PanelColumn = column;
     ButtonGrid = new QGridLayout;
-    QHBoxLayout* buttons = nullptr;
     const QFont buttonFont = Toolkit::Font("Arial", 9, true);
     auto button = [&](const char* name, const char* caption, std::function<void()> act) {
         QPushButton* b = Toolkit::Button(panel, name, Q(caption), std::move(act));
         b->setFont(buttonFont);
         b->setMinimumSize(Toolkit::PxSize(1100, 450));
-        if (buttons)
-            buttons->addWidget(b);
-        else
-            PlaceButton(b);
+        PlaceButton(b);
+        LastButton = b;
         return b;
     };
     Command_Go = button("Command_Go", Design.GoAccessKey ? "&Go" : "Go", Actions.GoOrPause);
@@ -191,16 +188,6 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
     button("Command_Change", Design.InputCaption, Actions.Input)->setEnabled(Actions.HaveSettings);
     if (Design.OptionsButton) button("Command_Options", "Options", Actions.Options)->setEnabled(Actions.HaveOptions);
     column->addLayout(ButtonGrid);
-    if (!Design.MoreButtons.empty()) {
-        buttons = new QHBoxLayout;
-        for (const CommandButton& more : Design.MoreButtons) {
-            QPushButton* b = button(more.Name, more.Caption, [this, c = more.Command] { Actions.Run(c); });
-            if (more.Command == SystCommand::ResetTimer || more.Command == SystCommand::ResetCounter)
-                ResetButtons.push_back(b);
-        }
-        buttons->addStretch(1);
-        column->addLayout(buttons);
-    }
 
     // An upright bar is tall: with two columns it stands in the first, under the buttons.
     const bool underButtons = Design.SpeedBarUpright && second != column;
@@ -222,7 +209,8 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
 // The Animation frame with the speed bar and the skip row, and the skip row's own frame when the view gives it one:
 // the frames to place, in their order.
 std::vector<QWidget*> SystLayout::BuildAnimation(QWidget* panel) {
-    QGroupBox* anim = Toolkit::Frame(panel, Design.AnimationFrame, Q(Design.AnimationCaption));
+    QGroupBox* anim = Toolkit::Frame(panel, Design.AnimationFrame, Q("Animation"));
+    Frame_Anim = anim;
     anim->setFont(Toolkit::Font("Arial", 10, true));
     ContextOwners.push_back(anim);
     auto* grid = new QGridLayout(anim);
@@ -268,7 +256,7 @@ std::vector<QWidget*> SystLayout::BuildAnimation(QWidget* panel) {
         skipHolder = skipFrame;
         skipRow = 0;
     }
-    Command_Skip = Toolkit::Button(skipHolder, "Command_Skip", Q(Design.SkipCaption), Actions.Skip);
+    Command_Skip = Toolkit::Button(skipHolder, "Command_Skip", Q("Skip over"), Actions.Skip);
     Command_Skip->setFont(Toolkit::Font("Arial", 9, true));
     SkipControls = std::make_unique<SkipBox>(skipHolder, Options, Design.Skip, Command_Skip,
                                              Design.View == ViewKind::Syst ? "Skip_Spin" : "Spin_Skip");
@@ -455,6 +443,31 @@ QPushButton* SystLayout::AddCommandButton(const char* name, const char* caption,
     b->setFont(Command_Go->font());
     b->setMinimumSize(Command_Go->minimumSize());
     PlaceButton(b);
+    return b;
+}
+
+QPushButton* SystLayout::AddSecondRowButton(SystCommand command, const char* name, const char* caption) {
+    QWidget* panel = PanelColumn->parentWidget();
+    QPushButton* b = Toolkit::Button(panel, name, Q(caption), [this, command] { Actions.Run(command); });
+    b->setFont(Command_Go->font());
+    b->setMinimumSize(Command_Go->minimumSize());
+    if (SecondRow == nullptr) {
+        SecondRow = new QHBoxLayout;
+        SecondRow->addStretch(1);
+        PanelColumn->insertLayout(PanelColumn->indexOf(ButtonGrid) + 1, SecondRow);
+    }
+    SecondRow->insertWidget(SecondRow->count() - 1, b);
+    if (command == SystCommand::ResetTimer || command == SystCommand::ResetCounter) ResetButtons.push_back(b);
+    // Made after the rest of the window, it moves to its place in the panel's children and in the focus chain.
+    const QObjectList& children = panel->children();
+    for (qsizetype i = children.indexOf(LastButton) + 1; i < children.size(); ++i) {
+        auto* next = qobject_cast<QWidget*>(children[i]);
+        if (next == nullptr || next == b) continue;
+        b->stackUnder(next);
+        break;
+    }
+    QWidget::setTabOrder(LastButton, b);
+    LastButton = b;
     return b;
 }
 

@@ -14,6 +14,8 @@
 
 class QBoxLayout;
 class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -59,6 +61,7 @@ public:
     QPushButton* Command_Step = nullptr; // none without SystSpec::StepButton
     QPushButton* Command_Skip = nullptr;
     QScrollBar* Speed_Scroll = nullptr;
+    QGroupBox* Frame_Anim = nullptr; // the Animation frame
     WaitBar* Pic_Wait = nullptr;
     Toolkit::Picture* Pic_Osc1 = nullptr;
     SkipBox& Skipping() { return *SkipControls; }
@@ -71,6 +74,10 @@ public:
 
     // A command button in the grid of Go and Restart, styled as they are.
     QPushButton* AddCommandButton(const char* name, const char* caption, std::function<void()> onClick);
+    // A button of the row under the grid, styled as the others, running `command`; the resets are enabled only while
+    // the view is paused. It follows the grid's own buttons and the row's earlier ones in the panel's order and the
+    // focus order.
+    QPushButton* AddSecondRowButton(SystCommand command, const char* name, const char* caption);
     // A widget in the panel above the Animation frame.
     void AddPanelWidget(QWidget* widget);
     // A widget across the window under the panel and the device, above the hint line.
@@ -105,6 +112,8 @@ private:
     QWidget* Body = nullptr;
     QVBoxLayout* DeviceColumn = nullptr;
     QGridLayout* ButtonGrid = nullptr;
+    QHBoxLayout* SecondRow = nullptr;
+    QPushButton* LastButton = nullptr; // of the grid's own and the second row
     int PlacedButtons = 0;
 };
 
