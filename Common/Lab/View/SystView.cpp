@@ -462,6 +462,10 @@ void SystView::EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column
     Layout.EmbedBody(holder, grid, row, column, rowSpan, columnSpan);
 }
 
+void SystView::SkipRowInFrame(const char* name, const char* caption) {
+    for (QWidget* frame : Layout.SkipRowInFrame(name, caption)) AddContextOwner(frame);
+}
+
 void SystView::AddUnderDevice(QWidget* widget) {
     Layout.AddUnderDevice(widget);
 }

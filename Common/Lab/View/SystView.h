@@ -189,13 +189,8 @@ struct SystSpec {
     // An upright speed bar: "Speed Up" above it, its fast end at the top, "Slow Down" below it.
     bool SpeedBarUpright = false;
     const char* AnimationFrame = "Frame_Anim";
-    const char* SlowLabel = "Label6"; // "Slow Down" left of the speed bar
-    const char* FastLabel = "Label7"; // "Speed Up" right of it
-    // The skip row in a frame of its own under this caption, beside the Animation frame (under it when the panel is
-    // laid out Apart), in one line with the progress bar at its end; none: the row stands inside the Animation frame,
-    // the bar under it.
-    const char* SkipFrameCaption = nullptr;
-    const char* SkipFrame = "Frame3D8";
+    const char* SlowLabel = "Label6";  // "Slow Down" left of the speed bar
+    const char* FastLabel = "Label7";  // "Speed Up" right of it
     bool WaitBarWhileSkipping = false; // the progress bar is hidden while no skip runs (its room kept)
     const char* SkipUnitLabel = "Label21";
     const char* SkipUnit = " natural periods ";
@@ -353,6 +348,10 @@ protected:
     void AddContextOwner(QWidget* control);
     // A widget across the window under the panel and the device, above the hint line.
     void AddBelow(QWidget* widget);
+    // The skip row, by default under the speed bar with the progress bar under it, in a frame `name` of its own under
+    // `caption`, in one line with the progress bar at its end: after the Animation frame, or under it when the panel
+    // is laid out Apart.
+    void SkipRowInFrame(const char* name, const char* caption);
     // Moves the frame of the panel and the device into `grid` of `holder` at a row and column, and puts `holder`
     // where the frame was (a view whose plots lie around the panel).
     void EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column, int rowSpan = 1, int columnSpan = 1);
