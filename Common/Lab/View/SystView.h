@@ -3,8 +3,10 @@
 // the speed bar, Skip with its box and progress bar, and Exit.
 //
 // A simulator gives its differences as data (SystSpec: captions, rows of labels, speed range, hints, menus, example
-// names) and fills a few hooks over its model (the pure virtual functions below). The view never integrates: it asks
-// the model to advance a sub-frame and to end a frame.
+// names) and fills a few hooks over its model (the pure virtual functions below). What one simulator alone does
+// otherwise is its view's own code: a caption set on a control, a control added where the layout offers a place, an
+// override of one of the virtual functions. The view never integrates: it asks the model to advance a sub-frame and
+// to end a frame.
 //
 // The view composes its parts with the menus and hints: SystLayout builds its widgets from the SystSpec, and Animation
 // runs the motion without widgets, telling the view what to show through the AnimationScreen that the view is.
