@@ -342,8 +342,8 @@ protected:
     // widget in the panel above the Animation frame, a hint, and a control over which the context menu opens.
     QPushButton* AddCommandButton(const char* name, const char* caption, std::function<void()> onClick);
     // A button in a row of its own under that of Go and Restart, running `command`; the resets are enabled only while
-    // the view is paused. Added before any other control, it stands in the panel's order and the focus order where
-    // the layout built its own buttons.
+    // the view is paused. It follows the layout's own buttons in the window's order of controls and in the focus
+    // order, as if the layout had built it.
     QPushButton* AddSecondRowButton(SystCommand command, const char* name, const char* caption);
     virtual void AddPanelWidget(QWidget* widget);
     void AddHint(QWidget* control, const char* text);
