@@ -104,11 +104,17 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
-    : Physics(session, model)
-    , EnergyView(windows, EnergySpec(), *this)
+    : EnergyView(windows, EnergySpec(), Rotor)
     , S(session)
     , M(model)
-    , Panel(*this, *this, [this] { return Readout(S, M); }) {
+    , Rotor(session, model)
+    , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
+    // The rod jumps in the middle and at the end of a period, between two columns: the potential and the total
+    // energy jump with it at the column just drawn.
+    Rotor.Tell([this] {
+        TimePlot().Jump(Rod, M.Values().RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor));
+        DrawEnergyJump();
+    });
     Button("Command_Change")->setText("Change");
     // The name of the quality factor opens the settings as the values do.
     QLabel* quality = Find("Label_Quality");
@@ -135,18 +141,6 @@ void Energy::SetSystTimeStep() {
 void Energy::Tick() {
     EnergyView::Tick();
     if (SystRunning() && S.Options.SpeedValue > 0 && !M.Values().Broken) EnergyView::Tick();
-}
-
-// The rod jumps in the middle and at the end of a period, between two columns: the potential and the total energy
-// jump with it at the column just drawn.
-bool Energy::EndFrame() {
-    const double before = M.Values().RodAngle;
-    const bool period = M.EndFrame();
-    if (M.Values().RodAngle != before) {
-        TimePlot().Jump(Rod, M.Values().RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor));
-        DrawEnergyJump();
-    }
-    return period;
 }
 
 Core::BoxText Energy::BrokenWarning() const {
