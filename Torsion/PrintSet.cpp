@@ -74,18 +74,9 @@ private:
 } // namespace
 
 const Lab::PrintSetSpec& PrintSetSpec() {
-    using Lab::LegendChoice;
     static const Lab::PrintSetSpec spec{
         .Caption = " Print Job (Linear Oscillator)",
-        .Types = {{"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Graph", false,
-                   false, LegendChoice::Disabled},
-                  {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Graph", false,
-                   false, LegendChoice::Disabled},
-                  {"Option_AngVel", "Angle and Velocity", "Fig. 3  Deflection Angle and Angular Velocity Graphs", false,
-                   false, LegendChoice::Enabled},
-                  {"Option_Phase", "Phase Diagram", "Fig. 4  Phase Diagram", true, false, LegendChoice::Disabled},
-                  {"Option_Energy", "Energy Plot", "Fig. 5  Energy Time Dependence Graph", false, true,
-                   LegendChoice::Enabled}},
+        .Types = Lab::MotionPlotTypes(),
         .Heading = "Zudi Zudizorazudi of Linear Torsion Spring Pendulum",
         .CaptionTextAtLoad = true,
         .WriteInfo = "Instead of printing the plots to your system printer you can write the data obtained in the "

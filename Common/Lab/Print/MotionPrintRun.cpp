@@ -5,6 +5,18 @@
 
 namespace Lab {
 
+std::vector<PlotType> MotionPlotTypes() {
+    return {
+        {"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Graph", false, false,
+         LegendChoice::Disabled},
+        {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Graph", false, false,
+         LegendChoice::Disabled},
+        {"Option_AngVel", "Angle and Velocity", "Fig. 3  Deflection Angle and Angular Velocity Graphs", false, false,
+         LegendChoice::Enabled},
+        {"Option_Phase", "Phase Diagram", "Fig. 4  Phase Diagram", true, false, LegendChoice::Disabled},
+        {"Option_Energy", "Energy Plot", "Fig. 5  Energy Time Dependence Graph", false, true, LegendChoice::Enabled}};
+}
+
 std::optional<std::string> MotionPrintRun::Problem() const {
     return ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
 }

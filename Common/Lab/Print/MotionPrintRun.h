@@ -11,6 +11,9 @@
 
 namespace Lab {
 
+// The option buttons of the five plots, in the order of MotionPrintRun::Plot.
+std::vector<PlotType> MotionPlotTypes();
+
 class MotionPrintRun : public PrintRun {
 public:
     enum Plot { AngleType, VelocityType, AngleVelocityType, PhaseType, EnergyType };
