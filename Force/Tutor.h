@@ -33,7 +33,7 @@ protected:
     void ShowTutorProperties() override;
     bool PastBreakOnFrame() const override { return Page() != TorquePage && M.PastBreakOnFrame(); }
     Core::BoxText BrokenWarning() const override;
-    void Activated() override;
+    void Activated(Core::FormCode reason) override;
 
 private:
     Session& S;

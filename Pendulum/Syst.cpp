@@ -81,7 +81,6 @@ const Lab::SystSpec& SystSpec() {
                      .AxleCrossFraction = 0.25},
         .GlideOnReturn = false,
         .Return = Lab::SystReturn::Resume,
-        .RestartCodes = {Core::FormCode::St, Core::FormCode::Tut},
         .RunOnAfterSkip = false,
         .Close = Lab::SystClose::EndProgram,
         .FileExit = Lab::SystClose::EndProgram,

@@ -33,7 +33,8 @@ protected:
     void ShowTutorProperties() override;
     bool PastBreakOnFrame() const override;
     Core::BoxText BrokenWarning() const override;
-    void Activated() override;
+    void Activated(Core::FormCode reason) override;
+    std::optional<Core::FormCode> Code() const override { return Core::FormCode::Tu; }
 
 private:
     Session& S;
