@@ -122,6 +122,22 @@ TEST_F(ActivationTest, ARestartingViewStartsAgainForEveryReasonAndOffersStartAft
     }
 }
 
+// Minimised, a view pauses; the fake view, restored, runs its activation again for its own code and so resumes.
+TEST_F(ActivationTest, MinimisedTheViewPausesAndRestoredItIsActivatedAgain) {
+    OpenSyst(ResumingSpec());
+    Click("Command_Go");
+    Checkpoint = P.M.State().PeriodCount + 2;
+    ASSERT_TRUE(RunUntil([&] { return P.M.State().PeriodCount == Checkpoint && P.M.State().FrameCount > 3; }));
+    Syst->showMinimized();
+    Settle();
+    EXPECT_FALSE(Syst->SystRunning());
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+    ASSERT_NE(P.M.State().Angle, P.M.State().SavedAngle);
+    Syst->showNormal();
+    Settle();
+    ExpectResumed("restored");
+}
+
 TEST_F(ActivationTest, ADialogClosedWithoutAChangeLeavesTheMotionResumed) {
     OpenSyst(ResumingSpec());
     struct Case {
