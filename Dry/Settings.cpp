@@ -91,7 +91,7 @@ Settings::Settings(Session& session, Model& model, QWidget* parent)
     : Lab::SettingsDialog(
           SettingsPage(),
           {&session.DeadZoneText, &session.QualityText, &session.InitAngleText, &session.InitVelocityText},
-          session.FrictionOn, session.LastFormCode, parent)
+          session.FrictionOn, parent)
     , S(session)
     , M(model) {}
 

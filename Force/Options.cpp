@@ -42,7 +42,7 @@ const Lab::OptionsPage& OptionsPage() {
 }
 
 Options::Options(Session& session, Model& model, QWidget* parent)
-    : Lab::OptionsDialog(OptionsPage(), session.Options, session.LastFormCode, parent)
+    : Lab::OptionsDialog(OptionsPage(), session.Options, parent)
     , M(model) {
     QWidget* panel = centralWidget();
     AddPart(std::make_unique<Lab::NeedleCheckPart>(panel, session.Options));

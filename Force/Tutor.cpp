@@ -361,7 +361,7 @@ Core::BoxText Tutor::BrokenWarning() const {
     return WarnBroken();
 }
 
-void Tutor::Activated() {
+void Tutor::Activated(Core::FormCode /*reason*/) {
     S.Options.AutoScale = true;
     M.SetBroken(false);
     if (Page() == CurvesPage) ShowPage(CurvesPage); // the curves were erased: the page opens again

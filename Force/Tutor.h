@@ -27,7 +27,7 @@ protected:
     void LoadPage(const Lab::TutorPage& page) override;
     void ShowTutorProperties() override;
     Core::BoxText BrokenWarning() const override;
-    void Activated() override;
+    void Activated(Core::FormCode reason) override;
 
 private:
     Session& S;

@@ -127,9 +127,9 @@ void Energy::BeforeGo() {
     if (S.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
 }
 
-void Energy::Activate() {
+void Energy::Activated(Core::FormCode reason) {
     Manual.Show();
-    EnergyView::Activate();
+    EnergyView::Activated(reason);
 }
 
 void Energy::ShowSystProperties() {

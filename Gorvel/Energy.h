@@ -31,7 +31,7 @@ protected:
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
     void BeforeGo() override;
     void ShowSystProperties() override;
-    void Activate() override;
+    void Activated(Core::FormCode reason) override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
     Lab::EnergyScales FitScales() override;
     Lab::Energies EnergiesNow() const override;

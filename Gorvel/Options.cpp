@@ -32,7 +32,7 @@ const Lab::OptionsPage& OptionsPage() {
 }
 
 Options::Options(Session& session, Model& model, QWidget* parent)
-    : Lab::OptionsDialog(OptionsPage(), session.Options, session.LastFormCode, parent)
+    : Lab::OptionsDialog(OptionsPage(), session.Options, parent)
     , M(model) {
     AddPart(std::make_unique<Lab::ModulationPart>(centralWidget(), session.ManualMode));
     AddPart(std::make_unique<Lab::PoincarePart>(centralWidget(), session.Options));

@@ -139,9 +139,9 @@ void Phase::BeforeGo() {
     if (S.ManualMode) Manual.Button()->setFocus(Qt::OtherFocusReason);
 }
 
-void Phase::Activate() {
+void Phase::Activated(Core::FormCode reason) {
     Manual.Show();
-    PhaseView::Activate();
+    PhaseView::Activated(reason);
     ShowPoincareLabels();
     EnableSpectrum(M.PeriodicFromStart() || M.SteadyReached());
 }

@@ -36,7 +36,7 @@ protected:
     void BeforeGo() override;
     void ShowSystProperties() override;
     void OpeningExamples() override;
-    void Activate() override;
+    void Activated(Core::FormCode reason) override;
     int ChooseTimeScale() const override { return TimeScaleFor(M); }
     Lab::PlotScales FitScales() override;
     double NaturalPeriodColumns() const override;

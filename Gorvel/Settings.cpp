@@ -33,7 +33,7 @@ Settings::Settings(Session& session, Model& model, QWidget* parent)
     : Lab::SettingsDialog(SettingsPage(),
                           {&session.DepthText, &session.ExcitationPeriodText, &session.QualityText,
                            &session.InitAngleText, &session.InitVelocityText},
-                          session.FrictionOn, session.LastFormCode, parent)
+                          session.FrictionOn, parent)
     , S(session)
     , M(model) {}
 

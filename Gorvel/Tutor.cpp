@@ -413,7 +413,7 @@ void Tutor::Redrawn() {
         AnalogyCircuit().MoveCore(M.InertiaState() == Inertia::Large ? CoreIn : -CoreIn, S.Colors);
 }
 
-void Tutor::Activated() {
+void Tutor::Activated(Core::FormCode /*reason*/) {
     S.Options.AutoScale = true;
     M.SetBroken(false);
     if (Page() < 0) return;

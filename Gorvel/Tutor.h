@@ -33,7 +33,7 @@ protected:
     Core::BoxText BrokenWarning() const override;
     bool BeforeGo() override;
     void Redrawn() override;
-    void Activated() override;
+    void Activated(Core::FormCode reason) override;
 
 private:
     bool Unmodulated() const;

@@ -141,9 +141,9 @@ void Phase::EndSkip() {
     if (S.Options.ShowPoincare) ShowSection("##0.0#", "#0.0##");
 }
 
-void Phase::Activate() {
+void Phase::Activated(Core::FormCode reason) {
     ClearSection();
-    PhaseView::Activate();
+    PhaseView::Activated(reason);
     EnableSpectrum(M.SteadyReached());
 }
 

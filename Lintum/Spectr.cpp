@@ -118,11 +118,11 @@ Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
     if (QPushButton* input = Button("Command_Change")) input->hide();
 }
 
-void Spectr::Activate() {
+void Spectr::Activated(Core::FormCode reason) {
     // Found and analysed before the view restarts on it, so the rotor glides to the cycle's start.
     Analysed = FindSpectrCycle(S, M);
     Live.From(Analysed.StartAngle, Analysed.StartVelocity);
-    SpectrView::Activate();
+    SpectrView::Activated(reason);
     SetSystTimeStep();
     ShowSystProperties();
 }

@@ -39,7 +39,7 @@ protected:
     std::string TurningText(double) const override { return {}; }
     std::pair<double, double> LiveValues() const override { return Live.Values(); }
     void ShowSystProperties() override;
-    void Activate() override;
+    void Activated(Core::FormCode reason) override;
     Lab::SpectrSeries Analyse() override;
     std::string AmplitudeText(int line) const override;
     void StartLive() override;

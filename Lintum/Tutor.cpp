@@ -357,7 +357,7 @@ void Tutor::Redrawn() {
     if (Page() >= 0 && PageData().Section == 5) AnalogyCircuit().MoveCore(M.ExcitationPhase(), S.Colors);
 }
 
-void Tutor::Activated() {
+void Tutor::Activated(Core::FormCode /*reason*/) {
     S.Options.AutoScale = true;
     M.SetBroken(false);
     if (Page() < 0) return;

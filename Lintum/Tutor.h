@@ -31,7 +31,7 @@ protected:
     std::string TurningText(double degrees) const override;
     Core::BoxText BrokenWarning() const override;
     void Redrawn() override;
-    void Activated() override;
+    void Activated(Core::FormCode reason) override;
 
 private:
     Session& S;

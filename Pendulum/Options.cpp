@@ -39,7 +39,7 @@ const Lab::OptionsPage& OptionsPage() {
 }
 
 Options::Options(Session& session, const Model& model, QWidget* parent)
-    : Lab::OptionsDialog(OptionsPage(), session.Options, session.LastFormCode, parent)
+    : Lab::OptionsDialog(OptionsPage(), session.Options, parent)
     , S(session)
     , M(model) {}
 

@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/View/LabelTexts.h"
+#include "Common/Lab/Windows/WindowSet.h"
 
 #include <cmath>
 
@@ -88,7 +89,7 @@ void PlotPanel::ApplyExample(int index) {
     S.Options.AutoScale = true;
     S.FrictionOn = e.Friction;
     M.Apply(S);
-    if (e.NewModel) S.LastFormCode = Core::FormCode::St;
+    if (e.NewModel) View.Windows().Tell(Core::FormCode::St);
     M.HoldAt(shown); // the pendulum glides from where it was to the new initial angle
 }
 

@@ -382,7 +382,7 @@ void Portrait::Load() {
     Mnu_Demo->setChecked(false);
     PortraitDemoMode = PortraitHasResults = false;
     PortraitFreshStart = true;
-    S.LastFormCode = Core::FormCode::Pr;
+    Set.Arrive(Core::FormCode::Pr); // the portrait leaves its code for the next window at its first opening only
     FillPortraitDefaultList();
     ShowEnergy();
     S.SetColorScheme();

@@ -406,8 +406,8 @@ void Spectr::StartLive() {
     SetSystTimeStep();
 }
 
-void Spectr::Activate() {
-    SpectrView::Activate();
+void Spectr::Activated(Core::FormCode reason) {
+    SpectrView::Activated(reason);
     // The box shows the amplitude analysed last, whatever was typed or scrolled without OK.
     Editing = false;
     Text_Amplitude->setText(QString::fromStdString(" " + Core::Format(ComputedDeg, "0.0###")));

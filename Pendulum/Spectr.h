@@ -65,7 +65,7 @@ protected:
     std::pair<double, double> LiveValues() const override { return {Own.Motion().Angle, Own.Motion().AngVelocity}; }
     std::string AmplitudeText(int line) const override;
     void StartLive() override;
-    void Activate() override;
+    void Activated(Core::FormCode reason) override;
 
 private:
     QWidget* BuildAmplitude();

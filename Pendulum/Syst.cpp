@@ -81,7 +81,6 @@ const Lab::SystSpec& SystSpec() {
                      .AxleCrossFraction = 0.25},
         .GlideOnReturn = false,
         .Return = Lab::SystReturn::Resume,
-        .RestartCodes = {Core::FormCode::St, Core::FormCode::Tut},
         .Close = Lab::SystClose::EndProgram,
         .Hints = {{"Frame3D1", Panel},
                   {"Panel3D1", Panel},

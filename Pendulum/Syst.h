@@ -31,6 +31,10 @@ protected:
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     void Load() override;
+    // The view starts again from the initial conditions after a change of the model and after the tutorial.
+    bool RestartsOn(Core::FormCode reason) const override {
+        return reason == Core::FormCode::St || reason == Core::FormCode::Tut;
+    }
 
 private:
     void ShowRevolutions(bool shown);

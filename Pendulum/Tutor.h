@@ -32,7 +32,7 @@ protected:
     bool BeforeGo() override;
     void Redrawn() override { PotentialWell_.MoveMarker(M.Motion().Angle); }
     void DrawFrames() override;
-    void Activated() override { S.LastFormCode = Core::FormCode::Tut; }
+    std::optional<Core::FormCode> Code() const override { return Core::FormCode::Tut; }
     void LeavingPage() override { TutorPageFresh = true; }
     Lab::Explanation Explain() const override;
     void CloseBox() override;

@@ -86,7 +86,7 @@ Settings::Settings(Session& session, Model& model, QWidget* parent)
     : Lab::SettingsDialog(SettingsPage(),
                           {&session.ExcitationPeriodText, &session.RodAmplitudeText, &session.QualityText,
                            &session.InitAngleText, &session.InitVelocityText},
-                          session.FrictionOn, session.LastFormCode, parent)
+                          session.FrictionOn, parent)
     , S(session)
     , M(model) {}
 

@@ -316,7 +316,7 @@ void Spectr::Tick() {
     chart.Jump(t, M.Values().RodAngle * scale, hub);
 }
 
-void Spectr::Activate() {
+void Spectr::Activated(Core::FormCode reason) {
     // A drive of zero amplitude gets 15 degrees before anything is shown, so the labels show the drive analysed.
     if (M.Values().RodAmplitude == 0) {
         Toolkit::ShowBox(this, WarnNoDrivingForce());
@@ -337,7 +337,7 @@ void Spectr::Activate() {
     M.SetStartSteady(true);
     M.SetDecompose(false);
     N1Box->Show(Periods);
-    SpectrView::Activate();
+    SpectrView::Activated(reason);
     SetSystTimeStep();
     ShowSystProperties();
     EnableGo(true);

@@ -55,7 +55,7 @@ protected:
     std::string TurningText(double) const override { return {}; }
     void BeforeGo() override;
     void Tick() override;
-    void Activate() override;
+    void Activated(Core::FormCode reason) override;
     Lab::SpectrSeries Analyse() override;
     std::pair<double, double> LiveValues() const override { return {M.Values().RodAngle, M.Motion().Angle}; }
     double LowerShare() const override { return OutputShare(M); }

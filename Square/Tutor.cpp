@@ -342,9 +342,8 @@ Core::BoxText Tutor::BrokenWarning() const {
 
 // Shown again from a view or after the Options dialog, the tutorial comes back to the curves page when that was the
 // section opened last; from the start window it shows the contents.
-void Tutor::Activated() {
-    const bool fromTitle = S.LastFormCode == Core::FormCode::Tl;
-    S.LastFormCode = Core::FormCode::Tu;
+void Tutor::Activated(Core::FormCode reason) {
+    const bool fromTitle = reason == Core::FormCode::Tl;
     S.Options.AutoScale = true;
     M.SetBroken(false);
     if (S.TutorSection == 3 && !fromTitle) ShowPage(CurvesPage);

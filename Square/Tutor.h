@@ -27,7 +27,8 @@ protected:
     void LoadPage(const Lab::TutorPage& page) override;
     void ShowTutorProperties() override;
     Core::BoxText BrokenWarning() const override;
-    void Activated() override;
+    void Activated(Core::FormCode reason) override;
+    std::optional<Core::FormCode> Code() const override { return Core::FormCode::Tu; }
 
 private:
     Session& S;

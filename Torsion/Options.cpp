@@ -15,7 +15,7 @@ const Lab::OptionsPage& OptionsPage() {
 }
 
 Options::Options(Session& session, QWidget* parent)
-    : Lab::OptionsDialog(OptionsPage(), session.Options, session.LastFormCode, parent)
+    : Lab::OptionsDialog(OptionsPage(), session.Options, parent)
     , S(session) {
     AddPart(std::make_unique<Lab::NeedleButtonsPart>(centralWidget(), session.Options));
 }

@@ -60,7 +60,6 @@ const Lab::PlotsSpec& PlotsSpec() {
                             {"Label2", "Maximal Velocity:", "Label_MaxVel"}},
                 .PictureTwips = {3375, 3495},
                 .Geometry = {.ArcFraction = 0.65},
-                .PauseWhenMinimised = false,
                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
                           SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
                 .PauseForExamples = Lab::ExamplesPause::OnMenu,

@@ -67,6 +67,8 @@ protected:
     void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(S, M); }
     Lab::PlotScales FitScales() override;
+    // Minimised, the plots go on running.
+    void Minimised() override {}
 
 private:
     Session& S;

@@ -48,7 +48,7 @@ const Lab::SettingsPage& SettingsPage() {
 
 Settings::Settings(Session& session, Model& model, QWidget* parent)
     : Lab::SettingsDialog(SettingsPage(), {&session.QualityText, &session.InitAngleText, &session.InitVelocityText},
-                          session.FrictionOn, session.LastFormCode, parent)
+                          session.FrictionOn, parent)
     , S(session)
     , M(model) {}
 

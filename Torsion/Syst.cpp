@@ -60,7 +60,6 @@ const Lab::SystSpec& SystSpec() {
                     {"Label20", "Max. Ang. Velocity:", "Label_MaxVel"},
                     {"Label_T", "Current Time:", "Label_Time"}},
         .PictureTwips = {5100, 4880},
-        .RestoreActivates = true,
         .Hints = {{"Command_Rest", "Click to reproduce the initial conditions"},
                   {"Command_Change", "Click to change properties or initial conditions"},
                   {"Command_Skip", "Click to skip animation for the indicated number of periods"},

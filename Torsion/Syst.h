@@ -27,6 +27,8 @@ protected:
     Core::BoxText ExamplePrompt(int index) const override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
+    // Back from minimised, the view runs its activation again and so restarts.
+    void Restored() override { Activate(); }
 
 private:
     Session& S;

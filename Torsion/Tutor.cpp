@@ -144,7 +144,6 @@ const Lab::TutorSpec& TutorSpec() {
         .Return = Lab::TutorReturn::Keep,
         .CloseEndsProgram = true,
         .ContentsClearsSection = true,
-        .RestoreActivates = true,
         .Menus = {TutorMenu::File, TutorMenu::Tutorial, TutorMenu::View, TutorMenu::Settings, TutorMenu::Options,
                   TutorMenu::Explanation, TutorMenu::Help, TutorMenu::Spacer, TutorMenu::Quit},
         .ViewMenu = {{"Mnu_Syst", "Physical &System", "Syst"},
@@ -197,7 +196,7 @@ void Tutor::DrawFrames() {
     Circuit.Draw(S.Colors, S.Options);
 }
 
-void Tutor::Activated() {
+void Tutor::Activated(Core::FormCode /*reason*/) {
     S.Options.AutoScale = true;
     M.ClearTurning();
     ShowTurningAngles();

@@ -23,7 +23,9 @@ protected:
     void ShowTutorProperties() override;
     void DrawFrames() override;
     // Back to automatic scales for the views; the turning-angle labels stay empty until the next turning point.
-    void Activated() override;
+    void Activated(Core::FormCode reason) override;
+    // Back from minimised, the tutorial runs its activation again.
+    void Restored() override { Activate(); }
 
 private:
     Session& S;

@@ -1,5 +1,5 @@
 // What a program keeps around its physics and shares among its windows: the display options, the colours in force
-// (its scheme's dark or white palette, as the options say), the window that was active last, the tutorial's section
+// (its scheme's dark or white palette, as the options say), the tutorial's section
 // and the desktop's decimal sign. A simulator's own session adds the parameters as the student typed them; the
 // model takes their values from it and keeps none of it.
 #pragma once
@@ -14,7 +14,6 @@ struct Session {
         : Scheme(&scheme) {}
 
     DisplayOptions Options;
-    FormCode LastFormCode = FormCode::Tl;
     int TutorSection = 0;
     bool DecimalComma = false;
     Palette Colors;

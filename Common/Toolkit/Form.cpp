@@ -8,7 +8,6 @@
 #include <QLayout>
 #include <QPointer>
 
-#include <functional>
 #include <vector>
 
 namespace Toolkit {
@@ -96,9 +95,16 @@ void Form::closeEvent(QCloseEvent* event) {
     CloseBox();
 }
 
-void Form::ShowModal() {
+void Form::SetResult(int result) {
+    ModalResult = result;
+    if (Report) Report(result);
+}
+
+void Form::ShowModal(std::function<void(int result)> report) {
     if (InModal) return;
     InModal = true;
+    ModalResult = 0;
+    Report = std::move(report);
     QPointer<QWidget> owner = QApplication::activeWindow();
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
@@ -110,6 +116,7 @@ void Form::ShowModal() {
     if (isVisible()) loop.exec();
     setWindowModality(Qt::NonModal);
     InModal = false;
+    Report = nullptr;
     if (owner && owner->isVisible()) owner->activateWindow();
 }
 

@@ -13,6 +13,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 namespace Toolkit {
 
 class Form : public QMainWindow {
@@ -22,8 +24,11 @@ public:
 
     // Shows the window modally and returns once it is hidden again. Every showing is like the first: Activate runs,
     // the window comes in front and the focus starts at its first control unless Activate puts it elsewhere; the
-    // window it was shown over is active again afterwards.
-    void ShowModal();
+    // window it was shown over is active again afterwards. `report` hears each result the window sets during this
+    // showing (SetResult) as it sets it, so that the program learns what the window did when it does it.
+    void ShowModal(std::function<void(int result)> report = {});
+    // The result the window set last; each modal showing starts at 0.
+    int Result() const { return ModalResult; }
 
     // Runs Load now if it has not run yet.
     void EnsureLoaded();
@@ -40,6 +45,8 @@ protected:
     virtual void Deactivate() {}
     virtual void InFront(bool /*inFront*/) {}
     virtual void CloseBox() = 0;
+    // What the window tells the caller of ShowModal it did (ShowModal's `report`).
+    void SetResult(int result);
 
     // The buttons of the title bar, set before the window first shows.
     enum class TitleButtons {
@@ -64,6 +71,8 @@ private:
     bool IsLoaded = false;
     bool InModal = false;
     bool Resizable = false;
+    int ModalResult = 0;
+    std::function<void(int result)> Report;
     TitleButtons Buttons = TitleButtons::ByResizing;
 };
 

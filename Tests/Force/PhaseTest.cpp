@@ -77,7 +77,7 @@ TEST_F(ForcePhase, ASectionUnderHalfADegreeReadsItsFirstSignificantDigit) {
     FinishGlide();
     auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get("Plots"));
     ASSERT_NE(plots, nullptr);
-    P.S.LastFormCode = Core::FormCode::Op;
+    P.Windows.Tell(Core::FormCode::Op);
     plots->Action("Mnu_Phase")->trigger();
     Settle();
     FinishGlide();
@@ -137,7 +137,7 @@ TEST_F(ForcePhase, TheSteadyStartChosenInTheOptionsResumesOnTheSteadyState) {
     FinishGlide();
     auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get("Plots"));
     ASSERT_NE(plots, nullptr);
-    P.S.LastFormCode = Core::FormCode::Op;
+    P.Windows.Tell(Core::FormCode::Op);
     plots->Action("Mnu_Phase")->trigger();
     Settle();
     FinishGlide();

@@ -115,7 +115,7 @@ TEST_F(ForcePlots, ScalesReachTheBreakLimitShowSmallSteadyAmplitudesAndHaveAFloo
     P.S.FrictionOn = true;
     P.M.Apply(P.S);
     P.M.SetStartSteady(true);
-    P.S.LastFormCode = Core::FormCode::St;
+    P.Windows.Tell(Core::FormCode::St);
     P.Windows.Show("Plots");
     Settle();
     EXPECT_EQ(Text("Label_Ang"), "0.25");

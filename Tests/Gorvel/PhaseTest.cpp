@@ -47,7 +47,7 @@ struct GorvelPhase : LabTest::ViewHarness<Gorvel::Program> {
             OpenPhase();
             return;
         }
-        if (NewModel) P.S.LastFormCode = Core::FormCode::St;
+        if (NewModel) P.Windows.Tell(Core::FormCode::St);
         NewModel = false;
         P.Windows.Get("Syst")->findChild<QAction*>("Mnu_Phase")->trigger();
         Settle();

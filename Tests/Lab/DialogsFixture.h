@@ -2,7 +2,9 @@
 // Boxes are answered and recorded by a seam.
 #pragma once
 
+#include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Boxes.h"
+#include "Common/Toolkit/Form.h"
 #include "Tests/Lab/SessionDefaults.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace DialogsTest {
@@ -21,6 +24,12 @@ namespace DialogsTest {
 // A simulator's session and model at their defaults, as its dialogs take them.
 template <class Session, class Model>
 using SimulatorAtDefaults = LabTest::SessionAndModel<Session, Model>;
+
+// What the dialog's showing hands on to the window it was shown over: St after a change of the model, Op from the
+// Options; none when that window learns nothing new.
+inline std::optional<Core::FormCode> Reported(const Toolkit::Form& dialog) {
+    return Lab::ReasonOf(dialog.Result());
+}
 
 inline void Show(QWidget& dialog) {
     dialog.show();

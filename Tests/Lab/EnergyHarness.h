@@ -32,8 +32,7 @@ struct EnergyHarness : PlotsHarness<Program> {
 
     // The view shown again after Settings changed the model.
     void ComeBackChangedTo(const char* name) {
-        this->P.Windows.Shared().LastFormCode = Core::FormCode::St;
-        this->P.Windows.Show(name);
+        this->P.Windows.Show(name, Core::FormCode::St);
         this->Settle();
         this->FinishGlide();
     }

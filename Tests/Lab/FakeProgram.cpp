@@ -97,7 +97,6 @@ const Lab::SystSpec& FakeSyst::Spec() {
         .Properties = PropertyRows,
         .Initial = InitialRows,
         .Results = {{"Label_T", "Current Time:", "Label_Time"}},
-        .RestoreActivates = true,
         .Hints = {{"Command_Rest", "Click to reproduce the initial conditions"},
                   {"Command_Exit", "Click to return to the Title page"}},
         .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::Examples, SystMenu::View, SystMenu::Settings,
@@ -121,8 +120,8 @@ const Lab::SystSpec& FakeSyst::Spec() {
     return spec;
 }
 
-FakeSyst::FakeSyst(Lab::WindowSet& windows, FakeModel& model, FakeSession& session)
-    : SystView(windows, Spec(), model)
+FakeSyst::FakeSyst(Lab::WindowSet& windows, FakeModel& model, FakeSession& session, const Lab::SystSpec& spec)
+    : SystView(windows, spec, model)
     , M(model)
     , S(session) {}
 

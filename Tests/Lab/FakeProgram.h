@@ -20,7 +20,8 @@ namespace LabTest {
 // The physical-system view over the model, with one example whose prompt asks and changes nothing.
 class FakeSyst : public Lab::SystView {
 public:
-    FakeSyst(Lab::WindowSet& windows, FakeModel& model, FakeSession& session);
+    // A test may give the view a spec of its own, derived from Spec().
+    FakeSyst(Lab::WindowSet& windows, FakeModel& model, FakeSession& session, const Lab::SystSpec& spec = Spec());
 
     static const Lab::SystSpec& Spec();
 
@@ -31,6 +32,8 @@ protected:
     std::string TurningText(double degrees) const override;
     Core::BoxText ExamplePrompt(int index) const override;
     Core::BoxText BrokenWarning() const override;
+    // Back from minimised, the view runs its activation again.
+    void Restored() override { Activate(); }
 
 private:
     FakeModel& M;

@@ -25,9 +25,8 @@ struct PlotsHarness : ViewHarness<Program> {
 
     // The view shown again after Settings changed the model.
     void ComeBackChanged() {
-        this->P.Windows.Shared().LastFormCode = Core::FormCode::St;
         Plots->hide();
-        this->P.Windows.Show("Plots");
+        this->P.Windows.Show("Plots", Core::FormCode::St);
         this->Settle();
         this->FinishGlide();
     }

@@ -188,13 +188,13 @@ TEST_F(PlotsViewTest, LeavingForTheSystemViewAndBackStartsAgainFromTheInitialCon
     Settle();
     EXPECT_FALSE(Plots->isVisible());
     EXPECT_FALSE(Plots->SystRunning());
-    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Sy);
     auto* syst = dynamic_cast<Lab::SystView*>(P.Windows.Get("Syst"));
     syst->Action("Mnu_Plots")->trigger();
     Settle();
     FinishGlide();
     EXPECT_TRUE(Plots->isVisible());
-    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Pl);
+    EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Pl);
     EXPECT_EQ(Text("Label_Time"), "0");
     EXPECT_EQ(P.M.State().Angle, P.M.InitAngle());
     EXPECT_EQ(Plots->AngleChart().At(), 0);

@@ -156,7 +156,7 @@ TEST_F(SystViewTest, LeavingDropsThePartialPeriodAndComingBackStartsAgainWithAGl
     Settle();
     EXPECT_FALSE(Syst->isVisible());
     EXPECT_TRUE(Title->isVisible());
-    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Tl);
+    EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Tl);
     EXPECT_FLOAT_EQ(P.M.State().GlideStartAngle, float(shown));
     EXPECT_EQ(P.M.State().PeriodCount, 1);
     EXPECT_EQ(P.M.State().FrameCount, 0);
@@ -165,7 +165,7 @@ TEST_F(SystViewTest, LeavingDropsThePartialPeriodAndComingBackStartsAgainWithAGl
     Settle();
     EXPECT_TRUE(Syst->isVisible());
     EXPECT_EQ(Text("Label_Time"), "0");
-    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Sy);
     EXPECT_DOUBLE_EQ(P.M.State().Angle, P.M.InitAngle());
     // The state is there at once; the picture follows from the start of the period that was left.
     ASSERT_TRUE(Syst->Gliding());

@@ -60,7 +60,7 @@ TEST_F(TitleWindowTest, TheRotorSwingsWithoutFrictionAndStartsAgainAtEachActivat
     Settle();
     EXPECT_TRUE(Title->Animating());
     EXPECT_FLOAT_EQ(motion.Angle, 2.0F);
-    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Tl);
+    EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Tl);
 }
 
 } // namespace

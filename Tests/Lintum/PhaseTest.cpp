@@ -43,7 +43,7 @@ struct LintumPhase : LabTest::ViewHarness<Lintum::Program> {
         Settle();
     }
     void Reopen() {
-        if (NewModel) P.S.LastFormCode = Core::FormCode::St;
+        if (NewModel) P.Windows.Tell(Core::FormCode::St);
         NewModel = false;
         P.Windows.Get("Syst")->findChild<QAction*>("Mnu_Phase")->trigger();
         Settle();

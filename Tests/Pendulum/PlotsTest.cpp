@@ -293,7 +293,7 @@ TEST_F(PendulumPlots, ExamplesSetTheirModelAndStartAgainFromIt) {
         EXPECT_EQ(P.S.InitVelocityText, c.Velocity) << c.Item;
         EXPECT_EQ(Plots->PeriodsShown(), c.Periods) << c.Item;
         EXPECT_EQ(Caption("Command_Go"), "Start");
-        EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Pl);
+        EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Pl);
         EXPECT_EQ(P.M.Motion().PeriodCount, 0);
         EXPECT_EQ(P.M.Motion().Angle, P.M.Values().InitAngle);
     }

@@ -151,7 +151,7 @@ TEST_F(PendulumPortrait, StartsWithTheDefaultListAndTheFirstRowsEnergy) {
     EXPECT_EQ(Child<QScrollBar>("Scroll_Energy")->value(), 2500);
     EXPECT_EQ(Text("Label_MaxAng"), "60.0");
     EXPECT_EQ(Text("Label_MaxVel"), "1.0");
-    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Pr);
+    EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Pr);
     EXPECT_TRUE(P.Windows.Get("Syst")->findChild<QAction*>("Mnu_Portrait")->isEnabled());
 }
 

@@ -59,7 +59,7 @@ struct PendulumSyst : LabTest::ViewHarness<Pendulum::Program> {
         P.M.Apply(P.S);
         Click("Command_Exit");
         Settle();
-        P.S.LastFormCode = Core::FormCode::St;
+        P.Windows.Tell(Core::FormCode::St);
         QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
         Settle();
         FinishGlide();
@@ -224,7 +224,7 @@ TEST_F(PendulumSyst, ComingBackResumesFromTheLastWholePeriodUnlessTheModelChange
         ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "3.50"; }));
         Click("Command_Exit");
         Settle();
-        P.S.LastFormCode = code;
+        P.Windows.Tell(code);
         QTest::mouseClick(Title->findChild<QPushButton*>("Command_System"), Qt::LeftButton);
         Settle();
         EXPECT_EQ(Caption("Command_Go"), "Start");
@@ -321,7 +321,7 @@ TEST_F(PendulumSyst, ExamplesSetTheirModelAndStartFromTheirInitialConditions) {
         EXPECT_EQ(Text("Label_Time"), "0.00") << c.Item;
         EXPECT_EQ(Caption("Command_Go"), "Go") << c.Item;
         EXPECT_FALSE(Syst->SystRunning()) << c.Item;
-        EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Sy) << c.Item;
+        EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Sy) << c.Item;
         FinishGlide();
     }
     EXPECT_EQ(Text("Label_MaxVel"), "2.8");

@@ -69,7 +69,7 @@ TEST_F(PendulumTitle, ThePendulumSwingsWithThePeriodOfItsAmplitudeAndStartsAgain
     Settle();
     EXPECT_TRUE(Title->Animating());
     EXPECT_DOUBLE_EQ(motion.Angle, 2.5);
-    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Tl);
+    EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Tl);
 }
 
 TEST_F(PendulumTitle, EscOnQuitAndClosingEitherWindowEndTheProgram) {

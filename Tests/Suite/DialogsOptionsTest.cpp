@@ -36,7 +36,7 @@ TEST(DialogsOptions, SomeChoicesActAtOnceAndSurviveCancelOthersWaitForOk) {
     Toolkit::BoxSeam boxes;
     Torsion::Options dialog(session, nullptr);
     Show(dialog);
-    EXPECT_EQ(session.LastFormCode, Core::FormCode::Op);
+    EXPECT_EQ(Reported(dialog), Core::FormCode::Op);
     Find<QCheckBox>(dialog, "Check_Dark")->click();
     Choose(dialog, "Option_Go");
     Choose(dialog, "Option_Two");

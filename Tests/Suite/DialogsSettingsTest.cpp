@@ -36,10 +36,7 @@ struct TorsionSettings : ::testing::Test {
     TorsionStarted Sim;
     Toolkit::BoxSeam Boxes;
     Torsion::Settings Dialog{Sim.S, Sim.M, nullptr};
-    void SetUp() override {
-        Sim.S.LastFormCode = Core::FormCode::Sy;
-        Show(Dialog);
-    }
+    void SetUp() override { Show(Dialog); }
 };
 
 TEST_F(TorsionSettings, BoxAndBarStayInStepWhileTheTypedDigitsSurvive) {
@@ -57,7 +54,7 @@ TEST_F(TorsionSettings, BoxAndBarStayInStepWhileTheTypedDigitsSurvive) {
     Click(Dialog, "Command_OK");
     EXPECT_EQ(Sim.S.QualityText, " 500.0");
     EXPECT_EQ(Sim.S.InitAngleText, " 20.0");
-    EXPECT_EQ(Sim.S.LastFormCode, Core::FormCode::St);
+    EXPECT_EQ(Reported(Dialog), Core::FormCode::St);
     EXPECT_FALSE(Dialog.isVisible());
 }
 
@@ -76,12 +73,12 @@ TEST_F(TorsionSettings, CancelAndOkWithoutAChangeLeaveTheModel) {
     Click(Dialog, "Command_Cancel");
     EXPECT_EQ(Sim.S.InitAngleText, before.InitAngleText);
     EXPECT_EQ(Sim.S.FrictionOn, before.FrictionOn);
-    EXPECT_EQ(Sim.S.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(Reported(Dialog), std::nullopt);
     Dialog.show(); // the next showing starts from the model again
     EXPECT_EQ(TextOf(Dialog, "Init_Angle"), before.InitAngleText);
     EXPECT_TRUE(Find<QCheckBox>(Dialog, "Check3D1")->isChecked());
     Click(Dialog, "Command_OK");
-    EXPECT_EQ(Sim.S.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(Reported(Dialog), std::nullopt);
     EXPECT_FALSE(Dialog.isVisible());
 }
 
@@ -96,7 +93,7 @@ TEST_F(TorsionSettings, ABoxLeftAsItWasCountsAsNoChange) {
     Type(Dialog, "Init_Angle", "155.0");
     Leave(Dialog);
     Click(Dialog, "Command_OK");
-    EXPECT_EQ(Sim.S.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(Reported(Dialog), std::nullopt);
 }
 
 TEST_F(TorsionSettings, HelpFollowsTheFieldLastFocused) {
@@ -129,7 +126,7 @@ TEST_F(TorsionSettings, WithoutFrictionTheQualityIsNeitherEditedNorChecked) {
     EXPECT_EQ(Find<QLabel>(Dialog, "Label_Quality")->text(), "  No friction ");
     Click(Dialog, "Command_OK");
     EXPECT_FALSE(Sim.S.FrictionOn);
-    EXPECT_EQ(Sim.S.LastFormCode, Core::FormCode::St);
+    EXPECT_EQ(Reported(Dialog), Core::FormCode::St);
 }
 
 // On a desktop that writes decimals with a comma the dialog shows, takes and keeps them with it, and the model
@@ -295,12 +292,11 @@ TEST(DialogsSettings, PendulumWrapsTheAngleAndOkWithoutAChangeRestartsNothing) {
     SimulatorAtDefaults<Pendulum::Session, Pendulum::Model> at;
     Pendulum::Session& session = at.S;
     Pendulum::Model& model = at.M;
-    session.LastFormCode = Core::FormCode::Sy;
     Toolkit::BoxSeam boxes;
     Pendulum::Settings dialog(session, model, nullptr);
     Show(dialog);
     Click(dialog, "Command_OK");
-    EXPECT_EQ(session.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(Reported(dialog), std::nullopt);
     Pendulum::Settings again(session, model, nullptr);
     Show(again);
     Type(again, "Init_Angle", "190");

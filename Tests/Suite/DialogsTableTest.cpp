@@ -130,7 +130,7 @@ void CancelLeavesAsItWas(Holder& holder, const std::vector<std::string Holder::*
     DialogsTest::Click(dialog, "Command_Cancel");
     for (auto text : texts) EXPECT_EQ(holder.*text, before.*text);
     EXPECT_EQ(holder.FrictionOn, before.FrictionOn);
-    EXPECT_EQ(holder.LastFormCode, before.LastFormCode);
+    EXPECT_EQ(DialogsTest::Reported(dialog), std::nullopt);
     EXPECT_FALSE(boxes.Shown.empty());
 }
 

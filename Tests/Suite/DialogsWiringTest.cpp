@@ -84,7 +84,7 @@ TEST_F(TorsionWiring, EveryCommandOfTheViewOpensItsDialogAgainAndAgain) {
         InDialog(c.Dialog, c.Open, [](QWidget& dialog) { DialogsTest::Click(dialog, "Command_Cancel"); });
         EXPECT_TRUE(Syst->isVisible()) << c.Dialog;
         EXPECT_EQ(QApplication::activeWindow(), Syst) << c.Dialog;
-        EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Sy) << c.Dialog;
+        EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Sy) << c.Dialog;
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(TorsionWiring, OptionsActAtTheViewsActivation) {
     EXPECT_NE(P.S.Colors.DialBackColor, before);
     EXPECT_EQ(Syst->Picture().Picture().PixelAt(2, 2), Toolkit::Bgr(P.S.Colors.DialBackColor));
     EXPECT_EQ(Caption("Command_Go"), "Go");
-    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Sy);
 }
 
 TEST_F(TorsionWiring, TheStartWindowRestartsItsAnimationAfterEitherDialog) {
@@ -153,7 +153,7 @@ TEST_F(TorsionWiring, TheStartWindowRestartsItsAnimationAfterEitherDialog) {
         EXPECT_EQ(QApplication::activeWindow(), Title) << item;
         EXPECT_TRUE(Title->Animating()) << item;
         EXPECT_FLOAT_EQ(Title->Motion().State().Angle, start) << item;
-        EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Tl) << item;
+        EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Tl) << item;
     }
     OpenSyst();
     EXPECT_DOUBLE_EQ(P.M.Motion().Angle, -30 * Core::RadPerDeg);
@@ -292,7 +292,7 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
     EXPECT_EQ(m.PeriodCount, R::Resumes ? 2 : 0);
     EXPECT_NEAR(m.Angle, R::Resumes ? m.SavedAngle : 25 * Core::RadPerDeg, 1e-12);
     EXPECT_NEAR(InitAngleOf(t.P.M), 25 * Core::RadPerDeg, 1e-12);
-    EXPECT_EQ(shared.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(t.P.Windows.LastFormCode(), Core::FormCode::Sy);
 }
 
 } // namespace

@@ -132,7 +132,7 @@ TEST_F(GorvelExamples, TheFirstSetFoundIsShownAndOkAppliesTheChosenExample) {
     EXPECT_EQ(s.InitAngleText, " -20.0");
     EXPECT_EQ(s.InitVelocityText, " 0.5");
     EXPECT_DOUBLE_EQ(m.InitAngVelocity(), 0.5 * 1.0);
-    EXPECT_EQ(s.LastFormCode, Core::FormCode::St);
+    EXPECT_EQ(P->Windows.LastFormCode(), Core::FormCode::St);
     EXPECT_EQ(W->ChosenExampleName(), " Second");
 }
 
@@ -151,7 +151,7 @@ TEST_F(GorvelExamples, AnExampleOutsideTheLimitsChangesNothing) {
         EXPECT_TRUE(W->isVisible());
     }
     EXPECT_EQ(P->S.ExcitationPeriodText, period);
-    EXPECT_NE(P->S.LastFormCode, Core::FormCode::St);
+    EXPECT_NE(P->Windows.LastFormCode(), Core::FormCode::St);
 }
 
 TEST_F(GorvelExamples, ASetSurvivesCreateEditMoveRemoveSaveAndOpen) {

@@ -184,6 +184,41 @@ TEST_F(FormTest, AModalDialogShownAgainStartsFromItsFirstControl) {
     }
 }
 
+// A dialog that answers its caller when told to.
+class Answering : public Window {
+public:
+    Answering()
+        : Window("D") {}
+    void Answer(int result) { SetResult(result); }
+};
+
+TEST_F(FormTest, AModalDialogsCallerHearsItsResultAsItIsSetAndEachShowingStartsWithout) {
+    Window owner("A");
+    Answering dialog;
+    owner.show();
+    BringToFront(owner);
+    for (int answer : {7, 0}) {
+        Log.clear();
+        std::vector<std::string> whileOpen;
+        QTimer::singleShot(0, [&] {
+            for (int round = 0; round < 20 && QApplication::activeWindow() != &dialog; ++round)
+                QApplication::processEvents();
+            if (answer != 0) dialog.Answer(answer);
+            whileOpen = Log;
+            dialog.hide();
+        });
+        dialog.ShowModal([](int result) { Log.push_back("heard " + std::to_string(result)); });
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.Result(), answer);
+        std::vector<std::string> expected{"A.Deactivate", "D.Activate", "D.Deactivate", "A.Activate"};
+        if (answer != 0) expected.insert(expected.begin() + 2, "heard 7");
+        if (answer == 7) expected.insert(expected.begin(), "D.Load");
+        EXPECT_EQ(Log, expected) << answer;
+        // Heard at once, while the dialog was still open.
+        EXPECT_EQ(whileOpen, std::vector<std::string>(expected.begin(), expected.end() - 2)) << answer;
+    }
+}
+
 TEST_F(FormTest, AModalDialogShownAgainIsActivatedAndTakesTheFocusEachTime) {
     Window owner("A");
     Dialog dialog;

@@ -27,7 +27,7 @@ TEST_F(TorsionPlots, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
         ComeBackChanged();
         EXPECT_EQ(Plots->PeriodsShown(), c.Periods) << c.Quality;
         EXPECT_EQ(Caption("Command_Go"), "Start");
-        EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Pl);
+        EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Pl);
     }
 }
 

@@ -119,7 +119,7 @@ TEST_F(TorsionSyst, TheCriticalExampleStartsFromTheCentreWithAPush) {
     EXPECT_EQ(Text("Label_Pos"), "");
     EXPECT_EQ(Caption("Command_Go"), "Go");
     EXPECT_FALSE(Syst->SystRunning());
-    EXPECT_EQ(P.S.LastFormCode, Core::FormCode::Sy);
+    EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Sy);
     EXPECT_TRUE(MagentaAt(P.M.MaxAngle()));
 }
 

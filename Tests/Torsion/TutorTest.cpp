@@ -76,7 +76,7 @@ TEST_F(TorsionTutor, ComingBackFromOptionsKeepsThePagesSection) {
     const int section = P.S.TutorSection;
     ASSERT_GT(section, 0);
     P.S.Options.AutoScale = false;
-    P.S.LastFormCode = Core::FormCode::Op;
+    P.Windows.Tell(Core::FormCode::Op);
     Tutor->hide();
     P.Windows.Show("Tutor");
     Settle();
@@ -113,7 +113,7 @@ TEST_F(TorsionTutor, ComingBackEmptiesTheTurningAnglesUntilTheNextTurn) {
     ASSERT_TRUE(RunUntil([&] { return !Text("Label_Pos").empty() && !Text("Label_Neg").empty(); }));
     Press("Command_Go");
     const double angle = P.M.Motion().Angle;
-    P.S.LastFormCode = Core::FormCode::Op;
+    P.Windows.Tell(Core::FormCode::Op);
     Tutor->hide();
     P.Windows.Show("Tutor");
     Settle();

@@ -193,7 +193,7 @@ TEST(ViewSize, StaysWhenARowComesOrItsCaptionChanges) {
     const QSize withFriction = settled(energy);
     dry.P.S.FrictionOn = !dry.P.S.FrictionOn;
     Lab::ApplySession(dry.P.S, dry.P.M);
-    dry.P.S.LastFormCode = Core::FormCode::St;
+    dry.P.Windows.Tell(Core::FormCode::St);
     windows.SwitchTo(energy, "Syst");
     windows.SwitchTo(windows.Get("Syst"), "Energy");
     EXPECT_EQ(settled(energy), withFriction) << "dry Energy";

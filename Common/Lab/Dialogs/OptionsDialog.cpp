@@ -2,6 +2,7 @@
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Menus.h"
@@ -35,12 +36,10 @@ std::string ByMagnitude(double value, bool fiveSteps) {
 
 } // namespace
 
-OptionsDialog::OptionsDialog(const OptionsPage& page, Core::DisplayOptions& options, Core::FormCode& lastFormCode,
-                             QWidget* parent)
+OptionsDialog::OptionsDialog(const OptionsPage& page, Core::DisplayOptions& options, QWidget* parent)
     : Toolkit::Form("Options", parent)
     , Options(options)
-    , Page(page)
-    , LastFormCode(lastFormCode) {
+    , Page(page) {
     setWindowTitle(Q(page.Caption));
     SetTitleButtons(TitleButtons::None);
     Build();
@@ -144,7 +143,7 @@ void OptionsDialog::Load() {
 }
 
 void OptionsDialog::Activate() {
-    LastFormCode = Core::FormCode::Op;
+    SetResult(ResultFor(Core::FormCode::Op));
     SavedAutoScale = Options.AutoScale;
     Dark->setChecked(Options.DarkBackground);
     Thin->setChecked(Options.ThinLines);

@@ -60,8 +60,8 @@ public:
 
 class OptionsDialog : public Toolkit::Form {
 public:
-    OptionsDialog(const OptionsPage& page, Core::DisplayOptions& options, Core::FormCode& lastFormCode,
-                  QWidget* parent);
+    // Every showing ends with the result that the window shown over comes back from Options (Op).
+    OptionsDialog(const OptionsPage& page, Core::DisplayOptions& options, QWidget* parent);
     ~OptionsDialog() override;
 
     void Ok();
@@ -100,7 +100,6 @@ private:
                        double toModel);
 
     const OptionsPage& Page;
-    Core::FormCode& LastFormCode;
     std::unique_ptr<NumberBox> Angle, Velocity;
     std::vector<std::unique_ptr<OptionsPart>> Parts;
     QVBoxLayout* PartsLayout = nullptr;

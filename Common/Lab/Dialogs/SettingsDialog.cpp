@@ -1,6 +1,7 @@
 #include "Common/Lab/Dialogs/SettingsDialog.h"
 
 #include "Common/Core/ModelBasics.h"
+#include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Look.h"
@@ -31,12 +32,11 @@ double SettingsEdits::Value(std::size_t row) const {
 }
 
 SettingsDialog::SettingsDialog(const SettingsPage& page, std::vector<std::string*> texts, bool& frictionOn,
-                               Core::FormCode& lastFormCode, QWidget* parent)
+                               QWidget* parent)
     : Toolkit::Form("Settings", parent)
     , Page(page)
     , ModelTexts(std::move(texts))
-    , ModelFriction(frictionOn)
-    , LastFormCode(lastFormCode) {
+    , ModelFriction(frictionOn) {
     setWindowTitle(Q(page.Caption));
     SetTitleButtons(TitleButtons::None);
     Build();
@@ -210,7 +210,7 @@ void SettingsDialog::Ok() {
     bool changed = edits.FrictionOn != ModelFriction;
     for (std::size_t row = 0; row < Rows.size(); ++row) changed = changed || edits.Texts[row] != *ModelTexts[row];
     if (changed) {
-        LastFormCode = Core::FormCode::St;
+        SetResult(ResultFor(Core::FormCode::St));
         std::optional<Core::BoxText> tooHard;
         {
             Toolkit::WaitCursor wait;

@@ -83,8 +83,9 @@ struct Refusal {
 class SettingsDialog : public Toolkit::Form {
 public:
     // `texts` are the model's parameter texts in the order of the page.
-    SettingsDialog(const SettingsPage& page, std::vector<std::string*> texts, bool& frictionOn,
-                   Core::FormCode& lastFormCode, QWidget* parent);
+    // An OK that changed the texts ends the showing with the result that the model changed (St, for the window
+    // the dialog was shown over).
+    SettingsDialog(const SettingsPage& page, std::vector<std::string*> texts, bool& frictionOn, QWidget* parent);
     ~SettingsDialog() override;
 
     // Presses OK, Cancel, Help, as the buttons and menus do.
@@ -132,7 +133,6 @@ private:
     const SettingsPage& Page;
     std::vector<std::string*> ModelTexts;
     bool& ModelFriction;
-    Core::FormCode& LastFormCode;
 
     std::vector<std::unique_ptr<NumberBox>> Rows;
     QCheckBox* FrictionBox = nullptr;

@@ -443,9 +443,9 @@ void EnergyView::RedrawZeroLines() {
 
 // --- Activation and commands ---
 
-void EnergyView::Activate() {
-    if (Shared().LastFormCode == Core::FormCode::St) N1Box->Show(ChooseTimeScale());
-    SystView::Activate();
+void EnergyView::Activated(Core::FormCode reason) {
+    if (reason == Core::FormCode::St) N1Box->Show(ChooseTimeScale());
+    SystView::Activated(reason);
     Drawn = 0;
     SetEnergyColours();
     LayOutEnergyPlots();

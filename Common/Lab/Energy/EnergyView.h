@@ -137,7 +137,7 @@ public:
     void StepOnce() override;
 
 protected:
-    // The time scale chosen when the model changed (LastFormCode St).
+    // The time scale chosen when the model changed (an activation for St).
     virtual int ChooseTimeScale() const = 0;
     // The scales for the coming sweep, from the checkpoint; the state may be left anywhere (the curves restart from
     // the checkpoint afterwards).
@@ -176,7 +176,7 @@ protected:
     void SetPlotsCaption(const std::string& caption);
     using SystView::Shared;
 
-    void Activate() override;
+    void Activated(Core::FormCode reason) override;
     void Run(SystCommand command) override;
     void BeforeGo() override;
     void EndSkip() override;

@@ -435,9 +435,8 @@ void ExamplesWindow::Ok() {
     {
         Toolkit::WaitCursor wait;
         Target->Apply(*inputs);
-        Windows.Shared().LastFormCode = Core::FormCode::St;
     }
-    hide();
+    Windows.HideFor(this, Core::FormCode::St);
 }
 
 void ExamplesWindow::Cancel() {

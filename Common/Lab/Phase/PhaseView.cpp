@@ -295,9 +295,9 @@ void PhaseView::RedrawZeroLines() {
 
 // --- Activation and commands ---
 
-void PhaseView::Activate() {
-    if (Shared().LastFormCode == Core::FormCode::St) N1Box->Show(ChooseTimeScale());
-    SystView::Activate();
+void PhaseView::Activated(Core::FormCode reason) {
+    if (reason == Core::FormCode::St) N1Box->Show(ChooseTimeScale());
+    SystView::Activated(reason);
     if (IsResizable()) ResizeWindow(); // from the first showing on
     Drawn = 0;
     SetPhaseColours();

@@ -98,7 +98,7 @@ public:
     void ShowLegend(bool shown);
 
 protected:
-    // The time scale chosen when the model changed (LastFormCode St).
+    // The time scale chosen when the model changed (an activation for St).
     virtual int ChooseTimeScale() const = 0;
     // The scales for the coming strips, from the checkpoint (the state may be left anywhere).
     virtual PlotScales FitScales() = 0;
@@ -123,7 +123,7 @@ protected:
     void LayOutPhasePlots();
     using SystView::Shared;
 
-    void Activate() override;
+    void Activated(Core::FormCode reason) override;
     void Run(SystCommand command) override;
     void BeforeGo() override;
     void EndSkip() override;

@@ -223,9 +223,9 @@ void PlotsView::ApplyTimeScale(int) {
 
 // --- Load and activation ---
 
-void PlotsView::Activate() {
-    if (Shared().LastFormCode == Core::FormCode::St) N1Box->Show(ChooseTimeScale());
-    SystView::Activate();
+void PlotsView::Activated(Core::FormCode reason) {
+    if (reason == Core::FormCode::St) N1Box->Show(ChooseTimeScale());
+    SystView::Activated(reason);
     Drawn = Counted = 0;
     SetPlotsColours();
     LayOutPlots();

@@ -573,9 +573,9 @@ void SpectrView::Erase() {
 
 // --- SystView hooks ---
 
-void SpectrView::Activate() {
+void SpectrView::Activated(Core::FormCode reason) {
     StopDrawAll();
-    SystView::Activate();
+    SystView::Activated(reason);
     Reanalyse();
     SetGoCaption(Design.StartCaption);
     RedrawSystRotor();

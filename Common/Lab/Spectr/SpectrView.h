@@ -168,7 +168,7 @@ protected:
     // The live traces start again from LiveValues at the current column (after the live motion jumped).
     void RestartTraces();
 
-    void Activate() override;
+    void Activated(Core::FormCode reason) override;
     void Run(SystCommand command) override;
     void BeforeGo() override;
     void Tick() override;

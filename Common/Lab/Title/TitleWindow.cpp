@@ -213,7 +213,6 @@ void TitleWindow::BuildMenus() {
 
 void TitleWindow::Load() {
     Toolkit::WaitCursor wait;
-    Windows.Shared().LastFormCode = Core::FormCode::Tl;
     Timer1.SetInterval(Spec.TimerMs);
     adjustSize();
     Toolkit::CenterOnScreen(this);
@@ -229,7 +228,8 @@ void TitleWindow::Load() {
 }
 
 void TitleWindow::Activate() {
-    Windows.Shared().LastFormCode = Core::FormCode::Tl;
+    // Whatever this window comes back from, the next window learns that it comes from here.
+    Windows.Arrive(Core::FormCode::Tl);
     Animation->Restart();
     DrawTitleDial();
     SetAnimating(true);
@@ -263,8 +263,7 @@ void TitleWindow::Open(const char* window) {
     SetAnimating(false);
     if (Spec.TutorOverTitle && std::string_view(window) == "Tutor") {
         // This window stays visible and is not activated again: the tutorial learns here where it comes from.
-        Windows.Shared().LastFormCode = Core::FormCode::Tl;
-        Windows.Show(window);
+        Windows.Show(window, Core::FormCode::Tl);
     } else {
         Windows.SwitchTo(this, window);
     }

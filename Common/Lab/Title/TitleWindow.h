@@ -4,8 +4,8 @@
 // Everything a simulator changes is data (TitleSpec) plus the motion of its animation (TitleMotion). A button opens
 // the window it names through the program's WindowSet; a button whose window does not exist yet is disabled.
 //
-// Events: Activate sets LastFormCode to Tl and restarts the animation; Deactivate, a minimised window and another
-// application in front stop it. The focus follows the mouse over the buttons and their labels: the focused
+// Events: Activate records Tl (WindowSet::Arrive) and restarts the animation; Deactivate, a minimised window and
+// another application in front stop it. The focus follows the mouse over the buttons and their labels: the focused
 // button's caption turns red and its label yellow, the others blue and white. Esc on the quit button, the quit
 // button, Quit, File > Exit and the close box end the program.
 #pragma once

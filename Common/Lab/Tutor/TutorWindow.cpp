@@ -586,6 +586,7 @@ void TutorWindow::FitEveryPage() {
 }
 
 void TutorWindow::Activate() {
+    const Core::FormCode reason = Set.Arrive(Code());
     Toolkit::WaitCursor wait;
     Pause();
     Glide->Finish();
@@ -601,7 +602,7 @@ void TutorWindow::Activate() {
     DrawFrames();
     DrawTutorDial();
     Redrawn();
-    Activated();
+    Activated(reason);
 }
 
 void TutorWindow::CloseBox() {
@@ -619,9 +620,8 @@ void TutorWindow::changeEvent(QEvent* event) {
     if (isMinimized()) {
         Pause();
         if (Current >= 0) SetGoCaption(PageData().GoCaption);
-    } else if (Design.RestoreActivates && isVisible() &&
-               (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized)) {
-        Activate();
+    } else if (isVisible() && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized)) {
+        Restored();
     }
 }
 

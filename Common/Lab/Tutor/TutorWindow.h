@@ -23,7 +23,8 @@
 // - The model's TutorSection always names the section of the page shown (or the last one, on the contents page), so
 //   the Explanation item and More and Back agree with what the user sees.
 // - Leaving for a view (View menu) pauses, remembers the angle shown in GlideStartAngle, restores the checkpoint and
-//   shows the view; Exit shows the start window. The tutorial does not change LastFormCode.
+//   shows the view; Exit shows the start window. The tutorial records no code of its own unless a simulator gives it
+//   one (Code): the views then learn where they come from as before it.
 #pragma once
 
 #include "Common/Core/MotionState.h"
@@ -38,6 +39,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,7 +118,6 @@ struct TutorSpec {
     bool CloseUnloads = false;          // after that Exit: the tutorial opens next time on its contents
     bool ExitToContents = false;        // Exit shows the contents page first, so the tutorial comes back there
     bool ContentsClearsSection = false; // on the contents page TutorSection is 0, else it names the last section
-    bool RestoreActivates = false;      // coming back from minimised runs the activation
     const char* StoppedCaption = "Repeat";
     const char* ExplanationCaption = "&Explanation";
     double TextPoints = 10.5;    // size of the page text
@@ -202,8 +203,12 @@ protected:
     virtual void Redrawn() {}
     // The pictures of the simulator's own frames, drawn at every activation.
     virtual void DrawFrames() {}
-    // At the end of every activation.
-    virtual void Activated() {}
+    // At the end of every activation, with the reason the window set gave (WindowSet::Arrive).
+    virtual void Activated(Core::FormCode /*reason*/) {}
+    // The code the tutorial leaves for the next window as it is activated; none by default.
+    virtual std::optional<Core::FormCode> Code() const { return std::nullopt; }
+    // The window came back from minimised; the tutorial stays paused, unless it runs its activation again.
+    virtual void Restored() {}
     // Before a page opens or the contents show (a pending demonstration is given up here).
     virtual void LeavingPage() {}
     virtual Explanation Explain() const;

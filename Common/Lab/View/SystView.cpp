@@ -291,7 +291,6 @@ void SystView::ShowLabels(std::initializer_list<const char*> labels, bool visibl
 
 void SystView::Load() {
     Toolkit::WaitCursor wait;
-    Shared().LastFormCode = Design.Code;
     SetGoCaption("Start");
     Layout.Skipping().ShowSkipText();
     Layout.FitSmallScreen();
@@ -311,17 +310,19 @@ void SystView::Load() {
 }
 
 void SystView::Activate() {
+    Activated(Set.Arrive(Design.Code));
+}
+
+void SystView::Activated(Core::FormCode reason) {
     Toolkit::WaitCursor wait;
     Pause();
     Glide->Stop();
     SharedState& shared = Shared();
-    const Core::FormCode code = shared.LastFormCode;
     const bool always = Design.Return == SystReturn::Restart;
-    const bool changed = std::ranges::find(Design.RestartCodes, code) != Design.RestartCodes.end();
+    const bool changed = RestartsOn(reason);
     Anim.ComeBack(always, changed);
-    SetGoCaption(always ? (code == Core::FormCode::St ? "Start" : "Go") : changed ? "Start" : "Go");
+    SetGoCaption(always ? (reason == Core::FormCode::St ? "Start" : "Go") : changed ? "Start" : "Go");
     Layout.Skipping().ShowSkipText();
-    shared.LastFormCode = Design.Code;
     EnableGo(!Anim.Broken());
     Layout.Speed_Scroll->setValue(Layout.SpeedSign() * shared.Options.SpeedValue);
     Anim.TimeFrames();
@@ -352,14 +353,15 @@ void SystView::resizeEvent(QResizeEvent* event) {
 void SystView::changeEvent(QEvent* event) {
     Form::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
-    if (isMinimized()) {
-        if (!Design.PauseWhenMinimised) return;
-        Pause();
-        SetGoCaption("Go");
-    } else if (Design.RestoreActivates && isVisible() &&
-               (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized)) {
-        Activate();
-    }
+    if (isMinimized())
+        Minimised();
+    else if (isVisible() && (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized))
+        Restored();
+}
+
+void SystView::Minimised() {
+    Pause();
+    SetGoCaption("Go");
 }
 
 // --- Commands ---

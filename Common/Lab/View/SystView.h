@@ -20,10 +20,11 @@
 //   the middle of a period is rescaled to the new frames per period, so the period still ends at its start.
 // - Leaving the view (Exit, the View and Tutorial items, Esc on Exit) pauses, remembers the angle shown in
 //   GlideStartAngle, restores the checkpoint (the partial period is dropped) and shows the target window.
-// - Activation: with SystReturn::Restart the view always starts again from the initial conditions at time 0; with
-//   SystReturn::Resume it goes on from the checkpoint (ResumeMotion) unless LastFormCode is St (the model changed).
-//   Either way the colour scheme is applied, the dial drawn, and the device glides from GlideStartAngle to the
-//   angle of the new state.
+// - Activation is told why (Activated's reason, WindowSet::Arrive): with SystReturn::Restart the view always starts
+//   again from the initial conditions at time 0; with SystReturn::Resume it goes on from the checkpoint
+//   (ResumeMotion) unless RestartsOn the reason (St: the model changed). Either way the colour scheme is applied, the
+//   dial drawn, and the device glides from GlideStartAngle to the angle of the new state.
+// - Minimised, the view pauses (Minimised); coming back from minimised it carries on paused (Restored).
 // - A glide moves only the picture: the state is set at once and the picture catches up, one step per ms, in at
 //   most a second, without blocking.
 // - Skip advances SkipPeriods whole periods from the checkpoint without animation, filling the progress bar; a
@@ -206,11 +207,7 @@ struct SystSpec {
     bool GlideOnReturn = true; // else activation draws the device at once at the state it comes back to
     int FramesPerTick = 1;
     SystReturn Return = SystReturn::Restart;
-    // The codes after which a resuming view starts again from the initial conditions.
-    std::vector<Core::FormCode> RestartCodes{Core::FormCode::St};
     SystClose Close = SystClose::EndProgram;
-    bool PauseWhenMinimised = true; // else a minimised view goes on running
-    bool RestoreActivates = false;  // coming back from minimised runs the activation, restarting the motion
 
     const char* GoHintRunning = "Click to make a pause in the simulation";
     const char* GoHintPaused = "Click to start or to resume the simulation";
@@ -267,6 +264,9 @@ public:
     void Leave(const char* target);
     void OpenSettings();
     void OpenOptions();
+
+    // The program's windows, for the view and the parts it holds.
+    WindowSet& Windows() { return Set; }
 
     // The labels by name, for the view and the parts it holds.
     void ShowTurningAngles(bool force = false);
@@ -377,7 +377,6 @@ protected:
     Physics& Phys() { return Physic; }
     const Physics& Phys() const { return Physic; }
     SharedState& Shared();
-    WindowSet& Windows() { return Set; }
     const SystSpec& Spec() const { return Design; }
     void Pause();
     void SetGoCaption(const char* caption) override;
@@ -404,7 +403,17 @@ protected:
                                    const std::function<void()>& erase);
 
     void Load() override;
-    void Activate() override;
+    // Asks the window set why the view is activated, and runs Activated.
+    void Activate() final;
+    // The view is activated for `reason`: the code of the window active before it, or St after a change of the model,
+    // Op after the Options dialog.
+    virtual void Activated(Core::FormCode reason);
+    // Whether a view that resumes starts again from the initial conditions when activated for `reason`.
+    virtual bool RestartsOn(Core::FormCode reason) const { return reason == Core::FormCode::St; }
+    // The window was minimised: the view pauses, unless it goes on running there.
+    virtual void Minimised();
+    // The window came back from minimised; the view stays as it was, unless it runs its activation again.
+    virtual void Restored() {}
     void CloseBox() override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -43,8 +43,15 @@ void WindowSet::SetEmblem(Toolkit::EmblemPainter draw) {
     for (auto& [name, window] : Made_) window->setWindowIcon(WindowIcon);
 }
 
-void WindowSet::Show(const std::string& name) {
+Core::FormCode WindowSet::Arrive(std::optional<Core::FormCode> code) {
+    const Core::FormCode reason = Last;
+    if (code) Last = *code;
+    return reason;
+}
+
+void WindowSet::Show(const std::string& name, std::optional<Core::FormCode> reason) {
     if (Toolkit::Form* window = Get(name)) {
+        if (reason) Tell(*reason);
         window->show();
         window->raise();
         window->activateWindow();
@@ -56,6 +63,11 @@ void WindowSet::SwitchTo(Toolkit::Form* from, const std::string& to) {
     if (target == nullptr) return;
     if (from != nullptr) from->hide();
     Show(to);
+}
+
+void WindowSet::HideFor(Toolkit::Form* window, Core::FormCode reason) {
+    Tell(reason);
+    window->hide();
 }
 
 void WindowSet::ShowOver(const std::string& name, QWidget* opener) {
@@ -78,7 +90,9 @@ void WindowSet::ShowModal(const std::string& name, QWidget* opener, QPoint twips
         else if (Placed.insert(name).second)
             Toolkit::CenterOver(window, opener);
     }
-    window->ShowModal();
+    window->ShowModal([this](int result) {
+        if (const auto reason = ReasonOf(result)) Tell(*reason);
+    });
 }
 
 void WindowSet::Unload(const std::string& name) {

@@ -8,6 +8,13 @@
 //     Lab::WindowSet windows(shared);
 //     windows.Register("Syst", [&] { return std::make_unique<Syst>(windows, model); });
 //     windows.Show("Syst");    // made on first use, then shown (which runs its Activate)
+//
+// Why a window is activated reaches it as an argument. The set records the code of the window activated last
+// (LastFormCode: "Tl", "Sy", "Pl", ...) or of what was done since: "St" the model changed (a Settings OK that changed
+// it, an example chosen), "Op" back from the Options dialog. A window asks for its reason as it is activated (Arrive),
+// and the set then records the window's own code, if it has one, in its place; a window without a code (Settings,
+// Examples, the print window) passes the reason on to the next. A dialog tells its opener what it did through its
+// result, an example window and the start window through the call that shows the next window.
 #pragma once
 
 #include "Common/Core/ColorScheme.h"
@@ -21,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,7 +44,6 @@ namespace Lab {
 // The model's part that every window of a simulator shares, by reference into the model.
 struct SharedState {
     Core::DisplayOptions& Options;
-    Core::FormCode& LastFormCode;
     Core::Palette& Colors;
     std::function<void()> SetColorScheme;
     const HelpTexts& Help;
@@ -44,16 +51,24 @@ struct SharedState {
     std::function<Explanation(ViewKind)> Explain;
 };
 
-// The shared state of a model with the usual members (Options, LastFormCode, Colors, SetColorScheme); `explain`
+// The shared state of a model with the usual members (Options, Colors, SetColorScheme); `explain`
 // gives the boxes of a view's Explanation item.
 template <class Model, class Explainer>
 SharedState SharedStateOf(Model& model, const HelpTexts& help, Explainer explain) {
     return {.Options = model.Options,
-            .LastFormCode = model.LastFormCode,
             .Colors = model.Colors,
             .SetColorScheme = [&model] { model.SetColorScheme(); },
             .Help = help,
             .Explain = std::move(explain)};
+}
+
+// A dialog's result (Toolkit::Form::SetResult) that hands `reason` on to the window it was shown over, and back.
+constexpr int ResultFor(Core::FormCode reason) {
+    return int(reason) + 1;
+}
+constexpr std::optional<Core::FormCode> ReasonOf(int result) {
+    if (result <= 0) return std::nullopt;
+    return Core::FormCode(result - 1);
 }
 
 class WindowSet {
@@ -77,20 +92,31 @@ public:
     Toolkit::Form* Get(const std::string& name);
     // Whether the window has been made already.
     bool Made(const std::string& name) const { return Made_.contains(name); }
-    // Shows the window (made on first use) without hiding any other.
-    void Show(const std::string& name);
+    // Shows the window (made on first use) without hiding any other; with a `reason`, that is what its activation
+    // is told.
+    void Show(const std::string& name, std::optional<Core::FormCode> reason = std::nullopt);
     // Shows the window without hiding `opener`, the first time centred over it, later where the user left it.
     void ShowOver(const std::string& name, QWidget* opener);
     // Hides `from` and shows the window `to`.
     void SwitchTo(Toolkit::Form* from, const std::string& to);
     // Shows the window modally over `opener`: at `twips` when the opener states where (Toolkit::PlaceByOpener), else
-    // as ShowOver places it.
+    // as ShowOver places it. The reason a result of the dialog hands on (ResultFor) is what the next window activated
+    // is told, the opener when the dialog closes.
     void ShowModal(const std::string& name, QWidget* opener = nullptr, QPoint twips = {});
+    // Hides `window`, telling the window that comes in front next why (St: the model changed).
+    void HideFor(Toolkit::Form* window, Core::FormCode reason);
     // Hides the window and lets it go once the event that asked for it is over; the next Get makes it anew, from its
     // defaults.
     void Unload(const std::string& name);
 
     SharedState& Shared() { return State; }
+
+    // A window is being activated: the reason, and then the window's own `code`, if it has one, recorded in its place.
+    Core::FormCode Arrive(std::optional<Core::FormCode> code);
+    // What was done that the next window activated is to learn: St when the model changed under the window in front.
+    void Tell(Core::FormCode reason) { Last = reason; }
+    // The code of the window activated last, or of what was done since: the reason the next activation is told.
+    Core::FormCode LastFormCode() const { return Last; }
 
     // The program's emblem: the logo of its start window, the picture of its tutorial's contents and, on its badge,
     // the icon of every window of the set.
@@ -100,6 +126,7 @@ public:
 
 private:
     SharedState State;
+    Core::FormCode Last = Core::FormCode::Tl;
     Toolkit::EmblemPainter EmblemDraw = nullptr;
     QIcon WindowIcon;
     std::map<std::string, Maker> Makers;
