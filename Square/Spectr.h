@@ -49,7 +49,7 @@ public:
     Toolkit::Picture& ResonanceCurve() { return *Pic_Curve; }
 
 protected:
-    Core::MotionState& Motion() override { return M.Motion(); }
+    Core::MotionState& OwnMotion() override { return M.ViewMotion(); }
     Core::ViewTiming Timing() const override { return M.Values().Timing; }
     void SetSystTimeStep() override;
     int TimerInterval(bool) const override { return 9 - 4 * S.Options.SpeedValue; }

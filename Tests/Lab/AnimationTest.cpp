@@ -24,7 +24,7 @@ public:
     int Subframes = 0, FramesEnded = 0, Skipped = 0;
     bool IsBroken = false;
 
-    Core::MotionState& Motion() override { return M; }
+    Core::MotionState& OwnMotion() override { return M; }
     Core::ViewTiming Timing() const override { return T; }
     int TimerInterval(bool scrolled) const override { return scrolled ? 7 : 5; }
     void AdvanceSubframe() override {

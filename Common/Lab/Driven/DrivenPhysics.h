@@ -16,7 +16,6 @@ public:
         : Sess(session)
         , Mod(model) {}
 
-    Core::MotionState& Motion() override { return Mod.Motion(); }
     Core::ViewTiming Timing() const override { return Mod.Values().Timing; }
     // 9 ms at the middle speed, 4 ms less for each step faster.
     int TimerInterval(bool) const override { return 9 - 4 * Sess.Options.SpeedValue; }
@@ -32,6 +31,8 @@ public:
     void SetBroken(bool broken) override { Mod.SetBroken(broken); }
 
 protected:
+    Core::MotionState& OwnMotion() override { return Mod.ViewMotion(); }
+
     Session& Sess;
     Model& Mod;
 };
