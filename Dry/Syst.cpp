@@ -179,7 +179,7 @@ void Syst::ApplyExample(int index) {
     ShowSystProperties();
     ResetSystMotion();
     DrawSystDial();
-    M.NoteShownAngle(shown);
+    Phys().NoteGlideStart(shown);
     GlideSystNeedle();
     SpeedScroll()->setValue(S.Options.SpeedValue);
     SetGoCaption("Go");

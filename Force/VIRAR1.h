@@ -156,9 +156,6 @@ public:
     void AdvancePrintSteps();
     // `steps` steps of the given size, as a print run advances by one point.
     void AdvanceSteps(int steps, const Core::StepConstants& k);
-    // The angle shown when a view was left, from which the next view glides; and the rotor placed there.
-    void SetGlideStart(float angle) { GlideStartAngle = angle; }
-    void PlaceAtGlideStart() { Angle = GlideStartAngle; }
 
     static const Core::ColorScheme Scheme;
 

@@ -209,7 +209,7 @@ void Syst::ApplyExample(int index) {
     ResetSystMotion();
     ShowRevolutions(false);
     DrawSystDial();
-    M.GlideFrom(shown);
+    Phys().NoteGlideStart(shown);
     GlideSystNeedle();
     SetGoCaption("Go");
 }

@@ -272,7 +272,7 @@ void Phase::ApplyExample(int index) {
     M.SetStartSteady(e.Steady);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
-    M.PlaceAtGlideStart();
+    Phys().PlaceAtGlideStart();
     DrawSystDial();
     ResetSystMotion();
     LayOutPhasePlots();

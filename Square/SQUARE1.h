@@ -185,8 +185,6 @@ public:
     void AdvancePrintSteps();
     // `steps` steps of the given size, as a print run advances by one point.
     void AdvanceSteps(int steps, const Core::StepConstants& k);
-    void SetGlideStart(float angle) { GlideStartAngle = angle; }
-    void PlaceAtGlideStart() { Angle = GlideStartAngle; }
 
     static const Core::ColorScheme Scheme;
 
