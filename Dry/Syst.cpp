@@ -140,7 +140,7 @@ void Syst::EndSkip() {
 }
 
 void Syst::ShowSystProperties() {
-    M.ClearTurning();
+    Phys().ClearTurning();
     ShowTurningAngles(true);
     std::string info = SystSpec().Info;
     if (S.FrictionOn) {

@@ -147,11 +147,6 @@ std::string Syst::TurningText(double degrees) const {
     return Lab::FreeTurningText(degrees);
 }
 
-void Syst::ResetTimer() {
-    M.ResetTimer();
-    ShowCounters();
-}
-
 void Syst::ShowRevolutions(bool shown) {
     for (const char* name : {"Label_Rev", "Label_RevL"}) {
         QLabel* label = Find(name);

@@ -199,7 +199,7 @@ void Tutor::DrawFrames() {
 
 void Tutor::Activated() {
     S.Options.AutoScale = true;
-    M.ClearTurning();
+    Phys().ClearTurning();
     ShowTurningAngles();
 }
 

@@ -53,8 +53,6 @@ public:
         State.SavePeriodStart();
         return true;
     }
-    // The turning angles forgotten: their labels stay empty until the next turning point.
-    void ClearTurning() { State.Turning.Clear(); }
 
 protected:
     FreeRotorModel(int coarseStepsPerPeriod, const ViewTiming& timing)

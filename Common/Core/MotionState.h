@@ -145,11 +145,8 @@ struct MotionState {
         RevolutionCount = SavedRevolutionCount = 0;
     }
 
-    // The time starts again at 0 from the state now, which becomes the checkpoint.
-    void ResetTimer() {
-        FrameCount = PeriodCount = 0;
-        SavePeriodStart();
-    }
+    // The time starts again at 0.
+    void ZeroTime() { FrameCount = PeriodCount = 0; }
     // Oscillations and revolutions start again at 0, in the checkpoint too.
     void ResetCounters() {
         OscCount = SavedOscCount = 0;

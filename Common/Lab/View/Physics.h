@@ -48,9 +48,11 @@ public:
     virtual bool Broken() const { return false; }
     virtual void SetBroken(bool /*broken*/) {}
 
-    // The time starts again at 0 from the state shown, which becomes the checkpoint of the motion (the state's own,
-    // whatever more a model keeps at a period start).
-    void ResetTimer() { OwnMotion().ResetTimer(); }
+    // The time starts again at 0 from the state shown, which becomes the checkpoint, whole (SavePeriodStart).
+    void ResetTimer() {
+        OwnMotion().ZeroTime();
+        SavePeriodStart();
+    }
     // Oscillations and revolutions start again at 0, in the checkpoint too.
     void ResetCounters() { OwnMotion().ResetCounters(); }
     void ClearFrameCount() { OwnMotion().FrameCount = 0; }
@@ -58,6 +60,7 @@ public:
     void ScaleFrameCount(int before, int after) { OwnMotion().ScaleFrameCount(before, after); }
     // The direction of motion, for the reversals to come, taken from the state now.
     void ResetReversals() { OwnMotion().ResetReversals(); }
+    // The turning angles forgotten: their labels stay empty until the next turning point.
     void ClearTurning() { OwnMotion().Turning.Clear(); }
     // The angle the device glides from when a window shows next; KeepShownAngle notes the angle of the state now.
     void NoteGlideStart(float angle) { OwnMotion().GlideStartAngle = angle; }
