@@ -141,7 +141,7 @@ public:
     // The turning angles of the motion that was left belong to it alone.
     void ResumeMotion() override {
         RestoreSystState();
-        M.ViewMotion().Turning.Clear();
+        this->ClearTurning();
         if (Look.NotesRestingStartOnReturn && M.Motion().PeriodCount == 0) M.NoteRestingStart();
     }
     // A period that ends past the break limit is not kept; a skipped period runs the timed switches from weights out.
