@@ -88,16 +88,12 @@ public:
         const double vel = Lab::PrintMaximum(M.StartMaxima().AngVelocity);
         switch (Kind) {
         case AngleType:
-            return {.Top = Lab::AxisText(deg, false), .Bottom = Lab::AxisText(deg, true)};
+            return Lab::FrameLabelsFor(Lab::FrameAxis::Angle, deg, vel);
         case VelocityType:
-            return {.Top = Lab::AxisText(vel, false, false), .Bottom = Lab::AxisText(vel, true, false)};
-        case PhaseType: {
-            const double phaseDeg = Core::DegPerRad * PhaseMaxAngle;
-            return {.Top = Lab::AxisText(MaxVelocity, false, false),
-                    .Bottom = Lab::AxisText(MaxVelocity, true, false),
-                    .Left = Lab::AxisText(phaseDeg, true),
-                    .Right = Lab::AxisText(phaseDeg, false)};
-        }
+            return Lab::FrameLabelsFor(Lab::FrameAxis::Velocity, deg, vel, Lab::FreeBelowTen);
+        case PhaseType:
+            return Lab::FrameLabelsFor(Lab::FrameAxis::Phase, Core::DegPerRad * PhaseMaxAngle, MaxVelocity,
+                                       Lab::FreeBelowTen);
         default:
             return {};
         }

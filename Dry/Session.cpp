@@ -6,18 +6,14 @@
 namespace Dry {
 
 void Session::InitDefaults() {
-    DecimalComma = Core::DecimalComma();
+    StartDefaults(-15, 4);
     FrictionOn = false;
     DeadZoneText = Core::ParameterText(15, "00.0");
     QualityText = Core::ParameterText(18.12, "00.00");
     InitAngleText = Core::ParameterText(155, "000.0");
     InitVelocityText = Core::ParameterText(0, "0.0");
-    Options = {};
-    Options.SpeedValue = -15;
     Options.CustomMaxAngle = float(Core::RadPerDeg * Core::TextValue(Core::ParameterText(155, "000")));
     Options.CustomMaxAngVelocity = 2.0F;
-    Options.SkipText = " 4";
-    Options.SkipPeriods = 4;
 }
 
 } // namespace Dry

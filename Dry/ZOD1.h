@@ -33,7 +33,7 @@ struct Session;
 
 inline constexpr int CoarseStepsPerPeriod = 100;
 
-using Maxima = Core::RunMaxima;
+using Maxima = Core::LookAheadMaxima;
 
 class Model : public Core::FreeRotorModel {
 public:

@@ -205,11 +205,7 @@ void Energy::DrawEnergyWell() {
 
 // The rod's deflection in the time plot, while it lies inside the angle scale.
 void Energy::DrawColumnMarks() {
-    const double y = M.Values().RodAngle * PxPerRad();
-    if (M.Values().RodAmplitude * PxPerRad() < TimePlot().HalfHeight())
-        TimePlot().Segment(Rod, y, Slot(&Core::Palette::HubColor));
-    else
-        Rod.Start(y);
+    Lab::DrawRodLevel(*this, Rod, M.Values().RodAngle, M.Values().RodAmplitude, Slot(&Core::Palette::HubColor));
 }
 
 Core::Color Core::Palette::*Energy::TrajectorySlot() const {

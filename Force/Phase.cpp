@@ -255,11 +255,6 @@ void Phase::ShowSystProperties() {
                              Panel, {.Width = 7, .SteadyBelowOne = "0.0#"});
 }
 
-void Phase::Tick() {
-    PhaseView::Tick();
-    if (Lab::TwoPassesPerTick(*this, S, M.Values().Broken)) PhaseView::Tick();
-}
-
 void Phase::EndSkip() {
     PhaseView::EndSkip();
     if (S.Options.ShowPoincare) Lab::ShowSection(*this, M.Motion(), M.Values().ExcitationFrequency);

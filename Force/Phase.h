@@ -27,7 +27,6 @@ public:
 protected:
     void SetSystTimeStep() override;
     void ShowSystProperties() override;
-    void Tick() override;
     void EndSkip() override;
     void ShowCounters() override { Panel.ShowCounters(); }
     std::string TurningText(double degrees) const override { return Lab::TurningAngleText(degrees); }

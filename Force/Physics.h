@@ -1,6 +1,6 @@
-// What the views of the forced oscillator ask of its physics, served from the program's session and model: one
+// What the views of the forced oscillator ask of their physics, served from the program's session and model: one
 // object, made by the program beside them and handed to every view, which thereby serves none itself. The tutorial
-// serves its own from this class, with the rules of its pages.
+// holds its own, the driven pair's with the rules of its pages (Lab::DrivenTutorPhysics).
 #pragma once
 
 #include "Common/Lab/Driven/DrivenPhysics.h"

@@ -307,10 +307,10 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
-    : Physics(session, model)
-    , DrivenTutor(windows, TutorSpec(), session.TutorSection, TutorParts, session.Colors, session.Options, *this)
+    : DrivenTutor(windows, TutorSpec(), session.TutorSection, TutorParts, session.Colors, session.Options, Rotor)
     , S(session)
-    , M(model) {}
+    , M(model)
+    , Rotor(session, model, RodDemo, [this] { return Page() == TorquePage; }) {}
 
 // One tick is F-th of a drive period at every speed; slowing down makes the steps smaller.
 void Tutor::SetTutorTimeStep() {
@@ -318,25 +318,6 @@ void Tutor::SetTutorTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = frames,
                      .SubframesPerFrame = SubframesPerFrame,
                      .StepsPerSubframe = 270 - 90 * S.Options.SpeedValue});
-}
-
-void Tutor::AdvanceSubframe() {
-    if (Page() != TorquePage) {
-        M.AdvanceSubframe();
-        return;
-    }
-    // The demonstration: the rotor rests while the rod turns, then swings about the rod held in its new place.
-    if (RodDemo.Advance())
-        M.HoldRotor(RodDemo.Angle);
-    else
-        M.AdvanceSubframeRodHeld(RodDemo.Angle);
-}
-
-bool Tutor::EndFrame() {
-    if (Page() == TorquePage) return false; // nothing is counted while the rod is turned by hand
-    const bool period = M.EndFrame();
-    M.TestBreak();
-    return period;
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
@@ -361,25 +342,6 @@ void Tutor::LoadPage(const Lab::TutorPage& page) {
     if (p.SpeedChange < 0 && speed >= p.SpeedWhen) speed = std::max(ContentsSpeedFloor, speed + p.SpeedChange);
     if (p.SpeedChange > 0 && speed < p.SpeedWhen) speed = std::min(2, speed + p.SpeedChange);
     if (page.SubPage == 2 && page.Section == 1) RodDemo.Arm();
-}
-
-void Tutor::RestartMotion() {
-    M.Restart();
-    if (Page() == TorquePage) RodDemo.Arm();
-}
-
-// The checkpoint is taken at the start of a drive period, where the phase and the rod are zero.
-void Tutor::RestoreSystState() {
-    M.Resume();
-    if (Page() == TorquePage) {
-        RodDemo.Arm();
-        M.HoldRotor(0);
-    }
-}
-
-Lab::DialMarks Tutor::Marks() const {
-    if (M.Values().RodAmplitude <= 0) return {};
-    return Lab::RodMarks(M.Values().RodAmplitude, S.Colors.InitMarkColor);
 }
 
 void Tutor::ShowTutorProperties() {

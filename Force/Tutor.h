@@ -4,8 +4,8 @@
 // model and starts either from rest or on the steady state; the views afterwards run with the last page's model.
 #pragma once
 
+#include "Common/Lab/Driven/DrivenTutorPhysics.h"
 #include "Common/Lab/Tutor/DrivenTutor.h"
-#include "Force/Physics.h"
 #include "Force/Session.h"
 #include "Force/VIRAR1.h"
 
@@ -18,26 +18,22 @@ inline constexpr int TorquePage = 1;   // page 2 of section 1: the rod turned by
 inline constexpr int CurvesPage = 8;   // section 3
 inline constexpr int AnalogyPage = 13; // section 5
 
-class Tutor : public Physics, public Lab::DrivenTutor {
+class Tutor : public Lab::DrivenTutor {
 public:
     Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
     void SetTutorTimeStep() override;
-    void AdvanceSubframe() override;
-    bool EndFrame() override;
     void LoadPage(const Lab::TutorPage& page) override;
-    void RestartMotion() override;
-    void RestoreSystState() override;
-    Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
-    bool PastBreakOnFrame() const override { return Page() != TorquePage && M.PastBreakOnFrame(); }
     Core::BoxText BrokenWarning() const override;
     void Activated() override;
 
 private:
     Session& S;
     Model& M;
+    Lab::DrivenTutorPhysics<Model, Session>
+        Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Force

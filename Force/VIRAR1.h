@@ -134,10 +134,6 @@ public:
     // steady motion's is not.
     bool EndFrame();
     bool PastBreakOnFrame() const { return float(Angle) > float(BreakAngle); }
-    // Marks the rotor broken when it has passed the break limit on this frame.
-    void TestBreak() {
-        if (PastBreakOnFrame()) Broken = true;
-    }
     void SetBroken(bool broken) { Broken = broken; }
     void Restart();
     void Resume(); // back to the checkpoint (the steady start when it is selected)

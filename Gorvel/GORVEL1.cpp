@@ -88,13 +88,13 @@ void Model::SetCoarseSteps() {
     Coarse = Core::StepConstants::For(Core::Pi / CoarsePerHalf);
 }
 
-RunMaxima Model::RunLookAhead(int periods, bool capped) {
+Core::LookAheadMaxima Model::RunLookAhead(int periods, bool capped) {
     SetCoarseSteps();
     Angle = SavedAngle;
     AngVelocity = SavedAngVelocity;
     Weights = Inertia::Large;
     InverseJ = K.InvOnePlusDepth;
-    RunMaxima& r = Maxima;
+    Core::LookAheadMaxima& r = Maxima;
     r.Angle = float(std::fabs(SavedAngle));
     r.AngVelocity = float(std::fabs(SavedAngVelocity));
     r.Energy = float(Energy(Angle, AngVelocity));
@@ -117,7 +117,7 @@ RunMaxima Model::RunLookAhead(int periods, bool capped) {
     return r;
 }
 
-RunMaxima Model::LookAheadFrom(double angle, double velocity, int periods) {
+Core::LookAheadMaxima Model::LookAheadFrom(double angle, double velocity, int periods) {
     SavedAngle = angle;
     SavedAngVelocity = velocity;
     return LookAhead(periods);
@@ -262,9 +262,9 @@ void Model::AdvancePrintSteps() {
     for (int i = 0; i < FrameTiming.StepsPerSubframe; ++i) Step(Angle, AngVelocity, View);
 }
 
-CycleSamples Model::SampleCycle(double angle, double velocity, int stepsPerHalf) const {
+Core::CycleSamples Model::SampleCycle(double angle, double velocity, int stepsPerHalf) const {
     const Core::StepConstants k = Core::StepConstants::For(Core::Pi / stepsPerHalf);
-    CycleSamples c;
+    Core::CycleSamples c;
     c.Angles.reserve(4 * stepsPerHalf + 1);
     c.Velocities.reserve(4 * stepsPerHalf + 1);
     c.Angles.push_back(angle);

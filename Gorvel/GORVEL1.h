@@ -40,20 +40,7 @@ enum RecordChannel : std::size_t {
     PoincareVelocitiesAfter,
 };
 
-// A cycle of two modulation periods sampled at every step: samples 0 .. N, sample N two periods after sample 0.
-struct CycleSamples {
-    std::vector<double> Angles, Velocities;
-};
-
 struct Session;
-
-// The maxima of a look-ahead run: the angle in rad and in degrees, the velocity in the integrator's unit, the energy.
-struct RunMaxima {
-    float Angle = 0;
-    float AngleDeg = 0;
-    float AngVelocity = 0;
-    float Energy = 0;
-};
 
 // What the model derives from the session's texts.
 struct Constants {
@@ -105,7 +92,7 @@ public:
     const Core::ViewTiming& Timing() const { return FrameTiming; }
     int CoarseStepsPerHalf() const { return CoarsePerHalf; }
     // The maxima of the last look-ahead, which the Options dialog offers as the automatic scales.
-    const RunMaxima& LastMaxima() const { return Maxima; }
+    const Core::LookAheadMaxima& LastMaxima() const { return Maxima; }
     bool Broken() const { return BrokenFlag; }
     void SetBroken(bool broken) { BrokenFlag = broken; }
     bool PeriodicFromStart() const { return Periodic; }
@@ -130,12 +117,12 @@ public:
     void SetInertia(Inertia to);
     void ToggleInertia() { SetInertia(Weights == Inertia::Large ? Inertia::Small : Inertia::Large); }
 
-    // A coarse run of `periods` periods from the checkpoint with the weights out; the capped one stops just past the
-    // break limit. The motion is left where the run ends.
-    RunMaxima LookAhead(int periods) { return RunLookAhead(periods, false); }
-    RunMaxima LookAheadCapped(int periods) { return RunLookAhead(periods, true); }
+    // A coarse run of `periods` periods from the checkpoint with the weights out, and its maxima (the velocity in the
+    // integrator's unit); the capped one stops just past the break limit. The motion is left where the run ends.
+    Core::LookAheadMaxima LookAhead(int periods) { return RunLookAhead(periods, false); }
+    Core::LookAheadMaxima LookAheadCapped(int periods) { return RunLookAhead(periods, true); }
     // The same from a start of the caller's, which becomes the checkpoint.
-    RunMaxima LookAheadFrom(double angle, double velocity, int periods);
+    Core::LookAheadMaxima LookAheadFrom(double angle, double velocity, int periods);
 
     void SetViewTiming(const Core::ViewTiming& timing);
     void AdvanceSubframe();
@@ -178,13 +165,13 @@ public:
     void AdvancePrintSteps();
     // Two modulation periods from (angle, velocity) at a period start, weights out, in 4 x stepsPerHalf steps; the
     // samples at the switches hold the velocity before the jump. The model's own state is left alone.
-    CycleSamples SampleCycle(double angle, double velocity, int stepsPerHalf) const;
+    Core::CycleSamples SampleCycle(double angle, double velocity, int stepsPerHalf) const;
 
     static const Core::ColorScheme Scheme;
 
 private:
     void SetCoarseSteps();
-    RunMaxima RunLookAhead(int periods, bool capped);
+    Core::LookAheadMaxima RunLookAhead(int periods, bool capped);
     void SwitchRecorded(Inertia to, RecordChannel angleChannel);
 
     Constants K;
@@ -193,7 +180,7 @@ private:
     bool Steady = false;
     Inertia Weights = Inertia::Large;
     double InverseJ = 1;
-    RunMaxima Maxima;
+    Core::LookAheadMaxima Maxima;
     Core::SectionRing<512, 6> Ring;
     Core::StepConstants View;
     Core::StepConstants Coarse;

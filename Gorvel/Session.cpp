@@ -10,7 +10,7 @@ Session::Session()
     : Core::Session(Model::Scheme) {}
 
 void Session::InitDefaults() {
-    DecimalComma = Core::DecimalComma();
+    StartDefaults(-10);
     FrictionOn = true;
     ManualMode = false;
     ExcitationPeriodText = Core::ParameterText(0.5, "#0.0#");
@@ -18,12 +18,8 @@ void Session::InitDefaults() {
     QualityText = Core::ParameterText(15, "##0.0#");
     InitAngleText = Core::ParameterText(20, "##0.0#");
     InitVelocityText = Core::ParameterText(0, "##0.0#");
-    Options = {};
-    Options.SpeedValue = -10;
     Options.CustomMaxAngle = float(Core::Pi * Core::TextValue(Core::Format(90, "##0.0")) / 180);
     Options.CustomMaxAngVelocity = float(Core::TextValue(Core::Format(1, "##0.0#")));
-    Options.SkipText = " 10";
-    Options.SkipPeriods = 10;
 }
 
 void ApplySettings(Session& s, Model& m) {

@@ -99,7 +99,7 @@ int Sign(double x) {
 
 } // namespace
 
-Core::Parity ParityOf(const CycleSamples& samples) {
+Core::Parity ParityOf(const Core::CycleSamples& samples) {
     const std::size_t half = samples.Angles.size() / 2;
     return Sign(samples.Angles[half]) == Sign(samples.Angles[0]) ? Core::Parity::Even : Core::Parity::Odd;
 }

@@ -18,7 +18,7 @@ inline constexpr int SpectrStepsPerHalf = 520; // of the analysed cycle: 2080 st
 struct SpectrCycle {
     double StartAngle = 0, StartVelocity = 0; // rad, d phi / d tau
     Core::Parity Parity = Core::Parity::Odd;
-    CycleSamples Samples;
+    Core::CycleSamples Samples;
 };
 
 // The cycle of the model's periodic regime as the view finds it at activation: from the initial conditions when the
@@ -26,7 +26,7 @@ struct SpectrCycle {
 // manual mode) the built-in periodic case replaces the parameters. Odd harmonics when the angle at the end of the
 // first period has the opposite sign to the start's, even ones when the same.
 SpectrCycle FindSpectrCycle(Session& s, Model& m);
-Core::Parity ParityOf(const CycleSamples& samples);
+Core::Parity ParityOf(const Core::CycleSamples& samples);
 
 const Lab::SpectrSpec& SpectrSpec();
 

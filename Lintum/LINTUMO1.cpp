@@ -94,11 +94,11 @@ void Model::StartPeriodAt(double angle, double velocity) {
     ModPhase = 0;
 }
 
-RunMaxima Model::RunLookAhead(int periods, bool capped) {
+Core::LookAheadMaxima Model::RunLookAhead(int periods, bool capped) {
     const int steps = Core::RoundToInt(40 * (1 + 3 / K.ExcitationFrequency));
     Coarse = Subdivide(Core::TwoPi / steps);
     StartPeriodAt(SavedAngle, SavedAngVelocity);
-    RunMaxima& r = Maxima;
+    Core::LookAheadMaxima& r = Maxima;
     r.Angle = float(std::fabs(Angle));
     r.AngVelocity = float(std::fabs(AngVelocity));
     r.Energy = float(Energy());
@@ -119,7 +119,7 @@ RunMaxima Model::RunLookAhead(int periods, bool capped) {
     return r;
 }
 
-RunMaxima Model::LookAheadFrom(double angle, double velocity, int periods) {
+Core::LookAheadMaxima Model::LookAheadFrom(double angle, double velocity, int periods) {
     SavedAngle = angle;
     SavedAngVelocity = velocity;
     return LookAhead(periods);
@@ -227,11 +227,11 @@ void Model::AdvancePrintSteps() {
     for (int i = 0; i < FrameTiming.StepsPerSubframe; ++i) Step(View);
 }
 
-CycleSamples Model::SampleCycle(double angle, double velocity, int steps) const {
+Core::CycleSamples Model::SampleCycle(double angle, double velocity, int steps) const {
     Model m = *this;
     m.StartPeriodAt(angle, velocity);
     const SubdividedStep step = m.Subdivide(2 * Core::TwoPi / steps);
-    CycleSamples c;
+    Core::CycleSamples c;
     c.Angles.reserve(steps + 1);
     c.Velocities.reserve(steps + 1);
     c.Angles.push_back(m.Angle);

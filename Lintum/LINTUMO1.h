@@ -39,20 +39,7 @@ struct SubdividedStep {
     int Count = 1;
 };
 
-// A cycle of two modulation periods sampled at every step: samples 0 .. N, sample N two periods after sample 0.
-struct CycleSamples {
-    std::vector<double> Angles, Velocities;
-};
-
 struct Session;
-
-// The maxima of a look-ahead run: the angle in rad and in degrees, the velocity dphi/dtau, the energy.
-struct RunMaxima {
-    float Angle = 0;
-    float AngleDeg = 0;
-    float AngVelocity = 0;
-    float Energy = 0;
-};
 
 // What the model derives from the session's texts.
 struct Constants {
@@ -97,7 +84,7 @@ public:
     const Core::SectionRing<512>& Poincare() const { return Ring; }
     const Core::ViewTiming& Timing() const { return FrameTiming; }
     // The maxima of the last look-ahead, which the Options dialog offers as the automatic scales.
-    const RunMaxima& LastMaxima() const { return Maxima; }
+    const Core::LookAheadMaxima& LastMaxima() const { return Maxima; }
     bool Broken() const { return BrokenFlag; }
     void SetBroken(bool broken) { BrokenFlag = broken; }
     bool SteadyReached() const { return Steady; }
@@ -112,12 +99,12 @@ public:
         return double(float(AngVelocity * Momentum)) + double(float(K.StiffnessCoef * Angle * Angle));
     }
 
-    // A coarse run of `periods` periods from the checkpoint; the capped one stops just past the break limit. The
-    // motion is back at the checkpoint afterwards.
-    RunMaxima LookAhead(int periods) { return RunLookAhead(periods, false); }
-    RunMaxima LookAheadCapped(int periods) { return RunLookAhead(periods, true); }
+    // A coarse run of `periods` periods from the checkpoint, and its maxima (the velocity dphi/dtau); the capped one
+    // stops just past the break limit. The motion is back at the checkpoint afterwards.
+    Core::LookAheadMaxima LookAhead(int periods) { return RunLookAhead(periods, false); }
+    Core::LookAheadMaxima LookAheadCapped(int periods) { return RunLookAhead(periods, true); }
     // The same from a start of the caller's, which becomes the checkpoint.
-    RunMaxima LookAheadFrom(double angle, double velocity, int periods);
+    Core::LookAheadMaxima LookAheadFrom(double angle, double velocity, int periods);
 
     void SetViewTiming(const Core::ViewTiming& timing);
     void AdvanceSubframe();
@@ -147,7 +134,7 @@ public:
     void AdvancePrintSteps();
     // Two modulation periods from (angle, velocity dphi/dtau) at a period start in `steps` steps (each subdivided as
     // the motion needs). The model's own state is left alone.
-    CycleSamples SampleCycle(double angle, double velocity, int steps) const;
+    Core::CycleSamples SampleCycle(double angle, double velocity, int steps) const;
     // The state at a period start, where u = 1.
     void StartPeriodAt(double angle, double velocity);
     // The start of a replayed cycle: the state given at a period start, frames counted from zero.
@@ -157,7 +144,7 @@ public:
 
 private:
     void RecordPeriod();
-    RunMaxima RunLookAhead(int periods, bool capped);
+    Core::LookAheadMaxima RunLookAhead(int periods, bool capped);
 
     Constants K;
     // The phase and the inertia lie before the momentum: a compiler that writes neighbouring members with one paired
@@ -168,7 +155,7 @@ private:
     double Ratio = 1;    // u^2
     double Momentum = 0;
 
-    RunMaxima Maxima;
+    Core::LookAheadMaxima Maxima;
     bool BrokenFlag = false;
     bool Steady = false;
 

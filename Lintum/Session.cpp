@@ -10,19 +10,15 @@ Session::Session()
     : Core::Session(Model::Scheme) {}
 
 void Session::InitDefaults() {
-    DecimalComma = Core::DecimalComma();
+    StartDefaults(-2);
     FrictionOn = true;
     ExcitationPeriodText = Core::ParameterText(0.5, "0.0");
     DepthText = Core::ParameterText(25, "##0.0#");
     QualityText = Core::ParameterText(15, "##0.0#");
     InitAngleText = Core::ParameterText(20, "##0.0#");
     InitVelocityText = Core::ParameterText(0, "##0.0#");
-    Options = {};
-    Options.SpeedValue = -2;
     Options.CustomMaxAngle = float(Core::Pi / 180 * Core::TextValue(Core::ParameterText(90, "##0.0")));
     Options.CustomMaxAngVelocity = float(Core::TextValue(Core::Format(1, "##0.0#")));
-    Options.SkipText = " 10";
-    Options.SkipPeriods = 10;
 }
 
 void ApplySettings(Session& s, Model& m) {

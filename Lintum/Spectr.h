@@ -18,7 +18,7 @@ inline constexpr int SpectrCycleSteps = 1050;
 struct SpectrCycle {
     double StartAngle = 0, StartVelocity = 0; // rad, d phi / d tau
     Core::Parity Parity = Core::Parity::Odd;
-    CycleSamples Samples{};
+    Core::CycleSamples Samples{};
 };
 
 Core::Parity SpectrParity(double excitationPeriod);

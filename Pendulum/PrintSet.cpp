@@ -82,16 +82,15 @@ public:
 
     Lab::FrameLabels Labels() const override {
         const double deg = Core::DegPerRad * MaxAngle;
-        const std::string top = Lab::AxisText(MaxVelocity, false, false, VelocityBelowTen);
-        const std::string bottom = Lab::AxisText(MaxVelocity, true, false, VelocityBelowTen);
+        const Lab::BelowTen belowTen{.Velocity = VelocityBelowTen, .PhaseAngle = "0.0#"};
         switch (Kind) {
         case AngleType:
         case AngleVelocityType:
-            return {.Top = Lab::AxisText(deg, false), .Bottom = Lab::AxisText(deg, true)};
+            return Lab::FrameLabelsFor(Lab::FrameAxis::Angle, deg, MaxVelocity);
         case VelocityType:
-            return {.Top = top, .Bottom = bottom};
+            return Lab::FrameLabelsFor(Lab::FrameAxis::Velocity, deg, MaxVelocity, belowTen);
         case PhaseType:
-            return {.Top = top, .Bottom = bottom, .Left = Lab::AxisText(deg, true), .Right = Lab::AxisText(deg, false)};
+            return Lab::FrameLabelsFor(Lab::FrameAxis::Phase, deg, MaxVelocity, belowTen);
         default:
             return {};
         }

@@ -6,17 +6,13 @@
 namespace Pendulum {
 
 void Session::InitDefaults() {
-    DecimalComma = Core::DecimalComma();
+    StartDefaults(20);
     FrictionOn = true;
     QualityText = Core::ParameterText(18.12, "#0.0#");
     InitAngleText = Core::ParameterText(0, "#0.0");
     InitVelocityText = Core::ParameterText(2.5, "#0.0#");
-    Options = {};
-    Options.SpeedValue = 20;
     Options.CustomMaxAngle = float(155 * Core::RadPerDeg);
     Options.CustomMaxAngVelocity = 2.0F;
-    Options.SkipText = " 10";
-    Options.SkipPeriods = 10;
 }
 
 } // namespace Pendulum

@@ -104,11 +104,17 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
-    : Physics(session, model)
-    , EnergyView(windows, EnergySpec(), *this)
+    : EnergyView(windows, EnergySpec(), Rotor)
     , S(session)
     , M(model)
-    , Panel(*this, *this, [this] { return Readout(S, M); }) {
+    , Rotor(session, model)
+    , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
+    // The rod jumps in the middle and at the end of a period, between two columns: the potential and the total
+    // energy jump with it at the column just drawn.
+    Rotor.Tell([this] {
+        TimePlot().Jump(Rod, M.Values().RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor));
+        DrawEnergyJump();
+    });
     Button("Command_Change")->setText("Change");
     // The name of the quality factor opens the settings as the values do.
     QLabel* quality = Find("Label_Quality");
@@ -135,18 +141,6 @@ void Energy::SetSystTimeStep() {
 void Energy::Tick() {
     EnergyView::Tick();
     if (SystRunning() && S.Options.SpeedValue > 0 && !M.Values().Broken) EnergyView::Tick();
-}
-
-// The rod jumps in the middle and at the end of a period, between two columns: the potential and the total energy
-// jump with it at the column just drawn.
-bool Energy::EndFrame() {
-    const double before = M.Values().RodAngle;
-    const bool period = M.EndFrame();
-    if (M.Values().RodAngle != before) {
-        TimePlot().Jump(Rod, M.Values().RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor));
-        DrawEnergyJump();
-    }
-    return period;
 }
 
 Core::BoxText Energy::BrokenWarning() const {
@@ -216,11 +210,7 @@ void Energy::DrawEnergyWell() {
 
 // The rod's level in the time plot, while it lies inside the angle scale.
 void Energy::DrawColumnMarks() {
-    const double y = M.Values().RodAngle * PxPerRad();
-    if (M.Values().RodAmplitude * PxPerRad() < TimePlot().HalfHeight())
-        TimePlot().Segment(Rod, y, Slot(&Core::Palette::HubColor));
-    else
-        Rod.Start(y);
+    Lab::DrawRodLevel(*this, Rod, M.Values().RodAngle, M.Values().RodAmplitude, Slot(&Core::Palette::HubColor));
 }
 
 Core::Color Core::Palette::*Energy::TrajectorySlot() const {

@@ -15,7 +15,7 @@ namespace Square {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Physics, public Lab::EnergyView {
+class Energy : public Lab::EnergyView {
 public:
     Energy(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -28,7 +28,6 @@ public:
 protected:
     void SetSystTimeStep() override;
     void ShowSystProperties() override { Panel.Show(Lab::EnergyPanel); }
-    bool EndFrame() override;
     void ShowCounters() override { Panel.ShowCounters(); }
     std::string TurningText(double degrees) const override { return Lab::TurningAngleText(degrees); }
     Core::BoxText ExamplePrompt(int index) const override;
@@ -49,6 +48,7 @@ protected:
 private:
     Session& S;
     Model& M;
+    Physics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     Lab::Trace Rod;
 };

@@ -116,11 +116,14 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
-    : Physics(session, model)
-    , PhaseView(windows, PhaseSpec(), *this)
+    : PhaseView(windows, PhaseSpec(), Rotor)
     , S(session)
     , M(model)
-    , Panel(*this, *this, [this] { return Readout(S, M); }) {
+    , Rotor(session, model, DecomposedPhysics::Runs::InTransient)
+    , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
+    // The rod jumps in the middle and at the end of a period, drawn across the row just drawn.
+    Rotor.Tell(
+        [this] { AngleStrip().Jump(Rod, M.Values().RodAngle * Plane().PxPerRad(), Slot(&Core::Palette::HubColor)); });
     TimeScale().Show(TimeScaleFor(M.Values().ExcitationFrequency));
     LayOutPhasePlots();
 }
@@ -136,31 +139,6 @@ void Phase::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
                      .SubframesPerFrame = 3 * SubframesPerSixth,
                      .StepsPerSubframe = s * 4 * (3 - S.Options.SpeedValue)});
-}
-
-void Phase::AdvanceSubframe() {
-    M.AdvanceSubframe();
-    if (M.Values().Decompose && !M.Values().StartSteady) M.AdvanceSteadyCompanion();
-}
-
-// The rod jumps in the middle and at the end of a period, drawn across the row just drawn.
-bool Phase::EndFrame() {
-    const double before = M.Values().RodAngle;
-    const bool period = M.EndFrame();
-    if (M.Values().RodAngle != before)
-        AngleStrip().Jump(Rod, M.Values().RodAngle * Plane().PxPerRad(), Slot(&Core::Palette::HubColor));
-    return period;
-}
-
-// The checkpoint is taken at the start of a drive period, where the rod has just jumped to +.
-void Phase::RestoreSystState() {
-    M.BackToPeriodStart();
-    M.StartSteadyCompanion();
-}
-
-void Phase::ResumeMotion() {
-    M.Resume();
-    M.StartSteadyCompanion();
 }
 
 bool Phase::MayLeaveFor(const char* target) {
@@ -237,11 +215,6 @@ void Phase::ShowSystProperties() {
                               .Decompose = M.Values().Decompose,
                               .ShowPoincare = S.Options.ShowPoincare},
                              Panel, {.Width = 7});
-}
-
-void Phase::Tick() {
-    PhaseView::Tick();
-    if (Lab::TwoPassesPerTick(*this, S, M.Values().Broken)) PhaseView::Tick();
 }
 
 void Phase::EndSkip() {

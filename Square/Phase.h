@@ -16,7 +16,7 @@ namespace Square {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Physics, public Lab::PhaseView {
+class Phase : public Lab::PhaseView {
 public:
     Phase(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -26,13 +26,7 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    void AdvanceSubframe() override;
-    bool EndFrame() override;
-    void RestoreSystState() override;
-    void ResumeMotion() override;
-    Lab::DialMarks Marks() const override { return RodMarks(S, M, true); }
     void ShowSystProperties() override;
-    void Tick() override;
     void EndSkip() override;
     void ShowCounters() override { Panel.ShowCounters(); }
     std::string TurningText(double degrees) const override { return Lab::TurningAngleText(degrees); }
@@ -52,6 +46,7 @@ protected:
 private:
     Session& S;
     Model& M;
+    DecomposedPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };

@@ -1,21 +1,93 @@
-// What the views of the square-wave oscillator ask of its physics, served from the program's session and model. Each
-// view and the tutorial serve it for themselves from this one class, and override only what they add: the start from
-// rest of the physical system, the steady companion of the decomposition, the rod's jumps drawn, the dial's marks
-// without a drive, the tutorial's pages.
+// What the windows of the square-wave oscillator ask of their physics, served from the program's session and model.
+// Each view and the tutorial hold their own, since they differ in it: the physical system starts from rest, the plots
+// and the phase trajectory run the steady companion of the decomposition beside the motion, the spectrum replays the
+// steady motion, the tutorial follows its pages. A window that draws the rod's jumps is told of them (Tell).
 #pragma once
 
 #include "Common/Lab/Driven/DrivenPhysics.h"
+#include "Common/Lab/Driven/DrivenTutorPhysics.h"
 #include "Square/SQUARE1.h"
 #include "Square/Session.h"
 
+#include <functional>
+
 namespace Square {
+
+// The dial's marks just beyond the rod's extremes; with no drive only when asked, 0.01 rad beside the zero mark.
+Lab::DialMarks RodMarks(const Session& s, const Model& m, bool withoutDrive = false);
 
 class Physics : public Lab::DrivenPhysics<Model, Session> {
 public:
     using DrivenPhysics::DrivenPhysics;
 
+    // What the window draws when the rod jumped in a frame, in the middle or at the end of a period.
+    void Tell(std::function<void()> rodJumped) { RodJumped = std::move(rodJumped); }
+
+    bool EndFrame() override;
     // The dial's marks just beyond the rod's extremes, none without a drive.
     Lab::DialMarks Marks() const override;
+
+private:
+    std::function<void()> RodJumped;
+};
+
+// The physical system's: a restart starts from rest (SQUARE1's RestartFromRest).
+class SystPhysics : public Physics {
+public:
+    using Physics::Physics;
+
+    void RestartMotion() override { Mod.RestartFromRest(); }
+};
+
+// The plots' and the phase trajectory's: the steady motion integrated beside the run for the decomposition, from the
+// period start wherever the motion goes back to it, and the dial's marks even without a drive.
+class DecomposedPhysics : public Physics {
+public:
+    // When the companion runs with the decomposition on: always, or only in a transient (not from the steady start).
+    enum class Runs { Always, InTransient };
+    DecomposedPhysics(Session& session, Model& model, Runs runs);
+
+    void AdvanceSubframe() override;
+    void RestoreSystState() override;
+    void ResumeMotion() override;
+    Lab::DialMarks Marks() const override { return RodMarks(Sess, Mod, true); }
+
+private:
+    Runs CompanionRuns;
+};
+
+// The spectrum's live motion: the steady motion from its start, replayed; it is never skipped and never breaks.
+class SpectrPhysics : public Lab::Physics {
+public:
+    SpectrPhysics(const Session& session, Model& model)
+        : S(session)
+        , M(model) {}
+
+    Core::ViewTiming Timing() const override { return M.Values().Timing; }
+    int TimerInterval(bool) const override { return 9 - 4 * S.Options.SpeedValue; }
+    void AdvanceSubframe() override { M.AdvanceSubframe(); }
+    bool EndFrame() override { return M.EndFrame(); }
+    // The rotor on the steady start, the rod neutral until the first Go throws it to its positive side.
+    void RestartMotion() override { M.PlaceOnSteadyStart(); }
+    void RestoreSystState() override;
+    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Motion().Angle, .RodAngle = M.Values().RodAngle}; }
+    Lab::DialMarks Marks() const override { return RodMarks(S, M, true); }
+
+protected:
+    Core::MotionState& OwnMotion() override { return M.ViewMotion(); }
+
+private:
+    const Session& S;
+    Model& M;
+};
+
+// The tutorial's: the driven pair's, with a break angle of its own and the rod on its + side at a restart.
+class TutorPhysics : public Lab::DrivenTutorPhysics<Model, Session> {
+public:
+    using DrivenTutorPhysics::DrivenTutorPhysics;
+
+    void RestartMotion() override;
+    bool PastBreakOnFrame() const override;
 };
 
 } // namespace Square

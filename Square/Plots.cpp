@@ -185,11 +185,14 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
-    : Physics(session, model)
-    , PlotsView(windows, PlotsSpec(), *this)
+    : PlotsView(windows, PlotsSpec(), Rotor)
     , S(session)
     , M(model)
-    , Panel(*this, *this, [this] { return Readout(S, M); }) {}
+    , Rotor(session, model, DecomposedPhysics::Runs::Always)
+    , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
+    // The rod's jumps, in the middle and at the end of a period, drawn where the column just drawn ends.
+    Rotor.Tell([this] { AngleChart().Jump(Rod, M.Values().RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor)); });
+}
 
 // The model's own frequency: the period's text is not read again.
 int Plots::TimeScaleFor(double f) {
@@ -209,31 +212,6 @@ void Plots::SetSystTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
                      .SubframesPerFrame = SubframesPerColumn,
                      .StepsPerSubframe = s * 2 * (3 - S.Options.SpeedValue)});
-}
-
-void Plots::AdvanceSubframe() {
-    M.AdvanceSubframe();
-    if (M.Values().Decompose) M.AdvanceSteadyCompanion();
-}
-
-// The rod's jumps, in the middle and at the end of a period, drawn where the column just drawn ends.
-bool Plots::EndFrame() {
-    const double before = M.Values().RodAngle;
-    const bool period = M.EndFrame();
-    if (M.Values().RodAngle != before)
-        AngleChart().Jump(Rod, M.Values().RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor));
-    return period;
-}
-
-// The checkpoint is taken at the start of a drive period, where the rod has just jumped to +.
-void Plots::RestoreSystState() {
-    M.BackToPeriodStart();
-    M.StartSteadyCompanion();
-}
-
-void Plots::ResumeMotion() {
-    M.Resume();
-    M.StartSteadyCompanion();
 }
 
 double Plots::NaturalPeriodColumns() const {

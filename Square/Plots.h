@@ -62,7 +62,7 @@ Lab::PlotScales SquareScales(const Session& s, Model& m, int periods, const Scal
 // Whether the spectrum may be shown now; if not, the box that says why.
 bool MayShowSpectrum(QWidget* parent, const Model& m);
 
-class Plots : public Physics, public Lab::PlotsView {
+class Plots : public Lab::PlotsView {
 public:
     Plots(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -72,11 +72,6 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    void AdvanceSubframe() override;
-    bool EndFrame() override;
-    void RestoreSystState() override;
-    void ResumeMotion() override;
-    Lab::DialMarks Marks() const override { return RodMarks(S, M, true); }
     void ShowSystProperties() override;
     void ShowCounters() override { Panel.ShowCounters(); }
     std::string TurningText(double degrees) const override { return Lab::TurningAngleText(degrees); }
@@ -94,6 +89,7 @@ protected:
 private:
     Session& S;
     Model& M;
+    DecomposedPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };

@@ -190,9 +190,10 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
-    : SpectrView(windows, SpectrSpec(), *this)
+    : SpectrView(windows, SpectrSpec(), Live)
     , S(session)
-    , M(model) {
+    , M(model)
+    , Live(session, model) {
     N1Box = std::make_unique<Lab::TimeScaleBox>(
         this, TimeScaleRules,
         [this] {
@@ -275,10 +276,6 @@ void Spectr::SetSystTimeStep() {
                      .StepsPerSubframe = std::max(1, s * 2 * (3 - S.Options.SpeedValue) / 8)});
 }
 
-Lab::DialMarks Spectr::Marks() const {
-    return RodMarks(S, M, true);
-}
-
 void Spectr::ShowSystProperties() {
     SetText("Label_Frequency", S.ExcitationPeriodText.substr(0, 6));
     SetText("Label_Amplitude", S.RodAmplitudeText.substr(0, 6));
@@ -289,11 +286,6 @@ void Spectr::ShowSystProperties() {
         SetText("Quality_Value", "    -  ");
         SetText("Label_Quality", " No friction");
     }
-}
-
-void Spectr::StartLive() {
-    // The rod rests at the middle until the first Go, when it jumps to its positive side.
-    M.PlaceOnSteadyStart();
 }
 
 void Spectr::BeforeGo() {

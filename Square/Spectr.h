@@ -4,6 +4,7 @@
 
 #include "Common/Core/Harmonics.h"
 #include "Common/Lab/Spectr/SpectrView.h"
+#include "Square/Physics.h"
 #include "Square/SQUARE1.h"
 #include "Square/Session.h"
 
@@ -39,7 +40,7 @@ double OutputScale(const Model& m, const Core::Spectrum& steady, double halfHeig
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::Physics, public Lab::SpectrView {
+class Spectr : public Lab::SpectrView {
 public:
     Spectr(Lab::WindowSet& windows, Session& session, Model& model);
     ~Spectr() override;
@@ -49,18 +50,7 @@ public:
     Toolkit::Picture& ResonanceCurve() { return *Pic_Curve; }
 
 protected:
-    Core::MotionState& OwnMotion() override { return M.ViewMotion(); }
-    Core::ViewTiming Timing() const override { return M.Values().Timing; }
     void SetSystTimeStep() override;
-    int TimerInterval(bool) const override { return 9 - 4 * S.Options.SpeedValue; }
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestoreSystState() override {
-        StartLive();
-        M.RodToPlus();
-    }
-    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Motion().Angle, .RodAngle = M.Values().RodAngle}; }
-    Lab::DialMarks Marks() const override;
     void ShowSystProperties() override;
     std::string TurningText(double) const override { return {}; }
     void BeforeGo() override;
@@ -69,8 +59,7 @@ protected:
     Lab::SpectrSeries Analyse() override;
     std::pair<double, double> LiveValues() const override { return {M.Values().RodAngle, M.Motion().Angle}; }
     double LowerShare() const override { return OutputShare(M); }
-    void StartLive() override;
-    void RestartMotion() override { StartLive(); }
+    void StartLive() override { Live.RestartMotion(); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
 
@@ -81,7 +70,8 @@ private:
 
     Session& S;
     Model& M;
-    int Periods = 2; // drive periods across the time charts
+    SpectrPhysics Live; // the base keeps a reference and asks nothing of it while it is built
+    int Periods = 2;    // drive periods across the time charts
     std::unique_ptr<Lab::TimeScaleBox> N1Box;
     Toolkit::Picture* Pic_Curve = nullptr;
     Toolkit::Picture* Pic_Dial = nullptr;

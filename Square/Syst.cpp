@@ -65,12 +65,6 @@ Lab::DrivenReadout Readout(const Session& s, const Model& m) {
     return Lab::ReadoutOf(s, s.ExcitationPeriodText, m);
 }
 
-Lab::DialMarks RodMarks(const Session& s, const Model& m, bool withoutDrive) {
-    if (m.Values().RodAmplitude > 0 || withoutDrive)
-        return Lab::RodMarks(m.Values().RodAmplitude, s.Colors.InitMarkColor);
-    return {};
-}
-
 const Lab::SystSpec& SystSpec() {
     using Lab::SystMenu;
     static const Lab::SystSpec spec{
@@ -148,11 +142,11 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
-    : Physics(session, model)
-    , SystView(windows, SystSpec(), *this)
+    : SystView(windows, SystSpec(), Rotor)
     , S(session)
     , M(model)
-    , Panel(*this, *this, [this] { return Readout(S, M); }) {}
+    , Rotor(session, model)
+    , Panel(*this, Rotor, [this] { return Readout(S, M); }) {}
 
 // Step runs one frame, however many a tick runs.
 void Syst::StepOnce() {

@@ -14,12 +14,10 @@ namespace Square {
 
 const Lab::SystSpec& SystSpec();
 
-// What the views of the driven rotor share: the model's values beside the device, and the dial's marks just beyond
-// the rod's extremes (with no drive only when asked, 0.01 rad beside the zero mark).
+// What the views of the driven rotor show beside the device: the model's values.
 Lab::DrivenReadout Readout(const Session& s, const Model& m);
-Lab::DialMarks RodMarks(const Session& s, const Model& m, bool withoutDrive = false);
 
-class Syst : public Physics, public Lab::SystView {
+class Syst : public Lab::SystView {
 public:
     Syst(Lab::WindowSet& windows, Session& session, Model& model);
 
@@ -28,7 +26,6 @@ public:
 
 protected:
     void SetSystTimeStep() override;
-    void RestartMotion() override { M.RestartFromRest(); }
     void EndSkip() override;
     void ShowSystProperties() override;
     void ShowCounters() override { Panel.ShowCounters(); }
@@ -42,6 +39,7 @@ protected:
 private:
     Session& S;
     Model& M;
+    SystPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
 };
 

@@ -19,9 +19,8 @@ namespace {
 // A drive period has 100 (1 + T/T0) ticks, at most 200 and even, so that the rod jumps after half of them.
 constexpr int MaxFramesPerPeriod = 200;
 constexpr int SubframesPerFrame = 2;
-constexpr double TurnedRod = float(Core::Pi / 3.3);  // where the demonstration turns the rod, about 54.5 degrees
-constexpr double RodTurnPerTick = 0.04;              // rad
-constexpr double TutorBreakAngle = 4 * Core::Pi / 3; // the tutorial stops a deflection past 240 degrees
+constexpr double TurnedRod = float(Core::Pi / 3.3); // where the demonstration turns the rod, about 54.5 degrees
+constexpr double RodTurnPerTick = 0.04;             // rad
 
 struct Preset {
     double Period;
@@ -289,10 +288,10 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
-    : Physics(session, model)
-    , DrivenTutor(windows, TutorSpec(), session.TutorSection, TutorParts, session.Colors, session.Options, *this)
+    : DrivenTutor(windows, TutorSpec(), session.TutorSection, TutorParts, session.Colors, session.Options, Rotor)
     , S(session)
-    , M(model) {}
+    , M(model)
+    , Rotor(session, model, RodDemo, [this] { return Page() == TorquePage; }) {}
 
 // One tick is F-th of a drive period at every speed; slowing down makes the steps smaller and more.
 void Tutor::SetTutorTimeStep() {
@@ -301,29 +300,6 @@ void Tutor::SetTutorTimeStep() {
     M.SetViewTiming({.FramesPerPeriod = frames,
                      .SubframesPerFrame = SubframesPerFrame,
                      .StepsPerSubframe = Core::RoundToInt(3 * (1 + 3 * c)) * (3 - S.Options.SpeedValue)});
-}
-
-void Tutor::AdvanceSubframe() {
-    if (Page() != TorquePage) {
-        M.AdvanceSubframe();
-        return;
-    }
-    // The demonstration: the rotor rests while the rod turns, then swings about the rod held in its new place.
-    if (RodDemo.Advance())
-        M.HoldRotor(RodDemo.Angle);
-    else
-        M.AdvanceSubframeRodHeld(RodDemo.Angle);
-}
-
-bool Tutor::EndFrame() {
-    if (Page() == TorquePage) return false; // no rod jumps and no counting while the rod is turned by hand
-    const bool period = M.EndFrame();
-    if (PastBreakOnFrame()) M.SetBroken(true);
-    return period;
-}
-
-bool Tutor::PastBreakOnFrame() const {
-    return Page() != TorquePage && (M.PastBreakOnFrame() || float(M.Motion().Angle) > float(TutorBreakAngle));
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
@@ -344,25 +320,6 @@ void Tutor::LoadPage(const Lab::TutorPage& page) {
     M.Apply(S, p.Steady);
     M.SetStartSteady(p.Steady);
     if (page.Section == 1 && page.SubPage == 2) RodDemo.Arm();
-}
-
-void Tutor::RestartMotion() {
-    M.Restart();
-    M.RodToPlus(); // the rod stands on its + side before the first tick
-    if (Page() == TorquePage) RodDemo.Arm();
-}
-
-void Tutor::RestoreSystState() {
-    M.Resume();
-    if (Page() == TorquePage) {
-        RodDemo.Arm();
-        M.HoldRotor(0);
-    }
-}
-
-Lab::DialMarks Tutor::Marks() const {
-    if (M.Values().RodAmplitude <= 0) return {};
-    return Lab::RodMarks(M.Values().RodAmplitude, S.Colors.InitMarkColor);
 }
 
 void Tutor::ShowTutorProperties() {

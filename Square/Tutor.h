@@ -18,26 +18,21 @@ inline constexpr int TorquePage = 1;   // page 1.2: the rod turned by hand
 inline constexpr int CurvesPage = 8;   // section 3
 inline constexpr int AnalogyPage = 11; // section 5
 
-class Tutor : public Physics, public Lab::DrivenTutor {
+class Tutor : public Lab::DrivenTutor {
 public:
     Tutor(Lab::WindowSet& windows, Session& session, Model& model);
 
 protected:
     void SetTutorTimeStep() override;
-    void AdvanceSubframe() override;
-    bool EndFrame() override;
     void LoadPage(const Lab::TutorPage& page) override;
-    void RestartMotion() override;
-    void RestoreSystState() override;
-    Lab::DialMarks Marks() const override;
     void ShowTutorProperties() override;
-    bool PastBreakOnFrame() const override;
     Core::BoxText BrokenWarning() const override;
     void Activated() override;
 
 private:
     Session& S;
     Model& M;
+    TutorPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Square

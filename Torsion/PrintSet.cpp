@@ -1,7 +1,7 @@
 #include "Torsion/PrintSet.h"
 
 #include "Common/Lab/FreeRotor/LinearEnergies.h"
-#include "Common/Lab/Print/AxisText.h"
+#include "Common/Lab/Print/MotionPrintRun.h"
 
 #include <cmath>
 
@@ -9,16 +9,14 @@ namespace Torsion {
 
 namespace {
 
-enum Type { AngleType, VelocityType, AngleVelocityType, PhaseType, EnergyType };
-
 constexpr int BasicStepsPerPoint = 4;
 
-class Run : public Lab::PrintRun {
+class Run : public Lab::MotionPrintRun {
 public:
     Run(const Session& session, const Model& model, int type)
-        : S(session)
-        , M(model)
-        , Kind(type) {}
+        : MotionPrintRun(type, 7)
+        , S(session)
+        , M(model) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
         M.Restart();
@@ -37,70 +35,7 @@ public:
         K = Core::StepConstants::For(Core::TwoPi / points / Steps);
     }
 
-    std::optional<std::string> Problem() const override {
-        return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
-    }
-
     void AdvancePoint() override { M.AdvanceSteps(Steps, K); }
-
-    std::vector<Lab::CurveStyle> Curves() const override {
-        switch (Kind) {
-        case AngleVelocityType:
-            return {{.Width = 2}, {.Width = 3}};
-        case EnergyType:
-            return Lab::EnergyCurves();
-        default:
-            return {{.Width = 2}};
-        }
-    }
-
-    void Sample(std::vector<Lab::CurvePoint>& p) const override {
-        const double x = M.Motion().Angle / MaxAngle, v = M.Motion().AngVelocity / MaxVelocity;
-        switch (Kind) {
-        case AngleType:
-            p[0].Y = x;
-            break;
-        case VelocityType:
-            p[0].Y = v;
-            break;
-        case AngleVelocityType:
-            p[0].Y = v;
-            p[1].Y = x;
-            break;
-        case PhaseType:
-            p[0] = {.X = x, .Y = v};
-            break;
-        default: {
-            const Lab::LinearEnergies e = Lab::LinearEnergies::Of(M.Motion().Angle, M.Motion().AngVelocity);
-            Lab::SampleEnergies(p, e.Total(), e.Kinetic, e.Potential, MaxEnergy);
-        }
-        }
-    }
-
-    Lab::FrameLabels Labels() const override {
-        const double deg = Core::DegPerRad * MaxAngle;
-        switch (Kind) {
-        case AngleType:
-        case AngleVelocityType:
-            return {.Top = Lab::AxisText(deg, false), .Bottom = Lab::AxisText(deg, true)};
-        case VelocityType:
-            return {.Top = Lab::AxisText(MaxVelocity, false, false), .Bottom = Lab::AxisText(MaxVelocity, true, false)};
-        case PhaseType:
-            return {.Top = Lab::AxisText(MaxVelocity, false, false),
-                    .Bottom = Lab::AxisText(MaxVelocity, true, false),
-                    .Left = Lab::AxisText(deg, true),
-                    .Right = Lab::AxisText(deg, false)};
-        default:
-            return {};
-        }
-    }
-
-    Lab::Legend LegendLine() const override {
-        if (Kind == AngleVelocityType)
-            return {.Items = {{"  - deflection angle,   ", {.Width = 3}}, {"  - angular velocity.", {.Width = 2}}}};
-        if (Kind == EnergyType) return Lab::EnergyLegend("  - total energy,   ", 7);
-        return {};
-    }
 
     std::vector<std::string> ParameterLines() const override {
         return {(S.FrictionOn ? "(quality factor  " + S.QualityText : std::string("(no viscous friction")) +
@@ -122,30 +57,26 @@ public:
             "angular velocity, kinetic energy, potential energy, total energy.\r"};
     }
 
+protected:
+    std::pair<double, double> StateNow() const override { return {M.Motion().Angle, M.Motion().AngVelocity}; }
+    std::pair<double, double> EnergiesNow() const override {
+        const Lab::LinearEnergies e = Lab::LinearEnergies::Of(M.Motion().Angle, M.Motion().AngVelocity);
+        return {e.Kinetic, e.Potential};
+    }
+
 private:
     Session S;
     Model M;
-    int Kind;
     int Steps = BasicStepsPerPoint;
     Core::StepConstants K;
-    double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1;
 };
 
 } // namespace
 
 const Lab::PrintSetSpec& PrintSetSpec() {
-    using Lab::LegendChoice;
     static const Lab::PrintSetSpec spec{
         .Caption = " Print Job (Linear Oscillator)",
-        .Types = {{"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Graph", false,
-                   false, LegendChoice::Disabled},
-                  {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Graph", false,
-                   false, LegendChoice::Disabled},
-                  {"Option_AngVel", "Angle and Velocity", "Fig. 3  Deflection Angle and Angular Velocity Graphs", false,
-                   false, LegendChoice::Enabled},
-                  {"Option_Phase", "Phase Diagram", "Fig. 4  Phase Diagram", true, false, LegendChoice::Disabled},
-                  {"Option_Energy", "Energy Plot", "Fig. 5  Energy Time Dependence Graph", false, true,
-                   LegendChoice::Enabled}},
+        .Types = Lab::MotionPlotTypes(),
         .Heading = "Zudi Zudizorazudi of Linear Torsion Spring Pendulum",
         .CaptionTextAtLoad = true,
         .WriteInfo = "Instead of printing the plots to your system printer you can write the data obtained in the "

@@ -6,17 +6,13 @@
 namespace Torsion {
 
 void Session::InitDefaults() {
-    DecimalComma = Core::DecimalComma();
+    StartDefaults(-15);
     FrictionOn = true;
     QualityText = Core::ParameterText(18.12, "#0.0#");
     InitAngleText = Core::ParameterText(155, "##0.0");
     InitVelocityText = Core::ParameterText(0, "0.0");
-    Options = {};
-    Options.SpeedValue = -15;
     Options.CustomMaxAngle = float(155 * Core::RadPerDeg);
     Options.CustomMaxAngVelocity = 2.0F;
-    Options.SkipText = " 10";
-    Options.SkipPeriods = 10;
 }
 
 } // namespace Torsion

@@ -26,7 +26,7 @@ struct Session;
 inline constexpr int CoarseStepsPerPeriod = 100; // steps of the look-ahead and of skipping
 inline constexpr double TooHardDeg = 360;        // a look-ahead beyond this deserves a warning
 
-using Maxima = Core::RunMaxima;
+using Maxima = Core::LookAheadMaxima;
 
 class Model : public Core::FreeRotorModel {
 public:

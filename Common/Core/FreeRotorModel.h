@@ -12,14 +12,6 @@
 
 namespace Core {
 
-// The extremes of a look-ahead run, signed, and the angle's magnitude in degrees.
-struct RunMaxima {
-    float Angle = 0; // rad
-    float AngVelocity = 0;
-    float Energy = 0;
-    float AngleDeg = 0;
-};
-
 class FreeRotorModel {
 public:
     const MotionState& Motion() const { return State; }
@@ -34,7 +26,7 @@ public:
     float MaxAngVelocity() const { return MaxAngVelocity_; }
     float MaxAngleDeg() const { return MaxAngleDeg_; }
     // The look-ahead of one period from the start, run when the model took its parameters.
-    const RunMaxima& StartMaxima() const { return Start; }
+    const LookAheadMaxima& StartMaxima() const { return Start; }
 
     // Energies without the factor 1/2: the spring's phi^2 and the rotor's phi'^2.
     static double PotentialEnergy(double angle) { return angle * angle; }
@@ -71,7 +63,7 @@ protected:
         State.SavedAngVelocity = InitAngVelocity_;
     }
     // The maxima of the first period from the look-ahead, the initial conditions included.
-    void TakeStartMaxima(const RunMaxima& run) {
+    void TakeStartMaxima(const LookAheadMaxima& run) {
         Start = run;
         MaxAngle_ = std::fabs(InitAngle_) > std::fabs(run.Angle) ? float(InitAngle_) : run.Angle;
         MaxAngVelocity_ =
@@ -100,7 +92,7 @@ private:
     double DampingCoef_ = 0;
     double InitAngle_ = 0;
     double InitAngVelocity_ = 0;
-    RunMaxima Start;
+    LookAheadMaxima Start;
     float MaxAngle_ = 0;
     float MaxAngVelocity_ = 0;
     float MaxAngleDeg_ = 0;

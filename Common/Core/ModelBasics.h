@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Parameter texts as the models keep them: a number formatted with the locale's decimal sign behind one blank, read
 // back with the locale's conversion. The dialogs check the texts before they store them, so a text that cannot be
@@ -35,12 +36,18 @@ struct ViewTiming {
     double Step() const { return TwoPi / FramesPerPeriod / SubframesPerFrame / StepsPerSubframe; }
 };
 
-// The largest deflection, velocity and energy of a look-ahead run of a model, and the deflection in degrees.
+// The largest deflection (rad), velocity (in the model's unit) and energy of a look-ahead run of a model, and the
+// deflection in degrees.
 struct LookAheadMaxima {
     float Angle = 0;
     float AngVelocity = 0;
     float Energy = 0;
     float AngleDeg = 0;
+};
+
+// A cycle sampled at every step: samples 0 .. N, sample N one whole cycle after sample 0.
+struct CycleSamples {
+    std::vector<double> Angles, Velocities;
 };
 
 } // namespace Core

@@ -19,6 +19,9 @@ struct Session {
     bool DecimalComma = false;
     Palette Colors;
 
+    // Where every program's defaults start: the desktop's decimal sign, and the display options at their own defaults
+    // with the animation `speed` steps from the middle and `skipPeriods` periods to skip.
+    void StartDefaults(int speed, int skipPeriods = 10);
     // The palette of the scheme for the background the options choose.
     void SetColorScheme() { Colors = Scheme->Pick(Options.DarkBackground); }
     const ColorScheme& ColorsOfScheme() const { return *Scheme; }

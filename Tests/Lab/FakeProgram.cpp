@@ -1,6 +1,6 @@
 #include "Tests/Lab/FakeProgram.h"
 
-#include "Common/Lab/Print/AxisText.h"
+#include "Common/Lab/Print/MotionPrintRun.h"
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Toolkit/Form.h"
@@ -329,14 +329,12 @@ void FakeTutor::ShowTutorProperties() {
 
 namespace {
 
-enum PrintType { AngleType, VelocityType, AngleVelocityType, PhaseType, EnergyType };
-
-class FakeRun : public Lab::PrintRun {
+class FakeRun : public Lab::MotionPrintRun {
 public:
     FakeRun(const FakeModel& model, const FakeSession& session, int type)
-        : M(model)
-        , S(session)
-        , Kind(type) {}
+        : MotionPrintRun(type)
+        , M(model)
+        , S(session) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
         M.RestartMotion();
@@ -353,73 +351,9 @@ public:
         MaxEnergy = Lab::PrintMaximum(M.PotentialEnergy(m.Angle) + M.KineticEnergy(m.AngVelocity));
     }
 
-    std::optional<std::string> Problem() const override {
-        return Lab::ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy});
-    }
-
     void AdvancePoint() override {
         M.AdvanceSubframe();
         M.EndFrame();
-    }
-
-    std::vector<Lab::CurveStyle> Curves() const override {
-        switch (Kind) {
-        case AngleVelocityType:
-            return {{.Width = 2}, {.Width = 3}};
-        case EnergyType:
-            return Lab::EnergyCurves();
-        default:
-            return {{.Width = 2}};
-        }
-    }
-
-    void Sample(std::vector<Lab::CurvePoint>& p) const override {
-        const Core::MotionState& m = M.State();
-        const double x = m.Angle / MaxAngle, v = m.AngVelocity / MaxVelocity;
-        switch (Kind) {
-        case AngleType:
-            p[0].Y = x;
-            break;
-        case VelocityType:
-            p[0].Y = v;
-            break;
-        case AngleVelocityType:
-            p[0].Y = v;
-            p[1].Y = x;
-            break;
-        case PhaseType:
-            p[0] = {.X = x, .Y = v};
-            break;
-        default: {
-            const double kinetic = M.KineticEnergy(m.AngVelocity), potential = M.PotentialEnergy(m.Angle);
-            Lab::SampleEnergies(p, kinetic + potential, kinetic, potential, MaxEnergy);
-        }
-        }
-    }
-
-    Lab::FrameLabels Labels() const override {
-        const double deg = Core::DegPerRad * MaxAngle;
-        const Lab::FrameLabels angle{.Top = Lab::AxisText(deg, false), .Bottom = Lab::AxisText(deg, true)};
-        const Lab::FrameLabels velocity{.Top = Lab::AxisText(MaxVelocity, false, false),
-                                        .Bottom = Lab::AxisText(MaxVelocity, true, false)};
-        switch (Kind) {
-        case AngleType:
-        case AngleVelocityType:
-            return angle;
-        case VelocityType:
-            return velocity;
-        case PhaseType:
-            return {.Top = velocity.Top, .Bottom = velocity.Bottom, .Left = angle.Bottom, .Right = angle.Top};
-        default:
-            return {};
-        }
-    }
-
-    Lab::Legend LegendLine() const override {
-        if (Kind == AngleVelocityType)
-            return {.Items = {{"  - deflection angle,   ", {.Width = 3}}, {"  - angular velocity.", {.Width = 2}}}};
-        if (Kind == EnergyType) return Lab::EnergyLegend("  - total energy,   ");
-        return {};
     }
 
     std::vector<std::string> ParameterLines() const override { return {"(" + Parameters() + ")"}; }
@@ -436,6 +370,13 @@ public:
                 "angular velocity, kinetic energy, potential energy, total energy.\r"};
     }
 
+protected:
+    std::pair<double, double> StateNow() const override { return {M.State().Angle, M.State().AngVelocity}; }
+    std::pair<double, double> EnergiesNow() const override {
+        const Core::MotionState& m = M.State();
+        return {M.KineticEnergy(m.AngVelocity), M.PotentialEnergy(m.Angle)};
+    }
+
 private:
     std::string Parameters() const {
         return std::string(S.FrictionOn ? "friction halves each swing" : "no friction") + ",  initial deflection  " +
@@ -444,25 +385,14 @@ private:
 
     FakeModel M;
     const FakeSession& S;
-    int Kind;
-    double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1;
 };
 
 } // namespace
 
 const Lab::PrintSetSpec& FakePrintSpec() {
-    using Lab::LegendChoice;
     static const Lab::PrintSetSpec spec{
         .Caption = " Print Job (Fake Oscillator)",
-        .Types = {{"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Graph", false,
-                   false, LegendChoice::Disabled},
-                  {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Graph", false,
-                   false, LegendChoice::Disabled},
-                  {"Option_AngVel", "Angle and Velocity", "Fig. 3  Deflection Angle and Angular Velocity Graphs", false,
-                   false, LegendChoice::Enabled},
-                  {"Option_Phase", "Phase Diagram", "Fig. 4  Phase Diagram", true, false, LegendChoice::Disabled},
-                  {"Option_Energy", "Energy Plot", "Fig. 5  Energy Time Dependence Graph", false, true,
-                   LegendChoice::Enabled}},
+        .Types = Lab::MotionPlotTypes(),
         .Heading = "The Fake Oscillator",
         .CaptionTextAtLoad = true,
         .WriteInfo = "The columns of the file give the time, the angle, the velocity and the energies.",

@@ -1,5 +1,6 @@
 // The print window over the fake oscillator: data files against its closed form, a failing write, the boxes' rules,
 // and a printed sheet measured in its PDF.
+#include "Common/Lab/Print/AxisText.h"
 #include "Common/Lab/Print/PrintPage.h"
 #include "Common/Toolkit/Printer.h"
 #include "Tests/Lab/FakeProgram.h"
@@ -360,6 +361,67 @@ TEST(PrintCaption, ShrinksToFitTheCalledForLeastSize) {
     const double atTen = printer.TextWidth(caption);
     Lab::FitCaptionFont(printer, caption, atTen + 1, 8);
     EXPECT_EQ(printer.FontPoints(), 10);
+}
+
+// The numbers at a frame's edges: an angle axis with hundreds, a velocity axis without them, a phase diagram with the
+// velocity upward and the angle across (negative on the left), an energy frame bare; below 10 the velocity and the
+// phase diagram's angle as the simulator writes them.
+TEST(PrintFrameLabels, FollowTheAxisTheMagnitudeAndTheSimulatorsPatterns) {
+    using Lab::FrameAxis;
+    struct Case {
+        FrameAxis Axis;
+        double AngleDeg, Velocity;
+        Lab::BelowTen Patterns;
+        Lab::FrameLabels Expected;
+    } cases[] = {
+        {FrameAxis::Angle, 5.5, 1.5, {}, {.Top = "5.5", .Bottom = "-5.5"}},
+        {FrameAxis::Angle, 150, 1.5, {}, {.Top = "150", .Bottom = "-150"}},
+        {FrameAxis::Velocity, 5.5, 1.5, {}, {.Top = "1.50", .Bottom = "-1.50"}},
+        {FrameAxis::Velocity, 5.5, 1.5, Lab::FreeBelowTen, {.Top = "1.5", .Bottom = "-1.5"}},
+        {FrameAxis::Velocity, 5.5, 150, Lab::FreeBelowTen, {}},
+        {FrameAxis::Phase, 5.5, 25, {}, {.Top = "25.0", .Bottom = "-25.0", .Left = "-5.50", .Right = "5.50"}},
+        {FrameAxis::Phase,
+         5.5,
+         1.5,
+         {.Velocity = "0.00", .PhaseAngle = "0.0#"},
+         {.Top = "1.50", .Bottom = "-1.50", .Left = "-5.5", .Right = "5.5"}},
+        {FrameAxis::Phase,
+         5.5,
+         1.5,
+         Lab::FreeBelowTen,
+         {.Top = "1.5", .Bottom = "-1.5", .Left = "-5.5", .Right = "5.5"}},
+        {FrameAxis::Energy, 5.5, 1.5, Lab::FreeBelowTen, {}},
+    };
+    for (const Case& c : cases) {
+        const Lab::FrameLabels l = Lab::FrameLabelsFor(c.Axis, c.AngleDeg, c.Velocity, c.Patterns);
+        const auto shown = [](const Lab::FrameLabels& f) {
+            return f.Top + "|" + f.Bottom + "|" + f.Left + "|" + f.Right;
+        };
+        EXPECT_EQ(shown(l), shown(c.Expected)) << int(c.Axis) << " " << c.AngleDeg << " " << c.Velocity;
+    }
+}
+
+// The five plots of the fake's print run are labelled by their axes: both curves of the angle-and-velocity plot on
+// the angle's scale, the phase diagram with the time plots' numbers, the energies bare.
+TEST(PrintFrameLabels, TheFivePlotsAreLabelledByTheirAxes) {
+    const LabTest::FakeProgram p;
+    std::vector<Lab::FrameLabels> labels;
+    for (int type = 0; type < 5; ++type) {
+        auto run = LabTest::MakeFakePrintRun(p.M, p.S, type);
+        run->Start({.Type = type, .Geometry = {.PointsPerPeriod = 40}}, [](int) {});
+        labels.push_back(run->Labels());
+    }
+    const Lab::FrameLabels &angle = labels[0], &velocity = labels[1], &both = labels[2], &phase = labels[3];
+    EXPECT_FALSE(angle.Top.empty());
+    EXPECT_EQ(angle.Bottom, "-" + angle.Top);
+    EXPECT_EQ(both.Top, angle.Top);
+    EXPECT_EQ(both.Bottom, angle.Bottom);
+    EXPECT_FALSE(velocity.Top.empty());
+    EXPECT_EQ(phase.Top, velocity.Top);
+    EXPECT_EQ(phase.Bottom, velocity.Bottom);
+    EXPECT_EQ(phase.Left, angle.Bottom);
+    EXPECT_EQ(phase.Right, angle.Top);
+    EXPECT_TRUE(labels[4].Top.empty() && labels[4].Bottom.empty() && labels[4].Left.empty());
 }
 
 } // namespace

@@ -6,10 +6,6 @@
 
 namespace Lab {
 
-bool TwoPassesPerTick(const SystView& view, const DrivenSession& s, bool broken) {
-    return view.SystRunning() && s.Options.SpeedValue != 0 && !broken;
-}
-
 void ShowSection(SystView& view, const Core::MotionState& motion, double excitationFrequency) {
     view.SetText("Label_Poinc_Angle", SignificantText(motion.Angle * Core::DegPerRad, "###"));
     view.SetText("Label_Poinc_Vel", Core::Format(motion.AngVelocity * excitationFrequency, "#0.0#"));

@@ -1,20 +1,16 @@
-// The phase views of the driven pair as far as both simulators draw them alike: two passes of the cycle per timer
-// event except at the middle speed, the read-outs of the Poincaré section at the end of a skip and of each drive
-// period, and the strip's caption, legend and labels that follow the decomposition and the sections. Each view calls
-// them from its own hooks (Tick, EndSkip, PeriodEnded, ShowSystProperties).
+// The phase views of the driven pair as far as both simulators draw them alike: the read-outs of the Poincaré section
+// at the end of a skip and of each drive period, and the strip's caption, legend and labels that follow the
+// decomposition and the sections. Each view calls them from its own hooks (EndSkip, PeriodEnded, ShowSystProperties);
+// the two passes of the cycle per timer event off the middle speed are the phase spec's (DrivenPhaseSpec).
 #pragma once
 
 #include "Common/Core/MotionState.h"
-#include "Common/Lab/Driven/DrivenSession.h"
 #include "Common/Lab/Driven/DrivenView.h"
 
 namespace Lab {
 
 class PhaseView;
 class SystView;
-
-// Whether a timer event runs the cycle a second time: while running unbroken, at any speed but the middle one.
-bool TwoPassesPerTick(const SystView& view, const DrivenSession& s, bool broken);
 
 // The section's angle in degrees and its velocity in natural units; an angle under half a degree still shows its
 // first significant digit.

@@ -6,16 +6,12 @@
 namespace Lab {
 
 void DrivenSession::InitDrivenDefaults() {
-    DecimalComma = Core::DecimalComma();
+    StartDefaults(-5);
     FrictionOn = true;
     RodAmplitudeText = Core::ParameterText(25, "#0.0");
     QualityText = Core::ParameterText(15, "#0.0");
     InitAngleText = Core::ParameterText(0, "##0.0");
     InitVelocityText = Core::ParameterText(0, "#0.0");
-    Options = {};
-    Options.SpeedValue = -5;
-    Options.SkipText = " 10";
-    Options.SkipPeriods = 10;
 }
 
 } // namespace Lab

@@ -40,6 +40,7 @@ PhaseSpec DrivenPhaseSpec(SystSpec view) {
                       .MaxDigits = 2,
                       .RangeText = "Admissible values are from 1 to 16",
                       .DigitWarning = DigitWarning},
+        .TwiceOffMiddleSpeed = true,
         .TrajectoryEverySubframe = true,
         .AfterErase = EraseThen::RunOnUnlessPauseMode,
         .Legend = {{.Lines = {{&Core::Palette::SteadyColor, 1.0 / 3}, {&Core::Palette::NaturalColor, 2.0 / 3}},

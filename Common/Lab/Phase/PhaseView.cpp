@@ -353,6 +353,11 @@ void PhaseView::EndSkip() {
 // --- The drawing cycle ---
 
 void PhaseView::Tick() {
+    RunTick();
+    if (Design.TwiceOffMiddleSpeed && SystRunning() && Shared().Options.SpeedValue != 0 && !Phys().Broken()) RunTick();
+}
+
+void PhaseView::RunTick() {
     for (int i = 0; i < Design.SixthsPerTick; ++i)
         if (!RunSixth()) return;
 }

@@ -17,8 +17,9 @@
 //   column, 2 an angle row, 5 both. A row ends a frame (EndFrame): a completed period is counted (PeriodEnded), and
 //   when N1 periods are on the strips they are full and the after-full mode decides.
 // - A tick runs PhaseSpec::SixthsPerTick positions (1: the cycle spreads over six ticks; 6: each tick is a whole
-//   cycle). The cycle starts again at position 0 whenever the curves restart from the checkpoint, so a period always
-//   ends exactly one period after Restart, Erase, Skip or a new layout.
+//   cycle), and with TwiceOffMiddleSpeed a timer event runs two ticks at any speed but the middle one. The cycle
+//   starts again at position 0 whenever the curves restart from the checkpoint, so a period always ends exactly one
+//   period after Restart, Erase, Skip or a new layout.
 // - Scales are fitted by FitScales whenever the plots are drawn anew (DrawPhaseAxes: activation, Erase, Restart,
 //   Skip, a new time scale, an example, a new layout); the curves then restart from the checkpoint.
 #pragma once
@@ -48,6 +49,8 @@ struct PhaseSpec {
     int DefaultPeriods = 6;
     int SubframesPerSixth = 4;
     int SixthsPerTick = 1;
+    // A timer event runs the tick twice while the view runs unbroken at any speed but the middle one.
+    bool TwiceOffMiddleSpeed = false;
     int StepTicks = 3;
     int StepSixths = 0;       // positions of the cycle that one Step runs, when it is not a whole number of ticks
     int ContextStepTicks = 0; // the context menu's Step; 0: as the button
@@ -128,6 +131,7 @@ protected:
     void ResizeWindow() override;
 
 private:
+    void RunTick();
     bool RunSixth();
     void SizeStrips();
     void HandlePhaseFull();

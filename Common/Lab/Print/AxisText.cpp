@@ -19,18 +19,18 @@ std::string AxisText(double magnitude, bool negative, bool withHundreds, const c
     return (negative ? "-" : "") + Core::Format(m, pattern);
 }
 
-FrameLabels FrameLabelsFor(FrameAxis axis, double maxAngleDeg, double maxVelocity) {
+FrameLabels FrameLabelsFor(FrameAxis axis, double maxAngleDeg, double maxVelocity, BelowTen belowTen) {
     switch (axis) {
     case FrameAxis::Angle:
         return {.Top = AxisText(maxAngleDeg, false), .Bottom = AxisText(maxAngleDeg, true)};
     case FrameAxis::Velocity:
-        return {.Top = AxisText(maxVelocity, false, false, "0.00"),
-                .Bottom = AxisText(maxVelocity, true, false, "0.00")};
+        return {.Top = AxisText(maxVelocity, false, false, belowTen.Velocity),
+                .Bottom = AxisText(maxVelocity, true, false, belowTen.Velocity)};
     case FrameAxis::Phase:
-        return {.Top = AxisText(maxVelocity, false, false, "0.00"),
-                .Bottom = AxisText(maxVelocity, true, false, "0.00"),
-                .Left = AxisText(maxAngleDeg, true, true, "0.00"),
-                .Right = AxisText(maxAngleDeg, false, true, "0.00")};
+        return {.Top = AxisText(maxVelocity, false, false, belowTen.Velocity),
+                .Bottom = AxisText(maxVelocity, true, false, belowTen.Velocity),
+                .Left = AxisText(maxAngleDeg, true, true, belowTen.PhaseAngle),
+                .Right = AxisText(maxAngleDeg, false, true, belowTen.PhaseAngle)};
     case FrameAxis::Energy:
         break;
     }

@@ -1,0 +1,70 @@
+// What the tutorials of the driven pair ask of their physics: the driven physics with the rules of the pages. On the
+// page of the restoring torque the rod is turned by hand (a RodTurn, which the tutorial arms as the page opens): the
+// rotor rests at 0 while the rod turns, then swings about the rod held in its new place, and nothing is counted nor
+// breaks. Elsewhere the motion runs as in the views, and the rotor is marked broken on the frame it passes the break
+// limit. The dial's marks stand beside the rod's extremes, none without a drive.
+//
+// The model gives, beside DrivenPhysics's, Restart, Resume, HoldRotor(rodAngle) and AdvanceSubframeRodHeld(rodAngle).
+#pragma once
+
+#include "Common/Lab/Driven/DrivenPhysics.h"
+#include "Common/Lab/Driven/DrivenView.h"
+#include "Common/Lab/Tutor/RodTurn.h"
+
+#include <functional>
+#include <utility>
+
+namespace Lab {
+
+template <class Model, class Session>
+class DrivenTutorPhysics : public DrivenPhysics<Model, Session> {
+    using Base = DrivenPhysics<Model, Session>;
+
+public:
+    DrivenTutorPhysics(Session& session, Model& model, RodTurn& turn, std::function<bool()> onTorquePage)
+        : Base(session, model)
+        , Turn(turn)
+        , TorquePage(std::move(onTorquePage)) {}
+
+    void AdvanceSubframe() override {
+        if (!OnTorquePage()) {
+            this->Mod.AdvanceSubframe();
+            return;
+        }
+        if (Turn.Advance())
+            this->Mod.HoldRotor(Turn.Angle);
+        else
+            this->Mod.AdvanceSubframeRodHeld(Turn.Angle);
+    }
+    bool EndFrame() override {
+        if (OnTorquePage()) return false;
+        const bool period = this->Mod.EndFrame();
+        if (PastBreakOnFrame()) this->Mod.SetBroken(true);
+        return period;
+    }
+    void RestartMotion() override {
+        this->Mod.Restart();
+        if (OnTorquePage()) Turn.Arm();
+    }
+    void RestoreSystState() override {
+        this->Mod.Resume();
+        if (OnTorquePage()) {
+            Turn.Arm();
+            this->Mod.HoldRotor(0);
+        }
+    }
+    DialMarks Marks() const override {
+        if (this->Mod.Values().RodAmplitude <= 0) return {};
+        return RodMarks(this->Mod.Values().RodAmplitude, this->Sess.Colors.InitMarkColor);
+    }
+    bool PastBreakOnFrame() const override { return !OnTorquePage() && this->Mod.PastBreakOnFrame(); }
+
+protected:
+    bool OnTorquePage() const { return TorquePage(); }
+
+private:
+    RodTurn& Turn;
+    std::function<bool()> TorquePage;
+};
+
+} // namespace Lab
