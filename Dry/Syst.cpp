@@ -90,7 +90,6 @@ const Lab::SystSpec& SystSpec() {
                      .AxleOffset = -1,
                      .ThickAxleRing = false},
         .GlideStep = 0.03,
-        .GlideAfterSkip = false,
         .Close = Lab::SystClose::ExitAndUnload,
         .Hints = {{"Command_Rest", "Click to restart the simulation from the initial time instant"},
                   {"Command_Change", "Click to change properties or initial conditions"},

@@ -29,6 +29,11 @@ protected:
     Core::BoxText ExamplePrompt(int index) const override;
     // A rotor that came to rest in the skipped periods shows its rest angle as a turning angle.
     void EndSkip() override;
+    // After a skip the rotor stands at once at the new period start, without a glide.
+    void AfterSkip(bool wasRunning) override {
+        RedrawSystRotor();
+        GoOnAfterSkip(wasRunning);
+    }
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
 

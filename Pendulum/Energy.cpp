@@ -64,8 +64,6 @@ Lab::SystSpec EnergyWindow() {
         {"Label_Ang_Name", " Deflection Angle:", "Angle_Value", "Label2", "  (in degrees)", true},
         {"Label_Vel_Name", " Angular Velocity:", "Velocity_Value", "Label4", "  (in natural frequency units)", true}};
     view.StepButton = false; // Step is in the context menu only
-    view.AnimationCaption = "Animation";
-    view.SkipCaption = "Skip over";
     view.WaitBarWhileSkipping = false;
     view.SkipUnit = "periods";
     view.Results = {{"Label7", "Maximal Deflection", "Label_MaxAngle"},

@@ -91,6 +91,7 @@ Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physi
              .Velocity = "Label_Velocity",
              .MaxVelocity = "Label_MaxVelocity"},
             Examples) {
+    CaptionAnimationFrame(*this);
     WrapLabel(Find("Label21"), "periods of small "); // the unit of the Skip box
     TimeScale().Show(TimeScaleFor(M.Values()));
     LayOutPhasePlots();

@@ -5,7 +5,9 @@
 #include "Pendulum/Syst.h"
 
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include <array>
 #include <cmath>
@@ -44,6 +46,11 @@ void WrapLabel(QLabel* label, const char* widest) {
     label->setFixedWidth(QFontMetrics(label->font()).horizontalAdvance(widest) + 4);
 }
 
+void CaptionAnimationFrame(Lab::SystView& view) {
+    view.AnimationFrame()->setTitle(" Animation");
+    view.Button("Command_Skip")->setText(" Skip over");
+}
+
 const Lab::PlotsSpec& PlotsSpec() {
     using Lab::SystMenu;
     static const Lab::PlotsSpec spec{
@@ -70,8 +77,6 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .SpeedMax = 0,
                 .SpeedLargeChange = 5,
                 .AnimationFrame = "Frame3D6",
-                .AnimationCaption = " Animation",
-                .SkipCaption = " Skip over",
                 .WaitBarWhileSkipping = true,
                 .SkipUnit = "periods of small oscillations",
                 .Skip = SystSpec().Skip,
@@ -134,6 +139,7 @@ Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physi
              .Velocity = "Label_Velocity",
              .MaxVelocity = "Label_MaxVel"},
             Examples) {
+    CaptionAnimationFrame(*this);
     WrapLabel(Find("Label21"), "periods of small "); // the unit of the Skip box
 }
 

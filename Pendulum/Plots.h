@@ -17,6 +17,8 @@ const Lab::PlotsSpec& PlotsSpec();
 
 // A label whose words break into lines no wider than `widest`, so the panel stays within a small screen.
 void WrapLabel(QLabel* label, const char* widest);
+// The time plots and the phase trajectory caption the Animation frame and the Skip button with a leading blank.
+void CaptionAnimationFrame(Lab::SystView& view);
 // The floors of the plot views' automatic scales: a hundredth of a degree for the angle and the velocity alike.
 inline constexpr double PlotScaleFloor = 0.01 * Core::RadPerDeg;
 

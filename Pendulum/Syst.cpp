@@ -3,8 +3,10 @@
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/View/LabelTexts.h"
+#include "Common/Toolkit/Program.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include <array>
 #include <cmath>
@@ -57,8 +59,6 @@ const Lab::SystSpec& SystSpec() {
         .Initial = {{"Label2", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)"},
                     {"Label4", " Angular Velocity:", "Label_velocity", "Label5", "  (natural frequency units) ", true}},
         .StepButton = true,
-        .MoreButtons = {{SystCommand::ResetTimer, "Command_Timer", "Reset Timer "},
-                        {SystCommand::ResetCounter, "Command_Counter", "Reset Counter "}},
         .SpeedMin = 50,
         .SpeedMax = 0,
         .SpeedLargeChange = 5,
@@ -82,9 +82,7 @@ const Lab::SystSpec& SystSpec() {
         .GlideOnReturn = false,
         .Return = Lab::SystReturn::Resume,
         .RestartCodes = {Core::FormCode::St, Core::FormCode::Tut},
-        .RunOnAfterSkip = false,
         .Close = Lab::SystClose::EndProgram,
-        .FileExit = Lab::SystClose::EndProgram,
         .Hints = {{"Frame3D1", Panel},
                   {"Panel3D1", Panel},
                   {"Pic_Wait", ""},
@@ -93,8 +91,6 @@ const Lab::SystSpec& SystSpec() {
                   {"Frame_Anim", "Move the slide to speed up or to slow down the animation"},
                   {"Command_Rest", "Click to restart the simulation from the initial time instant"},
                   {"Command_Skip", "Click to skip animation for the indicated number of periods"},
-                  {"Command_Timer", "Click to reset Timer to zero"},
-                  {"Command_Counter", "Click to reset the counters to zero"},
                   {"Command_Change", "Click to change properties or initial conditions"},
                   {"Command_Exit", "Click to return to the Title page"}},
         .HintAtStart = "To change properties or init.cond. click <Change> button",
@@ -119,7 +115,23 @@ const Lab::SystSpec& SystSpec() {
 Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
     : SystView(windows, SystSpec(), physics)
     , S(session)
-    , M(model) {}
+    , M(model) {
+    // Reset Timer and Reset Counter, in a row of their own under Go and Restart.
+    AddHint(AddSecondRowButton(Lab::SystCommand::ResetTimer, "Command_Timer", "Reset Timer "),
+            "Click to reset Timer to zero");
+    AddHint(AddSecondRowButton(Lab::SystCommand::ResetCounter, "Command_Counter", "Reset Counter "),
+            "Click to reset the counters to zero");
+}
+
+// A skip begun while running leaves the pendulum paused.
+void Syst::AfterSkip(bool) {
+    SystView::AfterSkip(false);
+}
+
+// File > Exit ends the program, as the close box does.
+void Syst::FileExit() {
+    Toolkit::EndProgram();
+}
 
 void Syst::Load() {
     SystView::Load();

@@ -22,6 +22,8 @@ protected:
     void SetSystTimeStep() override;
     void Restart() override;
     void EndSkip() override;
+    void AfterSkip(bool wasRunning) override;
+    void FileExit() override;
     std::string TurningText(double degrees) const override;
     void ShowSystProperties() override;
     void ShowCounters() override;

@@ -82,7 +82,6 @@ Lab::SystSpec PhaseWindow() {
     view.Initial = {{"Label9", " Deflection Angle:", "Label_Angle", "Label10", " ( in degrees )", true},
                     {"Label11", " Angular Velocity:", "Label_Velocity", "Label12", " (natural frequency units)", true}};
     view.SkipUnit = "periods of rod oscillations";
-    view.BreakCaption = "\u041f\u0443\u0441\u043a"; // after an animation break only; a skip break leaves "Go"
     view.Geometry.RotorDivisor = 2.8;
     view.Examples = {{nullptr,
                       nullptr,

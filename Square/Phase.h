@@ -33,6 +33,8 @@ protected:
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
+    // Go's caption after a break in the animation; a break in a skip leaves "Go".
+    void Broke() override { ShowBroken("\u041f\u0443\u0441\u043a"); }
     bool MayLeaveFor(const char* target) override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
     Lab::PlotScales FitScales() override { return SquareScales(S, M, PeriodsShown(), PhaseScaleRules); }

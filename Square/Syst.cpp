@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace Square {
 
@@ -102,7 +103,6 @@ const Lab::SystSpec& SystSpec() {
                      .SpringInnerDivisor = 6,
                      .Holder = Lab::HolderKind::Rod,
                      .ZeroMarkExtra = 3},
-        .GlideFromRestoredFor = {"Plots", "Spectr"},
         .FramesPerTick = 2,
         .Return = Lab::SystReturn::Resume,
         .Close = Lab::SystClose::ExitAndUnload,
@@ -147,6 +147,10 @@ Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
     , M(model)
     , Rotor(session, model)
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {}
+
+bool Syst::StartsFromRestored(const char* target) const {
+    return std::strcmp(target, "Plots") == 0 || std::strcmp(target, "Spectr") == 0;
+}
 
 // Step runs one frame, however many a tick runs.
 void Syst::StepOnce() {

@@ -35,6 +35,8 @@ protected:
     Core::BoxText BrokenWarning() const override;
     void BeforeGo() override;
     void StepOnce() override;
+    // The time plots and the spectrum, left for from here, start from the last whole period without a glide.
+    bool StartsFromRestored(const char* target) const override;
 
 private:
     Session& S;

@@ -39,7 +39,6 @@ Lab::SystSpec PhaseWindow() {
     Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
     view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = " Phase Trajectory";
-    view.SkipFrameCaption = "Skip Animation";
     view.WaitBarWhileSkipping = true;
     view.WindowTwips = {12525, 9300};
     view.SettingsAtTwips = {7425, 420};
@@ -81,6 +80,7 @@ Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
     , S(session)
     , M(model)
     , Rotor(session, model) {
+    SkipRowInFrame("Frame3D8", "Skip Animation");
     TimeScale().Show(TimeScaleFor(S, M));
     LayOutPhasePlots();
 }

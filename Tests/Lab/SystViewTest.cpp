@@ -7,19 +7,41 @@
 #include "Common/Toolkit/Picture.h"
 #include "Common/Toolkit/Wiring.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest-spi.h>
 
 namespace {
 
 using SystViewTest = LabTest::ViewHarness<LabTest::FakeProgram>;
+
+// A view with parts of its own that the layout places: a second row of buttons and the skip row in its own frame.
+class OwnPartsSyst : public LabTest::FakeSyst {
+public:
+    OwnPartsSyst(Lab::WindowSet& windows, LabTest::FakeModel& model, LabTest::FakeSession& session)
+        : FakeSyst(windows, model, session) {
+        AddSecondRowButton(Lab::SystCommand::ResetTimer, "Command_Timer", "Reset Timer");
+        AddSecondRowButton(Lab::SystCommand::Explain, "Command_Explain", "Explain");
+        SkipRowInFrame("Frame_Skip", "Skip Animation");
+    }
+};
+
+std::vector<std::string> WidgetChildren(const QWidget* parent) {
+    std::vector<std::string> names;
+    for (const QObject* child : parent->children())
+        if (child->isWidgetType()) names.push_back(child->objectName().toStdString());
+    return names;
+}
 
 TEST_F(SystViewTest, GoRunsWholePeriodsAndPauseStopsTheClock) {
     OpenSyst();
@@ -278,6 +300,48 @@ TEST_F(SystViewTest, CancellingAnExampleChangesNothing) {
     ASSERT_EQ(Boxes.Shown.size(), 1U);
     EXPECT_EQ(Boxes.Shown[0].Title, "Example");
     EXPECT_EQ(P.S.InitAngleText, angle);
+}
+
+// What a view adds after the layout stands where the layout would have built it: in the order of the window's
+// controls, in the focus order and on the screen.
+TEST_F(SystViewTest, AViewsOwnRowAndSkipFrameStandWhereTheLayoutPutsThem) {
+    OwnPartsSyst view(P.Windows, P.M, P.S);
+    view.show();
+    Settle();
+    QWidget* panel = view.findChild<QWidget*>("Panel3D1");
+    std::vector<std::string> order = WidgetChildren(panel);
+    const auto change = std::find(order.begin(), order.end(), "Command_Change");
+    ASSERT_LE(4, order.end() - change);
+    EXPECT_EQ(std::vector<std::string>(change + 1, change + 4),
+              (std::vector<std::string>{"Command_Timer", "Command_Explain", "Frame_Anim"}));
+    EXPECT_EQ(change[4], "Frame_Skip");
+    auto* skip = view.findChild<QGroupBox*>("Frame_Skip");
+    ASSERT_NE(skip, nullptr);
+    EXPECT_EQ(skip->title(), "Skip Animation");
+    EXPECT_EQ(WidgetChildren(skip),
+              (std::vector<std::string>{"Command_Skip", "Skip", "Skip_Spin", "Label21", "Pic_Wait"}));
+    EXPECT_EQ(WidgetChildren(view.AnimationFrame()), (std::vector<std::string>{"Label6", "Label7", "Speed_Scroll"}));
+
+    EXPECT_EQ(view.Button("Command_Change")->nextInFocusChain(), view.Button("Command_Timer"));
+    EXPECT_EQ(view.Button("Command_Timer")->nextInFocusChain(), view.Button("Command_Explain"));
+
+    auto at = [&](const char* name) {
+        QWidget* w = view.findChild<QWidget*>(name);
+        return QRect(w->mapTo(&view, QPoint(0, 0)), w->size());
+    };
+    EXPECT_EQ(at("Command_Timer").left(), at("Command_Go").left());
+    EXPECT_GT(at("Command_Timer").top(), at("Command_Go").bottom());
+    EXPECT_EQ(at("Command_Explain").top(), at("Command_Timer").top());
+    EXPECT_GT(at("Frame_Anim").top(), at("Command_Timer").bottom());
+    EXPECT_GT(at("Frame_Skip").top(), at("Frame_Anim").bottom());
+    EXPECT_EQ(at("Pic_Wait").top() / 10, at("Command_Skip").top() / 10); // one line
+
+    // The reset is offered only while paused; the other command runs as the context menu's would.
+    EXPECT_TRUE(view.Button("Command_Timer")->isEnabled());
+    QTest::mouseClick(view.Button("Command_Go"), Qt::LeftButton);
+    EXPECT_FALSE(view.Button("Command_Timer")->isEnabled());
+    EXPECT_TRUE(view.Button("Command_Explain")->isEnabled());
+    view.hide();
 }
 
 } // namespace

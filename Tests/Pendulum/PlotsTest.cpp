@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -127,6 +128,23 @@ TEST_F(PendulumPlots, TheSkipsProgressBarShowsOnlyWhileItSkips) {
     EXPECT_EQ(counter.Shown, 1);
     EXPECT_FALSE(bar.isVisible());
     EXPECT_EQ(Plots->Button("Command_Skip")->text(), " Skip over");
+}
+
+// The time plots and the phase trajectory caption their Animation frame and Skip with a leading blank; the energy
+// view does not.
+TEST_F(PendulumPlots, EachViewCaptionsItsAnimationFrameAndSkipAsItsOwn) {
+    struct Case {
+        const char* Window;
+        const char* Frame;
+        const char* Skip;
+    };
+    for (const Case& c : {Case{"Plots", " Animation", " Skip over"}, Case{"Phase", " Animation", " Skip over"},
+                          Case{"Energy", "Animation", "Skip over"}}) {
+        auto* view = dynamic_cast<Lab::SystView*>(P.Windows.Get(c.Window));
+        ASSERT_NE(view, nullptr) << c.Window;
+        EXPECT_EQ(view->AnimationFrame()->title(), c.Frame) << c.Window;
+        EXPECT_EQ(view->Button("Command_Skip")->text(), c.Skip) << c.Window;
+    }
 }
 
 TEST_F(PendulumPlots, ACurveFarOutsideACustomScaleIsClippedToTheChart) {

@@ -11,8 +11,11 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -159,6 +162,39 @@ TEST_F(PendulumSyst, ResetTimerStartsTheTimeAgainFromTheStateShown) {
     EXPECT_EQ(P.M.Motion().Angle, angle);
     Click("Command_Skip");
     EXPECT_EQ(Text("Label_Time"), "10.00");
+}
+
+// The resets stand in a row of their own under Go and Restart, and the panel and the Tab key reach them right after
+// Input, before Skip.
+TEST_F(PendulumSyst, TheResetButtonsFollowInputInTheirOwnRow) {
+    OpenSyst();
+    std::vector<std::string> panel;
+    for (QObject* child : Syst->findChild<QWidget*>("Panel3D1")->children())
+        if (child->isWidgetType()) panel.push_back(child->objectName().toStdString());
+    const std::vector<std::string> buttons{"Command_Go",     "Command_Step",  "Command_Rest",
+                                           "Command_Change", "Command_Timer", "Command_Counter"};
+    const auto go = std::find(panel.begin(), panel.end(), "Command_Go");
+    ASSERT_LE(buttons.size() + 1, size_t(panel.end() - go));
+    EXPECT_EQ(std::vector<std::string>(go, go + long(buttons.size())), buttons);
+    EXPECT_EQ(go[long(buttons.size())], "Frame_Anim");
+
+    std::vector<std::string> tabbed;
+    QWidget* w = Syst->Button("Command_Go");
+    for (int i = 0; i < 7; ++i) {
+        tabbed.push_back(w->objectName().toStdString());
+        do w = w->nextInFocusChain();
+        while ((w->focusPolicy() & Qt::TabFocus) == 0);
+    }
+    std::vector<std::string> expected = buttons;
+    expected.push_back("Command_Skip");
+    EXPECT_EQ(tabbed, expected);
+
+    QPushButton* timer = Syst->Button("Command_Timer");
+    QPushButton* counter = Syst->Button("Command_Counter");
+    EXPECT_EQ(timer->x(), Syst->Button("Command_Go")->x());
+    EXPECT_GE(timer->y(), Syst->Button("Command_Go")->geometry().bottom());
+    EXPECT_EQ(counter->y(), timer->y());
+    EXPECT_GT(counter->x(), timer->geometry().right());
 }
 
 TEST_F(PendulumSyst, ResetCounterZeroesOscillationsAndRevolutionsForGood) {

@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <string>
+
 namespace {
 
 struct SquarePhase : LabTest::ViewHarness<Square::Program> {
@@ -45,16 +47,19 @@ TEST_F(SquarePhase, TheStepButtonRunsThreeTicksAndTheContextStepOne) {
     EXPECT_NE(P.M.Motion().Angle, one);
 }
 
-// An animation break leaves Go disabled under its own caption.
+// An animation break leaves Go disabled under its own caption, which stands already while the warning is open.
 TEST_F(SquarePhase, AnAnimationBreakLeavesGoDisabledAsPusk) {
     P.S.ExcitationPeriodText = " 1.0";
     P.S.RodAmplitudeText = " 25.0";
     P.S.FrictionOn = false;
     P.M.Apply(P.S);
     OpenPhase();
+    std::string underTheWarning;
+    Boxes.WhileOpen = [&] { underTheWarning = Caption("Command_Go"); };
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return !Boxes.Shown.empty(); }, 2000000));
     EXPECT_EQ(Boxes.Shown.back().Text, Square::WarnBroken().Text);
+    EXPECT_EQ(underTheWarning, "\u041f\u0443\u0441\u043a");
     EXPECT_EQ(Caption("Command_Go"), "\u041f\u0443\u0441\u043a");
     EXPECT_FALSE(Syst->Button("Command_Go")->isEnabled());
 }

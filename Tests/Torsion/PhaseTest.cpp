@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -123,6 +125,16 @@ TEST_F(TorsionPhase, TheWindowFitsASmallScreenWithTheStripsBesideThePlane) {
     for (const char* control : {"Command_Skip", "Skip", "Spin_Skip", "Label20", "Pic_Wait"})
         EXPECT_NE(skip->findChild<QWidget*>(control), nullptr) << control;
     EXPECT_EQ(Phase->findChild<QGroupBox*>("Frame3D6")->findChild<QWidget*>("Skip"), nullptr);
+    // The controls come in the order the window finds them and Tab visits them: the Animation frame, then the row.
+    std::vector<std::string> order;
+    for (const QObject* child : skip->parentWidget()->children())
+        if (child->isWidgetType()) order.push_back(child->objectName().toStdString());
+    EXPECT_EQ(order, (std::vector<std::string>{"Frame3D6", "Frame3D8"}));
+    order.clear();
+    for (const QObject* child : skip->children())
+        if (child->isWidgetType()) order.push_back(child->objectName().toStdString());
+    EXPECT_EQ(order, (std::vector<std::string>{"Command_Skip", "Skip", "Spin_Skip", "Label20", "Pic_Wait"}));
+    EXPECT_EQ(Phase->Button("Command_Skip")->nextInFocusChain()->objectName(), "Skip");
     EXPECT_GT(place(*skip).top(), place(*Phase->findChild<QWidget*>("Frame3D6")).bottom());
     EXPECT_FALSE(Phase->Progress().isVisible());
     Click("Command_Skip");

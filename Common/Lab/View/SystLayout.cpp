@@ -27,6 +27,18 @@ namespace {
 
 const QColor TurningBlue(0, 0, 192);
 
+// Moves `widget` among its parent's children (the order in which the window's controls are found) to just after
+// `after`.
+void PlaceAfter(QWidget* widget, QWidget* after) {
+    const QObjectList& children = widget->parentWidget()->children();
+    for (qsizetype i = children.indexOf(after) + 1; i < children.size(); ++i) {
+        auto* next = qobject_cast<QWidget*>(children[i]);
+        if (next == nullptr || next == widget) continue;
+        widget->stackUnder(next);
+        return;
+    }
+}
+
 QString Q(const char* text) {
     return QString::fromUtf8(text ? text : "");
 }
@@ -173,16 +185,13 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
 
     PanelColumn = column;
     ButtonGrid = new QGridLayout;
-    QHBoxLayout* buttons = nullptr;
     const QFont buttonFont = Toolkit::Font("Arial", 9, true);
     auto button = [&](const char* name, const char* caption, std::function<void()> act) {
         QPushButton* b = Toolkit::Button(panel, name, Q(caption), std::move(act));
         b->setFont(buttonFont);
         b->setMinimumSize(Toolkit::PxSize(1100, 450));
-        if (buttons)
-            buttons->addWidget(b);
-        else
-            PlaceButton(b);
+        PlaceButton(b);
+        LastButton = b;
         return b;
     };
     Command_Go = button("Command_Go", Design.GoAccessKey ? "&Go" : "Go", Actions.GoOrPause);
@@ -191,47 +200,32 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
     button("Command_Change", Design.InputCaption, Actions.Input)->setEnabled(Actions.HaveSettings);
     if (Design.OptionsButton) button("Command_Options", "Options", Actions.Options)->setEnabled(Actions.HaveOptions);
     column->addLayout(ButtonGrid);
-    if (!Design.MoreButtons.empty()) {
-        buttons = new QHBoxLayout;
-        for (const CommandButton& more : Design.MoreButtons) {
-            QPushButton* b = button(more.Name, more.Caption, [this, c = more.Command] { Actions.Run(c); });
-            if (more.Command == SystCommand::ResetTimer || more.Command == SystCommand::ResetCounter)
-                ResetButtons.push_back(b);
-        }
-        buttons->addStretch(1);
-        column->addLayout(buttons);
-    }
 
     // An upright bar is tall: with two columns it stands in the first, under the buttons.
     const bool underButtons = Design.SpeedBarUpright && second != column;
-    const std::vector<QWidget*> animation = BuildAnimation(panel);
-    auto place = [&](QBoxLayout* into) {
-        for (QWidget* frame : animation) into->addWidget(frame);
-    };
-    if (underButtons) place(column);
+    QWidget* animation = BuildAnimation(panel);
+    if (underButtons) column->addWidget(animation);
     if (second != column) {
         column->addStretch(1);
         SecondColumn = second;
     }
-    if (!underButtons) place(second);
-    AnimationFrame = animation.front();
+    if (!underButtons) second->addWidget(animation);
+    AnimationFrame = animation;
     second->addStretch(1);
     return panel;
 }
 
-// The Animation frame with the speed bar and the skip row, and the skip row's own frame when the view gives it one:
-// the frames to place, in their order.
-std::vector<QWidget*> SystLayout::BuildAnimation(QWidget* panel) {
-    QGroupBox* anim = Toolkit::Frame(panel, Design.AnimationFrame, Q(Design.AnimationCaption));
+// The Animation frame with the speed bar and the skip row.
+QGroupBox* SystLayout::BuildAnimation(QWidget* panel) {
+    QGroupBox* anim = Toolkit::Frame(panel, Design.AnimationFrame, Q("Animation"));
+    Frame_Anim = anim;
     anim->setFont(Toolkit::Font("Arial", 10, true));
     ContextOwners.push_back(anim);
-    auto* grid = new QGridLayout(anim);
-    grid->setVerticalSpacing(Toolkit::Px(90));
     const QFont font = Toolkit::Font("Arial", 10);
-    QLabel* slow = Toolkit::Label(anim, Design.SlowLabel, "Slow Down");
-    QLabel* fast = Toolkit::Label(anim, Design.FastLabel, "Speed Up");
-    slow->setFont(font);
-    fast->setFont(font);
+    SlowLabel = Toolkit::Label(anim, Design.SlowLabel, "Slow Down");
+    FastLabel = Toolkit::Label(anim, Design.FastLabel, "Speed Up");
+    SlowLabel->setFont(font);
+    FastLabel->setFont(font);
     // A speed that falls from left to right runs on the bar as its negative, so the bar still grows to the right.
     const int sign = SpeedSign();
     Speed_Scroll = Toolkit::ScrollBar(anim, Design.SpeedBar,
@@ -241,68 +235,97 @@ std::vector<QWidget*> SystLayout::BuildAnimation(QWidget* panel) {
                                        .LargeChange = Design.SpeedLargeChange,
                                        .Value = sign * Options.SpeedValue},
                                       [this, sign](int value) { Actions.Speed(sign * value); });
-    int skipRow = 1;
     if (Design.SpeedBarUpright) {
         Speed_Scroll->setOrientation(Qt::Vertical);
         Speed_Scroll->setMinimumHeight(Toolkit::Px(1200));
-        grid->addWidget(fast, 0, 0, 1, 5, Qt::AlignHCenter);
-        grid->addWidget(Speed_Scroll, 1, 0, 1, 5, Qt::AlignHCenter);
-        grid->addWidget(slow, 2, 0, 1, 5, Qt::AlignHCenter);
-        skipRow = 3;
     } else {
         Speed_Scroll->setMinimumWidth(Toolkit::Px(Design.Panel == PanelLayout::OneColumn ? 2400 : 1500));
-        grid->addWidget(slow, 0, 0);
-        grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
-        grid->addWidget(fast, 0, 4);
     }
-    // The skip row: in the Animation frame under the speed bar, or in a frame of its own.
-    QGroupBox* skipFrame = nullptr;
-    QGroupBox* skipHolder = anim;
-    QGridLayout* skipGrid = grid;
-    if (Design.SkipFrameCaption) {
-        skipFrame = Toolkit::Frame(panel, Design.SkipFrame, Q(Design.SkipFrameCaption));
-        skipFrame->setFont(anim->font());
-        ContextOwners.push_back(skipFrame);
-        skipGrid = new QGridLayout(skipFrame);
-        skipGrid->setVerticalSpacing(Toolkit::Px(90));
-        skipHolder = skipFrame;
-        skipRow = 0;
-    }
-    Command_Skip = Toolkit::Button(skipHolder, "Command_Skip", Q(Design.SkipCaption), Actions.Skip);
+    QGridLayout* grid = SpeedGrid();
+    const int skipRow = grid->rowCount();
+    // The skip row under the speed bar.
+    Command_Skip = Toolkit::Button(anim, "Command_Skip", Q("Skip over"), Actions.Skip);
     Command_Skip->setFont(Toolkit::Font("Arial", 9, true));
-    SkipControls = std::make_unique<SkipBox>(skipHolder, Options, Design.Skip, Command_Skip,
+    SkipControls = std::make_unique<SkipBox>(anim, Options, Design.Skip, Command_Skip,
                                              Design.View == ViewKind::Syst ? "Skip_Spin" : "Spin_Skip");
     SkipControls->Box()->setFixedWidth(Toolkit::Px(700));
     SkipControls->Box()->setFont(font);
-    QLabel* unit = Toolkit::Label(skipHolder, Design.SkipUnitLabel, Q(Design.SkipUnit));
-    unit->setFont(font);
-    skipGrid->addWidget(Command_Skip, skipRow, 0);
-    skipGrid->addWidget(SkipControls->Box(), skipRow, 1);
-    skipGrid->addWidget(SkipControls->Spin(), skipRow, 2);
-    skipGrid->addWidget(unit, skipRow, 3, 1, 2);
-    Pic_Wait = new WaitBar(skipHolder, "Pic_Wait", Toolkit::PxSize(1300, 320));
+    SkipUnit = Toolkit::Label(anim, Design.SkipUnitLabel, Q(Design.SkipUnit));
+    SkipUnit->setFont(font);
+    PlaceSkipRow(grid, skipRow);
+    Pic_Wait = new WaitBar(anim, "Pic_Wait", Toolkit::PxSize(1300, 320));
     if (Design.WaitBarWhileSkipping) {
         QSizePolicy keep = Pic_Wait->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         Pic_Wait->setSizePolicy(keep);
         Pic_Wait->hide();
     }
-    // In a frame of its own the row is one line, the progress bar at its end.
-    if (skipFrame)
-        skipGrid->addWidget(Pic_Wait, skipRow, 5, Qt::AlignLeft | Qt::AlignVCenter);
-    else
-        skipGrid->addWidget(Pic_Wait, skipRow + 1, 1, 1, 3, Qt::AlignLeft);
-    if (!skipFrame) return {anim};
-    if (Design.Panel != PanelLayout::Apart) return {anim, skipFrame};
-    // Apart, the two frames stand one over the other in the row's place of the Animation frame.
-    auto* stack = new QWidget(panel);
-    auto* layout = new QVBoxLayout(stack);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(Toolkit::Px(60));
-    layout->addWidget(anim);
-    layout->addWidget(skipFrame);
-    ContextOwners.push_back(stack);
-    return {stack};
+    grid->addWidget(Pic_Wait, skipRow + 1, 1, 1, 3, Qt::AlignLeft);
+    return anim;
+}
+
+void SystLayout::PlaceSkipRow(QGridLayout* grid, int row) {
+    grid->addWidget(Command_Skip, row, 0);
+    grid->addWidget(SkipControls->Box(), row, 1);
+    grid->addWidget(SkipControls->Spin(), row, 2);
+    grid->addWidget(SkipUnit, row, 3, 1, 2);
+}
+
+std::vector<QWidget*> SystLayout::SkipRowInFrame(const char* name, const char* caption) {
+    QBoxLayout* into = SecondColumn && SecondColumn->indexOf(Frame_Anim) >= 0 ? SecondColumn : PanelColumn;
+    QWidget* holder = Frame_Anim->parentWidget();
+    std::vector<QWidget*> frames;
+    QBoxLayout* frameColumn = into;
+    if (Design.Panel == PanelLayout::Apart) {
+        // The two frames stand one over the other in the Animation frame's place.
+        auto* stack = new QWidget(holder);
+        stack->stackUnder(Frame_Anim);
+        auto* layout = new QVBoxLayout(stack);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(Toolkit::Px(60));
+        delete into->replaceWidget(Frame_Anim, stack);
+        layout->addWidget(Frame_Anim);
+        AnimationFrame = stack;
+        frames.push_back(stack);
+        holder = stack;
+        frameColumn = layout;
+    }
+    QGroupBox* skipFrame = Toolkit::Frame(holder, name, Q(caption));
+    PlaceAfter(skipFrame, Frame_Anim);
+    skipFrame->setFont(Frame_Anim->font());
+    frameColumn->insertWidget(frameColumn->indexOf(Frame_Anim) + 1, skipFrame);
+    frames.insert(frames.begin(), skipFrame);
+    // The row's controls move in the order they were made, which the window's order of controls follows, and stand
+    // in one line with the progress bar at its end.
+    const std::vector<QWidget*> row{Command_Skip, SkipControls->Box(), SkipControls->Spin(), SkipUnit, Pic_Wait};
+    const QObjectList made = Frame_Anim->children();
+    for (QObject* child : made)
+        if (auto* w = qobject_cast<QWidget*>(child); w && std::ranges::find(row, w) != row.end())
+            w->setParent(skipFrame);
+    auto* grid = new QGridLayout(skipFrame);
+    grid->setVerticalSpacing(Toolkit::Px(90));
+    PlaceSkipRow(grid, 0);
+    grid->addWidget(Pic_Wait, 0, 5, Qt::AlignLeft | Qt::AlignVCenter);
+    // The Animation frame keeps the speed bar alone, in a grid of its own: the row's empty cells would still share
+    // out its width.
+    delete Frame_Anim->layout();
+    SpeedGrid();
+    return frames;
+}
+
+QGridLayout* SystLayout::SpeedGrid() {
+    auto* grid = new QGridLayout(Frame_Anim);
+    grid->setVerticalSpacing(Toolkit::Px(90));
+    if (Design.SpeedBarUpright) {
+        grid->addWidget(FastLabel, 0, 0, 1, 5, Qt::AlignHCenter);
+        grid->addWidget(Speed_Scroll, 1, 0, 1, 5, Qt::AlignHCenter);
+        grid->addWidget(SlowLabel, 2, 0, 1, 5, Qt::AlignHCenter);
+    } else {
+        grid->addWidget(SlowLabel, 0, 0);
+        grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
+        grid->addWidget(FastLabel, 0, 4);
+    }
+    return grid;
 }
 
 QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
@@ -455,6 +478,25 @@ QPushButton* SystLayout::AddCommandButton(const char* name, const char* caption,
     b->setFont(Command_Go->font());
     b->setMinimumSize(Command_Go->minimumSize());
     PlaceButton(b);
+    return b;
+}
+
+QPushButton* SystLayout::AddSecondRowButton(SystCommand command, const char* name, const char* caption) {
+    QWidget* panel = PanelColumn->parentWidget();
+    QPushButton* b = Toolkit::Button(panel, name, Q(caption), [this, command] { Actions.Run(command); });
+    b->setFont(Command_Go->font());
+    b->setMinimumSize(Command_Go->minimumSize());
+    if (SecondRow == nullptr) {
+        SecondRow = new QHBoxLayout;
+        SecondRow->addStretch(1);
+        PanelColumn->insertLayout(PanelColumn->indexOf(ButtonGrid) + 1, SecondRow);
+    }
+    SecondRow->insertWidget(SecondRow->count() - 1, b);
+    if (command == SystCommand::ResetTimer || command == SystCommand::ResetCounter) ResetButtons.push_back(b);
+    // Made after the rest of the window, it moves to its place in the panel's children and in the focus chain.
+    PlaceAfter(b, LastButton);
+    QWidget::setTabOrder(LastButton, b);
+    LastButton = b;
     return b;
 }
 

@@ -14,6 +14,8 @@
 
 class QBoxLayout;
 class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -59,6 +61,7 @@ public:
     QPushButton* Command_Step = nullptr; // none without SystSpec::StepButton
     QPushButton* Command_Skip = nullptr;
     QScrollBar* Speed_Scroll = nullptr;
+    QGroupBox* Frame_Anim = nullptr; // the Animation frame
     WaitBar* Pic_Wait = nullptr;
     Toolkit::Picture* Pic_Osc1 = nullptr;
     SkipBox& Skipping() { return *SkipControls; }
@@ -71,6 +74,14 @@ public:
 
     // A command button in the grid of Go and Restart, styled as they are.
     QPushButton* AddCommandButton(const char* name, const char* caption, std::function<void()> onClick);
+    // A button of the row under the grid, styled as the others, running `command`; the resets are enabled only while
+    // the view is paused. It follows the grid's own buttons and the row's earlier ones in the panel's order and the
+    // focus order.
+    QPushButton* AddSecondRowButton(SystCommand command, const char* name, const char* caption);
+    // The skip row out of the Animation frame into a frame of its own under `caption`, in one line with the progress
+    // bar at its end, after the Animation frame (laid out Apart, the two stand one over the other in its place).
+    // Returns the frames it made, over which the context menu opens.
+    std::vector<QWidget*> SkipRowInFrame(const char* name, const char* caption);
     // A widget in the panel above the Animation frame.
     void AddPanelWidget(QWidget* widget);
     // A widget across the window under the panel and the device, above the hint line.
@@ -87,7 +98,11 @@ public:
 
 private:
     QWidget* BuildPanel(QWidget* parent);
-    std::vector<QWidget*> BuildAnimation(QWidget* panel);
+    QGroupBox* BuildAnimation(QWidget* panel);
+    // The speed bar between "Slow Down" and "Speed Up" in a new grid of the Animation frame.
+    QGridLayout* SpeedGrid();
+    // Skip over, its box and spin button and the unit in a row of `grid`.
+    void PlaceSkipRow(QGridLayout* grid, int row);
     QWidget* BuildDialColumn(QWidget* parent);
     QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);
     void PlaceButton(QPushButton* button);
@@ -105,6 +120,11 @@ private:
     QWidget* Body = nullptr;
     QVBoxLayout* DeviceColumn = nullptr;
     QGridLayout* ButtonGrid = nullptr;
+    QHBoxLayout* SecondRow = nullptr;
+    QLabel* SlowLabel = nullptr;
+    QLabel* FastLabel = nullptr;
+    QLabel* SkipUnit = nullptr;
+    QPushButton* LastButton = nullptr; // of the grid's own and the second row
     int PlacedButtons = 0;
 };
 

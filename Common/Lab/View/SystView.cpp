@@ -84,12 +84,7 @@ void SystView::BuildMenus() {
                 })->setEnabled(Set.Exists("PrintSet"));
                 Toolkit::AddSeparator(file, "Mnu_Sep_File");
             }
-            Toolkit::AddItem(file, "Mnu_Exit", "&Exit", [this] {
-                if (Design.FileExit == SystClose::EndProgram)
-                    Toolkit::EndProgram();
-                else
-                    Leave("Title");
-            });
+            Toolkit::AddItem(file, "Mnu_Exit", "&Exit", [this] { FileExit(); });
             break;
         }
         case SystMenu::Tutorial:
@@ -451,6 +446,10 @@ QPushButton* SystView::AddCommandButton(const char* name, const char* caption, s
     return Layout.AddCommandButton(name, caption, std::move(onClick));
 }
 
+QPushButton* SystView::AddSecondRowButton(SystCommand command, const char* name, const char* caption) {
+    return Layout.AddSecondRowButton(command, name, caption);
+}
+
 void SystView::AddPanelWidget(QWidget* widget) {
     Layout.AddPanelWidget(widget);
 }
@@ -461,6 +460,10 @@ void SystView::AddBelow(QWidget* widget) {
 
 void SystView::EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column, int rowSpan, int columnSpan) {
     Layout.EmbedBody(holder, grid, row, column, rowSpan, columnSpan);
+}
+
+void SystView::SkipRowInFrame(const char* name, const char* caption) {
+    for (QWidget* frame : Layout.SkipRowInFrame(name, caption)) AddContextOwner(frame);
 }
 
 void SystView::AddUnderDevice(QWidget* widget) {
@@ -531,16 +534,19 @@ void SystView::SkipOver() {
     }
     if (broke) {
         RedrawSystRotor();
-        SetGoCaption("Go");
-        EnableGo(false);
-        Toolkit::ShowBox(this, BrokenWarning());
+        ShowBroken("Go");
         return;
     }
-    if (Design.GlideAfterSkip)
-        GlideSystNeedle();
-    else
-        RedrawSystRotor();
-    if (wasRunning && Design.RunOnAfterSkip) {
+    AfterSkip(wasRunning);
+}
+
+void SystView::AfterSkip(bool wasRunning) {
+    GlideSystNeedle();
+    GoOnAfterSkip(wasRunning);
+}
+
+void SystView::GoOnAfterSkip(bool wasRunning) {
+    if (wasRunning) {
         BeforeGo();
         RunOn();
     } else {
@@ -551,7 +557,7 @@ void SystView::SkipOver() {
 void SystView::Leave(const char* target) {
     if (!Set.Exists(target) || !MayLeaveFor(target)) return;
     Glide->Stop();
-    Anim.DropPartialPeriod(std::ranges::find(Design.GlideFromRestoredFor, target) != Design.GlideFromRestoredFor.end());
+    Anim.DropPartialPeriod(StartsFromRestored(target));
     Set.SwitchTo(this, target);
 }
 
@@ -607,7 +613,11 @@ void SystView::Break() {
 }
 
 void SystView::Broke() {
-    SetGoCaption(Design.BreakCaption);
+    ShowBroken("Go");
+}
+
+void SystView::ShowBroken(const char* goCaption) {
+    SetGoCaption(goCaption);
     EnableGo(false);
     Toolkit::ShowBox(this, BrokenWarning());
 }

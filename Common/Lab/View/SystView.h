@@ -3,8 +3,10 @@
 // the speed bar, Skip with its box and progress bar, and Exit.
 //
 // A simulator gives its differences as data (SystSpec: captions, rows of labels, speed range, hints, menus, example
-// names) and fills a few hooks over its model (the pure virtual functions below). The view never integrates: it asks
-// the model to advance a sub-frame and to end a frame.
+// names) and fills a few hooks over its model (the pure virtual functions below). What one simulator alone does
+// otherwise is its view's own code: a caption set on a control, a control added where the layout offers a place, an
+// override of one of the virtual functions. The view never integrates: it asks the model to advance a sub-frame and
+// to end a frame.
 //
 // The view composes its parts with the menus and hints: SystLayout builds its widgets from the SystSpec, and Animation
 // runs the motion without widgets, telling the view what to show through the AnimationScreen that the view is.
@@ -58,6 +60,7 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 class QAction;
+class QGroupBox;
 class QGridLayout;
 class QBoxLayout;
 class QHBoxLayout;
@@ -134,13 +137,6 @@ enum class SystClose { EndProgram, Exit, ExitAndUnload };
 // before its box asks (so that Cancel leaves the view paused).
 enum class ExamplesPause { None, OnMenu, OnItem };
 
-// A button of the second row, under Go, Step, Restart and Input.
-struct CommandButton {
-    SystCommand Command = SystCommand::ResetTimer;
-    const char* Name = nullptr;
-    const char* Caption = nullptr;
-};
-
 // A warning label under the results, red on yellow, hidden until the view shows it (ShowAlert).
 struct AlertLabel {
     const char* Name = nullptr;
@@ -190,22 +186,13 @@ struct SystSpec {
     bool StepButton = false;
     int ButtonsPerRow = 0;      // Go, Step, Restart, Input, Options and those a simulator adds; 0: all in one row
     bool OptionsButton = false; // an Options button after Input
-    // Commands acting on the counters; ResetTimer and ResetCounter are enabled only while the view is paused.
-    std::vector<CommandButton> MoreButtons{};
     // The speed bar's values at its left (slow) and right (fast) ends.
     int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
     // An upright speed bar: "Speed Up" above it, its fast end at the top, "Slow Down" below it.
     bool SpeedBarUpright = false;
     const char* AnimationFrame = "Frame_Anim";
-    const char* AnimationCaption = "Animation";
-    const char* SlowLabel = "Label6"; // "Slow Down" left of the speed bar
-    const char* FastLabel = "Label7"; // "Speed Up" right of it
-    const char* SkipCaption = "Skip over";
-    // The skip row in a frame of its own under this caption, beside the Animation frame (under it when the panel is
-    // laid out Apart), in one line with the progress bar at its end; none: the row stands inside the Animation frame,
-    // the bar under it.
-    const char* SkipFrameCaption = nullptr;
-    const char* SkipFrame = "Frame3D8";
+    const char* SlowLabel = "Label6";  // "Slow Down" left of the speed bar
+    const char* FastLabel = "Label7";  // "Speed Up" right of it
     bool WaitBarWhileSkipping = false; // the progress bar is hidden while no skip runs (its room kept)
     const char* SkipUnitLabel = "Label21";
     const char* SkipUnit = " natural periods ";
@@ -215,18 +202,13 @@ struct SystSpec {
     QSize PictureTwips{5100, 4880};
     DialFigures Figures{};
     DeviceGeometry Geometry{};
-    double GlideStep = 0.01;    // rad per glide step
-    bool GlideAfterSkip = true; // else the device is drawn at once at the new period start
-    bool GlideOnReturn = true;  // else activation draws the device at once at the state it comes back to
-    // The views that, left for from here, start from the restored angle rather than glide from the one shown.
-    std::vector<std::string> GlideFromRestoredFor{};
+    double GlideStep = 0.01;   // rad per glide step
+    bool GlideOnReturn = true; // else activation draws the device at once at the state it comes back to
     int FramesPerTick = 1;
     SystReturn Return = SystReturn::Restart;
     // The codes after which a resuming view starts again from the initial conditions.
     std::vector<Core::FormCode> RestartCodes{Core::FormCode::St};
-    bool RunOnAfterSkip = true; // a skip begun while running runs on; else the view stays paused
     SystClose Close = SystClose::EndProgram;
-    SystClose FileExit = SystClose::Exit;
     bool PauseWhenMinimised = true; // else a minimised view goes on running
     bool RestoreActivates = false;  // coming back from minimised runs the activation, restarting the motion
 
@@ -246,7 +228,6 @@ struct SystSpec {
     const char* ExitCaption = "Exit"; // the Exit button
     const char* RestartCaption = "Restart";
     const char* InputCaption = "Input";
-    const char* BreakCaption = "Go"; // Go's caption after the rotor broke during the animation
     const char* SpectrumCaption = "Spe&ctrum";
     std::vector<HelpItem> HelpMenu{};
     std::vector<ContextItem> Context{};
@@ -263,6 +244,8 @@ public:
     QLabel* Find(const char* name) const;
     QPushButton* Button(const char* name) const;
     QScrollBar* SpeedScroll() const { return Layout.Speed_Scroll; }
+    // The Animation frame, for a view that captions it otherwise.
+    QGroupBox* AnimationFrame() const { return Layout.Frame_Anim; }
     SkipBox& Skipping() { return Layout.Skipping(); }
     WaitBar& Progress() { return *Layout.Pic_Wait; }
     Device& Picture() { return *Dial; }
@@ -331,6 +314,16 @@ protected:
     virtual bool MayLeaveFor(const char* /*target*/) { return true; }
     // A command of a button or of the context menu; a view with commands of its own extends it.
     virtual void Run(SystCommand command);
+    // After a skip that stayed within the break limit: the device glides to the new period start, and the view goes
+    // on as GoOnAfterSkip says.
+    virtual void AfterSkip(bool wasRunning);
+    // Whether the window `target`, left for from here, starts from the restored angle rather than glide from the one
+    // shown.
+    virtual bool StartsFromRestored(const char* /*target*/) const { return false; }
+    // File > Exit: back to the start window.
+    virtual void FileExit() { Leave("Title"); }
+    // The motion broke during the animation: Go reads "Go", disabled, and the view warns.
+    void Broke() override;
     // One timer tick; by default SystSpec::FramesPerTick frames (RunFrame), stopped by a break.
     virtual void Tick();
     // One frame: the sub-frames, the device and turning angles redrawn, EndFrame and the counters; false after a
@@ -338,17 +331,29 @@ protected:
     bool RunFrame();
     // The view passed the break limit: paused at the checkpoint, warned, Go disabled.
     void Break();
+    // Go with this caption and disabled, and the warning of the break.
+    void ShowBroken(const char* goCaption);
     // Runs on from a pause, as Go does.
     void RunOn();
+    // After a skip: a view that ran before it runs on (BeforeGo first); else Go is offered.
+    void GoOnAfterSkip(bool wasRunning);
 
     // Controls of a simulator's own, added by its constructor: a command button in the row of Go and Restart, a
     // widget in the panel above the Animation frame, a hint, and a control over which the context menu opens.
     QPushButton* AddCommandButton(const char* name, const char* caption, std::function<void()> onClick);
+    // A button in a row of its own under that of Go and Restart, running `command`; the resets are enabled only while
+    // the view is paused. It follows the layout's own buttons in the window's order of controls and in the focus
+    // order, as if the layout had built it.
+    QPushButton* AddSecondRowButton(SystCommand command, const char* name, const char* caption);
     virtual void AddPanelWidget(QWidget* widget);
     void AddHint(QWidget* control, const char* text);
     void AddContextOwner(QWidget* control);
     // A widget across the window under the panel and the device, above the hint line.
     void AddBelow(QWidget* widget);
+    // The skip row, by default under the speed bar with the progress bar under it, in a frame `name` of its own under
+    // `caption`, in one line with the progress bar at its end: after the Animation frame, or under it when the panel
+    // is laid out Apart.
+    void SkipRowInFrame(const char* name, const char* caption);
     // Moves the frame of the panel and the device into `grid` of `holder` at a row and column, and puts `holder`
     // where the frame was (a view whose plots lie around the panel).
     void EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column, int rowSpan = 1, int columnSpan = 1);
@@ -415,7 +420,6 @@ private:
     void ShowTurning(bool force) override { ShowTurningAngles(force); }
     void RunningChanged(bool running) override;
     void SetTiming() override { SetSystTimeStep(); }
-    void Broke() override;
     void SkipProgress(int done, int periods) override;
     void SkipEnded() override;
     void EnableResets(bool enabled);
