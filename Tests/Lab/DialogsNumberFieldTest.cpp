@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using Lab::NumberField;
@@ -32,6 +34,25 @@ TEST(DialogsNumberField, TextsThatAreNoNumberBringThePreviousTextBack) {
         EXPECT_FALSE(left.BarValue) << typed;
         EXPECT_FALSE(left.Warning) << typed;
     }
+}
+
+// A box with a text of its own for no number: an empty box takes it quietly, a typed text that is no number beeps
+// where the box says so.
+TEST(DialogsNumberField, ANoNumberTextReplacesTheTypingAndBeepsOnlyForTypedText) {
+    NumberField q{.TypedPattern = "##0.0###", .NoNumberText = "0.1", .NoNumberRefocus = false, .NoNumberBeeps = true};
+    struct Case {
+        const char* Typed;
+        bool Beeps;
+    };
+    for (const Case& c : {Case{"", false}, {"  ", false}, {".", true}, {" .", true}, {"2.5", false}}) {
+        SCOPED_TRACE(c.Typed);
+        const auto left = Lab::Leave(q, c.Typed, " 4.5");
+        EXPECT_EQ(left.Beep, c.Beeps);
+        EXPECT_EQ(left.Text, c.Typed == std::string("2.5") ? " 2.5" : " 0.1");
+        EXPECT_FALSE(left.Refocus);
+    }
+    q.NoNumberBeeps = false;
+    EXPECT_FALSE(Lab::Leave(q, ".", " 4.5").Beep);
 }
 
 TEST(DialogsNumberField, BeyondALimitTheNumberIsClampedKeptOrRestored) {

@@ -5,6 +5,7 @@
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Look.h"
+#include "Common/Toolkit/Program.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
@@ -111,6 +112,7 @@ void NumberBox::LeaveBox() {
     const LeaveResult result = Leave(Description, Edit->text().toStdString(), Working);
     if (result.BarValue) Scroll->setValue(*result.BarValue);
     SetText(result.Text);
+    if (result.Beep) Toolkit::Beep();
     if (result.Warning) Toolkit::ShowBox(Edit->window(), *result.Warning);
     if (result.ZeroWarning) Toolkit::ShowBox(Edit->window(), *result.ZeroWarning);
     if (result.Refocus && !Edit->hasFocus()) Edit->setFocus(Qt::OtherFocusReason);

@@ -59,7 +59,10 @@ LeaveResult Leave(const NumberField& field, std::string_view typed, std::string_
     const std::string restored = Core::WithBlank(Trimmed(previous));
     const std::optional<double> read = Core::ReadNumber(Trimmed(typed));
     if (!read || !std::isfinite(*read)) {
-        if (field.NoNumberText) return {.Text = Core::WithBlank(field.NoNumberText), .Refocus = field.NoNumberRefocus};
+        if (field.NoNumberText)
+            return {.Text = Core::WithBlank(field.NoNumberText),
+                    .Refocus = field.NoNumberRefocus,
+                    .Beep = field.NoNumberBeeps && !Trimmed(typed).empty()};
         return {.Text = restored};
     }
 

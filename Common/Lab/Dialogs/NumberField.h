@@ -58,6 +58,8 @@ struct NumberField {
     // none: the previous text returns.
     const char* NoNumberText = nullptr;
     bool NoNumberRefocus = true;
+    // A text typed that is no number (a lone decimal sign, not an empty box) beeps as it gives way to NoNumberText.
+    bool NoNumberBeeps = false;
 };
 
 // Builds the warning boxes of the limits.
@@ -71,6 +73,7 @@ struct LeaveResult {
     std::optional<Core::BoxText> Warning{};
     std::optional<Core::BoxText> ZeroWarning{}; // follows Warning
     bool Refocus = false;                       // the focus goes back to the box, after the boxes
+    bool Beep = false;                          // before the boxes
 };
 
 // The leaving rule on a typed text; `previous` is the working text from before the typing.
