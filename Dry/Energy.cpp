@@ -208,7 +208,7 @@ void Energy::ApplyExample(int index) {
     DrawSystDial();
     ShowSystProperties();
     ResetSystMotion();
-    M.NoteShownAngle(shown);
+    Phys().NoteGlideStart(shown);
     LayOutEnergyPlots();
     DrawEnergyAxes();
     SetGoCaption("Go");

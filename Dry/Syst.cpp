@@ -139,7 +139,7 @@ void Syst::EndSkip() {
 }
 
 void Syst::ShowSystProperties() {
-    M.ClearTurning();
+    Phys().ClearTurning();
     ShowTurningAngles(true);
     std::string info = SystSpec().Info;
     if (S.FrictionOn) {
@@ -178,7 +178,7 @@ void Syst::ApplyExample(int index) {
     ShowSystProperties();
     ResetSystMotion();
     DrawSystDial();
-    M.NoteShownAngle(shown);
+    Phys().NoteGlideStart(shown);
     GlideSystNeedle();
     SpeedScroll()->setValue(S.Options.SpeedValue);
     SetGoCaption("Go");

@@ -235,7 +235,7 @@ bool Tutor::BeforeGo() {
 }
 
 void Tutor::PlaceTutorRotorInDeadZone() {
-    M.NoteShownAngle(float(Picture().Shown().Angle));
+    Phys().NoteGlideStart(float(Picture().Shown().Angle));
     const float r = std::uniform_real_distribution<float>(0.0F, 1.0F)(Random);
     const double a = 2 * (double(r) - 0.5) * M.DeadZone();
     M.PlaceAtRest(a);

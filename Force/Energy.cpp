@@ -261,7 +261,7 @@ void Energy::ApplyExample(int index) {
         if (e.History) S.Options.ShowHistory = true;
     }
     S.Options.AfterFullMode = Core::AfterFull::Pause;
-    SettleExample([this] { M.PlaceAtGlideStart(); });
+    SettleExample([this] { Phys().PlaceAtGlideStart(); });
     SetGoCaption("Go");
     Button("Command_Go")->setFocus(Qt::OtherFocusReason);
 }

@@ -285,7 +285,7 @@ void Phase::ApplyExample(int index) {
     if (e.History != Keep) S.Options.ShowHistory = e.History == On;
     S.Options.AfterFullMode = e.Mode;
     ShowSystProperties();
-    M.PlaceAtGlideStart();
+    Phys().PlaceAtGlideStart();
     DrawSystDial();
     ResetSystMotion();
     LayOutPhasePlots();

@@ -369,7 +369,7 @@ void Plots::ApplyExample(int index) {
     M.SetDecompose(e.Decompose);
     S.Options.AfterFullMode = e.Mode;
     ShowSystProperties();
-    M.PlaceAtGlideStart();
+    Phys().PlaceAtGlideStart();
     ResetSystMotion();
     DrawSystDial();
     LayOutPlots();

@@ -189,7 +189,7 @@ void Syst::ApplyExample(int index) {
     ShowSystProperties();
     ResetSystMotion();
     DrawSystDial();
-    M.SetGlideStart(e.Fresh ? float(M.Motion().Angle) : shown);
+    Phys().NoteGlideStart(e.Fresh ? float(M.Motion().Angle) : shown);
     GlideSystNeedle();
     EnableGo(true);
     SpeedScroll()->setValue(S.Options.SpeedValue);

@@ -76,7 +76,7 @@ class Model : private Core::MotionState, private ModelValues {
 public:
     const Core::MotionState& Motion() const { return *this; }
     // The motion as the shared views drive it: their counters, the glide and the turning angles.
-    Core::MotionState& Motion() { return *this; }
+    Core::MotionState& ViewMotion() { return *this; }
     const ModelValues& Values() const { return *this; }
     // The state at the start of each drive period, indexed by PeriodCount; entry 0 is the initial state.
     const Core::SectionRing<1024>& Sections() const { return Poincare; }
@@ -152,9 +152,6 @@ public:
     void AdvancePrintSteps();
     // `steps` steps of the given size, as a print run advances by one point.
     void AdvanceSteps(int steps, const Core::StepConstants& k);
-    // The angle shown when a view was left, from which the next view glides; and the rotor placed there.
-    void SetGlideStart(float angle) { GlideStartAngle = angle; }
-    void PlaceAtGlideStart() { Angle = GlideStartAngle; }
 
     static const Core::ColorScheme Scheme;
 

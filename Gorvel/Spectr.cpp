@@ -250,7 +250,7 @@ void Spectr::ApplyExample(int index) {
     ApplySettings(S, M);
     M.LookAheadCapped(2);
     M.MarkPeriodicFromStart();
-    Live.Motion().GlideStartAngle = float(Live.Motion().Angle);
+    Live.KeepShownAngle();
     Activate();
 }
 

@@ -183,7 +183,7 @@ void Spectr::ApplyExample(int index) {
     M.LookAheadCapped(4);
     M.MarkSteady();
     Erase();
-    Live.Motion().GlideStartAngle = float(Live.Motion().Angle);
+    Live.KeepShownAngle();
     Activate();
 }
 

@@ -27,7 +27,6 @@ public:
         , S(session)
         , MarksNow(std::move(marks)) {}
 
-    Core::MotionState& Motion() override { return M.State; }
     Core::ViewTiming Timing() const override { return M.Timing(); }
     int TimerInterval(bool) const override { return S.TimerInterval(); }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
@@ -45,6 +44,9 @@ public:
     }
     void SavePeriodStart() override { M.SavePeriodStart(); }
     Lab::DialMarks Marks() const override { return MarksNow(); }
+
+protected:
+    Core::MotionState& OwnMotion() override { return M.State; }
 
 private:
     Model& M;

@@ -260,11 +260,6 @@ void Model::SettleAfterSkip() {
     State.Turning.Clear();
 }
 
-void Model::ResetTimer() {
-    State.FrameCount = State.PeriodCount = 0;
-    SavePeriodStart();
-}
-
 void Model::DropFriction() {
     Run.FrictionOn = false;
     Run.InvQ = Run.DampingCoef = 0;

@@ -127,8 +127,6 @@ public:
     void SkipPeriods(int periods);
     // After a skip the period starts afresh where the pendulum is, with no turning angles of its own yet.
     void SettleAfterSkip();
-    // The time and the periods from zero where the pendulum is.
-    void ResetTimer();
     void ClearTurning() { State.Turning.Clear(); }
     void SavePeriodStart() {
         State.SavePeriodStart();

@@ -341,7 +341,7 @@ bool Spectr::Compute() {
     ComputedDeg = std::min(deg, 179.9999);
     Pause();
     Editing = false;
-    Own.GlideFrom(float(Own.Motion().Angle));
+    OwnPhysics.KeepShownAngle();
     UpperChart().Picture().ClearImage();
     Progress("Computing the period. Wait, please ... ", 0);
     const double a = ComputedDeg * Core::RadPerDeg;

@@ -158,11 +158,6 @@ std::string Syst::TurningText(double degrees) const {
     return Lab::FreeTurningText(degrees);
 }
 
-void Syst::ResetTimer() {
-    M.ResetTimer();
-    ShowCounters();
-}
-
 void Syst::ShowRevolutions(bool shown) {
     for (const char* name : {"Label_Rev", "Label_RevL"}) {
         QLabel* label = Find(name);
@@ -220,7 +215,7 @@ void Syst::ApplyExample(int index) {
     ResetSystMotion();
     ShowRevolutions(false);
     DrawSystDial();
-    M.GlideFrom(shown);
+    Phys().NoteGlideStart(shown);
     GlideSystNeedle();
     SetGoCaption("Go");
 }

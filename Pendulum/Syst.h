@@ -27,7 +27,6 @@ protected:
     std::string TurningText(double degrees) const override;
     void ShowSystProperties() override;
     void ShowCounters() override;
-    void ResetTimer() override;
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     void Load() override;

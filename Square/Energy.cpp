@@ -258,7 +258,7 @@ void Energy::ApplyExample(int index) {
     M.SetDecompose(false);
     M.SetStartSteady(e.Steady);
     TimeScale().Show(e.Periods);
-    SettleExample([this] { M.PlaceAtGlideStart(); });
+    SettleExample([this] { Phys().PlaceAtGlideStart(); });
     Button("Command_Go")->setFocus(Qt::OtherFocusReason);
 }
 

@@ -244,7 +244,7 @@ void Phase::ApplyExample(int index) {
     M.SetStartSteady(e.Steady);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
-    M.PlaceAtGlideStart();
+    Phys().PlaceAtGlideStart();
     DrawSystDial();
     ResetSystMotion();
     LayOutPhasePlots();

@@ -63,7 +63,6 @@ public:
         : S(session)
         , M(model) {}
 
-    Core::MotionState& Motion() override { return M.Motion(); }
     Core::ViewTiming Timing() const override { return M.Values().Timing; }
     int TimerInterval(bool) const override { return 9 - 4 * S.Options.SpeedValue; }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
@@ -73,6 +72,9 @@ public:
     void RestoreSystState() override;
     Lab::DeviceState DeviceNow() const override { return {.Angle = M.Motion().Angle, .RodAngle = M.Values().RodAngle}; }
     Lab::DialMarks Marks() const override { return RodMarks(S, M, true); }
+
+protected:
+    Core::MotionState& OwnMotion() override { return M.ViewMotion(); }
 
 private:
     const Session& S;

@@ -397,7 +397,7 @@ void Plots::ApplyExample(int index) {
     M.SetStartSteady(e.Steady);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
-    M.PlaceAtGlideStart();
+    Phys().PlaceAtGlideStart();
     ResetSystMotion();
     DrawSystDial();
     LayOutPlots();

@@ -89,7 +89,7 @@ class Model : private Core::MotionState, private ModelValues {
 public:
     const Core::MotionState& Motion() const { return *this; }
     // The motion as the shared views drive it: their counters, the glide and the turning angles.
-    Core::MotionState& Motion() { return *this; }
+    Core::MotionState& ViewMotion() { return *this; }
     const ModelValues& Values() const { return *this; }
     const Core::SectionRing<1024>& Sections() const { return Poincare; } // state at each period start
     // The maxima of the last look-ahead run.
@@ -185,8 +185,6 @@ public:
     void AdvancePrintSteps();
     // `steps` steps of the given size, as a print run advances by one point.
     void AdvanceSteps(int steps, const Core::StepConstants& k);
-    void SetGlideStart(float angle) { GlideStartAngle = angle; }
-    void PlaceAtGlideStart() { Angle = GlideStartAngle; }
 
     static const Core::ColorScheme Scheme;
 

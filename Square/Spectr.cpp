@@ -379,7 +379,7 @@ void Spectr::ApplyExample(int index) {
     Periods = e.Periods;
     N1Box->Show(Periods);
     Pause();
-    M.SetGlideStart(float(M.Motion().Angle));
+    Phys().NoteGlideStart(float(M.Motion().Angle));
     Reanalyse();
     SetSystTimeStep();
     ShowSystProperties();

@@ -207,7 +207,7 @@ void Syst::ApplyExample(int index) {
     ShowSystProperties();
     ResetSystMotion();
     DrawSystDial();
-    M.SetGlideStart(shown);
+    Phys().NoteGlideStart(shown);
     GlideSystNeedle();
     EnableGo(true);
     SpeedScroll()->setValue(S.Options.SpeedValue);

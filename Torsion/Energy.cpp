@@ -169,7 +169,7 @@ void Energy::ApplyExample(int index) {
     TimeScale().Show(e.Periods);
     ShowSystProperties();
     ResetSystMotion();
-    M.NoteShownAngle(shown);
+    Phys().NoteGlideStart(shown);
     DrawSystDial();
     LayOutEnergyPlots();
     DrawEnergyAxes();

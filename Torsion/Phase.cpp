@@ -141,7 +141,7 @@ void Phase::ApplyExample(int index) {
     TimeScale().Show(e.Periods);
     ShowSystProperties();
     ResetSystMotion();
-    M.NoteShownAngle(shown);
+    Phys().NoteGlideStart(shown);
     DrawSystDial();
     LayOutPhasePlots();
     DrawPhaseAxes();

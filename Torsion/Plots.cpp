@@ -145,7 +145,7 @@ void Plots::ApplyExample(int index) {
     TimeScale().Show(e.Periods);
     ShowSystProperties();
     ResetSystMotion();
-    M.NoteShownAngle(shown);
+    Phys().NoteGlideStart(shown);
     LayOutPlots();
     DrawPlotsAxes();
     DrawSystDial();

@@ -132,7 +132,7 @@ void Syst::ApplyExample(int index) {
     ShowSystProperties();
     ResetSystMotion();
     DrawSystDial();
-    M.NoteShownAngle(shown);
+    Phys().NoteGlideStart(shown);
     GlideSystNeedle();
     SetGoCaption("Go");
 }

@@ -198,7 +198,7 @@ void Tutor::DrawFrames() {
 
 void Tutor::Activated(Core::FormCode /*reason*/) {
     S.Options.AutoScale = true;
-    M.ClearTurning();
+    Phys().ClearTurning();
     ShowTurningAngles();
 }
 

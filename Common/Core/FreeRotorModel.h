@@ -45,10 +45,6 @@ public:
         State.SavePeriodStart();
         return true;
     }
-    // The turning angles forgotten: their labels stay empty until the next turning point.
-    void ClearTurning() { State.Turning.Clear(); }
-    // The angle a view showed when the motion was set anew, from which the next view glides.
-    void NoteShownAngle(float angle) { State.GlideStartAngle = angle; }
 
 protected:
     FreeRotorModel(int coarseStepsPerPeriod, const ViewTiming& timing)

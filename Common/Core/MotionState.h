@@ -87,7 +87,9 @@ struct MotionState {
     double OscCount = 0; // half an oscillation per reversal of the velocity
     std::int64_t RevolutionCount = 0;
 
-    float GlideStartAngle = 0; // angle shown when a view was left; the next view glides from it
+    // The angle shown when a window was left, which the next window's device glides from. It is the motion's, not
+    // the windows': a model's restart notes it, and a return after a change of the model restarts from it.
+    float GlideStartAngle = 0;
 
     ReversalCounter Reversals;
     TurningAngles Turning;
@@ -142,6 +144,22 @@ struct MotionState {
         OscCount = SavedOscCount = 0;
         RevolutionCount = SavedRevolutionCount = 0;
     }
+
+    // The time starts again at 0.
+    void ZeroTime() { FrameCount = PeriodCount = 0; }
+    // Oscillations and revolutions start again at 0, in the checkpoint too.
+    void ResetCounters() {
+        OscCount = SavedOscCount = 0;
+        RevolutionCount = SavedRevolutionCount = 0;
+    }
+    // The frames per period went from `before` to `after`: the part of the period already shown keeps its share.
+    void ScaleFrameCount(int before, int after) {
+        if (before != after && before > 0) FrameCount = FrameCount * after / before;
+    }
+    // The direction of motion, for the reversals to come, taken from the state now.
+    void ResetReversals() { Reversals.Reset(Angle, AngVelocity); }
+    // The angle goes to the glide start, rounded as it was noted.
+    void PlaceAtGlideStart() { Angle = GlideStartAngle; }
 
     // Counts a reversal (and notes its turning angle) when the velocity changed sign.
     bool TestReversal(bool countIt = true) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ namespace {
 
 // A motion that gains 0.01 rad each sub-frame and ends a period every FramesPerPeriod frames, breaking beyond
 // BreakAngle; a skipped period gains 1 rad, and a skip breaks beyond BreakAfter periods. Restart goes back to 0.5 rad
-// at time 0.
+// at time 0. Beside the state it keeps a checkpoint of its own, as a model keeps its elapsed time: the sub-frames run.
 class FakePhysics : public Lab::Physics {
 public:
     Core::MotionState M;
@@ -22,9 +23,10 @@ public:
     double BreakAngle = 1000;
     int BreakAfter = 1000;
     int Subframes = 0, FramesEnded = 0, Skipped = 0;
+    int SavedSubframes = 0;
     bool IsBroken = false;
 
-    Core::MotionState& Motion() override { return M; }
+    Core::MotionState& OwnMotion() override { return M; }
     Core::ViewTiming Timing() const override { return T; }
     int TimerInterval(bool scrolled) const override { return scrolled ? 7 : 5; }
     void AdvanceSubframe() override {
@@ -36,14 +38,23 @@ public:
         if (++M.FrameCount < T.FramesPerPeriod) return false;
         M.FrameCount = 0;
         ++M.PeriodCount;
-        M.SavePeriodStart();
+        SavePeriodStart();
         return true;
     }
     void RestartMotion() override {
         M.Angle = 0.5;
         M.AngVelocity = 0;
         M.ZeroCounters();
+        Subframes = 0;
+        SavePeriodStart();
+    }
+    void SavePeriodStart() override {
         M.SavePeriodStart();
+        SavedSubframes = Subframes;
+    }
+    void RestoreSystState() override {
+        M.RestorePeriodStart();
+        Subframes = SavedSubframes;
     }
     bool SkipOnePeriod() override {
         ++Skipped;
@@ -162,6 +173,43 @@ TEST_F(AnimationTest, ASpeedChangeMidPeriodRescalesTheFrameCount) {
     Anim.RunFrames(6);
     EXPECT_EQ(Phys.M.PeriodCount, 1);
     EXPECT_EQ(Phys.M.FrameCount, 0);
+}
+
+// The frame count keeps its share of the period at the new frames per period; a motion not yet timed keeps its count.
+TEST_F(AnimationTest, ASpeedChangeKeepsTheShareOfThePeriodShown) {
+    struct Case {
+        int Before, After;
+        std::int64_t Frames, Scaled;
+    };
+    for (const Case c : {Case{6, 12, 3, 6}, Case{12, 6, 7, 3}, Case{6, 6, 5, 5}, Case{0, 8, 2, 2}}) {
+        Phys.T.FramesPerPeriod = c.Before;
+        Phys.M.FrameCount = c.Frames;
+        Screen.Timing = [&] { Phys.T.FramesPerPeriod = c.After; };
+        Anim.SpeedChanged(false);
+        EXPECT_EQ(Phys.M.FrameCount, c.Scaled) << c.Before << " to " << c.After;
+    }
+}
+
+// Reset Timer makes the state shown the whole checkpoint at time 0, the model's own part of it too, so that leaving
+// and coming back goes on from there.
+TEST_F(AnimationTest, ResetTimerTakesTheWholeCheckpointAtTheStateShown) {
+    Anim.RunFrames(5); // a period and a frame
+    Screen.Calls.clear();
+    Anim.ResetTimer();
+    EXPECT_EQ(Phys.M.PeriodCount, 0);
+    EXPECT_EQ(Phys.M.FrameCount, 0);
+    EXPECT_DOUBLE_EQ(Phys.M.SavedAngle, 0.65);
+    EXPECT_EQ(Screen.Calls, (std::vector<std::string>{"counters"}));
+    Anim.RunFrames(2);
+    Anim.DropPartialPeriod(false);
+    EXPECT_EQ(Phys.M.PeriodCount, 0);
+    EXPECT_DOUBLE_EQ(Phys.M.Angle, 0.65);
+    EXPECT_EQ(Phys.Subframes, 15);
+    // The first period of the new time ends a whole period after the reset.
+    Anim.ComeBack(false, false);
+    Anim.RunFrames(4);
+    EXPECT_EQ(Phys.M.PeriodCount, 1);
+    EXPECT_DOUBLE_EQ(Phys.M.SavedAngle, 0.77);
 }
 
 TEST_F(AnimationTest, ASkipAdvancesWholePeriodsFromTheCheckpointAndReportsItsProgress) {

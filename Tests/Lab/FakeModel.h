@@ -60,7 +60,6 @@ public:
     void JumpVelocity(double factor);
 
     // Lab::Physics
-    Core::MotionState& Motion() override { return Now; }
     Core::ViewTiming Timing() const override { return ViewTiming; }
     int TimerInterval(bool scrolled) const override;
     void AdvanceSubframe() override;
@@ -73,6 +72,9 @@ public:
     bool PastBreakOnFrame() const override;
     bool Broken() const override { return IsBroken; }
     void SetBroken(bool broken) override { IsBroken = broken; }
+
+protected:
+    Core::MotionState& OwnMotion() override { return Now; }
 
 private:
     double Rate() const; // g

@@ -25,7 +25,7 @@ TEST_F(SquareEnergy, AtTheRodsJumpThePotentialAndTotalJumpAtOneColumnAndTheKinet
     Square::Model at = P.M;
     while (at.Motion().FrameCount < half) {
         for (int i = 0; i < at.Values().Timing.SubframesPerFrame; ++i) at.AdvanceSubframe();
-        ++at.Motion().FrameCount;
+        ++at.ViewMotion().FrameCount;
     }
     const double scale = Energy->PxPerEnergy(), k = P.M.Values().StiffnessCoef;
     const double before = k * std::pow(at.Motion().Angle - P.M.Values().RodAmplitude, 2) * scale;

@@ -114,9 +114,9 @@ TEST(DialogsOptions, BackToTheTransientResumesItsCheckpointWithItsCounters) {
     DialogsTest::SimulatorAtDefaults<Square::Session, Square::Model> d;
     d.M.Apply(d.S);
     Square::Model& model = d.M;
-    model.Motion().SavedAngle = 0.3;
-    model.Motion().SavedPeriodCount = 7;
-    model.Motion().SavedOscCount = 13.5;
+    model.ViewMotion().SavedAngle = 0.3;
+    model.ViewMotion().SavedPeriodCount = 7;
+    model.ViewMotion().SavedOscCount = 13.5;
     Toolkit::BoxSeam boxes;
     {
         Square::Options dialog(d.S, model, nullptr);
@@ -126,17 +126,17 @@ TEST(DialogsOptions, BackToTheTransientResumesItsCheckpointWithItsCounters) {
         Click(dialog, "Command_OK");
     }
     ASSERT_TRUE(model.Values().StartSteady);
-    model.Motion().SavedAngle = 1.1; // the steady run moved on
-    model.Motion().SavedPeriodCount = 40;
-    model.Motion().SavedOscCount = 80;
+    model.ViewMotion().SavedAngle = 1.1; // the steady run moved on
+    model.ViewMotion().SavedPeriodCount = 40;
+    model.ViewMotion().SavedOscCount = 80;
     Square::Options dialog(d.S, model, nullptr);
     Show(dialog);
     Choose(dialog, "Option_Transient");
     Click(dialog, "Command_OK");
     EXPECT_FALSE(model.Values().StartSteady);
-    EXPECT_EQ(model.Motion().SavedAngle, 0.3);
-    EXPECT_EQ(model.Motion().SavedPeriodCount, 7);
-    EXPECT_EQ(model.Motion().SavedOscCount, 13.5);
+    EXPECT_EQ(model.ViewMotion().SavedAngle, 0.3);
+    EXPECT_EQ(model.ViewMotion().SavedPeriodCount, 7);
+    EXPECT_EQ(model.ViewMotion().SavedOscCount, 13.5);
 }
 
 TEST(DialogsOptions, CancelTakesBackTheSectionsAndTheModulationButNotTheHistory) {

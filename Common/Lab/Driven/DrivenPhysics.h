@@ -1,8 +1,9 @@
 // What the views and the tutorials of the driven pair ask of their physics (Lab::Physics), served from the program's
 // session and model: the model's motion, timing, sub-frames and frames, restart, checkpoint and skip, the device with
 // its rod, the break. Each simulator's adapter derives from it and adds its dial's marks; the model gives
-// Motion(), Values() (Timing, RodAngle, Broken), AdvanceSubframe, EndFrame, Restart, BackToPeriodStart, Resume,
-// SkipOnePeriod, PastBreakOnFrame and SetBroken, the session its Options.
+// Motion() and ViewMotion() (the motion read, and as the adapter changes it), Values() (Timing, RodAngle, Broken),
+// AdvanceSubframe, EndFrame, Restart, BackToPeriodStart, Resume, SkipOnePeriod, PastBreakOnFrame and SetBroken, the
+// session its Options.
 #pragma once
 
 #include "Common/Lab/View/Physics.h"
@@ -16,7 +17,6 @@ public:
         : Sess(session)
         , Mod(model) {}
 
-    Core::MotionState& Motion() override { return Mod.Motion(); }
     Core::ViewTiming Timing() const override { return Mod.Values().Timing; }
     // 9 ms at the middle speed, 4 ms less for each step faster.
     int TimerInterval(bool) const override { return 9 - 4 * Sess.Options.SpeedValue; }
@@ -32,6 +32,8 @@ public:
     void SetBroken(bool broken) override { Mod.SetBroken(broken); }
 
 protected:
+    Core::MotionState& OwnMotion() override { return Mod.ViewMotion(); }
+
     Session& Sess;
     Model& Mod;
 };

@@ -31,7 +31,7 @@ void DrivenLabels::Show(const DrivenPanel& panel) {
     const auto shown = [&](const std::string& text) {
         return panel.Width > 0 ? text.substr(0, std::size_t(panel.Width)) : ValueText(text);
     };
-    Phys.Motion().Turning.Clear();
+    Phys.ClearTurning();
     View.ShowTurningAngles(true);
     if (r.FrictionOn) {
         View.SetText(panel.QualityName, " Quality Factor:");

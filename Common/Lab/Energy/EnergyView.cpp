@@ -412,7 +412,7 @@ void EnergyView::RestartEnergyCurves() {
 }
 
 void EnergyView::StartTraces() {
-    const Core::MotionState& m = Phys().Motion_();
+    const Core::MotionState& m = Phys().Motion();
     const Energies e = EnergiesNow();
     Curves.Angle.Start(m.Angle * AngleScale);
     Curves.Velocity.Start(m.AngVelocity * VelocityScale);
@@ -512,7 +512,7 @@ bool EnergyView::RunColumn() {
 }
 
 void EnergyView::DrawEnergyColumn() {
-    const Core::MotionState& m = Phys().Motion_();
+    const Core::MotionState& m = Phys().Motion();
     const Energies e = EnergiesNow();
     P_Plots->Advance();
     P_Energy->Advance();
@@ -534,7 +534,7 @@ void EnergyView::DrawEnergyColumn() {
 }
 
 void EnergyView::DrawEnergyJump() {
-    const Core::MotionState& m = Phys().Motion_();
+    const Core::MotionState& m = Phys().Motion();
     const Energies e = EnergiesNow();
     const double w = CurveWidth();
     auto jump = [w](StripChart& chart, Trace& trace, double value, const QColor& color) {

@@ -24,7 +24,6 @@ public:
         , M(model)
         , Look(look) {}
 
-    Core::MotionState& Motion() override { return M.MotionForViews(); }
     Core::ViewTiming Timing() const override { return M.Timing(); }
     int TimerInterval(bool scrolled) const override {
         return (scrolled ? 3 : Look.IntervalBeforeScroll) - S.Options.SpeedValue;
@@ -50,6 +49,9 @@ public:
         else
             return false;
     }
+
+protected:
+    Core::MotionState& OwnMotion() override { return M.MotionForViews(); }
 
 private:
     const Session& S;

@@ -73,7 +73,6 @@ public:
         : S(session)
         , M(model) {}
 
-    Core::MotionState& Motion() override { return M.ViewMotion(); }
     Core::ViewTiming Timing() const override { return M.Timing(); }
     int TimerInterval(bool /*scrolled*/) const override { return Model::TimerInterval(S.Options.SpeedValue); }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
@@ -90,6 +89,8 @@ public:
     }
 
 protected:
+    Core::MotionState& OwnMotion() override { return M.ViewMotion(); }
+
     const Session& S;
     Model& M;
 };
@@ -140,7 +141,7 @@ public:
     // The turning angles of the motion that was left belong to it alone.
     void ResumeMotion() override {
         RestoreSystState();
-        M.ViewMotion().Turning.Clear();
+        this->ClearTurning();
         if (Look.NotesRestingStartOnReturn && M.Motion().PeriodCount == 0) M.NoteRestingStart();
     }
     // A period that ends past the break limit is not kept; a skipped period runs the timed switches from weights out.
@@ -161,9 +162,6 @@ public:
     bool PastBreakOnFrame() const override { return M.PastBreak(); }
     bool Broken() const override { return M.Broken(); }
     void SetBroken(bool broken) override { M.SetBroken(broken); }
-
-    // After the last skipped period: the turning angles start anew.
-    void ClearTurning() { M.ViewMotion().Turning.Clear(); }
 
 private:
     using Base::M;

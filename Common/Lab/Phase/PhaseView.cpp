@@ -273,7 +273,7 @@ void PhaseView::RestartPhaseCurves() {
     Drawn = 0;
     Position = 0;
     GlideSystNeedle();
-    const Core::MotionState& m = Phys().Motion_();
+    const Core::MotionState& m = Phys().Motion();
     P_Phase->Start(m.Angle, m.AngVelocity);
     AngleCurve.Start(m.Angle * P_Phase->PxPerRad());
     VelocityCurve.Start(m.AngVelocity * P_Phase->PxPerVel());
@@ -392,19 +392,19 @@ bool PhaseView::RunSixth() {
 }
 
 void PhaseView::DrawTrajectory() {
-    const Core::MotionState& m = Phys().Motion_();
+    const Core::MotionState& m = Phys().Motion();
     P_Phase->Segment(m.Angle, m.AngVelocity, Slot(&Core::Palette::PhaseColor), CurveWidth());
 }
 
 void PhaseView::DrawPhaseColumn() {
-    const Core::MotionState& m = Phys().Motion_();
+    const Core::MotionState& m = Phys().Motion();
     P_Vel->Cursor(Slot(&Core::Palette::CursorColor));
     P_Vel->Segment(VelocityCurve, m.AngVelocity * P_Phase->PxPerVel(), Slot(&Core::Palette::VelocityColor),
                    CurveWidth());
 }
 
 void PhaseView::DrawPhaseRow() {
-    const Core::MotionState& m = Phys().Motion_();
+    const Core::MotionState& m = Phys().Motion();
     P_Ang->Cursor(Slot(&Core::Palette::CursorColor));
     P_Ang->Segment(AngleCurve, m.Angle * P_Phase->PxPerRad(), Slot(&Core::Palette::AngleColor), CurveWidth());
 }

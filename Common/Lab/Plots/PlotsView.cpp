@@ -188,7 +188,7 @@ void PlotsView::RestartPlotsCurves() {
     Phys().RestoreSystState();
     Drawn = Counted = 0;
     GlideSystNeedle();
-    const Core::MotionState& m = Phys().Motion_();
+    const Core::MotionState& m = Phys().Motion();
     AngleCurve.Start(m.Angle * AngleScale);
     VelocityCurve.Start(m.AngVelocity * VelocityScale);
 }
@@ -265,7 +265,7 @@ bool PlotsView::RunColumn(bool counted) {
 }
 
 void PlotsView::DrawPlotsColumn() {
-    const Core::MotionState& m = Phys().Motion_();
+    const Core::MotionState& m = Phys().Motion();
     const QColor cursor = Slot(&Core::Palette::CursorColor);
     P_Vel->Cursor(cursor);
     P_Vel->Segment(VelocityCurve, m.AngVelocity * VelocityScale, Slot(&Core::Palette::VelocityColor), CurveWidth());

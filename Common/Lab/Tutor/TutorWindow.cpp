@@ -745,13 +745,12 @@ void TutorWindow::Leave(const char* target) {
     if (!Set.Exists(target)) return;
     Pause();
     Glide->Finish();
-    Core::MotionState& m = Phys().Motion();
     if (std::string_view(target) == "Plots") {
         // The time plots start where the last period started, without a glide.
         Phys().RestoreSystState();
-        m.GlideStartAngle = float(m.Angle);
+        Phys().KeepShownAngle();
     } else {
-        m.GlideStartAngle = float(Dial->Shown().Angle);
+        Phys().NoteGlideStart(float(Dial->Shown().Angle));
         Phys().RestoreSystState();
     }
     Set.SwitchTo(this, target);
@@ -763,7 +762,7 @@ void TutorWindow::OpenOptions() {
     Glide->Finish();
     if (Current >= 0) SetGoCaption(PageData().GoCaption);
     // The device glides on from where it stands when the tutorial comes back.
-    Phys().Motion().GlideStartAngle = float(Dial->Shown().Angle);
+    Phys().NoteGlideStart(float(Dial->Shown().Angle));
     Set.ShowModal("Options", this);
 }
 

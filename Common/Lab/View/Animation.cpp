@@ -33,8 +33,7 @@ void Animation::RunOn() {
 }
 
 void Animation::Go() {
-    Core::MotionState& m = Phys.Motion();
-    m.Reversals.Reset(m.Angle, m.AngVelocity);
+    Phys.ResetReversals();
     RunOn();
 }
 
@@ -86,7 +85,7 @@ void Animation::Break() {
 }
 
 void Animation::StartAgain() {
-    Phys.Motion().GlideStartAngle = float(Phys.Motion().Angle);
+    Phys.KeepShownAngle();
     Phys.RestartMotion();
     Screen.ShowCounters();
     Screen.ShowTurning(true);
@@ -99,23 +98,18 @@ void Animation::Restart() {
 }
 
 void Animation::ResetTimer() {
-    Core::MotionState& m = Phys.Motion();
-    m.FrameCount = m.PeriodCount = 0;
-    m.SavePeriodStart();
+    Phys.ResetTimer();
     Screen.ShowCounters();
 }
 
 void Animation::ResetCounters() {
-    Core::MotionState& m = Phys.Motion();
-    m.OscCount = m.SavedOscCount = 0;
-    m.RevolutionCount = m.SavedRevolutionCount = 0;
+    Phys.ResetCounters();
     Screen.ShowCounters();
 }
 
 bool Animation::Skip(int periods) {
     Pause();
-    Core::MotionState& m = Phys.Motion();
-    m.GlideStartAngle = float(m.Angle);
+    Phys.KeepShownAngle();
     Phys.RestoreSystState();
     Screen.SkipProgress(0, periods);
     bool broke = false;
@@ -132,42 +126,39 @@ bool Animation::Skip(int periods) {
         Phys.RestoreSystState();
     else
         Screen.EndSkip();
-    m.FrameCount = 0;
+    Phys.ClearFrameCount();
     Screen.ShowCounters();
     if (broke) SetBroken(true);
     return !broke;
 }
 
 void Animation::NewPeriodStart() {
-    Core::MotionState& m = Phys.Motion();
     Phys.SavePeriodStart();
-    m.Reversals.Reset(m.Angle, m.AngVelocity);
+    Phys.ResetReversals();
 }
 
 void Animation::DropPartialPeriod(bool fromRestored) {
     Pause();
-    Core::MotionState& m = Phys.Motion();
-    m.GlideStartAngle = float(m.Angle);
+    Phys.KeepShownAngle();
     Phys.RestoreSystState();
-    if (fromRestored) m.GlideStartAngle = float(m.Angle);
+    if (fromRestored) Phys.KeepShownAngle();
 }
 
 void Animation::PauseForDialog() {
     Pause();
-    Phys.Motion().GlideStartAngle = float(Phys.Motion().Angle);
+    Phys.KeepShownAngle();
 }
 
 void Animation::ComeBack(bool restart, bool changed) {
-    Core::MotionState& m = Phys.Motion();
     if (restart) {
         StartAgain();
     } else if (changed) {
-        m.Angle = m.GlideStartAngle;
+        Phys.PlaceAtGlideStart();
         StartAgain();
     } else {
         Phys.ResumeMotion();
     }
-    m.FrameCount = 0;
+    Phys.ClearFrameCount();
 }
 
 void Animation::TimeFrames() {
@@ -176,12 +167,9 @@ void Animation::TimeFrames() {
 }
 
 void Animation::SpeedChanged(bool scrolled) {
-    Core::MotionState& m = Phys.Motion();
     const int before = Phys.Timing().FramesPerPeriod;
     Screen.SetTiming();
-    const int after = Phys.Timing().FramesPerPeriod;
-    // The part of the period already shown keeps its share of the period.
-    if (before != after && before > 0) m.FrameCount = m.FrameCount * after / before;
+    Phys.ScaleFrameCount(before, Phys.Timing().FramesPerPeriod);
     Timer1.SetInterval(Phys.TimerInterval(scrolled));
 }
 

@@ -331,7 +331,7 @@ void SystView::Activated(Core::FormCode reason) {
     ShowCounters();
     ShowTurningAngles(true);
     DrawSystDial();
-    if (!Design.GlideOnReturn) Phys().Motion().GlideStartAngle = float(Phys().Motion().Angle);
+    if (!Design.GlideOnReturn) Phys().KeepShownAngle();
     GlideSystNeedle();
     if (Command_Go->isEnabled()) Command_Go->setFocus(Qt::OtherFocusReason);
 }

@@ -303,9 +303,9 @@ protected:
     // Opening the Examples menu, or the Examples command before the window "Examples" shows; after the pause.
     virtual void OpeningExamples() {}
     // Reset Timer: the time starts again at 0 from the state shown, which becomes the checkpoint.
-    virtual void ResetTimer();
+    void ResetTimer();
     // Reset Counter: oscillations and revolutions start again at 0, in the checkpoint too.
-    virtual void ResetCounters();
+    void ResetCounters();
     // The Zoom menu.
     virtual void ZoomWindow() {}
     // A resizable window has a new size (not minimised): the view lays itself out for it.
