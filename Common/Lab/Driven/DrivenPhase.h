@@ -1,7 +1,7 @@
 // The phase views of the driven pair as far as both simulators draw them alike: the read-outs of the Poincaré section
 // at the end of a skip and of each drive period, and the strip's caption, legend and labels that follow the
 // decomposition and the sections. Each view calls them from its own hooks (EndSkip, PeriodEnded, ShowSystProperties);
-// the two passes of the cycle per timer event off the middle speed are the phase spec's (DrivenPhaseSpec).
+// the two passes of the cycle per timer event off the middle speed are stated in DrivenPhaseSpec.
 #pragma once
 
 #include "Common/Core/MotionState.h"
