@@ -172,10 +172,12 @@ const Lab::NumberField QualityField{
             .BarStays = true},
     .High = {.Value = 100},
     .DecimalPresent = Lab::Warning("The decimal sign already present!", "WARNING!"),
-    // An empty box or a lone decimal sign offers the least Q, and the focus moves on; the decimal sign beeps.
+    // An empty box or a lone decimal sign offers the least Q, and the focus moves on; the empty box takes it without
+    // a blank, the decimal sign beeps.
     .NoNumberText = "0.1",
     .NoNumberRefocus = false,
-    .NoNumberBeeps = true};
+    .NoNumberBeeps = true,
+    .EmptyTakesBareText = true};
 
 const Lab::DrivenTutorParts TutorParts{.Circuit = &CircuitLook,
                                        .Quality = &QualityField,

@@ -36,23 +36,34 @@ TEST(DialogsNumberField, TextsThatAreNoNumberBringThePreviousTextBack) {
     }
 }
 
-// A box with a text of its own for no number: an empty box takes it quietly, a typed text that is no number beeps
-// where the box says so.
+// A box with a text of its own for no number: an empty box takes it quietly, and bare where the box says so; a typed
+// text that is no number takes it with its blank, and beeps where the box says so.
 TEST(DialogsNumberField, ANoNumberTextReplacesTheTypingAndBeepsOnlyForTypedText) {
-    NumberField q{.TypedPattern = "##0.0###", .NoNumberText = "0.1", .NoNumberRefocus = false, .NoNumberBeeps = true};
+    NumberField q{.TypedPattern = "##0.0###",
+                  .NoNumberText = "0.1",
+                  .NoNumberRefocus = false,
+                  .NoNumberBeeps = true,
+                  .EmptyTakesBareText = true};
     struct Case {
         const char* Typed;
+        const char* Text;
         bool Beeps;
     };
-    for (const Case& c : {Case{"", false}, {"  ", false}, {".", true}, {" .", true}, {"2.5", false}}) {
+    for (const Case& c : {Case{"", "0.1", false},
+                          {"  ", "0.1", false},
+                          {".", " 0.1", true},
+                          {" .", " 0.1", true},
+                          {"2.5", " 2.5", false}}) {
         SCOPED_TRACE(c.Typed);
         const auto left = Lab::Leave(q, c.Typed, " 4.5");
         EXPECT_EQ(left.Beep, c.Beeps);
-        EXPECT_EQ(left.Text, c.Typed == std::string("2.5") ? " 2.5" : " 0.1");
+        EXPECT_EQ(left.Text, c.Text);
         EXPECT_FALSE(left.Refocus);
     }
     q.NoNumberBeeps = false;
+    q.EmptyTakesBareText = false;
     EXPECT_FALSE(Lab::Leave(q, ".", " 4.5").Beep);
+    EXPECT_EQ(Lab::Leave(q, "", " 4.5").Text, " 0.1");
 }
 
 TEST(DialogsNumberField, BeyondALimitTheNumberIsClampedKeptOrRestored) {

@@ -59,10 +59,13 @@ LeaveResult Leave(const NumberField& field, std::string_view typed, std::string_
     const std::string restored = Core::WithBlank(Trimmed(previous));
     const std::optional<double> read = Core::ReadNumber(Trimmed(typed));
     if (!read || !std::isfinite(*read)) {
-        if (field.NoNumberText)
-            return {.Text = Core::WithBlank(field.NoNumberText),
+        if (field.NoNumberText) {
+            const bool empty = Trimmed(typed).empty();
+            return {.Text = empty && field.EmptyTakesBareText ? std::string(field.NoNumberText)
+                                                              : Core::WithBlank(field.NoNumberText),
                     .Refocus = field.NoNumberRefocus,
-                    .Beep = field.NoNumberBeeps && !Trimmed(typed).empty()};
+                    .Beep = field.NoNumberBeeps && !empty};
+        }
         return {.Text = restored};
     }
 

@@ -60,6 +60,8 @@ struct NumberField {
     bool NoNumberRefocus = true;
     // A text typed that is no number (a lone decimal sign, not an empty box) beeps as it gives way to NoNumberText.
     bool NoNumberBeeps = false;
+    // An empty box takes NoNumberText as it stands, without the leading blank.
+    bool EmptyTakesBareText = false;
 };
 
 // Builds the warning boxes of the limits.
