@@ -1,5 +1,5 @@
-// Every spectrum view keeps the size it is shown at: its layout settling, the speed bar, a harmonic command and a
-// second visit leave it as it was.
+// Every spectrum view keeps the size and the layout it is shown at: its layout settling, the speed bar, a harmonic
+// command and a second visit leave them as they were.
 #include "Gorvel/Program.h"
 #include "Lintum/Program.h"
 #include "Pendulum/Program.h"
@@ -18,6 +18,11 @@ template <class Program>
 struct SpectrSize : LabTest::ViewHarness<Program> {
     using Size = std::pair<int, int>;
     static Size Of(const QWidget* w) { return {w->width(), w->height()}; }
+    // Where the time axis's label stands in the window, under the right end of the lower chart.
+    Size TimeLabel() const {
+        const QPoint at = this->Syst->Find("Label_Time_Axis")->mapTo(this->Syst, QPoint(0, 0));
+        return {at.x(), at.y()};
+    }
     // The view's size as it is shown, before any event is handled.
     Size Show() {
         if (this->Title == nullptr) this->ShowTitle();
@@ -39,7 +44,9 @@ TYPED_TEST_SUITE(SpectrSize, Programs);
 TYPED_TEST(SpectrSize, TheWindowKeepsTheSizeItIsShownAt) {
     const auto shown = this->Show();
     ASSERT_GT(shown.second, 0);
+    const auto label = this->TimeLabel();
     EXPECT_EQ(this->Settled(), shown) << "as its layout settles";
+    EXPECT_EQ(this->TimeLabel(), label) << "as its layout settles";
     QScrollBar* bar = this->Syst->SpeedScroll();
     bar->setValue(bar->value() == bar->minimum() ? bar->maximum() : bar->minimum());
     EXPECT_EQ(this->Settled(), shown) << "after the speed bar moved";

@@ -1,5 +1,6 @@
 #include "Common/Lab/Spectr/SpectrView.h"
 
+#include "Common/Lab/View/SystLayout.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Look.h"
@@ -305,6 +306,9 @@ void SpectrView::Reanalyse() {
     ShowAmplitudes();
     EnableCommands(true);
     if (Command_Add) Command_Add->setEnabled(Design.Add == AddThen::MovesOn);
+    // An analysis may leave the charts narrower than built (whole cycles across them): the window is laid out for
+    // that now, not one posted request per level after it is shown.
+    SettleLayout(this);
 }
 
 void SpectrView::EnableCommands(bool enabled) {
