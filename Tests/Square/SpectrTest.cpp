@@ -18,6 +18,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -227,6 +229,25 @@ TEST_F(SquareSpectr, AnExampleAtSevenNaturalPeriodsLetsTheSeventhHarmonicDominat
     EXPECT_EQ(terms[largest].Number, 7);
     EXPECT_EQ(View()->Series().Cycles, 2);
     EXPECT_EQ(P.S.Options.AfterFullMode, Core::AfterFull::Pause);
+}
+
+// However the output's share splits the height between the two time charts, they take the same room together, and
+// the window keeps its size from one model to the next.
+TEST_F(SquareSpectr, TheChartsTakeTheSameRoomWhateverTheOutputsShare) {
+    std::set<double> shares;
+    std::pair<int, int> window;
+    for (const char* period : {" 3.0", " 12.0", " 5.0", " 1.7", " 0.7", " 2.2"}) {
+        P.S.ExcitationPeriodText = period;
+        P.S.QualityText = " 2.0";
+        P.M.Apply(P.S);
+        Open();
+        shares.insert(Square::OutputShare(P.M));
+        EXPECT_EQ(View()->UpperChart().Picture().height() + View()->LowerChart().Picture().height(), 198) << period;
+        if (window.second == 0) window = {Syst->width(), Syst->height()};
+        EXPECT_EQ(std::pair(Syst->width(), Syst->height()), window) << period;
+        Click("Command_Exit");
+    }
+    EXPECT_GE(shares.size(), 4u); // the split did change
 }
 
 TEST_F(SquareSpectr, TheTimeScaleBoxSetsThePeriodsAcrossTheChartsWithinOneToEight) {

@@ -1,5 +1,6 @@
 #include "Common/Lab/Spectr/SpectrView.h"
 
+#include "Common/Lab/View/SystLayout.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Look.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace Lab {
 
@@ -28,6 +30,14 @@ QString Q(const char* text) {
 }
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The half-heights of the upper and the lower time chart about their zero lines, the lower one drawn in `lower` of
+// the pair's twice `height` pixels. Each chart is an odd number of pixels high, and whatever the split the pair takes
+// the pixels of an even one, so that the window keeps the size it is shown at.
+std::pair<int, int> ChartHalves(int height, int lower) {
+    const int lowerHalf = lower / 2 - 1;
+    return {2 * (height / 2) - 2 - lowerHalf, lowerHalf};
 }
 
 } // namespace
@@ -227,6 +237,10 @@ QWidget* SpectrView::BuildCharts() {
     const QSize size = Toolkit::PxSize(Design.ChartTwips.width(), Design.ChartTwips.height());
     Upper = std::make_unique<StripChart>(charts, Design.Upper.Chart, size, Sweep::Right);
     Lower = std::make_unique<StripChart>(charts, Design.Lower.Chart, size, Sweep::Right);
+    // At the heights every analysis gives them, so that the window is sized for those when it is loaded.
+    const auto [upperHalf, lowerHalf] = ChartHalves(size.height(), size.height());
+    Upper->Layout(size.width() - 1, upperHalf);
+    Lower->Layout(size.width() - 1, lowerHalf);
     QLabel* time = Toolkit::Label(charts, "Label_Time_Axis", "time");
     time->setFont(Toolkit::Font("Arial", 9));
     if (Design.BarsFrame) {
@@ -285,12 +299,16 @@ void SpectrView::Reanalyse() {
     UpTo = Count() - 1; // every activation offers all harmonics
     Columns = Shown.ColumnsPerCycle > 0 ? Shown.ColumnsPerCycle
                                         : std::max(2, (chart.width() - 1) / std::max(1, Shown.Cycles) / 2 * 2);
-    Upper->Layout(Columns * Shown.Cycles, (2 * chart.height() - lowerChart) / 2 - 1);
-    Lower->Layout(Columns * Shown.Cycles, lowerChart / 2 - 1);
+    const auto [upperHalf, lowerHalf] = ChartHalves(chart.height(), lowerChart);
+    Upper->Layout(Columns * Shown.Cycles, upperHalf);
+    Lower->Layout(Columns * Shown.Cycles, lowerHalf);
     DrawAxes();
     ShowAmplitudes();
     EnableCommands(true);
     if (Command_Add) Command_Add->setEnabled(Design.Add == AddThen::MovesOn);
+    // An analysis may leave the charts narrower than built (whole cycles across them): the window is laid out for
+    // that now, not one posted request per level after it is shown.
+    SettleLayout(this);
 }
 
 void SpectrView::EnableCommands(bool enabled) {
