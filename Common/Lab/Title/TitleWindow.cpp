@@ -138,10 +138,7 @@ QWidget* TitleWindow::BuildPanel() {
     grid->setColumnStretch(1, 1);
     layout->addWidget(panel, 1);
 
-    auto* side = new QFrame(row);
-    side->setObjectName("Panel3D1");
-    side->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    side->setLineWidth(2);
+    QFrame* side = Toolkit::Panel(row, "Panel3D1");
     Toolkit::FillBackground(side, Silver);
     auto* column = new QVBoxLayout(side);
     column->setContentsMargins(Toolkit::Px(240), Toolkit::Px(240), Toolkit::Px(240), Toolkit::Px(240));

@@ -71,10 +71,7 @@ TutorWindow::TutorWindow(WindowSet& windows, const TutorSpec& spec, int& section
     client->setObjectName("Form");
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(Toolkit::Px(105), Toolkit::Px(90), Toolkit::Px(105), Toolkit::Px(90));
-    auto* outer = new QFrame(client);
-    outer->setObjectName("Frame3D1");
-    outer->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    outer->setLineWidth(2);
+    QFrame* outer = Toolkit::Panel(client, "Frame3D1");
     auto* row = new QHBoxLayout(outer);
     row->setContentsMargins(Toolkit::Px(120), Toolkit::Px(90), Toolkit::Px(120), Toolkit::Px(90));
     row->setSpacing(Toolkit::Px(150));

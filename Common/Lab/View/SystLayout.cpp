@@ -67,10 +67,7 @@ SystLayout::SystLayout(Toolkit::Form& window, const SystSpec& spec, Core::Displa
         heading->setAlignment(Qt::AlignCenter);
         column->addWidget(heading);
     }
-    auto* outer = new QFrame(client);
-    outer->setObjectName("Frame3D1");
-    outer->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    outer->setLineWidth(2);
+    QFrame* outer = Toolkit::Panel(client, "Frame3D1");
     auto* row = new QHBoxLayout(outer);
     row->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
     row->setSpacing(Toolkit::Px(180));
