@@ -437,9 +437,10 @@ void PrintSet::SetupSizeBox(SizeBox& box) {
         if (key == 8) return key;
         const char sign = Core::DecimalSign();
         const bool digit = key >= '0' && key <= '9';
-        if (!digit && key != char32_t(sign)) return 0;
+        if (!digit && !Core::IsDecimalKey(key, sign)) return 0;
         if (digit && first && edit->cursorPosition() == 0 && !edit->hasSelectedText()) edit->clear();
-        if (!digit && edit->text().contains(QChar(sign)) && !edit->selectedText().contains(QChar(sign))) {
+        if (!digit && Core::HoldsDecimalSign(edit->text().toStdU32String(), sign) &&
+            !Core::HoldsDecimalSign(edit->selectedText().toStdU32String(), sign)) {
             Toolkit::ShowBox(this, {.Title = "Warning!",
                                     .Text = "The decimal delimiter already present!",
                                     .Icon = Core::BoxIcon::Exclamation});
@@ -449,7 +450,7 @@ void PrintSet::SetupSizeBox(SizeBox& box) {
             QApplication::beep();
             return 0;
         }
-        return key;
+        return digit ? key : char32_t(sign); // a typed point is the locale's sign
     });
     Toolkit::OnLostFocus(edit, [this, &box] { LeaveSizeBox(box); });
 }
