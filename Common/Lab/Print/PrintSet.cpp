@@ -40,8 +40,7 @@ const char* SizePattern(PrintUnit unit) {
 }
 
 QPlainTextEdit* TwoLineBox(QWidget* parent, const char* name, const QString& text) {
-    auto* box = new QPlainTextEdit(text, parent);
-    box->setObjectName(name);
+    auto* box = Toolkit::TextArea(parent, name, text);
     box->setFixedHeight(box->fontMetrics().lineSpacing() * 2 + 12);
     QPalette p = box->palette();
     p.setColor(QPalette::Base, QColor(255, 255, 0xE0));
