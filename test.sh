@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the suite and runs every test without a display, under a locale that writes decimals with a point and again
 # under one that writes them with a comma; then starts the shipped programs from the launcher on a virtual display
-# under both, and builds and runs the tests once more under the address and undefined-behaviour sanitizers.
+# under both, builds the benchmarks and runs each briefly, and builds and runs the tests once more under the address
+# and undefined-behaviour sanitizers.
 #
-#     VIB_PRESET=sanitize ./test.sh     one configuration only (release, sanitize)
-#     VIB_SANITIZE_TESTS=OFF ./test.sh  the release build and the launch check only
+#     VIB_PRESET=sanitize ./test.sh     one configuration only (release, sanitize, bench)
+#     VIB_SANITIZE_TESTS=OFF ./test.sh  without the sanitize build
+#     VIB_BENCH_CHECK=OFF ./test.sh     without the benchmarks
 #     VIB_JOBS=8                        parallel compile jobs (the two configurations are built one after the other)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
@@ -33,6 +35,10 @@ release_checks() {
 }
 
 preset=${VIB_PRESET:-}
+if [ "$preset" = bench ]; then
+    tools/bench-check.sh
+    exit 0
+fi
 if [ -n "$preset" ]; then
     build_and_test "$preset"
     [ "$preset" != release ] || release_checks
@@ -40,4 +46,5 @@ if [ -n "$preset" ]; then
 fi
 build_and_test release
 release_checks
+if [ "${VIB_BENCH_CHECK:-ON}" = ON ]; then tools/bench-check.sh; fi
 if [ "${VIB_SANITIZE_TESTS:-ON}" = ON ]; then build_and_test sanitize; fi

@@ -113,7 +113,7 @@ void TorsionOurs(benchmark::State& state) {
     Ours(state, Defaults<Torsion::Model>());
 }
 void TorsionOdeint(benchmark::State& state) {
-    const double g = Defaults<Torsion::Model>().DampingCoef;
+    const double g = Defaults<Torsion::Model>().DampingCoef();
     Odeint(state, [=](double x, double v, double) { return -x - g * v; });
 }
 
@@ -122,7 +122,7 @@ void DryOurs(benchmark::State& state) {
 }
 void DryOdeint(benchmark::State& state) {
     const Dry::Model m = Defaults<Dry::Model>();
-    const double d = m.DeadZone, g = m.DampingCoef;
+    const double d = m.DeadZone(), g = m.DampingCoef();
     Odeint(state, [=](double x, double v, double) { return -x - d * Core::Sgn(v) - g * v; });
 }
 

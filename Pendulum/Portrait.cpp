@@ -492,7 +492,9 @@ char32_t Portrait::EnergyKey(char32_t key) {
         return 0;
     }
     if (key == 8 || (key >= '0' && key <= '9')) return key;
-    if (key == char32_t(Core::DecimalSign()) && !Text_Energy->text().contains(QChar(Core::DecimalSign()))) return key;
+    const char sign = Core::DecimalSign();
+    if (Core::IsDecimalKey(key, sign) && !Core::HoldsDecimalSign(Text_Energy->text().toStdU32String(), sign))
+        return char32_t(sign);
     return 0;
 }
 

@@ -38,9 +38,9 @@ bool IsSign(char32_t key) {
 
 AmplitudeKey FilterAmplitudeKey(std::u32string_view text, char32_t key, char decimalSign) {
     if (key == 8 || key == 9 || key == 13 || (key >= U'0' && key <= U'9')) return {.Key = key};
-    const bool hasSign = text.find(char32_t(decimalSign)) != std::u32string_view::npos;
-    if (key == char32_t(decimalSign)) {
-        if (!hasSign) return {.Key = key};
+    const bool hasSign = Core::HoldsDecimalSign(text, decimalSign);
+    if (Core::IsDecimalKey(key, decimalSign)) {
+        if (!hasSign) return {.Key = char32_t(decimalSign)};
         return {.Warning = Core::BoxText{.Title = "WARNING!",
                                          .Text = "The decimal delimiter already present!",
                                          .Icon = Core::BoxIcon::Exclamation}};

@@ -34,10 +34,11 @@ struct OscillationCycle {
 double OscillationPeriod(double amplitude);
 OscillationCycle AnalyseOscillation(double amplitude, int samples, int harmonics = SpectrHarmonics);
 
-// The amplitude box's key filter: digits, Backspace, Tab and Enter pass, and one decimal sign of the locale's kind;
-// a second one and any other key are refused with a warning, the other kind of sign without one.
+// The amplitude box's key filter: digits, Backspace, Tab and Enter pass, and one decimal sign, typed as the locale's
+// sign or as a point and entered as the locale's; a second one and any other key are refused with a warning, a comma
+// where the point is the decimal sign without one.
 struct AmplitudeKey {
-    char32_t Key = 0; // 0: refused
+    char32_t Key = 0; // what the key enters; 0: refused
     std::optional<Core::BoxText> Warning{};
 };
 AmplitudeKey FilterAmplitudeKey(std::u32string_view text, char32_t key, char decimalSign);

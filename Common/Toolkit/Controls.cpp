@@ -172,6 +172,12 @@ QLineEdit* TextBox(QWidget* parent, const char* name, const QString& text) {
     return Named(new QLineEdit(text, parent), name);
 }
 
+QPlainTextEdit* TextArea(QWidget* parent, const char* name, const QString& text) {
+    auto* area = Named(new QPlainTextEdit(text, parent), name);
+    area->setTabChangesFocus(true);
+    return area;
+}
+
 QScrollBar* ScrollBar(QWidget* parent, const char* name, ScrollRange range, std::function<void(int)> onChange) {
     auto* bar = Named(new QScrollBar(Qt::Horizontal, parent), name);
     bar->setRange(range.Min, range.Max);

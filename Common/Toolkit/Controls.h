@@ -6,7 +6,8 @@
 // - a value set from code runs the change handler, but only when the value really changes;
 // - LostFocus runs once when the focus goes to another control of the same window, before that control's click,
 //   and not when a menu, a popup, a box or another window takes the focus;
-// - a context menu opens when the right button is released.
+// - a context menu opens when the right button is released;
+// - Tab moves on to the next control from every box, one of several lines too.
 #pragma once
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -30,6 +32,8 @@ QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption = {})
 // A raised three-dimensional panel that holds other controls.
 QFrame* Panel(QWidget* parent, const char* name);
 QLineEdit* TextBox(QWidget* parent, const char* name, const QString& text = {});
+// A text box of several lines, which wraps and breaks its lines at Enter; Tab leaves it as it leaves a one-line box.
+QPlainTextEdit* TextArea(QWidget* parent, const char* name, const QString& text = {});
 
 struct ScrollRange {
     int Min = 0, Max = 100, SmallChange = 1, LargeChange = 10, Value = 0;

@@ -105,6 +105,11 @@ QRect AvailableArea(const QWidget* window) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
+// How long a centred window waits for the window manager's frame before it is kept on the screen with it, and the
+// timer that waits.
+constexpr int FrameWaitMs = 150;
+constexpr const char* FrameCheckName = "FrameCheck";
+
 // Moves a shown window whose frame pokes out of the screen back onto it, top edge first.
 void KeepOnScreen(QWidget* window) {
     const QRect area = AvailableArea(window);
@@ -125,8 +130,21 @@ void CenterOnScreen(QWidget* window) {
     window->move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
     // Before the window manager has framed the window its title bar is not counted: once it has, a window that
     // fits only just is moved wholly onto the screen.
-    if (window->frameGeometry().size() == window->size())
-        QTimer::singleShot(150, window, [window] { KeepOnScreen(window); });
+    if (window->frameGeometry().size() == window->size()) {
+        auto* check = window->findChild<QTimer*>(FrameCheckName, Qt::FindDirectChildrenOnly);
+        if (check == nullptr) {
+            check = new QTimer(window);
+            check->setObjectName(FrameCheckName);
+            check->setSingleShot(true);
+            QObject::connect(check, &QTimer::timeout, window, [window] { KeepOnScreen(window); });
+        }
+        check->start(FrameWaitMs);
+    }
+}
+
+bool AwaitsFrame(const QWidget* window) {
+    const auto* check = window->findChild<QTimer*>(FrameCheckName, Qt::FindDirectChildrenOnly);
+    return check != nullptr && check->isActive();
 }
 
 namespace {

@@ -77,6 +77,9 @@ public:
 // The available screen area's width and height in logical pixels, and centring a window on it.
 QSize ScreenSize();
 void CenterOnScreen(QWidget* window);
+// Whether a window centred before the window manager framed it is still to be moved wholly onto the screen, as it
+// is a moment later with its frame: a move made meanwhile may be undone then.
+bool AwaitsFrame(const QWidget* window);
 // Moves `window` to where a position stated for it (its frame's top left at `twips` on a 1024 x 768 screen on which
 // `opener` stands centred) lies relative to `opener` now, on any screen, and keeps it wholly inside the screen.
 void PlaceByOpener(QWidget* window, const QWidget* opener, QPoint twips);

@@ -2,6 +2,7 @@
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Desktop.h"
 #include "Common/Toolkit/Program.h"
+#include "Tests/WaitFor.h"
 
 #include <QApplication>
 #include <QFile>
@@ -36,7 +37,7 @@ struct EnvelopeTest : ::testing::Test {
     void SetUp() override {
         Launcher.show();
         Launcher.activateWindow();
-        QApplication::processEvents();
+        ASSERT_TRUE(TestWait::Until([this] { return QApplication::activeWindow() == &Launcher; }));
         Boxes.Shown.clear(); // the narrow-screen warning, on a small test screen
     }
 };

@@ -3,6 +3,7 @@
 // shown over.
 #include "Tests/Lab/FakeProgram.h"
 #include "Tests/Lab/ViewHarness.h"
+#include "Tests/WaitFor.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -39,9 +40,7 @@ protected:
     void Activate() override {
         if (Says) SetResult(Lab::ResultFor(*Says));
         QTimer::singleShot(0, this, [this] {
-            for (int round = 0; round < 20 && QApplication::activeWindow() != this; ++round)
-                QApplication::processEvents();
-            EXPECT_EQ(QApplication::activeWindow(), this);
+            EXPECT_TRUE(TestWait::Until([this] { return QApplication::activeWindow() == this; })) << "in front";
             hide();
         });
     }

@@ -6,6 +6,7 @@
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Form.h"
 #include "Tests/Lab/SessionDefaults.h"
+#include "Tests/WaitFor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,11 +35,12 @@ inline std::optional<Core::FormCode> Reported(const Toolkit::Form& dialog) {
 inline void Show(QWidget& dialog) {
     dialog.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    for (int attempt = 0; attempt < 10 && QApplication::activeWindow() != &dialog; ++attempt) {
+    // Asked again while another window's activation may still be on its way.
+    EXPECT_TRUE(TestWait::Until([&dialog] {
+        if (QApplication::activeWindow() == &dialog) return true;
         dialog.activateWindow();
-        QApplication::processEvents();
-    }
-    EXPECT_EQ(QApplication::activeWindow(), &dialog);
+        return false;
+    })) << "in front";
 }
 
 template <class Control = QWidget>

@@ -116,6 +116,8 @@ TEST(DialogsNumberField, AnglesWrapIntoAHalfTurnByRemainder) {
     EXPECT_LE(std::abs(*huge.BarValue), 18000);
 }
 
+// A point is a decimal sign under every locale and enters the locale's sign; a comma is one only where the locale
+// writes it; a second sign of either kind is refused.
 TEST(DialogsNumberField, KeysFollowTheLocaleAndTheSign) {
     const NumberField unsignedField{};
     struct Case {
@@ -124,24 +126,25 @@ TEST(DialogsNumberField, KeysFollowTheLocaleAndTheSign) {
         int Caret;
         char32_t Key;
         char Sign;
-        bool Passes;
+        char32_t Enters; // 0: refused
     };
     const Case cases[] = {
-        {&Angle, U"12", 2, U'.', '.', true},        {&Angle, U"1.2", 3, U'.', '.', false},
-        {&Angle, U"12", 2, U',', '.', false},       {&Angle, U"12", 2, U',', ',', true},
-        {&Angle, U"12", 2, U'.', ',', false},       {&Angle, U"12", 0, U'-', '.', true},
-        {&Angle, U"12", 1, U'-', '.', false},       {&Angle, U"-12", 0, U'-', '.', false},
-        {&Angle, U"-12", 0, U'5', '.', false},      {&Angle, U"-12", 1, U'5', '.', true},
-        {&unsignedField, U"", 0, U'-', '.', false}, {&unsignedField, U"1", 1, U'e', '.', false},
-        {&unsignedField, U"1", 1, 8, '.', true},
+        {&Angle, U"12", 2, U'.', '.', U'.'},     {&Angle, U"1.2", 3, U'.', '.', 0},
+        {&Angle, U"12", 2, U',', '.', 0},        {&Angle, U"1.2", 3, U',', '.', 0},
+        {&Angle, U"12", 2, U',', ',', U','},     {&Angle, U"12", 2, U'.', ',', U','},
+        {&Angle, U"1,2", 3, U'.', ',', 0},       {&Angle, U"1,2", 3, U',', ',', 0},
+        {&Angle, U"12", 0, U'-', '.', U'-'},     {&Angle, U"12", 1, U'-', '.', 0},
+        {&Angle, U"-12", 0, U'-', '.', 0},       {&Angle, U"-12", 0, U'5', '.', 0},
+        {&Angle, U"-12", 1, U'5', '.', U'5'},    {&unsignedField, U"", 0, U'-', '.', 0},
+        {&unsignedField, U"1", 1, U'e', '.', 0}, {&unsignedField, U"1", 1, 8, '.', 8},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Lab::FilterKey(*c.Field, c.Text, c.Caret, false, c.Key, c.Sign) != 0, c.Passes)
-            << std::string(c.Text.begin(), c.Text.end()) << " key " << char(c.Key);
+        EXPECT_EQ(Lab::FilterKey(*c.Field, c.Text, c.Caret, false, c.Key, c.Sign), c.Enters)
+            << std::string(c.Text.begin(), c.Text.end()) << " key " << char(c.Key) << " under " << c.Sign;
 }
 
-// The Q box of a tutorial's curves: a second decimal sign and any other refused key are told; the other
-// convention's sign is refused silently; a typed zero gets its own box after the low limit's.
+// The Q box of a tutorial's curves: a second decimal sign of either kind and any other refused key are told; a
+// comma under the point is refused silently; a typed zero gets its own box after the low limit's.
 TEST(DialogsNumberField, RefusedKeysAndATypedZeroAreToldWhereTheFieldSaysSo) {
     const NumberField q{.Low = {.Value = 5, .Warning = Lab::Warning("low")},
                         .DecimalPresent = Lab::Warning("present", "P"),
@@ -157,7 +160,8 @@ TEST(DialogsNumberField, RefusedKeysAndATypedZeroAreToldWhereTheFieldSaysSo) {
         {U"1.5", U'.', '.', "present"},
         {U"1,5", U',', ',', "present"},
         {U"15", U',', '.', nullptr},
-        {U"1,5", U'.', ',', nullptr},
+        {U"1,5", U'.', ',', "present"},
+        {U"1.5", U',', '.', nullptr},
         {U"1.5", U'x', '.', "You ought to input a digit\n(or erase existing digits)"},
         {U"15", U'-', '.', "You ought to input a digit\n(or the decimal sign, or erase)"},
     };

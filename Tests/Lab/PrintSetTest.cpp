@@ -308,6 +308,35 @@ TEST_F(PrintSetTest, TheCaptionStartsWithItsOwnTextAndAWideOneIsReported) {
     LabTest::ExpectWideCaptionReported(*this);
 }
 
+// Tab leaves the heading and the caption for the next control, as it leaves every other box, and Shift+Tab comes
+// back: neither types a tab into the text. Leaving the caption so checks its width.
+TEST_F(PrintSetTest, TabMovesOnFromTheTwoLineBoxes) {
+    DialogsTest::Show(*Print);
+    Check("Check_Header", true);
+    Check("Check_Caption", true);
+    for (const char* name : {"Text_Header", "Text_Caption"}) {
+        SCOPED_TRACE(name);
+        auto* box = Child<QPlainTextEdit>(name);
+        box->setFocus(Qt::MouseFocusReason);
+        const QString before = box->toPlainText();
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(box->toPlainText(), before);
+        ASSERT_NE(QApplication::focusWidget(), box);
+        EXPECT_EQ(QApplication::focusWidget()->window(), Print);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->toPlainText(), before);
+    }
+    auto* caption = Child<QPlainTextEdit>("Text_Caption");
+    caption->setPlainText("Fig. 1  A caption that runs on and on, far wider than the ten centimetres of the plot");
+    Boxes.Shown.clear();
+    Boxes.Answer(Core::BoxAnswer::Ok);
+    QTest::keyClick(caption, Qt::Key_Tab);
+    ASSERT_EQ(Boxes.Shown.size(), 1U);
+    EXPECT_EQ(Boxes.Shown[0].Text, "Caption too long!");
+    EXPECT_FALSE(caption->toPlainText().contains('\t'));
+}
+
 // A count box emptied by Backspace and then refused a key brings back its last valid value with the range box, once:
 // the warning of the refused key, which took the focus for a while, does not make the empty text valid.
 TEST_F(PrintSetTest, ARefusedCountBringsBackTheLastValidOneOnce) {

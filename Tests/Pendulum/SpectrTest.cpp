@@ -49,22 +49,24 @@ TEST(PendulumSpectrum, ThePeriodAndTheHarmonicsAreThoseOfTheEllipticSeries) {
     EXPECT_NEAR(c.Angle.Terms[0].Cos * Core::DegPerRad, 188.6, 0.05);
 }
 
-TEST(PendulumSpectrum, TheAmplitudeBoxTakesDigitsAndOneDecimalSignOfTheLocale) {
+// A point is a decimal sign under every locale and is entered as the locale's; a comma only where it is the locale's.
+TEST(PendulumSpectrum, TheAmplitudeBoxTakesDigitsAndOneDecimalSign) {
     struct Case {
         std::u32string_view Text;
         char32_t Key;
         char Sign;
-        bool Passes;
+        char32_t Enters;     // 0: refused
         const char* Warning; // title of the box, nullptr for none
     };
-    for (const Case c : {Case{U" 17", U'5', '.', true, nullptr}, Case{U" 17", 8, '.', true, nullptr},
-                         Case{U" 17", U'.', '.', true, nullptr}, Case{U" 17.5", U'.', '.', false, "WARNING!"},
-                         Case{U" 17", U',', '.', false, nullptr}, Case{U" 17", U',', ',', true, nullptr},
-                         Case{U" 17,5", U'.', ',', false, nullptr}, Case{U" 17", U'x', '.', false, "WARNING !"},
-                         Case{U" 17.5", U'x', '.', false, "Warning!"}, Case{U" 17", U'-', '.', false, "WARNING !"}}) {
+    for (const Case c : {Case{U" 17", U'5', '.', U'5', nullptr}, Case{U" 17", 8, '.', 8, nullptr},
+                         Case{U" 17", U'.', '.', U'.', nullptr}, Case{U" 17.5", U'.', '.', 0, "WARNING!"},
+                         Case{U" 17", U',', '.', 0, nullptr}, Case{U" 17", U',', ',', U',', nullptr},
+                         Case{U" 17", U'.', ',', U',', nullptr}, Case{U" 17,5", U'.', ',', 0, "WARNING!"},
+                         Case{U" 17,5", U',', ',', 0, "WARNING!"}, Case{U" 17", U'x', '.', 0, "WARNING !"},
+                         Case{U" 17.5", U'x', '.', 0, "Warning!"}, Case{U" 17", U'-', '.', 0, "WARNING !"}}) {
         const Pendulum::AmplitudeKey k = Pendulum::FilterAmplitudeKey(c.Text, c.Key, c.Sign);
-        EXPECT_EQ(k.Key != 0, c.Passes) << int(c.Key);
-        EXPECT_EQ(k.Warning.has_value(), c.Warning != nullptr) << int(c.Key);
+        EXPECT_EQ(k.Key, c.Enters) << int(c.Key) << " under " << c.Sign;
+        EXPECT_EQ(k.Warning.has_value(), c.Warning != nullptr) << int(c.Key) << " under " << c.Sign;
         if (k.Warning && c.Warning) {
             EXPECT_EQ(k.Warning->Title, c.Warning);
         }

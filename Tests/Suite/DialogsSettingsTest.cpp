@@ -129,8 +129,8 @@ TEST_F(TorsionSettings, WithoutFrictionTheQualityIsNeitherEditedNorChecked) {
     EXPECT_EQ(Reported(Dialog), Core::FormCode::St);
 }
 
-// On a desktop that writes decimals with a comma the dialog shows, takes and keeps them with it, and the model
-// computes with what was typed.
+// On a desktop that writes decimals with a comma the dialog shows, takes and keeps them with it, a typed point
+// enters the comma, and the model computes with what was typed.
 TEST(DialogsSettings, UnderACommaLocaleTheBoxesKeepWhatWasTyped) {
     for (const char* name : {LocaleScope::German, LocaleScope::Russian}) {
         SCOPED_TRACE(name);
@@ -143,7 +143,7 @@ TEST(DialogsSettings, UnderACommaLocaleTheBoxesKeepWhatWasTyped) {
         Type(dialog, "Quality", "7,5");
         Leave(dialog);
         EXPECT_EQ(TextOf(dialog, "Quality"), " 7,5");
-        Type(dialog, "Init_Angle", "-1.2,5,x");
+        Type(dialog, "Init_Angle", "-12.5,.x");
         EXPECT_EQ(TextOf(dialog, "Init_Angle"), "-12,5");
         Leave(dialog);
         EXPECT_EQ(BarOf(dialog, "Angle_Scroll"), -625);

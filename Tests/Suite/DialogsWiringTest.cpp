@@ -39,9 +39,7 @@ struct WiringHarness : LabTest::ViewHarness<Program> {
         ASSERT_NE(dialog, nullptr);
         auto ran = std::make_shared<bool>(false);
         QTimer::singleShot(0, dialog, [dialog, ran, inside] {
-            for (int round = 0; round < 20 && QApplication::activeWindow() != dialog; ++round)
-                QApplication::processEvents();
-            EXPECT_EQ(QApplication::activeWindow(), dialog);
+            EXPECT_TRUE(TestWait::Until([dialog] { return QApplication::activeWindow() == dialog; })) << "in front";
             EXPECT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
             inside(*dialog);
             *ran = true;

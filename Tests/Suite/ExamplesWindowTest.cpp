@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -211,7 +212,8 @@ TEST_F(GorvelExamples, TheCommentGoesToTheExampleWhoseEditBegan) {
     Boxes.AnswerInput(std::nullopt); // the name stays
     W->EditNameAndComment();
     W->CommentBox()->setPlainText("For the second");
-    W->List()->setCurrentRow(2); // a click in the list meanwhile
+    QTest::keyClick(W->CommentBox(), Qt::Key_Tab); // moves on, as from every other box, and types nothing
+    W->List()->setCurrentRow(2);                   // a click in the list meanwhile
     W->Ok();
     EXPECT_EQ(W->Set().Records[1].Comment, "For the second");
     EXPECT_EQ(W->Set().Records[2].Comment, "About Third");

@@ -1,5 +1,6 @@
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Menus.h"
+#include "Tests/WaitFor.h"
 
 #include <QApplication>
 #include <QTest>
@@ -62,7 +63,7 @@ TEST(Controls, TabLeavesABoxWhateverItsKeyFilterRefuses) {
     });
     window.show();
     first->setFocus();
-    QApplication::processEvents();
+    ASSERT_TRUE(TestWait::Until([first] { return first->hasFocus(); }));
     QTest::keyClick(first, Qt::Key_Tab);
     EXPECT_EQ(seen, 0);
     EXPECT_TRUE(second->hasFocus());

@@ -2,6 +2,7 @@
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Menus.h"
+#include "Tests/WaitFor.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -51,8 +52,7 @@ private:
 // Makes the window the active one, as a click on it would.
 void BringToFront(QWidget& window) {
     window.activateWindow();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), &window);
+    ASSERT_TRUE(TestWait::Until([&] { return QApplication::activeWindow() == &window; }));
 }
 
 struct FormTest : ::testing::Test {
@@ -173,8 +173,7 @@ TEST_F(FormTest, AModalDialogShownAgainStartsFromItsFirstControl) {
     for (int showing = 0; showing < 2; ++showing) {
         QWidget* focused = nullptr;
         QTimer::singleShot(0, [&] {
-            for (int round = 0; round < 20 && QApplication::focusWidget() != dialog.Text; ++round)
-                QApplication::processEvents();
+            TestWait::Until([&] { return QApplication::focusWidget() == dialog.Text; });
             focused = QApplication::focusWidget();
             dialog.Go->setFocus(); // where the user left it
             dialog.hide();
@@ -201,14 +200,13 @@ TEST_F(FormTest, AModalDialogsCallerHearsItsResultAsItIsSetAndEachShowingStartsW
         Log.clear();
         std::vector<std::string> whileOpen;
         QTimer::singleShot(0, [&] {
-            for (int round = 0; round < 20 && QApplication::activeWindow() != &dialog; ++round)
-                QApplication::processEvents();
+            TestWait::Until([&] { return QApplication::activeWindow() == &dialog; });
             if (answer != 0) dialog.Answer(answer);
             whileOpen = Log;
             dialog.hide();
         });
         dialog.ShowModal([](int result) { Log.push_back("heard " + std::to_string(result)); });
-        QApplication::processEvents();
+        ASSERT_TRUE(TestWait::Until([&] { return QApplication::activeWindow() == &owner; })) << answer;
         EXPECT_EQ(dialog.Result(), answer);
         std::vector<std::string> expected{"A.Deactivate", "D.Activate", "D.Deactivate", "A.Activate"};
         if (answer != 0) expected.insert(expected.begin() + 2, "heard 7");
@@ -229,15 +227,14 @@ TEST_F(FormTest, AModalDialogShownAgainIsActivatedAndTakesTheFocusEachTime) {
         QWidget* active = nullptr;
         QWidget* focused = nullptr;
         QTimer::singleShot(0, [&] {
-            for (int round = 0; round < 20 && QApplication::activeWindow() != &dialog; ++round)
-                QApplication::processEvents();
+            TestWait::Until([&] { return QApplication::activeWindow() == &dialog; });
             active = QApplication::activeWindow();
             focused = QApplication::focusWidget();
             QTest::keyClick(dialog.Go, Qt::Key_Space);
             dialog.hide();
         });
         dialog.ShowModal();
-        QApplication::processEvents();
+        ASSERT_TRUE(TestWait::Until([&] { return QApplication::activeWindow() == &owner; })) << "showing " << showing;
         EXPECT_EQ(active, &dialog) << "showing " << showing;
         EXPECT_EQ(focused, dialog.Go) << "showing " << showing;
         std::vector<std::string> expected{"A.Deactivate", "D.Activate", "D.Click", "D.Deactivate", "A.Activate"};

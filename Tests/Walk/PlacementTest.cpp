@@ -1,6 +1,7 @@
 // Settings opens where each view's description places it on a 1024 x 768 screen on which the view stands centred.
 #include "Tests/Walk/Walker.h"
 
+#include "Tests/WaitFor.h"
 #include "Tests/Walk/ProgramFolder.h"
 
 #include "Common/Toolkit/Boxes.h"
@@ -45,12 +46,15 @@ TEST_P(SettingsPlace, IsTheStatedOneOnASmallScreen) {
     windows.SwitchTo(windows.Get("Title"), c.View);
     Toolkit::Form* view = windows.Get(c.View);
     ASSERT_TRUE(view->isVisible());
-    QApplication::processEvents();
-    // The view as it stands centred on a 1024 x 768 screen.
+    // The view placed as the program places it, its check for the window manager's frame over, so that nothing moves
+    // it again once the test has.
+    ASSERT_TRUE(TestWait::Until([view] { return !Toolkit::AwaitsFrame(view); }));
+    // The view as it stands centred on a 1024 x 768 screen, once the move has taken effect.
     const QSize frame = view->frameGeometry().size();
-    view->move((Toolkit::SmallScreen.width() - frame.width()) / 2,
-               (Toolkit::SmallScreen.height() - frame.height()) / 2);
-    QApplication::processEvents();
+    const QPoint centred((Toolkit::SmallScreen.width() - frame.width()) / 2,
+                         (Toolkit::SmallScreen.height() - frame.height()) / 2);
+    view->move(centred);
+    ASSERT_TRUE(TestWait::Until([view, centred] { return view->frameGeometry().topLeft() == centred; }));
     QWidget* settings = windows.Get("Settings");
     QRect at;
     QTimer::singleShot(0, settings, [&] {

@@ -1,5 +1,6 @@
 #include "Common/Lab/Dialogs/NumberField.h"
 
+#include "Common/Core/NumberLocale.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Core/NumberReader.h"
 #include "Common/Core/Rounding.h"
@@ -100,19 +101,21 @@ char32_t FilterKey(const NumberField& field, std::u32string_view text, int caret
         if (field.Signed && caret == 0 && !selection && startsWithMinus) return 0;
         return key;
     }
-    if (key == char32_t(decimalSign)) return text.find(key) == std::u32string_view::npos ? key : 0;
+    if (Core::IsDecimalKey(key, decimalSign))
+        return Core::HoldsDecimalSign(text, decimalSign) ? 0 : char32_t(decimalSign);
     if (key == U'-' && field.Signed) return caret == 0 && !startsWithMinus ? key : 0;
     return 0;
 }
 
 std::optional<Core::BoxText> KeyWarning(const NumberField& field, std::u32string_view text, char32_t key,
                                         char decimalSign) {
-    const bool hasSign = text.find(char32_t(decimalSign)) != std::u32string_view::npos;
-    if (key == char32_t(decimalSign)) {
+    const bool hasSign = Core::HoldsDecimalSign(text, decimalSign);
+    if (Core::IsDecimalKey(key, decimalSign)) {
         if (!hasSign || field.DecimalPresent.Text.empty()) return std::nullopt;
         return field.DecimalPresent;
     }
-    if (key == U'.' || key == U',' || field.DigitExpectedTitle == nullptr) return std::nullopt;
+    // A comma where the point is the decimal sign is dropped without a word.
+    if (key == U',' || field.DigitExpectedTitle == nullptr) return std::nullopt;
     return Warning(hasSign ? "You ought to input a digit\n(or erase existing digits)"
                            : "You ought to input a digit\n(or the decimal sign, or erase)",
                    field.DigitExpectedTitle);

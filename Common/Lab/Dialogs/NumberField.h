@@ -4,8 +4,8 @@
 // factor (bar value = factor x number), the patterns of the text the bar writes and of the text a typed number is
 // rewritten in, whether a minus may be typed, and what happens to a typed number beyond each of its two limits.
 // The rules are the same for every number:
-// - keys: digits, Backspace, one decimal sign of the locale's kind, a minus at the start where the number is signed;
-//   anything else is dropped silently, and Enter moves on to OK;
+// - keys: digits, Backspace, one decimal sign (typed as the locale's sign or as a point, and entered as the locale's),
+//   a minus at the start where the number is signed; anything else is dropped silently, and Enter moves on to OK;
 // - leaving the box: an empty box, a lone sign, or any text that is no finite number (pasted, or a lone decimal sign)
 //   brings the previous text back (or, where the field says so, a text of its own, the focus staying in the box or
 //   moving on);
@@ -52,7 +52,7 @@ struct NumberField {
     Limit High{};
     // Boxes for refused keys and a typed zero; none where not given.
     Core::BoxText DecimalPresent{};           // a second decimal sign
-    const char* DigitExpectedTitle = nullptr; // any other key but the other convention's decimal sign
+    const char* DigitExpectedTitle = nullptr; // any other key but a comma where the locale's sign is the point
     Core::BoxText ZeroWarning{};              // a typed 0, after the low limit's warning
     // A text that is no number becomes this one, and the focus goes back to the box where NoNumberRefocus says so;
     // none: the previous text returns.
@@ -86,13 +86,14 @@ int BarValueOf(const NumberField& field, double value);
 // The text the bar writes for a bar value.
 std::string BarText(const NumberField& field, int barValue);
 
-// The key filter: the key itself, or 0 to drop it. `text` is the box's text, `caret` the caret position,
-// `selection` whether anything is selected. Tab (9) and Enter (13) pass; on Enter the box moves on to OK.
+// The key filter: the character the key enters (the key itself, or the locale's decimal sign for a typed point), or
+// 0 to drop it. `text` is the box's text, `caret` the caret position, `selection` whether anything is selected. Tab
+// (9) and Enter (13) pass; on Enter the box moves on to OK.
 char32_t FilterKey(const NumberField& field, std::u32string_view text, int caret, bool selection, char32_t key,
                    char decimalSign);
 
-// The box for a key that FilterKey refused, when the field gives one: the decimal sign present already, or "You
-// ought to input a digit" with what else the box takes (a decimal sign only while it holds none).
+// The box for a key that FilterKey refused, when the field gives one: a decimal sign (of either kind) present
+// already, or "You ought to input a digit" with what else the box takes (a decimal sign only while it holds none).
 std::optional<Core::BoxText> KeyWarning(const NumberField& field, std::u32string_view text, char32_t key,
                                         char decimalSign);
 

@@ -159,8 +159,7 @@ QWidget* ExamplesWindow::BuildBody(QWidget* parent) {
     Label_Comment->setWordWrap(true);
     Label_Comment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label_Comment->setMargin(4);
-    Text_Comment = new QPlainTextEdit(picture);
-    Text_Comment->setObjectName("Text_Comment");
+    Text_Comment = Toolkit::TextArea(picture, "Text_Comment");
     Text_Comment->setFont(Toolkit::Font("Times New Roman", 12));
     stack->addWidget(Label_Comment, 0, 0);
     stack->addWidget(Text_Comment, 0, 0);

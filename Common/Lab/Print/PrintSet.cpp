@@ -40,8 +40,7 @@ const char* SizePattern(PrintUnit unit) {
 }
 
 QPlainTextEdit* TwoLineBox(QWidget* parent, const char* name, const QString& text) {
-    auto* box = new QPlainTextEdit(text, parent);
-    box->setObjectName(name);
+    auto* box = Toolkit::TextArea(parent, name, text);
     box->setFixedHeight(box->fontMetrics().lineSpacing() * 2 + 12);
     QPalette p = box->palette();
     p.setColor(QPalette::Base, QColor(255, 255, 0xE0));
@@ -437,9 +436,10 @@ void PrintSet::SetupSizeBox(SizeBox& box) {
         if (key == 8) return key;
         const char sign = Core::DecimalSign();
         const bool digit = key >= '0' && key <= '9';
-        if (!digit && key != char32_t(sign)) return 0;
+        if (!digit && !Core::IsDecimalKey(key, sign)) return 0;
         if (digit && first && edit->cursorPosition() == 0 && !edit->hasSelectedText()) edit->clear();
-        if (!digit && edit->text().contains(QChar(sign)) && !edit->selectedText().contains(QChar(sign))) {
+        if (!digit && Core::HoldsDecimalSign(edit->text().toStdU32String(), sign) &&
+            !Core::HoldsDecimalSign(edit->selectedText().toStdU32String(), sign)) {
             Toolkit::ShowBox(this, {.Title = "Warning!",
                                     .Text = "The decimal delimiter already present!",
                                     .Icon = Core::BoxIcon::Exclamation});
@@ -449,7 +449,7 @@ void PrintSet::SetupSizeBox(SizeBox& box) {
             QApplication::beep();
             return 0;
         }
-        return key;
+        return digit ? key : char32_t(sign); // a typed point is the locale's sign
     });
     Toolkit::OnLostFocus(edit, [this, &box] { LeaveSizeBox(box); });
 }
