@@ -9,6 +9,9 @@
 // - A click on the close box, and close(), run CloseBox, which every window defines; the window stays unless
 //   CloseBox hides it or ends the program. hide() just hides. Hiding the last window does not end the program.
 // - The window has a fixed size, the one its layout needs, and no maximise button. Esc does not close it.
+// - A window shown modally, or one without a minimise button, that the window manager minimises all the same comes
+//   back at once, in front: no window waits for one that is not on the screen. The same holds for the boxes and the
+//   common dialogs, which are modal.
 #pragma once
 
 #include <QMainWindow>
@@ -38,6 +41,9 @@ public:
     static Form* ActiveForm();
 
     void setVisible(bool visible) override;
+
+    // Whether the title bar offers minimise (SetTitleButtons).
+    bool HasMinimiseButton() const { return Buttons == TitleButtons::ByResizing; }
 
 protected:
     virtual void Load() {}
