@@ -41,11 +41,12 @@ private:
 };
 
 // Whether a window of the program may stay minimised: not while it is modal, since the windows under it wait for it,
-// nor when its title bar has no minimise button. Window managers differ: some offer minimise whatever a window asks.
+// nor a dialog whose title bar has no minimise button. Window managers differ: some (openbox) offer minimise to any
+// dialog whatever its hints ask, and no window type makes them drop it.
 bool MayStayMinimised(const QWidget* window) {
     if (window->isModal()) return false;
     const auto* form = dynamic_cast<const Form*>(window);
-    return form == nullptr || form->HasMinimiseButton();
+    return form == nullptr || form->MayBeMinimised();
 }
 
 // Brings a window that the window manager has minimised back at once, in front, unless it may stay so.

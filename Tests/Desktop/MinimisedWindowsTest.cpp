@@ -85,8 +85,8 @@ Outcome MinimiseWhileOpen(QWidget* opener, const std::function<QWidget*()>& find
     Outcome outcome;
     MinimisedSeen seen;
     QPointer<QWidget> window;
-    bool requested = false, closed = false;
-    QElapsedTimer clock;
+    bool closed = false;
+    QElapsedTimer clock, requested;
     clock.start();
     QTimer poll;
     poll.setInterval(50);
@@ -97,14 +97,16 @@ Outcome MinimiseWhileOpen(QWidget* opener, const std::function<QWidget*()>& find
             if (window) window->installEventFilter(&seen);
         }
         const bool late = clock.elapsed() > 30000;
-        if (window && !requested && OnScreen(window)) {
-            outcome.Shown = true;
-            requested = Run("xdotool", {"windowminimize", QString::number(window->winId())});
-        } else if (window && requested) {
+        if (window && requested.isValid())
             outcome.Minimised = outcome.Minimised || seen.Seen || Properties(window).contains("state: Iconic");
+        // A request that came before the window manager took the window in is asked again.
+        if (window && !outcome.Minimised && (!requested.isValid() || requested.elapsed() > 1000) && OnScreen(window)) {
+            outcome.Shown = true;
+            if (Run("xdotool", {"windowminimize", QString::number(window->winId())})) requested.start();
+        } else if (window && outcome.Minimised) {
             const bool active = Ask("xprop", {"-root", "_NET_ACTIVE_WINDOW"})
                                     .contains(QString::number(window->winId(), 16).prepend("0x"));
-            outcome.Back = outcome.Minimised && OnScreen(window) && active && OnScreen(opener);
+            outcome.Back = OnScreen(window) && active && OnScreen(opener);
         }
         if (outcome.Back || late) {
             closed = true;
