@@ -31,7 +31,7 @@
 namespace {
 
 // Runs an X client of this display; true when it worked, with what it said in `said`.
-bool Run(const QString& program, const QStringList& arguments, QString* said = nullptr) {
+bool RunClient(const QString& program, const QStringList& arguments, QString* said = nullptr) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
@@ -43,7 +43,7 @@ bool Run(const QString& program, const QStringList& arguments, QString* said = n
 // What an X client of this display says; empty when it fails.
 QString Ask(const QString& program, const QStringList& arguments) {
     QString said;
-    Run(program, arguments, &said);
+    RunClient(program, arguments, &said);
     return said;
 }
 
@@ -102,7 +102,7 @@ Outcome MinimiseWhileOpen(QWidget* opener, const std::function<QWidget*()>& find
         // A request that came before the window manager took the window in is asked again.
         if (window && !outcome.Minimised && (!requested.isValid() || requested.elapsed() > 1000) && OnScreen(window)) {
             outcome.Shown = true;
-            if (Run("xdotool", {"windowminimize", QString::number(window->winId())})) requested.start();
+            if (RunClient("xdotool", {"windowminimize", QString::number(window->winId())})) requested.start();
         } else if (window && outcome.Minimised) {
             const bool active = Ask("xprop", {"-root", "_NET_ACTIVE_WINDOW"})
                                     .contains(QString::number(window->winId(), 16).prepend("0x"));
@@ -252,6 +252,26 @@ TEST_P(MinimisedWindow, ComesBackInFront) {
     EXPECT_TRUE(outcome.Minimised) << "the window manager did not minimise it";
     EXPECT_TRUE(outcome.Back) << "the minimised window did not come back in front";
     EXPECT_TRUE(outcome.Held) << "the window's showing ended while it was minimised";
+}
+
+// A view, and lintumo's start window that has no frame, are minimised as the student asks, and stay so.
+TEST(MinimisedView, StaysMinimised) {
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run on a desktop: tools/on-desktop.sh";
+    Torsion::Program torsion;
+    Lintum::Program lintumo;
+    for (QWidget* window :
+         {static_cast<QWidget*>(torsion.Windows.Get("Syst")), static_cast<QWidget*>(lintumo.Windows.Get("Title"))}) {
+        ShowOnScreen(window);
+        ASSERT_TRUE(RunClient("xdotool", {"windowminimize", QString::number(window->winId())}));
+        ASSERT_TRUE(QTest::qWaitFor([window] { return Properties(window).contains("state: Iconic"); }, 30000))
+            << window->objectName().toStdString();
+        // What would bring it back runs at once, once the change has reached the program.
+        ASSERT_TRUE(QTest::qWaitFor([window] { return window->isMinimized(); }, 30000));
+        QTest::qWait(500);
+        EXPECT_TRUE(window->isMinimized()) << window->objectName().toStdString();
+        EXPECT_TRUE(Properties(window).contains("state: Iconic")) << window->objectName().toStdString();
+        window->hide();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, MinimisedWindow, ::testing::ValuesIn(Kinds),
