@@ -40,7 +40,17 @@ QString PdfText(const QString& path) {
     return QString::fromUtf8(reader.readAllStandardOutput());
 }
 
-class SessionEnd : public ::testing::TestWithParam<int> {};
+struct Ending {
+    int Signal;
+    bool SettingsOpen; // the Settings dialog waits over the view
+    const char* Name;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.Name;
+}
+
+class SessionEnd : public ::testing::TestWithParam<Ending> {};
 
 TEST_P(SessionEnd, EndsAsQuitWithTheSheetWholeAndTheExamplesAsOnDisk) {
     QTemporaryDir folder;
@@ -52,14 +62,16 @@ TEST_P(SessionEnd, EndsAsQuitWithTheSheetWholeAndTheExamplesAsOnDisk) {
 
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(VIB_SESSION_PROGRAM, {folder.path()});
+    QStringList arguments{folder.path()};
+    if (GetParam().SettingsOpen) arguments << "settings";
+    program.start(VIB_SESSION_PROGRAM, arguments);
     ASSERT_TRUE(program.waitForStarted(60000));
     // A busy machine may take its time; the program says when it stands as the student left it.
     while (!program.canReadLine() && program.state() == QProcess::Running) program.waitForReadyRead(1000);
     ASSERT_EQ(program.readLine().trimmed(), "ready") << "exit code " << program.exitCode();
     EXPECT_FALSE(QFile::exists(folder.filePath("plots.pdf"))) << "the sheet's file appears only when it is whole";
 
-    ASSERT_EQ(::kill(pid_t(program.processId()), GetParam()), 0);
+    ASSERT_EQ(::kill(pid_t(program.processId()), GetParam().Signal), 0);
     const bool ended = program.waitForFinished(120000);
     if (!ended) program.kill(), program.waitForFinished();
     ASSERT_TRUE(ended) << "the program waits for something instead of ending";
@@ -75,9 +87,9 @@ TEST_P(SessionEnd, EndsAsQuitWithTheSheetWholeAndTheExamplesAsOnDisk) {
     EXPECT_EQ(left, QStringList({Gorvel::BasicSetFile, Gorvel::CustomSetFile, "plots.pdf"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SessionEnd, ::testing::Values(SIGTERM, SIGHUP),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == SIGTERM ? "Sigterm" : "Sighup");
-                         });
+INSTANTIATE_TEST_SUITE_P(Signals, SessionEnd,
+                         ::testing::Values(Ending{SIGTERM, false, "Sigterm"}, Ending{SIGHUP, false, "Sighup"},
+                                           Ending{SIGTERM, true, "SigtermUnderSettings"}),
+                         [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -2,7 +2,8 @@
 // parametric-excitation program set up as its main does, a plot printed on a sheet that is not ejected, and the custom
 // set of examples edited and not saved. It prints "ready" once it stands so, and runs until it is ended.
 //
-//     vib_session FOLDER      the folder the program works in (the example sets, the sheet's file)
+//     vib_session FOLDER [settings]    the folder the program works in (the example sets, the sheet's file); with
+//                                      "settings", the Settings dialog is open over the view when it is ready
 #include "Common/Lab/Examples/ExamplesWindow.h"
 #include "Common/Lab/Print/PrintSet.h"
 #include "Common/Toolkit/Boxes.h"
@@ -13,11 +14,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    if (argc != 2) return 2;
+    if (argc < 2 || argc > 3) return 2;
+    const bool settings = argc == 3 && QString(argv[2]) == "settings";
     QApplication app(argc, argv);
     Toolkit::SetUpProgram(app, "Gorvel");
     const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -43,7 +46,16 @@ int main(int argc, char** argv) {
     }
     if (!examples->Changed()) return 4;
 
-    std::puts("ready");
-    std::fflush(stdout);
+    const auto ready = [] {
+        std::puts("ready");
+        std::fflush(stdout);
+    };
+    if (settings)
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, ready); // once the dialog is shown and waits for the student
+            program.Windows.ShowModal("Settings", program.Windows.Get("Syst"));
+        });
+    else
+        ready();
     return app.exec();
 }
