@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 #include <QApplication>
 #include <QDir>
@@ -41,6 +42,8 @@ struct Printer::Device {
     bool FileChosen = false; // the output file is the one the dialog has just shown the user
     // The file an open sheet becomes once it is whole; meanwhile it is written to a hidden file beside it.
     QString Target;
+    // Why the sheet being drawn could not begin: it is reported when it is ended, and the sheet's drawing does nothing.
+    Core::FileStatus Failed;
 
     // Device pixels per sheet pixel.
     double Scale() const { return Qt.resolution() / SheetPixelsPerInch; }
@@ -139,19 +142,24 @@ double Printer::TextHeight() const {
 
 bool Printer::Begin() {
     if (D->Open) return true;
+    if (!D->Failed) return false;
     // A sheet after the first goes to a file of its own, unless the student has just chosen the file in the dialog.
     if (!D->FileChosen) OfferFreeFile();
     D->FileChosen = false;
     if (D->Qt.outputFormat() == QPrinter::PdfFormat && !D->Qt.outputFileName().isEmpty()) {
         std::string temp;
         const int descriptor = Core::CreateFileBeside(D->Qt.outputFileName().toStdString(), temp);
-        if (descriptor < 0) return false;
+        if (descriptor < 0) {
+            D->Failed = {.Error = std::strerror(errno), .ErrorNumber = errno};
+            return false;
+        }
         ::close(descriptor);
         D->Target = D->Qt.outputFileName();
         D->Qt.setOutputFileName(QString::fromStdString(temp));
     }
     if (!D->Painter.begin(&D->Qt)) {
         Discard();
+        D->Failed = {.Error = "The printer did not take the document."};
         return false;
     }
     D->Open = true;
@@ -220,7 +228,7 @@ void Printer::Discard() {
 }
 
 Core::FileStatus Printer::EndDocument() {
-    if (!D->Open) return {};
+    if (!D->Open) return std::exchange(D->Failed, {});
     D->Open = false;
     if (!D->Painter.end()) {
         Discard();

@@ -67,7 +67,8 @@ public:
     bool DocumentOpen() const;
     // The PDF file the sheets go to when there is no printer (or the seam's); empty for a printer.
     std::string PdfFile() const;
-    // Ends the document, so the sheet comes out. A failure carries the system's text.
+    // Ends the document, so the sheet comes out. A failure carries the system's text, also when the sheet could not
+    // begin (its file could not be made): its drawing did nothing.
     Core::FileStatus EndDocument();
 
 private:

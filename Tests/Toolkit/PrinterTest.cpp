@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 namespace {
 
 TEST(Printer, WithoutAPrinterTheSheetIsAPdfFileInTheCurrentFolder) {
@@ -99,6 +101,20 @@ TEST(Printer, ASheetThatCannotTakeItsNameIsReportedAndLeavesNothing) {
     EXPECT_TRUE(QFileInfo(sheet).isDir());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     EXPECT_EQ(printer.PdfFile(), sheet.toStdString());
+}
+
+TEST(Printer, ASheetWhoseFileCannotBeMadeIsReportedWhenItIsEnded) {
+    QTemporaryDir folder;
+    const QString sheet = folder.filePath("gone/plots.pdf"); // a folder that is not there
+    Toolkit::PrinterSeam seam(sheet.toStdString());
+    Toolkit::Printer printer;
+    printer.Line({0, 0}, {1000, 0}, 2);
+    printer.Text(100, 50, "Fig. 1");
+    const Core::FileStatus status = printer.EndDocument();
+    EXPECT_FALSE(status);
+    EXPECT_EQ(status.ErrorNumber, ENOENT) << status.Error;
+    EXPECT_TRUE(printer.EndDocument()) << "reported once; the next sheet starts afresh";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{});
 }
 
 } // namespace
