@@ -25,6 +25,17 @@ mode_t ModeFor(const std::string& path) {
 
 } // namespace
 
+int CreateFileBeside(const std::string& path, std::string& tempPath) {
+    const std::filesystem::path target(path);
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::string name = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int descriptor = ::mkstemp(name.data());
+    if (descriptor < 0) return -1;
+    ::fchmod(descriptor, ModeFor(path));
+    tempPath = name;
+    return descriptor;
+}
+
 TextFile::TextFile(std::string path)
     : path_(std::move(path)) {
     if (path_.empty()) {
@@ -35,16 +46,11 @@ TextFile::TextFile(std::string path)
         Fail(errno);
         return;
     }
-    const std::filesystem::path target(path_);
-    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string name = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int descriptor = ::mkstemp(name.data());
+    const int descriptor = CreateFileBeside(path_, tempPath_);
     if (descriptor < 0) {
         Fail(errno);
         return;
     }
-    tempPath_ = name;
-    ::fchmod(descriptor, ModeFor(path_));
     file_ = ::fdopen(descriptor, "wb");
     if (!file_) {
         Fail(errno);

@@ -32,6 +32,11 @@ struct FileStatus {
     explicit operator bool() const { return Ok(); }
 };
 
+// Creates an empty file beside `path`, in its folder, under a hidden name of its own, with the mode the file at `path`
+// has or a new one would get, and returns its open descriptor (and its name in `tempPath`); -1 with errno on failure.
+// What is written there takes the name `path` by a rename once it is whole.
+int CreateFileBeside(const std::string& path, std::string& tempPath);
+
 class TextFile {
 public:
     static constexpr int ZoneWidth = 14;

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QLayout>
 #include <QPointer>
+#include <QTimer>
 
 #include <vector>
 
@@ -29,13 +30,47 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Hide) OnHide();
+        // Not the hiding that minimising brings: the window is still shown.
+        if (event->type() == QEvent::Hide && !event->spontaneous()) OnHide();
         return false;
     }
 
 private:
     QWidget* Window;
     std::function<void()> OnHide;
+};
+
+// Whether a window of the program may stay minimised: not while it is modal, since the windows under it wait for it,
+// nor a dialog whose title bar has no minimise button. Window managers differ: some (openbox) offer minimise to any
+// dialog whatever its hints ask, and no window type makes them drop it.
+bool MayStayMinimised(const QWidget* window) {
+    if (window->isModal()) return false;
+    const auto* form = dynamic_cast<const Form*>(window);
+    return form == nullptr || form->MayBeMinimised();
+}
+
+// Brings a window that the window manager has minimised back at once, in front, unless it may stay so.
+void BringBackIfMinimised(QWidget* window) {
+    if (!window->isMinimized() || MayStayMinimised(window)) return;
+    // Once the window manager's change has reached the window, so that asking for the normal state is a change.
+    QTimer::singleShot(0, window, [window] {
+        if (!window->isVisible() || !window->isMinimized() || MayStayMinimised(window)) return;
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+        window->activateWindow();
+    });
+}
+
+// Watches every window of the program, the boxes and common dialogs among them, for the change to minimised.
+class MinimiseWatcher : public QObject {
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && object->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(object);
+            if (widget->isWindow()) BringBackIfMinimised(widget);
+        }
+        return false;
+    }
 };
 
 } // namespace
@@ -51,6 +86,13 @@ Form::Form(const char* name, QWidget* parent)
                 if (form->isVisible()) form->InFront(state == Qt::ApplicationActive);
         });
     (void)Watching;
+    static MinimiseWatcher* const Minimising = [] {
+        auto* watcher = new MinimiseWatcher;
+        watcher->setParent(qApp);
+        qApp->installEventFilter(watcher);
+        return watcher;
+    }();
+    (void)Minimising;
 }
 
 Form::~Form() {

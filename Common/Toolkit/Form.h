@@ -9,6 +9,9 @@
 // - A click on the close box, and close(), run CloseBox, which every window defines; the window stays unless
 //   CloseBox hides it or ends the program. hide() just hides. Hiding the last window does not end the program.
 // - The window has a fixed size, the one its layout needs, and no maximise button. Esc does not close it.
+// - A window shown modally, or a dialog without a minimise button, that the window manager minimises all the same
+//   comes back at once, in front: no window waits for one that is not on the screen. The same holds for the boxes and
+//   the common dialogs, which are modal.
 #pragma once
 
 #include <QMainWindow>
@@ -38,6 +41,10 @@ public:
     static Form* ActiveForm();
 
     void setVisible(bool visible) override;
+
+    // Whether the window may be minimised: its title bar offers it, or it has no frame (a start window that the task
+    // bar minimises). A dialog without a minimise button may not (SetTitleButtons).
+    bool MayBeMinimised() const { return Buttons == TitleButtons::ByResizing || Buttons == TitleButtons::Frameless; }
 
 protected:
     virtual void Load() {}

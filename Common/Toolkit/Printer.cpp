@@ -2,6 +2,12 @@
 
 #include <QFontMetricsF>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#include <utility>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +40,10 @@ struct Printer::Device {
     QFont Font;
     bool Open = false;
     bool FileChosen = false; // the output file is the one the dialog has just shown the user
+    // The file an open sheet becomes once it is whole; meanwhile it is written to a hidden file beside it.
+    QString Target;
+    // Why the sheet being drawn could not begin: it is reported when it is ended, and the sheet's drawing does nothing.
+    Core::FileStatus Failed;
 
     // Device pixels per sheet pixel.
     double Scale() const { return Qt.resolution() / SheetPixelsPerInch; }
@@ -99,6 +109,7 @@ bool Printer::Choose(QWidget* parent) {
 }
 
 std::string Printer::PdfFile() const {
+    if (!D->Target.isEmpty()) return D->Target.toStdString();
     return D->Qt.outputFormat() == QPrinter::PdfFormat ? D->Qt.outputFileName().toStdString() : std::string();
 }
 
@@ -131,10 +142,26 @@ double Printer::TextHeight() const {
 
 bool Printer::Begin() {
     if (D->Open) return true;
+    if (!D->Failed) return false;
     // A sheet after the first goes to a file of its own, unless the student has just chosen the file in the dialog.
     if (!D->FileChosen) OfferFreeFile();
     D->FileChosen = false;
-    if (!D->Painter.begin(&D->Qt)) return false;
+    if (D->Qt.outputFormat() == QPrinter::PdfFormat && !D->Qt.outputFileName().isEmpty()) {
+        std::string temp;
+        const int descriptor = Core::CreateFileBeside(D->Qt.outputFileName().toStdString(), temp);
+        if (descriptor < 0) {
+            D->Failed = {.Error = std::strerror(errno), .ErrorNumber = errno};
+            return false;
+        }
+        ::close(descriptor);
+        D->Target = D->Qt.outputFileName();
+        D->Qt.setOutputFileName(QString::fromStdString(temp));
+    }
+    if (!D->Painter.begin(&D->Qt)) {
+        Discard();
+        D->Failed = {.Error = "The printer did not take the document."};
+        return false;
+    }
     D->Open = true;
     const double s = D->Scale();
     D->Painter.setWorldTransform(QTransform::fromScale(s, s));
@@ -193,12 +220,36 @@ bool Printer::DocumentOpen() const {
     return D->Open;
 }
 
+void Printer::Discard() {
+    if (D->Target.isEmpty()) return;
+    std::remove(D->Qt.outputFileName().toStdString().c_str());
+    D->Qt.setOutputFileName(D->Target);
+    D->Target.clear();
+}
+
 Core::FileStatus Printer::EndDocument() {
-    if (!D->Open) return {};
+    if (!D->Open) return std::exchange(D->Failed, {});
     D->Open = false;
-    if (!D->Painter.end()) return {.Error = "The printer did not take the document."};
+    if (!D->Painter.end()) {
+        Discard();
+        return {.Error = "The printer did not take the document."};
+    }
     if (PrinterSeam* seam = CurrentSeam) ++seam->DocumentsEnded;
-    if (D->Qt.printerState() == QPrinter::Error) return {.Error = "The printer reported an error."};
+    if (D->Qt.printerState() == QPrinter::Error) {
+        Discard();
+        return {.Error = "The printer reported an error."};
+    }
+    if (D->Target.isEmpty()) return {};
+    // The whole sheet takes its name.
+    const std::string written = D->Qt.outputFileName().toStdString();
+    const std::string target = D->Target.toStdString();
+    if (std::rename(written.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        Discard();
+        return {.Error = std::strerror(error), .ErrorNumber = error};
+    }
+    D->Qt.setOutputFileName(D->Target);
+    D->Target.clear();
     return {};
 }
 

@@ -10,6 +10,8 @@
 //     printer.EndDocument();                         // the sheet comes out
 //
 // The document begins with the first drawing call and ends with EndDocument; drawing after it begins a new sheet.
+// A sheet printed to a file is written to a hidden file beside it and takes the file's name only when it has come
+// out whole, so that no reader ever finds a sheet half written, and an earlier file of that name stays until then.
 // On a machine without a printer the dialog's print to a PDF file serves; there each new sheet is offered a file of
 // its own (FreeFileName), so that no earlier sheet is replaced unless the student chooses its name. A test installs
 // a PrinterSeam: the dialog is then not shown, and every document goes to the seam's PDF file.
@@ -65,12 +67,15 @@ public:
     bool DocumentOpen() const;
     // The PDF file the sheets go to when there is no printer (or the seam's); empty for a printer.
     std::string PdfFile() const;
-    // Ends the document, so the sheet comes out. A failure carries the system's text.
+    // Ends the document, so the sheet comes out. A failure carries the system's text, also when the sheet could not
+    // begin (its file could not be made): its drawing did nothing.
     Core::FileStatus EndDocument();
 
 private:
     struct Device;
     bool Begin();
+    // Removes the hidden file of a sheet that did not come out whole.
+    void Discard();
     // Printing to a file: the file becomes the first free one from it (FreeFileName).
     void OfferFreeFile();
     std::unique_ptr<Device> D;

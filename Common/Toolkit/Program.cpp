@@ -8,10 +8,15 @@
 #include <QDir>
 #include <QLocale>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Toolkit {
 
@@ -19,6 +24,46 @@ namespace {
 int OpenModals = 0;
 EndSeam* Ending = nullptr;
 EndRequest* Requests = nullptr;
+
+// The event loop returns, and main returns from exec: the windows go as main's objects do, and an open sheet comes out
+// whole as its printer goes.
+void Quit() {
+    if (Ending)
+        ++Ending->Calls;
+    else
+        QCoreApplication::exit(0);
+}
+
+// The desktop's end of the session, a signal: its handler only writes a byte into this pipe, whose reading end the
+// event loop watches, since nothing of Qt may run inside a signal handler.
+int EndSignalPipe[2] = {-1, -1};
+
+extern "C" void NoteEndSignal(int) {
+    const int saved = errno;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = ::write(EndSignalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+// SIGTERM (a logout, a shutdown) and SIGHUP (the session gone) end the program as Quit does, but without the
+// requests: nobody is left to answer a question, so unsaved example edits stay unsaved and the files on disk as they
+// were.
+void EndOnSessionSignals(QApplication& app) {
+    if (EndSignalPipe[0] >= 0 || ::pipe2(EndSignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    auto* notifier = new QSocketNotifier(EndSignalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char bytes[16];
+        while (::read(EndSignalPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        Quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = NoteEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP}) ::sigaction(signal, &action, nullptr);
+}
+
 } // namespace
 
 void SetUpProgram(QApplication& app, const QString& name) {
@@ -28,6 +73,7 @@ void SetUpProgram(QApplication& app, const QString& name) {
     const QString point = QLocale::system().decimalPoint();
     Core::SetDecimalSign(point == "," ? ',' : '.');
     QDir::setCurrent(ProgramFolder());
+    EndOnSessionSignals(app);
 }
 
 EndRequest::EndRequest(std::function<void()> request)
@@ -46,10 +92,7 @@ EndRequest::~EndRequest() {
 
 void EndProgram() {
     for (EndRequest* request = Requests; request; request = request->Previous) request->Request();
-    if (Ending)
-        ++Ending->Calls;
-    else
-        QCoreApplication::exit(0);
+    Quit();
 }
 
 EndSeam::EndSeam()

@@ -14,7 +14,8 @@ namespace Toolkit {
 
 // Prepares a program once its QApplication exists: the suite's look, the locale's decimal sign, the program's own
 // folder as the current folder, and a program that keeps running when its last window is hidden (each window says
-// what its close box does; the program ends through EndProgram).
+// what its close box does; the program ends through EndProgram). SIGTERM and SIGHUP, by which the desktop ends a
+// session, end it as EndProgram does but run no EndRequest: they ask nothing.
 void SetUpProgram(QApplication& app, const QString& name);
 
 // Ends the program: the event loop returns and main returns from exec. While an EndSeam exists the calls are only
