@@ -64,7 +64,6 @@ PlotsSpec ParametricPlotsSpec(const ParametricPlotsData& d) {
         .DefaultPeriods = d.DefaultPeriods,
         .EvenColumns = true,
         .StepTicks = 1,
-        .Steps = StepCounting::Counted,
         .AfterErase = EraseThen::RunOnUnlessPauseMode,
         .AnglePeriodLines = &Core::Palette::AxisColor,
         .Legend = d.Legend,
