@@ -95,25 +95,25 @@ Core::LookAheadMaxima Model::RunLookAhead(int periods, bool capped) {
     Weights = Inertia::Large;
     InverseJ = K.InvOnePlusDepth;
     Core::LookAheadMaxima& r = Maxima;
-    r.Angle = float(std::fabs(SavedAngle));
-    r.AngVelocity = float(std::fabs(SavedAngVelocity));
-    r.Energy = float(Energy(Angle, AngVelocity));
+    r.Angle = std::fabs(SavedAngle);
+    r.AngVelocity = std::fabs(SavedAngVelocity);
+    r.Energy = KineticEnergy(AngVelocity) + PotentialEnergy(Angle);
     for (int p = 0; p < periods; ++p) {
         for (int half = 0; half < 2; ++half) {
             for (int i = 0; i < CoarsePerHalf; ++i) {
                 Step(Angle, AngVelocity, Coarse);
-                r.Angle = std::max(r.Angle, float(std::fabs(Angle)));
-                r.AngVelocity = std::max(r.AngVelocity, float(std::fabs(AngVelocity)));
-                r.Energy = std::max(r.Energy, float(Energy(Angle, AngVelocity)));
+                r.Angle = std::max(r.Angle, std::fabs(Angle));
+                r.AngVelocity = std::max(r.AngVelocity, std::fabs(AngVelocity));
+                r.Energy = std::max(r.Energy, KineticEnergy(AngVelocity) + PotentialEnergy(Angle));
                 if (capped && r.Angle > BreakLimit) {
-                    r.AngleDeg = float(Core::DegPerRad * r.Angle);
+                    r.AngleDeg = Core::DegPerRad * r.Angle;
                     return r;
                 }
             }
             ToggleInertia();
         }
     }
-    r.AngleDeg = float(Core::DegPerRad * r.Angle);
+    r.AngleDeg = Core::DegPerRad * r.Angle;
     return r;
 }
 

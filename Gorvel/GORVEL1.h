@@ -109,9 +109,12 @@ public:
     void Step(double& angle, double& velocity, const Core::StepConstants& k) const {
         Core::RungeKuttaStep(angle, velocity, k, [this](double x, double v) { return ComputeAcceleration(x, v); });
     }
+    // The energy as the views show it, each term rounded to single precision; the look-ahead keeps the terms whole.
     double Energy(double angle, double velocity) const {
-        return double(float(velocity * velocity / InverseJ)) + double(float(K.StiffnessCoef * angle * angle));
+        return double(float(KineticEnergy(velocity))) + double(float(PotentialEnergy(angle)));
     }
+    double KineticEnergy(double velocity) const { return velocity * velocity / InverseJ; }
+    double PotentialEnergy(double angle) const { return K.StiffnessCoef * angle * angle; }
 
     // The switching rule; the velocity jumps only when the inertia really changes.
     void SetInertia(Inertia to);
