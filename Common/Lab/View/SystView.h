@@ -120,8 +120,9 @@ enum class SystMenu {
     Manual,
     Help,
     Quit,
-    Zoom,    // widens the window to the screen's width and back (SystView::ZoomWindow)
-    Spectrum // leads to the window "Spectr"; disabled until the view finds a motion worth analysing (EnableSpectrum)
+    Zoom,     // widens the window to the screen's width and back (SystView::ZoomWindow)
+    Spectrum, // leads to the window "Spectr"; disabled until the view finds a motion worth analysing (EnableSpectrum)
+    Blank     // an empty top-level item that does nothing, as some views list one before Quit
 };
 
 // How the view comes back when it is shown again.
