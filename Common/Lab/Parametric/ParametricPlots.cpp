@@ -35,6 +35,7 @@ PlotsSpec ParametricPlotsSpec(const ParametricPlotsData& d) {
                 .SpeedLargeChange = 2,
                 .AnimationFrame = "Frame3D6",
                 .WaitBarWhileSkipping = d.WaitBarWhileSkipping,
+                .ColouredSpeedLabels = d.ColouredSpeedLabels,
                 .SkipUnit = " periods  of  modulation ",
                 .Skip = d.Skip,
                 .Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", d.OscCaption, "Label_Osc"}},
