@@ -93,7 +93,6 @@ const Lab::PlotsSpec& PlotsSpec() {
         .EvenColumns = true,
         .ColumnsPerTick = 2,
         .StepTicks = 2,
-        .Steps = Lab::StepCounting::Counted,
         .Over = Lab::DrawOver::AsItIs,
         .Legend = {{.Lines = {{&Core::Palette::AngleColor, 1.0 / 3}, {&Core::Palette::VelocityColor, 2.0 / 3}},
                     .Text = "Angle\nVelocity",

@@ -176,7 +176,6 @@ const Lab::PlotsSpec& PlotsSpec() {
         .TimeScale = {.Unit = "(external periods)"},
         .DefaultPeriods = 6,
         .StepTicks = 2,
-        .Steps = Lab::StepCounting::Counted,
         .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
         .Legend = {{.Lines = {{&Core::Palette::SteadyColor, 1.0 / 3}, {&Core::Palette::NaturalColor, 2.0 / 3}},
                     .Text = "Steady\nNatural",

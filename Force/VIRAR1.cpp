@@ -148,20 +148,20 @@ void Model::PrecomputeMaxima(int periods) {
     AngVelocity = SavedAngVelocity;
     double tau = 0;
     RodAngle = 0;
-    LastAhead.Angle = float(std::fabs(Angle));
-    LastAhead.AngVelocity = float(std::fabs(AngVelocity));
-    LastAhead.Energy = float(AngVelocity * AngVelocity + Angle * Angle * StiffnessCoef);
+    // The maxima are compared in single precision, as the views show them.
+    float angle = float(std::fabs(Angle));
+    float velocity = float(std::fabs(AngVelocity));
+    float energy = float(AngVelocity * AngVelocity + Angle * Angle * StiffnessCoef);
     for (int p = 0; p < periods; ++p) {
         for (int i = 0; i < CoarseStepsPerPeriod; ++i) {
             Step(Angle, AngVelocity, tau, Coarse);
             const double stretch = Angle - RodAngle;
-            LastAhead.Angle = std::max(LastAhead.Angle, float(std::fabs(Angle)));
-            LastAhead.AngVelocity = std::max(LastAhead.AngVelocity, float(std::fabs(AngVelocity)));
-            LastAhead.Energy =
-                std::max(LastAhead.Energy, float(AngVelocity * AngVelocity + stretch * stretch * StiffnessCoef));
+            angle = std::max(angle, float(std::fabs(Angle)));
+            velocity = std::max(velocity, float(std::fabs(AngVelocity)));
+            energy = std::max(energy, float(AngVelocity * AngVelocity + stretch * stretch * StiffnessCoef));
         }
     }
-    LastAhead.AngleDeg = float(LastAhead.Angle * Core::DegPerRad);
+    LastAhead = {.Angle = angle, .AngVelocity = velocity, .Energy = energy, .AngleDeg = float(angle * Core::DegPerRad)};
 }
 
 const Core::LookAheadMaxima& Model::LookAhead(int periods) {
@@ -176,8 +176,8 @@ Core::LookAheadMaxima Model::LookAheadFromNow(int periods) {
 }
 
 void Model::RaiseAheadTo(float floor) {
-    LastAhead.Angle = std::max(LastAhead.Angle, floor);
-    LastAhead.AngVelocity = std::max(LastAhead.AngVelocity, floor);
+    LastAhead.Angle = std::max<double>(LastAhead.Angle, floor);
+    LastAhead.AngVelocity = std::max<double>(LastAhead.AngVelocity, floor);
 }
 
 // The natural part is the difference between the motion and the steady state, a free damped oscillation.

@@ -95,25 +95,25 @@ Core::LookAheadMaxima Model::RunLookAhead(int periods, bool capped) {
     Weights = Inertia::Large;
     InverseJ = K.InvOnePlusDepth;
     Core::LookAheadMaxima& r = Maxima;
-    r.Angle = float(std::fabs(SavedAngle));
-    r.AngVelocity = float(std::fabs(SavedAngVelocity));
-    r.Energy = float(Energy(Angle, AngVelocity));
+    r.Angle = std::fabs(SavedAngle);
+    r.AngVelocity = std::fabs(SavedAngVelocity);
+    r.Energy = KineticEnergy(AngVelocity) + PotentialEnergy(Angle);
     for (int p = 0; p < periods; ++p) {
         for (int half = 0; half < 2; ++half) {
             for (int i = 0; i < CoarsePerHalf; ++i) {
                 Step(Angle, AngVelocity, Coarse);
-                r.Angle = std::max(r.Angle, float(std::fabs(Angle)));
-                r.AngVelocity = std::max(r.AngVelocity, float(std::fabs(AngVelocity)));
-                r.Energy = std::max(r.Energy, float(Energy(Angle, AngVelocity)));
+                r.Angle = std::max(r.Angle, std::fabs(Angle));
+                r.AngVelocity = std::max(r.AngVelocity, std::fabs(AngVelocity));
+                r.Energy = std::max(r.Energy, KineticEnergy(AngVelocity) + PotentialEnergy(Angle));
                 if (capped && r.Angle > BreakLimit) {
-                    r.AngleDeg = float(Core::DegPerRad * r.Angle);
+                    r.AngleDeg = Core::DegPerRad * r.Angle;
                     return r;
                 }
             }
             ToggleInertia();
         }
     }
-    r.AngleDeg = float(Core::DegPerRad * r.Angle);
+    r.AngleDeg = Core::DegPerRad * r.Angle;
     return r;
 }
 
@@ -240,20 +240,25 @@ bool Model::SkipPeriods(int periods) {
     return true;
 }
 
+bool Model::Repeats(double angle, double velocity, double refAngle, double refVelocity, float tolerance) const {
+    const double k = K.StiffnessCoef;
+    const double size = std::sqrt(k * refAngle * refAngle + refVelocity * refVelocity);
+    if (!(size > 0)) return false;
+    const double da = angle - refAngle, dv = velocity - refVelocity;
+    return float(std::sqrt(k * da * da + dv * dv) / size) < tolerance;
+}
+
 bool Model::TestPeriodicity(float tolerance) {
     if (Periodic || Steady) return true;
     const int i = (Ring.Index + Ring.Length - 1) % Ring.Length;
-    auto relative = [](double x, double reference, double scale) { return float(std::fabs(x - reference) / scale); };
     if (i < 5) {
-        const double a = std::fabs(Angle), b = std::fabs(AngVelocity);
-        if (tolerance > relative(a, std::fabs(K.InitAngle), a + 0.1) && Core::RoundToInt(K.InitAngle) != 0)
+        const double a0 = K.InitAngle, v0 = K.InitAngVelocity;
+        if ((Core::RoundToInt(a0) != 0 || Core::RoundToInt(v0) != 0) &&
+            (Repeats(Angle, AngVelocity, a0, v0, tolerance) || Repeats(Angle, AngVelocity, -a0, -v0, tolerance)))
             Periodic = true;
-        else if (tolerance > relative(b, std::fabs(K.InitAngVelocity), b + 0.1) &&
-                 Core::RoundToInt(K.InitAngVelocity) != 0)
-            Periodic = true;
-    } else {
-        const double now = Ring.At(PoincareAngles, i), before = Ring.At(PoincareAngles, i - 2);
-        if (tolerance > relative(now, before, std::fabs(now + 0.1))) Steady = true;
+    } else if (Repeats(Ring.At(PoincareAngles, i), Ring.At(PoincareVelocitiesAfter, i), Ring.At(PoincareAngles, i - 2),
+                       Ring.At(PoincareVelocitiesAfter, i - 2), tolerance)) {
+        Steady = true;
     }
     return Periodic || Steady;
 }

@@ -109,9 +109,12 @@ public:
     void Step(double& angle, double& velocity, const Core::StepConstants& k) const {
         Core::RungeKuttaStep(angle, velocity, k, [this](double x, double v) { return ComputeAcceleration(x, v); });
     }
+    // The energy as the views show it, each term rounded to single precision; the look-ahead keeps the terms whole.
     double Energy(double angle, double velocity) const {
-        return double(float(velocity * velocity / InverseJ)) + double(float(K.StiffnessCoef * angle * angle));
+        return double(float(KineticEnergy(velocity))) + double(float(PotentialEnergy(angle)));
     }
+    double KineticEnergy(double velocity) const { return velocity * velocity / InverseJ; }
+    double PotentialEnergy(double angle) const { return K.StiffnessCoef * angle * angle; }
 
     // The switching rule; the velocity jumps only when the inertia really changes.
     void SetInertia(Inertia to);
@@ -158,9 +161,13 @@ public:
     // The checkpoint at the start of a period.
     void SavePeriodStart() { MotionState::SavePeriodStart(); }
     // The periodicity tests at the end of a timed period, on the record just written: in the first five periods
-    // whether the state after the switch repeats the initial one (PeriodicFromStart), later whether the period-end
-    // angle repeats the one two periods before, which accepts a period of one or two modulation periods
-    // (SteadyReached). Relative differences below `tolerance`, in single precision. True once either flag is set.
+    // whether the state after the switch repeats the initial one or its mirror image (PeriodicFromStart; only for a
+    // start of more than half a radian or half a unit of velocity), later whether the period-end state repeats the
+    // one two periods before, which accepts a period of one or two modulation periods (SteadyReached). A state
+    // repeats when both its angle and its velocity do: their distance, in the norm of the energy T^2 phi^2 + phi'^2,
+    // is below `tolerance` times the size of the state compared with, in single precision. A decaying or growing
+    // motion changes its size by the same factor every period, however small it has become, so it never passes.
+    // True once either flag is set.
     bool TestPeriodicity(float tolerance);
     void AdvancePrintSteps();
     // Two modulation periods from (angle, velocity) at a period start, weights out, in 4 x stepsPerHalf steps; the
@@ -173,6 +180,8 @@ private:
     void SetCoarseSteps();
     Core::LookAheadMaxima RunLookAhead(int periods, bool capped);
     void SwitchRecorded(Inertia to, RecordChannel angleChannel);
+    // Whether (angle, velocity) is within `tolerance` of the reference state, relative to the reference's size.
+    bool Repeats(double angle, double velocity, double refAngle, double refVelocity, float tolerance) const;
 
     Constants K;
     bool BrokenFlag = false;

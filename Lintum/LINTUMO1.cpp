@@ -99,22 +99,22 @@ Core::LookAheadMaxima Model::RunLookAhead(int periods, bool capped) {
     Coarse = Subdivide(Core::TwoPi / steps);
     StartPeriodAt(SavedAngle, SavedAngVelocity);
     Core::LookAheadMaxima& r = Maxima;
-    r.Angle = float(std::fabs(Angle));
-    r.AngVelocity = float(std::fabs(AngVelocity));
-    r.Energy = float(Energy());
+    r.Angle = std::fabs(Angle);
+    r.AngVelocity = std::fabs(AngVelocity);
+    r.Energy = KineticEnergy() + PotentialEnergy();
     for (int p = 0; p < periods; ++p) {
         for (int i = 0; i < steps; ++i) {
             Step(Coarse);
-            r.Angle = std::max(r.Angle, float(std::fabs(Angle)));
-            r.AngVelocity = std::max(r.AngVelocity, float(std::fabs(AngVelocity)));
-            r.Energy = std::max(r.Energy, float(Energy()));
+            r.Angle = std::max(r.Angle, std::fabs(Angle));
+            r.AngVelocity = std::max(r.AngVelocity, std::fabs(AngVelocity));
+            r.Energy = std::max(r.Energy, KineticEnergy() + PotentialEnergy());
             if (capped && r.Angle > BreakLimit) {
                 p = periods;
                 break;
             }
         }
     }
-    r.AngleDeg = float(Core::DegPerRad * r.Angle);
+    r.AngleDeg = Core::DegPerRad * r.Angle;
     StartPeriodAt(SavedAngle, SavedAngVelocity);
     return r;
 }

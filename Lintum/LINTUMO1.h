@@ -95,9 +95,10 @@ public:
     // One step of h (subdivided) of (Angle, AngMomentum) and the phase; AngVelocity follows.
     void Step(const SubdividedStep& step);
     SubdividedStep Subdivide(double h) const;
-    double Energy() const {
-        return double(float(AngVelocity * Momentum)) + double(float(K.StiffnessCoef * Angle * Angle));
-    }
+    // The energy as the views show it, each term rounded to single precision; the look-ahead keeps the terms whole.
+    double Energy() const { return double(float(KineticEnergy())) + double(float(PotentialEnergy())); }
+    double KineticEnergy() const { return AngVelocity * Momentum; }
+    double PotentialEnergy() const { return K.StiffnessCoef * Angle * Angle; }
 
     // A coarse run of `periods` periods from the checkpoint, and its maxima (the velocity dphi/dtau); the capped one
     // stops just past the break limit. The motion is back at the checkpoint afterwards.

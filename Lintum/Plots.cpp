@@ -30,6 +30,7 @@ const Lab::PlotsSpec& PlotsSpec() {
         .SettingsAtTwips = {3425, 220},
         .SpeedMin = -12,
         .WaitBarWhileSkipping = true,
+        .ColouredSpeedLabels = true,
         .Skip = {.RangeText = "Admissible values are from 1 to 200", .RangeTitle = "Skip animation", .Minimum = 1},
         .OscCaption = "Osc.:",
         .Figures = {.Left = false, .Right = false}, // 0 above the dial, 180 below

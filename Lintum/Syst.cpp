@@ -41,6 +41,7 @@ const Lab::SystSpec& SystSpec() {
         .SpeedMax = 2,
         .SpeedLargeChange = 2,
         .AnimationFrame = "Frame_Animation",
+        .ColouredSpeedLabels = true,
         .SkipUnit = "periods of the parameter modulation",
         .Skip = {.RangeText = "Admissible values are from 1 to 200", .RangeTitle = "Skip animation", .Minimum = 1},
         .Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Oscillations:", "Label_Osc"}},

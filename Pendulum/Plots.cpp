@@ -118,7 +118,6 @@ const Lab::PlotsSpec& PlotsSpec() {
         .TimeScale = {.DigitWarning = nullptr},
         .DefaultPeriods = 10,
         .StepTicks = 2,
-        .Steps = Lab::StepCounting::Counted,
         .Over = Lab::DrawOver::AsItIs,
         .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
         .Legend = {{.Lines = {{&Core::Palette::AngleColor, 1.0 / 3}, {&Core::Palette::VelocityColor, 2.0 / 3}},

@@ -174,7 +174,6 @@ const Lab::PlotsSpec& PlotsSpec() {
         .DefaultPeriods = 12,
         .EvenColumns = true,
         .StepTicks = 1,
-        .Steps = Lab::StepCounting::Counted,
         .AfterErase = Lab::EraseThen::RunOnUnlessPauseMode,
         .AnglePeriodLines = &Core::Palette::AxisColor,
         .Legend = {{.Lines = {{&Core::Palette::SteadyColor, 1.0 / 3}, {&Core::Palette::NaturalColor, 2.0 / 3}},

@@ -213,30 +213,31 @@ void Model::PrecomputeMaxima(int periods) {
     Angle = SavedAngle;
     AngVelocity = SavedAngVelocity;
     RodAngle = RodAmplitude;
-    LastAhead.Angle = float(std::fabs(Angle));
-    LastAhead.AngVelocity = float(std::fabs(AngVelocity));
-    LastAhead.Energy = float(Energy(Angle, AngVelocity, RodAngle));
+    // The maxima are compared in single precision, as the views show them.
+    float angle = float(std::fabs(Angle));
+    float velocity = float(std::fabs(AngVelocity));
+    float energy = float(Energy(Angle, AngVelocity, RodAngle));
     RunCrossedBreak = false;
     for (int p = 0; p < periods; ++p) {
         for (int half = 0; half < 2; ++half) {
             for (int i = 0; i < CoarseStepsPerPeriod / 2; ++i) {
                 Step(Angle, AngVelocity, Coarse);
-                LastAhead.Angle = std::max(LastAhead.Angle, float(std::fabs(Angle)));
-                LastAhead.AngVelocity = std::max(LastAhead.AngVelocity, float(std::fabs(AngVelocity)));
-                LastAhead.Energy = std::max(LastAhead.Energy, float(Energy(Angle, AngVelocity, RodAngle)));
+                angle = std::max(angle, float(std::fabs(Angle)));
+                velocity = std::max(velocity, float(std::fabs(AngVelocity)));
+                energy = std::max(energy, float(Energy(Angle, AngVelocity, RodAngle)));
                 if (!RunCrossedBreak && std::fabs(Angle) > BreakLimit) {
                     RunCrossedBreak = true;
                     BreakAngle = float(Angle);
                     BreakAngleDeg = float(Angle * 180 / Core::Pi);
-                    BreakVelocity = LastAhead.AngVelocity;
+                    BreakVelocity = velocity;
                     BreakEnergy = float((Angle - RodAngle) * (Angle - RodAngle) * StiffnessCoef);
                 }
             }
             RodAngle = -RodAngle;
         }
     }
-    LastAhead.AngleDeg = float(180 / Core::Pi * LastAhead.Angle);
-    LookAheadMaxDeg = std::max(LookAheadMaxDeg, LastAhead.AngleDeg);
+    LastAhead = {.Angle = angle, .AngVelocity = velocity, .Energy = energy, .AngleDeg = float(180 / Core::Pi * angle)};
+    LookAheadMaxDeg = std::max(LookAheadMaxDeg, float(LastAhead.AngleDeg));
     UpdateMaxAngleDeg();
 }
 

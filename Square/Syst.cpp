@@ -119,7 +119,7 @@ const Lab::SystSpec& SystSpec() {
                   {"Pic_Osc1", ""}},
         .HintAtStart = "To change  Properties  or  Initial  Conditions  click  <Change>  button",
         .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
-                  SystMenu::Examples, SystMenu::Explanation, SystMenu::Help, SystMenu::Quit},
+                  SystMenu::Examples, SystMenu::Explanation, SystMenu::Help, SystMenu::Blank, SystMenu::Quit},
         .FilePrint = false,
         .Examples = {{"Mnu_Steady",
                       "&Steady Oscillations",

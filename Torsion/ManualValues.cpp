@@ -1,6 +1,7 @@
 // The numbers and figures that the manual of the torsion pendulum with viscous friction quotes, from its model.
 #include "Common/Core/ManualRecord.h"
 #include "Common/Core/ManualRun.h"
+#include "Common/Lab/FreeRotor/QualityInfo.h"
 #include "Torsion/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
@@ -27,11 +28,6 @@ Model ModelAt(double quality, double angleDeg, bool friction = true) {
     return m;
 }
 
-// The amplitude kept after one period, e^(-pi/(Q sqrt(1 - 1/4Q^2))).
-double DecayPerPeriod(double q) {
-    return std::exp(-Core::Pi / (q * std::sqrt(1 - 1 / (4 * q * q))));
-}
-
 void RecordManual(Core::ManualRecord& c) {
     // The turning angles of the example the help texts quote: Q = 18.1 from 90 degrees.
     Model m = ModelAt(18.1, 90);
@@ -44,7 +40,7 @@ void RecordManual(Core::ManualRecord& c) {
         Model model = ModelAt(q, 90);
         const Core::RecordedRun run = RecordRun(model, 4.6);
         c.Set(std::string(tag) + "ratio", run.TurningAngles[2] / run.TurningAngles[0], 3);
-        c.Set(std::string(tag) + "theory", DecayPerPeriod(q), 3);
+        c.Set(std::string(tag) + "theory", Lab::SuccessiveMaximaRatio(1 / q), 3);
         c.Set(std::string(tag) + "period", 1 / std::sqrt(1 - 1 / (4 * q * q)), 4);
     }
     for (const auto& [q, name] : {std::pair{0.5, "creep05"}, {0.3, "creep03"}}) {

@@ -77,7 +77,6 @@ const Lab::PlotsSpec& PlotsSpec() {
         .ChartsCaption = "      Deflection Angle and Angular Velocity",
         .DefaultPeriods = 10,
         .StepTicks = 2,
-        .Steps = Lab::StepCounting::Uncounted,
         .Legend = {{.Lines = {{&Core::Palette::AngleColor, 1.0 / 3}, {&Core::Palette::VelocityColor, 2.0 / 3}},
                     .Text = "Angle\nVelocity"}},
     };

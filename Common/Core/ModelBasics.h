@@ -37,12 +37,13 @@ struct ViewTiming {
 };
 
 // The largest deflection (rad), velocity (in the model's unit) and energy of a look-ahead run of a model, and the
-// deflection in degrees.
+// deflection in degrees. Kept in double: a growing motion printed far on exceeds the single range long before
+// the double one (a model whose views compare in single precision rounds the values it stores).
 struct LookAheadMaxima {
-    float Angle = 0;
-    float AngVelocity = 0;
-    float Energy = 0;
-    float AngleDeg = 0;
+    double Angle = 0;
+    double AngVelocity = 0;
+    double Energy = 0;
+    double AngleDeg = 0;
 };
 
 // A cycle sampled at every step: samples 0 .. N, sample N one whole cycle after sample 0.

@@ -175,8 +175,11 @@ std::string Str(double value, int digits, int width) {
 }
 
 std::string CountText(double value) {
-    const std::string text = Str(value, 15);
-    return text.starts_with(' ') ? text.substr(1) : text;
+    std::string text = Str(value, 15);
+    if (text.starts_with(' ')) text.erase(0, 1);
+    const std::size_t digits = text.starts_with('-') ? 1 : 0;
+    if (digits < text.size() && text[digits] == DecimalSign()) text.insert(digits, 1, '0');
+    return text;
 }
 
 std::string WithBlank(std::string_view text) {

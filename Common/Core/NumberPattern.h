@@ -27,7 +27,8 @@ std::string Str(std::int64_t value);
 // characters than that takes the exponent form instead.
 std::string Str(double value, int digits, int width = 0);
 
-// A count as a label shows it by the default conversion: the general form without the blank, "0", "7.5", ".5".
+// A count as a label shows it: the plain number with its zero before the decimal sign and without the blank, "0",
+// "0.5", "1", "7.5". The data files keep their own form (" .5"); a label is read by a student, not by a program.
 std::string CountText(double value);
 
 // The text with exactly one leading blank.

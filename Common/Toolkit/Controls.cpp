@@ -204,6 +204,15 @@ QRadioButton* OptionButton(QWidget* parent, const char* name, const QString& cap
     return option;
 }
 
+QRadioButton* ClickOptionButton(QWidget* parent, const char* name, const QString& caption,
+                                std::function<void()> onChosen) {
+    auto* option = Named(new QRadioButton(caption, parent), name);
+    QObject::connect(option, &QRadioButton::clicked, option, [onChosen](bool on) {
+        if (on) onChosen();
+    });
+    return option;
+}
+
 QListWidget* ListBox(QWidget* parent, const char* name, std::function<void(int)> onChange) {
     auto* list = Named(new QListWidget(parent), name);
     list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -45,6 +45,10 @@ QCheckBox* CheckBox(QWidget* parent, const char* name, const QString& caption, s
 // Option buttons with the same parent exclude one another. The handler runs for the button that gets checked.
 QRadioButton* OptionButton(QWidget* parent, const char* name, const QString& caption,
                            std::function<void()> onChosen = {});
+// An option button that reports every choice of the user, also a click on the button already chosen, which chooses it
+// again; a check set from code runs nothing.
+QRadioButton* ClickOptionButton(QWidget* parent, const char* name, const QString& caption,
+                                std::function<void()> onChosen);
 // A list box; the handler gets the new current row (-1 for none).
 QListWidget* ListBox(QWidget* parent, const char* name, std::function<void(int)> onChange = {});
 

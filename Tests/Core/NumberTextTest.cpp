@@ -138,6 +138,25 @@ TEST(NumberReader, LeadingNumberUsesThePointAndStopsAtTheFirstStrangeCharacter) 
     EXPECT_EQ(Core::ReadLeadingNumber(""), std::nullopt);
 }
 
+// A counter is a plain number for the student: its zero before the decimal sign, no blank, the locale's sign, while
+// the data files keep the general form above.
+TEST(NumberPattern, CountersAreWrittenAsPlainNumbersWithTheirZero) {
+    for (const char sign : {'.', ','}) {
+        Core::SetDecimalSign(sign);
+        const std::string half = std::string("0") + sign + "5";
+        const struct {
+            double Value;
+            std::string Text;
+        } cases[] = {{0, "0"},          {0.5, half},
+                     {1, "1"},          {1.5, std::string("1") + sign + "5"},
+                     {3, "3"},          {250.5, std::string("250") + sign + "5"},
+                     {-0.5, "-" + half}};
+        for (const auto& c : cases) EXPECT_EQ(Core::CountText(c.Value), c.Text) << c.Value << sign;
+        EXPECT_EQ(Core::Str(0.5, 7), std::string(" ") + sign + "5");
+    }
+    Core::SetDecimalSign('.');
+}
+
 // Qt sets the C library's locale from the desktop's when a program starts; under a comma locale the C library's own
 // conversions stop at the point. Every text of the suite must read and write the same there, with the comma only
 // where the user's decimal sign stands.

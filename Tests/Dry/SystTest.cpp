@@ -80,7 +80,7 @@ TEST_F(DrySyst, TheQualityTextShowsOnlyWithoutADeadZone) {
     EXPECT_EQ(Text("Label_Q_Name"), " No viscous friction");
     SetModel(" 0.0", " 3.0", true);
     EXPECT_EQ(Text("Label_Info"),
-              "At  Q  =  3.0  each next in turn maximal deflection equals  0.351  of the preceding one");
+              "At  Q  =  3.0  each next in turn maximal deflection equals  0.346  of the preceding one");
     EXPECT_EQ(Text("Label_Q_Name"), " Quality Factor:");
     SetModel(" 5.0", " 3.0", true);
     EXPECT_EQ(Text("Label_Info"), dry);

@@ -71,7 +71,7 @@ TEST_F(SystTest, TheMotionFollowsTheDrivenOscillatorAndCountsItsHalfOscillations
     EXPECT_NEAR(Number(Text("Label_Neg")), now.LastNegative, 0.051);
 }
 
-// The counter is written by the default conversion: no zero before the decimal sign of the first half oscillation.
+// The counter is a plain number: the first half oscillation reads "0.5", with its zero.
 TEST_F(SystTest, TheFirstHalfOscillationCountsAsAPointFive) {
     OpenSyst();
     EXPECT_EQ(Text("Label_Osc"), "0");
@@ -80,7 +80,7 @@ TEST_F(SystTest, TheFirstHalfOscillationCountsAsAPointFive) {
         return P.M.Motion().OscCount != 0;
     }));
     EXPECT_EQ(P.M.Motion().OscCount, 0.5);
-    EXPECT_EQ(Text("Label_Osc"), ".5");
+    EXPECT_EQ(Text("Label_Osc"), std::string("0") + Core::DecimalSign() + "5");
 }
 
 TEST_F(SystTest, StepAdvancesTwoFramesOnlyWhilePaused) {

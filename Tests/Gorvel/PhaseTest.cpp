@@ -183,12 +183,16 @@ TEST_F(GorvelPhase, APeriodicOrSteadyMotionEnablesTheSpectrum) {
     };
     // Without modulation and friction a natural period brings back the start, but the test from the start needs more
     // than half a radian, and the later test finds the repetition; a period out of step with the natural one does
-    // not repeat; a damped motion settles; a growing one does not.
-    for (const Case& c : {Case{"free, one natural period", "1", "0", "15", false, "60", 1, true, false},
-                          Case{"free, below half a radian", "1", "0", "15", false, "20", 8, false, true},
-                          Case{"free, out of step", "0.63", "0", "15", false, "20", 8, false, false},
-                          Case{"damped", "1", "25", "2", true, "20", 40, false, true},
-                          Case{"parametric resonance", "0.5", "25", "15", true, "20", 8, false, false}}) {
+    // not repeat. A decaying motion is never periodic, however small it has become and though its angle alone comes
+    // back near the start after a period (T 0.57, m 25 %, Q 15 from 40 degrees, at another velocity);
+    // a growing one is not either.
+    for (const Case& c :
+         {Case{"free, one natural period", "1", "0", "15", false, "60", 1, true, false},
+          Case{"free, below half a radian", "1", "0", "15", false, "20", 8, false, true},
+          Case{"free, out of step", "0.63", "0", "15", false, "20", 8, false, false},
+          Case{"damped", "1", "25", "2", true, "20", 40, false, false},
+          Case{"decaying, the angle back after a period", "0.57", "25", "15", true, "40", 40, false, false},
+          Case{"parametric resonance", "0.5", "25", "15", true, "20", 8, false, false}}) {
         if (Phase == nullptr) OpenPhase();
         Leave();
         Set(c.Period, c.Depth, c.Quality, c.Friction, c.Angle, "0");

@@ -97,10 +97,29 @@ TEST_F(GorvelPrint, DataFileFollowsTheHalfPeriodsAndTheirJumpsAlsoOnASecondGoAnd
     EXPECT_EQ(P.M.Motion().Angle, shownAngle) << "the view keeps its state";
 }
 
+// A motion growing past the single range (depth 80 at T 0.7 from period 200, some 1e96 rad) still prints: its
+// scales are taken in double precision.
+TEST_F(GorvelPrint, AMotionGrowingPastTheSingleRangePrints) {
+    P.S.ExcitationPeriodText = " 0.7";
+    P.S.DepthText = " 80";
+    P.S.FrictionOn = false;
+    P.S.InitAngleText = " 20";
+    ApplySettings(P.S, P.M);
+    LabTest::EnterCount(*this, "Text_Begin", 200);
+    for (const char* type : {"Option_Angle", "Option_Energy"}) {
+        Choose(type);
+        Print->Go();
+        EXPECT_TRUE(Boxes.Shown.empty()) << type;
+        EXPECT_FALSE(Print->SheetEmpty()) << type;
+        Print->Eject();
+        Boxes.Shown.clear();
+    }
+}
+
 // What each motion prints: More only while the next interval fits the scales, and the parameters at rest.
 TEST_F(GorvelPrint, MoreFollowsTheNextIntervalAndRestWritesZeros) {
     const LabTest::Rows rows =
-        LabTest::ExpectMoreFollowsTheNextInterval(*this, " 0.7", {.Angle = 1, .Velocity = 2, .Total = 5});
+        LabTest::ExpectMoreFollowsTheNextInterval(*this, nullptr, {.Angle = 1, .Velocity = 2, .Total = 5});
     ASSERT_GE(rows.Lines.size(), 3U);
     const std::string& parameters = rows.Lines[rows.Lines.size() - 2];
     EXPECT_EQ(parameters,

@@ -46,14 +46,14 @@ TEST(ParametricPanel, TurningAnglesKeepFewerDecimalsAsTheyGrow) {
     for (const auto& c : cases) EXPECT_EQ(Lab::ParametricTurningText(c.Degrees), c.Text) << c.Degrees;
 }
 
-// Gorvel writes the oscillations to a tenth, lintumo by the default conversion.
+// Gorvel writes the oscillations to a tenth, lintumo as a plain number.
 TEST(ParametricPanel, CountersShowWholePeriodsAndTheOscillationsInTheSimulatorsForm) {
     const struct {
         double Oscillations;
         const char* Pattern;
         const char* Text;
     } cases[] = {{7.5, "##0.0", "7.5"}, {3, "##0.0", "3.0"}, {0, "##0.0", "0.0"}, {0.5, "##0.0", "0.5"},
-                 {7.5, nullptr, "7.5"}, {3, nullptr, "3"},   {0, nullptr, "0"},   {0.5, nullptr, ".5"}};
+                 {7.5, nullptr, "7.5"}, {3, nullptr, "3"},   {0, nullptr, "0"},   {0.5, nullptr, "0.5"}};
     for (const auto& c : cases) {
         const auto m = AsMap(Lab::ParametricCounterTexts(12, c.Oscillations, c.Pattern));
         EXPECT_EQ(m.at("Label_Time"), "12");

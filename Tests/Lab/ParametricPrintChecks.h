@@ -29,11 +29,13 @@ struct ParametricColumns {
     int Angle, Velocity, Total;
 };
 
-// What each motion prints: More only while the next interval fits the scales; a motion beyond any scale
-// (`overflowPeriod` at depth 80 after 200 periods) is refused; a pendulum at rest writes zeros. Returns the rows of
-// the pendulum at rest, modulation period 0.5 and depth 25 with friction, for the simulator's own description.
+// What each motion prints: More only while the next interval fits the scales; a motion beyond any scale, even in
+// double precision (`overflowPeriod` at depth 80 from period 200 over `overflowScale` periods; none where no motion
+// the boxes admit grows that far), is refused; a pendulum at rest writes zeros. Returns the rows of the pendulum at
+// rest, modulation period 0.5 and depth 25 with friction, for the simulator's own description.
 template <class Harness>
-Rows ExpectMoreFollowsTheNextInterval(Harness& h, const char* overflowPeriod, ParametricColumns columns) {
+Rows ExpectMoreFollowsTheNextInterval(Harness& h, const char* overflowPeriod, ParametricColumns columns,
+                                      int overflowScale = 0) {
     struct MotionCase {
         const char* Name;
         const char* Depth;
@@ -51,18 +53,22 @@ Rows ExpectMoreFollowsTheNextInterval(Harness& h, const char* overflowPeriod, Pa
         {"at rest", " 25", true, " 0", 0, true},
     };
     for (const MotionCase& c : cases) {
+        if (c.Period == nullptr) continue;
         h.P.S.ExcitationPeriodText = c.Period;
         h.P.S.DepthText = c.Depth;
         h.P.S.FrictionOn = c.Friction;
         h.P.S.InitAngleText = c.InitAngle;
         ApplySettings(h.P.S, h.P.M);
         EnterCount(h, "Text_Begin", c.Begin);
+        const std::string scale = h.template Child<QLineEdit>("Text_Scal")->text().toStdString();
+        if (c.Refused && overflowScale > 0) EnterCount(h, "Text_Scal", overflowScale);
         h.Print->Go();
         EXPECT_EQ(!h.Boxes.Shown.empty() && h.Boxes.Shown.back().Title == "Print Job", c.Refused) << c.Name;
         EXPECT_EQ(h.Print->SheetEmpty(), c.Refused) << c.Name;
         EXPECT_EQ(h.template Child<QPushButton>("Command_More")->isEnabled(), c.More) << c.Name;
         h.Print->Eject();
         h.Boxes.Shown.clear();
+        if (c.Refused && overflowScale > 0) EnterCount(h, "Text_Scal", std::stoi(scale));
     }
     h.Check("Check_Values", true);
     Rows rows = h.WriteFile("rest.dat");

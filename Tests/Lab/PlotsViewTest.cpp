@@ -49,14 +49,42 @@ TEST_F(PlotsViewTest, FreeOscillationIsDrawnWhereTheClosedFormPutsIt) {
     EXPECT_EQ(Text("Label_Time"), "1");
 }
 
-TEST_F(PlotsViewTest, StepDrawsTwoColumnsWithoutCountingThem) {
+// Step draws two columns and counts them as a running tick does: a period completed by Steps is on the clock and is
+// the checkpoint, the next period line after Go falls where the frame count puts it, and a sweep filled by Steps is
+// handled as the option says, the view staying paused.
+TEST_F(PlotsViewTest, StepDrawsTwoColumnsAndCountsThemAsARunningTickDoes) {
+    P.S.Options.AfterFullMode = Core::AfterFull::EraseAndGoOn;
     Start(true, " 155.0", " 0.0");
+    const int columns = Plots->ColumnsPerPeriod();
+    ASSERT_EQ(columns % 2, 0);
     Click("Command_Step");
     EXPECT_EQ(Plots->AngleChart().At(), 2);
-    EXPECT_EQ(P.M.State().FrameCount, 0);
+    EXPECT_EQ(P.M.State().FrameCount, 2);
     EXPECT_EQ(Text("Label_Time"), "0");
     EXPECT_FALSE(Plots->SystRunning());
     EXPECT_TRUE(Shows(Plots->AngleChart(), 2, P.M.State().Angle * Plots->PxPerRad(), Slot(&Core::Palette::AngleColor)));
+
+    for (int i = 1; i < columns / 2; ++i) Click("Command_Step");
+    EXPECT_EQ(Plots->AngleChart().At(), columns);
+    EXPECT_EQ(Text("Label_Time"), "1");
+    EXPECT_EQ(P.M.State().FrameCount, 0);
+    EXPECT_EQ(P.M.State().SavedAngle, P.M.State().Angle);
+    EXPECT_FALSE(Plots->SystRunning());
+    EXPECT_EQ(Caption("Command_Go"), "Go");
+
+    RunPeriods(1);
+    EXPECT_EQ(Text("Label_Time"), "2");
+    EXPECT_EQ(Plots->AngleChart().At(), 2 * columns);
+    Pause();
+
+    // Two periods across the charts: the Steps that complete the second fill the sweep, which is erased.
+    TypeTimeScale("2");
+    const int wide = Plots->ColumnsPerPeriod();
+    for (int i = 0; i < wide; ++i) Click("Command_Step");
+    EXPECT_EQ(Text("Label_Time"), "4");
+    EXPECT_EQ(Plots->AngleChart().At(), 0);
+    EXPECT_FALSE(Plots->SystRunning());
+    EXPECT_EQ(Caption("Command_Go"), "Go");
 }
 
 TEST_F(PlotsViewTest, EraseClearsTheChartsAndGoesBackToTheLastWholePeriod) {

@@ -7,7 +7,9 @@
 #include "Tests/Lab/PrintHarness.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -104,6 +106,34 @@ TEST_F(PrintSetTest, PlotsStackOnTheSheetUntilEjectAndA10CmFrameMeasures10Cm) {
 
     // Rendered at 254 dpi one pixel is 0.1 mm: the longest dark row of pixels is the frame's 100.1 mm edge.
     EXPECT_NEAR(LabTest::LongestDarkRow(Seam.PdfPath, Folder), 1001, 4);
+}
+
+// After a printed plot Go waits for a plot type: a click on the type already chosen, by the mouse or the space bar,
+// enables it again as a click on another type does, and the next plot goes under the last one.
+TEST_F(PrintSetTest, ClickingThePlotTypeAlreadyChosenEnablesGoAgain) {
+    QPushButton* go = Child<QPushButton>("Command_Print");
+    QPushButton* more = Child<QPushButton>("Command_More");
+    QRadioButton* angle = Child<QRadioButton>("Option_Angle");
+    ASSERT_TRUE(angle->isChecked());
+    Print->Go();
+    ASSERT_FALSE(go->isEnabled());
+    ASSERT_TRUE(more->isEnabled());
+    const int pen = Print->PenPx();
+    QTest::mouseClick(angle, Qt::LeftButton);
+    EXPECT_TRUE(angle->isChecked());
+    EXPECT_TRUE(go->isEnabled());
+    EXPECT_FALSE(more->isEnabled());
+    EXPECT_EQ(Child<QLabel>("Label_Time")->text(), "0");
+    QTest::mouseClick(go, Qt::LeftButton);
+    EXPECT_GT(Print->PenPx(), pen);
+    EXPECT_FALSE(go->isEnabled());
+    angle->setFocus();
+    QTest::keyClick(angle, Qt::Key_Space);
+    EXPECT_TRUE(go->isEnabled());
+    // Setting the option from code is no click.
+    Print->Go();
+    angle->setChecked(true);
+    EXPECT_FALSE(go->isEnabled());
 }
 
 // Without a printer the sheets go to a PDF file: each sheet after an Eject is offered a file of its own, so that the

@@ -110,7 +110,7 @@ TEST_F(LintumPrint, DataFileFollowsTheModulatedPendulumAlsoOnASecondGoAndFromALa
 // What each motion prints: More only while the next interval fits the scales, and the parameters at rest.
 TEST_F(LintumPrint, MoreFollowsTheNextIntervalAndRestWritesZerosWithTheDescriptionAtTheEnd) {
     const LabTest::Rows rows =
-        LabTest::ExpectMoreFollowsTheNextInterval(*this, " 0.4", {.Angle = 3, .Velocity = 4, .Total = 7});
+        LabTest::ExpectMoreFollowsTheNextInterval(*this, " 0.3", {.Angle = 3, .Velocity = 4, .Total = 7}, 30);
     ASSERT_GE(rows.Lines.size(), 5U);
     const std::size_t n = rows.Lines.size();
     EXPECT_EQ(rows.Lines[n - 5], "");
@@ -137,6 +137,22 @@ TEST_F(LintumPrint, AllFourPlotsGoOnOneSheetWithTheirFrames) {
     Print->Eject();
     ASSERT_EQ(Seam.DocumentsEnded, 1);
     EXPECT_NEAR(LabTest::LongestDarkRow(Seam.PdfPath, Folder), 1002, 4) << "the 2840-pixel frames";
+}
+
+// At the defaults the motion grows by parametric resonance: from period 170 on its energy passes the single range,
+// yet every start the box admits (0 to 200) prints, its scales taken in double precision.
+TEST_F(LintumPrint, AGrowingMotionPrintsFromEveryStartTheBoxAdmits) {
+    for (int begin : {150, 170, 200}) {
+        EnterCount(*this, "Text_Begin", begin);
+        for (const char* type : {"Option_Angle", "Option_Energy"}) {
+            Boxes.Shown.clear();
+            Child<QRadioButton>(type)->click();
+            Print->Go();
+            EXPECT_TRUE(Boxes.Shown.empty()) << begin << type << (Boxes.Shown.empty() ? "" : Boxes.Shown[0].Text);
+            EXPECT_FALSE(Print->SheetEmpty()) << begin << type;
+            Print->Eject();
+        }
+    }
 }
 
 TEST(DataFileLocale, LintumWritesTheSameRowsInEveryLocaleButForTheDecimalSign) {

@@ -7,6 +7,7 @@
 
 #include "Common/Core/Rounding.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -41,6 +42,22 @@ struct Reference {
         }
     }
 };
+
+// Every animated view writes "Slow Down" in blue and "Speed Up" in red beside its speed bar.
+TEST_F(SystTest, TheSpeedBarsLabelsAreBlueAndRedInEveryView) {
+    for (const char* name : {"Syst", "Plots", "Phase", "Energy"}) {
+        QWidget* view = P.Windows.Get(name);
+        ASSERT_NE(view, nullptr) << name;
+        for (auto [caption, colour] :
+             {std::pair{"Slow Down", QColor(0, 0, 255)}, std::pair{"Speed Up", QColor(255, 0, 0)}}) {
+            const QLabel* label = nullptr;
+            for (const QLabel* l : view->findChildren<QLabel*>())
+                if (l->text() == caption) label = l;
+            ASSERT_NE(label, nullptr) << name << caption;
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), colour) << name << caption;
+        }
+    }
+}
 
 TEST_F(SystTest, SixtyStepsMakeOnePeriodOfTheModulatedMotion) {
     OpenSyst();

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 
 #include <cmath>
@@ -39,6 +40,22 @@ TEST_F(SystTest, TheMotionFollowsTheSquareWaveExactly) {
     EXPECT_NEAR(P.M.Motion().SavedAngVelocity, exact.Velocity, 1e-7);
     EXPECT_EQ(P.M.Motion().SavedOscCount, exact.Reversals / 2.0);
     EXPECT_GT(exact.Reversals, 2);
+}
+
+// The menu bar ends in an empty item that does nothing, then Quit.
+TEST_F(SystTest, TheMenuBarHasAnEmptyItemBeforeQuit) {
+    OpenSyst();
+    QStringList captions;
+    for (QAction* a : Syst->menuBar()->actions()) captions << a->text();
+    EXPECT_EQ(captions, QStringList({"&File", "&Tutorial", "&View", "&Settings", "&Options", "&Examples",
+                                     "E&xplanation", "&Help", "", "&Quit"}));
+    QAction* blank = Syst->menuBar()->actions().at(captions.size() - 2);
+    EXPECT_EQ(blank->menu(), nullptr);
+    blank->trigger();
+    Settle();
+    EXPECT_TRUE(Syst->isVisible());
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_EQ(Ending.Calls, 0);
 }
 
 TEST_F(SystTest, StepMovesANeutralRodFirstAndTheRodJumpsAtHalfPeriod) {

@@ -1,5 +1,5 @@
 // What the views of the parametric pair (gorvel, lintumo) do alike: their close boxes unload them, and their
-// spectrum views carry their own access keys.
+// spectrum views carry their own access keys, Go's captions among them.
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Gorvel/Program.h"
 #include "Lintum/Program.h"
@@ -60,6 +60,12 @@ TYPED_TEST(ParametricViews, TheSpectrumMenusAndExitButtonCarryTheirOwnAccessKeys
     EXPECT_EQ(this->Syst->Action("Mnu_Explanation")->text().toStdString(), "Explanatio&n");
     EXPECT_EQ(this->Syst->Action("Mnu_Examples")->text().toStdString(), "Exa&mples");
     EXPECT_EQ(this->Caption("Command_Exit"), "E&xit");
+    // Go carries its key running and paused.
+    EXPECT_EQ(this->Caption("Command_Go"), "&Go");
+    this->Click("Command_Go");
+    EXPECT_EQ(this->Caption("Command_Go"), "&Pause");
+    this->Click("Command_Go");
+    EXPECT_EQ(this->Caption("Command_Go"), "&Go");
 }
 
 } // namespace

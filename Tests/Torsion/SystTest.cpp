@@ -69,7 +69,9 @@ TEST_F(TorsionSyst, TheInformationTextDependsOnTheDamping) {
              Case{" 18.12", true, " Quality Factor Q:", " 18.12",
                   "At  Q  =  18.12  the amplitude of oscillations is halved during  4.0  full cycles"},
              Case{" 3.0", true, " Quality Factor Q:", " 3.0",
-                  "At  Q  =  3.0  each next in turn maximal deflection equals  0.351  of the preceding one"},
+                  "At  Q  =  3.0  each next in turn maximal deflection equals  0.346  of the preceding one"},
+             Case{" 1.0", true, " Quality Factor Q:", " 1.0",
+                  "At  Q  =  1.0  each next in turn maximal deflection equals  0.027  of the preceding one"},
              Case{" 0.5", true, " Quality Factor Q:", " 0.5",
                   "At  Q  =  0.5  initially excited pendulum returns to the equilibrium position without "
                   "oscillations"},
@@ -80,6 +82,28 @@ TEST_F(TorsionSyst, TheInformationTextDependsOnTheDamping) {
         EXPECT_EQ(Text("Label1"), c.Name) << c.Quality;
         EXPECT_EQ(Text("Label_Quality"), c.Value) << c.Quality;
         EXPECT_EQ(Text("Label_Info"), c.Info) << c.Quality;
+    }
+}
+
+// The ratio the information text states is the one the turning angles on the same screen show: the next maximal
+// deflection to the same side, one damped period later.
+TEST_F(TorsionSyst, TheStatedRatioIsTheOneOfTheShownTurningAngles) {
+    OpenSyst();
+    for (const char* quality : {" 1.0", " 2.0", " 3.0", " 4.9"}) {
+        SetModel(quality, true, " 155.0", " 0.0");
+        const std::string info = Text("Label_Info");
+        const std::string before = "each next in turn maximal deflection equals  ";
+        const std::size_t at = info.find(before);
+        ASSERT_NE(at, std::string::npos) << info;
+        const double stated = Number(info.substr(at + before.size(), info.find("  of", at) - at - before.size()));
+        Click("Command_Go");
+        const double first = Number(Text("Label_Pos"));
+        ASSERT_EQ(first, 155);
+        NextText("Label_Neg");
+        const double next = Number(NextText("Label_Pos"));
+        Click("Command_Go");
+        // The text has three decimals, the angle shown at least three significant digits.
+        EXPECT_NEAR(stated, next / first, 0.0005 + 0.005 * next / first) << quality;
     }
 }
 

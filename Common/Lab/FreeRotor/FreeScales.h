@@ -23,7 +23,8 @@ template <class Session, class Model>
 void ApplySession(Session& session, Model& model) {
     model.Apply(session);
     const auto& start = model.StartMaxima();
-    session.Scales = {.Angle = start.Angle, .AngVelocity = start.AngVelocity, .Energy = start.Energy};
+    session.Scales = {
+        .Angle = float(start.Angle), .AngVelocity = float(start.AngVelocity), .Energy = float(start.Energy)};
 }
 
 // How a free rotor's automatic scales are floored.

@@ -15,6 +15,7 @@ struct ParametricPlotsData {
     QPoint SettingsAtTwips{}; // where Settings opens (SystSpec::SettingsAtTwips); the phase view's too
     int SpeedMin = 0;
     bool WaitBarWhileSkipping = false;
+    bool ColouredSpeedLabels = false; // SystSpec::ColouredSpeedLabels, for the phase and energy views too
     SkipRules Skip{};
     const char* OscCaption = nullptr; // of the oscillation counter
     DialFigures Figures{};

@@ -13,6 +13,7 @@ SpectrSpec ParametricSpectrSpec(const ParametricSpectrData& d) {
         .View = {.Name = "Spectr",
                  .Code = Core::FormCode::Sp,
                  .View = ViewKind::Spectr,
+                 .GoAccessKey = true,
                  .SpeedBar = "Speed_Scroll1",
                  .Panel = PanelLayout::TwoColumns,
                  .PropertiesFrame = "Frame3D2",

@@ -243,17 +243,15 @@ void PlotsView::Run(SystCommand command) {
 // --- The sweep ---
 
 void PlotsView::Tick() {
-    const bool counted = !Stepping || Design.Steps == StepCounting::Counted;
     for (int c = 0; c < Design.ColumnsPerTick; ++c)
-        if (!RunColumn(counted)) return;
+        if (!RunColumn()) return;
 }
 
-bool PlotsView::RunColumn(bool counted) {
+bool PlotsView::RunColumn() {
     Animator().AdvanceFrame();
     P_Ang->Advance();
     P_Vel->Advance();
     DrawPlotsColumn();
-    if (!counted) return true;
     // The sweep counts its own columns: a driven model in its steady state ends no period of its own.
     Animator().EndFrame();
     if (++Counted % Columns == 0 && ++Drawn >= N1) {
@@ -286,9 +284,7 @@ void PlotsView::BeforeGo() {
 
 void PlotsView::StepOnce() {
     if (!BeginStep()) return;
-    Stepping = true;
     StepTicks(Design.StepTicks);
-    Stepping = false;
 }
 
 void PlotsView::Erase() {

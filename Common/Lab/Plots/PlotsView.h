@@ -11,10 +11,11 @@
 //   down to even where PlotsSpec::EvenColumns says so). The simulator's SetSystTimeStep gives its model the timing
 //   {.FramesPerPeriod = ColumnsPerPeriod(), ...}: one frame of SystView is one column.
 // - A tick draws PlotsSpec::ColumnsPerTick columns. A column is the frame's sub-frames, the device redrawn, then
-//   DrawPlotsColumn at the next x, then (when counted) EndFrame; C counted columns make a period, and when N1 periods
+//   DrawPlotsColumn at the next x, then EndFrame; C counted columns make a period, and when N1 periods
 //   are on the charts the sweep is full and the after-full mode decides: draw over (the zero lines redrawn or not),
 //   erase (then pause, or go on), or pause.
-// - Step runs PlotsSpec::StepTicks ticks while paused; they count like running ticks unless StepCounting says not.
+// - Step runs PlotsSpec::StepTicks ticks while paused; they count like running ticks: frames, periods, the checkpoint
+//   and a full sweep follow, so the next period line falls where the frame count puts it.
 // - Scales are fitted by FitScales whenever the charts are drawn anew (DrawPlotsAxes: activation, Erase, Restart,
 //   Skip, a new time scale, an example, a resize); the curves then restart at the left edge from the checkpoint.
 // - Zoom (SystMenu::Zoom in the menus) widens the window to the screen and back; the charts follow its width. A
@@ -35,12 +36,6 @@ class QGroupBox;
 
 namespace Lab {
 
-// What a Step does to the counters.
-enum class StepCounting {
-    Counted,   // like running ticks: periods, the checkpoint and a full sweep follow
-    Uncounted, // only the curves and the device move on; the sweep runs ahead of the frame count
-};
-
 struct PlotsSpec {
     SystSpec View; // Name "Plots", Code Pl, ViewKind::Plots, and the rest of the window
 
@@ -52,7 +47,6 @@ struct PlotsSpec {
     bool EvenColumns = false;
     int ColumnsPerTick = 1;
     int StepTicks = 2;
-    StepCounting Steps = StepCounting::Uncounted;
     DrawOver Over = DrawOver::RedrawZeroLines;
     EraseThen AfterErase = EraseThen::Pause;
     // The colour of the lines at whole periods on the angle chart (the velocity chart's are GridColor).
@@ -119,7 +113,7 @@ protected:
     void ResizeWindow() override;
 
 private:
-    bool RunColumn(bool counted);
+    bool RunColumn();
     void HandlePlotsFull();
     void SetPlotsScales();
     void SetPlotsColours();
@@ -143,7 +137,6 @@ private:
     int Counted = 0; // columns counted since the curves restarted
     double AngleScale = 1, VelocityScale = 1;
     Trace AngleCurve, VelocityCurve;
-    bool Stepping = false;
     bool IsZoomed = false;
 };
 

@@ -94,8 +94,9 @@ QWidget* PrintSet::BuildWhat(QWidget* parent) {
     auto* grid = new QGridLayout(frame);
     for (std::size_t i = 0; i < Spec.Types.size(); ++i) {
         const int type = int(i);
-        QRadioButton* option = Toolkit::OptionButton(frame, Spec.Types[i].Option, Spec.Types[i].Caption,
-                                                     [this, type] { ChooseType(type); });
+        // A click on the type already chosen chooses it again: Go prints the next plot under the last one.
+        QRadioButton* option = Toolkit::ClickOptionButton(frame, Spec.Types[i].Option, Spec.Types[i].Caption,
+                                                          [this, type] { ChooseType(type); });
         TypeButtons.push_back(option);
         grid->addWidget(option, int(i), 0);
     }

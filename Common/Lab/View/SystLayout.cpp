@@ -223,6 +223,13 @@ QGroupBox* SystLayout::BuildAnimation(QWidget* panel) {
     FastLabel = Toolkit::Label(anim, Design.FastLabel, "Speed Up");
     SlowLabel->setFont(font);
     FastLabel->setFont(font);
+    if (Design.ColouredSpeedLabels)
+        for (auto [label, colour] :
+             {std::pair{SlowLabel, QColor(0, 0, 255)}, std::pair{FastLabel, QColor(255, 0, 0)}}) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, colour);
+            label->setPalette(palette);
+        }
     // A speed that falls from left to right runs on the bar as its negative, so the bar still grows to the right.
     const int sign = SpeedSign();
     Speed_Scroll = Toolkit::ScrollBar(anim, Design.SpeedBar,

@@ -159,6 +159,9 @@ void SystView::BuildMenus() {
         case SystMenu::Zoom:
             Toolkit::AddCommand(bar, "Mnu_Zoom", "&Zoom", [this] { ZoomWindow(); });
             break;
+        case SystMenu::Blank:
+            Toolkit::AddCommand(bar, "Mnu_Int", "", [] {});
+            break;
         case SystMenu::Spectrum:
             Toolkit::AddCommand(bar, "Mnu_Spectrum", Q(Design.SpectrumCaption), [this] {
                 Leave("Spectr");

@@ -120,8 +120,9 @@ enum class SystMenu {
     Manual,
     Help,
     Quit,
-    Zoom,    // widens the window to the screen's width and back (SystView::ZoomWindow)
-    Spectrum // leads to the window "Spectr"; disabled until the view finds a motion worth analysing (EnableSpectrum)
+    Zoom,     // widens the window to the screen's width and back (SystView::ZoomWindow)
+    Spectrum, // leads to the window "Spectr"; disabled until the view finds a motion worth analysing (EnableSpectrum)
+    Blank     // an empty top-level item that does nothing, as some views list one before Quit
 };
 
 // How the view comes back when it is shown again.
@@ -195,6 +196,7 @@ struct SystSpec {
     const char* SlowLabel = "Label6";  // "Slow Down" left of the speed bar
     const char* FastLabel = "Label7";  // "Speed Up" right of it
     bool WaitBarWhileSkipping = false; // the progress bar is hidden while no skip runs (its room kept)
+    bool ColouredSpeedLabels = false;  // "Slow Down" in blue and "Speed Up" in red
     const char* SkipUnitLabel = "Label21";
     const char* SkipUnit = " natural periods ";
     SkipRules Skip{};
