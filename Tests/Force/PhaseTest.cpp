@@ -317,13 +317,15 @@ TEST_F(ForcePhase, ResizingGivesTheStripsTheRoomOfTheWindow) {
     EXPECT_GE(width, Toolkit::Px(Force::PhaseSpec().VelocityStripTwips));
     EXPECT_GE(height, Toolkit::Px(Force::PhaseSpec().AngleStripTwips));
     // No room is left empty beside the velocity strip: its frame reaches the window's right margin, or the strips
-    // are as long as the angle strip's room lets them be (the velocity strip is 1.5 times the angle strip).
+    // are as long as the angle strip's room lets them be (the velocity strip is 1.5 times the angle strip), each
+    // within one step of its length (N1 periods of whole rows and columns) of the room.
     Lab::SettleLayout(Phase);
     const QWidget* frame = Phase->VelocityStrip().Picture().parentWidget();
     const int right = Phase->width() - (frame->mapTo(Phase, QPoint(0, 0)).x() + frame->width());
     const QWidget* angle = Phase->AngleStrip().Picture().parentWidget();
     const int below = Phase->height() - (angle->mapTo(Phase, QPoint(0, 0)).y() + angle->height());
-    EXPECT_TRUE(right < 24 || below < 24) << right << " " << below;
+    const int step = 3 * Phase->PeriodsShown();
+    EXPECT_TRUE(right < 24 + step || below < 24 + 2 * Phase->PeriodsShown()) << right << " " << below;
     const int rows = Phase->RowsPerPeriod();
     Click("Command_Go");
     RunUntil([&] { return P.M.Motion().PeriodCount >= 1 && P.M.Motion().FrameCount > 0; });

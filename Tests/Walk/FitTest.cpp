@@ -89,6 +89,29 @@ TEST_P(WindowsFit, OnASmallScreen) {
     });
 }
 
+// The views take the size their design states (in twips, 15 to the pixel), within 5 %, the menu bar included.
+TEST_P(WindowsFit, TakeTheirStatedSize) {
+    struct Stated {
+        const char* Simulator;
+        const char* Window;
+        QSize Twips;
+    };
+    static const std::vector<Stated> sizes{
+        {"torsion", "Syst", {12750, 8730}},  {"dry", "Syst", {12300, 9600}},      {"dry", "Plots", {12300, 9600}},
+        {"dry", "Phase", {12300, 9600}},     {"force", "Syst", {12300, 9600}},    {"square", "Syst", {12300, 9600}},
+        {"gorvel", "Syst", {12300, 9600}},   {"gorvel", "Plots", {12300, 9600}},  {"lintumo", "Syst", {12300, 9600}},
+        {"lintumo", "Phase", {12300, 9600}}, {"pendulum", "Syst", {12360, 8730}}, {"pendulum", "Phase", {12300, 9600}}};
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
+        for (const Stated& s : sizes) {
+            if (std::string(GetParam().first) != s.Simulator || name != s.Window) continue;
+            Lab::SettleLayout(&window);
+            const QSize stated = Toolkit::PxSize(s.Twips.width(), s.Twips.height());
+            EXPECT_NEAR(window.width(), stated.width(), 0.05 * stated.width()) << s.Simulator << " " << name;
+            EXPECT_NEAR(window.height(), stated.height(), 0.05 * stated.height()) << s.Simulator << " " << name;
+        }
+    });
+}
+
 // A control is found by its name (by the program itself, its tests and anyone driving it), so no name may stand
 // twice in one window.
 TEST_P(WindowsFit, NamesEachControlOnce) {
