@@ -497,6 +497,8 @@ void SystLayout::FitSize(QSize most) {
         label->setWordWrap(true);
         label->setMaximumWidth(most);
         label->setMinimumWidth(std::min(most, least * 4 / 3)); // two lines, or three, not a column of words
+        // Every line shows, however narrow the layout makes it.
+        label->setMinimumHeight(label->heightForWidth(label->minimumWidth()));
         reflow(label);
     };
     auto wrappable = [this, unit](QLabel* l) {
