@@ -100,7 +100,8 @@ TEST_P(WindowsFit, TakeTheirStatedSize) {
         {"torsion", "Syst", {12750, 8730}},  {"dry", "Syst", {12300, 9600}},      {"dry", "Plots", {12300, 9600}},
         {"dry", "Phase", {12300, 9600}},     {"force", "Syst", {12300, 9600}},    {"square", "Syst", {12300, 9600}},
         {"gorvel", "Syst", {12300, 9600}},   {"gorvel", "Plots", {12300, 9600}},  {"lintumo", "Syst", {12300, 9600}},
-        {"lintumo", "Phase", {12300, 9600}}, {"pendulum", "Syst", {12360, 8730}}, {"pendulum", "Phase", {12300, 9600}}};
+        {"gorvel", "Phase", {12300, 9600}},  {"lintumo", "Phase", {12300, 9600}}, {"pendulum", "Syst", {12360, 8730}},
+        {"pendulum", "Phase", {12300, 9600}}};
     ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
         for (const Stated& s : sizes) {
             if (std::string(GetParam().first) != s.Simulator || name != s.Window) continue;

@@ -447,6 +447,7 @@ void SystLayout::FitSize(QSize most) {
         SettleLayout(&Window);
     };
     auto wide = [this, &most] { return Window.sizeHint().width() - most.width(); };
+    const int tallest = Toolkit::SmallScreenClient.height(); // a taller window would not fit a small screen
     reflow(&Window);
     QMargins margins = WindowColumn->contentsMargins();
     if (wide() > 0) margins.setLeft(Toolkit::Px(60)), margins.setRight(Toolkit::Px(60));
@@ -486,7 +487,14 @@ void SystLayout::FitSize(QSize most) {
     // The texts of several words, widest first, each onto two lines (the skip unit last); the names of the value
     // rows stay on one line, since some change their text.
     QLabel* unit = Toolkit::NamedIfThere<QLabel>(*SkipControls->Box()->parentWidget(), Design.SkipUnitLabel);
-    auto wrap = [&reflow](QLabel* label) {
+    // A text takes two lines only where that makes the window narrower and leaves it no higher than it may be.
+    std::vector<QLabel*> tried;
+    auto wrap = [&](QLabel* label) {
+        tried.push_back(label);
+        const QSize before = Window.sizeHint();
+        const int minWidth = label->minimumWidth(), maxWidth = label->maximumWidth(),
+                  minHeight = label->minimumHeight();
+        const bool wrapped = label->wordWrap();
         const QFontMetrics metrics(label->font());
         int longestWord = 0;
         for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts))
@@ -500,11 +508,18 @@ void SystLayout::FitSize(QSize most) {
         // Every line shows, however narrow the layout makes it.
         label->setMinimumHeight(label->heightForWidth(label->minimumWidth()));
         reflow(label);
+        const QSize after = Window.sizeHint();
+        if (after.width() < before.width() && after.height() <= std::max(before.height(), tallest)) return;
+        label->setWordWrap(wrapped);
+        label->setMinimumSize(minWidth, minHeight);
+        label->setMaximumWidth(maxWidth);
+        reflow(label);
     };
-    auto wrappable = [this, unit](QLabel* l) {
+    auto wrappable = [&](QLabel* l) {
         if (l == Label_Hot || l == unit || !l->isVisibleTo(&Window)) return false;
         if (l->wordWrap() && l->maximumWidth() < QWIDGETSIZE_MAX) return false; // wraps at its width already
-        if (std::ranges::find(RowNames, l) != RowNames.end()) return false;
+        if (std::ranges::find(RowNames, l) != RowNames.end() || std::ranges::find(tried, l) != tried.end())
+            return false;
         const QString text = l->text().trimmed();
         return text.contains(' ') && !text.contains('\n') && !text.contains('<') &&
                l->sizeHint().width() >= Toolkit::Px(1200);
