@@ -212,6 +212,9 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
     if (!underButtons) second->addWidget(animation);
     AnimationFrame = animation;
     second->addStretch(1);
+    // One column shares the room its window has to spare between its groups, not all under the last.
+    if (second == column)
+        for (int at = column->count() - 2; at > 0; --at) column->insertStretch(at, 1);
     return panel;
 }
 
@@ -266,9 +269,14 @@ QGroupBox* SystLayout::BuildAnimation(QWidget* panel) {
 
 void SystLayout::PlaceSkipRow(QGridLayout* grid, int row) {
     grid->addWidget(Command_Skip, row, 0);
-    grid->addWidget(SkipControls->Box(), row, 1);
-    grid->addWidget(SkipControls->Spin(), row, 2);
-    grid->addWidget(SkipUnit, row, 3, 1, 2);
+    // The box, its arrows and its unit close together, whatever width the speed bar gives the columns.
+    auto* beside = new QHBoxLayout;
+    beside->setSpacing(Toolkit::Px(60));
+    beside->addWidget(SkipControls->Box());
+    beside->addWidget(SkipControls->Spin());
+    beside->addWidget(SkipUnit);
+    beside->addStretch(1);
+    grid->addLayout(beside, row, 1, 1, 4);
 }
 
 std::vector<QWidget*> SystLayout::SkipRowInFrame(const char* name, const char* caption) {
