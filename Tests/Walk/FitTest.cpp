@@ -113,6 +113,25 @@ TEST_P(WindowsFit, TakeTheirStatedSize) {
     });
 }
 
+// No text is cut off: every label of one line is as high as a line of its font and as wide as its text.
+TEST_P(WindowsFit, ShowTheirTextsWhole) {
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
+        Lab::SettleLayout(&window);
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            const QString text = label->text();
+            if (!label->isVisibleTo(&window) || text.trimmed().isEmpty() || text.contains('\n') || label->wordWrap() ||
+                label->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
+                continue;
+            const QFontMetrics metrics(label->font());
+            const int frame = 2 * (label->frameWidth() + label->margin());
+            const std::string what = std::string(GetParam().first) + " " + name + " " +
+                                     label->objectName().toStdString() + " '" + text.toStdString() + "'";
+            EXPECT_GE(label->height() + 1, metrics.height() + frame) << what;
+            EXPECT_GE(label->width() + 1, metrics.horizontalAdvance(text) + frame) << what;
+        }
+    });
+}
+
 // A control is found by its name (by the program itself, its tests and anyone driving it), so no name may stand
 // twice in one window.
 TEST_P(WindowsFit, NamesEachControlOnce) {
