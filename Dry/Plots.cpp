@@ -46,7 +46,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .SpeedBar = "Speed_Scroll1",
                 .Panel = Lab::PanelLayout::TwoColumns,
                 .Caption = "Plots of Time Dependence",
-                .WindowTwips = {12060, 8640},
+                .WindowTwips = {12300, 9600},
                 .SettingsAtTwips = {7425, 420},
                 .Properties = {{"Label_Dead_Name", " Dead Zone:", "Label_Dead", "Label4",
                                 "  ( half-width in degrees )"},

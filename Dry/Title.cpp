@@ -10,6 +10,7 @@ const Lab::TitleSpec& TitleSpec() {
         .SuiteFont = "MS Sans Serif",
         .PictureTwips = {1840, 1840},
         .InfoHeightTwips = 2055,
+        .WindowTwips = {11505, 8145},
         .TimerMs = 30,
         .FileMenu = true,
         .Entries =

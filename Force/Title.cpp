@@ -9,6 +9,7 @@ const Lab::TitleSpec& TitleSpec() {
         .SuiteFont = "MS Sans Serif",
         .PictureTwips = {1935, 1815},
         .InfoHeightTwips = 1812,
+        .WindowTwips = {11505, 8145},
         .TimerMs = 40,
         .Entries =
             {

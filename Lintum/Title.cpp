@@ -53,6 +53,7 @@ const Lab::TitleSpec& TitleSpec() {
         .Caption = "Parametric Oscillations at Sinusoidal Modulation",
         .Heading = "Parametric Oscillations at Sinusoidal Modulation",
         .HeadingPoints = 20,
+        .WindowTwips = {11730, 7935},
         .TimerMs = 30,
         .FileMenu = true,
         .Borderless = true,

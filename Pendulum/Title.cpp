@@ -36,6 +36,7 @@ const Lab::TitleSpec& TitleSpec() {
         .HeadingPoints = 22,
         .PictureTwips = {1890, 1890},
         .InfoHeightTwips = 2400,
+        .WindowTwips = {11895, 8235},
         .TimerMs = 30,
         .Entries =
             {

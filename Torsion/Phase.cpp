@@ -40,7 +40,7 @@ Lab::SystSpec PhaseWindow() {
     view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = " Phase Trajectory";
     view.WaitBarWhileSkipping = true;
-    view.WindowTwips = {12525, 9300};
+    view.WindowTwips = {12360, 8850};
     view.SettingsAtTwips = {7425, 420};
     view.Results = {{"Label_T", "Time:", "Label_Time"},
                     {"Label_RevR", "Maximal Deflect.:", "Label_MaxAngle"},

@@ -8,6 +8,7 @@ const Lab::TitleSpec& TitleSpec() {
         .Heading = "Zudi Zudizorazudi of a Linear Torsion Pendulum",
         .PictureTwips = {1812, 1812},
         .InfoHeightTwips = 1692,
+        .WindowTwips = {11505, 8160},
         .TimerMs = 40,
         .Entries =
             {

@@ -30,6 +30,8 @@ public:
     Id After(int ms, std::function<void()> due) override;
     void Cancel(Id id) override { Pending.erase(id); }
     void Advance(int ms);
+    // Time that passes inside a call, as work takes it, without running the calls that fall due meanwhile.
+    void Spend(int ms) { CurrentTime += ms; }
     int PendingCalls() const { return int(Pending.size()); }
 
 private:

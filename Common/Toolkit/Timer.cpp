@@ -2,6 +2,8 @@
 
 #include "Common/Toolkit/Program.h"
 
+#include <algorithm>
+
 namespace Toolkit {
 
 namespace {
@@ -37,6 +39,7 @@ void Timer::SetEnabled(bool enabled) {
 void Timer::Schedule(int ms) {
     if (IntervalMs <= 0) return;
     ScheduledOn = &TheClock();
+    DueAt = ScheduledOn->Now() + ms;
     Scheduled = ScheduledOn->After(ms, [this] {
         Scheduled = 0;
         Due();
@@ -54,11 +57,15 @@ void Timer::Due() {
         Schedule(HeldRetryMs);
         return;
     }
+    const std::int64_t due = DueAt;
     InTick = true;
     FramesThisTick = 0;
     if (Handler) Handler();
     InTick = false;
-    if (IsEnabled && !Scheduled) Schedule(IntervalMs + FramesThisTick);
+    if (IsEnabled && !Scheduled) {
+        const std::int64_t next = due + IntervalMs + FramesThisTick;
+        Schedule(int(std::max<std::int64_t>(0, next - TheClock().Now())));
+    }
 }
 
 } // namespace Toolkit

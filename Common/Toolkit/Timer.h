@@ -1,10 +1,12 @@
-// A window's timer. Its pace does not depend on the processor: the next tick comes `Interval` ms after the end of the
-// last one, plus 1 ms for each device frame that tick drew (AddFrames). A tick is never re-entered, and no tick runs
-// while a box or a common dialog is open (ModalScope): a tick that falls due then waits until it has closed. A late
-// tick is not made up for.
+// A window's timer. Its pace does not depend on the processor: the next tick falls due `Interval` ms after the last
+// one fell due, plus 1 ms for each device frame that tick drew (AddFrames), however long the tick's own work took. A
+// tick is never re-entered, and no tick runs while a box or a common dialog is open (ModalScope): a tick that falls
+// due then waits until it has closed. A tick that is late comes at once, and the ticks missed are not made up for.
 #pragma once
 
 #include "Common/Toolkit/Clock.h"
+
+#include <cstdint>
 
 #include <QObject>
 
@@ -44,6 +46,7 @@ private:
     int FramesThisTick = 0;
     Clock* ScheduledOn = nullptr;
     Clock::Id Scheduled = 0;
+    std::int64_t DueAt = 0; // when the scheduled tick falls due
 };
 
 } // namespace Toolkit

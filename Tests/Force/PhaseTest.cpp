@@ -304,9 +304,10 @@ TEST_F(ForcePhase, TheLegendNamesTheDecomposedPartsOnlyWithTheDecomposition) {
     EXPECT_EQ(picture->PixelAt(2, h / 3), Toolkit::Bgr(P.S.Colors.PlotBackColor));
 }
 
-// From the first showing the strips take the room the window has beside the plane and the panel, at least their
-// design room; dragging the window larger pauses the view and gives the strips the new room from the last whole
-// period; a window made smaller than its least size is held there, and a second Zoom brings it back to that size.
+// In the window's least size the strips have their design lengths, whatever room the layout leaves them, so a period
+// takes the rows its design gives it; dragging the window larger pauses the view and gives the strips what it adds
+// from the last whole period; a window made smaller than its least size is held there, and a second Zoom brings it
+// back to that size.
 TEST_F(ForcePhase, ResizingGivesTheStripsTheRoomOfTheWindow) {
     ShowTitle();
     OpenPhase();
@@ -314,16 +315,8 @@ TEST_F(ForcePhase, ResizingGivesTheStripsTheRoomOfTheWindow) {
     const QSize least = Phase->minimumSize();
     EXPECT_EQ(Phase->size(), least);
     const int width = Phase->StripAreaWidth(), height = Phase->StripAreaHeight();
-    EXPECT_GE(width, Toolkit::Px(Force::PhaseSpec().VelocityStripTwips));
-    EXPECT_GE(height, Toolkit::Px(Force::PhaseSpec().AngleStripTwips));
-    // No room is left empty beside the velocity strip: its frame reaches the window's right margin, or the strips
-    // are as long as the angle strip's room lets them be (the velocity strip is 1.5 times the angle strip).
-    Lab::SettleLayout(Phase);
-    const QWidget* frame = Phase->VelocityStrip().Picture().parentWidget();
-    const int right = Phase->width() - (frame->mapTo(Phase, QPoint(0, 0)).x() + frame->width());
-    const QWidget* angle = Phase->AngleStrip().Picture().parentWidget();
-    const int below = Phase->height() - (angle->mapTo(Phase, QPoint(0, 0)).y() + angle->height());
-    EXPECT_TRUE(right < 24 || below < 24) << right << " " << below;
+    EXPECT_EQ(width, Toolkit::Px(Force::PhaseSpec().VelocityStripTwips));
+    EXPECT_EQ(height, Toolkit::Px(Force::PhaseSpec().AngleStripTwips));
     const int rows = Phase->RowsPerPeriod();
     Click("Command_Go");
     RunUntil([&] { return P.M.Motion().PeriodCount >= 1 && P.M.Motion().FrameCount > 0; });
@@ -333,7 +326,7 @@ TEST_F(ForcePhase, ResizingGivesTheStripsTheRoomOfTheWindow) {
     Settle();
     EXPECT_FALSE(Phase->SystRunning());
     EXPECT_EQ(Phase->StripAreaWidth(), width + 240);
-    EXPECT_EQ(Phase->StripAreaHeight(), height + 160 - Force::PhaseSpec().RowsExtra);
+    EXPECT_EQ(Phase->StripAreaHeight(), height + 160);
     EXPECT_GT(Phase->RowsPerPeriod(), rows);
     EXPECT_EQ(P.M.Values().Timing.FramesPerPeriod, Phase->RowsPerPeriod());
     EXPECT_EQ(Phase->PositionInCycle(), 0);

@@ -66,8 +66,34 @@ TEST_F(TimerTest, AHandlerThatLetsTimePassIsNotEnteredAgain) {
     Clock.Advance(10);
     EXPECT_EQ(Ticks, 1);
     EXPECT_EQ(deepest, 1);
-    Clock.Advance(10);
-    EXPECT_EQ(Ticks, 2) << "the next tick comes an interval after the long one ended";
+    Clock.Advance(0);
+    EXPECT_EQ(Ticks, 2) << "the late tick comes at once";
+    Clock.Advance(9);
+    EXPECT_EQ(Ticks, 2) << "the ticks missed are not made up for";
+    Clock.Advance(1);
+    EXPECT_EQ(Ticks, 3);
+}
+
+// The pace is the interval and the frames' time, whatever the tick's own work costs: on a slow machine too.
+TEST_F(TimerTest, WorkInATickDoesNotSlowThePace) {
+    Timer.SetInterval(30);
+    Timer.OnTick([&] {
+        ++Ticks;
+        Timer.AddFrames(2);
+        Clock.Spend(7);
+    });
+    Timer.SetEnabled(true);
+    Clock.Advance(30);
+    EXPECT_EQ(Ticks, 1);
+    Clock.Advance(24); // 61 ms: the tick's own 7 ms are part of the 32 until the next
+    EXPECT_EQ(Ticks, 1);
+    Clock.Advance(1);
+    EXPECT_EQ(Ticks, 2);
+    Clock.Advance(24); // 93, and the tick's 7 ms
+    EXPECT_EQ(Ticks, 2);
+    Clock.Advance(1); // 94 = 30 + 2 x 32
+    EXPECT_EQ(Ticks, 3);
+    EXPECT_EQ(Clock.Now(), 101);
 }
 
 TEST_F(TimerTest, NoTickRunsWhileABoxIsOpen) {

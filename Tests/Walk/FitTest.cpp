@@ -89,6 +89,53 @@ TEST_P(WindowsFit, OnASmallScreen) {
     });
 }
 
+// The views and start windows take the size their design states (in twips, 15 to the pixel), within 5 %, the menu bar
+// included.
+TEST_P(WindowsFit, TakeTheirStatedSize) {
+    struct Stated {
+        const char* Simulator;
+        const char* Window;
+        QSize Twips;
+    };
+    static const std::vector<Stated> sizes{{"torsion", "Syst", {12750, 8730}},   {"dry", "Syst", {12300, 9600}},
+                                           {"dry", "Plots", {12300, 9600}},      {"dry", "Phase", {12300, 9600}},
+                                           {"force", "Syst", {12300, 9600}},     {"square", "Syst", {12300, 9600}},
+                                           {"gorvel", "Syst", {12300, 9600}},    {"gorvel", "Plots", {12300, 9600}},
+                                           {"lintumo", "Syst", {12300, 9600}},   {"gorvel", "Phase", {12300, 9600}},
+                                           {"lintumo", "Phase", {12300, 9600}},  {"pendulum", "Syst", {12360, 8730}},
+                                           {"pendulum", "Phase", {12300, 9600}}, {"torsion", "Title", {11505, 8160}},
+                                           {"dry", "Title", {11505, 8145}},      {"force", "Title", {11505, 8145}},
+                                           {"lintumo", "Title", {11730, 7935}},  {"pendulum", "Title", {11895, 8235}}};
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
+        for (const Stated& s : sizes) {
+            if (std::string(GetParam().first) != s.Simulator || name != s.Window) continue;
+            Lab::SettleLayout(&window);
+            const QSize stated = Toolkit::PxSize(s.Twips.width(), s.Twips.height());
+            EXPECT_NEAR(window.width(), stated.width(), 0.05 * stated.width()) << s.Simulator << " " << name;
+            EXPECT_NEAR(window.height(), stated.height(), 0.05 * stated.height()) << s.Simulator << " " << name;
+        }
+    });
+}
+
+// No text is cut off: every label of one line is as high as a line of its font and as wide as its text.
+TEST_P(WindowsFit, ShowTheirTextsWhole) {
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
+        Lab::SettleLayout(&window);
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            const QString text = label->text();
+            if (!label->isVisibleTo(&window) || text.trimmed().isEmpty() || text.contains('\n') || label->wordWrap() ||
+                label->textFormat() == Qt::RichText || Qt::mightBeRichText(text))
+                continue;
+            const QFontMetrics metrics(label->font());
+            const int frame = 2 * (label->frameWidth() + label->margin());
+            const std::string what = std::string(GetParam().first) + " " + name + " " +
+                                     label->objectName().toStdString() + " '" + text.toStdString() + "'";
+            EXPECT_GE(label->height() + 1, metrics.height() + frame) << what;
+            EXPECT_GE(label->width() + 1, metrics.horizontalAdvance(text) + frame) << what;
+        }
+    });
+}
+
 // A control is found by its name (by the program itself, its tests and anyone driving it), so no name may stand
 // twice in one window.
 TEST_P(WindowsFit, NamesEachControlOnce) {

@@ -127,7 +127,7 @@ QWidget* EnergyView::BuildPictures() {
     const QSize well = Toolkit::PxSize(Design.WellTwips.width(), Design.WellTwips.height());
     auto frame = [&](const char* name, const char* caption) {
         QGroupBox* box = Toolkit::Frame(holder, name, Q(caption));
-        box->setFont(Toolkit::Font("Arial", 10, true));
+        box->setFont(Toolkit::Font("Arial", 9, true));
         AddContextOwner(box);
         return box;
     };
@@ -223,7 +223,7 @@ void EnergyView::LayOutTop() {
     for (QWidget* w : {panel, dial, static_cast<QWidget*>(exit)}) Detach(w);
 
     QGroupBox* device = Toolkit::Frame(body, "Frame3D1", Q(Design.DeviceCaption));
-    device->setFont(Toolkit::Font("Arial", 10, true));
+    device->setFont(Toolkit::Font("Arial", 9, true));
     AddContextOwner(device);
     auto* inside = new QVBoxLayout(device);
     inside->setContentsMargins(Toolkit::Px(60), Toolkit::Px(30), Toolkit::Px(60), Toolkit::Px(60));

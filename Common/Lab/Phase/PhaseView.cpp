@@ -187,23 +187,12 @@ void PhaseView::ZoomWindow() {
 void PhaseView::ResizeWindow() {
     if (!isVisible()) return;
     const QSize design(Toolkit::Px(Design.VelocityStripTwips), Toolkit::Px(Design.AngleStripTwips));
-    // The strips take the room of the window beside the plane and the panel: measured once, laid out at the least
-    // size, each strip also takes what its frame leaves to spare in the grid there (the panel beside the angle strip
-    // and under the velocity strip may be the larger), short of the few rows the angle strip may run over; a larger
-    // window gives them what it adds.
-    if (Besides.width() < 0) {
-        SettleLayout(this);
-        const QWidget* holder = Frame_Vel->parentWidget();
-        const QWidget* angleFrame = P_Ang->Picture().parentWidget();
-        const int spareWidth = std::max(0, holder->width() - Frame_Vel->x() - Frame_Vel->sizeHint().width());
-        const int spareHeight = std::max(0, holder->height() - angleFrame->y() - angleFrame->sizeHint().height());
-        const int velocity = std::max(design.width(), P_Vel->Length() + spareWidth - 3 * Design.RowsExtra / 2);
-        const int angle = std::max(design.height(), P_Ang->Length() + spareHeight - Design.RowsExtra);
-        Besides = QSize(width() - velocity, height() - angle - Design.RowsExtra);
-    }
+    // The strips have their design lengths in the window's least size, so that a period takes the rows and columns
+    // its design gives it there; a larger window gives them what it adds.
+    if (Besides.width() < 0) Besides = QSize(minimumWidth() - design.width(), minimumHeight() - design.height());
     // The angle strip may take a few rows more than its room.
     const int velocity = std::max(design.width(), width() - Besides.width());
-    const int angle = std::max(design.height(), height() - Besides.height() - Design.RowsExtra);
+    const int angle = std::max(design.height(), height() - Besides.height());
     if (velocity == VelocityWidth && angle == AngleHeight) return;
     if (SystRunning()) GoOrPause();
     SetStripArea(velocity, angle);

@@ -26,7 +26,7 @@ QString Q(const char* text) {
 PlotLegend::PlotLegend(QWidget* parent, const LegendSpec& spec)
     : Spec(spec)
     , Box(Toolkit::Frame(parent, spec.FrameName, "Legend")) {
-    Box->setFont(Toolkit::Font("Arial", 10, true));
+    Box->setFont(Toolkit::Font("Arial", 9, true));
     auto* row = new QHBoxLayout(Box);
     Pic = new Toolkit::Picture(Box, spec.PictureName, spec.Pixels);
     row->addWidget(Pic);

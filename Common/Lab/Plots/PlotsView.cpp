@@ -75,7 +75,7 @@ QWidget* PlotsView::BuildLegend() {
 
 QWidget* PlotsView::BuildCharts() {
     QGroupBox* frame = Toolkit::Frame(this, "Frame_Plots", Q(Design.ChartsCaption));
-    frame->setFont(Toolkit::Font("Arial", 10, true));
+    frame->setFont(Toolkit::Font("Arial", 9, true));
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(Toolkit::Px(90), Toolkit::Px(60), Toolkit::Px(120), Toolkit::Px(90));
     grid->setHorizontalSpacing(Toolkit::Px(45));
@@ -306,7 +306,8 @@ void PlotsView::ResizeWindow() {
     if (!isVisible()) return;
     if (Besides < 0) { // measured once, at the design width
         SettleLayout(this);
-        Besides = sizeHint().width() - AreaWidth;
+        // The charts have their design width in the window's least size, which may be wider than its layout.
+        Besides = std::max(sizeHint().width(), minimumWidth()) - AreaWidth;
     }
     const int area = std::max(DesignAreaWidth, width() - Besides);
     if (area == AreaWidth) return;

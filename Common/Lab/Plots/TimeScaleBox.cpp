@@ -35,7 +35,7 @@ TimeScaleBox::TimeScaleBox(QWidget* parent, const TimeScaleRules& rules, std::fu
     , Spin_N1(new Toolkit::SpinButton(
           Frame3D7, "Spin_N1", [this] { Step(+1); }, [this] { Step(-1); }))
     , Label14(Toolkit::Label(Frame3D7, rules.UnitLabel, QString::fromUtf8(rules.Unit))) {
-    Frame3D7->setFont(Toolkit::Font("Arial", 10, true));
+    Frame3D7->setFont(Toolkit::Font("Arial", 9, true));
     Text_N1->setFont(Toolkit::Font("Arial", 12, true));
     Text_N1->setAlignment(Qt::AlignCenter);
     Text_N1->setFixedWidth(Toolkit::Px(600));

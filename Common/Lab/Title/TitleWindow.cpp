@@ -211,6 +211,11 @@ void TitleWindow::BuildMenus() {
 void TitleWindow::Load() {
     Toolkit::WaitCursor wait;
     Timer1.SetInterval(Spec.TimerMs);
+    if (!Spec.WindowTwips.isEmpty()) {
+        const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        centralWidget()->setMinimumSize(Toolkit::PxSize(Spec.WindowTwips.width(), Spec.WindowTwips.height()) -
+                                        QSize(0, menu));
+    }
     adjustSize();
     Toolkit::CenterOnScreen(this);
     Animation->Restart();

@@ -62,6 +62,7 @@ struct TitleSpec {
     double LabelPoints = 15.75;         // the buttons' labels
     QSize PictureTwips{1812, 1812};
     int InfoHeightTwips = 1692;
+    QSize WindowTwips{}; // the window's stated size, which it takes when its layout is smaller; none: its layout's
     int TimerMs = 40;
     bool FileMenu = false;       // a File menu with Exit before the others
     bool TutorOverTitle = false; // the tutorial opens over the start window, which stays visible under it

@@ -169,6 +169,8 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
         SetBack(value, ValueYellow);
         value->setMinimumWidth(Toolkit::Px(1250));
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // Whole, however little room the row's name leaves it.
+        value->setMinimumHeight(QFontMetrics(value->font()).height() + 2 * value->frameWidth() + 2);
         auto* names = new QVBoxLayout;
         names->setSpacing(0);
         names->addWidget(name);

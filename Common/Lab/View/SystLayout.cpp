@@ -69,7 +69,7 @@ SystLayout::SystLayout(Toolkit::Form& window, const SystSpec& spec, Core::Displa
     }
     QFrame* outer = Toolkit::Panel(client, "Frame3D1");
     auto* row = new QHBoxLayout(outer);
-    row->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
+    row->setContentsMargins(Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60));
     row->setSpacing(Toolkit::Px(180));
     row->addWidget(BuildPanel(outer), 0);
     row->addWidget(BuildDialColumn(outer), 1);
@@ -98,20 +98,23 @@ int SystLayout::SpeedSign() const {
 QWidget* SystLayout::BuildFrame(QWidget* parent, const char* name, const char* caption,
                                 const std::vector<ValueRow>& rows) {
     QGroupBox* frame = Toolkit::Frame(parent, name, Q(caption));
-    frame->setFont(Toolkit::Font("Arial", 10, true));
+    frame->setFont(Toolkit::Font("Arial", 9, true));
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(Toolkit::Px(60));
     grid->setVerticalSpacing(Toolkit::Px(45));
-    const QFont font = Toolkit::Font("Arial", 10);
+    const QFont font = Toolkit::Font("Arial", 9);
     int line = 0;
     for (const ValueRow& r : rows) {
         QLabel* label = Toolkit::Label(frame, r.NameLabel, Q(r.Name));
         label->setFont(font);
         QLabel* value = Toolkit::Label(frame, r.ValueLabel);
-        value->setFont(Toolkit::Font("Arial", 10, true));
+        value->setFont(Toolkit::Font("Arial", 9, true));
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         value->setMinimumWidth(Toolkit::Px(1100));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed); // a unit on two lines leaves it one high
+        ValueBoxes.push_back(value);
+        RowNames.push_back(label);
         if (r.OpensSettings) {
             value->setCursor(Qt::PointingHandCursor);
             Toolkit::OnClick(value, Actions.Input);
@@ -138,7 +141,7 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
     QBoxLayout* second = column;
     if (Design.Panel == PanelLayout::Apart) {
         panel->setLayout(column);
-        column->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
+        column->setContentsMargins(Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60));
         SecondHolder = new QFrame(&Window);
         SecondHolder->setObjectName("Panel3D2");
         Sunken(static_cast<QFrame*>(SecondHolder));
@@ -148,7 +151,7 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
         second->setSpacing(Toolkit::Px(180));
     } else if (Design.Panel == PanelLayout::TwoColumns) {
         auto* columns = new QHBoxLayout(panel);
-        columns->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
+        columns->setContentsMargins(Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60));
         columns->setSpacing(Toolkit::Px(150));
         second = new QVBoxLayout;
         second->setSpacing(Toolkit::Px(120));
@@ -156,7 +159,7 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
         columns->addLayout(second, 2);
     } else {
         panel->setLayout(column);
-        column->setContentsMargins(Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120), Toolkit::Px(120));
+        column->setContentsMargins(Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60));
     }
     column->setSpacing(Toolkit::Px(120));
     ContextOwners.push_back(panel);
@@ -209,6 +212,9 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
     if (!underButtons) second->addWidget(animation);
     AnimationFrame = animation;
     second->addStretch(1);
+    // One column shares the room its window has to spare between its groups, not all under the last.
+    if (second == column)
+        for (int at = column->count() - 2; at > 0; --at) column->insertStretch(at, 1);
     return panel;
 }
 
@@ -216,9 +222,9 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
 QGroupBox* SystLayout::BuildAnimation(QWidget* panel) {
     QGroupBox* anim = Toolkit::Frame(panel, Design.AnimationFrame, Q("Animation"));
     Frame_Anim = anim;
-    anim->setFont(Toolkit::Font("Arial", 10, true));
+    anim->setFont(Toolkit::Font("Arial", 9, true));
     ContextOwners.push_back(anim);
-    const QFont font = Toolkit::Font("Arial", 10);
+    const QFont font = Toolkit::Font("Arial", 9);
     SlowLabel = Toolkit::Label(anim, Design.SlowLabel, "Slow Down");
     FastLabel = Toolkit::Label(anim, Design.FastLabel, "Speed Up");
     SlowLabel->setFont(font);
@@ -270,9 +276,14 @@ QGroupBox* SystLayout::BuildAnimation(QWidget* panel) {
 
 void SystLayout::PlaceSkipRow(QGridLayout* grid, int row) {
     grid->addWidget(Command_Skip, row, 0);
-    grid->addWidget(SkipControls->Box(), row, 1);
-    grid->addWidget(SkipControls->Spin(), row, 2);
-    grid->addWidget(SkipUnit, row, 3, 1, 2);
+    // The box, its arrows and its unit close together, whatever width the speed bar gives the columns.
+    auto* beside = new QHBoxLayout;
+    beside->setSpacing(Toolkit::Px(60));
+    beside->addWidget(SkipControls->Box());
+    beside->addWidget(SkipControls->Spin());
+    beside->addWidget(SkipUnit);
+    beside->addStretch(1);
+    grid->addLayout(beside, row, 1, 1, 4);
 }
 
 std::vector<QWidget*> SystLayout::SkipRowInFrame(const char* name, const char* caption) {
@@ -339,7 +350,7 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
     column->setSpacing(Toolkit::Px(60));
     auto* dial = new QGridLayout;
     dial->setSpacing(2);
-    const QFont font = Toolkit::Font("Arial", 10, true);
+    const QFont font = Toolkit::Font("Arial", 9, true);
     auto mark = [&](const char* name, const char* text, bool shown) {
         QLabel* l = Toolkit::Label(box, name, text);
         l->setFont(font);
@@ -355,13 +366,11 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
     dial->addWidget(mark("Label_270", "-90", figures.Left), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
     dial->addWidget(Pic_Osc1, 1, 1);
     dial->addWidget(mark("Label_90", "90", figures.Right), 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
-    dial->addWidget(mark("Label_180", pendulum ? "0" : "180", figures.Bottom), 2, 1, Qt::AlignHCenter | Qt::AlignTop);
-    column->addLayout(dial);
-    DeviceColumn = column;
-    Pic_Osc1->OnRedraw(Actions.DrawDial);
-
+    // The turning angles at either side of the figure under the dial.
     auto* turning = new QHBoxLayout;
+    turning->setContentsMargins(0, 0, 0, 0);
     Label_Neg = Toolkit::Label(box, "Label_Neg");
+    QLabel* under = mark("Label_180", pendulum ? "0" : "180", figures.Bottom);
     Label_Pos = Toolkit::Label(box, "Label_Pos");
     for (QLabel* l : {Label_Neg, Label_Pos}) {
         l->setFont(Toolkit::Font("Arial", 10, true));
@@ -372,12 +381,18 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setAlignment(Qt::AlignCenter);
     }
+    QSizePolicy keep = under->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    under->setSizePolicy(keep);
+    turning->addWidget(Label_Neg, 0, Qt::AlignBottom);
     turning->addStretch(1);
-    turning->addWidget(Label_Neg);
-    turning->addStretch(2);
-    turning->addWidget(Label_Pos);
+    turning->addWidget(under, 0, Qt::AlignTop);
     turning->addStretch(1);
-    column->addLayout(turning);
+    turning->addWidget(Label_Pos, 0, Qt::AlignBottom);
+    dial->addLayout(turning, 2, 0, 1, 3);
+    column->addLayout(dial);
+    DeviceColumn = column;
+    Pic_Osc1->OnRedraw(Actions.DrawDial);
 
     auto* results = new QGridLayout;
     results->setHorizontalSpacing(Toolkit::Px(120));
@@ -386,9 +401,9 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
     int line = 0;
     for (const ValueRow& r : Design.Results) {
         QLabel* name = Toolkit::Label(box, r.NameLabel, Q(r.Name));
-        name->setFont(Toolkit::Font("Arial", 10));
+        name->setFont(Toolkit::Font("Arial", 9));
         QLabel* value = Toolkit::Label(box, r.ValueLabel);
-        value->setFont(Toolkit::Font("Arial", 10, true));
+        value->setFont(Toolkit::Font("Arial", 9, true));
         value->setMinimumWidth(Toolkit::Px(1000));
         results->addWidget(name, line, 1, Qt::AlignRight);
         results->addWidget(value, line, 2, Qt::AlignLeft);
@@ -431,10 +446,11 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
     return box;
 }
 
-// A window that would not fit a small screen gives up a little of its room: first the margins around its body
-// narrow, then the skip unit takes two lines.
-void SystLayout::FitSmallScreen() {
-    const QSize most = Toolkit::SmallScreenClient;
+// A window larger than its size gives up a little of its room: first the margins around its body narrow, then the
+// room between the panel, its columns and the dial, then its longest texts take two lines, the widest first, and
+// last the skip unit. Every text stays whole: a label that wraps is never narrower than its longest word.
+void SystLayout::FitSize(QSize most) {
+    most = most.boundedTo(Toolkit::SmallScreenClient);
     // The window is not shown yet, so the layouts above a changed widget do not learn of its new size by themselves.
     auto reflow = [this](QWidget* from) {
         for (QWidget* w = from; w != nullptr; w = w->parentWidget()) {
@@ -445,9 +461,11 @@ void SystLayout::FitSmallScreen() {
         }
         SettleLayout(&Window);
     };
+    auto wide = [this, &most] { return Window.sizeHint().width() - most.width(); };
+    const int tallest = Toolkit::SmallScreenClient.height(); // a taller window would not fit a small screen
     reflow(&Window);
     QMargins margins = WindowColumn->contentsMargins();
-    if (Window.sizeHint().width() > most.width()) margins.setLeft(Toolkit::Px(60)), margins.setRight(Toolkit::Px(60));
+    if (wide() > 0) margins.setLeft(Toolkit::Px(60)), margins.setRight(Toolkit::Px(60));
     if (Window.sizeHint().height() > most.height()) {
         margins.setTop(Toolkit::Px(30));
         margins.setBottom(Toolkit::Px(30));
@@ -455,7 +473,6 @@ void SystLayout::FitSmallScreen() {
     }
     WindowColumn->setContentsMargins(margins);
     reflow(Window.centralWidget());
-    // Then the room between the panel, its columns and the dial.
     auto narrow = [](QWidget* holder, int margin, int spacing) {
         if (holder == nullptr || holder->layout() == nullptr) return;
         QLayout* layout = holder->layout();
@@ -463,18 +480,73 @@ void SystLayout::FitSmallScreen() {
         layout->setContentsMargins(margin, m.top(), margin, m.bottom());
         layout->setSpacing(spacing);
     };
-    if (Window.sizeHint().width() > most.width()) {
+    if (wide() > 0) {
         narrow(Body, Toolkit::Px(45), Toolkit::Px(60));
         narrow(Toolkit::Named<QFrame>(Window, "Panel3D1", "frame"), Toolkit::Px(45), Toolkit::Px(60));
         reflow(Body);
     }
-    const int excess = Window.sizeHint().width() - most.width();
-    if (auto* unit = Toolkit::Named<QLabel>(*SkipControls->Box()->parentWidget(), Design.SkipUnitLabel, "label");
-        unit && excess > 0) {
-        unit->setWordWrap(true);
-        unit->setMaximumWidth(std::max(Toolkit::Px(1300), unit->sizeHint().width() - excess));
-        reflow(unit);
+    // A window too high has its buttons lower and its value rows closer.
+    if (Window.sizeHint().height() > most.height()) {
+        for (QPushButton* b : Window.findChildren<QPushButton*>())
+            if (b->minimumHeight() > Toolkit::Px(360)) b->setMinimumHeight(Toolkit::Px(360));
+        for (QLabel* value : ValueBoxes)
+            if (auto* grid = qobject_cast<QGridLayout*>(value->parentWidget()->layout())) grid->setVerticalSpacing(1);
+        reflow(Body);
     }
+    // Then the value boxes and the speed bar as narrow as their contents allow.
+    if (wide() > 0) {
+        for (QLabel* value : ValueBoxes) value->setMinimumWidth(Toolkit::Px(750));
+        if (!Design.SpeedBarUpright) Speed_Scroll->setMinimumWidth(Toolkit::Px(900));
+        reflow(Body);
+    }
+    // The texts of several words, widest first, each onto two lines (the skip unit last); the names of the value
+    // rows stay on one line, since some change their text.
+    QLabel* unit = Toolkit::NamedIfThere<QLabel>(*SkipControls->Box()->parentWidget(), Design.SkipUnitLabel);
+    // A text takes two lines only where that makes the window narrower and leaves it no higher than it may be.
+    std::vector<QLabel*> tried;
+    auto wrap = [&](QLabel* label) {
+        tried.push_back(label);
+        const QSize before = Window.sizeHint();
+        const int minWidth = label->minimumWidth(), maxWidth = label->maximumWidth(),
+                  minHeight = label->minimumHeight();
+        const bool wrapped = label->wordWrap();
+        const QFontMetrics metrics(label->font());
+        int longestWord = 0;
+        for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts))
+            longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+        const int whole = label->sizeHint().width();
+        const int least = longestWord + 2 * (label->margin() + label->frameWidth()) + 2;
+        const int most = std::max(least, whole / 2 + metrics.averageCharWidth() * 2);
+        label->setWordWrap(true);
+        label->setMaximumWidth(most);
+        label->setMinimumWidth(std::min(most, least * 4 / 3)); // two lines, or three, not a column of words
+        // Every line shows, however narrow the layout makes it.
+        label->setMinimumHeight(label->heightForWidth(label->minimumWidth()));
+        reflow(label);
+        const QSize after = Window.sizeHint();
+        if (after.width() < before.width() && after.height() <= std::max(before.height(), tallest)) return;
+        label->setWordWrap(wrapped);
+        label->setMinimumSize(minWidth, minHeight);
+        label->setMaximumWidth(maxWidth);
+        reflow(label);
+    };
+    auto wrappable = [&](QLabel* l) {
+        if (l == Label_Hot || l == unit || !l->isVisibleTo(&Window)) return false;
+        if (l->wordWrap() && l->maximumWidth() < QWIDGETSIZE_MAX) return false; // wraps at its width already
+        if (std::ranges::find(RowNames, l) != RowNames.end() || std::ranges::find(tried, l) != tried.end())
+            return false;
+        const QString text = l->text().trimmed();
+        return text.contains(' ') && !text.contains('\n') && !text.contains('<') &&
+               l->sizeHint().width() >= Toolkit::Px(1200);
+    };
+    for (int wrapped = 0; wide() > 0 && wrapped < 16; ++wrapped) {
+        QLabel* widest = nullptr;
+        for (QLabel* l : Window.findChildren<QLabel*>())
+            if (wrappable(l) && (widest == nullptr || l->sizeHint().width() > widest->sizeHint().width())) widest = l;
+        if (widest == nullptr) break;
+        wrap(widest);
+    }
+    if (unit && wide() > 0) wrap(unit);
 }
 
 QPushButton* SystLayout::AddCommandButton(const char* name, const char* caption, std::function<void()> onClick) {

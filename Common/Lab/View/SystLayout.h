@@ -93,8 +93,9 @@ public:
     QWidget* BodyFrame() const { return Body; }
     // The row of PanelLayout::Apart, in no layout until the view places it; nullptr for the other layouts.
     QWidget* SecondPanel() const { return SecondHolder; }
-    // A window that would not fit a small screen gives up a little of its room.
-    void FitSmallScreen();
+    // A window larger than `most` (and than a small screen) gives up a little of its room until it fits, or until
+    // nothing more can give way: it is then the least size that holds its texts.
+    void FitSize(QSize most);
 
 private:
     QWidget* BuildPanel(QWidget* parent);
@@ -118,6 +119,8 @@ private:
     QWidget* AnimationFrame = nullptr;
     QVBoxLayout* WindowColumn = nullptr;
     QWidget* Body = nullptr;
+    // The value rows' boxes and names, which FitSize narrows and keeps on one line.
+    std::vector<QLabel*> ValueBoxes, RowNames;
     QVBoxLayout* DeviceColumn = nullptr;
     QGridLayout* ButtonGrid = nullptr;
     QHBoxLayout* SecondRow = nullptr;

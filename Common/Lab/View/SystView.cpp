@@ -18,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -296,7 +297,15 @@ void SystView::Load() {
     Toolkit::WaitCursor wait;
     SetGoCaption("Start");
     Layout.Skipping().ShowSkipText();
-    Layout.FitSmallScreen();
+    // The stated size, or the least that holds the window's texts when they cannot fit it.
+    const QSize stated = Toolkit::PxSize(Design.WindowTwips.width(), Design.WindowTwips.height());
+    Layout.FitSize(stated);
+    // A window of fixed size keeps it when a text changes later; a resizable one is held at its least size below.
+    if (!IsResizable()) {
+        SettleLayout(this);
+        const QSize room = stated.boundedTo(Toolkit::SmallScreenClient) - QSize(0, menuBar()->sizeHint().height());
+        centralWidget()->setMinimumSize(room.expandedTo(centralWidget()->sizeHint()));
+    }
     adjustSize();
     if (IsResizable()) {
         const QSize least(Toolkit::Px(Design.ResizeMinTwips.width()), Toolkit::Px(Design.ResizeMinTwips.height()));
