@@ -1,7 +1,8 @@
 // The pace of every animated view at the default speed, on the real timer and a real event loop: seconds of the
 // screen per period of the motion (counter "s_per_period"), from the frames the view counted while it ran. The
-// figures to compare with are the views' own: the ticks a period takes times the timer's interval and the 1 ms per
-// device frame of each tick. Run with the bench preset: build-bench/bench/vib_pace.
+// figures to compare with are the views' own: the ticks a period takes times the timer's interval, or times 1 ms per
+// device frame where a tick shows more frames than its interval has room for (Toolkit::Timer::TickLength). Run with
+// the bench preset: build-bench/bench/vib_pace.
 
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Look.h"

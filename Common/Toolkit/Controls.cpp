@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QShortcutEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace Toolkit {
 
@@ -36,6 +40,8 @@ protected:
             break;
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);
+            // The middle button pastes the selection into a text box, past its key filter.
+            if (KeyPress && mouse->button() == Qt::MiddleButton && qobject_cast<QLineEdit*>(control)) return true;
             if (Context && mouse->button() == Qt::RightButton) {
                 Context->popup(mouse->globalPosition().toPoint());
                 return true;
@@ -90,26 +96,51 @@ private:
         return next && next != control && next->window() == control->window();
     }
 
-    bool FilterKey(QWidget* control, QKeyEvent* key) {
-        char32_t typed = 0;
+    // What a key types for the key filter; 0 for a key the filter never sees (Tab, arrows, Ctrl and Alt keys).
+    static char32_t TypedKey(QKeyEvent* key) {
         switch (key->key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-            return false; // moves the focus on; a key filter never sees it
+            return 0; // moves the focus on; a key filter never sees it
         case Qt::Key_Backspace:
-            typed = 8;
-            break;
+            return 8;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            typed = 13;
-            break;
+            return 13;
         case Qt::Key_Escape:
-            typed = 27;
-            break;
+            return 27;
         default:
-            if (key->text().isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-            typed = key->text().toUcs4().value(0);
+            if (key->text().isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return 0;
+            return key->text().toUcs4().value(0);
         }
+    }
+
+    // The keys that change a text box's text without typing a character: cut, paste, undo and the deletions of
+    // words and lines. The key filter sees each as the control character its Ctrl key types (Ctrl+X: 24), so that a
+    // filter that takes only the keys it knows refuses it too, and the text it had stays.
+    static char32_t EditingKey(QWidget* control, QKeyEvent* key) {
+        if (!qobject_cast<QLineEdit*>(control)) return 0;
+        static constexpr std::pair<QKeySequence::StandardKey, char32_t> Edits[] = {
+            {QKeySequence::Cut, 24},
+            {QKeySequence::Paste, 22},
+            {QKeySequence::Undo, 26},
+            {QKeySequence::Redo, 25},
+            {QKeySequence::DeleteEndOfLine, 11},
+            {QKeySequence::DeleteCompleteLine, 21},
+            {QKeySequence::DeleteStartOfWord, 127},
+            {QKeySequence::DeleteEndOfWord, 127},
+        };
+        for (const auto& [edit, code] : Edits)
+            if (key->matches(edit)) return code;
+        // Ctrl+Backspace deletes the word before the caret whatever the platform's bindings say.
+        if (key->key() == Qt::Key_Backspace && key->modifiers() & Qt::ControlModifier) return 127;
+        return 0;
+    }
+
+    bool FilterKey(QWidget* control, QKeyEvent* key) {
+        const char32_t editing = EditingKey(control, key);
+        const char32_t typed = editing ? editing : TypedKey(key);
+        if (typed == 0) return false;
         const char32_t kept = KeyPress(typed);
         if (kept == typed) return false;
         if (kept == 0) return true;
@@ -258,6 +289,10 @@ void OnLostFocus(QWidget* control, std::function<void()> handler) {
 
 void OnKeyPress(QWidget* control, std::function<char32_t(char32_t)> handler) {
     HooksOf(control).KeyPress = std::move(handler);
+    if (qobject_cast<QLineEdit*>(control)) {
+        control->setContextMenuPolicy(Qt::NoContextMenu);
+        control->setAcceptDrops(false);
+    }
 }
 
 void OnContextMenu(QWidget* control, QMenu* menu) {

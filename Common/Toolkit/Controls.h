@@ -64,7 +64,9 @@ void OnMouseMove(QWidget* control, std::function<void(QPointF)> handler);
 void OnGotFocus(QWidget* control, std::function<void()> handler);
 void OnLostFocus(QWidget* control, std::function<void()> handler);
 // The handler gets each typed character and returns it, another one, or 0 to drop the key. Backspace is 8, Enter 13,
-// Esc 27.
+// Esc 27; cut, paste, undo and the deletions of words and lines come as the control characters of their Ctrl keys
+// (Ctrl+X 24, Ctrl+V 22, Ctrl+Z 26, Ctrl+Y 25, Ctrl+K 11, Ctrl+U 21, a word 127). A text box whose keys are filtered
+// takes no text from the mouse either (edit menu, middle-button paste, drops): its text changes only by its keys.
 void OnKeyPress(QWidget* control, std::function<char32_t(char32_t)> handler);
 // Shows `menu` at the pointer when the right button is released over the control.
 void OnContextMenu(QWidget* control, QMenu* menu);

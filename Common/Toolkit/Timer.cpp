@@ -36,6 +36,10 @@ void Timer::SetEnabled(bool enabled) {
     if (enabled && !InTick) Schedule(IntervalMs);
 }
 
+int Timer::TickLength(int intervalMs, int frames) {
+    return std::max(intervalMs, frames * FrameMs);
+}
+
 void Timer::Schedule(int ms) {
     if (IntervalMs <= 0) return;
     ScheduledOn = &TheClock();
@@ -63,7 +67,7 @@ void Timer::Due() {
     if (Handler) Handler();
     InTick = false;
     if (IsEnabled && !Scheduled) {
-        const std::int64_t next = due + IntervalMs + FramesThisTick;
+        const std::int64_t next = due + Timer::TickLength(IntervalMs, FramesThisTick);
         Schedule(int(std::max<std::int64_t>(0, next - TheClock().Now())));
     }
 }

@@ -1,7 +1,10 @@
 // A window's timer. Its pace does not depend on the processor: the next tick falls due `Interval` ms after the last
-// one fell due, plus 1 ms for each device frame that tick drew (AddFrames), however long the tick's own work took. A
-// tick is never re-entered, and no tick runs while a box or a common dialog is open (ModalScope): a tick that falls
-// due then waits until it has closed. A tick that is late comes at once, and the ticks missed are not made up for.
+// one fell due, however long the tick's own work took, or, when the tick drew more device frames (AddFrames) than
+// the interval leaves 1 ms for, 1 ms for each of them. The interval is a least time between ticks and showing a frame
+// costs 1 ms: a tick that shows more frames than its interval has room for takes longer, as drawing them once did,
+// and one that fits keeps its interval exactly, so that a view keeps the pace its interval gives. A tick is never
+// re-entered, and no tick runs while a box or a common dialog is open (ModalScope): a tick that falls due then waits
+// until it has closed. A tick that is late comes at once, and the ticks missed are not made up for.
 #pragma once
 
 #include "Common/Toolkit/Clock.h"
@@ -33,6 +36,11 @@ public:
     void AddFrames(int frames = 1) { FramesThisTick += frames; }
 
     bool Ticking() const { return InTick; }
+
+    // What showing one device frame costs.
+    static constexpr int FrameMs = 1;
+    // Milliseconds from one tick falling due to the next: the interval, or the frames' time where that is longer.
+    static int TickLength(int intervalMs, int frames);
 
 private:
     void Schedule(int ms);

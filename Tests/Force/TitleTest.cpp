@@ -24,7 +24,7 @@ TEST_F(TitleTest, TheRodDrivesTheRotorFromRestAndStartsAgainAtEachActivation) {
     EXPECT_FLOAT_EQ(float(marks.Marks[1].Angle), -(Force::TitleRodAmplitude + 0.03F));
     float widest = 0;
     for (int tick = 0; tick < 100; ++tick) {
-        Clock.Advance(41);
+        Clock.Advance(40);
         widest = std::max(widest, std::fabs(motion.RodAngle));
         if (tick == 0) {
             EXPECT_GT(motion.RodAngle, 0); // the rod sets off clockwise

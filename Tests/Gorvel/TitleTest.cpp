@@ -10,7 +10,7 @@ namespace {
 
 using TitleTest = LabTest::ViewHarness<Gorvel::Program>;
 
-constexpr int TickMs = 31; // 30 ms and 1 ms for the frame drawn
+constexpr int TickMs = 30; // the one frame a tick draws fits in its 30 ms
 
 TEST_F(TitleTest, TheWeightsJumpEveryHalfPeriodAndTheFirstHalfIsAHarmonicSwing) {
     ShowTitle();

@@ -3,10 +3,14 @@
 #include "Common/Lab/Plots/AxisScale.h"
 #include "Tests/Lab/FakeProgram.h"
 #include "Tests/Lab/PlotsHarness.h"
+#include "Tests/WaitFor.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -159,6 +163,56 @@ TEST_F(PlotsViewTest, TheTimeScaleBoxClampsRefusesAndLaysTheChartsOutAgain) {
     QTest::mouseClick(Plots->findChild<QWidget*>("Spin_N1_Down"), Qt::LeftButton);
     EXPECT_EQ(box->text().toStdString(), " 31");
     EXPECT_FALSE(Plots->SystRunning());
+}
+
+// A refused key leaves the box with the text it had just before it: after a digit that replaced the number, after
+// Backspace, with the whole text selected, and for the keys that would cut, paste, undo or delete without typing.
+TEST_F(PlotsViewTest, ARefusedKeyLeavesTheTimeScaleBoxWithTheTextItHad) {
+    Start(true, " 155.0", " 0.0");
+    QApplication::clipboard()->setText("abc");
+    struct Case {
+        const char* Name;
+        std::function<void(QLineEdit*)>
+            Before; // the keys that lead up to the refused one, from " 10", caret at the end
+        Qt::Key Refused;
+        Qt::KeyboardModifiers Modifiers;
+        const char* Kept;
+    };
+    auto digitAtStart = [](QLineEdit* box) {
+        box->home(false);
+        QTest::keyClick(box, '3');
+    };
+    auto backspace = [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_Backspace); };
+    auto all = [](QLineEdit* box) { box->selectAll(); };
+    auto nothing = [](QLineEdit*) {};
+    auto home = [](QLineEdit* box) { box->home(false); };
+    const Case cases[] = {
+        {"a digit at the start, then a letter", digitAtStart, Qt::Key_X, {}, "3"},
+        {"Backspace, then a letter", backspace, Qt::Key_X, {}, " 1"},
+        {"all selected, a letter", all, Qt::Key_X, {}, " 10"},
+        {"all selected, cut", all, Qt::Key_X, Qt::ControlModifier, " 10"},
+        {"all selected, cut by Shift+Delete", all, Qt::Key_Delete, Qt::ShiftModifier, " 10"},
+        {"paste", nothing, Qt::Key_V, Qt::ControlModifier, " 10"},
+        {"paste by Shift+Insert", nothing, Qt::Key_Insert, Qt::ShiftModifier, " 10"},
+        {"a digit at the start, then undo", digitAtStart, Qt::Key_Z, Qt::ControlModifier, "3"},
+        {"the word before the caret", nothing, Qt::Key_Backspace, Qt::ControlModifier, " 10"},
+        {"the word after the caret", home, Qt::Key_Delete, Qt::ControlModifier, " 10"},
+    };
+    QLineEdit* box = Plots->TimeScale().Box();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TypeTimeScale("10");
+        box->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(TestWait::Until([box] { return box->hasFocus(); }));
+        box->end(false);
+        c.Before(box);
+        Boxes.Shown.clear();
+        QTest::keyClick(box, c.Refused, c.Modifiers);
+        EXPECT_EQ(box->text().toStdString(), c.Kept);
+        ASSERT_EQ(Boxes.Shown.size(), 1U);
+        EXPECT_EQ(Boxes.Shown[0].Text, "You ought to input a digit!");
+        EXPECT_TRUE(box->hasFocus());
+    }
 }
 
 TEST_F(PlotsViewTest, ARotorAtRestGetsTheOneDegreeFloorOnBothScales) {

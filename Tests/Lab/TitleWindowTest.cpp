@@ -50,9 +50,9 @@ TEST_F(TitleWindowTest, TheRotorSwingsWithoutFrictionAndStartsAgainAtEachActivat
     auto& motion = dynamic_cast<Lab::FreeTitleMotion&>(Title->Motion());
     EXPECT_FLOAT_EQ(motion.Angle, 2.0F);
     // 100 ticks of 40 ms make one period of the free motion, back at 2.0 rad.
-    for (int tick = 0; tick < 50; ++tick) Clock.Advance(41);
+    for (int tick = 0; tick < 50; ++tick) Clock.Advance(40);
     EXPECT_NEAR(motion.Angle, -2.0F, 1e-3);
-    for (int tick = 0; tick < 50; ++tick) Clock.Advance(41);
+    for (int tick = 0; tick < 50; ++tick) Clock.Advance(40);
     EXPECT_NEAR(motion.Angle, 2.0F, 1e-3);
     OpenSyst();
     EXPECT_FALSE(Title->Animating());

@@ -3,6 +3,9 @@
 #include "Tests/WaitFor.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -50,6 +53,40 @@ TEST(Controls, AKeyFilterDropsOrReplacesTypedCharacters) {
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(box->text(), "12.");
     delete box;
+}
+
+// Cut, paste, undo and the deletions of words and lines change the text without typing: the key filter sees them as
+// the control character of their Ctrl key, and one it refuses leaves the text as it was. Select all and copy change
+// nothing and pass without it.
+TEST(Controls, AKeyFilterSeesTheKeysThatEditWithoutTyping) {
+    QApplication::clipboard()->setText("abc");
+    struct Case {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        char32_t Seen; // 0: the filter is not asked
+        const char* Text;
+    } const cases[] = {
+        {Qt::Key_X, Qt::ControlModifier, 24, "12"},       {Qt::Key_Delete, Qt::ShiftModifier, 24, "12"},
+        {Qt::Key_V, Qt::ControlModifier, 22, "12"},       {Qt::Key_Insert, Qt::ShiftModifier, 22, "12"},
+        {Qt::Key_Z, Qt::ControlModifier, 26, "12"},       {Qt::Key_Backspace, Qt::ControlModifier, 127, "12"},
+        {Qt::Key_Delete, Qt::ControlModifier, 127, "12"}, {Qt::Key_A, Qt::ControlModifier, 0, "12"},
+        {Qt::Key_C, Qt::ControlModifier, 0, "12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << QKeySequence(c.Key | c.Modifiers).toString().toStdString());
+        QLineEdit* box = Toolkit::TextBox(nullptr, "Text_N1", "12");
+        char32_t seen = 0;
+        Toolkit::OnKeyPress(box, [&](char32_t key) -> char32_t {
+            seen = key;
+            return key >= '0' && key <= '9' ? key : 0;
+        });
+        box->selectAll();
+        if (c.Key == Qt::Key_Delete && c.Modifiers == Qt::ControlModifier) box->home(false);
+        QTest::keyClick(box, c.Key, c.Modifiers);
+        EXPECT_EQ(seen, c.Seen);
+        EXPECT_EQ(box->text(), c.Text);
+        delete box;
+    }
 }
 
 TEST(Controls, TabLeavesABoxWhateverItsKeyFilterRefuses) {

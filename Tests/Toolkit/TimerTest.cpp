@@ -12,28 +12,54 @@ struct TimerTest : ::testing::Test {
     int Ticks = 0;
 };
 
-TEST_F(TimerTest, NextTickWaitsOneMillisecondMoreForEachFrameDrawn) {
+// The interval is the least time between ticks, and each device frame a tick shows costs 1 ms: a tick whose frames
+// fit in its interval keeps the interval exactly, one with more frames than that takes 1 ms for each.
+TEST_F(TimerTest, NextTickFallsDueAfterTheIntervalOrTheFramesTimeIfLonger) {
+    struct Case {
+        int Interval, Frames, Gap;
+    } const cases[] = {
+        {30, 2, 30},  // a plot view: two frames fit in 30 ms
+        {10, 1, 10},  // one frame on a 10 ms interval: still 10
+        {13, 6, 13},  // six frames within 13 ms
+        {10, 10, 10}, // just fits
+        {5, 8, 8},    // eight frames outgrow a 5 ms interval
+        {1, 8, 8},    // the fastest speed: the frames set the pace
+        {3, 0, 3},    // nothing drawn
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Interval << " ms, " << c.Frames << " frames");
+        Toolkit::ManualClock clock;
+        Toolkit::ClockScope scope{clock};
+        Toolkit::Timer timer{nullptr, "Timer1"};
+        int ticks = 0;
+        timer.SetInterval(c.Interval);
+        timer.OnTick([&] {
+            ++ticks;
+            timer.AddFrames(c.Frames);
+        });
+        timer.SetEnabled(true);
+        clock.Advance(c.Interval);
+        ASSERT_EQ(ticks, 1);
+        for (int n = 2; n <= 4; ++n) {
+            clock.Advance(c.Gap - 1);
+            EXPECT_EQ(ticks, n - 1) << "too early";
+            clock.Advance(1);
+            EXPECT_EQ(ticks, n);
+        }
+    }
+}
+
+TEST_F(TimerTest, EnablingAnEnabledTimerKeepsItsCountAndDisablingDropsTheTickDue) {
     Timer.SetInterval(30);
-    Timer.OnTick([&] {
-        ++Ticks;
-        Timer.AddFrames(2);
-    });
+    Timer.OnTick([&] { ++Ticks; });
     Timer.SetEnabled(true);
-    Clock.Advance(29);
-    EXPECT_EQ(Ticks, 0);
-    Clock.Advance(1);
+    Clock.Advance(20);
+    Timer.SetEnabled(true);
+    Clock.Advance(10);
     EXPECT_EQ(Ticks, 1);
-    Clock.Advance(31);
-    EXPECT_EQ(Ticks, 1) << "30 ms plus 2 frames have not passed";
-    Clock.Advance(1);
-    EXPECT_EQ(Ticks, 2);
-    // Enabling an enabled timer keeps its count; disabling drops the pending tick.
-    Timer.SetEnabled(true);
-    Clock.Advance(32);
-    EXPECT_EQ(Ticks, 3);
     Timer.SetEnabled(false);
     Clock.Advance(500);
-    EXPECT_EQ(Ticks, 3);
+    EXPECT_EQ(Ticks, 1);
     EXPECT_EQ(Clock.PendingCalls(), 0);
 }
 
@@ -74,26 +100,32 @@ TEST_F(TimerTest, AHandlerThatLetsTimePassIsNotEnteredAgain) {
     EXPECT_EQ(Ticks, 3);
 }
 
-// The pace is the interval and the frames' time, whatever the tick's own work costs: on a slow machine too.
+// The pace is the interval or the frames' time, whatever the tick's own work costs: on a slow machine too.
 TEST_F(TimerTest, WorkInATickDoesNotSlowThePace) {
     Timer.SetInterval(30);
+    int frames = 2;
     Timer.OnTick([&] {
         ++Ticks;
-        Timer.AddFrames(2);
+        Timer.AddFrames(frames);
         Clock.Spend(7);
     });
     Timer.SetEnabled(true);
     Clock.Advance(30);
     EXPECT_EQ(Ticks, 1);
-    Clock.Advance(24); // 61 ms: the tick's own 7 ms are part of the 32 until the next
+    Clock.Advance(22); // 59 ms: the tick's own 7 ms are part of the 30 until the next
     EXPECT_EQ(Ticks, 1);
     Clock.Advance(1);
     EXPECT_EQ(Ticks, 2);
-    Clock.Advance(24); // 93, and the tick's 7 ms
+    frames = 40;       // more frames than the interval has room for
+    Clock.Advance(22); // 89, and the tick's 7 ms
     EXPECT_EQ(Ticks, 2);
-    Clock.Advance(1); // 94 = 30 + 2 x 32
+    Clock.Advance(1); // 90 = 30 + 2 x 30
     EXPECT_EQ(Ticks, 3);
-    EXPECT_EQ(Clock.Now(), 101);
+    Clock.Advance(32); // 129, and 7 ms of work
+    EXPECT_EQ(Ticks, 3);
+    Clock.Advance(1); // 130 = 90 + 40 frames of 1 ms
+    EXPECT_EQ(Ticks, 4);
+    EXPECT_EQ(Clock.Now(), 137);
 }
 
 TEST_F(TimerTest, NoTickRunsWhileABoxIsOpen) {

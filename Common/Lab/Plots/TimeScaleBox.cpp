@@ -47,7 +47,6 @@ TimeScaleBox::TimeScaleBox(QWidget* parent, const TimeScaleRules& rules, std::fu
     grid->addWidget(Spin_N1, 0, 1, Qt::AlignLeft);
     grid->addWidget(Label14, 1, 0, 1, 2, Qt::AlignHCenter);
     Toolkit::OnGotFocus(Text_N1, [this] {
-        Accepted = Text_N1->text();
         if (OnEdit) OnEdit();
     });
     Toolkit::OnKeyPress(Text_N1, [this](char32_t key) { return Key(key); });
@@ -62,7 +61,6 @@ std::string TimeScaleBox::Text() const {
 void TimeScaleBox::Show(int periods) {
     Periods = periods;
     Text_N1->setText(Blanked(periods));
-    Accepted = Text_N1->text();
 }
 
 char32_t TimeScaleBox::Key(char32_t key) {
@@ -87,9 +85,9 @@ char32_t TimeScaleBox::Key(char32_t key) {
         return key;
     }
     if (Rules.DigitWarning == nullptr) return 0; // dropped without a word
+    // The key is dropped, so the box keeps the text it had: the last one accepted.
     Toolkit::ShowBox(Text_N1,
                      {WarningTitle.data(), Rules.DigitWarning, Core::BoxIcon::Exclamation, Core::BoxButtons::Ok});
-    Text_N1->setText(Accepted);
     Text_N1->setFocus(Qt::OtherFocusReason);
     return 0;
 }
@@ -110,7 +108,6 @@ void TimeScaleBox::Step(int by) {
     const int top = Rules.SpinMaximum > 0 ? Rules.SpinMaximum : Rules.Maximum;
     if ((by > 0 && n >= top) || (by < 0 && n <= Rules.Minimum)) return;
     Text_N1->setText(Blanked(n + by));
-    Accepted = Text_N1->text();
     Text_N1->setFocus(Qt::OtherFocusReason);
 }
 

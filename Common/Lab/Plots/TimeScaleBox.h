@@ -2,14 +2,13 @@
 // `Spin_N1`, inside the frame `Frame3D7` "Time Scale".
 //
 // Keys: digits and Backspace pass, and a digit typed with the caret at the start replaces the whole text; Enter ends
-// the edit (the focus goes to the control the view names); any other key is refused with the rules' warning, or
-// silently; a text longer than MaxDigits beeps and is refused. Leaving the box applies its value: out of range it is
+// the edit (the focus goes to the control the view names); any other key, cut, paste and undo included, is refused
+// with the rules' warning, or silently, and the box keeps the text it had; a text longer than MaxDigits beeps and is
+// refused. Leaving the box applies its value: out of range it is
 // clamped and reported in an information box; the box then shows the value with one leading blank and the view is told
 // (also when the value did not change, since leaving the box always starts the charts again). The spin buttons step the
 // value within the range and move the focus into the box, so the value is applied when the box loses the focus.
 #pragma once
-
-#include <QString>
 
 #include <functional>
 #include <string>
@@ -69,7 +68,6 @@ private:
     Toolkit::SpinButton* Spin_N1;
     QLabel* Label14;
     int Periods = 1;
-    QString Accepted;
 };
 
 } // namespace Lab
