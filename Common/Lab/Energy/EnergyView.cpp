@@ -24,7 +24,7 @@ namespace Lab {
 namespace {
 
 constexpr int CountersTwips = 1095;                    // the width of the counters' column beside the device
-constexpr int UnitTwips = 1800;                        // a unit wider than this beside a value takes two lines
+constexpr int UnitTwips = 1050;                        // a unit wider than this beside a value takes two lines
 constexpr double LeastMaximum = 0.1 * Core::RadPerDeg; // any scale's last floor: 0.1 degree, or its velocity
 
 QString Q(const char* text) {
@@ -185,9 +185,14 @@ QWidget* EnergyView::BuildPictures() {
             stack->setDirection(QBoxLayout::TopToBottom);
             stack->setSpacing(Toolkit::Px(60));
         }
-        // The skip unit may take two lines, which keeps the column narrow.
+        // The skip unit may take two lines, and the skip button is as wide as its caption, which keeps the column
+        // as narrow as its design.
         if (auto* unit = Toolkit::Named<QLabel>(*row, Design.View.SkipUnitLabel, "label")) unit->setWordWrap(true);
-        row->layout()->setContentsMargins(Toolkit::Px(90), Toolkit::Px(60), Toolkit::Px(90), Toolkit::Px(60));
+        if (auto* skip = Toolkit::Named<QPushButton>(*row, "Command_Skip", "button")) {
+            skip->setSizePolicy(QSizePolicy::Preferred, skip->sizePolicy().verticalPolicy());
+            skip->setMinimumWidth(QFontMetrics(skip->font()).horizontalAdvance(skip->text()) + Toolkit::Px(180));
+        }
+        row->layout()->setContentsMargins(Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60));
     }
     grid->addWidget(wellFrame, 1, 0);
     grid->addWidget(energyFrame, 1, 1);
@@ -214,7 +219,7 @@ void EnergyView::LayOutTop() {
     body->setObjectName("Frame_Top"); // Frame3D1 is the device's frame here
     auto* row = qobject_cast<QBoxLayout*>(body->layout());
     // Four columns side by side: closer together than the panel and the device of the other views.
-    row->setSpacing(Toolkit::Px(90));
+    row->setSpacing(Toolkit::Px(60));
     row->setContentsMargins(Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60));
     auto* second = qobject_cast<QBoxLayout*>(SecondPanel()->layout());
     QWidget* panel = Toolkit::Named<QFrame>(*this, "Panel3D1", "frame");

@@ -302,9 +302,11 @@ void SystView::Load() {
     Layout.FitSize(stated);
     // A window of fixed size keeps it when a text changes later; a resizable one is held at its least size below.
     if (!IsResizable()) {
+        // Every layout learns its children's sizes anew (it keeps those it saw before the texts were fitted).
+        for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
         SettleLayout(this);
         const QSize room = stated.boundedTo(Toolkit::SmallScreenClient) - QSize(0, menuBar()->sizeHint().height());
-        centralWidget()->setMinimumSize(room.expandedTo(centralWidget()->sizeHint()));
+        centralWidget()->setMinimumSize(room.expandedTo(centralWidget()->minimumSizeHint()));
     }
     adjustSize();
     if (IsResizable()) {
