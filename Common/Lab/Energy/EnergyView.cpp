@@ -183,16 +183,18 @@ QWidget* EnergyView::BuildPictures() {
     if (QWidget* row = SecondPanel()) {
         if (auto* stack = qobject_cast<QBoxLayout*>(row->layout())) {
             stack->setDirection(QBoxLayout::TopToBottom);
-            stack->setSpacing(Toolkit::Px(60));
+            stack->setSpacing(Toolkit::Px(45));
         }
         // The skip unit may take two lines, and the skip button is as wide as its caption, which keeps the column
         // as narrow as its design.
-        if (auto* unit = Toolkit::Named<QLabel>(*row, Design.View.SkipUnitLabel, "label")) unit->setWordWrap(true);
+        if (auto* unit = Toolkit::Named<QLabel>(*row, Design.View.SkipUnitLabel, "label")) {
+            unit->setWordWrap(true);
+        }
         if (auto* skip = Toolkit::Named<QPushButton>(*row, "Command_Skip", "button")) {
             skip->setSizePolicy(QSizePolicy::Preferred, skip->sizePolicy().verticalPolicy());
             skip->setMinimumWidth(QFontMetrics(skip->font()).horizontalAdvance(skip->text()) + Toolkit::Px(180));
         }
-        row->layout()->setContentsMargins(Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60));
+        row->layout()->setContentsMargins(Toolkit::Px(60), Toolkit::Px(45), Toolkit::Px(60), Toolkit::Px(45));
     }
     grid->addWidget(wellFrame, 1, 0);
     grid->addWidget(energyFrame, 1, 1);
@@ -279,6 +281,13 @@ void EnergyView::LayOutTop() {
             }
         }
 
+    // The frames of the top close around their rows, so that the four columns keep to the window's width.
+    for (const char* name : {Design.View.InitialFrame, Design.View.AnimationFrame})
+        if (auto* frame = Toolkit::Named<QGroupBox>(*this, name, "frame"); frame && frame->layout()) {
+            const QMargins m = frame->layout()->contentsMargins();
+            frame->layout()->setContentsMargins(Toolkit::Px(90), m.top(), Toolkit::Px(90), m.bottom());
+        }
+
     // The Animation frame first, then the time scale with the legend.
     QWidget* scaleRow = N1Box->Frame()->parentWidget();
     Detach(scaleRow);
@@ -297,6 +306,12 @@ void EnergyView::LayOutTop() {
             buttons->addWidget(b);
         }
     buttons->addWidget(exit);
+    // A row of seven commands is as wide as the panel and the column over it: each button a little narrower than in
+    // the other views, and never narrower than its caption.
+    for (int i = 0; i < buttons->count(); ++i)
+        if (auto* b = qobject_cast<QPushButton*>(buttons->itemAt(i)->widget()))
+            b->setMinimumWidth(
+                std::max(Toolkit::Px(1020), QFontMetrics(b->font()).horizontalAdvance(b->text()) + Toolkit::Px(240)));
 
     row->addWidget(device, 0, Qt::AlignTop);
     row->addLayout(CountersColumn);

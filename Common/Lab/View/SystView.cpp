@@ -304,9 +304,12 @@ void SystView::Load() {
     if (!IsResizable()) {
         // Every layout learns its children's sizes anew (it keeps those it saw before the texts were fitted).
         for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+        for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
         SettleLayout(this);
         const QSize room = stated.boundedTo(Toolkit::SmallScreenClient) - QSize(0, menuBar()->sizeHint().height());
         centralWidget()->setMinimumSize(room.expandedTo(centralWidget()->minimumSizeHint()));
+        // A fixed window is as wide as that, not as its texts would like on one line (its height follows).
+        centralWidget()->setMaximumWidth(centralWidget()->minimumWidth());
     }
     adjustSize();
     if (IsResizable()) {
