@@ -104,6 +104,8 @@ TEST_P(WindowsFit, TakeTheirStatedSize) {
         {"gorvel", "Phase", {12300, 9600}},  {"lintumo", "Phase", {12300, 9600}},  {"lintumo", "Energy", {12300, 9600}},
         {"gorvel", "Energy", {12300, 9600}}, {"dry", "Energy", {12300, 9600}},     {"square", "Energy", {12300, 9600}},
         {"force", "Energy", {12300, 9600}},  {"force", "Plots", {12300, 9600}},    {"lintumo", "Plots", {12300, 9600}},
+        {"torsion", "Tutor", {11745, 8715}}, {"dry", "Tutor", {12300, 9600}},      {"force", "Tutor", {12300, 9600}},
+        {"square", "Tutor", {12300, 9600}},  {"gorvel", "Tutor", {12300, 9600}},   {"lintumo", "Tutor", {12300, 9600}},
         {"pendulum", "Syst", {12360, 8730}}, {"pendulum", "Phase", {12300, 9600}}, {"torsion", "Title", {11505, 8160}},
         {"dry", "Title", {11505, 8145}},     {"force", "Title", {11505, 8145}},    {"lintumo", "Title", {11730, 7935}},
         {"pendulum", "Title", {11895, 8235}}};
