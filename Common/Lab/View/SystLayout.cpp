@@ -491,6 +491,12 @@ void SystLayout::FitSize(QSize most) {
             if (b->minimumHeight() > Toolkit::Px(360)) b->setMinimumHeight(Toolkit::Px(360));
         for (QLabel* value : ValueBoxes)
             if (auto* grid = qobject_cast<QGridLayout*>(value->parentWidget()->layout())) grid->setVerticalSpacing(1);
+        // The rows of the Animation frame closer too.
+        if (QLayout* rows = Frame_Anim->layout()) {
+            const QMargins m = rows->contentsMargins();
+            rows->setContentsMargins(m.left(), Toolkit::Px(30), m.right(), Toolkit::Px(30));
+            if (auto* grid = qobject_cast<QGridLayout*>(rows)) grid->setVerticalSpacing(Toolkit::Px(30));
+        }
         reflow(Body);
     }
     // Then the value boxes and the speed bar as narrow as their contents allow.
