@@ -185,15 +185,8 @@ QWidget* EnergyView::BuildPictures() {
             stack->setDirection(QBoxLayout::TopToBottom);
             stack->setSpacing(Toolkit::Px(45));
         }
-        // The skip unit may take two lines, and the skip button is as wide as its caption, which keeps the column
-        // as narrow as its design.
-        if (auto* unit = Toolkit::Named<QLabel>(*row, Design.View.SkipUnitLabel, "label")) {
-            unit->setWordWrap(true);
-        }
-        if (auto* skip = Toolkit::Named<QPushButton>(*row, "Command_Skip", "button")) {
-            skip->setSizePolicy(QSizePolicy::Preferred, skip->sizePolicy().verticalPolicy());
-            skip->setMinimumWidth(QFontMetrics(skip->font()).horizontalAdvance(skip->text()) + Toolkit::Px(180));
-        }
+        // The skip unit may take two lines, which keeps the column narrow.
+        if (auto* unit = Toolkit::Named<QLabel>(*row, Design.View.SkipUnitLabel, "label")) unit->setWordWrap(true);
         row->layout()->setContentsMargins(Toolkit::Px(60), Toolkit::Px(45), Toolkit::Px(60), Toolkit::Px(45));
     }
     grid->addWidget(wellFrame, 1, 0);

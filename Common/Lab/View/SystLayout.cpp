@@ -503,6 +503,10 @@ void SystLayout::FitSize(QSize most) {
     if (wide() > 0) {
         for (QLabel* value : ValueBoxes) value->setMinimumWidth(Toolkit::Px(750));
         if (!Design.SpeedBarUpright) Speed_Scroll->setMinimumWidth(Toolkit::Px(900));
+        // Skip over as wide as its caption.
+        Command_Skip->setSizePolicy(QSizePolicy::Preferred, Command_Skip->sizePolicy().verticalPolicy());
+        Command_Skip->setMinimumWidth(QFontMetrics(Command_Skip->font()).horizontalAdvance(Command_Skip->text()) +
+                                      Toolkit::Px(180));
         reflow(Body);
     }
     // The texts of several words, widest first, each onto two lines (the skip unit last); the names of the value
