@@ -24,7 +24,7 @@ namespace Lab {
 namespace {
 
 constexpr int CountersTwips = 1095;                    // the width of the counters' column beside the device
-constexpr int UnitTwips = 1800;                        // a unit wider than this beside a value takes two lines
+constexpr int UnitTwips = 1050;                        // a unit wider than this beside a value takes two lines
 constexpr double LeastMaximum = 0.1 * Core::RadPerDeg; // any scale's last floor: 0.1 degree, or its velocity
 
 QString Q(const char* text) {
@@ -183,11 +183,11 @@ QWidget* EnergyView::BuildPictures() {
     if (QWidget* row = SecondPanel()) {
         if (auto* stack = qobject_cast<QBoxLayout*>(row->layout())) {
             stack->setDirection(QBoxLayout::TopToBottom);
-            stack->setSpacing(Toolkit::Px(60));
+            stack->setSpacing(Toolkit::Px(45));
         }
         // The skip unit may take two lines, which keeps the column narrow.
         if (auto* unit = Toolkit::Named<QLabel>(*row, Design.View.SkipUnitLabel, "label")) unit->setWordWrap(true);
-        row->layout()->setContentsMargins(Toolkit::Px(90), Toolkit::Px(60), Toolkit::Px(90), Toolkit::Px(60));
+        row->layout()->setContentsMargins(Toolkit::Px(60), Toolkit::Px(45), Toolkit::Px(60), Toolkit::Px(45));
     }
     grid->addWidget(wellFrame, 1, 0);
     grid->addWidget(energyFrame, 1, 1);
@@ -214,7 +214,7 @@ void EnergyView::LayOutTop() {
     body->setObjectName("Frame_Top"); // Frame3D1 is the device's frame here
     auto* row = qobject_cast<QBoxLayout*>(body->layout());
     // Four columns side by side: closer together than the panel and the device of the other views.
-    row->setSpacing(Toolkit::Px(90));
+    row->setSpacing(Toolkit::Px(60));
     row->setContentsMargins(Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60));
     auto* second = qobject_cast<QBoxLayout*>(SecondPanel()->layout());
     QWidget* panel = Toolkit::Named<QFrame>(*this, "Panel3D1", "frame");
@@ -274,6 +274,13 @@ void EnergyView::LayOutTop() {
             }
         }
 
+    // The frames of the top close around their rows, so that the four columns keep to the window's width.
+    for (const char* name : {Design.View.InitialFrame, Design.View.AnimationFrame})
+        if (auto* frame = Toolkit::Named<QGroupBox>(*this, name, "frame"); frame && frame->layout()) {
+            const QMargins m = frame->layout()->contentsMargins();
+            frame->layout()->setContentsMargins(Toolkit::Px(90), m.top(), Toolkit::Px(90), m.bottom());
+        }
+
     // The Animation frame first, then the time scale with the legend.
     QWidget* scaleRow = N1Box->Frame()->parentWidget();
     Detach(scaleRow);
@@ -292,6 +299,12 @@ void EnergyView::LayOutTop() {
             buttons->addWidget(b);
         }
     buttons->addWidget(exit);
+    // A row of seven commands is as wide as the panel and the column over it: each button a little narrower than in
+    // the other views, and never narrower than its caption.
+    for (int i = 0; i < buttons->count(); ++i)
+        if (auto* b = qobject_cast<QPushButton*>(buttons->itemAt(i)->widget()))
+            b->setMinimumWidth(
+                std::max(Toolkit::Px(1020), QFontMetrics(b->font()).horizontalAdvance(b->text()) + Toolkit::Px(240)));
 
     row->addWidget(device, 0, Qt::AlignTop);
     row->addLayout(CountersColumn);

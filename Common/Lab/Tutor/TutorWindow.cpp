@@ -581,7 +581,12 @@ void TutorWindow::FitEveryPage() {
     Frame_Contents->show();
     settled();
     most = most.expandedTo(centralWidget()->sizeHint());
-    centralWidget()->setFixedSize(most);
+    // A tutorial smaller than its stated size is filled to it, its menu bar included, as far as a small screen holds.
+    const QWidget* menus = menuWidget();
+    const QSize stated =
+        Toolkit::PxSize(Design.WindowTwips.width(), Design.WindowTwips.height()).boundedTo(Toolkit::SmallScreenClient) -
+        QSize(0, menus ? menus->sizeHint().height() : 0);
+    centralWidget()->setFixedSize(most.expandedTo(stated));
 }
 
 void TutorWindow::Activate() {

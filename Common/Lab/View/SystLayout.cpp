@@ -491,12 +491,22 @@ void SystLayout::FitSize(QSize most) {
             if (b->minimumHeight() > Toolkit::Px(360)) b->setMinimumHeight(Toolkit::Px(360));
         for (QLabel* value : ValueBoxes)
             if (auto* grid = qobject_cast<QGridLayout*>(value->parentWidget()->layout())) grid->setVerticalSpacing(1);
+        // The rows of the Animation frame closer too.
+        if (QLayout* rows = Frame_Anim->layout()) {
+            const QMargins m = rows->contentsMargins();
+            rows->setContentsMargins(m.left(), Toolkit::Px(30), m.right(), Toolkit::Px(30));
+            if (auto* grid = qobject_cast<QGridLayout*>(rows)) grid->setVerticalSpacing(Toolkit::Px(30));
+        }
         reflow(Body);
     }
     // Then the value boxes and the speed bar as narrow as their contents allow.
     if (wide() > 0) {
         for (QLabel* value : ValueBoxes) value->setMinimumWidth(Toolkit::Px(750));
         if (!Design.SpeedBarUpright) Speed_Scroll->setMinimumWidth(Toolkit::Px(900));
+        // Skip over as wide as its caption.
+        Command_Skip->setSizePolicy(QSizePolicy::Preferred, Command_Skip->sizePolicy().verticalPolicy());
+        Command_Skip->setMinimumWidth(QFontMetrics(Command_Skip->font()).horizontalAdvance(Command_Skip->text()) +
+                                      Toolkit::Px(180));
         reflow(Body);
     }
     // The texts of several words, widest first, each onto two lines (the skip unit last); the names of the value

@@ -300,16 +300,21 @@ void SystView::Load() {
     // The stated size, or the least that holds the window's texts when they cannot fit it.
     const QSize stated = Toolkit::PxSize(Design.WindowTwips.width(), Design.WindowTwips.height());
     Layout.FitSize(stated);
-    // A window of fixed size keeps it when a text changes later; a resizable one is held at its least size below.
+    // Every layout learns its children's sizes anew (it keeps those it saw before the texts were fitted). A window
+    // of fixed size keeps its size when a text changes later; a resizable one is held at its least size below.
+    for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+    for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
+    SettleLayout(this);
     if (!IsResizable()) {
-        SettleLayout(this);
         const QSize room = stated.boundedTo(Toolkit::SmallScreenClient) - QSize(0, menuBar()->sizeHint().height());
-        centralWidget()->setMinimumSize(room.expandedTo(centralWidget()->sizeHint()));
+        centralWidget()->setMinimumSize(room.expandedTo(centralWidget()->minimumSizeHint()));
+        // A fixed window is as wide as that, not as its texts would like on one line (its height follows).
+        centralWidget()->setMaximumWidth(centralWidget()->minimumWidth());
     }
     adjustSize();
     if (IsResizable()) {
         const QSize least(Toolkit::Px(Design.ResizeMinTwips.width()), Toolkit::Px(Design.ResizeMinTwips.height()));
-        setMinimumSize(sizeHint().expandedTo(least));
+        setMinimumSize(minimumSizeHint().expandedTo(least));
         resize(minimumSize());
     }
     Toolkit::CenterOnScreen(this);
