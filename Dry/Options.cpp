@@ -15,7 +15,8 @@ Lab::OptionsPage MakePage() {
     Lab::OptionsPage page{.MaxAngle = Lab::MaxAngleRow(),
                           .MaxVelocity = Lab::MaxVelocityRow(),
                           .PanelHelp = ShowOptionsPanelHelp(),
-                          .ReturnCaption = "&Close"};
+                          .ReturnCaption = "&Close",
+                          .WindowTwips = {4875, 7320}};
     page.MaxAngle.OkRefusal = Lab::TooLargeMaxAngle("Maximal deflection should not exceed 360 degrees", "WARNING !");
     page.MaxVelocity.OkMax = 20;
     page.MaxVelocity.OkRefusal = Lab::TooLargeMaxVelocity("Maximal velocity should not exceed 20 units\n"

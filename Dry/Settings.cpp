@@ -77,6 +77,7 @@ Lab::SettingsPage MakePage() {
                      .Help = ShowFrictionCheckHelp()},
         .PanelHelp = ShowSettingsPanelHelp(),
         .ForgetFieldWhenCovered = true,
+        .WindowTwips = {4275, 7560},
     };
 }
 

@@ -22,6 +22,7 @@ Lab::OptionsPage MakePage() {
         .MaxVelocity = Lab::MaxVelocityRow(10, "Recommended values of maximal angular velocity \n"
                                                "lie in the interval (0.1 - 10) units of natural frequency."),
         .PanelHelp = ShowOptionsPanelHelp(),
+        .WindowTwips = {4875, 7815},
     };
     page.MaxAngle.Initial = 90;
     page.MaxAngle.InitialPattern = "#0.0";

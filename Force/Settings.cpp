@@ -77,6 +77,7 @@ Lab::SettingsPage MakePage() {
                                                              "WARNING !")})},
         .Friction = {.OffText = "", .Help = ShowFrictionCheckHelp()},
         .PanelHelp = ShowSettingsPanelHelp(),
+        .WindowTwips = {4305, 8040},
     };
 }
 

@@ -20,7 +20,8 @@ const Lab::ExamplesSpec& ExamplesSpec() {
                         "and then type the text of your Comment: ",
         // The period start of a steady motion becomes the model's initial conditions, texts and numbers alike.
         .PeriodStart = Lab::PeriodStartInto::Model,
-        .WarnWithoutSet = true};
+        .WarnWithoutSet = true,
+        .WindowTwips = {5415, 5685}};
     return spec;
 }
 

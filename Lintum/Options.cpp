@@ -15,7 +15,8 @@ Lab::OptionsPage MakePage() {
                                                        "Допустимые значения максимального угла отклонения \n"
                                                        "лежат в интервале (0.5 - 360) градусов."),
                           .MaxVelocity = Lab::MaxVelocityRow(100),
-                          .PanelHelp = ShowOptionsPanelHelp()};
+                          .PanelHelp = ShowOptionsPanelHelp(),
+                          .WindowTwips = {4215, 7230}};
     page.DarkName = "Check3D1";
     page.DarkCaption = "Dark / White";
     page.ThinName = "Check3D2";

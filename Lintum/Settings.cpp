@@ -12,6 +12,7 @@ const Lab::SettingsPage& SettingsPage() {
     // Made on first use: the help boxes come from the help module.
     static const Lab::SettingsPage page = Lab::ParametricSettingsPage({
         .Caption = "Settings",
+        .WindowTwips = {8160, 7350},
         .PeriodMaximum = 10,
         .PeriodBarMax = 10000,
         .PeriodBarFactor = 1000,

@@ -17,7 +17,8 @@ Lab::OptionsPage MakePage() {
                                                        "Admissible values of maximal angle \n"
                                                        "lie in the interval (0.5 - 180) degrees."),
                           .MaxVelocity = Lab::MaxVelocityRow(100),
-                          .PanelHelp = ShowOptionsPanelHelp()};
+                          .PanelHelp = ShowOptionsPanelHelp(),
+                          .WindowTwips = {4350, 6645}};
     page.MaxAngle.Field.BarMin = 10;
     page.MaxAngle.Field.High.Open = true;
     page.MaxAngle.OkRefusal = Lab::TooLargeMaxAngle("Maximal deflection can't exceed 180 degrees", "WARNING !");

@@ -58,6 +58,7 @@ Lab::SettingsPage MakePage() {
                      .Help = ShowInitVelocityFieldHelp()}},
         .Friction = {.OffText = "   ---   ", .FocusQualityWhenTicked = true, .Help = ShowFrictionCheckHelp()},
         .PanelHelp = ShowSettingsPanelHelp(),
+        .WindowTwips = {4305, 6600},
     };
 }
 

@@ -9,8 +9,10 @@
 namespace Torsion {
 
 const Lab::OptionsPage& OptionsPage() {
-    static const Lab::OptionsPage page{
-        .MaxAngle = Lab::MaxAngleRow(), .MaxVelocity = Lab::MaxVelocityRow(), .PanelHelp = ShowOptionsPanelHelp()};
+    static const Lab::OptionsPage page{.MaxAngle = Lab::MaxAngleRow(),
+                                       .MaxVelocity = Lab::MaxVelocityRow(),
+                                       .PanelHelp = ShowOptionsPanelHelp(),
+                                       .WindowTwips = {4815, 7320}};
     return page;
 }
 

@@ -36,6 +36,7 @@ Lab::SettingsPage MakePage() {
                                                              "of the frequency of natural oscillations")})},
         .Friction = {.Help = ShowFrictionCheckHelp()},
         .PanelHelp = ShowSettingsPanelHelp(),
+        .WindowTwips = {4320, 6600},
     };
 }
 

@@ -89,31 +89,36 @@ TEST_P(WindowsFit, OnASmallScreen) {
     });
 }
 
-// The views and start windows take the size their design states (in twips, 15 to the pixel), within 5 %, the menu bar
-// included.
+// The views, start windows and dialogs take the size their design states (in twips, 15 to the pixel), within 5 %, the
+// menu bar included.
 TEST_P(WindowsFit, TakeTheirStatedSize) {
     struct Stated {
         const char* Simulator;
         const char* Window;
         QSize Twips;
     };
-    static const std::vector<Stated> sizes{{"torsion", "Syst", {12750, 8730}},  {"dry", "Syst", {12300, 9600}},
-                                           {"dry", "Plots", {12300, 9600}},     {"dry", "Phase", {12300, 9600}},
-                                           {"force", "Syst", {12300, 9600}},    {"square", "Syst", {12300, 9600}},
-                                           {"gorvel", "Syst", {12300, 9600}},   {"gorvel", "Plots", {12300, 9600}},
-                                           {"lintumo", "Syst", {12300, 9600}},  {"gorvel", "Phase", {12300, 9600}},
-                                           {"lintumo", "Phase", {12300, 9600}}, {"lintumo", "Energy", {12300, 9600}},
-                                           {"gorvel", "Energy", {12300, 9600}}, {"dry", "Energy", {12300, 9600}},
-                                           {"force", "Energy", {12300, 9600}},  {"force", "Plots", {12300, 9600}},
-                                           {"lintumo", "Plots", {12300, 9600}}, {"force", "Phase", {12300, 9600}},
-                                           {"square", "Phase", {12300, 9600}},  {"pendulum", "Plots", {12300, 9600}},
-                                           {"torsion", "Tutor", {11745, 8715}}, {"dry", "Tutor", {12300, 9600}},
-                                           {"force", "Tutor", {12300, 9600}},   {"square", "Tutor", {12300, 9600}},
-                                           {"gorvel", "Tutor", {12300, 9600}},  {"lintumo", "Tutor", {12300, 9600}},
-                                           {"pendulum", "Syst", {12360, 8730}}, {"pendulum", "Phase", {12300, 9600}},
-                                           {"torsion", "Title", {11505, 8160}}, {"dry", "Title", {11505, 8145}},
-                                           {"force", "Title", {11505, 8145}},   {"lintumo", "Title", {11730, 7935}},
-                                           {"pendulum", "Title", {11895, 8235}}};
+    static const std::vector<Stated> sizes{
+        {"torsion", "Syst", {12750, 8730}},     {"dry", "Syst", {12300, 9600}},
+        {"dry", "Plots", {12300, 9600}},        {"dry", "Phase", {12300, 9600}},
+        {"force", "Syst", {12300, 9600}},       {"square", "Syst", {12300, 9600}},
+        {"gorvel", "Syst", {12300, 9600}},      {"gorvel", "Plots", {12300, 9600}},
+        {"lintumo", "Syst", {12300, 9600}},     {"gorvel", "Phase", {12300, 9600}},
+        {"lintumo", "Phase", {12300, 9600}},    {"lintumo", "Energy", {12300, 9600}},
+        {"gorvel", "Energy", {12300, 9600}},    {"dry", "Energy", {12300, 9600}},
+        {"force", "Energy", {12300, 9600}},     {"force", "Plots", {12300, 9600}},
+        {"lintumo", "Plots", {12300, 9600}},    {"force", "Phase", {12300, 9600}},
+        {"square", "Phase", {12300, 9600}},     {"pendulum", "Plots", {12300, 9600}},
+        {"torsion", "Tutor", {11745, 8715}},    {"dry", "Tutor", {12300, 9600}},
+        {"force", "Tutor", {12300, 9600}},      {"square", "Tutor", {12300, 9600}},
+        {"gorvel", "Tutor", {12300, 9600}},     {"lintumo", "Tutor", {12300, 9600}},
+        {"pendulum", "Syst", {12360, 8730}},    {"pendulum", "Phase", {12300, 9600}},
+        {"torsion", "Title", {11505, 8160}},    {"dry", "Title", {11505, 8145}},
+        {"force", "Title", {11505, 8145}},      {"lintumo", "Title", {11730, 7935}},
+        {"pendulum", "Title", {11895, 8235}},   {"torsion", "Settings", {4320, 6600}},
+        {"dry", "Settings", {4275, 7560}},      {"force", "Settings", {4305, 8040}},
+        {"pendulum", "Settings", {4305, 6600}}, {"lintumo", "Settings", {8160, 7350}},
+        {"torsion", "Options", {4815, 7320}},   {"dry", "Options", {4875, 7320}},
+        {"force", "Options", {4875, 7815}},     {"lintumo", "Examples", {5415, 5685}}};
     ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
         for (const Stated& s : sizes) {
             if (std::string(GetParam().first) != s.Simulator || name != s.Window) continue;

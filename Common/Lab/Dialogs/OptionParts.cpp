@@ -1,5 +1,6 @@
 #include "Common/Lab/Dialogs/OptionParts.h"
 
+#include "Common/Lab/Dialogs/DialogMetrics.h"
 #include "Common/Lab/Dialogs/NumberField.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Controls.h"
@@ -19,7 +20,7 @@ QWidget* Holder(QWidget* parent, const char* name) {
     auto* widget = new QWidget(parent);
     widget->setObjectName(name);
     auto* column = new QVBoxLayout(widget);
-    column->setContentsMargins(8, 2, 8, 2);
+    column->setContentsMargins(DialogMetrics::FrameMargin, 2, DialogMetrics::FrameMargin, 2);
     column->setSpacing(2);
     return widget;
 }
@@ -48,7 +49,7 @@ NeedleCheckPart::NeedleCheckPart(QWidget* parent, Core::DisplayOptions& options)
     : Options(options)
     , Row(new QWidget(parent)) {
     auto* line = new QHBoxLayout(Row);
-    line->setContentsMargins(8, 2, 8, 2);
+    line->setContentsMargins(DialogMetrics::FrameMargin, 2, DialogMetrics::FrameMargin, 2);
     line->addWidget(Toolkit::Label(Row, "Label6", "Needle Image:"));
     Check = Toolkit::CheckBox(Row, "Check_One", "One / Two-sided", [this](bool on) { Options.OneSidedNeedle = on; });
     line->addWidget(Check);

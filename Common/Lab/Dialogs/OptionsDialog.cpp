@@ -2,11 +2,13 @@
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Dialogs/DialogMetrics.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Menus.h"
 #include "Common/Toolkit/Program.h"
+#include "Common/Toolkit/Sizes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,6 +25,9 @@ namespace {
 QString Q(const char* text) {
     return QString::fromUtf8(text);
 }
+
+using DialogMetrics::BoxWidth;
+using DialogMetrics::FrameMargin;
 
 // A maximum written with as many places as its size needs.
 std::string ByMagnitude(double value, bool fiveSteps) {
@@ -60,9 +65,13 @@ void OptionsDialog::Build() {
     central->setObjectName("Panel3D1");
     setCentralWidget(central);
     auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
+    column->setSpacing(FrameMargin);
 
     QGroupBox* plotting = Toolkit::Frame(central, "Frame3D1", Q(Page.PlottingFrame));
     auto* grid = new QGridLayout(plotting);
+    grid->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
+    grid->setVerticalSpacing(2);
     grid->addWidget(Toolkit::Label(plotting, "Label4", "Background:"), 0, 0);
     Dark = Toolkit::CheckBox(plotting, Page.DarkName, Q(Page.DarkCaption),
                              [this](bool on) { Options.DarkBackground = on; });
@@ -90,6 +99,8 @@ void OptionsDialog::Build() {
 
     QGroupBox* scales = Toolkit::Frame(central, "Frame3D2", "Scales of the Plots");
     auto* scaleGrid = new QGridLayout(scales);
+    scaleGrid->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
+    scaleGrid->setVerticalSpacing(2);
     auto* choice = new QWidget(scales);
     auto* choiceRow = new QHBoxLayout(choice);
     choiceRow->setContentsMargins(0, 0, 0, 0);
@@ -105,7 +116,7 @@ void OptionsDialog::Build() {
     VelocityLabel = Toolkit::Label(scales, Page.MaxVelocity.NameLabel, Q(Page.MaxVelocity.Name));
     int line = 1;
     for (auto [label, box] : {std::pair{AngleLabel, Angle.get()}, std::pair{VelocityLabel, Velocity.get()}}) {
-        box->Box()->setFixedWidth(110);
+        box->Box()->setFixedWidth(BoxWidth);
         scaleGrid->addWidget(label, line, 0);
         scaleGrid->addWidget(box->Box(), line, 1);
         scaleGrid->addWidget(box->Bar(), line + 1, 0, 1, 2);
@@ -115,6 +126,7 @@ void OptionsDialog::Build() {
 
     QGroupBox* confirm = Toolkit::Frame(central, "Frame3D3", "Confirm");
     auto* buttons = new QHBoxLayout(confirm);
+    buttons->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
     OkButton = Toolkit::Button(confirm, "Command_OK", "OK", [this] { Ok(); });
     buttons->addWidget(OkButton);
     buttons->addWidget(
@@ -126,6 +138,10 @@ void OptionsDialog::Build() {
     Toolkit::AddCommand(bar, "Mnu_Instr", "&Instructions", [this] { Toolkit::ShowBox(this, Page.PanelHelp); });
     Toolkit::AddCommand(bar, "Mnu_Return", Q(Page.ReturnCaption), [this] { Ok(); });
     Toolkit::AddCommand(bar, "Mnu_Quit", "&Quit", [this] { Quit(); });
+
+    if (!Page.WindowTwips.isEmpty())
+        central->setMinimumSize(Toolkit::PxSize(Page.WindowTwips.width(), Page.WindowTwips.height()) -
+                                QSize(0, bar->sizeHint().height()));
 }
 
 void OptionsDialog::AddPart(std::unique_ptr<OptionsPart> part) {

@@ -9,6 +9,8 @@
 #include "Common/Lab/Dialogs/NumberBox.h"
 #include "Common/Toolkit/Form.h"
 
+#include <QSize>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +48,8 @@ struct OptionsPage {
     MaximumRow MaxVelocity; // natural-frequency units
     Core::BoxText PanelHelp{};
     const char* ReturnCaption = "&Return";
+    // The window's size in twips, its menu bar included; a dialog whose contents need less is filled to it.
+    QSize WindowTwips{};
 };
 
 // A choice of a simulator's own, shown between the plotting frame and the scales.

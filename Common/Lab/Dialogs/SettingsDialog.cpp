@@ -1,12 +1,14 @@
 #include "Common/Lab/Dialogs/SettingsDialog.h"
 
 #include "Common/Core/ModelBasics.h"
+#include "Common/Lab/Dialogs/DialogMetrics.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Controls.h"
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Menus.h"
 #include "Common/Toolkit/Program.h"
+#include "Common/Toolkit/Sizes.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -24,6 +26,10 @@ namespace {
 QString Q(const char* text) {
     return QString::fromUtf8(text);
 }
+
+using DialogMetrics::BoxWidth;
+using DialogMetrics::FrameMargin;
+using DialogMetrics::InformationWidth;
 
 } // namespace
 
@@ -54,6 +60,7 @@ QWidget* SettingsDialog::BuildRows(QWidget* parent, const char* frameName, const
                                    std::size_t count) {
     QGroupBox* frame = Toolkit::Frame(parent, frameName, Q(caption));
     auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
     grid->setVerticalSpacing(2);
     int line = 0;
     auto addRow = [&](std::size_t row, QLabel* nameLabel) {
@@ -65,7 +72,7 @@ QWidget* SettingsDialog::BuildRows(QWidget* parent, const char* frameName, const
         nameLabel->setFont(Toolkit::Font("MS Sans Serif", 9, true));
         grid->addWidget(nameLabel, line, 0);
         grid->addWidget(Toolkit::Label(frame, description.UnitLabel, Q(description.Unit)), line + 1, 0);
-        box.Box()->setFixedWidth(110);
+        box.Box()->setFixedWidth(BoxWidth);
         grid->addWidget(box.Box(), line, 1, 2, 1);
         grid->addWidget(box.Bar(), line + 2, 0, 1, 2);
         grid->setRowMinimumHeight(line + 3, 6);
@@ -96,7 +103,10 @@ void SettingsDialog::Build() {
     }
 
     auto* columns = new QHBoxLayout(central);
+    columns->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
+    columns->setSpacing(FrameMargin);
     auto* left = new QVBoxLayout;
+    left->setSpacing(FrameMargin);
     columns->addLayout(left);
     left->addWidget(BuildRows(central, "Frame3D1", "Properties", 0, Page.Properties.size()));
     left->addWidget(BuildRows(central, "Frame3D2", "Initial Conditions", QualityRow() + 1, Page.Initial.size()));
@@ -114,7 +124,7 @@ void SettingsDialog::Build() {
 
     if (Page.InformationPanel) {
         QGroupBox* info = Toolkit::Frame(central, "Frame_Info", "Information");
-        info->setFixedWidth(360);
+        info->setFixedWidth(InformationWidth);
         auto* lines = new QVBoxLayout(info);
         const char* names[] = {"Label_Info1", "Label_Info2", "Label_Info3"};
         for (int i = 0; i < 3; ++i) {
@@ -136,6 +146,10 @@ void SettingsDialog::Build() {
     Toolkit::AddCommand(bar, "Mnu_Instr", "&Instructions", [this] { Toolkit::ShowBox(this, Page.PanelHelp); });
     Toolkit::AddCommand(bar, "Mnu_Return", "&Return", [this] { Ok(); });
     Toolkit::AddCommand(bar, "Mnu_Quit", "&Quit", [this] { Quit(); });
+
+    if (!Page.WindowTwips.isEmpty())
+        central->setMinimumSize(Toolkit::PxSize(Page.WindowTwips.width(), Page.WindowTwips.height()) -
+                                QSize(0, bar->sizeHint().height()));
 }
 
 void SettingsDialog::Activate() {

@@ -13,6 +13,8 @@
 #include "Common/Lab/Dialogs/NumberBox.h"
 #include "Common/Toolkit/Form.h"
 
+#include <QSize>
+
 #include <array>
 #include <memory>
 #include <optional>
@@ -66,6 +68,8 @@ struct SettingsPage {
     // The dialog forgets the field that had the focus whenever it comes to the front again, as after a message box
     // has covered it: Help then gives the panel help.
     bool ForgetFieldWhenCovered = false;
+    // The window's size in twips, its menu bar included; a dialog whose contents need less is filled to it.
+    QSize WindowTwips{};
 };
 
 // The working copies: texts in the order of the page (properties, quality, initial conditions).

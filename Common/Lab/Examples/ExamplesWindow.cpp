@@ -69,7 +69,11 @@ ExamplesWindow::ExamplesWindow(WindowSet& windows, const ExamplesSpec& spec, std
     setWindowTitle(" Examples");
     SetTitleButtons(TitleButtons::CloseOnly);
     BuildMenus();
-    setCentralWidget(BuildBody(this));
+    QWidget* body = BuildBody(this);
+    setCentralWidget(body);
+    if (!Design.WindowTwips.isEmpty())
+        body->setMinimumSize(Toolkit::PxSize(Design.WindowTwips.width(), Design.WindowTwips.height()) -
+                             QSize(0, menuBar()->sizeHint().height()));
 }
 
 ExamplesWindow::~ExamplesWindow() = default;
@@ -107,6 +111,8 @@ void ExamplesWindow::BuildMenus() {
 QWidget* ExamplesWindow::BuildBody(QWidget* parent) {
     auto* body = new QWidget(parent);
     auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(2);
 
     QLabel* title = Toolkit::Label(body, "Label_Title", "Choose one of the listed examples and click OK button");
     title->setStyleSheet("color: #000080;");
@@ -124,11 +130,12 @@ QWidget* ExamplesWindow::BuildBody(QWidget* parent) {
     });
     List1->setFont(Toolkit::Font("Tahoma", 10.5));
     List1->setStyleSheet("QListWidget { background: #FFFFE0; }");
-    List1->setMinimumSize(Toolkit::PxSize(4500, 2400));
+    List1->setMinimumSize(Toolkit::PxSize(3600, 1800));
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Ok(); });
     middle->addWidget(List1, 1);
 
     auto* side = new QVBoxLayout;
+    side->setSpacing(2);
     QLabel* setLabel = Toolkit::Label(body, "Label1", "Set of examples:");
     setLabel->setStyleSheet("color: #C00000;");
     side->addWidget(setLabel);
@@ -150,7 +157,7 @@ QWidget* ExamplesWindow::BuildBody(QWidget* parent) {
     column->addWidget(Toolkit::Label(body, "Label_ComTitle", "Comment:"));
     QFrame* picture = Toolkit::Panel(body, "Picture_Comment");
     picture->setStyleSheet("QFrame#Picture_Comment { background: #FFFFE0; }");
-    picture->setMinimumSize(Toolkit::PxSize(6300, 2100));
+    picture->setMinimumSize(Toolkit::PxSize(3600, 1800));
     // The comment box lies over the comment while it is typed.
     auto* stack = new QGridLayout(picture);
     stack->setContentsMargins(0, 0, 0, 0);

@@ -15,6 +15,8 @@
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Program.h"
 
+#include <QSize>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +49,8 @@ struct ExamplesSpec {
     PeriodStartInto PeriodStart = PeriodStartInto::NewExample;
     // With no set loaded, the activation warns that the basic file was not found before the window hides.
     bool WarnWithoutSet = false;
+    // The window's size in twips, its menu bar included; contents that need less are spread over it.
+    QSize WindowTwips{};
 };
 
 // The model as the window sees it.

@@ -57,6 +57,7 @@ SettingsPage ParametricSettingsPage(const ParametricSettingsData& data) {
                      .Help = data.Help.Friction},
         .PanelHelp = data.Help.Panel,
         .InformationPanel = true,
+        .WindowTwips = data.WindowTwips,
     };
 }
 

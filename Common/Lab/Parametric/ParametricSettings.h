@@ -20,6 +20,7 @@ struct ParametricSettingsHelp {
 
 struct ParametricSettingsData {
     const char* Caption = "Settings";
+    QSize WindowTwips{};          // the whole window, its menu bar included
     double PeriodMaximum = 3;     // natural periods
     int PeriodBarMax = 30000;     // the bar's value at PeriodMaximum
     double PeriodBarFactor = 1e4; // bar value per natural period

@@ -57,6 +57,9 @@ void Grey(QPlainTextEdit* box, bool enabled) {
     box->setPalette(p);
 }
 
+// Around and between the frames, and inside them: small, so that the window keeps its stated size.
+constexpr int FrameMargin = 4;
+
 } // namespace
 
 PrintSet::PrintSet(WindowSet& windows, const PrintSetSpec& spec, RunMaker makeRun)
@@ -73,6 +76,8 @@ PrintSet::PrintSet(WindowSet& windows, const PrintSetSpec& spec, RunMaker makeRu
     auto* central = new QWidget(this);
     central->setFont(bold);
     auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
+    column->setSpacing(FrameMargin);
     QLabel* title = Toolkit::Label(central, "Label1", "Choose a plot to send to your system printer:");
     QFont big = bold;
     big.setPointSize(12);
@@ -92,6 +97,8 @@ PrintSet::~PrintSet() {
 QWidget* PrintSet::BuildWhat(QWidget* parent) {
     QGroupBox* frame = Toolkit::Frame(parent, "Frame3D1", "What to print:");
     auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
+    grid->setSpacing(FrameMargin);
     for (std::size_t i = 0; i < Spec.Types.size(); ++i) {
         const int type = int(i);
         // A click on the type already chosen chooses it again: Go prints the next plot under the last one.
@@ -131,6 +138,8 @@ QWidget* PrintSet::BuildWhat(QWidget* parent) {
 QWidget* PrintSet::BuildSetup(QWidget* parent) {
     QGroupBox* frame = Toolkit::Frame(parent, "Frame3D2", "Scales and Setup");
     auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
+    grid->setSpacing(FrameMargin);
     int row = 0;
     Scale = {.Box = Toolkit::TextBox(frame, "Text_Scal", QString::number(Spec.Periods)),
              .Value = Spec.Periods,
@@ -234,6 +243,7 @@ QWidget* PrintSet::BuildButtons(QWidget* parent) {
     line->addWidget(Command_More);
     QGroupBox* confirm = Toolkit::Frame(row, "Frame3D3", "Confirm when the plot is ready:");
     auto* buttons = new QHBoxLayout(confirm);
+    buttons->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
     Command_Eject = Toolkit::Button(confirm, "Command_Eject", Spec.EjectCaption, [this] { Eject(); });
     Command_Cancel = Toolkit::Button(confirm, "Command_Cancel", Spec.CloseCaption, [this] { hide(); });
     buttons->addWidget(Command_Eject);
@@ -241,6 +251,7 @@ QWidget* PrintSet::BuildButtons(QWidget* parent) {
     auto* all = new QWidget(parent);
     auto* v = new QVBoxLayout(all);
     v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(FrameMargin);
     v->addWidget(row);
     v->addWidget(confirm);
     HeldOff.push_back(confirm);
