@@ -97,23 +97,23 @@ TEST_P(WindowsFit, TakeTheirStatedSize) {
         const char* Window;
         QSize Twips;
     };
-    static const std::vector<Stated> sizes{{"torsion", "Syst", {12750, 8730}},  {"dry", "Syst", {12300, 9600}},
-                                           {"dry", "Plots", {12300, 9600}},     {"dry", "Phase", {12300, 9600}},
-                                           {"force", "Syst", {12300, 9600}},    {"square", "Syst", {12300, 9600}},
-                                           {"gorvel", "Syst", {12300, 9600}},   {"gorvel", "Plots", {12300, 9600}},
-                                           {"lintumo", "Syst", {12300, 9600}},  {"gorvel", "Phase", {12300, 9600}},
-                                           {"lintumo", "Phase", {12300, 9600}}, {"lintumo", "Energy", {12300, 9600}},
-                                           {"gorvel", "Energy", {12300, 9600}}, {"dry", "Energy", {12300, 9600}},
-                                           {"force", "Energy", {12300, 9600}},  {"force", "Plots", {12300, 9600}},
-                                           {"lintumo", "Plots", {12300, 9600}}, {"force", "Phase", {12300, 9600}},
-                                           {"square", "Phase", {12300, 9600}},  {"pendulum", "Plots", {12300, 9600}},
-                                           {"torsion", "Tutor", {11745, 8715}}, {"dry", "Tutor", {12300, 9600}},
-                                           {"force", "Tutor", {12300, 9600}},   {"square", "Tutor", {12300, 9600}},
-                                           {"gorvel", "Tutor", {12300, 9600}},  {"lintumo", "Tutor", {12300, 9600}},
-                                           {"pendulum", "Syst", {12360, 8730}}, {"pendulum", "Phase", {12300, 9600}},
-                                           {"torsion", "Title", {11505, 8160}}, {"dry", "Title", {11505, 8145}},
-                                           {"force", "Title", {11505, 8145}},   {"lintumo", "Title", {11730, 7935}},
-                                           {"pendulum", "Title", {11895, 8235}}};
+    static const std::vector<Stated> sizes{{"torsion", "Syst", {12750, 8730}},   {"dry", "Syst", {12300, 9600}},
+                                           {"dry", "Plots", {12300, 9600}},      {"dry", "Phase", {12300, 9600}},
+                                           {"force", "Syst", {12300, 9600}},     {"square", "Syst", {12300, 9600}},
+                                           {"gorvel", "Syst", {12300, 9600}},    {"gorvel", "Plots", {12300, 9600}},
+                                           {"lintumo", "Syst", {12300, 9600}},   {"gorvel", "Phase", {12300, 9600}},
+                                           {"lintumo", "Phase", {12300, 9600}},  {"lintumo", "Energy", {12300, 9600}},
+                                           {"gorvel", "Energy", {12300, 9600}},  {"dry", "Energy", {12300, 9600}},
+                                           {"force", "Energy", {12300, 9600}},   {"force", "Plots", {12300, 9600}},
+                                           {"lintumo", "Plots", {12300, 9600}},  {"force", "Phase", {12300, 9600}},
+                                           {"square", "Phase", {12300, 9600}},   {"pendulum", "Plots", {12300, 9600}},
+                                           {"torsion", "Tutor", {11745, 8715}},  {"dry", "Tutor", {12300, 9600}},
+                                           {"force", "Tutor", {12300, 9600}},    {"square", "Tutor", {12300, 9600}},
+                                           {"gorvel", "Tutor", {12300, 9600}},   {"lintumo", "Tutor", {12300, 9600}},
+                                           {"pendulum", "Syst", {12360, 8730}},  {"pendulum", "Phase", {12300, 9600}},
+                                           {"torsion", "Title", {11505, 8160}},  {"dry", "Title", {11505, 8145}},
+                                           {"force", "Title", {11505, 8145}},    {"lintumo", "Title", {11730, 7935}},
+                                           {"pendulum", "Title", {11895, 8235}}, {"square", "Plots", {12300, 9600}}};
     ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
         for (const Stated& s : sizes) {
             if (std::string(GetParam().first) != s.Simulator || name != s.Window) continue;
