@@ -113,7 +113,8 @@ TEST_P(WindowsFit, TakeTheirStatedSize) {
                                            {"pendulum", "Syst", {12360, 8730}},  {"pendulum", "Phase", {12300, 9600}},
                                            {"torsion", "Title", {11505, 8160}},  {"dry", "Title", {11505, 8145}},
                                            {"force", "Title", {11505, 8145}},    {"lintumo", "Title", {11730, 7935}},
-                                           {"pendulum", "Title", {11895, 8235}}, {"square", "Plots", {12300, 9600}}};
+                                           {"pendulum", "Title", {11895, 8235}}, {"square", "Plots", {12300, 9600}},
+                                           {"square", "Spectr", {12300, 9600}}};
     ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
         for (const Stated& s : sizes) {
             if (std::string(GetParam().first) != s.Simulator || name != s.Window) continue;

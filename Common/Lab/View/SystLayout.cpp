@@ -575,6 +575,13 @@ void SystLayout::FitHeight(QSize most) {
     // The frames of the panel and the rows under the dial closer together.
     for (QBoxLayout* column : {PanelColumn, static_cast<QVBoxLayout*>(SecondColumn), DeviceColumn})
         if (column) column->setSpacing(std::min(column->spacing(), Toolkit::Px(45)));
+    // The frames of the body hug their rows.
+    for (QGroupBox* frame : Body->findChildren<QGroupBox*>())
+        if (QLayout* rows = frame->layout()) {
+            const QMargins m = rows->contentsMargins();
+            rows->setContentsMargins(m.left(), std::min(m.top(), Toolkit::Px(45)), m.right(),
+                                     std::min(m.bottom(), Toolkit::Px(45)));
+        }
     for (QWidget* w : Window.findChildren<QWidget*>()) w->updateGeometry();
     for (QLayout* layout : Window.findChildren<QLayout*>()) layout->invalidate();
     SettleLayout(&Window);
