@@ -118,7 +118,8 @@ TEST_P(WindowsFit, TakeTheirStatedSize) {
         {"dry", "Settings", {4275, 7560}},      {"force", "Settings", {4305, 8040}},
         {"pendulum", "Settings", {4305, 6600}}, {"lintumo", "Settings", {8160, 7350}},
         {"torsion", "Options", {4815, 7320}},   {"dry", "Options", {4875, 7320}},
-        {"force", "Options", {4875, 7815}},     {"lintumo", "Examples", {5415, 5685}}};
+        {"force", "Options", {4875, 7815}},     {"lintumo", "Examples", {5415, 5685}},
+        {"square", "Plots", {12300, 9600}},     {"square", "Spectr", {12300, 9600}}};
     ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
         for (const Stated& s : sizes) {
             if (std::string(GetParam().first) != s.Simulator || name != s.Window) continue;

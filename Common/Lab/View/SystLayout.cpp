@@ -485,18 +485,8 @@ void SystLayout::FitSize(QSize most) {
         narrow(Toolkit::Named<QFrame>(Window, "Panel3D1", "frame"), Toolkit::Px(45), Toolkit::Px(60));
         reflow(Body);
     }
-    // A window too high has its buttons lower and its value rows closer.
     if (Window.sizeHint().height() > most.height()) {
-        for (QPushButton* b : Window.findChildren<QPushButton*>())
-            if (b->minimumHeight() > Toolkit::Px(360)) b->setMinimumHeight(Toolkit::Px(360));
-        for (QLabel* value : ValueBoxes)
-            if (auto* grid = qobject_cast<QGridLayout*>(value->parentWidget()->layout())) grid->setVerticalSpacing(1);
-        // The rows of the Animation frame closer too.
-        if (QLayout* rows = Frame_Anim->layout()) {
-            const QMargins m = rows->contentsMargins();
-            rows->setContentsMargins(m.left(), Toolkit::Px(30), m.right(), Toolkit::Px(30));
-            if (auto* grid = qobject_cast<QGridLayout*>(rows)) grid->setVerticalSpacing(Toolkit::Px(30));
-        }
+        CloserRows();
         reflow(Body);
     }
     // Then the value boxes and the speed bar as narrow as their contents allow.
@@ -557,6 +547,44 @@ void SystLayout::FitSize(QSize most) {
         wrap(widest);
     }
     if (unit && wide() > 0) wrap(unit);
+}
+
+// A window too high has its buttons lower and its value rows closer; the widths stay as they are.
+void SystLayout::CloserRows() {
+    for (QPushButton* b : Window.findChildren<QPushButton*>())
+        if (b->minimumHeight() > Toolkit::Px(360)) b->setMinimumHeight(Toolkit::Px(360));
+    for (QLabel* value : ValueBoxes)
+        if (auto* grid = qobject_cast<QGridLayout*>(value->parentWidget()->layout())) grid->setVerticalSpacing(1);
+    // The rows of the Animation frame closer too.
+    if (QLayout* rows = Frame_Anim->layout()) {
+        const QMargins m = rows->contentsMargins();
+        rows->setContentsMargins(m.left(), Toolkit::Px(30), m.right(), Toolkit::Px(30));
+        if (auto* grid = qobject_cast<QGridLayout*>(rows)) grid->setVerticalSpacing(Toolkit::Px(30));
+    }
+}
+
+void SystLayout::FitHeight(QSize most) {
+    most = most.boundedTo(Toolkit::SmallScreenClient);
+    if (Window.sizeHint().height() <= most.height()) return;
+    QMargins margins = WindowColumn->contentsMargins();
+    margins.setTop(Toolkit::Px(30));
+    margins.setBottom(Toolkit::Px(30));
+    WindowColumn->setContentsMargins(margins);
+    WindowColumn->setSpacing(Toolkit::Px(45));
+    CloserRows();
+    // The frames of the panel and the rows under the dial closer together.
+    for (QBoxLayout* column : {PanelColumn, static_cast<QVBoxLayout*>(SecondColumn), DeviceColumn})
+        if (column) column->setSpacing(std::min(column->spacing(), Toolkit::Px(45)));
+    // The frames of the body hug their rows.
+    for (QGroupBox* frame : Body->findChildren<QGroupBox*>())
+        if (QLayout* rows = frame->layout()) {
+            const QMargins m = rows->contentsMargins();
+            rows->setContentsMargins(m.left(), std::min(m.top(), Toolkit::Px(45)), m.right(),
+                                     std::min(m.bottom(), Toolkit::Px(45)));
+        }
+    for (QWidget* w : Window.findChildren<QWidget*>()) w->updateGeometry();
+    for (QLayout* layout : Window.findChildren<QLayout*>()) layout->invalidate();
+    SettleLayout(&Window);
 }
 
 QPushButton* SystLayout::AddCommandButton(const char* name, const char* caption, std::function<void()> onClick) {

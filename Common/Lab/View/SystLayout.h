@@ -96,6 +96,9 @@ public:
     // A window larger than `most` (and than a small screen) gives up a little of its room until it fits, or until
     // nothing more can give way: it is then the least size that holds its texts.
     void FitSize(QSize most);
+    // Measured afresh after FitSize, a window higher than `most` has its rows closer and its buttons lower, which
+    // leaves every width as FitSize made it.
+    void FitHeight(QSize most);
 
 private:
     QWidget* BuildPanel(QWidget* parent);
@@ -107,6 +110,7 @@ private:
     QWidget* BuildDialColumn(QWidget* parent);
     QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);
     void PlaceButton(QPushButton* button);
+    void CloserRows();
 
     Toolkit::Form& Window;
     const SystSpec& Design;

@@ -305,6 +305,7 @@ void SystView::Load() {
     for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
     for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
     SettleLayout(this);
+    Layout.FitHeight(stated);
     if (!IsResizable()) {
         const QSize room = stated.boundedTo(Toolkit::SmallScreenClient) - QSize(0, menuBar()->sizeHint().height());
         centralWidget()->setMinimumSize(room.expandedTo(centralWidget()->minimumSizeHint()));
