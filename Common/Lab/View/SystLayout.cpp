@@ -573,7 +573,8 @@ void SystLayout::FitHeight(QSize most) {
     WindowColumn->setSpacing(Toolkit::Px(45));
     CloserRows();
     // The frames of the panel and the rows under the dial closer together.
-    for (QBoxLayout* column : {PanelColumn, static_cast<QVBoxLayout*>(SecondColumn), DeviceColumn})
+    for (QBoxLayout* column :
+         {static_cast<QBoxLayout*>(PanelColumn), SecondColumn, static_cast<QBoxLayout*>(DeviceColumn)})
         if (column) column->setSpacing(std::min(column->spacing(), Toolkit::Px(45)));
     // The frames of the body hug their rows.
     for (QGroupBox* frame : Body->findChildren<QGroupBox*>())
