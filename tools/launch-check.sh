@@ -51,15 +51,8 @@ teardown() {
 trap teardown EXIT
 trap 'exit 130' INT TERM
 
-# Runs "$@" until it succeeds or $1 seconds have passed.
-until_true() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.2
-    done
-}
+# shellcheck source=tools/until-true.sh
+source "$(dirname "${BASH_SOURCE[0]}")/until-true.sh"
 
 cp -r "$bin" "$work/bin"
 

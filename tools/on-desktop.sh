@@ -19,15 +19,8 @@ teardown() {
 trap teardown EXIT
 trap 'exit 130' INT TERM
 
-# Runs "$@" until it succeeds or $1 seconds have passed.
-until_true() {
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+# shellcheck source=tools/until-true.sh
+source "$(dirname "${BASH_SOURCE[0]}")/until-true.sh"
 
 # The server picks a free display number and writes it once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
