@@ -120,14 +120,17 @@ TEST_P(WindowsFit, TakeTheirStatedSize) {
         {"torsion", "Options", {4815, 7320}},   {"dry", "Options", {4875, 7320}},
         {"force", "Options", {4875, 7815}},     {"lintumo", "Examples", {5415, 5685}},
         {"square", "Plots", {12300, 9600}},     {"square", "Spectr", {12300, 9600}}};
+    // The views beside a dial, and the spectra.
+    static const std::vector<Stated> dialViews{{"torsion", "Energy", {12600, 8880}}};
     ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
-        for (const Stated& s : sizes) {
-            if (std::string(GetParam().first) != s.Simulator || name != s.Window) continue;
-            Lab::SettleLayout(&window);
-            const QSize stated = Toolkit::PxSize(s.Twips.width(), s.Twips.height());
-            EXPECT_NEAR(window.width(), stated.width(), 0.05 * stated.width()) << s.Simulator << " " << name;
-            EXPECT_NEAR(window.height(), stated.height(), 0.05 * stated.height()) << s.Simulator << " " << name;
-        }
+        for (const auto* table : {&sizes, &dialViews})
+            for (const Stated& s : *table) {
+                if (std::string(GetParam().first) != s.Simulator || name != s.Window) continue;
+                Lab::SettleLayout(&window);
+                const QSize stated = Toolkit::PxSize(s.Twips.width(), s.Twips.height());
+                EXPECT_NEAR(window.width(), stated.width(), 0.05 * stated.width()) << s.Simulator << " " << name;
+                EXPECT_NEAR(window.height(), stated.height(), 0.05 * stated.height()) << s.Simulator << " " << name;
+            }
     });
 }
 
