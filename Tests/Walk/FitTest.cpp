@@ -122,7 +122,9 @@ TEST_P(WindowsFit, TakeTheirStatedSize) {
         {"square", "Plots", {12300, 9600}},     {"square", "Spectr", {12300, 9600}}};
     // The views beside a dial, and the spectra.
     static const std::vector<Stated> dialViews{{"torsion", "Energy", {12600, 8880}},
-                                               {"torsion", "Plots", {12525, 8670}}};
+                                               {"torsion", "Plots", {12525, 8670}},
+                                               {"gorvel", "Spectr", {12300, 9600}},
+                                               {"lintumo", "Spectr", {12300, 9600}}};
     ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
         for (const auto* table : {&sizes, &dialViews})
             for (const Stated& s : *table) {
