@@ -378,6 +378,21 @@ TEST_P(WindowsFit, TheEnergyWindowFollowsItsDesign) {
     });
 }
 
+// The dials of the energy and spectrum windows carry no figures around them, which would cost the room of a row:
+// only the parametric energy window shows its 180, between the turning angles.
+TEST_P(WindowsFit, EnergyAndSpectrumDialsGoWithoutFigures) {
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
+        if (name != "Energy" && name != "Spectr") return;
+        const bool under = name == "Energy" && std::string(GetParam().first) == "gorvel";
+        for (const char* figure : {"Label_0", "Label_270", "Label_90", "Label_180"}) {
+            const QWidget* shown = window.findChild<QWidget*>(figure);
+            if (shown == nullptr) continue; // a dial drawn without any figure labels
+            EXPECT_EQ(shown->isVisibleTo(&window), under && std::string(figure) == "Label_180")
+                << GetParam().first << " " << name << " " << figure;
+        }
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(Simulators, WindowsFit,
                          ::testing::Values(std::pair{"torsion", Walk::MakerOf<Torsion::Program>()},
                                            std::pair{"dry", Walk::MakerOf<Dry::Program>()},
