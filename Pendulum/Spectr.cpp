@@ -114,6 +114,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .SlowLabel = "Label9", // Label6 and Label7 name the period
                  .FastLabel = "Label8",
                  .PictureTwips = {2700, 2700},
+                 .Figures = {.Top = false, .Left = false, .Right = false, .Bottom = false},
                  .Geometry = {.RotorDivisor = 2.7,
                               .HubDivisor = 12,
                               .BarStartExtra = 1,

@@ -121,6 +121,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .SpeedLargeChange = 2,
                  .AnimationFrame = "Frame3D6",
                  .PictureTwips = {3000, 3000},
+                 .Figures = {.Top = false, .Left = false, .Right = false, .Bottom = false},
                  .Geometry = {.RotorDivisor = 2.7,
                               .HubDivisor = 12.5,
                               .NeedleTailDivisor = 2.5,

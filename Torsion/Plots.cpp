@@ -48,6 +48,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .StepButton = true,
                 .ButtonsPerRow = 3,
                 .OptionsButton = true,
+                .ExitUnderResults = true,
                 .SpeedMin = -30,
                 .SpeedMax = 2,
                 .SpeedLargeChange = 4,

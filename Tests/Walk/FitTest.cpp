@@ -120,14 +120,20 @@ TEST_P(WindowsFit, TakeTheirStatedSize) {
         {"torsion", "Options", {4815, 7320}},   {"dry", "Options", {4875, 7320}},
         {"force", "Options", {4875, 7815}},     {"lintumo", "Examples", {5415, 5685}},
         {"square", "Plots", {12300, 9600}},     {"square", "Spectr", {12300, 9600}}};
+    // The views beside a dial, and the spectra.
+    static const std::vector<Stated> dialViews{{"torsion", "Energy", {12600, 8880}},
+                                               {"torsion", "Plots", {12525, 8670}},
+                                               {"gorvel", "Spectr", {12300, 9600}},
+                                               {"lintumo", "Spectr", {12300, 9600}}};
     ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
-        for (const Stated& s : sizes) {
-            if (std::string(GetParam().first) != s.Simulator || name != s.Window) continue;
-            Lab::SettleLayout(&window);
-            const QSize stated = Toolkit::PxSize(s.Twips.width(), s.Twips.height());
-            EXPECT_NEAR(window.width(), stated.width(), 0.05 * stated.width()) << s.Simulator << " " << name;
-            EXPECT_NEAR(window.height(), stated.height(), 0.05 * stated.height()) << s.Simulator << " " << name;
-        }
+        for (const auto* table : {&sizes, &dialViews})
+            for (const Stated& s : *table) {
+                if (std::string(GetParam().first) != s.Simulator || name != s.Window) continue;
+                Lab::SettleLayout(&window);
+                const QSize stated = Toolkit::PxSize(s.Twips.width(), s.Twips.height());
+                EXPECT_NEAR(window.width(), stated.width(), 0.05 * stated.width()) << s.Simulator << " " << name;
+                EXPECT_NEAR(window.height(), stated.height(), 0.05 * stated.height()) << s.Simulator << " " << name;
+            }
     });
 }
 
@@ -369,6 +375,21 @@ TEST_P(WindowsFit, TheEnergyWindowFollowsItsDesign) {
         EXPECT_LT(at("P").bottom(), at("Frame3D2").top());
         EXPECT_LT(at("Frame3D3").bottom(), at("Frame3D4").top());
         EXPECT_LT(at("P").right(), at("Frame3D3").left());
+    });
+}
+
+// The dials of the energy and spectrum windows carry no figures around them, which would cost the room of a row:
+// only the parametric energy window shows its 180, between the turning angles.
+TEST_P(WindowsFit, EnergyAndSpectrumDialsGoWithoutFigures) {
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
+        if (name != "Energy" && name != "Spectr") return;
+        const bool under = name == "Energy" && std::string(GetParam().first) == "gorvel";
+        for (const char* figure : {"Label_0", "Label_270", "Label_90", "Label_180"}) {
+            const QWidget* shown = window.findChild<QWidget*>(figure);
+            if (shown == nullptr) continue; // a dial drawn without any figure labels
+            EXPECT_EQ(shown->isVisibleTo(&window), under && std::string(figure) == "Label_180")
+                << GetParam().first << " " << name << " " << figure;
+        }
     });
 }
 

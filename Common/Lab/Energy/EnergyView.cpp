@@ -74,6 +74,8 @@ SystSpec EnergyWindowOf(SystSpec plots) {
     plots.Code = Core::FormCode::En;
     plots.View = ViewKind::Energy;
     plots.Panel = PanelLayout::Apart;
+    // The energy window's dial carries the turning angles under it and no figures around it.
+    plots.Figures = {.Top = false, .Left = false, .Right = false, .Bottom = false};
     plots.ResizeMinTwips = {};
     plots.ButtonsPerRow = 3;
     plots.RestartButton = "Command_Restart";

@@ -35,6 +35,8 @@ SpectrSpec ParametricSpectrSpec(const ParametricSpectrData& d) {
                  .SpeedBarUpright = true,
                  .AnimationFrame = "Frame3D6",
                  .PictureTwips = {3000, 3000},
+                 // The spectrum's dial stands alone in its frame, without figures around it.
+                 .Figures = {.Top = false, .Left = false, .Right = false, .Bottom = false},
                  .Geometry = {.RotorDivisor = 2.7,
                               .HubDivisor = d.HubDivisor,
                               .RingDivisor = 8,
@@ -94,7 +96,8 @@ SpectrSpec ParametricSpectrSpec(const ParametricSpectrData& d) {
         .PlainBars = d.PlainBars,
         .BarSpacing = d.BarSpacing,
         .NumbersShown = d.NumbersShown,
-        .ChartTwips = {10400, 1400},
+        .ChartTwips = {9375, 1400},
+        .BarsTwips = {2055, 1200},
         .DarkColors = d.DarkColors,
         .WhiteColors = d.WhiteColors,
         .Context = {{SpectrCommand::Draw, "Draw next harmonic"},

@@ -442,7 +442,10 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
         if (key == 27) Actions.Exit();
         return key;
     });
-    column->addWidget(exit, 0, Qt::AlignRight);
+    if (Design.ExitUnderResults && SecondColumn)
+        SecondColumn->addWidget(exit, 0, Qt::AlignRight);
+    else
+        column->addWidget(exit, 0, Qt::AlignRight);
     return box;
 }
 

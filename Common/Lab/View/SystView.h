@@ -188,6 +188,9 @@ struct SystSpec {
     bool StepButton = false;
     int ButtonsPerRow = 0;      // Go, Step, Restart, Input, Options and those a simulator adds; 0: all in one row
     bool OptionsButton = false; // an Options button after Input
+    // Exit at the foot of the panel's second column, under the results, not under the dial: for a dial too high to
+    // leave it room.
+    bool ExitUnderResults = false;
     // The speed bar's values at its left (slow) and right (fast) ends.
     int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
     // An upright speed bar: "Speed Up" above it, its fast end at the top, "Slow Down" below it.
