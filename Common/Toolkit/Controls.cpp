@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <utility>
 
 namespace Toolkit {
@@ -171,6 +172,14 @@ Widget* Named(Widget* widget, const char* name) {
 }
 
 } // namespace
+
+QString OnTwoLines(const QString& caption) {
+    const QString text = caption.trimmed();
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == ' ' && (at < 0 || std::abs(2 * i - text.size()) < std::abs(2 * at - text.size()))) at = i;
+    return at < 0 ? caption : text.left(at) + '\n' + text.mid(at + 1);
+}
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, std::function<void()> onClick) {
     auto* button = Named(new QPushButton(caption, parent), name);

@@ -27,6 +27,8 @@ class QMenu;
 namespace Toolkit {
 
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, std::function<void()> onClick = {});
+// A caption of several words on two lines, broken at the blank nearest its middle; one word stays as it is.
+QString OnTwoLines(const QString& caption);
 QLabel* Label(QWidget* parent, const char* name, const QString& text = {});
 QGroupBox* Frame(QWidget* parent, const char* name, const QString& caption = {});
 // A raised three-dimensional panel that holds other controls.

@@ -16,6 +16,11 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -286,6 +291,71 @@ TEST(DialogsSettings, TheParametricPanelsComputeFromTheEditedTextsAlone) {
     EXPECT_NE(boxes.Shown.back().Text.find("nothing to study"), std::string::npos);
     EXPECT_NE(boxes.Shown.back().Text.find("impossible and \nthe pendulum"), std::string::npos);
     EXPECT_TRUE(refusing.isVisible());
+}
+
+// The lines of an information label as the label wraps them at its width.
+std::vector<QString> ShownLines(const QLabel& label) {
+    std::vector<QString> lines;
+    const int width = label.contentsRect().width() - 2 * label.margin();
+    for (const QString& paragraph : label.text().split('\n')) {
+        QTextLayout layout(paragraph, label.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines.push_back(paragraph.mid(line.textStart(), line.textLength()));
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// The information panel of the parametric simulators wraps its lines at the panel's width between expressions: no
+// line begins or ends at a sign of relation, and an interval of the period stands whole on one line.
+TEST(DialogsSettings, TheInformationPanelKeepsItsExpressionsWhole) {
+    const QRegularExpression interval("[0-9.]+ < T < [0-9.]+");
+    int intervals = 0;
+    auto look = [&](Lab::SettingsDialog& dialog) {
+        Show(dialog);
+        for (const char* depth : {"", "30", "60"}) {
+            if (*depth) {
+                Type(dialog, "Amplitude", depth);
+                Click(dialog, "Command_Refresh");
+            }
+            for (const char* name : {"Label_Info1", "Label_Info2", "Label_Info3"}) {
+                const QLabel* label = Find<QLabel>(dialog, name);
+                std::vector<QString> lines;
+                for (const QString& shown : ShownLines(*label))
+                    lines.push_back(QString(shown).replace(QChar::Nbsp, ' ').simplified());
+                for (const QString& line : lines)
+                    if (!line.isEmpty())
+                        EXPECT_FALSE(QString("<>=").contains(line.front()) || QString("<>=").contains(line.back()))
+                            << depth << " " << name << " \"" << line.toStdString() << "\"";
+                const QString whole = QString(label->text()).replace(QChar::Nbsp, ' ').simplified();
+                for (QRegularExpressionMatchIterator m = interval.globalMatch(whole); m.hasNext();) {
+                    const QString expression = m.next().captured();
+                    ++intervals;
+                    EXPECT_TRUE(std::ranges::any_of(lines, [&](const QString& l) { return l.contains(expression); }))
+                        << depth << " " << name << " \"" << expression.toStdString() << "\"";
+                }
+            }
+        }
+        Click(dialog, "Command_Cancel");
+    };
+    Toolkit::BoxSeam boxes;
+    {
+        SimulatorAtDefaults<Lintum::Session, Lintum::Model> at;
+        Lintum::Settings dialog(at.S, at.M, nullptr);
+        look(dialog);
+    }
+    {
+        SimulatorAtDefaults<Gorvel::Session, Gorvel::Model> at;
+        Gorvel::Settings dialog(at.S, at.M, nullptr);
+        look(dialog);
+    }
+    EXPECT_GT(intervals, 0);
 }
 
 TEST(DialogsSettings, PendulumWrapsTheAngleAndOkWithoutAChangeRestartsNothing) {

@@ -97,6 +97,13 @@ TEST_P(WindowsFit, TakeTheirStatedSize) {
         const char* Window;
         QSize Twips;
     };
+    // The print window, alike in all seven, and Options dialogs that keep their width with a choice on two lines.
+    static const std::vector<Stated> printAndOptions{
+        {"torsion", "PrintSet", {5880, 6945}},  {"dry", "PrintSet", {5880, 6945}},
+        {"force", "PrintSet", {5880, 6945}},    {"square", "PrintSet", {5880, 6945}},
+        {"gorvel", "PrintSet", {5880, 6945}},   {"lintumo", "PrintSet", {5880, 6945}},
+        {"pendulum", "PrintSet", {5880, 6945}}, {"lintumo", "Options", {4215, 7230}},
+        {"pendulum", "Options", {4350, 6645}}};
     static const std::vector<Stated> sizes{
         {"torsion", "Syst", {12750, 8730}},     {"dry", "Syst", {12300, 9600}},
         {"dry", "Plots", {12300, 9600}},        {"dry", "Phase", {12300, 9600}},
@@ -126,7 +133,7 @@ TEST_P(WindowsFit, TakeTheirStatedSize) {
                                                {"gorvel", "Spectr", {12300, 9600}},
                                                {"lintumo", "Spectr", {12300, 9600}}};
     ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
-        for (const auto* table : {&sizes, &dialViews})
+        for (const std::vector<Stated>* table : {&printAndOptions, &sizes, &dialViews})
             for (const Stated& s : *table) {
                 if (std::string(GetParam().first) != s.Simulator || name != s.Window) continue;
                 Lab::SettleLayout(&window);

@@ -3,6 +3,7 @@
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Dialogs/DialogMetrics.h"
+#include "Common/Lab/View/SystLayout.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Controls.h"
@@ -10,9 +11,11 @@
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Sizes.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -149,7 +152,42 @@ void OptionsDialog::AddPart(std::unique_ptr<OptionsPart> part) {
     Parts.push_back(std::move(part));
 }
 
+// A dialog whose rows need more than its stated width has its widest choices of several words on two lines, the
+// widest first, until it fits; if that leaves it no narrower, they keep their one line. It is then held at its
+// stated size unless its rows need more.
+void OptionsDialog::FitStatedWidth() {
+    if (Page.WindowTwips.isEmpty()) return;
+    QWidget* rows = centralWidget();
+    const QSize stated = rows->minimumSize();
+    auto needed = [&] {
+        // Before the first showing no change of a caption reaches the layouts above it by itself.
+        for (QWidget* widget : findChildren<QWidget*>()) widget->updateGeometry();
+        for (QLayout* layout : findChildren<QLayout*>()) layout->invalidate();
+        SettleLayout(this);
+        return rows->minimumSizeHint().width();
+    };
+    const int whole = needed();
+    std::vector<std::pair<QAbstractButton*, QString>> wrapped;
+    while (needed() > stated.width() && wrapped.size() < 4) {
+        QAbstractButton* widest = nullptr;
+        for (QAbstractButton* choice : findChildren<QAbstractButton*>()) {
+            const bool caption = qobject_cast<QRadioButton*>(choice) || qobject_cast<QCheckBox*>(choice);
+            if (caption && choice->isVisibleTo(this) && choice->text().trimmed().contains(' ') &&
+                !choice->text().contains('\n') && (!widest || choice->sizeHint().width() > widest->sizeHint().width()))
+                widest = choice;
+        }
+        if (!widest) break;
+        wrapped.emplace_back(widest, widest->text());
+        widest->setText(Toolkit::OnTwoLines(widest->text()));
+    }
+    if (needed() >= whole)
+        for (auto& [choice, text] : wrapped) choice->setText(text);
+    rows->setMaximumSize(stated.expandedTo(QSize(needed(), rows->minimumSizeHint().height())));
+    SettleLayout(this);
+}
+
 void OptionsDialog::Load() {
+    FitStatedWidth();
     CommittedAngle = Core::WithBlank(Core::Format(Page.MaxAngle.Initial, Page.MaxAngle.InitialPattern));
     CommittedVelocity = Core::WithBlank(Core::Format(Page.MaxVelocity.Initial, Page.MaxVelocity.InitialPattern));
     Options.CustomMaxAngle = float(Page.MaxAngle.Initial * Core::RadPerDeg);

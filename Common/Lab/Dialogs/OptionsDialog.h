@@ -98,6 +98,7 @@ protected:
 
 private:
     void Build();
+    void FitStatedWidth();
     void ChooseScale(bool automatic);
     void ShowCustomControls(bool enabled);
     void CommitMaximum(const MaximumRow& row, const NumberBox& box, std::string& committed, float& value,

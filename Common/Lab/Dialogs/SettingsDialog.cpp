@@ -31,6 +31,27 @@ using DialogMetrics::BoxWidth;
 using DialogMetrics::FrameMargin;
 using DialogMetrics::InformationWidth;
 
+// The text with the blanks beside a sign of relation made fast, so that a line wraps between expressions such as
+// "0.428  <  T  <  0.545" or "m > 6.67%", never inside one.
+QString WholeExpressions(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    auto relation = [&](qsizetype at) {
+        return at >= 0 && at < shown.size() && QStringLiteral("<>=").contains(shown[at]);
+    };
+    for (qsizetype start = 0; start < shown.size();) {
+        if (shown[start] != ' ') {
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        while (end < shown.size() && shown[end] == ' ') ++end;
+        if (relation(start - 1) || relation(end))
+            for (qsizetype i = start; i < end; ++i) shown[i] = QChar::Nbsp;
+        start = end;
+    }
+    return shown;
+}
+
 } // namespace
 
 double SettingsEdits::Value(std::size_t row) const {
@@ -264,7 +285,7 @@ void SettingsDialog::Help() {
 void SettingsDialog::RefreshInformation() {
     SettleAll();
     const Information info = Inform(Edits());
-    for (int i = 0; i < 3; ++i) InfoLabels[i]->setText(QString::fromStdString(info.Texts[i]));
+    for (int i = 0; i < 3; ++i) InfoLabels[i]->setText(WholeExpressions(info.Texts[i]));
     InfoLabels[0]->setFont(Toolkit::Font("MS Sans Serif", info.FirstFontSize));
 }
 

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -41,7 +42,8 @@ const char* SizePattern(PrintUnit unit) {
 
 QPlainTextEdit* TwoLineBox(QWidget* parent, const char* name, const QString& text) {
     auto* box = Toolkit::TextArea(parent, name, text);
-    box->setFixedHeight(box->fontMetrics().lineSpacing() * 2 + 12);
+    box->document()->setDocumentMargin(2);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * 2 + 4 + 2 * box->frameWidth()); // two lines, whole
     QPalette p = box->palette();
     p.setColor(QPalette::Base, QColor(255, 255, 0xE0));
     p.setColor(QPalette::Text, Qt::black);
@@ -57,8 +59,9 @@ void Grey(QPlainTextEdit* box, bool enabled) {
     box->setPalette(p);
 }
 
-// Around and between the frames, and inside them: small, so that the window keeps its stated size.
+// Inside the frames, and around and between the frames and rows: small, so that the window keeps its stated size.
 constexpr int FrameMargin = 4;
+constexpr int Closer = 2;
 
 } // namespace
 
@@ -76,8 +79,8 @@ PrintSet::PrintSet(WindowSet& windows, const PrintSetSpec& spec, RunMaker makeRu
     auto* central = new QWidget(this);
     central->setFont(bold);
     auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
-    column->setSpacing(FrameMargin);
+    column->setContentsMargins(Closer, Closer, Closer, Closer);
+    column->setSpacing(Closer);
     QLabel* title = Toolkit::Label(central, "Label1", "Choose a plot to send to your system printer:");
     QFont big = bold;
     big.setPointSize(12);
@@ -88,6 +91,13 @@ PrintSet::PrintSet(WindowSet& windows, const PrintSetSpec& spec, RunMaker makeRu
     column->addWidget(BuildButtons(central));
     setCentralWidget(central);
     BuildMenus();
+    // The title in its large font takes two lines where one would make the window wider than it is. The window is
+    // filled to its size, and held there unless its contents need more.
+    const QSize stated =
+        Toolkit::PxSize(Spec.WindowTwips.width(), Spec.WindowTwips.height()) - QSize(0, menuBar()->sizeHint().height());
+    if (title->sizeHint().width() + 2 * Closer > stated.width()) title->setText(Toolkit::OnTwoLines(title->text()));
+    central->setMinimumSize(stated);
+    central->setMaximumSize(stated.expandedTo(central->minimumSizeHint()));
 }
 
 PrintSet::~PrintSet() {
@@ -97,8 +107,9 @@ PrintSet::~PrintSet() {
 QWidget* PrintSet::BuildWhat(QWidget* parent) {
     QGroupBox* frame = Toolkit::Frame(parent, "Frame3D1", "What to print:");
     auto* grid = new QGridLayout(frame);
-    grid->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
-    grid->setSpacing(FrameMargin);
+    grid->setContentsMargins(FrameMargin, Closer, FrameMargin, Closer);
+    grid->setHorizontalSpacing(FrameMargin);
+    grid->setVerticalSpacing(Closer);
     for (std::size_t i = 0; i < Spec.Types.size(); ++i) {
         const int type = int(i);
         // A click on the type already chosen chooses it again: Go prints the next plot under the last one.
@@ -108,6 +119,7 @@ QWidget* PrintSet::BuildWhat(QWidget* parent) {
         grid->addWidget(option, int(i), 0);
     }
     auto* texts = new QVBoxLayout;
+    texts->setSpacing(Closer);
     Check_Header = Toolkit::CheckBox(frame, "Check_Header",
                                      "Heading  (type it below):", [this](bool on) { SetHeaderEnabled(on); });
     Text_Header = TwoLineBox(frame, "Text_Header", Spec.Heading);
@@ -123,13 +135,14 @@ QWidget* PrintSet::BuildWhat(QWidget* parent) {
     texts->addWidget(Text_Header);
     texts->addWidget(Check_Caption);
     texts->addWidget(Text_Caption);
-    auto* checks = new QHBoxLayout;
+    const int rows = std::max<int>(int(Spec.Types.size()), 4);
+    grid->addLayout(texts, 0, 1, rows, 1);
+    // The legend under the plot types and the parameter line under the caption: the two side by side would make the
+    // frame wider than the window.
     Check_Legend = Toolkit::CheckBox(frame, "Check_Legend", "Print Legend");
     Check_Values = Toolkit::CheckBox(frame, "Check_Values", "Values of Parameters");
-    checks->addWidget(Check_Legend);
-    checks->addWidget(Check_Values);
-    texts->addLayout(checks);
-    grid->addLayout(texts, 0, 1, std::max<int>(int(Spec.Types.size()), 5), 1);
+    grid->addWidget(Check_Legend, rows, 0);
+    grid->addWidget(Check_Values, rows, 1);
     grid->setColumnStretch(1, 1);
     HeldOff.push_back(frame);
     return frame;
@@ -138,8 +151,9 @@ QWidget* PrintSet::BuildWhat(QWidget* parent) {
 QWidget* PrintSet::BuildSetup(QWidget* parent) {
     QGroupBox* frame = Toolkit::Frame(parent, "Frame3D2", "Scales and Setup");
     auto* grid = new QGridLayout(frame);
-    grid->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
-    grid->setSpacing(FrameMargin);
+    grid->setContentsMargins(FrameMargin, Closer, FrameMargin, Closer);
+    grid->setHorizontalSpacing(FrameMargin);
+    grid->setVerticalSpacing(Closer);
     int row = 0;
     Scale = {.Box = Toolkit::TextBox(frame, "Text_Scal", QString::number(Spec.Periods)),
              .Value = Spec.Periods,
@@ -203,9 +217,12 @@ QWidget* PrintSet::BuildSetup(QWidget* parent) {
     Label_maxX = sizeRow(Width, "Label_Width", "Width: ", "Text_Width", Spec.WidthText, "Label_maxX", "max ");
     Label_maxY = sizeRow(Height, "Label_Height", "Height:", "Text_Height", Spec.HeightText, "Label_maxY", "max ");
     sizeRow(Margin, "Label3", "Margin:", "Text_Margin", Spec.MarginText, "Label4", "(top, bottom)");
-    ++row;
+    // The data file's check beside the begin box, where there is one, else in a row of its own.
     Check_Write = Toolkit::CheckBox(frame, "Check_Write", "Write data to ASCII file");
-    grid->addWidget(Check_Write, row, 0, 1, 4);
+    if (Spec.Begin)
+        grid->addWidget(Check_Write, 1, 3);
+    else
+        grid->addWidget(Check_Write, ++row, 0, 1, 4);
     HeldOff.push_back(frame);
     return frame;
 }
@@ -243,7 +260,7 @@ QWidget* PrintSet::BuildButtons(QWidget* parent) {
     line->addWidget(Command_More);
     QGroupBox* confirm = Toolkit::Frame(row, "Frame3D3", "Confirm when the plot is ready:");
     auto* buttons = new QHBoxLayout(confirm);
-    buttons->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
+    buttons->setContentsMargins(FrameMargin, Closer, FrameMargin, Closer);
     Command_Eject = Toolkit::Button(confirm, "Command_Eject", Spec.EjectCaption, [this] { Eject(); });
     Command_Cancel = Toolkit::Button(confirm, "Command_Cancel", Spec.CloseCaption, [this] { hide(); });
     buttons->addWidget(Command_Eject);
@@ -251,7 +268,7 @@ QWidget* PrintSet::BuildButtons(QWidget* parent) {
     auto* all = new QWidget(parent);
     auto* v = new QVBoxLayout(all);
     v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(FrameMargin);
+    v->setSpacing(Closer);
     v->addWidget(row);
     v->addWidget(confirm);
     HeldOff.push_back(confirm);

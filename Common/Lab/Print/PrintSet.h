@@ -24,6 +24,8 @@
 #include "Common/Lab/Print/PrintRun.h"
 #include "Common/Toolkit/Form.h"
 
+#include <QSize>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +50,8 @@ class WaitBar;
 
 struct PrintSetSpec {
     const char* Caption = " Print Job";
+    // The window's size in twips, its menu bar included; contents that need less are filled to it.
+    QSize WindowTwips{5880, 6945};
     std::vector<PlotType> Types{};
     const char* WidthText = "10.0";
     const char* HeightText = "3.3";
