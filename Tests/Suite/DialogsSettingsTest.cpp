@@ -329,10 +329,11 @@ TEST(DialogsSettings, TheInformationPanelKeepsItsExpressionsWhole) {
                 std::vector<QString> lines;
                 for (const QString& shown : ShownLines(*label))
                     lines.push_back(QString(shown).replace(QChar::Nbsp, ' ').simplified());
-                for (const QString& line : lines)
-                    if (!line.isEmpty())
-                        EXPECT_FALSE(QString("<>=").contains(line.front()) || QString("<>=").contains(line.back()))
-                            << depth << " " << name << " \"" << line.toStdString() << "\"";
+                for (const QString& line : lines) {
+                    if (line.isEmpty()) continue;
+                    EXPECT_FALSE(QString("<>=").contains(line.front()) || QString("<>=").contains(line.back()))
+                        << depth << " " << name << " \"" << line.toStdString() << "\"";
+                }
                 const QString whole = QString(label->text()).replace(QChar::Nbsp, ' ').simplified();
                 for (QRegularExpressionMatchIterator m = interval.globalMatch(whole); m.hasNext();) {
                     const QString expression = m.next().captured();
