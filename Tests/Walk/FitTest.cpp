@@ -123,6 +123,7 @@ TEST_P(WindowsFit, TakeTheirStatedSize) {
     // The views beside a dial, and the spectra.
     static const std::vector<Stated> dialViews{{"torsion", "Energy", {12600, 8880}},
                                                {"torsion", "Plots", {12525, 8670}},
+                                               {"torsion", "Phase", {12360, 8850}},
                                                {"gorvel", "Spectr", {12300, 9600}},
                                                {"lintumo", "Spectr", {12300, 9600}}};
     ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {

@@ -359,6 +359,8 @@ protected:
     // `caption`, in one line with the progress bar at its end: after the Animation frame, or under it when the panel
     // is laid out Apart.
     void SkipRowInFrame(const char* name, const char* caption);
+    // The Animation frame in the panel under its buttons, out of the row under the panel laid out Apart.
+    void AnimationUnderButtons();
     // Moves the frame of the panel and the device into `grid` of `holder` at a row and column, and puts `holder`
     // where the frame was (a view whose plots lie around the panel).
     void EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column, int rowSpan = 1, int columnSpan = 1);
