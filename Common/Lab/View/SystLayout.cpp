@@ -455,6 +455,8 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
     });
     if (Design.ExitUnderResults && SecondColumn)
         SecondColumn->addWidget(exit, 0, Qt::AlignRight);
+    else if (Design.ExitBesideDial)
+        dial->addWidget(exit, 1, 2, Qt::AlignRight | Qt::AlignBottom);
     else
         column->addWidget(exit, 0, Qt::AlignRight);
     return box;

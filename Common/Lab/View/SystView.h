@@ -191,6 +191,8 @@ struct SystSpec {
     // Exit at the foot of the panel's second column, under the results, not under the dial: for a dial too high to
     // leave it room.
     bool ExitUnderResults = false;
+    // Exit beside the dial at its lower right, where the dial leaves room beside it but the column none under it.
+    bool ExitBesideDial = false;
     // The speed bar's values at its left (slow) and right (fast) ends.
     int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
     // An upright speed bar: "Speed Up" above it, its fast end at the top, "Slow Down" below it.
