@@ -107,6 +107,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .SpeedBar = "Speed_Scroll1",
                  .Caption = " Spectrum of Oscillations",
                  .WindowTwips = {12330, 8550},
+                 .ExitBesideDial = true, // the amplitude's frame takes the room under the dial
                  .SpeedMin = 50,
                  .SpeedMax = 0,
                  .SpeedLargeChange = 5,
@@ -211,6 +212,9 @@ QWidget* Spectr::BuildAmplitude() {
     frame->setFont(Toolkit::Font("Arial", 10, true));
     AddContextOwner(frame);
     auto* grid = new QGridLayout(frame);
+    // Rows close together, so that the frame and the dial over it keep to the window's height.
+    grid->setVerticalSpacing(Toolkit::Px(30));
+    grid->setContentsMargins(Toolkit::Px(90), Toolkit::Px(30), Toolkit::Px(90), Toolkit::Px(60));
     const QFont font = Toolkit::Font("Arial", 10);
     auto label = [&](const char* name, const char* text, int row, int col) {
         QLabel* l = Toolkit::Label(frame, name, text);

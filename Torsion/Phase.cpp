@@ -81,6 +81,8 @@ Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
     , M(model)
     , Rotor(session, model) {
     SkipRowInFrame("Frame3D8", "Skip Animation");
+    // The high dial leaves room under the buttons, which keeps the row under the panel low.
+    AnimationUnderButtons();
     TimeScale().Show(TimeScaleFor(S, M));
     LayOutPhasePlots();
 }

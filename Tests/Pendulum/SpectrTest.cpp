@@ -119,6 +119,21 @@ TEST_F(PendulumSpectr, TheSumOfTheHarmonicsIsTheLiveMotionAlsoAfterANewAmplitude
     ExpectLiveMotionIsTheSum();
 }
 
+// The amplitude's frame stands right under the dial and Exit beside the dial, at its lower right, so that the two keep
+// the window low.
+TEST_F(PendulumSpectr, ExitStandsBesideTheDialAndTheAmplitudesFrameUnderIt) {
+    Open();
+    auto place = [&](const QWidget& w) { return QRect(w.mapTo(Syst, QPoint(0, 0)), w.size()); };
+    const QRect dial = place(*Syst->findChild<QWidget*>("Pic_Osc1"));
+    const QRect exit = place(*Syst->Button("Command_Exit"));
+    const QRect frame = place(*Syst->findChild<QWidget*>("Frame3D2"));
+    EXPECT_GT(exit.left(), dial.right());
+    EXPECT_LE(exit.bottom(), dial.bottom());
+    EXPECT_GT(exit.top(), dial.center().y());
+    EXPECT_GT(frame.top(), dial.bottom());
+    EXPECT_LT(frame.top() - dial.bottom(), exit.height());
+}
+
 // The speed bar paces the spectrum's own motion as it paces every view: 2 ms a step of the bar, also when the bar was
 // elsewhere as the view was first made.
 TEST_F(PendulumSpectr, TheSpeedBarSetsTheTimerOfItsOwnMotion) {

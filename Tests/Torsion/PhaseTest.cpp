@@ -125,12 +125,14 @@ TEST_F(TorsionPhase, TheWindowFitsASmallScreenWithTheStripsBesideThePlane) {
     for (const char* control : {"Command_Skip", "Skip", "Spin_Skip", "Label20", "Pic_Wait"})
         EXPECT_NE(skip->findChild<QWidget*>(control), nullptr) << control;
     EXPECT_EQ(Phase->findChild<QGroupBox*>("Frame3D6")->findChild<QWidget*>("Skip"), nullptr);
-    // The controls come in the order the window finds them and Tab visits them: the Animation frame, then the row.
+    // The Animation frame stands in the panel under its buttons, beside the high dial, and the skip frame in the row
+    // under the panel.
+    QWidget* animation = Phase->findChild<QGroupBox*>("Frame3D6");
+    EXPECT_EQ(animation->parentWidget(), Phase->Button("Command_Go")->parentWidget());
+    EXPECT_GT(place(*animation).top(), place(*Phase->Button("Command_Erase")).bottom());
+    EXPECT_GT(place(*skip).top(), place(*Phase->findChild<QWidget*>("Panel3D1")).bottom());
+    // The row's controls come in the order the window finds them and Tab visits them.
     std::vector<std::string> order;
-    for (const QObject* child : skip->parentWidget()->children())
-        if (child->isWidgetType()) order.push_back(child->objectName().toStdString());
-    EXPECT_EQ(order, (std::vector<std::string>{"Frame3D6", "Frame3D8"}));
-    order.clear();
     for (const QObject* child : skip->children())
         if (child->isWidgetType()) order.push_back(child->objectName().toStdString());
     EXPECT_EQ(order, (std::vector<std::string>{"Command_Skip", "Skip", "Spin_Skip", "Label20", "Pic_Wait"}));

@@ -128,10 +128,10 @@ TEST_P(WindowsFit, TakeTheirStatedSize) {
         {"force", "Options", {4875, 7815}},     {"lintumo", "Examples", {5415, 5685}},
         {"square", "Plots", {12300, 9600}},     {"square", "Spectr", {12300, 9600}}};
     // The views beside a dial, and the spectra.
-    static const std::vector<Stated> dialViews{{"torsion", "Energy", {12600, 8880}},
-                                               {"torsion", "Plots", {12525, 8670}},
-                                               {"gorvel", "Spectr", {12300, 9600}},
-                                               {"lintumo", "Spectr", {12300, 9600}}};
+    static const std::vector<Stated> dialViews{
+        {"torsion", "Energy", {12600, 8880}}, {"torsion", "Plots", {12525, 8670}},
+        {"torsion", "Phase", {12360, 8850}},  {"pendulum", "Spectr", {12330, 8550}},
+        {"gorvel", "Spectr", {12300, 9600}},  {"lintumo", "Spectr", {12300, 9600}}};
     ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
         for (const std::vector<Stated>* table : {&printAndOptions, &sizes, &dialViews})
             for (const Stated& s : *table) {

@@ -76,6 +76,12 @@ SpectrView::SpectrView(WindowSet& windows, const SpectrSpec& spec, Physics& phys
     Skipping().Spin()->hide();
     for (const char* name : {"Label_Pos", "Label_Neg"})
         if (QLabel* w = Find(name)) w->hide();
+    // Without its figure either, the row under the dial is empty and takes no room.
+    if (QLabel* under = Find("Label_180"); under && !spec.View.Figures.Bottom) {
+        QSizePolicy policy = under->sizePolicy();
+        policy.setRetainSizeWhenHidden(false);
+        under->setSizePolicy(policy);
+    }
     // A view with no rows of initial conditions shows no empty frame for them (one with no properties has no frame
     // for them at all).
     if (spec.View.Initial.empty())

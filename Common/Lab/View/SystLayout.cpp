@@ -328,6 +328,17 @@ std::vector<QWidget*> SystLayout::SkipRowInFrame(const char* name, const char* c
     return frames;
 }
 
+void SystLayout::AnimationUnderButtons() {
+    QWidget* panel = PanelColumn->parentWidget();
+    if (Frame_Anim->parentWidget() == panel) return;
+    if (QLayout* from = Frame_Anim->parentWidget()->layout()) from->removeWidget(Frame_Anim);
+    Frame_Anim->setParent(panel);
+    PlaceAfter(Frame_Anim, LastButton);
+    // Above the stretch that closes the panel's column.
+    PanelColumn->insertWidget(PanelColumn->count() - 1, Frame_Anim);
+    Frame_Anim->show();
+}
+
 QGridLayout* SystLayout::SpeedGrid() {
     auto* grid = new QGridLayout(Frame_Anim);
     grid->setVerticalSpacing(Toolkit::Px(90));
@@ -444,6 +455,8 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
     });
     if (Design.ExitUnderResults && SecondColumn)
         SecondColumn->addWidget(exit, 0, Qt::AlignRight);
+    else if (Design.ExitBesideDial)
+        dial->addWidget(exit, 1, 2, Qt::AlignRight | Qt::AlignBottom);
     else
         column->addWidget(exit, 0, Qt::AlignRight);
     return box;

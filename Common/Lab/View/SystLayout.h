@@ -82,6 +82,9 @@ public:
     // bar at its end, after the Animation frame (laid out Apart, the two stand one over the other in its place).
     // Returns the frames it made, over which the context menu opens.
     std::vector<QWidget*> SkipRowInFrame(const char* name, const char* caption);
+    // The Animation frame, out of the row under the panel (laid out Apart), into the panel under its buttons, where a
+    // high dial leaves room beside them; a skip frame of its own keeps its place in the row.
+    void AnimationUnderButtons();
     // A widget in the panel above the Animation frame.
     void AddPanelWidget(QWidget* widget);
     // A widget across the window under the panel and the device, above the hint line.

@@ -486,6 +486,10 @@ void SystView::SkipRowInFrame(const char* name, const char* caption) {
     for (QWidget* frame : Layout.SkipRowInFrame(name, caption)) AddContextOwner(frame);
 }
 
+void SystView::AnimationUnderButtons() {
+    Layout.AnimationUnderButtons();
+}
+
 void SystView::AddUnderDevice(QWidget* widget) {
     Layout.AddUnderDevice(widget);
 }

@@ -191,6 +191,8 @@ struct SystSpec {
     // Exit at the foot of the panel's second column, under the results, not under the dial: for a dial too high to
     // leave it room.
     bool ExitUnderResults = false;
+    // Exit beside the dial at its lower right, where the dial leaves room beside it but the column none under it.
+    bool ExitBesideDial = false;
     // The speed bar's values at its left (slow) and right (fast) ends.
     int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
     // An upright speed bar: "Speed Up" above it, its fast end at the top, "Slow Down" below it.
@@ -359,6 +361,8 @@ protected:
     // `caption`, in one line with the progress bar at its end: after the Animation frame, or under it when the panel
     // is laid out Apart.
     void SkipRowInFrame(const char* name, const char* caption);
+    // The Animation frame in the panel under its buttons, out of the row under the panel laid out Apart.
+    void AnimationUnderButtons();
     // Moves the frame of the panel and the device into `grid` of `holder` at a row and column, and puts `holder`
     // where the frame was (a view whose plots lie around the panel).
     void EmbedBody(QWidget* holder, QGridLayout* grid, int row, int column, int rowSpan = 1, int columnSpan = 1);
