@@ -133,9 +133,9 @@ QWidget* EnergyView::BuildPictures() {
         AddContextOwner(box);
         return box;
     };
-    // Frames close around their pictures, so the four fit under the panel on a small screen.
+    // Frames close around their pictures, above and below too, so the four fit under the panel on a small screen.
     auto tight = [](auto* layout) {
-        layout->setContentsMargins(Toolkit::Px(60), Toolkit::Px(15), Toolkit::Px(60), Toolkit::Px(45));
+        layout->setContentsMargins(Toolkit::Px(60), 0, Toolkit::Px(60), 0);
         return layout;
     };
     // The well over the phase plane at the left, the energies over the angle and velocity at the right.
@@ -217,7 +217,8 @@ void EnergyView::LayOutTop() {
     auto* row = qobject_cast<QBoxLayout*>(body->layout());
     // Four columns side by side: closer together than the panel and the device of the other views.
     row->setSpacing(Toolkit::Px(60));
-    row->setContentsMargins(Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60), Toolkit::Px(60));
+    // The top band lies close under the menu and over the pictures, which need the height.
+    row->setContentsMargins(Toolkit::Px(60), 0, Toolkit::Px(60), 0);
     auto* second = qobject_cast<QBoxLayout*>(SecondPanel()->layout());
     QWidget* panel = Toolkit::Named<QFrame>(*this, "Panel3D1", "frame");
     QWidget* dial = Toolkit::Named<Toolkit::Picture>(*this, "Pic_Osc1", "picture")->parentWidget();
@@ -228,7 +229,7 @@ void EnergyView::LayOutTop() {
     device->setFont(Toolkit::Font("Arial", 9, true));
     AddContextOwner(device);
     auto* inside = new QVBoxLayout(device);
-    inside->setContentsMargins(Toolkit::Px(60), Toolkit::Px(30), Toolkit::Px(60), Toolkit::Px(60));
+    inside->setContentsMargins(Toolkit::Px(60), Toolkit::Px(30), Toolkit::Px(60), Toolkit::Px(15));
     inside->addWidget(dial);
 
     // The counters' column is as narrow as its longest word: a longer name takes two lines.
