@@ -66,7 +66,8 @@ const std::array<Example, Energy::ExampleCount> Examples{{
 Lab::SystSpec EnergyWindow() {
     Lab::SystSpec view = Lab::DrivenEnergyWindow(PlotsSpec().View);
     view.WindowTwips = {12060, 8640};
-    view.SlowLabel = "Label25"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.SkipUnitUnderRow = true; // "periods of the external action" would take four lines beside the box
+    view.SlowLabel = "Label25";   // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
     view.FastLabel = "Label26";
     view.Properties = {
         {"Label3", " External Period T :", "Label_Frequency", "Label15", " (in natural periods To)", true},
@@ -96,6 +97,7 @@ const Lab::EnergySpec& EnergySpec() {
         Lab::EnergySpec energy = Lab::DrivenEnergySpec(EnergyWindow());
         energy.EnergyCaption = "Potential, Kinetic, and Full Energy";
         energy.AreaExtra = 5;
+        energy.UnitTwips = 1275;
         energy.TimeScale.UnitLabel = "Label27"; // Label14 is the legend's "Full Energy"
         energy.DefaultPeriods = 2;
         return energy;

@@ -132,7 +132,7 @@ TEST_P(WindowsFit, TakeTheirStatedSize) {
         {"torsion", "Energy", {12600, 8880}}, {"torsion", "Plots", {12525, 8670}},
         {"torsion", "Phase", {12360, 8850}},  {"pendulum", "Spectr", {12330, 8550}},
         {"gorvel", "Spectr", {12300, 9600}},  {"lintumo", "Spectr", {12300, 9600}},
-        {"pendulum", "Energy", {12060, 8640}}};
+        {"square", "Energy", {12060, 8640}},  {"pendulum", "Energy", {12060, 8640}}};
     ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
         for (const std::vector<Stated>* table : {&printAndOptions, &sizes, &dialViews})
             for (const Stated& s : *table) {

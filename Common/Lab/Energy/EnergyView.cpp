@@ -24,7 +24,6 @@ namespace Lab {
 namespace {
 
 constexpr int CountersTwips = 1095;                    // the width of the counters' column beside the device
-constexpr int UnitTwips = 1050;                        // a unit wider than this beside a value takes two lines
 constexpr double LeastMaximum = 0.1 * Core::RadPerDeg; // any scale's last floor: 0.1 degree, or its velocity
 
 QString Q(const char* text) {
@@ -187,8 +186,9 @@ QWidget* EnergyView::BuildPictures() {
             stack->setDirection(QBoxLayout::TopToBottom);
             stack->setSpacing(Toolkit::Px(45));
         }
-        // The skip unit may take two lines, which keeps the column narrow.
-        if (auto* unit = Toolkit::Named<QLabel>(*row, Design.View.SkipUnitLabel, "label")) unit->setWordWrap(true);
+        // The skip unit may take two lines, which keeps the column narrow; under the skip row it has a line of its own.
+        if (auto* unit = Toolkit::Named<QLabel>(*row, Design.View.SkipUnitLabel, "label"))
+            unit->setWordWrap(!Design.View.SkipUnitUnderRow);
         row->layout()->setContentsMargins(Toolkit::Px(60), Toolkit::Px(45), Toolkit::Px(60), Toolkit::Px(45));
     }
     grid->addWidget(wellFrame, 1, 0);
@@ -262,18 +262,19 @@ void EnergyView::LayOutTop() {
             grid->addWidget(info, grid->rowCount(), 0, 1, grid->columnCount());
         }
 
-    // Four columns share the width: a unit wider than UnitTwips beside a value takes two lines, for which the panel
-    // has the height of the device (a name such as " No Viscous Friction" may widen the panel after it is laid out).
+    // Four columns share the width: a unit wider than EnergySpec::UnitTwips beside a value takes two lines, for which
+    // the panel has the height of the device (a name such as " No Viscous Friction" may widen the panel after it is
+    // laid out).
     for (const std::vector<ValueRow>* rows : {&Design.View.Properties, &Design.View.Initial})
         for (const ValueRow& r : *rows) {
             if (QLabel* value = Find(r.ValueLabel))
                 value->setSizePolicy(value->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
             QLabel* unit = r.UnitLabel ? Find(r.UnitLabel) : nullptr;
-            if (unit && unit->sizeHint().width() > Toolkit::Px(UnitTwips)) {
+            if (unit && unit->sizeHint().width() > Toolkit::Px(Design.UnitTwips)) {
                 // A closing bracket stays with the word before it rather than stand alone on the second line.
                 unit->setText(unit->text().replace(QStringLiteral(" )"), QStringLiteral("\u00A0)")));
                 unit->setWordWrap(true);
-                unit->setFixedWidth(Toolkit::Px(UnitTwips));
+                unit->setFixedWidth(Toolkit::Px(Design.UnitTwips));
             }
         }
 

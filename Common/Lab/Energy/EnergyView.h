@@ -71,6 +71,8 @@ struct EnergySpec {
     QSize ChartTwips{7935, 2295};                                               // Pic_Plots and Pic_Energy at design
     QSize WellTwips{2652, 2292}; // Pic_Well; Pic_Phase has its width and the time plot's height
     int AreaExtra = 6;           // AreaWidth = the time plot's pixel width + this
+    // A unit wider than this beside a value in the panel takes two lines or more.
+    int UnitTwips = 1050;
     TimeScaleRules TimeScale{};
     int DefaultPeriods = 4;
     bool EvenColumns = true;

@@ -270,7 +270,19 @@ QGroupBox* SystLayout::BuildAnimation(QWidget* panel) {
         Pic_Wait->setSizePolicy(keep);
         Pic_Wait->hide();
     }
-    grid->addWidget(Pic_Wait, skipRow + 1, 1, 1, 3, Qt::AlignLeft);
+    if (Design.SkipUnitUnderRow) {
+        // The row of the box, its arrows and its unit (PlaceSkipRow): the bar takes the unit's place.
+        QLayout* row = nullptr;
+        for (int i = 0; i < grid->count() && row == nullptr; ++i)
+            if (QLayout* l = grid->itemAt(i)->layout(); l && l->indexOf(SkipUnit) >= 0) row = l;
+        if (auto* beside = qobject_cast<QBoxLayout*>(row)) {
+            beside->removeWidget(SkipUnit);
+            beside->insertWidget(beside->indexOf(SkipControls->Spin()) + 1, Pic_Wait, 0, Qt::AlignVCenter);
+        }
+        grid->addWidget(SkipUnit, skipRow + 1, 0, 1, 5, Qt::AlignLeft);
+    } else {
+        grid->addWidget(Pic_Wait, skipRow + 1, 1, 1, 3, Qt::AlignLeft);
+    }
     return anim;
 }
 
@@ -562,7 +574,7 @@ void SystLayout::FitSize(QSize most) {
         if (widest == nullptr) break;
         wrap(widest);
     }
-    if (unit && wide() > 0) wrap(unit);
+    if (unit && wide() > 0 && !Design.SkipUnitUnderRow) wrap(unit); // under the skip row it has a line of its own
 }
 
 // A window too high has its buttons lower and its value rows closer; the widths stay as they are.

@@ -201,7 +201,10 @@ struct SystSpec {
     const char* SlowLabel = "Label6";  // "Slow Down" left of the speed bar
     const char* FastLabel = "Label7";  // "Speed Up" right of it
     bool WaitBarWhileSkipping = false; // the progress bar is hidden while no skip runs (its room kept)
-    bool ColouredSpeedLabels = false;  // "Slow Down" in blue and "Speed Up" in red
+    // The skip unit on a line of its own under the skip row, and the progress bar beside the skip box: for a long
+    // unit in a narrow Animation frame.
+    bool SkipUnitUnderRow = false;
+    bool ColouredSpeedLabels = false; // "Slow Down" in blue and "Speed Up" in red
     const char* SkipUnitLabel = "Label21";
     const char* SkipUnit = " natural periods ";
     SkipRules Skip{};
