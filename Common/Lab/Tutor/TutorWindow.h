@@ -20,7 +20,7 @@
 //   break limit (PastBreak) pauses, goes back to the checkpoint, warns and keeps Go disabled until another page opens.
 // - Every page opening, activation and speed change sets the timing (SetTutorTimeStep); a speed change in the middle
 //   of a period rescales the frame count, so the period still ends at its start.
-// - The model's TutorSection always names the section of the page shown (or the last one, on the contents page), so
+// - The session's TutorSection always names the section of the page shown (or the last one, on the contents page), so
 //   the Explanation item and More and Back agree with what the user sees.
 // - Leaving for a view (View menu) pauses, remembers the angle shown in GlideStartAngle, restores the checkpoint and
 //   shows the view; Exit shows the start window. The tutorial records no code of its own unless a simulator gives it
@@ -148,7 +148,7 @@ struct TutorSpec {
 
 class TutorWindow : public Toolkit::Form, private AnimationScreen {
 public:
-    // `section` is the model's TutorSection, which the help module reads.
+    // `section` is the session's TutorSection, which the help module reads.
     TutorWindow(WindowSet& windows, const TutorSpec& spec, int& section, Physics& physics);
     ~TutorWindow() override;
 
