@@ -33,6 +33,8 @@ QString Q(const char* text) {
     return QString::fromUtf8(text ? text : "");
 }
 
+constexpr const char* SpectrumCaption = "Spe&ctrum";
+
 } // namespace
 
 SystView::SystView(WindowSet& windows, const SystSpec& spec, Physics& physics)
@@ -164,7 +166,7 @@ void SystView::BuildMenus() {
             Toolkit::AddCommand(bar, "Mnu_Int", "", [] {});
             break;
         case SystMenu::Spectrum:
-            Toolkit::AddCommand(bar, "Mnu_Spectrum", Q(Design.SpectrumCaption), [this] {
+            Toolkit::AddCommand(bar, "Mnu_Spectrum", Q(SpectrumCaption), [this] {
                 Leave("Spectr");
             })->setEnabled(false);
             break;
