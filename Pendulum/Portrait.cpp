@@ -297,7 +297,7 @@ void Portrait::BuildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MenuBar");
     const Lab::HelpTexts& help = Set.Shared().Help;
-    Toolkit::AddCommand(bar, "Mnu_Tutorial", "&Tutorial", [this] { Leave("Tutor"); })->setEnabled(Set.Exists("Tutor"));
+    Toolkit::AddCommand(bar, "Mnu_Tutorial", "&Tutorial", [this] { Leave("Tutor"); })->setEnabled(Set.Offers("Tutor"));
     QMenu* view = Toolkit::AddMenu(bar, "Mnu_View", "&View");
     const struct {
         const char* Name;
@@ -316,13 +316,13 @@ void Portrait::BuildMenus() {
         }
         Toolkit::AddItem(view, item.Name, item.Caption, [this, opens = item.Opens] {
             Leave(opens);
-        })->setEnabled(Set.Exists(item.Opens));
+        })->setEnabled(Set.Offers(item.Opens));
     }
     Toolkit::AddCommand(bar, "Mnu_Settings", "&Settings", [] {})->setEnabled(false);
     Toolkit::AddCommand(bar, "Mnu_Options", "&Options", [this] {
         StopTimer();
         Set.ShowModal("Options", this);
-    })->setEnabled(Set.Exists("Options"));
+    })->setEnabled(Set.Offers("Options"));
     Toolkit::AddCommand(bar, "Mnu_Explanation", "E&xplanation",
                         [this] { Lab::ShowExplanation(this, Set.Shared().Explain(Lab::ViewKind::Portrait)); });
     Toolkit::AddCommand(bar, "Mnu_Manual", "&Manual", [this, &help] { Lab::OfferManual(this, help); });
@@ -420,7 +420,7 @@ void Portrait::CloseBox() {
 }
 
 void Portrait::Leave(const char* target) {
-    if (!Set.Exists(target)) return;
+    if (!Set.Offers(target)) return;
     StopTimer();
     EndDemo();
     if (std::string(target) == "Title") Command_Go->setText("Go");

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,21 @@ TEST_F(SystViewTest, ANameTheProgramLacksIsAWiringFault) {
     EXPECT_NONFATAL_FAILURE(P.Windows.Show("Energy"), "no window 'Energy' in the program");
     EXPECT_NONFATAL_FAILURE(P.Windows.SwitchTo(Syst, "Energy"), "no window 'Energy' in the program");
     EXPECT_TRUE(Syst->isVisible());
+}
+
+// A View menu naming a window the program neither registers nor states it lacks is a wiring fault as the view is
+// built, not only when the item is chosen; a window the program states it lacks leaves its item there but disabled.
+TEST_F(SystViewTest, AViewMenuNamingAWindowTheProgramLacksIsAWiringFault) {
+    Lab::SystSpec spec = LabTest::FakeSyst::Spec();
+    spec.ViewMenu.push_back({"Mnu_Plotz", "Plot&z", "Plotz"});
+    std::unique_ptr<LabTest::FakeSyst> misnamed;
+    EXPECT_NONFATAL_FAILURE(misnamed = std::make_unique<LabTest::FakeSyst>(P.Windows, P.M, P.S, spec),
+                            "no window 'Plotz' in the program");
+    EXPECT_FALSE(misnamed->Action("Mnu_Plotz")->isEnabled());
+    P.Windows.NotBuilt({"Plotz"});
+    LabTest::FakeSyst lacking(P.Windows, P.M, P.S, spec);
+    EXPECT_FALSE(lacking.Action("Mnu_Plotz")->isEnabled());
+    EXPECT_TRUE(lacking.Action("Mnu_Plots")->isEnabled());
 }
 
 TEST_F(SystViewTest, HelpAndExplanationShowTheHelpModulesBoxes) {

@@ -294,10 +294,10 @@ void PrintSet::BuildMenus() {
     });
     Toolkit::AddCommand(bar, "Mnu_Settings", "&Settings", [this] {
         Set.ShowModal("Settings", this);
-    })->setEnabled(Set.Exists("Settings"));
+    })->setEnabled(Set.Offers("Settings"));
     Toolkit::AddCommand(bar, "Mnu_Options", "&Options", [this] {
         Set.ShowModal("Options", this);
-    })->setEnabled(Set.Exists("Options"));
+    })->setEnabled(Set.Offers("Options"));
     Toolkit::AddCommand(bar, "Mnu_Close", "&Close", [this] { hide(); });
     Toolkit::AddCommand(bar, "Mnu_Help", "&Help", [this] { ShowHelp(this, Set.Shared().Help.Print); });
     HeldOff.push_back(bar);

@@ -99,7 +99,7 @@ QWidget* TitleWindow::BuildPanel() {
         auto* label = new Toolkit::RaisedLabel(panel, entry.Label, entry.Text, {3, 3});
         label->setFont(labelFont);
         label->setCursor(Qt::PointingHandCursor);
-        const bool exists = entry.Opens == nullptr || Windows.Exists(entry.Opens);
+        const bool exists = entry.Opens == nullptr || Windows.Offers(entry.Opens);
         button->setEnabled(exists);
         label->setEnabled(exists);
         if (!exists) label->SetColors(LabelGrey);
@@ -178,7 +178,7 @@ void TitleWindow::BuildMenus() {
     }
     Toolkit::AddCommand(bar, "Menu_Tutorial", "&Tutorial", [this] {
         Open("Tutor");
-    })->setEnabled(Windows.Exists("Tutor"));
+    })->setEnabled(Windows.Offers("Tutor"));
     QMenu* view = Toolkit::AddMenu(bar, "Menu_Experiment", "&View");
     for (const TitleViewItem& item : Spec.ViewMenu) {
         if (item.Caption == nullptr) {
@@ -187,14 +187,14 @@ void TitleWindow::BuildMenus() {
         }
         Toolkit::AddItem(view, item.Name, item.Caption, [this, opens = item.Opens] {
             Open(opens);
-        })->setEnabled(Windows.Exists(item.Opens));
+        })->setEnabled(Windows.Offers(item.Opens));
     }
     Toolkit::AddCommand(bar, "Mnu_Settings", "&Settings", [this] {
         Windows.ShowModal("Settings", this);
-    })->setEnabled(Windows.Exists("Settings"));
+    })->setEnabled(Windows.Offers("Settings"));
     Toolkit::AddCommand(bar, "Menu_Options", "&Options", [this] {
         Windows.ShowModal("Options", this);
-    })->setEnabled(Windows.Exists("Options"));
+    })->setEnabled(Windows.Offers("Options"));
     AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Help", "&Help"),
                  {{"Mnu_General", "&General Instructions", &HelpTexts::GeneralInstructions},
                   {"Mnu_Scr_Config", "&Screen Configuration", &HelpTexts::ScreenConfig},
@@ -261,7 +261,7 @@ void TitleWindow::changeEvent(QEvent* event) {
 }
 
 void TitleWindow::Open(const char* window) {
-    if (!Windows.Exists(window)) return;
+    if (!Windows.Offers(window)) return;
     SetAnimating(false);
     if (Spec.TutorOverTitle && std::string_view(window) == "Tutor") {
         // This window stays visible and is not activated again: the tutorial learns here where it comes from.

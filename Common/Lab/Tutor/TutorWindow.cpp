@@ -357,7 +357,7 @@ void TutorWindow::BuildMenus() {
                 }
                 Toolkit::AddItem(Mnu_View, item.Name, Q(item.Caption), [this, opens = item.Opens] {
                     Leave(opens);
-                })->setEnabled(Set.Exists(item.Opens));
+                })->setEnabled(Set.Offers(item.Opens));
             }
             break;
         case TutorMenu::Settings:
@@ -367,7 +367,7 @@ void TutorWindow::BuildMenus() {
         case TutorMenu::Options:
             Toolkit::AddCommand(bar, "Mnu_Options", "&Options", [this] {
                 OpenOptions();
-            })->setEnabled(Set.Exists("Options"));
+            })->setEnabled(Set.Offers("Options"));
             break;
         case TutorMenu::Explanation:
             Toolkit::AddCommand(bar, "Mnu_Help", Q(Design.ExplanationCaption),
@@ -402,7 +402,7 @@ void TutorWindow::BuildContextMenu() {
     if (Design.ContextOptions)
         Toolkit::AddItem(Mnu_Context, "Mnu_Context_Options", "Options", [this] {
             OpenOptions();
-        })->setEnabled(Set.Exists("Options"));
+        })->setEnabled(Set.Offers("Options"));
     Toolkit::AddItem(Mnu_Context, "Mnu_Context_Exit", "Exit", [this] { Exit(); });
     for (QWidget* owner : ContextOwners) Toolkit::OnContextMenu(owner, Mnu_Context);
 }
@@ -751,7 +751,7 @@ void TutorWindow::Exit() {
 }
 
 void TutorWindow::Leave(const char* target) {
-    if (!Set.Exists(target)) return;
+    if (!Set.Offers(target)) return;
     Pause();
     Glide->Finish();
     if (std::string_view(target) == "Plots") {
@@ -766,7 +766,7 @@ void TutorWindow::Leave(const char* target) {
 }
 
 void TutorWindow::OpenOptions() {
-    if (!Set.Exists("Options")) return;
+    if (!Set.Offers("Options")) return;
     Pause();
     Glide->Finish();
     if (Current >= 0) SetGoCaption(PageData().GoCaption);

@@ -54,8 +54,8 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec, Physics& physics)
               .Run = [this](SystCommand command) { Run(command); },
               .Speed = [this](int speed) { SpeedChanged(speed); },
               .DrawDial = [this] { DrawSystDial(); },
-              .HaveSettings = windows.Exists("Settings"),
-              .HaveOptions = windows.Exists("Options")})
+              .HaveSettings = windows.Offers("Settings"),
+              .HaveOptions = windows.Offers("Options")})
     , Label_Hot(Layout.Label_Hot)
     , Command_Go(Layout.Command_Go)
     , Dial(std::make_unique<Device>(*Layout.Pic_Osc1, spec.Geometry))
@@ -84,7 +84,7 @@ void SystView::BuildMenus() {
                     Pause();
                     SetGoCaption("Go");
                     Set.ShowOver("PrintSet", this);
-                })->setEnabled(Set.Exists("PrintSet"));
+                })->setEnabled(Set.Offers("PrintSet"));
                 Toolkit::AddSeparator(file, "Mnu_Sep_File");
             }
             Toolkit::AddItem(file, "Mnu_Exit", "&Exit", [this] { FileExit(); });
@@ -93,7 +93,7 @@ void SystView::BuildMenus() {
         case SystMenu::Tutorial:
             Toolkit::AddCommand(bar, "Mnu_Tutorial", "&Tutorial", [this] {
                 Leave("Tutor");
-            })->setEnabled(Set.Exists("Tutor"));
+            })->setEnabled(Set.Offers("Tutor"));
             break;
         case SystMenu::Examples: {
             QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", Q(Design.ExamplesCaption), [this] {
@@ -118,7 +118,7 @@ void SystView::BuildMenus() {
                 SetGoCaption("Go");
                 OpeningExamples();
                 Set.ShowOver("Examples", this);
-            })->setEnabled(Set.Exists("Examples"));
+            })->setEnabled(Set.Offers("Examples"));
             break;
         case SystMenu::View: {
             QMenu* view = Toolkit::AddMenu(bar, "Mnu_View", "&View", [this] {
@@ -132,19 +132,19 @@ void SystView::BuildMenus() {
                 }
                 Toolkit::AddItem(view, item.Name, Q(item.Caption), [this, opens = item.Opens] {
                     Leave(opens);
-                })->setEnabled(Set.Exists(item.Opens));
+                })->setEnabled(Set.Offers(item.Opens));
             }
             break;
         }
         case SystMenu::Settings:
             Toolkit::AddCommand(bar, "Mnu_Settings", "&Settings", [this] {
                 OpenSettings();
-            })->setEnabled(Set.Exists("Settings"));
+            })->setEnabled(Set.Offers("Settings"));
             break;
         case SystMenu::Options:
             Toolkit::AddCommand(bar, "Mnu_Options", "&Options", [this] {
                 OpenOptions();
-            })->setEnabled(Set.Exists("Options"));
+            })->setEnabled(Set.Offers("Options"));
             break;
         case SystMenu::Explanation:
             Toolkit::AddCommand(bar, "Mnu_Explanation", Q(Design.ExplanationCaption),
@@ -191,8 +191,8 @@ void SystView::BuildContextMenu() {
         if (item.Command == SystCommand::Step) ContextStep = action;
         if (item.Command == SystCommand::ResetTimer || item.Command == SystCommand::ResetCounter)
             ResetActions.push_back(action);
-        if (item.Command == SystCommand::Input) action->setEnabled(Set.Exists("Settings"));
-        if (item.Command == SystCommand::Options) action->setEnabled(Set.Exists("Options"));
+        if (item.Command == SystCommand::Input) action->setEnabled(Set.Offers("Settings"));
+        if (item.Command == SystCommand::Options) action->setEnabled(Set.Offers("Options"));
     }
     for (QWidget* owner : ContextOwners) Toolkit::OnContextMenu(owner, Mnu_Context);
 }
@@ -264,7 +264,7 @@ QPushButton* SystView::Button(const char* name) const {
 }
 
 void SystView::EnableSpectrum(bool enabled) {
-    if (QAction* spectrum = Action("Mnu_Spectrum")) spectrum->setEnabled(enabled && Set.Exists("Spectr"));
+    if (QAction* spectrum = Action("Mnu_Spectrum")) spectrum->setEnabled(enabled && Set.Offers("Spectr"));
 }
 
 QAction* SystView::Action(const char* name) const {
@@ -581,20 +581,20 @@ void SystView::GoOnAfterSkip(bool wasRunning) {
 }
 
 void SystView::Leave(const char* target) {
-    if (!Set.Exists(target) || !MayLeaveFor(target)) return;
+    if (!Set.Offers(target) || !MayLeaveFor(target)) return;
     Glide->Stop();
     Anim.DropPartialPeriod(StartsFromRestored(target));
     Set.SwitchTo(this, target);
 }
 
 void SystView::OpenSettings() {
-    if (!Set.Exists("Settings")) return;
+    if (!Set.Offers("Settings")) return;
     Anim.PauseForDialog();
     Set.ShowModal("Settings", this, Design.SettingsAtTwips);
 }
 
 void SystView::OpenOptions() {
-    if (!Set.Exists("Options")) return;
+    if (!Set.Offers("Options")) return;
     Anim.PauseForDialog();
     Set.ShowModal("Options", this);
 }

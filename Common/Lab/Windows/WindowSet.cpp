@@ -19,6 +19,22 @@ void WindowSet::Register(const std::string& name, Maker make) {
     Makers[name] = std::move(make);
 }
 
+void WindowSet::NotBuilt(std::initializer_list<const char*> names) {
+    for (const char* name : names) Absent.insert(name);
+}
+
+void WindowSet::Withdraw(const std::string& name) {
+    if (Made(name)) return;
+    Makers.erase(name);
+    Absent.insert(name);
+}
+
+bool WindowSet::Offers(const std::string& name) const {
+    if (Exists(name)) return true;
+    if (!Absent.contains(name)) Toolkit::WiringFault("window", name, nullptr);
+    return false;
+}
+
 std::vector<std::string> WindowSet::Names() const {
     std::vector<std::string> names;
     for (const auto& [name, maker] : Makers) names.push_back(name);

@@ -1,9 +1,10 @@
 // The set of windows of one program, and what every window of it reads from the session.
 //
 // Windows open one another by name ("Title", "Syst", "Plots", ...). A window is made the first time it is asked for
-// and then lives as long as the set. A name nobody has registered does not exist: the commands that would open it are
-// disabled (Exists), never wired to a stub, and asking for it (Get, Show, ShowOver, SwitchTo, ShowModal, Unload) is a
-// wiring fault.
+// and then lives as long as the set. A simulator that does without a window states so (NotBuilt): the commands that
+// would open it are disabled, never wired to a stub. Any other name that is not registered is a wiring fault, in every
+// build: a command that leads to it as its window builds it (Offers), and asking for it (Get, Show, ShowOver, SwitchTo,
+// ShowModal, Unload).
 //
 //     Lab::WindowSet windows(shared);
 //     windows.Register("Syst", [&] { return std::make_unique<Syst>(windows, model); });
@@ -26,6 +27,7 @@
 #include <QPoint>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -81,11 +83,14 @@ public:
     WindowSet& operator=(const WindowSet&) = delete;
 
     void Register(const std::string& name, Maker make);
-    // Takes back a window not made yet, as if it had never been registered (a program built without it).
-    void Withdraw(const std::string& name) {
-        if (!Made(name)) Makers.erase(name);
-    }
+    // The windows the simulator does without: a command that leads to one is there but disabled.
+    void NotBuilt(std::initializer_list<const char*> names);
+    // Takes back a window not made yet, as if the program had been built without it.
+    void Withdraw(const std::string& name);
     bool Exists(const std::string& name) const { return Makers.contains(name); }
+    // Whether a command that leads to the window `name` is enabled: true for a registered window, false for one the
+    // simulator does without; any other name is a wiring fault (and false).
+    bool Offers(const std::string& name) const;
     // The names of every registered window, in alphabetical order.
     std::vector<std::string> Names() const;
     // The window, made on first use; nullptr, and a wiring fault, for a name that does not exist.
@@ -130,6 +135,7 @@ private:
     Toolkit::EmblemPainter EmblemDraw = nullptr;
     QIcon WindowIcon;
     std::map<std::string, Maker> Makers;
+    std::set<std::string> Absent; // the windows the simulator does without
     std::map<std::string, std::unique_ptr<Toolkit::Form>> Made_;
     std::set<std::string> Placed; // the windows shown over an opener once, that keep their place from then on
 };
