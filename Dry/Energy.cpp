@@ -99,12 +99,13 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
+Energy::Energy(Lab::WindowSet& windows, Control& control)
     : EnergyView(windows, EnergySpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model)
-    , DeadZone(session, model) {
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics())
+    , DeadZone(S, M) {
     // The names of the properties open the settings as their values do.
     for (const char* name : {"Label_Dead_Name", "Label_Q_Name", "Label_Ang_Name", "Label_Vel_Name"}) {
         QLabel* label = Find(name);
@@ -126,7 +127,6 @@ Core::BoxText Energy::ExamplePrompt(int index) const {
 }
 
 void Energy::EndSkip() {
-    M.EndSkip();
     EnergyView::EndSkip();
     ShowTurningAngles();
 }
@@ -140,15 +140,22 @@ int Energy::TimeScaleFor(const Session& s, const Model& m) {
 }
 
 void Energy::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
-                     .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 120 - 40 * S.Options.SpeedValue});
+    Rotor.SetTimeStep({.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = 40});
 }
 
 Lab::EnergyScales Energy::FitScales() {
+    const Lab::FreeScaleMaxima max =
+        C.FitScalesBy([](const Core::DisplayOptions& options, auto lookAhead) { return Scales(options, lookAhead); });
+    return {.Angle = Lab::Axis(max.Angle, max.AngleDeg, {{1, "0.00"}, {10, "0.0#"}}, "###"),
+            .Velocity = max.Velocity,
+            .Energy = max.Energy};
+}
+
+Lab::FreeScaleMaxima Energy::Scales(const Core::DisplayOptions& options,
+                                    const Lab::LookAheadOnePeriod<Model>& lookAhead) {
     // The energy scale always comes from a look-ahead of one period from the checkpoint; custom scales set only the
     // angle and the velocity.
-    const Maxima run = M.LookAhead(1);
+    const Maxima run = lookAhead();
     double angle = std::fabs(run.Angle), velocity = Lab::Floored(run.AngVelocity, LeastVelocity);
     double energy = run.Energy;
     float angleDeg = run.AngleDeg;
@@ -159,15 +166,12 @@ Lab::EnergyScales Energy::FitScales() {
         velocity = std::max(velocity, floor); // a floor never lowers a maximum
     }
     energy = std::max(energy, floor * floor);
-    if (!S.Options.AutoScale) {
-        angle = std::max(double(S.Options.CustomMaxAngle), LeastCustom);
-        velocity = std::max(double(S.Options.CustomMaxAngVelocity), LeastCustom);
+    if (!options.AutoScale) {
+        angle = std::max(double(options.CustomMaxAngle), LeastCustom);
+        velocity = std::max(double(options.CustomMaxAngVelocity), LeastCustom);
         angleDeg = float(angle * Core::DegPerRad);
     }
-    S.Scales = {.Angle = float(angle), .AngVelocity = float(velocity), .Energy = float(energy)};
-    return {.Angle = Lab::Axis(angle, angleDeg, {{1, "0.00"}, {10, "0.0#"}}, "###"),
-            .Velocity = velocity,
-            .Energy = energy};
+    return {.Angle = angle, .Velocity = velocity, .AngleDeg = angleDeg, .Energy = energy};
 }
 
 void Energy::DrawColumnMarks() {
@@ -176,7 +180,6 @@ void Energy::DrawColumnMarks() {
 }
 
 void Energy::RestartEnergyCurves() {
-    M.Release();
     EnergyView::RestartEnergyCurves();
     DeadZone.MarkPlane(Plane(), Slot(&Core::Palette::AngleColor), CurveWidth() + 2);
 }
@@ -203,7 +206,7 @@ void Energy::ApplyExample(int index) {
     Pause();
     SetGoCaption("Go");
     const float shown = M.Motion().GlideStartAngle;
-    LoadExample(S, M, e);
+    C.LoadExample(e);
     TimeScale().Show(e.Periods);
     DrawSystDial();
     ShowSystProperties();

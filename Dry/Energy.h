@@ -6,7 +6,6 @@
 
 #include "Common/Lab/Energy/EnergyView.h"
 #include "Common/Lab/FreeRotor/FreeExample.h"
-#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Dry/DeadZone.h"
 #include "Dry/Session.h"
@@ -18,7 +17,7 @@ const Lab::EnergySpec& EnergySpec();
 
 class Energy : public Lab::EnergyView {
 public:
-    Energy(Lab::WindowSet& windows, Session& session, Model& model);
+    Energy(Lab::WindowSet& windows, Control& control);
 
     static constexpr int ExampleCount = 3;
     // The time scale after a change of the model: about the periods until the rotor halts, 2 to 8.
@@ -28,12 +27,16 @@ protected:
     void SetSystTimeStep() override;
     std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
     Core::BoxText ExamplePrompt(int index) const override;
-    // A rotor that came to rest in the skipped periods shows its rest angle as a turning angle.
+    // A rotor that came to rest in the skipped periods shows its rest angle as a turning angle (its physics kept the
+    // rest).
     void EndSkip() override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(S, M); }
     Lab::EnergyScales FitScales() override;
+    // The scales from a look-ahead of one period, floored; custom ones set only the angle and the velocity.
+    static Lab::FreeScaleMaxima Scales(const Core::DisplayOptions& options,
+                                       const Lab::LookAheadOnePeriod<Model>& lookAhead);
     Lab::Energies EnergiesNow() const override {
         return {M.PotentialEnergy(M.Motion().Angle), M.KineticEnergy(M.Motion().AngVelocity)};
     }
@@ -42,8 +45,9 @@ protected:
     void RestartEnergyCurves() override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     DeadZoneMarks DeadZone;
 };

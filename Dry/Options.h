@@ -15,7 +15,7 @@ public:
 private:
     std::optional<std::pair<double, double>> AutoMaxima() const override;
     void Quit() override;
-    Session& S;
+    const Session& S; // for the automatic maxima: the scales in force
 };
 
 } // namespace Dry

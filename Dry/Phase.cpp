@@ -78,12 +78,13 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
+Phase::Phase(Lab::WindowSet& windows, Control& control)
     : PhaseView(windows, PhaseSpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model)
-    , DeadZone(session, model) {
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics())
+    , DeadZone(S, M) {
     LayOutPhasePlots();
 }
 
@@ -92,7 +93,6 @@ Core::BoxText Phase::ExamplePrompt(int index) const {
 }
 
 void Phase::EndSkip() {
-    M.EndSkip();
     PhaseView::EndSkip();
     ShowTurningAngles();
 }
@@ -106,20 +106,17 @@ int Phase::TimeScaleFor(const Session& s, const Model& m) {
 }
 
 void Phase::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
-                     .SubframesPerFrame = 3 * SubframesPerSixth,
-                     .StepsPerSubframe = 120 - 40 * S.Options.SpeedValue});
+    Rotor.SetTimeStep({.FramesPerPeriod = RowsPerPeriod(), .SubframesPerFrame = 3 * SubframesPerSixth, .PerNotch = 40});
 }
 
 Lab::PlotScales Phase::FitScales() {
-    const Lab::FreeScaleMaxima max = Lab::FitFreeScales(S, M, Floors);
+    const Lab::FreeScaleMaxima max = C.FitScales(Floors);
     const double angle = max.Angle, velocity = max.Velocity;
     return {.Angle = Lab::Axis(angle, max.AngleDeg, {{1, "0.0#"}, {10, "0.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.00"}, {10, "0.0"}}, "###")};
 }
 
 void Phase::RestartPhaseCurves() {
-    M.Release();
     PhaseView::RestartPhaseCurves();
     DeadZone.MarkPlane(Plane(), Slot(&Core::Palette::AngleColor), CurveWidth() + 2);
 }
@@ -152,7 +149,7 @@ void Phase::ApplyExample(int index) {
     Pause();
     SetGoCaption("Go");
     const float shown = M.Motion().GlideStartAngle;
-    LoadExample(S, M, e);
+    C.LoadExample(e);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
     ResetSystMotion();

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "Common/Lab/FreeRotor/FreeExample.h"
-#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/Phase/PhaseView.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Dry/DeadZone.h"
@@ -17,7 +16,7 @@ const Lab::PhaseSpec& PhaseSpec();
 
 class Phase : public Lab::PhaseView {
 public:
-    Phase(Lab::WindowSet& windows, Session& session, Model& model);
+    Phase(Lab::WindowSet& windows, Control& control);
 
     static constexpr int ExampleCount = 3;
     // The time scale after a change of the model: from the dead zone and the quality factor, 2 to 12 periods.
@@ -27,7 +26,8 @@ protected:
     void SetSystTimeStep() override;
     std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
     Core::BoxText ExamplePrompt(int index) const override;
-    // A rotor that came to rest in the skipped periods shows its rest angle as a turning angle.
+    // A rotor that came to rest in the skipped periods shows its rest angle as a turning angle (its physics kept the
+    // rest).
     void EndSkip() override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
@@ -37,8 +37,9 @@ protected:
     void RestartPhaseCurves() override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     DeadZoneMarks DeadZone;
 };

@@ -101,12 +101,13 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
+Plots::Plots(Lab::WindowSet& windows, Control& control)
     : PlotsView(windows, PlotsSpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model)
-    , DeadZone(session, model) {}
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics())
+    , DeadZone(S, M) {}
 
 int Plots::TimeScaleFor(const Session& s, const Model& m) {
     const int byDeadZone = m.DeadZone() > 0 ? Core::RoundToInt(std::fabs(s.Scales.Angle) / m.DeadZone() / 4 + 1) : 16;
@@ -122,26 +123,22 @@ Core::BoxText Plots::ExamplePrompt(int index) const {
 }
 
 void Plots::EndSkip() {
-    M.EndSkip();
     PlotsView::EndSkip();
     ShowTurningAngles();
 }
 
 void Plots::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
-                     .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 120 - 40 * S.Options.SpeedValue});
+    Rotor.SetTimeStep({.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = 40});
 }
 
 Lab::PlotScales Plots::FitScales() {
-    const Lab::FreeScaleMaxima max = Lab::FitFreeScales(S, M, Floors);
+    const Lab::FreeScaleMaxima max = C.FitScales(Floors);
     const double angle = max.Angle, velocity = max.Velocity;
     return {.Angle = Lab::Axis(angle, max.AngleDeg, {{1, "#.0#"}, {10, "#.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.00"}, {10, "0.0"}}, "##")};
 }
 
 void Plots::RestartPlotsCurves() {
-    M.Release();
     PlotsView::RestartPlotsCurves();
 }
 
@@ -173,7 +170,7 @@ void Plots::ApplyExample(int index) {
     Pause();
     SetGoCaption("Go");
     const float shown = M.Motion().GlideStartAngle;
-    LoadExample(S, M, e);
+    C.LoadExample(e);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
     ResetSystMotion();

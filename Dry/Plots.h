@@ -5,7 +5,6 @@
 #pragma once
 
 #include "Common/Lab/FreeRotor/FreeExample.h"
-#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Dry/DeadZone.h"
@@ -18,7 +17,7 @@ const Lab::PlotsSpec& PlotsSpec();
 
 class Plots : public Lab::PlotsView {
 public:
-    Plots(Lab::WindowSet& windows, Session& session, Model& model);
+    Plots(Lab::WindowSet& windows, Control& control);
 
     static constexpr int ExampleCount = 3;
     // The time scale after a change of the model: from the dead zone and the quality factor, 3 to 24 periods.
@@ -28,7 +27,8 @@ protected:
     void SetSystTimeStep() override;
     std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
     Core::BoxText ExamplePrompt(int index) const override;
-    // A rotor that came to rest in the skipped periods shows its rest angle as a turning angle.
+    // A rotor that came to rest in the skipped periods shows its rest angle as a turning angle (its physics kept the
+    // rest).
     void EndSkip() override;
     void ShowSystProperties() override;
     void ApplyExample(int index) override;
@@ -38,8 +38,9 @@ protected:
     void RestartPlotsCurves() override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     DeadZoneMarks DeadZone;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Common/Core/Session.h"
+#include "Common/Lab/FreeRotor/FreeRotorControl.h"
 #include "Common/Lab/FreeRotor/FreeScales.h"
 #include "Dry/ZOD1.h"
 
@@ -23,5 +24,8 @@ struct Session : Core::Session {
 
     void InitDefaults();
 };
+
+// What the windows ask to happen to the session and the model, and the maker of their physics.
+using Control = Lab::FreeRotorControl<Model>;
 
 } // namespace Dry

@@ -1,7 +1,6 @@
 #include "Dry/Settings.h"
 
 #include "Common/Lab/Dialogs/SettingsRows.h"
-#include "Common/Lab/FreeRotor/FreeScales.h"
 #include "Dry/HLP_DRY.h"
 
 #include <cmath>
@@ -88,16 +87,16 @@ const Lab::SettingsPage& SettingsPage() {
     return page;
 }
 
-Settings::Settings(Session& session, Model& model, QWidget* parent)
+Settings::Settings(Session& session, Control& control, QWidget* parent)
     : Lab::SettingsDialog(
           SettingsPage(),
           {&session.DeadZoneText, &session.QualityText, &session.InitAngleText, &session.InitVelocityText},
           session.FrictionOn, parent)
-    , S(session)
-    , M(model) {}
+    , M(control.Rotor())
+    , C(control) {}
 
 std::optional<Core::BoxText> Settings::Recompute() {
-    Lab::ApplySession(S, M);
+    C.ApplySettings();
     if (std::fabs(M.MaxAngleDeg()) > 360)
         return Warning("These initial conditions are too hard for poor oscillator.\n"
                        "It may be broken!  Choose different initial conditions.",

@@ -12,12 +12,12 @@ const Lab::SettingsPage& SettingsPage();
 
 class Settings : public Lab::SettingsDialog {
 public:
-    Settings(Session& session, Model& model, QWidget* parent);
+    Settings(Session& session, Control& control, QWidget* parent);
 
 private:
     std::optional<Core::BoxText> Recompute() override;
-    Session& S;
-    Model& M;
+    const Model& M;
+    Control& C;
 };
 
 } // namespace Dry

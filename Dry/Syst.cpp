@@ -116,24 +116,25 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
+Syst::Syst(Lab::WindowSet& windows, Control& control)
     : SystView(windows, SystSpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model, {.LargestOfFirstPeriod = true}) {}
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics({.LargestOfFirstPeriod = true})) {}
 
 Core::BoxText Syst::ExamplePrompt(int index) const {
     return Lab::FreeExamplePrompt(Examples, index);
 }
 
 void Syst::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = 30 - 10 * S.Options.SpeedValue,
-                     .SubframesPerFrame = SubframesPerFrame,
-                     .StepsPerSubframe = StepsPerSubframe});
+    Rotor.SetTimeStep({.SubframesPerFrame = SubframesPerFrame,
+                       .StepsPerSubframe = StepsPerSubframe,
+                       .Grows = Lab::FreeTimeStep::Slowed::Frames,
+                       .PerNotch = 10});
 }
 
 void Syst::EndSkip() {
-    M.EndSkip();
     SystView::EndSkip();
     ShowTurningAngles();
 }
@@ -165,16 +166,10 @@ void Syst::ShowSystProperties() {
     Skipping().ShowSkipPeriods();
 }
 
-void LoadExample(Session& s, Model& m, const Lab::FreeExample& e) {
-    s.DeadZoneText = Core::ParameterText(e.DeadZone, e.DeadZonePattern);
-    Lab::LoadFreeExample(s, m, e);
-}
-
 void Syst::ApplyExample(int index) {
     const Lab::FreeExample& e = Examples[size_t(index)];
     const float shown = float(M.Motion().Angle);
-    S.DeadZoneText = Core::ParameterText(e.DeadZone, e.DeadZonePattern);
-    Lab::LoadFreeParameters(S, M, e);
+    C.LoadExampleParameters(e);
     ShowSystProperties();
     ResetSystMotion();
     DrawSystDial();

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "Common/Lab/FreeRotor/FreeExample.h"
-#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/View/SystView.h"
 #include "Dry/Session.h"
@@ -14,12 +13,9 @@ namespace Dry {
 
 const Lab::SystSpec& SystSpec();
 
-// An example of the plot views into the session and the model: its dead zone, then as every free rotor's example.
-void LoadExample(Session& s, Model& m, const Lab::FreeExample& e);
-
 class Syst : public Lab::SystView {
 public:
-    Syst(Lab::WindowSet& windows, Session& session, Model& model);
+    Syst(Lab::WindowSet& windows, Control& control);
 
     static constexpr int ExampleCount = 3;
 
@@ -27,7 +23,8 @@ protected:
     void SetSystTimeStep() override;
     std::string TurningText(double degrees) const override { return Lab::FreeTurningText(degrees); }
     Core::BoxText ExamplePrompt(int index) const override;
-    // A rotor that came to rest in the skipped periods shows its rest angle as a turning angle.
+    // A rotor that came to rest in the skipped periods shows its rest angle as a turning angle (its physics kept the
+    // rest).
     void EndSkip() override;
     // After a skip the rotor stands at once at the new period start, without a glide.
     void AfterSkip(bool wasRunning) override {
@@ -38,8 +35,9 @@ protected:
     void ApplyExample(int index) override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 

@@ -2,7 +2,6 @@
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
-#include "Common/Lab/FreeRotor/FreeScales.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Clock.h"
 #include "Common/Toolkit/Controls.h"
@@ -166,11 +165,12 @@ const Lab::TutorSpec& TutorSpec() {
     return spec;
 }
 
-Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
-    : TutorWindow(windows, TutorSpec(), session.TutorSection, Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model, {.LargestOfFirstPeriod = true})
+Tutor::Tutor(Lab::WindowSet& windows, Control& control)
+    : TutorWindow(windows, TutorSpec(), control.TutorSection(), Rotor)
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics({.LargestOfFirstPeriod = true}))
     // Seeded by the time the tutorial loads on the clock in force: a new angle each run, the same on a test's clock.
     , Random(unsigned(Toolkit::TheClock().Now())) {
     QGroupBox* frame = Toolkit::Frame(nullptr, "Frame_Analog", "Z-characteristic of Dry Friction");
@@ -193,18 +193,22 @@ Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
 
 void Tutor::SetTutorTimeStep() {
     // 4 calls of 4 sub-frames of 4 steps make one tick; F ticks make a natural period at any speed.
-    const int frames = 60 - 20 * S.Options.SpeedValue;
-    M.SetViewTiming({.FramesPerPeriod = frames, .SubframesPerFrame = 16, .StepsPerSubframe = 4});
+    Rotor.SetTimeStep(
+        {.SubframesPerFrame = 16, .StepsPerSubframe = 4, .Grows = Lab::FreeTimeStep::Slowed::Frames, .PerNotch = 20});
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
     const Preset& p = Presets[size_t(page.Preset)];
-    S.DeadZoneText = Core::ParameterText(p.DeadZone, p.DeadZonePattern);
-    S.QualityText = Core::ParameterText(p.Quality, p.QualityPattern);
-    S.FrictionOn = p.Friction;
-    S.InitVelocityText = Core::ParameterText(p.Velocity, p.VelocityPattern);
-    S.InitAngleText = Core::ParameterText(p.Angle, p.AnglePattern);
-    Lab::ApplySession(S, M);
+    C.LoadExampleParameters({.DeadZone = p.DeadZone,
+                             .DeadZonePattern = p.DeadZonePattern,
+                             .Quality = p.Quality,
+                             .QualityPattern = p.QualityPattern,
+                             .Friction = p.Friction,
+                             .Angle = p.Angle,
+                             .AnglePattern = p.AnglePattern,
+                             .Velocity = p.Velocity,
+                             .VelocityPattern = p.VelocityPattern,
+                             .AutoScale = false});
 }
 
 void Tutor::ShowTutorProperties() {
@@ -238,7 +242,7 @@ void Tutor::PlaceTutorRotorInDeadZone() {
     Phys().NoteGlideStart(float(Picture().Shown().Angle));
     const float r = std::uniform_real_distribution<float>(0.0F, 1.0F)(Random);
     const double a = 2 * (double(r) - 0.5) * M.DeadZone();
-    M.PlaceAtRest(a);
+    Rotor.PlaceAtRest(a);
     ShowTurningAngles();
     GlideTutorNeedle();
 }
@@ -246,7 +250,7 @@ void Tutor::PlaceTutorRotorInDeadZone() {
 void Tutor::CloseBox() {
     TutorWindow::CloseBox();
     // Unloaded: the next opening starts with no section chosen, so Explanation speaks of the friction model.
-    if (!isVisible()) S.TutorSection = 0;
+    if (!isVisible()) C.ForgetTutorSection();
 }
 
 void Tutor::DrawFrames() {

@@ -4,7 +4,6 @@
 // then repeats it.
 #pragma once
 
-#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/Tutor/TutorWindow.h"
 #include "Dry/Session.h"
 #include "Dry/ZOD1.h"
@@ -21,7 +20,7 @@ const Lab::TutorSpec& TutorSpec();
 
 class Tutor : public Lab::TutorWindow {
 public:
-    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
+    Tutor(Lab::WindowSet& windows, Control& control);
 
 protected:
     void SetTutorTimeStep() override;
@@ -37,8 +36,9 @@ private:
     void PlaceTutorRotorInDeadZone();
     void DrawDryFrictionCharacteristic();
 
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     Toolkit::Picture* Pic_A = nullptr;
     std::mt19937 Random;

@@ -70,20 +70,21 @@ public:
     void AdvanceSubframe();
     void Restart();
     void SkipPeriods(int periods);
+    void AdvancePrintSteps();
+
+    static const Core::ColorScheme Scheme;
+
+private:
+    // The windows' physics drives the motion through it, with the rules of the rest below.
+    friend class Lab::FreeRotorPhysics<Model>;
+
     // After the periods of a skip: a rotor that came to rest in them stays at rest, its rest angle a turning angle.
     void EndSkip();
-    void AdvancePrintSteps();
     // The rest forgotten, so that the next view step tests the stop rule anew (a view that starts its curves again).
     void Release() { Stopped_ = false; }
     // The rotor put at rest at an angle inside the dead zone, where static friction holds it; the angle is its
     // turning angle and the checkpoint.
     void PlaceAtRest(double angle);
-
-    static const Core::ColorScheme Scheme;
-
-private:
-    // The windows drive the motion through it.
-    friend class Lab::FreeRotorPhysics<Model>;
 
     // One coarse step of the state, with the coarse stop rule first.
     void StepCoarse();

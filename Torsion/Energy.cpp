@@ -84,11 +84,12 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
+Energy::Energy(Lab::WindowSet& windows, Control& control)
     : EnergyView(windows, EnergySpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model) {
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics()) {
     LayOutEnergyPlots();
 }
 
@@ -105,16 +106,23 @@ int Energy::TimeScaleFor(const Session& s, const Model& m) {
 }
 
 void Energy::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
-                     .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 120 - 40 * S.Options.SpeedValue});
+    Rotor.SetTimeStep({.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = 40});
 }
 
 Lab::EnergyScales Energy::FitScales() {
+    const Lab::FreeScaleMaxima max =
+        C.FitScalesBy([](const Core::DisplayOptions& options, auto lookAhead) { return Scales(options, lookAhead); });
+    return {.Angle = Lab::Axis(max.Angle, max.AngleDeg, {{1, "#.0#"}, {10, "#.0"}}, "###"),
+            .Velocity = max.Velocity,
+            .Energy = max.Energy};
+}
+
+Lab::FreeScaleMaxima Energy::Scales(const Core::DisplayOptions& options,
+                                    const Lab::LookAheadOnePeriod<Model>& lookAhead) {
     double angle = 0, velocity = 0, energy = 0;
     float angleDeg = 0;
-    if (S.Options.AutoScale) {
-        const Maxima run = M.LookAhead(1);
+    if (options.AutoScale) {
+        const Maxima run = lookAhead();
         angle = std::fabs(run.Angle);
         velocity = std::fabs(run.AngVelocity);
         energy = run.Energy;
@@ -127,14 +135,12 @@ Lab::EnergyScales Energy::FitScales() {
             energy = std::max(energy, angle * angle);
         }
     } else {
-        angle = std::max(double(S.Options.CustomMaxAngle), LeastCustom);
-        velocity = std::max(double(S.Options.CustomMaxAngVelocity), LeastCustom);
+        angle = std::max(double(options.CustomMaxAngle), LeastCustom);
+        velocity = std::max(double(options.CustomMaxAngVelocity), LeastCustom);
         energy = std::max(angle * angle, velocity * velocity);
         angleDeg = float(angle * Core::DegPerRad);
     }
-    S.Scales = {.Angle = float(angle), .AngVelocity = float(velocity), .Energy = float(energy)};
-    return {
-        .Angle = Lab::Axis(angle, angleDeg, {{1, "#.0#"}, {10, "#.0"}}, "###"), .Velocity = velocity, .Energy = energy};
+    return {.Angle = angle, .Velocity = velocity, .AngleDeg = angleDeg, .Energy = energy};
 }
 
 void Energy::ShowSystProperties() {
@@ -165,7 +171,7 @@ void Energy::ApplyExample(int index) {
     const Lab::FreeExample& e = Examples[size_t(index)];
     Pause();
     const float shown = float(M.Motion().Angle);
-    Lab::LoadFreeExample(S, M, e);
+    C.LoadExample(e);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
     ResetSystMotion();

@@ -5,7 +5,6 @@
 
 #include "Common/Lab/Energy/EnergyView.h"
 #include "Common/Lab/FreeRotor/FreeExample.h"
-#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Torsion/Session.h"
 #include "Torsion/ZADAZOV1.h"
@@ -16,7 +15,7 @@ const Lab::EnergySpec& EnergySpec();
 
 class Energy : public Lab::EnergyView {
 public:
-    Energy(Lab::WindowSet& windows, Session& session, Model& model);
+    Energy(Lab::WindowSet& windows, Control& control);
 
     static constexpr int ExampleCount = 3;
     // The time scale after a change of the model: from the quality factor, 2 to 8 periods.
@@ -30,14 +29,18 @@ protected:
     void ApplyExample(int index) override;
     int ChooseTimeScale() const override { return TimeScaleFor(S, M); }
     Lab::EnergyScales FitScales() override;
+    // The scales from a look-ahead of one period (automatic), floored, or from the options (custom).
+    static Lab::FreeScaleMaxima Scales(const Core::DisplayOptions& options,
+                                       const Lab::LookAheadOnePeriod<Model>& lookAhead);
     Lab::Energies EnergiesNow() const override {
         return {M.PotentialEnergy(M.Motion().Angle), M.KineticEnergy(M.Motion().AngVelocity)};
     }
     double WellPotential(double angle) const override { return M.PotentialEnergy(angle); }
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 

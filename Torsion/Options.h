@@ -14,7 +14,7 @@ public:
 
 private:
     std::optional<std::pair<double, double>> AutoMaxima() const override;
-    Session& S;
+    const Session& S; // for the automatic maxima: the scales in force
 };
 
 } // namespace Torsion

@@ -75,11 +75,12 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
+Phase::Phase(Lab::WindowSet& windows, Control& control)
     : PhaseView(windows, PhaseSpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model) {
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics()) {
     SkipRowInFrame("Frame3D8", "Skip Animation");
     // The high dial leaves room under the buttons, which keeps the row under the panel low.
     AnimationUnderButtons();
@@ -100,13 +101,11 @@ int Phase::TimeScaleFor(const Session& s, const Model& m) {
 }
 
 void Phase::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
-                     .SubframesPerFrame = 3 * SubframesPerSixth,
-                     .StepsPerSubframe = 180 - 60 * S.Options.SpeedValue});
+    Rotor.SetTimeStep({.FramesPerPeriod = RowsPerPeriod(), .SubframesPerFrame = 3 * SubframesPerSixth, .PerNotch = 60});
 }
 
 Lab::PlotScales Phase::FitScales() {
-    const Lab::FreeScaleMaxima max = Lab::FitFreeScales(S, M, Floors);
+    const Lab::FreeScaleMaxima max = C.FitScales(Floors);
     const double angle = max.Angle, velocity = max.Velocity;
     return {.Angle = Lab::Axis(angle, max.AngleDeg, {{1, "#.0#"}, {10, "0.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
@@ -139,7 +138,7 @@ void Phase::ShowSystProperties() {
 void Phase::ApplyExample(int index) {
     const Lab::FreeExample& e = Examples[size_t(index)];
     const float shown = float(M.Motion().Angle);
-    Lab::LoadFreeExample(S, M, e);
+    C.LoadExample(e);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
     ResetSystMotion();

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "Common/Lab/FreeRotor/FreeExample.h"
-#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/Phase/PhaseView.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Torsion/Session.h"
@@ -16,7 +15,7 @@ const Lab::PhaseSpec& PhaseSpec();
 
 class Phase : public Lab::PhaseView {
 public:
-    Phase(Lab::WindowSet& windows, Session& session, Model& model);
+    Phase(Lab::WindowSet& windows, Control& control);
 
     static constexpr int ExampleCount = 3;
     // The time scale after a change of the model: from the quality factor, 2 to 12 periods.
@@ -32,8 +31,9 @@ protected:
     Lab::PlotScales FitScales() override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 

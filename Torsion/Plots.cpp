@@ -84,11 +84,12 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
+Plots::Plots(Lab::WindowSet& windows, Control& control)
     : PlotsView(windows, PlotsSpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model) {}
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics()) {}
 
 Core::BoxText Plots::ExamplePrompt(int index) const {
     return Lab::FreeExamplePrompt(Examples, index);
@@ -103,13 +104,11 @@ int Plots::TimeScaleFor(const Session& s, const Model& m) {
 }
 
 void Plots::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
-                     .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 120 - 40 * S.Options.SpeedValue});
+    Rotor.SetTimeStep({.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = 40});
 }
 
 Lab::PlotScales Plots::FitScales() {
-    const Lab::FreeScaleMaxima max = Lab::FitFreeScales(S, M, Floors);
+    const Lab::FreeScaleMaxima max = C.FitScales(Floors);
     const double angle = max.Angle, velocity = max.Velocity;
     return {.Angle = Lab::Axis(angle, max.AngleDeg, {{1, "#.0#"}, {10, "0.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
@@ -141,7 +140,7 @@ void Plots::ShowSystProperties() {
 void Plots::ApplyExample(int index) {
     const Lab::FreeExample& e = Examples[size_t(index)];
     const float shown = float(M.Motion().Angle);
-    Lab::LoadFreeExample(S, M, e);
+    C.LoadExample(e);
     TimeScale().Show(e.Periods);
     ShowSystProperties();
     ResetSystMotion();

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "Common/Lab/FreeRotor/FreeExample.h"
-#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Torsion/Session.h"
@@ -53,7 +52,7 @@ constexpr Lab::FreeExample ShownOver(Lab::FreeExample example, int periods) {
 
 class Plots : public Lab::PlotsView {
 public:
-    Plots(Lab::WindowSet& windows, Session& session, Model& model);
+    Plots(Lab::WindowSet& windows, Control& control);
 
     static constexpr int ExampleCount = 3;
     // The time scale after a change of the model: from the quality factor, 3 to 24 periods.
@@ -71,8 +70,9 @@ protected:
     void Minimised() override {}
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 

@@ -1,7 +1,6 @@
 #include "Torsion/Settings.h"
 
 #include "Common/Lab/Dialogs/SettingsRows.h"
-#include "Common/Lab/FreeRotor/FreeScales.h"
 #include "Torsion/HLP_TRS.h"
 
 namespace Torsion {
@@ -47,14 +46,14 @@ const Lab::SettingsPage& SettingsPage() {
     return page;
 }
 
-Settings::Settings(Session& session, Model& model, QWidget* parent)
+Settings::Settings(Session& session, Control& control, QWidget* parent)
     : Lab::SettingsDialog(SettingsPage(), {&session.QualityText, &session.InitAngleText, &session.InitVelocityText},
                           session.FrictionOn, parent)
-    , S(session)
-    , M(model) {}
+    , M(control.Rotor())
+    , C(control) {}
 
 std::optional<Core::BoxText> Settings::Recompute() {
-    Lab::ApplySession(S, M);
+    C.ApplySettings();
     if (M.TooHard()) return WarnTooHard();
     return std::nullopt;
 }

@@ -86,20 +86,19 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
+Syst::Syst(Lab::WindowSet& windows, Control& control)
     : SystView(windows, SystSpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model, {.IntervalBeforeScroll = 5, .LargestOfFirstPeriod = true}) {}
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics({.IntervalBeforeScroll = 5, .LargestOfFirstPeriod = true})) {}
 
 Core::BoxText Syst::ExamplePrompt(int index) const {
     return Lab::FreeExamplePrompt(Examples, index);
 }
 
 void Syst::SetSystTimeStep() {
-    const int steps = 600 - 120 * S.Options.SpeedValue;
-    M.SetViewTiming(
-        {.FramesPerPeriod = FramesPerPeriod, .SubframesPerFrame = SubframesPerFrame, .StepsPerSubframe = steps});
+    Rotor.SetTimeStep({.FramesPerPeriod = FramesPerPeriod, .SubframesPerFrame = SubframesPerFrame, .PerNotch = 120});
 }
 
 void Syst::ShowSystProperties() {
@@ -128,7 +127,7 @@ void Syst::ShowSystProperties() {
 void Syst::ApplyExample(int index) {
     Pause();
     const float shown = float(M.Motion().Angle);
-    Lab::LoadFreeParameters(S, M, Examples[size_t(index)]);
+    C.LoadExampleParameters(Examples[size_t(index)]);
     ShowSystProperties();
     ResetSystMotion();
     DrawSystDial();

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "Common/Lab/FreeRotor/FreeExample.h"
-#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/View/SystView.h"
 #include "Torsion/Session.h"
@@ -16,7 +15,7 @@ const Lab::SystSpec& SystSpec();
 
 class Syst : public Lab::SystView {
 public:
-    Syst(Lab::WindowSet& windows, Session& session, Model& model);
+    Syst(Lab::WindowSet& windows, Control& control);
 
     // The three examples of the Examples menu.
     static constexpr int ExampleCount = 3;
@@ -31,8 +30,9 @@ protected:
     void Restored() override { Activate(); }
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 

@@ -1,7 +1,6 @@
 #include "Torsion/Tutor.h"
 
 #include "Common/Core/ModelBasics.h"
-#include "Common/Lab/FreeRotor/FreeScales.h"
 #include "Common/Lab/Windows/WindowSet.h"
 
 #include <QGroupBox>
@@ -156,28 +155,32 @@ const Lab::TutorSpec& TutorSpec() {
     return spec;
 }
 
-Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
-    : TutorWindow(windows, TutorSpec(), session.TutorSection, Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model)
+Tutor::Tutor(Lab::WindowSet& windows, Control& control)
+    : TutorWindow(windows, TutorSpec(), control.TutorSection(), Rotor)
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics())
     , Circuit(CircuitLook) {
     AddFrame(Circuit.Frame(), Place::Below);
 }
 
 void Tutor::SetTutorTimeStep() {
     // 4 calls of 4 sub-frames of 3 steps make one tick; F ticks make a natural period at any speed.
-    const int frames = 18 - 6 * S.Options.SpeedValue;
-    M.SetViewTiming({.FramesPerPeriod = frames, .SubframesPerFrame = 16, .StepsPerSubframe = 3});
+    Rotor.SetTimeStep(
+        {.SubframesPerFrame = 16, .StepsPerSubframe = 3, .Grows = Lab::FreeTimeStep::Slowed::Frames, .PerNotch = 6});
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
     const Preset& p = Presets[size_t(page.Preset)];
-    S.QualityText = Core::ParameterText(p.Quality, p.QualityPattern);
-    S.FrictionOn = p.Friction;
-    S.InitVelocityText = Core::ParameterText(p.Velocity, "0.0");
-    S.InitAngleText = Core::ParameterText(p.Angle, p.AnglePattern);
-    Lab::ApplySession(S, M);
+    C.LoadExampleParameters({.Quality = p.Quality,
+                             .QualityPattern = p.QualityPattern,
+                             .Friction = p.Friction,
+                             .Angle = p.Angle,
+                             .AnglePattern = p.AnglePattern,
+                             .Velocity = p.Velocity,
+                             .VelocityPattern = "0.0",
+                             .AutoScale = false});
 }
 
 void Tutor::ShowTutorProperties() {
@@ -197,7 +200,7 @@ void Tutor::DrawFrames() {
 }
 
 void Tutor::Activated(Core::FormCode /*reason*/) {
-    S.Options.AutoScale = true;
+    C.ChooseAutomaticScales();
     Phys().ClearTurning();
     ShowTurningAngles();
 }

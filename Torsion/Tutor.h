@@ -3,7 +3,6 @@
 // after the tutorial, so the views then show the last page's motion.
 #pragma once
 
-#include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/Tutor/Circuit.h"
 #include "Common/Lab/Tutor/TutorWindow.h"
 #include "Torsion/Session.h"
@@ -15,7 +14,7 @@ const Lab::TutorSpec& TutorSpec();
 
 class Tutor : public Lab::TutorWindow {
 public:
-    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
+    Tutor(Lab::WindowSet& windows, Control& control);
 
 protected:
     void SetTutorTimeStep() override;
@@ -28,8 +27,9 @@ protected:
     void Restored() override { Activate(); }
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::CircuitFrame Circuit;
 };

@@ -63,7 +63,7 @@ public:
     static const Core::ColorScheme Scheme;
 
 private:
-    // The windows drive the motion through it.
+    // The windows' physics drives the motion through it.
     friend class Lab::FreeRotorPhysics<Model>;
 };
 

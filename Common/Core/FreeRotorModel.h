@@ -32,7 +32,8 @@ public:
     static double PotentialEnergy(double angle) { return angle * angle; }
     static double KineticEnergy(double velocity) { return velocity * velocity; }
 
-    // Animation: the view sets its timing, then advances sub-frames and ends frames.
+    // Animation: the window's physics sets the timing for the window's time step (a print run sets its own), then
+    // advances sub-frames and ends frames.
     void SetViewTiming(const ViewTiming& timing) {
         ViewTiming_ = timing;
         View = StepConstants::For(timing.Step());
@@ -78,7 +79,7 @@ protected:
         State.Reversals.Reset(State.Angle, State.AngVelocity);
     }
 
-    // The shared windows drive the motion through its state.
+    // The windows' physics drives the motion through its state.
     MotionState& MotionForViews() { return State; }
 
     MotionState State;

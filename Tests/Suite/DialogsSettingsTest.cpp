@@ -34,13 +34,18 @@ M Defaults() {
     return model;
 }
 
-using TorsionStarted = SimulatorAtDefaults<Torsion::Session, Torsion::Model>;
-using DryStarted = SimulatorAtDefaults<Dry::Session, Dry::Model>;
+// A free rotor at its defaults, with the control its Settings dialog applies them through.
+template <class Session, class Model>
+struct FreeRotorStarted : SimulatorAtDefaults<Session, Model> {
+    Lab::FreeRotorControl<Model> Control{this->S, this->M};
+};
+using TorsionStarted = FreeRotorStarted<Torsion::Session, Torsion::Model>;
+using DryStarted = FreeRotorStarted<Dry::Session, Dry::Model>;
 
 struct TorsionSettings : ::testing::Test {
     TorsionStarted Sim;
     Toolkit::BoxSeam Boxes;
-    Torsion::Settings Dialog{Sim.S, Sim.M, nullptr};
+    Torsion::Settings Dialog{Sim.S, Sim.Control, nullptr};
     void SetUp() override { Show(Dialog); }
 };
 
@@ -142,7 +147,7 @@ TEST(DialogsSettings, UnderACommaLocaleTheBoxesKeepWhatWasTyped) {
         const LocaleScope comma(name);
         TorsionStarted sim;
         Toolkit::BoxSeam boxes;
-        Torsion::Settings dialog(sim.S, sim.M, nullptr);
+        Torsion::Settings dialog(sim.S, sim.Control, nullptr);
         Show(dialog);
         EXPECT_EQ(TextOf(dialog, "Quality"), " 18,12");
         Type(dialog, "Quality", "7,5");
@@ -164,7 +169,7 @@ TEST(DialogsSettings, UnderACommaLocaleTheBoxesKeepWhatWasTyped) {
 TEST(DialogsSettings, DryKeepsAVelocityBeyondTheRecommendedRangeUpToTheBarsEnd) {
     DryStarted sim;
     Toolkit::BoxSeam boxes;
-    Dry::Settings dialog(sim.S, sim.M, nullptr);
+    Dry::Settings dialog(sim.S, sim.Control, nullptr);
     Show(dialog);
     Type(dialog, "Init_Vel", "6.5");
     Leave(dialog);
@@ -194,7 +199,7 @@ TEST(DialogsSettings, DryForgetsTheFocusedFieldOnceABoxHasCoveredTheDialog) {
     {
         DryStarted sim;
         Toolkit::BoxSeam boxes;
-        Dry::Settings dialog(sim.S, sim.M, nullptr);
+        Dry::Settings dialog(sim.S, sim.Control, nullptr);
         Show(dialog);
         const auto [before, after] = helpAfterCover(dialog, boxes);
         EXPECT_EQ(before, Dry::ShowInitVelocityFieldHelp().Text);
@@ -203,7 +208,7 @@ TEST(DialogsSettings, DryForgetsTheFocusedFieldOnceABoxHasCoveredTheDialog) {
     {
         TorsionStarted sim;
         Toolkit::BoxSeam boxes;
-        Torsion::Settings dialog(sim.S, sim.M, nullptr);
+        Torsion::Settings dialog(sim.S, sim.Control, nullptr);
         Show(dialog);
         const auto [before, after] = helpAfterCover(dialog, boxes);
         EXPECT_EQ(before, Torsion::ShowInitVelocityFieldHelp().Text);
@@ -217,7 +222,7 @@ TEST(DialogsSettings, DryWordsTheQualityLabelByWhatSetIt) {
     DryStarted sim;
     ASSERT_FALSE(sim.S.FrictionOn);
     Toolkit::BoxSeam boxes;
-    Dry::Settings dialog(sim.S, sim.M, nullptr);
+    Dry::Settings dialog(sim.S, sim.Control, nullptr);
     Show(dialog);
     EXPECT_EQ(Find<QLabel>(dialog, "Label_Quality")->text(), "  No Viscous Friction");
     Find<QCheckBox>(dialog, "Check3D1")->click();

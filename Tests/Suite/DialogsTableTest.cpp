@@ -1,6 +1,7 @@
 // One table of typed texts over every number of every simulator's dialogs: each gives its message or its value.
 #include "Tests/Lab/DialogsFixture.h"
 
+#include "Common/Core/FreeRotorModel.h"
 #include "Common/Core/NumberLocale.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Core/NumberReader.h"
@@ -21,6 +22,7 @@
 #include "Torsion/Settings.h"
 
 #include <cmath>
+#include <concepts>
 #include <vector>
 
 namespace {
@@ -137,7 +139,12 @@ void CancelLeavesAsItWas(Holder& holder, const std::vector<std::string Holder::*
 template <class Session, class Model, class Dialog>
 void CancelLeavesTheSession(std::vector<std::string Session::*> texts) {
     DialogsTest::SimulatorAtDefaults<Session, Model> at;
-    CancelLeavesAsItWas<Dialog>(at.S, texts, at.S, at.M);
+    if constexpr (std::derived_from<Model, Core::FreeRotorModel>) {
+        Lab::FreeRotorControl<Model> control(at.S, at.M); // what a free rotor's dialog applies the settings through
+        CancelLeavesAsItWas<Dialog>(at.S, texts, at.S, control);
+    } else {
+        CancelLeavesAsItWas<Dialog>(at.S, texts, at.S, at.M);
+    }
 }
 
 TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {

@@ -422,7 +422,7 @@ void EnergyView::DrawEnergyWell() {
 void EnergyView::RestartEnergyCurves() {
     P_Plots->Restart();
     P_Energy->Restart();
-    Phys().RestoreSystState();
+    Phys().RestartCurves();
     Drawn = 0;
     GlideSystNeedle();
     StartTraces();

@@ -5,7 +5,6 @@
 #include "Common/Core/BoxText.h"
 #include "Common/Core/DisplayOptions.h"
 #include "Common/Core/ModelBasics.h"
-#include "Common/Lab/FreeRotor/FreeScales.h"
 
 #include <span>
 
@@ -31,25 +30,6 @@ inline Core::BoxText FreeExamplePrompt(std::span<const FreeExample> examples, in
     Core::BoxText prompt;
     if (index >= 0 && size_t(index) < examples.size()) prompt.Text = examples[size_t(index)].Prompt;
     return prompt;
-}
-
-// The example's parameters into the session: its texts and friction, automatic scales if it asks for them; then the
-// model takes them.
-template <class Session, class Model>
-void LoadFreeParameters(Session& s, Model& m, const FreeExample& e) {
-    s.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    s.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
-    s.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
-    if (e.AutoScale) s.Options.AutoScale = true;
-    s.FrictionOn = e.Friction;
-    ApplySession(s, m);
-}
-
-// An example of the plot views: its parameters, and a pause after a full sweep.
-template <class Session, class Model>
-void LoadFreeExample(Session& s, Model& m, const FreeExample& e) {
-    LoadFreeParameters(s, m, e);
-    s.Options.AfterFullMode = Core::AfterFull::Pause;
 }
 
 } // namespace Lab

@@ -1,11 +1,12 @@
-// A free rotor's simulator as a program: its session and model with the defaults, the dark scheme with thin lines,
-// and the windows that exist, by name. `Parts` names what is the simulator's own:
-//   Session, Model, Syst, Plots, Phase, Energy, Tutor (views over the session and the model), Settings (a dialog over
-//   both), Options (a dialog over the session); Title(), PrintSet(), PrintRun(session, model, type), Help() and
-//   Explain(view, session).
+// A free rotor's simulator as a program: its session and model with the defaults, the control that writes them, the
+// dark scheme with thin lines, and the windows that exist, by name. `Parts` names what is the simulator's own:
+//   Session, Model, Syst, Plots, Phase, Energy, Tutor (views over the control, which makes each one's physics),
+//   Settings (a dialog over the session's typed texts and the control), Options (a dialog over the session); Title(),
+//   PrintSet(), PrintRun(session, model, type), Help() and Explain(view, session).
 // The constructor is defined in FreeRotorProgramWindows.h, which only the simulator's own Program source includes.
 #pragma once
 
+#include "Common/Lab/FreeRotor/FreeRotorControl.h"
 #include "Common/Lab/Windows/WindowSet.h"
 
 namespace Lab {
@@ -20,6 +21,7 @@ public:
 
     Session S;
     Model M;
+    FreeRotorControl<Model> Control{S, M};
     WindowSet Windows;
 };
 

@@ -20,10 +20,10 @@ Session& WithDefaults(Session& s, Model& m) {
     return s;
 }
 
-// A view made over the session and the model.
-template <class Window, class Session, class Model>
-void RegisterView(WindowSet& windows, const char* name, Session& s, Model& m) {
-    windows.Register(name, [&windows, &s, &m] { return std::make_unique<Window>(windows, s, m); });
+// A view made over the control.
+template <class Window, class Control>
+void RegisterView(WindowSet& windows, const char* name, Control& control) {
+    windows.Register(name, [&windows, &control] { return std::make_unique<Window>(windows, control); });
 }
 
 } // namespace FreeRotorWindows
@@ -40,16 +40,16 @@ FreeRotorProgram<Parts>::FreeRotorProgram()
     Windows.Register("Title", [this] {
         return std::make_unique<TitleWindow>(Windows, Parts::Title(), std::make_unique<FreeTitleMotion>(2.0F));
     });
-    RegisterView<typename Parts::Syst>(Windows, "Syst", S, M);
-    RegisterView<typename Parts::Plots>(Windows, "Plots", S, M);
-    RegisterView<typename Parts::Phase>(Windows, "Phase", S, M);
-    RegisterView<typename Parts::Energy>(Windows, "Energy", S, M);
-    RegisterView<typename Parts::Tutor>(Windows, "Tutor", S, M);
+    RegisterView<typename Parts::Syst>(Windows, "Syst", Control);
+    RegisterView<typename Parts::Plots>(Windows, "Plots", Control);
+    RegisterView<typename Parts::Phase>(Windows, "Phase", Control);
+    RegisterView<typename Parts::Energy>(Windows, "Energy", Control);
+    RegisterView<typename Parts::Tutor>(Windows, "Tutor", Control);
     Windows.Register("PrintSet", [this] {
         return std::make_unique<PrintSet>(Windows, Parts::PrintSet(),
                                           [this](int type) { return Parts::PrintRun(S, M, type); });
     });
-    Windows.Register("Settings", [this] { return std::make_unique<typename Parts::Settings>(S, M, nullptr); });
+    Windows.Register("Settings", [this] { return std::make_unique<typename Parts::Settings>(S, Control, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<typename Parts::Options>(S, nullptr); });
 }
 

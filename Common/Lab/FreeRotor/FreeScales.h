@@ -1,7 +1,8 @@
-// A free rotor's scales: the maxima that the scales in force show, which its windows share (after a change of the model
-// those of the model's look-ahead from the start, after a view has fitted its scales the ones it chose, floored or
-// custom; the dial's mark of the largest deflection, the automatic maxima of the Options dialog and the dry views'
-// time scale read them), and the automatic or custom scales of the plot and phase views.
+// A free rotor's scales: the maxima that the scales in force show, which its windows share and its FreeRotorControl
+// notes in the session (after a change of the model those of the model's look-ahead from the start, after a view has
+// fitted its scales the ones it chose, floored or custom; the dial's mark of the largest deflection, the automatic
+// maxima of the Options dialog and the dry views' time scale read them), and the automatic or custom scales of the
+// plot and phase views.
 #pragma once
 
 #include "Common/Core/ModelBasics.h"
@@ -34,11 +35,25 @@ struct FreeScaleFloors {
     bool VelocityWithAngle = false; // a floored angle scale raises the velocity scale to the floor as well
 };
 
-// The maxima of a free rotor's scales, in rad and natural units, and the edge of the angle axis in degrees.
+// The maxima of a free rotor's scales, in rad and natural units, and the edge of the angle axis in degrees; the
+// energy's for a view that shows it.
 struct FreeScaleMaxima {
     double Angle = 0;
     double Velocity = 0;
     float AngleDeg = 0;
+    double Energy = 0;
+};
+
+// The maxima of a look-ahead of one period from the model's checkpoint, run when it is called.
+template <class Model>
+class LookAheadOnePeriod {
+public:
+    explicit LookAheadOnePeriod(Model& model)
+        : M(model) {}
+    auto operator()() const { return M.LookAhead(1); }
+
+private:
+    Model& M;
 };
 
 // The scales from a look-ahead of one period (automatic) or from the options (custom), noted in the session as the

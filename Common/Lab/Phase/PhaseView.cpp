@@ -258,7 +258,7 @@ void PhaseView::SetPhaseScales() {
 void PhaseView::RestartPhaseCurves() {
     P_Ang->Restart();
     P_Vel->Restart();
-    Phys().RestoreSystState();
+    Phys().RestartCurves();
     Drawn = 0;
     Position = 0;
     GlideSystNeedle();

@@ -185,7 +185,7 @@ void PlotsView::SetPlotsScales() {
 void PlotsView::RestartPlotsCurves() {
     P_Ang->Restart();
     P_Vel->Restart();
-    Phys().RestoreSystState();
+    Phys().RestartCurves();
     Drawn = Counted = 0;
     GlideSystNeedle();
     const Core::MotionState& m = Phys().Motion();

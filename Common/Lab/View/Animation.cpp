@@ -124,8 +124,10 @@ bool Animation::Skip(int periods) {
     Screen.SkipEnded();
     if (broke)
         Phys.RestoreSystState();
-    else
+    else {
+        Phys.EndSkip();
         Screen.EndSkip();
+    }
     Phys.ClearFrameCount();
     Screen.ShowCounters();
     if (broke) SetBroken(true);

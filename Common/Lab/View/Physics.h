@@ -39,6 +39,12 @@ public:
     virtual bool SkipOnePeriod() { return true; }
     // The checkpoint at the start of a period, whole (a model with more to keep than MotionState overrides it).
     virtual void SavePeriodStart() { OwnMotion().SavePeriodStart(); }
+    // After the periods of a skip, before the new checkpoint: a model that can come to rest keeps the rest it came to
+    // in them. Not after a skip that passed the break limit.
+    virtual void EndSkip() {}
+    // A view starts its curves again from the checkpoint: by default the checkpoint, whole; a model that can come to
+    // rest forgets its rest first, so that it tests it anew.
+    virtual void RestartCurves() { RestoreSystState(); }
     virtual DeviceState DeviceNow() const { return {.Angle = Motion().Angle}; }
     virtual DialMarks Marks() const { return {}; }
     // The motion came to rest for good.
