@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Common/Lab/Windows/WindowSet.h"
+#include "Pendulum/Controller.h"
 #include "Pendulum/ModelPhysics.h"
 #include "Pendulum/PENDL.h"
 #include "Pendulum/Session.h"
@@ -15,6 +16,8 @@ public:
 
     Session S;
     Model M;
+    // What the windows ask to happen to the session and the model.
+    Controller Control;
     // The model as the views and the tutorial drive it; they differ only in the marks of their dials.
     ModelPhysics ViewPhysics;
     ModelPhysics TutorPhysics;
