@@ -1,4 +1,5 @@
-// The rigid-pendulum simulator as a program: its session, its model and its set of windows.
+// The rigid-pendulum simulator as a program: its session, its model, the controller through which the windows change
+// them, the adapters that move the model for the animated views and the tutorial, and its set of windows.
 #pragma once
 
 #include "Common/Lab/Windows/WindowSet.h"
