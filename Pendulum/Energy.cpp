@@ -22,7 +22,7 @@ constexpr int SubframesPerColumn = 12;
 constexpr int StepsPerSubframe = 8;
 constexpr double LeastCustom = 0.001; // custom maxima, rad and natural units
 
-const std::array<PlotExample, Energy::ExampleCount> Examples{{
+const std::array<Example, Energy::ExampleCount> Examples{{
     {"This example shows the plots of energy transformations together with the phase diagram of natural "
      "oscillations in the absence of friction.  Oscillations are excited by a large "
      "initial displacement of the pendulum from the "
@@ -113,11 +113,12 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+Energy::Energy(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control,
+               Lab::Physics& physics)
     : EnergyView(windows, EnergySpec(), physics)
-    , S(session)
     , M(model)
-    , Panel(*this, session, model,
+    , C(control)
+    , Panel(*this, session, model, control,
             {.Quality = "Quality_Value",
              .NoQuality = " ",
              .Angle = "Angle_Value",
@@ -162,16 +163,16 @@ int Energy::TimeScaleFor(const ModelValues& m) {
 }
 
 void Energy::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
-                     .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = StepsPerSubframe});
+    C.SetTimeStep({.FramesPerPeriod = ColumnsPerPeriod(),
+                   .SubframesPerFrame = SubframesPerColumn,
+                   .StepsPerSubframe = StepsPerSubframe});
 }
 
 // Automatic scales: the trial's maxima from the checkpoint, the largest energy measure of the trial at the top of the
 // energy plot (the separatrix' 4 along the limiting motion); custom ones: each maximum at least 0.001, the energy the
 // larger of their squares.
 Lab::EnergyScales Energy::FitScales() {
-    const Maxima fit = M.FitScales(S.Options, {.Floor = PlotScaleFloor, .LeastCustom = LeastCustom});
+    const Maxima fit = C.FitScales({.Floor = PlotScaleFloor, .LeastCustom = LeastCustom});
     return {.Angle = Lab::Axis(fit.Angle, fit.AxisAngleDeg, {{1, "#.0#"}, {10, "#.0"}}, "###"),
             .Velocity = fit.AngVelocity,
             .Energy = fit.Energy};

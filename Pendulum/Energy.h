@@ -16,7 +16,8 @@ const Lab::EnergySpec& EnergySpec();
 
 class Energy : public Lab::EnergyView {
 public:
-    Energy(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
+    Energy(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control,
+           Lab::Physics& physics);
 
     static constexpr int ExampleCount = 4;
     // The time scale after a change of the model: 3 periods without friction (6 along the separatrix), else from the
@@ -42,8 +43,8 @@ protected:
     void RestartEnergyCurves() override;
 
 private:
-    Session& S;
-    Model& M;
+    const Model& M;
+    Controller& C;
     PlotPanel Panel;
     double LastAngle = 0; // the angle at the last column drawn, to tell a wrap from a swing
 };

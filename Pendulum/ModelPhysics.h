@@ -1,9 +1,11 @@
 // The pendulum's model as the animated windows drive it (Lab::Physics): one adapter over a model and the session
-// whose speed paces it. The program makes one for its views and one for its tutorial, which draw their dial marks
-// each by its own rule; the spectrum makes one over its own frictionless copy of the model.
+// whose speed paces it, and the only one that moves the model's motion itself. The program makes one for its views
+// and one for its tutorial, which draw their dial marks each by its own rule; the spectrum makes one over its own
+// frictionless copy of the model. The windows hold the model read-only and ask for everything else through the
+// program's `Controller`.
 //
 //     Pendulum::ModelPhysics physics(model, session, [&] { return Pendulum::PendulumMarks(model, session.Colors); });
-//     Pendulum::Plots plots(windows, session, model, physics);
+//     Pendulum::Plots plots(windows, session, model, control, physics);
 #pragma once
 
 #include "Common/Lab/View/Physics.h"

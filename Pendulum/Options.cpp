@@ -39,9 +39,9 @@ const Lab::OptionsPage& OptionsPage() {
     return page;
 }
 
-Options::Options(Session& session, const Model& model, QWidget* parent)
-    : Lab::OptionsDialog(OptionsPage(), session.Options, parent)
-    , S(session)
+Options::Options(Controller& control, const Model& model, QWidget* parent)
+    : Lab::OptionsDialog(OptionsPage(), control.EditedOptions(), parent)
+    , C(control)
     , M(model) {}
 
 std::optional<std::pair<double, double>> Options::AutoMaxima() const {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "Common/Lab/Dialogs/OptionsDialog.h"
+#include "Pendulum/Controller.h"
 #include "Pendulum/PENDL.h"
-#include "Pendulum/Session.h"
 
 namespace Pendulum {
 
@@ -12,12 +12,12 @@ const Lab::OptionsPage& OptionsPage();
 class Options : public Lab::OptionsDialog {
 public:
     // The dialog edits the session's options; the automatic maxima it offers are the model's last scales.
-    Options(Session& session, const Model& model, QWidget* parent);
+    Options(Controller& control, const Model& model, QWidget* parent);
 
 private:
     std::optional<std::pair<double, double>> AutoMaxima() const override;
-    void Committed() override { S.SetColorScheme(); }
-    Session& S;
+    void Committed() override { C.ApplyColorScheme(); }
+    Controller& C;
     const Model& M;
 };
 

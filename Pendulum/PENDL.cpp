@@ -61,6 +61,12 @@ void Model::Apply(const Session& s) {
     State.Reversals.Reset(State.Angle, State.AngVelocity);
 }
 
+void Model::ApplyHeld(const Session& s) {
+    const double shown = State.Angle;
+    Apply(s);
+    State.Angle = shown;
+}
+
 std::int64_t Model::Wrap(double& angle) {
     if (!std::isfinite(angle) || std::fabs(angle) <= Core::Pi) return 0;
     const double whole = std::round(angle / Core::TwoPi);

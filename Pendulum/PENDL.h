@@ -12,8 +12,9 @@
 // revolutions, and an undamped motion reaches the speed sqrt(e). Without friction e is conserved, and the period of
 // an oscillation of amplitude phi0 is 4 K(sin(phi0/2)) with K the complete elliptic integral of the first kind.
 //
-// The model owns its state: the windows read it and change it only through the operations below. The parameters as
-// the student typed them are the session's (`Pendulum::Session`); `Apply` takes their values.
+// The model owns its state: the windows read it; the animation moves it through its adapter (`ModelPhysics`) and
+// what a window asks for goes through the program's `Controller`. The parameters as the student typed them are the
+// session's (`Pendulum::Session`); `Apply` takes their values.
 
 #include "Common/Core/ColorScheme.h"
 #include "Common/Core/DisplayOptions.h"
@@ -70,6 +71,9 @@ public:
     // Takes the parameters of the session: the derived numbers, the maxima by a trial run, and the pendulum back at
     // its initial conditions with the counters at zero.
     void Apply(const Session& session);
+    // Takes the parameters as Apply does, with the pendulum held where it is shown, so that the restart that follows
+    // glides it from there to its new initial angle.
+    void ApplyHeld(const Session& session);
 
     const Core::MotionState& Motion() const { return State; }
     const ModelValues& Values() const { return Run; }
@@ -134,8 +138,6 @@ public:
     }
     // The next view glides the drawn pendulum from `angle`.
     void GlideFrom(float angle) { State.GlideStartAngle = angle; }
-    // Puts the pendulum at `angle` without any physics, so that the restart that follows glides from there.
-    void HoldAt(double angle) { State.Angle = angle; }
     // The same physics without friction, for a motion that shows the undamped pendulum.
     void DropFriction();
     // One point of a printed curve: `steps` steps of `k` and the wrap; +1 when the angle went over the top to the

@@ -15,7 +15,7 @@ namespace {
 constexpr int SubframesPerSixth = 8;
 const QColor SeparatrixColor(255, 0, 0);
 
-const std::array<PlotExample, Phase::ExampleCount> Examples{{
+const std::array<Example, Phase::ExampleCount> Examples{{
     {"This example shows the plots and the phase diagram of free oscillations without friction, excited by a large "
      "initial displacement of the pendulum from the equilibrium position. ",
      18.12, "##0.0", false, 165, "##0.0", 0, "#0.0", false},
@@ -80,11 +80,12 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+Phase::Phase(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control,
+             Lab::Physics& physics)
     : PhaseView(windows, PhaseSpec(), physics)
-    , S(session)
     , M(model)
-    , Panel(*this, session, model,
+    , C(control)
+    , Panel(*this, session, model, control,
             {.Quality = "Label_Quality",
              .NoQuality = "",
              .Angle = "Label_Angle",
@@ -128,13 +129,13 @@ int Phase::TimeScaleFor(const ModelValues& m) {
 }
 
 void Phase::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
-                     .SubframesPerFrame = 3 * SubframesPerSixth,
-                     .StepsPerSubframe = StepsPerSubframe});
+    C.SetTimeStep({.FramesPerPeriod = RowsPerPeriod(),
+                   .SubframesPerFrame = 3 * SubframesPerSixth,
+                   .StepsPerSubframe = StepsPerSubframe});
 }
 
 Lab::PlotScales Phase::FitScales() {
-    const Maxima fit = M.FitScales(S.Options, {.Floor = PlotScaleFloor});
+    const Maxima fit = C.FitScales({.Floor = PlotScaleFloor});
     const double angle = fit.Angle, velocity = fit.AngVelocity;
     return {.Angle = Lab::Axis(angle, fit.AxisAngleDeg, {{1, "#.0#"}, {10, "0.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};
@@ -194,7 +195,7 @@ void Phase::DrawPhaseRow() {
 
 // Opening the menu is enough to go back to automatic scales, whether or not an example is then chosen.
 void Phase::OpeningExamples() {
-    S.Options.AutoScale = true;
+    C.ChooseAutoScale();
 }
 
 } // namespace Pendulum

@@ -20,7 +20,8 @@ void DrawSeparatrix(Lab::PhasePlane& plane, const Maxima& scales);
 
 class Phase : public Lab::PhaseView {
 public:
-    Phase(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
+    Phase(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control,
+          Lab::Physics& physics);
 
     static constexpr int ExampleCount = 3;
     // The time scale after a change of the model: 6 periods without friction, else from the quality factor, 2 to 12.
@@ -44,8 +45,8 @@ protected:
     void OpeningExamples() override;
 
 private:
-    Session& S;
-    Model& M;
+    const Model& M;
+    Controller& C;
     PlotPanel Panel;
     // The angle at the last point of the trajectory and of the angle strip, to tell a wrap from a swing.
     double PointAngle = 0, RowAngle = 0;

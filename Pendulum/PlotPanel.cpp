@@ -41,7 +41,7 @@ void PlotPanel::ShowProperties() {
 }
 
 void PlotPanel::SettleAfterSkip() {
-    M.SettleAfterSkip();
+    C.SettleAfterSkip();
     View.ShowTurningAngles(true);
 }
 
@@ -72,25 +72,13 @@ PlotPanel::Texts PlotPanel::PropertyTexts() const {
 }
 
 Core::BoxText PlotPanel::ExamplePrompt(int index) const {
-    Core::BoxText prompt;
-    prompt.Text = ExampleTable[size_t(index)].Prompt;
-    return prompt;
+    return Pendulum::ExamplePrompt(ExampleTable[size_t(index)]);
 }
 
 void PlotPanel::ApplyExample(int index) {
-    const PlotExample& e = ExampleTable[size_t(index)];
-    const double shown = M.Motion().Angle;
-    auto text = [&e](double value, const char* pattern) {
-        return e.Typed ? Core::ParameterText(value, pattern) : Core::Format(value, pattern);
-    };
-    S.QualityText = text(e.Quality, e.QualityPattern);
-    S.InitAngleText = text(e.Angle, e.AnglePattern);
-    S.InitVelocityText = text(e.Velocity, e.VelocityPattern);
-    S.Options.AutoScale = true;
-    S.FrictionOn = e.Friction;
-    M.Apply(S);
+    const Example& e = ExampleTable[size_t(index)];
+    C.LoadExample(e, Controller::Glide::FromWhereShown);
     if (e.NewModel) View.Windows().Tell(Core::FormCode::St);
-    M.HoldAt(shown); // the pendulum glides from where it was to the new initial angle
 }
 
 } // namespace Pendulum

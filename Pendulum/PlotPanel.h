@@ -7,6 +7,7 @@
 #include "Common/Core/BoxText.h"
 #include "Common/Lab/Plots/StripChart.h"
 #include "Common/Lab/View/SystView.h"
+#include "Pendulum/Controller.h"
 #include "Pendulum/PENDL.h"
 #include "Pendulum/Session.h"
 
@@ -29,22 +30,6 @@ double TurnBetween(double before, double after);
 void WrappedSegment(Lab::StripChart& chart, Lab::Trace& trace, double angle, double turn, double pxPerRad,
                     const QColor& color, double width);
 
-// An example of the plot views: the parameter texts typed with their patterns (`Typed`: as the Settings dialog
-// writes them, with the blank for the sign; else formatted as they stand), and whether it counts as a new model, so
-// that the view chooses its time scale again and greets with "Start".
-struct PlotExample {
-    const char* Prompt;
-    double Quality;
-    const char* QualityPattern;
-    bool Friction;
-    double Angle;
-    const char* AnglePattern;
-    double Velocity;
-    const char* VelocityPattern;
-    bool NewModel = true;
-    bool Typed = true;
-};
-
 // The labels of a plot view's panel that show the model's values.
 struct PanelNames {
     const char* Quality;
@@ -58,11 +43,12 @@ class PlotPanel {
 public:
     using Texts = std::vector<std::pair<const char*, std::string>>;
 
-    PlotPanel(Lab::SystView& view, Session& session, Model& model, PanelNames names,
-              std::span<const PlotExample> examples)
+    PlotPanel(Lab::SystView& view, const Session& session, const Model& model, Controller& control, PanelNames names,
+              std::span<const Example> examples)
         : View(view)
         , S(session)
         , M(model)
+        , C(control)
         , Names(names)
         , ExampleTable(examples) {}
 
@@ -77,15 +63,16 @@ public:
     Texts PropertyTexts() const;
     Core::BoxText ExamplePrompt(int index) const;
     // The session takes the example's parameters and the model their values; the pendulum is held where it was shown,
-    // so that the view's restart glides it to its new start.
+    // so that the view's restart glides it to its new start. A new model is told to the windows.
     void ApplyExample(int index);
 
 private:
     Lab::SystView& View;
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Controller& C;
     PanelNames Names;
-    std::span<const PlotExample> ExampleTable;
+    std::span<const Example> ExampleTable;
 };
 
 } // namespace Pendulum

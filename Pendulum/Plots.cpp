@@ -20,7 +20,7 @@ namespace {
 constexpr int SubframesPerColumn = 12;
 constexpr int StepsPerSubframe = 8;
 
-const std::array<PlotExample, Plots::ExampleCount> Examples{{
+const std::array<Example, Plots::ExampleCount> Examples{{
     {"This example shows the plots of nonsinusoidal free oscillations without friction, excited by a large initial "
      "displacement of the pendulum from the equilibrium position. ",
      18.12, "##0.0#", false, 165, "##0.0", 0, "#0.0"},
@@ -127,11 +127,12 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+Plots::Plots(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control,
+             Lab::Physics& physics)
     : PlotsView(windows, PlotsSpec(), physics)
-    , S(session)
     , M(model)
-    , Panel(*this, session, model,
+    , C(control)
+    , Panel(*this, session, model, control,
             {.Quality = "Label_Quality",
              .NoQuality = "",
              .Angle = "Label_Angle",
@@ -173,13 +174,13 @@ int Plots::TimeScaleFor(const ModelValues& m) {
 }
 
 void Plots::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
-                     .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = StepsPerSubframe});
+    C.SetTimeStep({.FramesPerPeriod = ColumnsPerPeriod(),
+                   .SubframesPerFrame = SubframesPerColumn,
+                   .StepsPerSubframe = StepsPerSubframe});
 }
 
 Lab::PlotScales Plots::FitScales() {
-    const Maxima fit = M.FitScales(S.Options, {.Floor = PlotScaleFloor});
+    const Maxima fit = C.FitScales({.Floor = PlotScaleFloor});
     const double angle = fit.Angle, velocity = fit.AngVelocity;
     return {.Angle = Lab::Axis(angle, fit.AxisAngleDeg, {{1, "#.00"}, {10, "0.0"}}, "###"),
             .Velocity = Lab::Axis(velocity, velocity, {{1, "#.0#"}, {10, "0.0"}}, "##")};

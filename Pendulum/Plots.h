@@ -24,7 +24,8 @@ inline constexpr double PlotScaleFloor = 0.01 * Core::RadPerDeg;
 
 class Plots : public Lab::PlotsView {
 public:
-    Plots(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
+    Plots(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control,
+          Lab::Physics& physics);
 
     static constexpr int ExampleCount = 4;
     // The time scale after a change of the model: 12 periods without friction, else from the quality factor, 3 to 24.
@@ -44,8 +45,8 @@ protected:
     void RestartPlotsCurves() override;
 
 private:
-    Session& S;
-    Model& M;
+    const Model& M;
+    Controller& C;
     PlotPanel Panel;
     double LastAngle = 0; // the angle at the last column drawn, to tell a wrap from a swing
 };

@@ -88,10 +88,11 @@ std::string RowText(float energy, float amplitudeDeg) {
 
 } // namespace
 
-Portrait::Portrait(Lab::WindowSet& windows, Session& session)
+Portrait::Portrait(Lab::WindowSet& windows, const Session& session, Controller& control)
     : Form("Portrait")
     , Set(windows)
     , S(session)
+    , C(control)
     , Timer1(this, "Timer1") {
     setWindowTitle("Phase Portrait");
     auto* client = new QWidget(this);
@@ -225,7 +226,7 @@ void Portrait::BuildPendulumFrame(QWidget* client) {
     PlacedLabel(frame, "Label_Up", "Speed Up", QRect(210, 20, 80, 14));
     Speed_Scroll = VerticalBar(frame, "Speed_Scroll", {.Min = 0, .Max = 50, .SmallChange = 1, .LargeChange = 5},
                                [this](int value) {
-                                   S.Options.SpeedValue = value;
+                                   C.ChooseSpeed(value);
                                    Timer1.SetInterval(S.TimerInterval());
                                });
     Speed_Scroll->setGeometry(241, 36, 17, 190);
@@ -385,7 +386,7 @@ void Portrait::Load() {
     Set.Arrive(Core::FormCode::Pr); // the portrait leaves its code for the next window at its first opening only
     FillPortraitDefaultList();
     ShowEnergy();
-    S.SetColorScheme();
+    C.ApplyColorScheme();
     ApplyColours();
     DrawPortraitDial();
     DrawPortraitAxes();
@@ -405,7 +406,7 @@ void Portrait::Activate() {
     PortraitSavedEnergyText = Text_Energy->text().toStdString();
     Command_Remove->setEnabled(false);
     Command_Go->setText("Go");
-    S.SetColorScheme();
+    C.ApplyColorScheme();
     ApplyColours();
     PortraitFreshStart = true;
     DrawPortraitAxes();

@@ -7,13 +7,15 @@
 // speed of the energy in `Text_Energy` and ends when the angle has come round once; its measured period goes into the
 // list `List_Data`. The demo runs the six default energies one after the other, then the last once more clockwise.
 //
-// The view runs its own undamped motion (PortraitRun) and shares only the session (display options, colours, the last
-// window) with the other views; the model is not its.
+// The view runs its own undamped motion (PortraitRun, by the model's undamped step) and shares only the session
+// (display options, colours, the last window) with the other views, which it reads and changes through the program's
+// controller (the speed chosen, the colours); the model is not its.
 #pragma once
 
 #include "Common/Toolkit/Clock.h"
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Timer.h"
+#include "Pendulum/Controller.h"
 #include "Pendulum/PeriodTable.h"
 #include "Pendulum/PortraitRun.h"
 #include "Pendulum/Session.h"
@@ -56,7 +58,7 @@ public:
     static constexpr int PxPerT0 = 90;
     static constexpr int PlotWidth = 3 * PxPerT0;
 
-    Portrait(Lab::WindowSet& windows, Session& session);
+    Portrait(Lab::WindowSet& windows, const Session& session, Controller& control);
     ~Portrait() override;
 
     // For the tests and the desk driver.
@@ -140,7 +142,8 @@ private:
     double CurveWidth() const;
 
     Lab::WindowSet& Set;
-    Session& S;
+    const Session& S;
+    Controller& C;
     Toolkit::Timer Timer1;
     Toolkit::Clock::Id DemoPause = 0;
     PortraitRun RunState{PxPerT0};

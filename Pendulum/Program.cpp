@@ -36,7 +36,8 @@ Session& WithDefaults(Session& s, Model& m) {
 } // namespace
 
 Program::Program()
-    : ViewPhysics(M, S, [this] { return PendulumMarks(M, S.Colors); })
+    : Control(S, M)
+    , ViewPhysics(M, S, [this] { return PendulumMarks(M, S.Colors); })
     , TutorPhysics(M, S, [this] { return TutorMarks(M, S.Colors); })
     , Windows(SharedOf(WithDefaults(S, M))) {
     S.Options.DarkBackground = true;
@@ -47,15 +48,15 @@ Program::Program()
         return std::make_unique<Lab::TitleWindow>(Windows, TitleSpec(),
                                                   std::make_unique<SwingingPendulum>(TitleStartAngle));
     });
-    Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, S, M, ViewPhysics); });
-    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, S, M, TutorPhysics); });
-    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, S, M, ViewPhysics); });
-    Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, S, M, ViewPhysics); });
-    Windows.Register("Energy", [this] { return std::make_unique<Energy>(Windows, S, M, ViewPhysics); });
-    Windows.Register("Spectr", [this] { return std::make_unique<Spectr>(Windows, S, M); });
-    Windows.Register("Portrait", [this] { return std::make_unique<Portrait>(Windows, S); });
-    Windows.Register("Settings", [this] { return std::make_unique<Settings>(S, M, nullptr); });
-    Windows.Register("Options", [this] { return std::make_unique<Options>(S, M, nullptr); });
+    Windows.Register("Syst", [this] { return std::make_unique<Syst>(Windows, S, M, Control, ViewPhysics); });
+    Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, S, M, Control, TutorPhysics); });
+    Windows.Register("Plots", [this] { return std::make_unique<Plots>(Windows, S, M, Control, ViewPhysics); });
+    Windows.Register("Phase", [this] { return std::make_unique<Phase>(Windows, S, M, Control, ViewPhysics); });
+    Windows.Register("Energy", [this] { return std::make_unique<Energy>(Windows, S, M, Control, ViewPhysics); });
+    Windows.Register("Spectr", [this] { return std::make_unique<Spectr>(Windows, S, M, Control); });
+    Windows.Register("Portrait", [this] { return std::make_unique<Portrait>(Windows, S, Control); });
+    Windows.Register("Settings", [this] { return std::make_unique<Settings>(Control, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<Options>(Control, M, nullptr); });
     Windows.Register("PrintSet", [this] {
         return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
                                                [this](int type) { return MakePrintRun(S, M, type); });

@@ -1,7 +1,9 @@
-// The rigid-pendulum simulator as a program: its session, its model and its set of windows.
+// The rigid-pendulum simulator as a program: its session, its model, the controller through which the windows change
+// them, the adapters that move the model for the animated views and the tutorial, and its set of windows.
 #pragma once
 
 #include "Common/Lab/Windows/WindowSet.h"
+#include "Pendulum/Controller.h"
 #include "Pendulum/ModelPhysics.h"
 #include "Pendulum/PENDL.h"
 #include "Pendulum/Session.h"
@@ -15,6 +17,8 @@ public:
 
     Session S;
     Model M;
+    // What the windows ask to happen to the session and the model.
+    Controller Control;
     // The model as the views and the tutorial drive it; they differ only in the marks of their dials.
     ModelPhysics ViewPhysics;
     ModelPhysics TutorPhysics;

@@ -69,14 +69,12 @@ const Lab::SettingsPage& SettingsPage() {
     return page;
 }
 
-Settings::Settings(Session& session, Model& model, QWidget* parent)
-    : Lab::SettingsDialog(SettingsPage(), {&session.QualityText, &session.InitAngleText, &session.InitVelocityText},
-                          session.FrictionOn, parent)
-    , S(session)
-    , M(model) {}
+Settings::Settings(Controller& control, QWidget* parent)
+    : Lab::SettingsDialog(SettingsPage(), control.SettingsTexts(), control.SettingsFriction(), parent)
+    , C(control) {}
 
 std::optional<Core::BoxText> Settings::Recompute() {
-    M.Apply(S);
+    C.ApplySettings();
     return std::nullopt;
 }
 

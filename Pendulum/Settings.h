@@ -3,8 +3,7 @@
 #pragma once
 
 #include "Common/Lab/Dialogs/SettingsDialog.h"
-#include "Pendulum/PENDL.h"
-#include "Pendulum/Session.h"
+#include "Pendulum/Controller.h"
 
 namespace Pendulum {
 
@@ -13,12 +12,11 @@ const Lab::SettingsPage& SettingsPage();
 class Settings : public Lab::SettingsDialog {
 public:
     // The dialog edits the session's texts; OK applies them to the model.
-    Settings(Session& session, Model& model, QWidget* parent);
+    Settings(Controller& control, QWidget* parent);
 
 private:
     std::optional<Core::BoxText> Recompute() override;
-    Session& S;
-    Model& M;
+    Controller& C;
 };
 
 } // namespace Pendulum

@@ -189,10 +189,10 @@ const Lab::SpectrSpec& SpectrSpec() {
     return spec;
 }
 
-Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
+Spectr::Spectr(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control)
     : SpectrView(windows, SpectrSpec(), OwnPhysics) // the view only keeps the adapter until it is shown
     , S(session)
-    , M(model)
+    , C(control)
     , Own(model)
     , OwnPhysics(Own, session, [this] { return Marks(); }) {
     Own.DropFriction();
@@ -423,7 +423,7 @@ void Spectr::Activated(Core::FormCode reason) {
 bool Spectr::MayLeaveFor(const char*) {
     // The next view glides from the pendulum as this view shows it; its own motion stays its own and goes back to the
     // start of its cycle, where it begins again when the view is shown.
-    M.GlideFrom(float(Own.Motion().Angle));
+    C.GlideFrom(float(Own.Motion().Angle));
     Own.StartAtRest(Analysed.Amplitude);
     return true;
 }

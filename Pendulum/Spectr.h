@@ -7,6 +7,7 @@
 #include "Common/Core/BoxText.h"
 #include "Common/Core/Harmonics.h"
 #include "Common/Lab/Spectr/SpectrView.h"
+#include "Pendulum/Controller.h"
 #include "Pendulum/ModelPhysics.h"
 #include "Pendulum/PENDL.h"
 #include "Pendulum/Session.h"
@@ -47,7 +48,7 @@ const Lab::SpectrSpec& SpectrSpec();
 
 class Spectr : public Lab::SpectrView {
 public:
-    Spectr(Lab::WindowSet& windows, Session& session, Model& model);
+    Spectr(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control);
 
     // For the tests: the amplitude analysed and the one in the box.
     double ComputedAmplitudeDeg() const { return ComputedDeg; }
@@ -77,8 +78,8 @@ private:
     void DotSamples();
     Lab::DialMarks Marks() const;
 
-    Session& S;
-    Model& M;
+    const Session& S;
+    Controller& C;
     Model Own; // the frictionless motion of this view, from rest at the amplitude analysed
     ModelPhysics OwnPhysics;
     double ComputedDeg = 170;

@@ -18,26 +18,17 @@ namespace {
 // One tick is a hundredth of a natural period: 8 sub-frames of 6 steps of 2 pi / 4800.
 constexpr Core::ViewTiming SystTiming{.FramesPerPeriod = 100, .SubframesPerFrame = 8, .StepsPerSubframe = 6};
 
-struct Example {
-    const char* Prompt;
-    double Quality;
-    const char* QualityPattern;
-    bool Friction;
-    double Angle;
-    double Velocity;
-};
-
 const std::array<Example, Syst::ExampleCount> Examples{{
     {"This example shows natural free oscillations without friction.  The pendulum is excited by an initial "
      "displacement at a large angle from the equilibrium position. ",
-     18.12, "#0.0#", false, -165, 0},
+     18.12, "#0.0#", false, -165, "##0.0", 0, "#0.0", true, true, false},
     {"This example shows the limiting motion of the pendulum in the absence of friction, when the total energy is "
      "equal to the potential energy of the inverted pendulum.  This case separates oscillations from rotations of "
      "the pendulum. ",
-     25, "#0.0", false, 0, 2},
+     25, "#0.0", false, 0, "##0.0", 2, "#0.0", true, true, false},
     {"This example shows rotation of the pendulum after a strong enough initial push.  Due to friction rotation "
      "gradually slows down, and eventually it is replaced by damped oscillations.  ",
-     18.12, "#0.0##", true, 0, 2.8},
+     18.12, "#0.0##", true, 0, "##0.0", 2.8, "#0.0", true, true, false},
 }};
 
 std::string First9(const std::string& text) {
@@ -111,10 +102,12 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
+Syst::Syst(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control,
+           Lab::Physics& physics)
     : SystView(windows, SystSpec(), physics)
     , S(session)
-    , M(model) {
+    , M(model)
+    , C(control) {
     // Reset Timer and Reset Counter, in a row of their own under Go and Restart.
     AddHint(AddSecondRowButton(Lab::SystCommand::ResetTimer, "Command_Timer", "Reset Timer "),
             "Click to reset Timer to zero");
@@ -139,7 +132,7 @@ void Syst::Load() {
 }
 
 void Syst::SetSystTimeStep() {
-    M.SetViewTiming(SystTiming);
+    C.SetTimeStep(SystTiming);
 }
 
 // A restart begins with no revolutions: their counter hides until the pendulum goes over the top.
@@ -149,7 +142,7 @@ void Syst::Restart() {
 }
 
 void Syst::EndSkip() {
-    M.SettleAfterSkip();
+    C.SettleAfterSkip();
     ShowTurningAngles(true);
     ShowRevolutions(M.Motion().RevolutionCount != 0);
 }
@@ -197,20 +190,13 @@ void Syst::ShowSystProperties() {
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {
-    Core::BoxText prompt;
-    prompt.Text = Examples[size_t(index)].Prompt;
-    return prompt;
+    return Pendulum::ExamplePrompt(Examples[size_t(index)]);
 }
 
 void Syst::ApplyExample(int index) {
-    const Example& e = Examples[size_t(index)];
     Pause();
     const float shown = float(M.Motion().Angle);
-    S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    S.FrictionOn = e.Friction;
-    S.InitAngleText = Core::ParameterText(e.Angle, "##0.0");
-    S.InitVelocityText = Core::ParameterText(e.Velocity, "#0.0");
-    M.Apply(S);
+    C.LoadExample(Examples[size_t(index)], Controller::Glide::None);
     ShowSystProperties();
     ResetSystMotion();
     ShowRevolutions(false);

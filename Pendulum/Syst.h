@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Common/Lab/View/SystView.h"
+#include "Pendulum/Controller.h"
 #include "Pendulum/PENDL.h"
 #include "Pendulum/Session.h"
 
@@ -14,7 +15,8 @@ const Lab::SystSpec& SystSpec();
 
 class Syst : public Lab::SystView {
 public:
-    Syst(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
+    Syst(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control,
+         Lab::Physics& physics);
 
     static constexpr int ExampleCount = 3;
 
@@ -38,8 +40,9 @@ protected:
 private:
     void ShowRevolutions(bool shown);
 
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Controller& C;
 };
 
 } // namespace Pendulum

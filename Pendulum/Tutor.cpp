@@ -177,26 +177,27 @@ const Lab::TutorSpec& TutorSpec() {
     return spec;
 }
 
-Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
-    : TutorWindow(windows, TutorSpec(), session.TutorSection, physics)
+Tutor::Tutor(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control,
+             Lab::Physics& physics)
+    : TutorWindow(windows, TutorSpec(), control.TutorSection(), physics)
     , S(session)
-    , M(model) {
+    , M(model)
+    , C(control) {
     AddFrame(PotentialWell_.Frame(), Place::Below);
     for (const char* name : {"Pic_Well", "Pic_Marker"})
         if (auto* picture = Toolkit::Named<QWidget>(*PotentialWell_.Frame(), name, "picture")) AddContextOwner(picture);
 }
 
 void Tutor::SetTutorTimeStep() {
-    M.SetViewTiming(TutorTiming);
+    C.SetTimeStep(TutorTiming);
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
     const Preset& p = Presets[size_t(page.Preset)];
-    S.QualityText = PresetText(p.Quality, p.QualityPattern, p.Blank);
-    S.FrictionOn = p.Friction;
-    S.InitVelocityText = PresetText(p.Velocity, p.VelocityPattern, p.Blank);
-    S.InitAngleText = PresetText(p.Angle, p.AnglePattern, p.Blank);
-    M.Apply(S);
+    C.LoadParameters({.Quality = PresetText(p.Quality, p.QualityPattern, p.Blank),
+                      .Angle = PresetText(p.Angle, p.AnglePattern, p.Blank),
+                      .Velocity = PresetText(p.Velocity, p.VelocityPattern, p.Blank),
+                      .Friction = p.Friction});
 }
 
 Lab::DialMarks TutorMarks(const Model& model, const Core::Palette& colors) {

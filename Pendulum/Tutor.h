@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Common/Lab/Tutor/TutorWindow.h"
+#include "Pendulum/Controller.h"
 #include "Pendulum/PENDL.h"
 #include "Pendulum/PotentialWell.h"
 #include "Pendulum/Session.h"
@@ -19,7 +20,8 @@ Lab::DialMarks TutorMarks(const Model& model, const Core::Palette& colors);
 
 class Tutor : public Lab::TutorWindow {
 public:
-    Tutor(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
+    Tutor(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control,
+          Lab::Physics& physics);
 
     const PotentialWell& Well() const { return PotentialWell_; }
     // Whether the page shown has not been started since it opened.
@@ -40,8 +42,9 @@ protected:
 private:
     bool Parabola() const;
 
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Controller& C;
     PotentialWell PotentialWell_;
     bool TutorPageFresh = true;
 };

@@ -131,6 +131,23 @@ TEST(PendulumModel, RecomputeModelResetsTimeAndCounters) {
     EXPECT_EQ(m.ElapsedTime(), 0);
 }
 
+// An example loaded in a plot view takes the new parameters with the pendulum left where it was shown, with the
+// counters at zero; the restart that follows glides it to the new start.
+TEST(PendulumModel, ParametersTakenHeldLeaveThePendulumWhereItIsShownUntilTheRestart) {
+    Pendulum::Model m = Make(" 18.12", " 30.0", " 0.0", true);
+    m.SkipPeriods(2);
+    for (int i = 0; i < 7; ++i) m.AdvanceSubframe();
+    const double shown = m.Motion().Angle;
+    ASSERT_NE(shown, 30 * Core::RadPerDeg);
+    m.ApplyHeld(SessionOf(" 25.0", " 90.0", " 0.0", false));
+    EXPECT_EQ(m.Motion().Angle, shown);
+    EXPECT_EQ(m.Motion().PeriodCount, 0);
+    EXPECT_DOUBLE_EQ(m.Values().InitAngle, 90 * Core::RadPerDeg);
+    EXPECT_FALSE(m.Values().FrictionOn);
+    m.Restart();
+    EXPECT_DOUBLE_EQ(m.Motion().Angle, 90 * Core::RadPerDeg);
+}
+
 // A desktop that writes decimals with a comma computes with the same numbers: the start speed 2,5 is 2.5, so the
 // pendulum revolves there too.
 TEST(PendulumModel, DefaultsAreTheSameModelInEveryLocale) {

@@ -188,8 +188,9 @@ TEST(DialogsOptions, PendulumMaximaStayWithinHalfATurn) {
     SimulatorAtDefaults<Pendulum::Session, Pendulum::Model> at;
     Pendulum::Session& session = at.S;
     const Pendulum::Model& model = at.M;
+    Pendulum::Controller control(session, at.M);
     Toolkit::BoxSeam boxes;
-    Pendulum::Options dialog(session, model, nullptr);
+    Pendulum::Options dialog(control, model, nullptr);
     Show(dialog);
     Choose(dialog, "Option_Custom");
     Type(dialog, "Max_Angle", "200");

@@ -368,12 +368,13 @@ TEST(DialogsSettings, PendulumWrapsTheAngleAndOkWithoutAChangeRestartsNothing) {
     SimulatorAtDefaults<Pendulum::Session, Pendulum::Model> at;
     Pendulum::Session& session = at.S;
     Pendulum::Model& model = at.M;
+    Pendulum::Controller control(session, model);
     Toolkit::BoxSeam boxes;
-    Pendulum::Settings dialog(session, model, nullptr);
+    Pendulum::Settings dialog(control, nullptr);
     Show(dialog);
     Click(dialog, "Command_OK");
     EXPECT_EQ(Reported(dialog), std::nullopt);
-    Pendulum::Settings again(session, model, nullptr);
+    Pendulum::Settings again(control, nullptr);
     Show(again);
     Type(again, "Init_Angle", "190");
     Type(again, "Init_Vel", "7");

@@ -165,8 +165,14 @@ TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {
     CancelLeavesTheSession<Lintum::Session, Lintum::Model, Lintum::Settings>(
         {&Lintum::Session::ExcitationPeriodText, &Lintum::Session::DepthText, &Lintum::Session::QualityText,
          &Lintum::Session::InitAngleText, &Lintum::Session::InitVelocityText});
-    CancelLeavesTheSession<Pendulum::Session, Pendulum::Model, Pendulum::Settings>(
-        {&Pendulum::Session::QualityText, &Pendulum::Session::InitAngleText, &Pendulum::Session::InitVelocityText});
+    {
+        DialogsTest::SimulatorAtDefaults<Pendulum::Session, Pendulum::Model> at;
+        Pendulum::Controller control(at.S, at.M);
+        CancelLeavesAsItWas<Pendulum::Settings>(
+            at.S,
+            {&Pendulum::Session::QualityText, &Pendulum::Session::InitAngleText, &Pendulum::Session::InitVelocityText},
+            control);
+    }
 }
 
 } // namespace
