@@ -102,6 +102,10 @@ public:
     void MarkPeriodicFromStart() { Periodic = true; }
     void MarkSteady() { Steady = true; }
     void ForgetPeriodicity() { Periodic = Steady = false; }
+    // The session's values for a case known periodic from its start (a prepared example of the spectrum, its
+    // stand-in case): applied, the maxima of a capped look-ahead over `lookAheadPeriods` periods kept for the scales,
+    // and the motion marked periodic from its start.
+    void ApplyPeriodicCase(const Session& s, int lookAheadPeriods);
 
     double ComputeAcceleration(double angle, double velocity) const {
         return (-K.StiffnessCoef * angle - K.DampingCoef * velocity) * InverseJ;
