@@ -135,8 +135,11 @@ public:
 
     // Animation. The rod jumps on frame boundaries, so every jump falls between two steps.
     void SetViewTiming(const Core::ViewTiming& timing);
-    void PrepareGo() {
-        if (RodAngle == 0) RodAngle = RodAmplitude;
+    // Go throws a neutral rod (after a change of the model or a skip) to its + side; true when it stood neutral.
+    bool PrepareGo() {
+        if (RodAngle != 0) return false;
+        RodAngle = RodAmplitude;
+        return true;
     }
     void AdvanceSubframe();
     // The steady motion beside the real one, from the steady start at the period start, under the same rod: the
