@@ -88,7 +88,8 @@ private:
     Model& M;
 };
 
-// The tutorial's: the driven pair's, with a break angle of its own and the rod on its + side at a restart.
+// The tutorial's: the driven pair's, with the model's tutorial break (past 240 degrees) and the rod on its + side at a
+// restart.
 class TutorPhysics : public Lab::DrivenTutorPhysics<Model, Session> {
 public:
     using DrivenTutorPhysics::DrivenTutorPhysics;

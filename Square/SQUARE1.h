@@ -153,6 +153,9 @@ public:
     // steady motion's is not. The rod jumps in the middle and at the end of the period.
     bool EndFrame();
     bool PastBreakOnFrame() const { return Angle > BreakLimit; }
+    // The tutorial stops the rotor at a deflection past 240 degrees (in single precision), besides the break limit.
+    static constexpr double TutorBreakAngle = 4 * Core::Pi / 3;
+    bool PastTutorBreakOnFrame() const { return PastBreakOnFrame() || float(Angle) > float(TutorBreakAngle); }
     void SetBroken(bool broken) { Broken = broken; }
     void Restart();
     // A restart as the physical-system view makes it: a rod that has moved is back at + for the new start (after a

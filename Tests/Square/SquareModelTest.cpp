@@ -178,4 +178,18 @@ TEST(SquareModel, GoThrowsANeutralRodWhereAChangeOfTheModelOrASkipOfThePhysicalS
     }
 }
 
+// The tutorial stops the rotor past 240 degrees, and at the break limit of every view.
+TEST(SquareModel, TheTutorialBreaksPast240DegreesAndAtTheBreakLimit) {
+    struct Case {
+        const char* Angle;
+        bool Tutorial, Views;
+    };
+    for (const Case c : {Case{" 239.9", false, false}, Case{" 240.1", true, false}, Case{" 350.0", true, true}}) {
+        Square::Model m = Make(" 1.0", " 25.0", " 15.0", true, c.Angle);
+        m.Restart();
+        EXPECT_EQ(m.PastTutorBreakOnFrame(), c.Tutorial) << c.Angle;
+        EXPECT_EQ(m.PastBreakOnFrame(), c.Views) << c.Angle;
+    }
+}
+
 } // namespace
