@@ -114,8 +114,7 @@ void Phase::DrawPhasePoincareHistory() {
 void Phase::RestartPhaseCurves() {
     if (S.Options.ShowHistory) DrawPhasePoincareHistory();
     PhaseView::RestartPhaseCurves();
-    // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
-    M.NoteIfAtRest();
+    Rotor.NoteSweepStart();
     ShowTurningAngles(true);
 }
 

@@ -108,6 +108,10 @@ public:
 
     void Tell(ParametricCalls calls) { Calls = std::move(calls); }
 
+    // A new sweep of the window's curves from the state now: one from rest begins at a turning point
+    // (`NoteIfAtRest()`), one that passes the checkpoint moving does not.
+    void NoteSweepStart() { M.NoteIfAtRest(); }
+
     bool EndFrame() override {
         if constexpr (SwitchedWeights<Model>) {
             const auto before = M.InertiaState();
