@@ -105,8 +105,7 @@ void Energy::DrawEnergyPoincareHistory() {
 void Energy::RestartEnergyCurves() {
     if (S.Options.ShowHistory) DrawEnergyPoincareHistory();
     EnergyView::RestartEnergyCurves();
-    // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
-    M.NoteIfAtRest();
+    Rotor.NoteSweepStart();
     ShowTurningAngles(true);
 }
 

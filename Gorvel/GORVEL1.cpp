@@ -58,6 +58,12 @@ void Model::Apply(const Session& s) {
     Periodic = Steady = false;
 }
 
+void Model::ApplyPeriodicCase(const Session& s, int lookAheadPeriods) {
+    Apply(s);
+    LookAheadCapped(lookAheadPeriods);
+    Periodic = true;
+}
+
 void Model::SetInitialConditions(const Session& s) {
     K.InitAngle = Core::TextValue(s.InitAngleText) * Core::RadPerDeg;
     K.InitAngVelocity = Core::TextValue(s.InitVelocityText) / K.ExcitationFrequency;

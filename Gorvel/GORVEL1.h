@@ -102,6 +102,10 @@ public:
     void MarkPeriodicFromStart() { Periodic = true; }
     void MarkSteady() { Steady = true; }
     void ForgetPeriodicity() { Periodic = Steady = false; }
+    // The session's values for a case known periodic from its start (a prepared example of the spectrum, its
+    // stand-in case): applied, the maxima of a capped look-ahead over `lookAheadPeriods` periods kept for the scales,
+    // and the motion marked periodic from its start.
+    void ApplyPeriodicCase(const Session& s, int lookAheadPeriods);
 
     double ComputeAcceleration(double angle, double velocity) const {
         return (-K.StiffnessCoef * angle - K.DampingCoef * velocity) * InverseJ;
@@ -168,7 +172,9 @@ public:
     // is below `tolerance` times the size of the state compared with, in single precision. A decaying or growing
     // motion changes its size by the same factor every period, however small it has become, so it never passes.
     // True once either flag is set.
-    bool TestPeriodicity(float tolerance);
+    bool TestPeriodicity(float tolerance = PeriodicityTolerance);
+    // The relative tolerance of the periodicity tests.
+    static constexpr float PeriodicityTolerance = 0.003F;
     void AdvancePrintSteps();
     // Two modulation periods from (angle, velocity) at a period start, weights out, in 4 x stepsPerHalf steps; the
     // samples at the switches hold the velocity before the jump. The model's own state is left alone.

@@ -41,7 +41,7 @@ Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
     : PhaseView(windows, PhaseSpec(), Rotor)
     , S(session)
     , M(model)
-    , Rotor(session, model, {.RestartForgetsPeriodicity = true})
+    , Rotor(session, model, {.RestartForgetsPeriodicity = true, .TestsPeriodicity = true})
     , Manual(this, session, model, {.Caption = "Manual control:"}, [this] { DrawJump(); }) {
     AddPanelWidget(Manual.Row());
     Rotor.Tell({.Switched = [this] { DrawJump(); },
@@ -68,7 +68,7 @@ void Phase::SetSystTimeStep() {
 void Phase::PeriodEnded() {
     if (S.ManualMode) return;
     ShowSection();
-    if (M.TestPeriodicity(SteadyTolerance)) EnableSpectrum(true);
+    if (M.PeriodicFromStart() || M.SteadyReached()) EnableSpectrum(true);
 }
 
 void Phase::DrawJump() {
@@ -114,8 +114,7 @@ void Phase::DrawPhasePoincareHistory() {
 void Phase::RestartPhaseCurves() {
     if (S.Options.ShowHistory) DrawPhasePoincareHistory();
     PhaseView::RestartPhaseCurves();
-    // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
-    M.NoteIfAtRest();
+    Rotor.NoteSweepStart();
     ShowTurningAngles(true);
 }
 

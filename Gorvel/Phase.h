@@ -21,8 +21,6 @@ class Phase : public Lab::PhaseView {
 public:
     Phase(Lab::WindowSet& windows, Session& session, Model& model);
 
-    // The relative tolerance of the periodicity tests.
-    static constexpr float SteadyTolerance = 0.003F;
     // Periods across the strips after a change of the model: 2 CInt(2.5 / T), at most 50.
     static int TimeScaleFor(const Model& model);
     static constexpr int MaxTimeScale = 50;

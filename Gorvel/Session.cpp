@@ -27,4 +27,15 @@ void ApplySettings(Session& s, Model& m) {
     m.Apply(s);
 }
 
+void ApplyPeriodicCase(Session& s, Model& m, int lookAheadPeriods) {
+    s.ManualMode = false;
+    m.ApplyPeriodicCase(s, lookAheadPeriods);
+}
+
+void EndManualMode(Session& s, Model& m) {
+    if (!s.ManualMode) return;
+    s.ManualMode = false;
+    m.ForgetPeriodicity();
+}
+
 } // namespace Gorvel

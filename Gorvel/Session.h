@@ -30,5 +30,9 @@ struct Model;
 // The model at changed parameters (the Settings dialog, an example, the spectrum's stand-in case): the weights move
 // at the half periods again.
 void ApplySettings(Session& s, Model& m);
+// The same for a case known periodic from its start (Model::ApplyPeriodicCase).
+void ApplyPeriodicCase(Session& s, Model& m, int lookAheadPeriods);
+// The weights back on their timed switches: a motion moved by hand is no more known periodic.
+void EndManualMode(Session& s, Model& m);
 
 } // namespace Gorvel

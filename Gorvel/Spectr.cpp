@@ -105,10 +105,7 @@ Core::Parity ParityOf(const Core::CycleSamples& samples) {
 }
 
 SpectrCycle FindSpectrCycle(Session& s, Model& m) {
-    if (s.ManualMode) {
-        s.ManualMode = false;
-        m.ForgetPeriodicity();
-    }
+    EndManualMode(s, m);
     SpectrCycle c;
     bool builtIn = false;
     if (m.PeriodicFromStart()) {
@@ -125,9 +122,7 @@ SpectrCycle FindSpectrCycle(Session& s, Model& m) {
         s.InitAngleText = Core::ParameterText(50, "##0.0##");
         s.InitVelocityText = Core::ParameterText(0.23, "#0.0##");
         s.FrictionOn = true;
-        ApplySettings(s, m);
-        m.LookAheadCapped(3);
-        m.MarkPeriodicFromStart();
+        ApplyPeriodicCase(s, m, 3);
         c.StartAngle = m.InitAngle();
         c.StartVelocity = m.InitAngVelocity();
         builtIn = true;
@@ -247,9 +242,7 @@ void Spectr::ApplyExample(int index) {
     S.InitAngleText = Core::ParameterText(e.Angle, "##0.0##");
     S.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
     S.FrictionOn = e.Friction;
-    ApplySettings(S, M);
-    M.LookAheadCapped(2);
-    M.MarkPeriodicFromStart();
+    ApplyPeriodicCase(S, M, 2);
     Live.KeepShownAngle();
     Activate();
 }

@@ -415,7 +415,7 @@ void Tutor::Redrawn() {
 
 void Tutor::Activated(Core::FormCode /*reason*/) {
     S.Options.AutoScale = true;
-    M.SetBroken(false);
+    Rotor.SetBroken(false);
     if (Page() < 0) return;
     if (!PageData().Animated) {
         // The charts are drawn anew, from the intervals without friction.
@@ -423,7 +423,7 @@ void Tutor::Activated(Core::FormCode /*reason*/) {
         return;
     }
     // Back at the last period start with the weights out; the first pages stay unmodulated.
-    M.Resume();
+    Rotor.RestoreSystState();
     S.ManualMode = Unmodulated();
     DrawTutorDial();
     GlideTutorNeedle();

@@ -119,8 +119,7 @@ void Energy::RestartEnergyCurves() {
             DrawStroboscopicMark(M.Poincare().At(0, i), M.Poincare().At(1, i), &Core::Palette::HubColor);
     EnergyView::RestartEnergyCurves();
     WeightsVelocity.Start(WeightsVelocityPx());
-    // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
-    M.NoteIfAtRest();
+    Rotor.NoteSweepStart();
     ShowTurningAngles(true);
 }
 

@@ -129,8 +129,7 @@ void Phase::RestartPhaseCurves() {
     PhaseView::RestartPhaseCurves();
     WeightsPosition.Start(WeightsPositionPx());
     WeightsVelocity.Start(WeightsVelocityPx());
-    // A sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
-    M.NoteIfAtRest();
+    Rotor.NoteSweepStart();
     ShowTurningAngles(true);
 }
 

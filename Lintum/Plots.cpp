@@ -127,8 +127,7 @@ void Plots::RestartPlotsCurves() {
     PlotsView::RestartPlotsCurves();
     WeightsPosition.Start(WeightsPositionPx());
     WeightsVelocity.Start(WeightsVelocityPx());
-    // A new sweep from rest begins at a turning point; one that passes the checkpoint moving does not.
-    M.NoteIfAtRest();
+    Rotor.NoteSweepStart();
     ShowTurningAngles(true);
 }
 

@@ -4,12 +4,6 @@
 
 namespace Square {
 
-namespace {
-
-constexpr double TutorBreakAngle = 4 * Core::Pi / 3; // the tutorial stops a deflection past 240 degrees
-
-} // namespace
-
 Lab::DialMarks RodMarks(const Session& s, const Model& m, bool withoutDrive) {
     if (m.Values().RodAmplitude > 0 || withoutDrive)
         return Lab::RodMarks(m.Values().RodAmplitude, s.Colors.InitMarkColor);
@@ -59,7 +53,7 @@ void TutorPhysics::RestartMotion() {
 }
 
 bool TutorPhysics::PastBreakOnFrame() const {
-    return !OnTorquePage() && (Mod.PastBreakOnFrame() || float(Mod.Motion().Angle) > float(TutorBreakAngle));
+    return !OnTorquePage() && Mod.PastTutorBreakOnFrame();
 }
 
 } // namespace Square

@@ -26,17 +26,22 @@ public:
     bool EndFrame() override;
     // The dial's marks just beyond the rod's extremes, none without a drive.
     Lab::DialMarks Marks() const override;
+    // Go throws a neutral rod to its + side; true when it stood neutral, so that the window draws it anew.
+    bool ThrowRodOnGo() { return Mod.PrepareGo(); }
 
 private:
     std::function<void()> RodJumped;
 };
 
-// The physical system's: a restart starts from rest (SQUARE1's RestartFromRest).
+// The physical system's: a restart starts from rest (SQUARE1's RestartFromRest), and a skip leaves the rod neutral
+// until Go throws it.
 class SystPhysics : public Physics {
 public:
     using Physics::Physics;
 
     void RestartMotion() override { Mod.RestartFromRest(); }
+    // The end of a skip: the rod stands neutral until the motion goes on.
+    void EndSkip() { Mod.NeutralRod(); }
 };
 
 // The plots' and the phase trajectory's: the steady motion integrated beside the run for the decomposition, from the
@@ -69,6 +74,8 @@ public:
     bool EndFrame() override { return M.EndFrame(); }
     // The rotor on the steady start, the rod neutral until the first Go throws it to its positive side.
     void RestartMotion() override { M.PlaceOnSteadyStart(); }
+    // Go throws a neutral rod to its + side; true when it stood neutral, so that the window draws its jump.
+    bool ThrowRodOnGo() { return M.PrepareGo(); }
     void RestoreSystState() override;
     Lab::DeviceState DeviceNow() const override { return {.Angle = M.Motion().Angle, .RodAngle = M.Values().RodAngle}; }
     Lab::DialMarks Marks() const override { return RodMarks(S, M, true); }
@@ -81,7 +88,8 @@ private:
     Model& M;
 };
 
-// The tutorial's: the driven pair's, with a break angle of its own and the rod on its + side at a restart.
+// The tutorial's: the driven pair's, with the model's tutorial break (past 240 degrees) and the rod on its + side at a
+// restart.
 class TutorPhysics : public Lab::DrivenTutorPhysics<Model, Session> {
 public:
     using DrivenTutorPhysics::DrivenTutorPhysics;

@@ -135,8 +135,11 @@ public:
 
     // Animation. The rod jumps on frame boundaries, so every jump falls between two steps.
     void SetViewTiming(const Core::ViewTiming& timing);
-    void PrepareGo() {
-        if (RodAngle == 0) RodAngle = RodAmplitude;
+    // Go throws a neutral rod (after a change of the model or a skip) to its + side; true when it stood neutral.
+    bool PrepareGo() {
+        if (RodAngle != 0) return false;
+        RodAngle = RodAmplitude;
+        return true;
     }
     void AdvanceSubframe();
     // The steady motion beside the real one, from the steady start at the period start, under the same rod: the
@@ -150,6 +153,9 @@ public:
     // steady motion's is not. The rod jumps in the middle and at the end of the period.
     bool EndFrame();
     bool PastBreakOnFrame() const { return Angle > BreakLimit; }
+    // The tutorial stops the rotor at a deflection past 240 degrees (in single precision), besides the break limit.
+    static constexpr double TutorBreakAngle = 4 * Core::Pi / 3;
+    bool PastTutorBreakOnFrame() const { return PastBreakOnFrame() || float(Angle) > float(TutorBreakAngle); }
     void SetBroken(bool broken) { Broken = broken; }
     void Restart();
     // A restart as the physical-system view makes it: a rod that has moved is back at + for the new start (after a

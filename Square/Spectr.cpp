@@ -291,8 +291,7 @@ void Spectr::ShowSystProperties() {
 
 void Spectr::BeforeGo() {
     SpectrView::BeforeGo();
-    if (M.Values().RodAngle != 0) return;
-    M.PrepareGo();
+    if (!Live.ThrowRodOnGo()) return;
     RedrawSystRotor();
     // The jump of the rod at the period start, upright in green across both charts.
     const QColor green = Toolkit::Bgr(Core::Rgb(0, 255, 0));

@@ -167,16 +167,13 @@ void Syst::SetSystTimeStep() {
                      .StepsPerSubframe = Core::RoundToInt(4 * (1 + 3 * c)) * (3 - S.Options.SpeedValue)});
 }
 
-// The rod stands neutral after a skip until the motion goes on.
 void Syst::EndSkip() {
     SystView::EndSkip();
-    M.NeutralRod();
+    Rotor.EndSkip();
 }
 
 void Syst::BeforeGo() {
-    if (M.Values().RodAngle != 0) return;
-    M.PrepareGo();
-    RedrawSystRotor();
+    if (Rotor.ThrowRodOnGo()) RedrawSystRotor();
 }
 
 void Syst::ShowSystProperties() {

@@ -147,6 +147,33 @@ TEST(GorvelModel, ApplyResetsTheCounters) {
 }
 
 // A desktop that writes decimals with a comma computes with the same numbers: the period 0,5 is 0.5.
+// A case known periodic from its start leaves manual mode, keeps the maxima of its look-ahead over the periods asked
+// for, and is marked so until new settings are applied; leaving manual mode forgets what was known.
+TEST(GorvelModel, APeriodicCaseIsMarkedUntilNewSettingsAndLeavingManualModeForgetsIt) {
+    Gorvel::Session s;
+    s.InitDefaults();
+    Gorvel::Model m, reference;
+    m.InitDefaults(s);
+    reference.InitDefaults(s);
+    reference.Restart();
+    s.ManualMode = true;
+    Gorvel::ApplyPeriodicCase(s, m, 3);
+    EXPECT_FALSE(s.ManualMode);
+    EXPECT_TRUE(m.PeriodicFromStart());
+    const Core::LookAheadMaxima ahead = reference.LookAheadCapped(3);
+    EXPECT_EQ(m.LastMaxima().Angle, ahead.Angle);
+    EXPECT_EQ(m.LastMaxima().AngVelocity, ahead.AngVelocity);
+    Gorvel::EndManualMode(s, m); // not in manual mode: nothing to forget
+    EXPECT_TRUE(m.PeriodicFromStart());
+    s.ManualMode = true;
+    Gorvel::EndManualMode(s, m);
+    EXPECT_FALSE(s.ManualMode);
+    EXPECT_FALSE(m.PeriodicFromStart());
+    m.MarkSteady();
+    Gorvel::ApplySettings(s, m);
+    EXPECT_FALSE(m.SteadyReached());
+}
+
 TEST(GorvelModel, DefaultsAreTheSameModelInEveryLocale) {
     ExpectSameInEveryLocale([] {
         Gorvel::Session s;

@@ -1,6 +1,6 @@
 // What gorvel's windows ask of the motion through their ParametricPhysics: the switches reported to the window, the
 // weights a return to the checkpoint restores (the physical system's own look), and the periodicity a restart forgets
-// (the phase view's).
+// and a period end tests (the phase view's).
 #include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/Session.h"
@@ -67,6 +67,30 @@ TEST_F(GorvelPhysics, OnlyThePhaseViewForgetsThePeriodicityOnARestart) {
         M.MarkSteady();
         p.RestartMotion();
         EXPECT_EQ(M.SteadyReached(), !forgets) << forgets;
+    }
+}
+
+// The periodicity tests run at the end of a timed period where the window's look asks for them (the phase view's),
+// never while the weights move by hand: unmodulated and frictionless, a start of 60 degrees comes back after one
+// natural period.
+TEST_F(GorvelPhysics, APeriodsEndTestsThePeriodicityOnlyWhereTheLookAsksAndTheWeightsAreTimed) {
+    S.ExcitationPeriodText = " 1.0";
+    S.DepthText = " 0.0";
+    S.FrictionOn = false;
+    S.InitAngleText = " 60.0";
+    S.InitVelocityText = " 0.0";
+    M.Apply(S);
+    struct Case {
+        bool Tests, Manual, Periodic;
+    };
+    for (const Case c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+        Lab::ParametricPhysics<Gorvel::Model> p(S, M, {.TestsPeriodicity = c.Tests});
+        S.ManualMode = c.Manual;
+        M.ForgetPeriodicity();
+        p.RestartMotion();
+        ASSERT_EQ(RunPeriod(p), 1);
+        EXPECT_EQ(M.PeriodicFromStart(), c.Periodic) << c.Tests << c.Manual;
+        EXPECT_FALSE(M.SteadyReached());
     }
 }
 

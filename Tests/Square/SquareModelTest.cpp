@@ -1,5 +1,6 @@
 #include "Common/Core/FreeOscillator.h"
 #include "Common/Core/ModelBasics.h"
+#include "Square/Physics.h"
 #include "Square/SQUARE1.h"
 #include "Square/Session.h"
 #include "Tests/Lab/SessionDefaults.h"
@@ -155,6 +156,40 @@ TEST(SquareModel, DefaultsAreTheSameModelInEveryLocale) {
     const Defaults d;
     EXPECT_EQ(d.S.ExcitationPeriodText, " 3,0");
     EXPECT_EQ(d.S.RodAmplitudeText, " 25,0");
+}
+
+// Go throws the rod to + only from neutral, where a change of the model leaves it and a skip of the physical system
+// too; without a drive it stays at 0.
+TEST(SquareModel, GoThrowsANeutralRodWhereAChangeOfTheModelOrASkipOfThePhysicalSystemLeavesIt) {
+    for (const char* rod : {" 25.0", " 0.0"}) {
+        Defaults d = MakeWith(" 1.0", rod, " 15.0", true, " 30.0");
+        Square::SystPhysics p(d.S, d.M);
+        const double amplitude = d.M.Values().RodAmplitude;
+        EXPECT_EQ(d.M.Values().RodAngle, 0) << rod;
+        EXPECT_TRUE(p.ThrowRodOnGo()) << rod;
+        EXPECT_EQ(d.M.Values().RodAngle, amplitude) << rod;
+        EXPECT_EQ(p.ThrowRodOnGo(), amplitude == 0) << rod;
+        ASSERT_TRUE(p.SkipOnePeriod()) << rod;
+        EXPECT_EQ(d.M.Values().RodAngle, amplitude) << rod;
+        p.EndSkip();
+        EXPECT_EQ(d.M.Values().RodAngle, 0) << rod;
+        EXPECT_TRUE(p.ThrowRodOnGo()) << rod;
+        EXPECT_EQ(d.M.Values().RodAngle, amplitude) << rod;
+    }
+}
+
+// The tutorial stops the rotor past 240 degrees, and at the break limit of every view.
+TEST(SquareModel, TheTutorialBreaksPast240DegreesAndAtTheBreakLimit) {
+    struct Case {
+        const char* Angle;
+        bool Tutorial, Views;
+    };
+    for (const Case c : {Case{" 239.9", false, false}, Case{" 240.1", true, false}, Case{" 350.0", true, true}}) {
+        Square::Model m = Make(" 1.0", " 25.0", " 15.0", true, c.Angle);
+        m.Restart();
+        EXPECT_EQ(m.PastTutorBreakOnFrame(), c.Tutorial) << c.Angle;
+        EXPECT_EQ(m.PastBreakOnFrame(), c.Views) << c.Angle;
+    }
 }
 
 } // namespace

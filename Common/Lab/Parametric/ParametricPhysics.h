@@ -10,7 +10,7 @@
 // The model gives `WeightsPos()` (the weights' place on the rod, as the device draws it), `TimerInterval(speed)` (the
 // timer at the chosen speed, in ms) and `OscCountPattern` (how the counter of oscillations is written, or null for
 // the default conversion); a model whose weights switch (`InertiaState()`, `SetInertia()`) takes the session's manual
-// mode in its `EndFrame`.
+// mode in its `EndFrame`, and runs its periodicity tests (`TestPeriodicity()`) where the window's look asks for them.
 #pragma once
 
 #include "Common/Lab/Parametric/ParametricPanel.h"
@@ -47,6 +47,8 @@ struct ParametricLook {
     bool KeepsPeriodStartWeights = false;
     // A restart forgets that the motion was found periodic.
     bool RestartForgetsPeriodicity = false;
+    // A timed period's end (not in manual mode) runs the model's periodicity tests (`TestPeriodicity`).
+    bool TestsPeriodicity = false;
     // A period end that repeats the start before it (as this test says) marks the motion steady.
     bool (*Repeats)(double angle, double velocity, double startAngle, double startVelocity) = nullptr;
     // A skip past the break limit goes back to the last period start within it at once, before the window shows it.
@@ -106,12 +108,19 @@ public:
 
     void Tell(ParametricCalls calls) { Calls = std::move(calls); }
 
+    // A new sweep of the window's curves from the state now: one from rest begins at a turning point
+    // (`NoteIfAtRest()`), one that passes the checkpoint moving does not.
+    void NoteSweepStart() { M.NoteIfAtRest(); }
+
     bool EndFrame() override {
         if constexpr (SwitchedWeights<Model>) {
             const auto before = M.InertiaState();
             const bool period = M.EndFrame(S.ManualMode);
             if (M.InertiaState() != before && Calls.Switched) Calls.Switched();
-            if (period) KeptWeights = M.InertiaState();
+            if (period) {
+                KeptWeights = M.InertiaState();
+                if (Look.TestsPeriodicity && !S.ManualMode) M.TestPeriodicity();
+            }
             return period;
         } else {
             const double startAngle = M.Motion().SavedAngle, startVelocity = M.Motion().SavedAngVelocity;
