@@ -1,20 +1,57 @@
 // The parametric-excitation simulator as a program: its session, its model and its set of windows.
 #pragma once
 
-#include "Common/Lab/Windows/WindowSet.h"
+#include "Common/Lab/Help/HelpTexts.h"
+#include "Common/Lab/Parametric/ParametricProgram.h"
+#include "Common/Lab/Print/PrintRun.h"
+#include "Gorvel/Emblem.h"
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/Session.h"
 
+#include <memory>
+
+namespace Lab {
+struct PrintSetSpec;
+struct TitleSpec;
+} // namespace Lab
+
 namespace Gorvel {
 
-class Program {
-public:
-    // The defaults of the session and the model, the dark scheme with thin lines, and the windows that exist.
-    Program();
+class Syst;
+class Tutor;
+class Plots;
+class Phase;
+class Energy;
+class Spectr;
+class Examples;
+class Settings;
+class Options;
+class TitleMotion;
 
-    Session S;
-    Model M;
-    Lab::WindowSet Windows;
+struct ProgramParts {
+    using Session = Gorvel::Session;
+    using Model = Gorvel::Model;
+    using Syst = Gorvel::Syst;
+    using Tutor = Gorvel::Tutor;
+    using Plots = Gorvel::Plots;
+    using Phase = Gorvel::Phase;
+    using Energy = Gorvel::Energy;
+    using Spectr = Gorvel::Spectr;
+    using Examples = Gorvel::Examples;
+    using Settings = Gorvel::Settings;
+    using Options = Gorvel::Options;
+    using TitleMotion = Gorvel::TitleMotion;
+    static const Lab::TitleSpec& Title();
+    static const Lab::PrintSetSpec& PrintSet();
+    static std::unique_ptr<Lab::PrintRun> PrintRun(const Session& session, const Model& model, int type);
+    static const Lab::HelpTexts& Help();
+    static constexpr Toolkit::EmblemPainter Emblem = &DrawEmblem;
+    static Lab::Explanation Explain(Lab::ViewKind view, const Session& session);
 };
 
+// The defaults of the session and the model, the dark scheme with thin lines, and the windows that exist.
+using Program = Lab::ParametricProgram<ProgramParts>;
+
 } // namespace Gorvel
+
+extern template class Lab::ParametricProgram<Gorvel::ProgramParts>;

@@ -1,20 +1,57 @@
 // The parametric-resonance simulator as a program: its session, its model and its set of windows.
 #pragma once
 
-#include "Common/Lab/Windows/WindowSet.h"
+#include "Common/Lab/Help/HelpTexts.h"
+#include "Common/Lab/Parametric/ParametricProgram.h"
+#include "Common/Lab/Print/PrintRun.h"
+#include "Lintum/Emblem.h"
 #include "Lintum/LINTUMO1.h"
 #include "Lintum/Session.h"
 
+#include <memory>
+
+namespace Lab {
+struct PrintSetSpec;
+struct TitleSpec;
+} // namespace Lab
+
 namespace Lintum {
 
-class Program {
-public:
-    // The defaults of the session and the model, the dark scheme with thin lines, and the windows that exist.
-    Program();
+class Syst;
+class Tutor;
+class Plots;
+class Phase;
+class Energy;
+class Spectr;
+class Examples;
+class Settings;
+class Options;
+class TitleMotion;
 
-    Session S;
-    Model M;
-    Lab::WindowSet Windows;
+struct ProgramParts {
+    using Session = Lintum::Session;
+    using Model = Lintum::Model;
+    using Syst = Lintum::Syst;
+    using Tutor = Lintum::Tutor;
+    using Plots = Lintum::Plots;
+    using Phase = Lintum::Phase;
+    using Energy = Lintum::Energy;
+    using Spectr = Lintum::Spectr;
+    using Examples = Lintum::Examples;
+    using Settings = Lintum::Settings;
+    using Options = Lintum::Options;
+    using TitleMotion = Lintum::TitleMotion;
+    static const Lab::TitleSpec& Title();
+    static const Lab::PrintSetSpec& PrintSet();
+    static std::unique_ptr<Lab::PrintRun> PrintRun(const Session& session, const Model& model, int type);
+    static const Lab::HelpTexts& Help();
+    static constexpr Toolkit::EmblemPainter Emblem = &DrawEmblem;
+    static Lab::Explanation Explain(Lab::ViewKind view, const Session& session);
 };
 
+// The defaults of the session and the model, the dark scheme with thin lines, and the windows that exist.
+using Program = Lab::ParametricProgram<ProgramParts>;
+
 } // namespace Lintum
+
+extern template class Lab::ParametricProgram<Lintum::ProgramParts>;

@@ -2,7 +2,8 @@
 
 #include <string>
 
-// The options that every view reads and the Options dialog changes. Each model starts them with its own values.
+// The options that every view reads and the Options dialog changes. Each simulator's session starts them with its own
+// values.
 
 namespace Core {
 

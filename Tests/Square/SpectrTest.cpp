@@ -167,7 +167,7 @@ TEST_F(SquareSpectr, DrawAndAddMoveTheHarmonicCursorAndDrawAllReachesTheLabelled
     Click("Command_Erase");
     v.SetUpTo(9);
     Click("Command_All");
-    Clock.Advance(Square::SpectrSpec().DrawAllMs + 2);
+    Clock.Advance(Lab::SpectrView::DrawAllMs + 2);
     Click("Command_Go");
     const auto drawn = v.DrawnHarmonics().size();
     Clock.Advance(3000);

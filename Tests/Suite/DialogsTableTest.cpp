@@ -113,9 +113,9 @@ TEST(DialogsTable, EveryTypedTextGivesItsMessageOrItsValue) {
     }
 }
 
-// Every box of a simulator's Settings dialog typed beyond its limits, then Cancel: the model is as it was.
-// `holder` is what holds the texts: the model, or the session of a simulator that keeps them there; `args` are what
-// the dialog takes before its parent.
+// Every box of a simulator's Settings dialog typed beyond its limits, then Cancel: the texts and the friction flag
+// are as they were, and no change of the model is reported.
+// `holder` is what holds the texts, the session; `args` are what the dialog takes before its parent.
 template <class Dialog, class Holder, class... Args>
 void CancelLeavesAsItWas(Holder& holder, const std::vector<std::string Holder::*>& texts, Args&... args) {
     const Holder before = holder;
@@ -132,14 +132,6 @@ void CancelLeavesAsItWas(Holder& holder, const std::vector<std::string Holder::*
     EXPECT_EQ(holder.FrictionOn, before.FrictionOn);
     EXPECT_EQ(DialogsTest::Reported(dialog), std::nullopt);
     EXPECT_FALSE(boxes.Shown.empty());
-}
-
-template <class Model, class Dialog>
-void CancelLeavesTheModel(std::vector<std::string Model::*> texts) {
-    Model model;
-    model.InitDefaults();
-    model.RecomputeModel();
-    CancelLeavesAsItWas<Dialog>(model, texts, model);
 }
 
 template <class Session, class Model, class Dialog>

@@ -1,5 +1,5 @@
 // The controls of one number of a dialog: its text box and scroll bar, kept in step by the rules of NumberField.
-// The box holds the working text, which OK commits; the dialog sets it from the model and reads it back.
+// The box holds the working text, which OK commits; the dialog sets it from the session and reads it back.
 #pragma once
 
 #include "Common/Lab/Dialogs/NumberField.h"

@@ -2,10 +2,10 @@
 // number box with its scroll bar, a check box for viscous friction, context help by the field that last had the
 // focus, and OK, Help and Cancel.
 //
-// The dialog edits working copies of the model's parameter texts. OK settles the box being typed in, runs the checks,
-// and when anything differs copies the texts and the friction flag into the model, marks the change with "St" and
-// lets the simulator recompute its model; Cancel leaves the model as it was. A simulator describes its numbers as
-// data and adds its own checks and recomputation through the hooks.
+// The dialog edits working copies of the session's parameter texts. OK settles the box being typed in, runs the
+// checks, and when anything differs copies the texts and the friction flag into the session, marks the change with
+// "St" and lets the simulator recompute its model; Cancel leaves the session and the model as they were. A simulator
+// describes its numbers as data and adds its own checks and recomputation through the hooks.
 #pragma once
 
 #include "Common/Core/BoxText.h"
@@ -86,7 +86,7 @@ struct Refusal {
 
 class SettingsDialog : public Toolkit::Form {
 public:
-    // `texts` are the model's parameter texts in the order of the page.
+    // `texts` are the session's parameter texts in the order of the page.
     // An OK that changed the texts ends the showing with the result that the model changed (St, for the window
     // the dialog was shown over).
     SettingsDialog(const SettingsPage& page, std::vector<std::string*> texts, bool& frictionOn, QWidget* parent);
@@ -108,7 +108,7 @@ protected:
     virtual std::optional<Refusal> Refuse(const SettingsEdits& edits) const;
     // The checks of the rows one by one, for a simulator that orders them with its own.
     std::optional<Refusal> RowCheck(const SettingsEdits& edits, std::size_t row) const;
-    // After the model took the new texts: recompute it. A box returned keeps the dialog open (the values stay
+    // After the session took the new texts: recompute the model. A box returned keeps the dialog open (the values stay
     // committed).
     virtual std::optional<Core::BoxText> Recompute() = 0;
     // The three texts of the Information panel and the font size of the first.

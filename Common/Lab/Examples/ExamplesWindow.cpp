@@ -583,7 +583,7 @@ void ExamplesWindow::CreateExample() {
     Core::ExampleRecord record = Target->Inputs();
     record.Name = StoredName(*answer);
     record.Comment.clear();
-    // The model's texts begin with a blank that the file would not give back.
+    // The session's texts begin with a blank that the file would not give back.
     for (std::string* number :
          {&record.PeriodText, &record.DepthText, &record.QualityText, &record.AngleText, &record.VelocityText})
         number->erase(0, std::min(number->find_first_not_of(' '), number->size()));

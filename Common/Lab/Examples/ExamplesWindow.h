@@ -35,7 +35,7 @@ class WindowSet;
 // Where the state at the start of the current period goes when a new example is made from a steady motion.
 enum class PeriodStartInto {
     NewExample, // the new example's initial conditions only
-    Model,      // the model's initial conditions, texts and numbers, and so the new example's
+    Model,      // the session's texts and the model's initial conditions and numbers, and so the new example's
 };
 
 struct ExamplesSpec {
@@ -57,7 +57,7 @@ struct ExamplesSpec {
 class ExampleModel {
 public:
     virtual ~ExampleModel() = default;
-    // The model's inputs as a record (without name and comment): its five texts and five options.
+    // The inputs as a record (without name and comment): the session's five texts and five options.
     virtual Core::ExampleRecord Inputs() const = 0;
     // Takes checked inputs, derives the model and starts it from the new initial conditions.
     virtual void Apply(const Core::ExampleInputs& inputs) = 0;

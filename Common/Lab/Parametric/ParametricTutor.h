@@ -22,7 +22,7 @@ struct ParametricTutorParts {
 
 class ParametricTutor : public TutorWindow {
 public:
-    // `colors` and `options` are the model's: they outlive the window.
+    // `colors` and `options` are the session's: they outlive the window.
     ParametricTutor(WindowSet& windows, const TutorSpec& spec, int& section, const ParametricTutorParts& parts,
                     const Core::Palette& colors, const Core::DisplayOptions& options, Physics& physics);
 

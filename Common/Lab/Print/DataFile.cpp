@@ -6,6 +6,12 @@
 
 namespace Lab {
 
+namespace {
+
+constexpr const char* OverwriteTitle = "Write Data in ASCII file"; // the overwrite question's title
+
+} // namespace
+
 WriteOutcome WriteDataFile(QWidget* parent, const DataFileSpec& spec,
                            const std::function<void(Core::TextFile&)>& write) {
     for (;;) {
@@ -16,7 +22,7 @@ WriteOutcome WriteDataFile(QWidget* parent, const DataFileSpec& spec,
         std::error_code ignored;
         if (std::filesystem::exists(name, ignored)) {
             const Core::BoxAnswer overwrite =
-                Toolkit::ShowBox(parent, {.Title = spec.OverwriteTitle,
+                Toolkit::ShowBox(parent, {.Title = OverwriteTitle,
                                           .Text = spec.OverwriteBefore + name + spec.OverwriteAfter,
                                           .Icon = Core::BoxIcon::Exclamation,
                                           .Buttons = Core::BoxButtons::YesNoCancel});

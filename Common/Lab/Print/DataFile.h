@@ -24,7 +24,6 @@ struct DataFileSpec {
     // The overwrite question: Before + name + After.
     const char* OverwriteBefore = "File ";
     const char* OverwriteAfter = " already exists. Overwrite?";
-    const char* OverwriteTitle = "Write Data in ASCII file";
     std::vector<const char*> Columns{};
     std::vector<std::size_t> DoubleColumns{}; // columns written in double precision; the others in single
 };

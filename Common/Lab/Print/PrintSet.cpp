@@ -31,6 +31,9 @@ namespace {
 constexpr const char* SetupTitle = "Print Setup";
 constexpr int MaxSizeChars = 6;
 constexpr double BoldPoints = 8.25;
+// The height and the top margin the window starts with, in centimetres, its first unit.
+constexpr const char* HeightText = "3.3";
+constexpr const char* MarginText = "2.5";
 
 Core::BoxText SetupBox(const char* text) {
     return {.Title = SetupTitle, .Text = text, .Icon = Core::BoxIcon::Critical};
@@ -215,8 +218,8 @@ QWidget* PrintSet::BuildSetup(QWidget* parent) {
         return afterLabel;
     };
     Label_maxX = sizeRow(Width, "Label_Width", "Width: ", "Text_Width", Spec.WidthText, "Label_maxX", "max ");
-    Label_maxY = sizeRow(Height, "Label_Height", "Height:", "Text_Height", Spec.HeightText, "Label_maxY", "max ");
-    sizeRow(Margin, "Label3", "Margin:", "Text_Margin", Spec.MarginText, "Label4", "(top, bottom)");
+    Label_maxY = sizeRow(Height, "Label_Height", "Height:", "Text_Height", HeightText, "Label_maxY", "max ");
+    sizeRow(Margin, "Label3", "Margin:", "Text_Margin", MarginText, "Label4", "(top, bottom)");
     // The data file's check beside the begin box, where there is one, else in a row of its own.
     Check_Write = Toolkit::CheckBox(frame, "Check_Write", "Write data to ASCII file");
     if (Spec.Begin)

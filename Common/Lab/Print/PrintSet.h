@@ -6,8 +6,11 @@
 // and a maker of PrintRun, which owns all the physics of a print (see PrintRun.h). Any view opens the window from its
 // File > "&Print" item, over itself:
 //
-//     windows.Register("PrintSet", [&] { return std::make_unique<Lab::PrintSet>(windows, Torsion::PrintSetSpec(),
-//                                                   [&m](int type) { return Torsion::MakePrintRun(m, type); }); });
+//     windows.Register("PrintSet", [&] {
+//         return std::make_unique<Lab::PrintSet>(windows, Torsion::PrintSetSpec(),
+//                                                [&](int type) { return Torsion::MakePrintRun(session, model, type);
+//                                                });
+//     });
 //
 // The rules beyond the classic window:
 // - Sizes are kept as typed (in twips) until the user edits them or changes the unit; the boxes show the snapped
@@ -54,8 +57,6 @@ struct PrintSetSpec {
     QSize WindowTwips{5880, 6945};
     std::vector<PlotType> Types{};
     const char* WidthText = "10.0";
-    const char* HeightText = "3.3";
-    const char* MarginText = "2.5";
     int Periods = 12;
     bool Begin = true;           // the "Begin at t =" box; without it every run starts at time 0
     const char* BeginText = "0"; // the box's text at load

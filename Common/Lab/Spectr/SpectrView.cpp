@@ -551,7 +551,7 @@ void SpectrView::DrawAll() {
     }
     DrawAllAt = Next;
     DrawAllLeft = UpTo - Next + 1;
-    DrawAllTicks.SetInterval(Design.DrawAllMs);
+    DrawAllTicks.SetInterval(DrawAllMs);
     DrawAllTicks.SetEnabled(true);
     DrawAllStep();
 }

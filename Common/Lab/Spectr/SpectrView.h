@@ -14,7 +14,7 @@
 //
 // The harmonic commands: Draw draws the next harmonic (bar and time curve, in its colour); Skip passes over it; Add
 // draws the partial sum up to the last harmonic drawn; "Draw all" draws every harmonic up to and including the one
-// its "up to" label names, one every SpectrSpec::DrawAllMs, each with its partial sum when SpectrSpec::DrawAll is
+// its "up to" label names, one every DrawAllMs, each with its partial sum when SpectrSpec::DrawAll is
 // HarmonicsAndSums, and stops when Go, Erase, Skip or leaving interrupts it; "Add all" draws the partial sum up to the
 // label's harmonic.
 #pragma once
@@ -83,7 +83,6 @@ struct SpectrSpec {
                                         SpectrCommand::AddAll};
     AddThen Add = AddThen::Stays;
     DrawAllDraws DrawAll = DrawAllDraws::Harmonics;
-    int DrawAllMs = 300;                // between two harmonics of "Draw all"
     const char* AddCaption = nullptr;   // fixed; else "&Add up to n"
     int AddOrdinalsUpTo = 0;            // "&Add 1-st" .. up to this number, then "&Add up to n"
     int AmplitudeLines = 0;             // Label_Info1 ..
@@ -116,6 +115,8 @@ struct SpectrSeries {
 
 class SpectrView : public SystView {
 public:
+    static constexpr int DrawAllMs = 300; // between two harmonics of "Draw all"
+
     SpectrView(WindowSet& windows, const SpectrSpec& spec, Physics& physics);
     ~SpectrView() override;
 

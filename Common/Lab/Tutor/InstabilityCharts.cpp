@@ -27,6 +27,12 @@ constexpr const char* NoFrictionText = "Resonant regions without friction";
 constexpr const char* SeriesText = "Resonant intervals for  Q = ";
 constexpr const char* NewListText = "Resonant regions for  Q =  ";
 
+// The regions without friction, the centre marks, and the two colours a user's lists take in turn.
+constexpr Core::Color FrictionlessColor = Core::Rgb(0, 0, 255);
+constexpr Core::Color CentreColor = Core::Rgb(255, 0, 0);
+constexpr Core::Color UserColor1 = Core::Rgb(128, 128, 0), UserColor2 = Core::Rgb(0, 128, 128);
+constexpr int RowsPerTick = 4;
+
 // A chart with its labels: the depths at its left, the periods under it.
 QWidget* ChartCell(QWidget* parent, Toolkit::Picture*& picture, const InstabilityChart& chart,
                    const InstabilityChartsSpec& spec) {
@@ -161,7 +167,7 @@ void InstabilityCharts::Draw(double quality, const std::string& text, bool erase
     if (ChartState == 0) {
         ChartState = 1;
         Clear(Colors, Options);
-        Start({.Quality = 0, .Color = Design.FrictionlessColor, .Label = NoFrictionText});
+        Start({.Quality = 0, .Color = FrictionlessColor, .Label = NoFrictionText});
         return;
     }
     if (ChartState == 1) {
@@ -198,7 +204,7 @@ void InstabilityCharts::Draw(double quality, const std::string& text, bool erase
         job.Label = NewListText + shown;
     }
     PrevCurveQ = CurveQ;
-    ChartColor = ChartColor == Design.UserColor1 ? Design.UserColor2 : Design.UserColor1;
+    ChartColor = ChartColor == UserColor1 ? UserColor2 : UserColor1;
     job.Color = ChartColor;
     Start(job);
 }
@@ -224,7 +230,7 @@ void InstabilityCharts::Tick() {
         Timer1.SetEnabled(false);
         return;
     }
-    for (int i = 0; i < Design.RowsPerTick && NextRow <= Height; ++i, ++NextRow) DrawRow(Jobs.front(), NextRow);
+    for (int i = 0; i < RowsPerTick && NextRow <= Height; ++i, ++NextRow) DrawRow(Jobs.front(), NextRow);
     if (NextRow <= Height) return;
     DrawGrid();
     Jobs.pop_front();
@@ -243,7 +249,7 @@ void InstabilityCharts::DrawSegment(size_t chart, int row, const ChartSegment& s
     k.Line(s.Left, row, s.Right, row, C_(color));
     k.Point(s.Left, row, C_(Colors.AngleColor));
     k.Point(s.Right, row, C_(Colors.AngleColor));
-    k.Point(s.Centre, row, C_(Design.CentreColor));
+    k.Point(s.Centre, row, C_(CentreColor));
 }
 
 void InstabilityCharts::DrawRow(const Job& job, int row) {
@@ -256,7 +262,7 @@ void InstabilityCharts::DrawRow(const Job& job, int row) {
             }
     };
     // Behind a chart with friction the intervals without friction, always from the frictionless formulas.
-    if (job.Background && job.Quality > 0) draw(RowOf(depth, 0), Design.FrictionlessColor);
+    if (job.Background && job.Quality > 0) draw(RowOf(depth, 0), FrictionlessColor);
     draw(RowOf(depth, job.Quality), job.Color);
 }
 

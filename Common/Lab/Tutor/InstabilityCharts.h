@@ -80,10 +80,6 @@ struct InstabilityChartsSpec {
     int DepthDivisions = 8;                 // dotted horizontal lines at these fractions of the height
     std::vector<ChartTick> Depths{};        // depth labels (percent) at the left of the charts that have them
     std::vector<SeriesChart> Series{};
-    Core::Color FrictionlessColor = Core::Rgb(0, 0, 255);
-    Core::Color CentreColor = Core::Rgb(255, 0, 0);
-    Core::Color UserColor1 = Core::Rgb(128, 128, 0), UserColor2 = Core::Rgb(0, 128, 128); // alternate
-    int RowsPerTick = 4;
 };
 
 class InstabilityCharts {

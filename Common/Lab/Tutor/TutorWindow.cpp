@@ -57,6 +57,11 @@ const QColor TurningBlue = Toolkit::Bgr(0xC00000);
 const QColor FocusRed(255, 0, 0);
 const QColor FocusBlue(0, 0, 255);
 
+// Go's caption once the model came to rest by itself, and the hints of the speed bar and the contents page.
+constexpr const char* StoppedCaption = "Repeat";
+constexpr const char* AnimationHint = "Move the slide to speed up or to slow down the animation";
+constexpr const char* ContentsPageHint = "Choose an item to study";
+
 } // namespace
 
 TutorWindow::TutorWindow(WindowSet& windows, const TutorSpec& spec, int& section, Physics& physics)
@@ -253,7 +258,7 @@ QWidget* TutorWindow::BuildContents(QWidget* parent) {
             Toolkit::OnMouseMove(w, [this, b](QPointF) {
                 if (!b->hasFocus()) b->setFocus(Qt::MouseFocusReason);
                 HintShown = nullptr;
-                Label_Hot->setText(Q(Design.ContentsPageHint));
+                Label_Hot->setText(Q(ContentsPageHint));
             });
         grid->addWidget(b, index, 0);
         grid->addWidget(label, index, 1);
@@ -297,7 +302,7 @@ QWidget* TutorWindow::BuildRight(QWidget* parent) {
     Frame_Text->hide();
     ContextOwners.insert(ContextOwners.end(), {Frame_Text, Label_1, info});
 
-    Label_Hot = Toolkit::Label(right, "Label_Hot", Q(Design.ContentsPageHint));
+    Label_Hot = Toolkit::Label(right, "Label_Hot", Q(ContentsPageHint));
     Label_Hot->setFont(Toolkit::Font("Tahoma", 10));
     Label_Hot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label_Hot->setMinimumHeight(QFontMetrics(Label_Hot->font()).height() + 6);
@@ -416,8 +421,8 @@ void TutorWindow::AddHints() {
     fixed("Command_More", Design.MoreHint);
     fixed("Command_Contents", Design.ContentsHint);
     fixed("Command_Exit", Design.ExitHint);
-    fixed("Frame_Animation", Design.AnimationHint);
-    fixed("Frame_Contents", Design.ContentsPageHint);
+    fixed("Frame_Animation", AnimationHint);
+    fixed("Frame_Contents", ContentsPageHint);
     for (const char* quiet : {"Frame3D1", "Frame_Text", "Frame_Prop", "Label_1", "Label_Hot"}) fixed(quiet, "");
 }
 
@@ -813,7 +818,7 @@ void TutorWindow::Tick() {
     if (!Anim.RunFrame()) return;
     if (Phys().Stopped()) {
         Pause();
-        SetGoCaption(Design.StoppedCaption);
+        SetGoCaption(StoppedCaption);
     }
 }
 

@@ -16,11 +16,11 @@
 // The motion:
 // - A tick runs one frame: Timing().SubframesPerFrame calls of AdvanceSubframe, a redraw, then EndFrame (true when a
 //   period completed and the model took its checkpoint). A model that comes to rest by itself (Stopped) ends the run,
-//   and Go then reads TutorSpec::StoppedCaption; Go starts the page again from its initial conditions. A model with a
+//   and Go then reads "Repeat"; Go starts the page again from its initial conditions. A model with a
 //   break limit (PastBreak) pauses, goes back to the checkpoint, warns and keeps Go disabled until another page opens.
 // - Every page opening, activation and speed change sets the timing (SetTutorTimeStep); a speed change in the middle
 //   of a period rescales the frame count, so the period still ends at its start.
-// - The model's TutorSection always names the section of the page shown (or the last one, on the contents page), so
+// - The session's TutorSection always names the section of the page shown (or the last one, on the contents page), so
 //   the Explanation item and More and Back agree with what the user sees.
 // - Leaving for a view (View menu) pauses, remembers the angle shown in GlideStartAngle, restores the checkpoint and
 //   shows the view; Exit shows the start window. The tutorial records no code of its own unless a simulator gives it
@@ -118,7 +118,6 @@ struct TutorSpec {
     bool CloseUnloads = false;          // after that Exit: the tutorial opens next time on its contents
     bool ExitToContents = false;        // Exit shows the contents page first, so the tutorial comes back there
     bool ContentsClearsSection = false; // on the contents page TutorSection is 0, else it names the last section
-    const char* StoppedCaption = "Repeat";
     const char* ExplanationCaption = "&Explanation";
     double TextPoints = 10.5;    // size of the page text
     double HeadingPoints = 19.5; // "C O N T E N T S"
@@ -131,8 +130,6 @@ struct TutorSpec {
     const char* MoreHint = "Click this button to go further";
     const char* ContentsHint = "Click this button to open the Contents of the Tutorial";
     const char* ExitHint = "Click this button to return to the Title page";
-    const char* AnimationHint = "Move the slide to speed up or to slow down the animation";
-    const char* ContentsPageHint = "Choose an item to study";
 
     // Captions of the buttons.
     const char* BackCaption = "<< &Back";
@@ -151,7 +148,7 @@ struct TutorSpec {
 
 class TutorWindow : public Toolkit::Form, private AnimationScreen {
 public:
-    // `section` is the model's TutorSection, which the help module reads.
+    // `section` is the session's TutorSection, which the help module reads.
     TutorWindow(WindowSet& windows, const TutorSpec& spec, int& section, Physics& physics);
     ~TutorWindow() override;
 

@@ -33,6 +33,8 @@ QString Q(const char* text) {
     return QString::fromUtf8(text ? text : "");
 }
 
+constexpr const char* SpectrumCaption = "Spe&ctrum";
+
 } // namespace
 
 SystView::SystView(WindowSet& windows, const SystSpec& spec, Physics& physics)
@@ -166,7 +168,7 @@ void SystView::BuildMenus() {
         case SystMenu::Spectrum:
             // Disabled until the view finds a motion worth analysing; the window it leads to must exist all the same.
             Set.Offers("Spectr");
-            Toolkit::AddCommand(bar, "Mnu_Spectrum", Q(Design.SpectrumCaption), [this] {
+            Toolkit::AddCommand(bar, "Mnu_Spectrum", Q(SpectrumCaption), [this] {
                 Leave("Spectr");
             })->setEnabled(false);
             break;

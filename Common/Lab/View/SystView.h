@@ -235,7 +235,6 @@ struct SystSpec {
     const char* ExitCaption = "Exit"; // the Exit button
     const char* RestartCaption = "Restart";
     const char* InputCaption = "Input";
-    const char* SpectrumCaption = "Spe&ctrum";
     std::vector<HelpItem> HelpMenu{};
     std::vector<ContextItem> Context{};
 };

@@ -1,4 +1,4 @@
-// The set of windows of one program, and what every window of it reads from the model.
+// The set of windows of one program, and what every window of it reads from the session.
 //
 // Windows open one another by name ("Title", "Syst", "Plots", ...). A window is made the first time it is asked for
 // and then lives as long as the set. A simulator that does without a window states so (NotBuilt): the commands that
@@ -43,7 +43,7 @@ class Form;
 
 namespace Lab {
 
-// The model's part that every window of a simulator shares, by reference into the model.
+// The session's part that every window of a simulator shares, by reference into the session.
 struct SharedState {
     Core::DisplayOptions& Options;
     Core::Palette& Colors;
@@ -53,13 +53,13 @@ struct SharedState {
     std::function<Explanation(ViewKind)> Explain;
 };
 
-// The shared state of a model with the usual members (Options, Colors, SetColorScheme); `explain`
+// The shared state of a session with the usual members (Options, Colors, SetColorScheme); `explain`
 // gives the boxes of a view's Explanation item.
-template <class Model, class Explainer>
-SharedState SharedStateOf(Model& model, const HelpTexts& help, Explainer explain) {
-    return {.Options = model.Options,
-            .Colors = model.Colors,
-            .SetColorScheme = [&model] { model.SetColorScheme(); },
+template <class Session, class Explainer>
+SharedState SharedStateOf(Session& session, const HelpTexts& help, Explainer explain) {
+    return {.Options = session.Options,
+            .Colors = session.Colors,
+            .SetColorScheme = [&session] { session.SetColorScheme(); },
             .Help = help,
             .Explain = std::move(explain)};
 }

@@ -1,0 +1,26 @@
+// A parametric simulator as a program: its session and model with the defaults, its colour scheme, and the windows
+// that exist, by name. `Parts` names what is the simulator's own:
+//   Session, Model, Syst, Tutor, Plots, Phase, Energy, Spectr, Examples (views over the session and the model),
+//   Settings, Options (dialogs over both), TitleMotion (the start window's animation); Title(), PrintSet(),
+//   PrintRun(session, model, type), Help(), Emblem and Explain(view, session).
+// The constructor is defined in ParametricProgramWindows.h, which only the simulator's own Program source includes.
+#pragma once
+
+#include "Common/Lab/Windows/WindowSet.h"
+
+namespace Lab {
+
+template <class Parts>
+class ParametricProgram {
+public:
+    using Session = typename Parts::Session;
+    using Model = typename Parts::Model;
+
+    ParametricProgram();
+
+    Session S;
+    Model M;
+    WindowSet Windows;
+};
+
+} // namespace Lab
