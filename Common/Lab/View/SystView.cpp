@@ -166,6 +166,8 @@ void SystView::BuildMenus() {
             Toolkit::AddCommand(bar, "Mnu_Int", "", [] {});
             break;
         case SystMenu::Spectrum:
+            // Disabled until the view finds a motion worth analysing; the window it leads to must exist all the same.
+            Set.Offers("Spectr");
             Toolkit::AddCommand(bar, "Mnu_Spectrum", Q(SpectrumCaption), [this] {
                 Leave("Spectr");
             })->setEnabled(false);
