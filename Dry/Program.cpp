@@ -14,22 +14,6 @@
 
 namespace Dry {
 
-const Lab::TitleSpec& ProgramParts::Title() {
-    return TitleSpec();
-}
-
-const Lab::PrintSetSpec& ProgramParts::PrintSet() {
-    return PrintSetSpec();
-}
-
-std::unique_ptr<Lab::PrintRun> ProgramParts::PrintRun(const Session& session, const Model& model, int type) {
-    return MakePrintRun(session, model, type);
-}
-
-const Lab::HelpTexts& ProgramParts::Help() {
-    return HelpTexts();
-}
-
 Lab::Explanation ProgramParts::Explain(Lab::ViewKind view, const Session& s) {
     return Explanation({.View = view, .FrictionOn = s.FrictionOn, .TutorSection = s.TutorSection});
 }

@@ -5,7 +5,10 @@
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/Print/PrintRun.h"
 #include "Dry/Emblem.h"
+#include "Dry/HLP_DRY.h"
+#include "Dry/PrintSet.h"
 #include "Dry/Session.h"
+#include "Dry/Title.h"
 #include "Dry/ZOD1.h"
 
 #include <memory>
@@ -35,10 +38,10 @@ struct ProgramParts {
     using Tutor = Dry::Tutor;
     using Settings = Dry::Settings;
     using Options = Dry::Options;
-    static const Lab::TitleSpec& Title();
-    static const Lab::PrintSetSpec& PrintSet();
-    static std::unique_ptr<Lab::PrintRun> PrintRun(const Session& session, const Model& model, int type);
-    static const Lab::HelpTexts& Help();
+    static constexpr auto Title = &Dry::TitleSpec;
+    static constexpr auto PrintSet = &Dry::PrintSetSpec;
+    static constexpr auto PrintRun = &Dry::MakePrintRun;
+    static constexpr auto Help = &Dry::HelpTexts;
     static constexpr Toolkit::EmblemPainter Emblem = &DrawEmblem;
     static Lab::Explanation Explain(Lab::ViewKind view, const Session& session);
 };

@@ -6,7 +6,10 @@
 #include "Common/Lab/Print/PrintRun.h"
 #include "Gorvel/Emblem.h"
 #include "Gorvel/GORVEL1.h"
+#include "Gorvel/HLP_GRV.h"
+#include "Gorvel/PrintSet.h"
 #include "Gorvel/Session.h"
+#include "Gorvel/Title.h"
 
 #include <memory>
 
@@ -41,10 +44,10 @@ struct ProgramParts {
     using Settings = Gorvel::Settings;
     using Options = Gorvel::Options;
     using TitleMotion = Gorvel::TitleMotion;
-    static const Lab::TitleSpec& Title();
-    static const Lab::PrintSetSpec& PrintSet();
-    static std::unique_ptr<Lab::PrintRun> PrintRun(const Session& session, const Model& model, int type);
-    static const Lab::HelpTexts& Help();
+    static constexpr auto Title = &Gorvel::TitleSpec;
+    static constexpr auto PrintSet = &Gorvel::PrintSetSpec;
+    static constexpr auto PrintRun = &Gorvel::MakePrintRun;
+    static constexpr auto Help = &Gorvel::HelpTexts;
     static constexpr Toolkit::EmblemPainter Emblem = &DrawEmblem;
     static Lab::Explanation Explain(Lab::ViewKind view, const Session& session);
 };

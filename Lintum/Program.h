@@ -5,8 +5,11 @@
 #include "Common/Lab/Parametric/ParametricProgram.h"
 #include "Common/Lab/Print/PrintRun.h"
 #include "Lintum/Emblem.h"
+#include "Lintum/HLP_LTM.h"
 #include "Lintum/LINTUMO1.h"
+#include "Lintum/PrintSet.h"
 #include "Lintum/Session.h"
+#include "Lintum/Title.h"
 
 #include <memory>
 
@@ -41,10 +44,10 @@ struct ProgramParts {
     using Settings = Lintum::Settings;
     using Options = Lintum::Options;
     using TitleMotion = Lintum::TitleMotion;
-    static const Lab::TitleSpec& Title();
-    static const Lab::PrintSetSpec& PrintSet();
-    static std::unique_ptr<Lab::PrintRun> PrintRun(const Session& session, const Model& model, int type);
-    static const Lab::HelpTexts& Help();
+    static constexpr auto Title = &Lintum::TitleSpec;
+    static constexpr auto PrintSet = &Lintum::PrintSetSpec;
+    static constexpr auto PrintRun = &Lintum::MakePrintRun;
+    static constexpr auto Help = &Lintum::HelpTexts;
     static constexpr Toolkit::EmblemPainter Emblem = &DrawEmblem;
     static Lab::Explanation Explain(Lab::ViewKind view, const Session& session);
 };

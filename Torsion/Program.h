@@ -5,7 +5,10 @@
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/Print/PrintRun.h"
 #include "Torsion/Emblem.h"
+#include "Torsion/HLP_TRS.h"
+#include "Torsion/PrintSet.h"
 #include "Torsion/Session.h"
+#include "Torsion/Title.h"
 #include "Torsion/ZADAZOV1.h"
 
 #include <memory>
@@ -35,10 +38,10 @@ struct ProgramParts {
     using Tutor = Torsion::Tutor;
     using Settings = Torsion::Settings;
     using Options = Torsion::Options;
-    static const Lab::TitleSpec& Title();
-    static const Lab::PrintSetSpec& PrintSet();
-    static std::unique_ptr<Lab::PrintRun> PrintRun(const Session& session, const Model& model, int type);
-    static const Lab::HelpTexts& Help();
+    static constexpr auto Title = &Torsion::TitleSpec;
+    static constexpr auto PrintSet = &Torsion::PrintSetSpec;
+    static constexpr auto PrintRun = &Torsion::MakePrintRun;
+    static constexpr auto Help = &Torsion::HelpTexts;
     static constexpr Toolkit::EmblemPainter Emblem = &DrawEmblem;
     static Lab::Explanation Explain(Lab::ViewKind view, const Session& session);
 };
