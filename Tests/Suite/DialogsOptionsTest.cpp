@@ -100,7 +100,8 @@ TEST(DialogsOptions, AResonanceWithoutFrictionRefusesTheSteadyStart) {
     model.Apply(d.S);
     ASSERT_TRUE(model.Values().UnboundedResonance);
     Toolkit::BoxSeam boxes;
-    Force::Options dialog(d.S, model, nullptr);
+    Force::Control control(d.S, model);
+    Force::Options dialog(d.S, control, nullptr);
     Show(dialog);
     Choose(dialog, "Option_Steady");
     ASSERT_EQ(boxes.Shown.size(), 1U);

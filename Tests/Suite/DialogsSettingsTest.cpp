@@ -237,7 +237,8 @@ TEST(DialogsSettings, ForceRefusesTooHardConditionsBeforeCommitting) {
     Force::Session& session = d.S;
     const Force::Session before = session;
     Toolkit::BoxSeam boxes;
-    Force::Settings dialog(session, d.M, nullptr);
+    Force::Control control(session, d.M);
+    Force::Settings dialog(session, control, nullptr);
     Show(dialog);
     Type(dialog, "Init_Angle", "230");
     Click(dialog, "Command_OK");

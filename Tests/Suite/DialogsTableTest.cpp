@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -136,11 +137,14 @@ void CancelLeavesAsItWas(Holder& holder, const std::vector<std::string Holder::*
     EXPECT_FALSE(boxes.Shown.empty());
 }
 
-template <class Session, class Model, class Dialog>
+template <class Session, class Model, class Dialog, class Control = void>
 void CancelLeavesTheSession(std::vector<std::string Session::*> texts) {
     DialogsTest::SimulatorAtDefaults<Session, Model> at;
     if constexpr (std::derived_from<Model, Core::FreeRotorModel>) {
         Lab::FreeRotorControl<Model> control(at.S, at.M); // what a free rotor's dialog applies the settings through
+        CancelLeavesAsItWas<Dialog>(at.S, texts, at.S, control);
+    } else if constexpr (!std::is_void_v<Control>) {
+        Control control(at.S, at.M); // what a driven dialog applies the settings through
         CancelLeavesAsItWas<Dialog>(at.S, texts, at.S, control);
     } else {
         CancelLeavesAsItWas<Dialog>(at.S, texts, at.S, at.M);
