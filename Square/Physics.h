@@ -41,7 +41,7 @@ public:
 
     void RestartMotion() override { Mod.RestartFromRest(); }
     // The end of a skip: the rod stands neutral until the motion goes on.
-    void EndSkip() { Mod.NeutralRod(); }
+    void EndSkip() override { Mod.NeutralRod(); }
 };
 
 // The plots' and the phase trajectory's: the steady motion integrated beside the run for the decomposition, from the

@@ -157,10 +157,10 @@ TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {
     CancelLeavesTheSession<Dry::Session, Dry::Model, Dry::Settings>(
         {&Dry::Session::DeadZoneText, &Dry::Session::QualityText, &Dry::Session::InitAngleText,
          &Dry::Session::InitVelocityText});
-    CancelLeavesTheSession<Force::Session, Force::Model, Force::Settings>(
+    CancelLeavesTheSession<Force::Session, Force::Model, Force::Settings, Force::Control>(
         {&Force::Session::ExcitationFrequencyText, &Force::Session::RodAmplitudeText, &Force::Session::QualityText,
          &Force::Session::InitAngleText, &Force::Session::InitVelocityText});
-    CancelLeavesTheSession<Square::Session, Square::Model, Square::Settings>(
+    CancelLeavesTheSession<Square::Session, Square::Model, Square::Settings, Square::Control>(
         {&Square::Session::ExcitationPeriodText, &Square::Session::RodAmplitudeText, &Square::Session::QualityText,
          &Square::Session::InitAngleText, &Square::Session::InitVelocityText});
     CancelLeavesTheSession<Gorvel::Session, Gorvel::Model, Gorvel::Settings>(

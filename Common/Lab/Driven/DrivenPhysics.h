@@ -1,9 +1,10 @@
 // What the views and the tutorials of the driven pair ask of their physics (Lab::Physics), served from the program's
 // session and model: the model's motion, timing, sub-frames and frames, restart, checkpoint and skip, the device with
 // its rod, the break. Each simulator's adapter derives from it and adds its dial's marks; the model gives
-// Motion() and ViewMotion() (the motion read, and as the adapter changes it), Values() (Timing, RodAngle, Broken),
-// AdvanceSubframe, EndFrame, Restart, BackToPeriodStart, Resume, SkipOnePeriod, PastBreakOnFrame and SetBroken, the
-// session its Options.
+// Motion() (the motion read), Values() (Timing, RodAngle, Broken), AdvanceSubframe, EndFrame, Restart,
+// BackToPeriodStart, Resume, SkipOnePeriod, PastBreakOnFrame and SetBroken, and to this adapter alone, its friend,
+// ViewMotion() (the motion as the adapter changes it); the session gives its Options. The windows make their adapters
+// through the family's control (DrivenControl::Physics).
 #pragma once
 
 #include "Common/Lab/View/Physics.h"
