@@ -11,16 +11,20 @@
 
 namespace Lab {
 
+// The timer's interval at the speed chosen: 9 ms at the middle speed, 4 ms less for each step faster.
+constexpr int DrivenTimerInterval(int speed) {
+    return 9 - 4 * speed;
+}
+
 template <class Model, class Session>
 class DrivenPhysics : public Physics {
 public:
-    DrivenPhysics(Session& session, Model& model)
+    DrivenPhysics(const Session& session, Model& model)
         : Sess(session)
         , Mod(model) {}
 
     Core::ViewTiming Timing() const override { return Mod.Values().Timing; }
-    // 9 ms at the middle speed, 4 ms less for each step faster.
-    int TimerInterval(bool) const override { return 9 - 4 * Sess.Options.SpeedValue; }
+    int TimerInterval(bool) const override { return DrivenTimerInterval(Sess.Options.SpeedValue); }
     void AdvanceSubframe() override { Mod.AdvanceSubframe(); }
     bool EndFrame() override { return Mod.EndFrame(); }
     void RestartMotion() override { Mod.Restart(); }
@@ -35,7 +39,7 @@ public:
 protected:
     Core::MotionState& OwnMotion() override { return Mod.ViewMotion(); }
 
-    Session& Sess;
+    const Session& Sess;
     Model& Mod;
 };
 
