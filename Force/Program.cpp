@@ -56,6 +56,8 @@ Program::Program()
     Windows.Register("Tutor", [this] { return std::make_unique<Tutor>(Windows, S, M); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(S, M, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(S, M, nullptr); });
+    Windows.Leads("Title", Lab::LeadsIn(TitleSpec()));
+    Windows.Leads("Tutor", Lab::LeadsIn(TutorSpec()));
     Windows.Register("PrintSet", [this] {
         return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
                                                [this](int type) { return MakePrintRun(S, M, type); });

@@ -429,10 +429,12 @@ FakeProgram::FakeProgram()
         return std::make_unique<Lab::TitleWindow>(Windows, FakeTitleSpec(),
                                                   std::make_unique<Lab::FreeTitleMotion>(2.0F));
     });
+    Windows.Leads("Title", Lab::LeadsIn(FakeTitleSpec()));
     Windows.Register("Syst", [this] { return std::make_unique<FakeSyst>(Windows, M, S); });
     Windows.Register("Plots", [this] { return std::make_unique<FakePlots>(Windows, M, S); });
     Windows.Register("Energy", [this] { return std::make_unique<FakeEnergy>(Windows, M, S); });
     Windows.Register("Tutor", [this] { return std::make_unique<FakeTutor>(Windows, M, S); });
+    Windows.Leads("Tutor", Lab::LeadsIn(FakeTutor::Spec()));
     Windows.Register("PrintSet", [this] {
         return std::make_unique<Lab::PrintSet>(Windows, FakePrintSpec(),
                                                [this](int type) { return MakeFakePrintRun(M, S, type); });

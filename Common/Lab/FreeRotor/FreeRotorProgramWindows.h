@@ -45,6 +45,8 @@ FreeRotorProgram<Parts>::FreeRotorProgram()
     RegisterView<typename Parts::Phase>(Windows, "Phase", Control);
     RegisterView<typename Parts::Energy>(Windows, "Energy", Control);
     RegisterView<typename Parts::Tutor>(Windows, "Tutor", Control);
+    Windows.Leads("Title", LeadsIn(Parts::Title()));
+    Windows.Leads("Tutor", LeadsIn(Parts::Tutorial()));
     Windows.Register("PrintSet", [this] {
         return std::make_unique<PrintSet>(Windows, Parts::PrintSet(),
                                           [this](int type) { return Parts::PrintRun(S, M, type); });

@@ -52,6 +52,8 @@ ParametricProgram<Parts>::ParametricProgram()
     RegisterView<typename Parts::Examples>(Windows, "Examples", S, M);
     RegisterDialog<typename Parts::Settings>(Windows, "Settings", S, M);
     RegisterDialog<typename Parts::Options>(Windows, "Options", S, M);
+    Windows.Leads("Title", LeadsIn(Parts::Title()));
+    Windows.Leads("Tutor", LeadsIn(Parts::Tutorial()));
     Windows.Register("PrintSet", [this] {
         return std::make_unique<PrintSet>(Windows, Parts::PrintSet(),
                                           [this](int type) { return Parts::PrintRun(S, M, type); });
