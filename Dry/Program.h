@@ -43,6 +43,7 @@ struct ProgramParts {
     using Options = Dry::Options;
     static constexpr auto Title = &Dry::TitleSpec;
     static constexpr auto Tutorial = &Dry::TutorSpec;
+    using PrintWindow = Dry::PrintSet;
     static constexpr auto PrintSet = &Dry::PrintSetSpec;
     static constexpr auto PrintRun = &Dry::MakePrintRun;
     static constexpr auto Help = &Dry::HelpTexts;

@@ -49,6 +49,7 @@ struct ProgramParts {
     using TitleMotion = Gorvel::TitleMotion;
     static constexpr auto Title = &Gorvel::TitleSpec;
     static constexpr auto Tutorial = &Gorvel::TutorSpec;
+    using PrintWindow = Lab::PrintSet;
     static constexpr auto PrintSet = &Gorvel::PrintSetSpec;
     static constexpr auto PrintRun = &Gorvel::MakePrintRun;
     static constexpr auto Help = &Gorvel::HelpTexts;

@@ -49,6 +49,7 @@ struct ProgramParts {
     using TitleMotion = Lintum::TitleMotion;
     static constexpr auto Title = &Lintum::TitleSpec;
     static constexpr auto Tutorial = &Lintum::TutorSpec;
+    using PrintWindow = Lintum::PrintSet;
     static constexpr auto PrintSet = &Lintum::PrintSetSpec;
     static constexpr auto PrintRun = &Lintum::MakePrintRun;
     static constexpr auto Help = &Lintum::HelpTexts;

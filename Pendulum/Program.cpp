@@ -60,8 +60,8 @@ Program::Program()
     Windows.Leads("Title", Lab::LeadsIn(TitleSpec()));
     Windows.Leads("Tutor", Lab::LeadsIn(TutorSpec()));
     Windows.Register("PrintSet", [this] {
-        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
-                                               [this](int type) { return MakePrintRun(S, M, type); });
+        return std::make_unique<PrintSet>(Windows, PrintSetSpec(),
+                                          [this](const Lab::PlotType& type) { return MakePrintRun(S, M, type); });
     });
 }
 

@@ -61,7 +61,7 @@ Program::Program()
     Windows.Leads("Tutor", Lab::LeadsIn(TutorSpec()));
     Windows.Register("PrintSet", [this] {
         return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
-                                               [this](int type) { return MakePrintRun(S, M, type); });
+                                               [this](const Lab::PlotType& type) { return MakePrintRun(S, M, type); });
     });
 }
 

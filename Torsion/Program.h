@@ -43,6 +43,7 @@ struct ProgramParts {
     using Options = Torsion::Options;
     static constexpr auto Title = &Torsion::TitleSpec;
     static constexpr auto Tutorial = &Torsion::TutorSpec;
+    using PrintWindow = Lab::PrintSet;
     static constexpr auto PrintSet = &Torsion::PrintSetSpec;
     static constexpr auto PrintRun = &Torsion::MakePrintRun;
     static constexpr auto Help = &Torsion::HelpTexts;

@@ -330,7 +330,7 @@ namespace {
 
 class FakeRun : public Lab::MotionPrintRun {
 public:
-    FakeRun(const FakeModel& model, const FakeSession& session, int type)
+    FakeRun(const FakeModel& model, const FakeSession& session, const Lab::PlotType& type)
         : MotionPrintRun(type)
         , M(model)
         , S(session) {}
@@ -402,7 +402,8 @@ const Lab::PrintSetSpec& FakePrintSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const FakeSession& session, int type) {
+std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const FakeSession& session,
+                                                const Lab::PlotType& type) {
     return std::make_unique<FakeRun>(model, session, type);
 }
 
@@ -436,8 +437,8 @@ FakeProgram::FakeProgram()
     Windows.Register("Tutor", [this] { return std::make_unique<FakeTutor>(Windows, M, S); });
     Windows.Leads("Tutor", Lab::LeadsIn(FakeTutor::Spec()));
     Windows.Register("PrintSet", [this] {
-        return std::make_unique<Lab::PrintSet>(Windows, FakePrintSpec(),
-                                               [this](int type) { return MakeFakePrintRun(M, S, type); });
+        return std::make_unique<Lab::PrintSet>(
+            Windows, FakePrintSpec(), [this](const Lab::PlotType& type) { return MakeFakePrintRun(M, S, type); });
     });
     Windows.Register("Phase", [] { return std::make_unique<StandIn>("Phase"); });
     for (const char* name : {"Settings", "Options"})

@@ -55,8 +55,8 @@ ParametricProgram<Parts>::ParametricProgram()
     Windows.Leads("Title", LeadsIn(Parts::Title()));
     Windows.Leads("Tutor", LeadsIn(Parts::Tutorial()));
     Windows.Register("PrintSet", [this] {
-        return std::make_unique<PrintSet>(Windows, Parts::PrintSet(),
-                                          [this](int type) { return Parts::PrintRun(S, M, type); });
+        return std::make_unique<typename Parts::PrintWindow>(
+            Windows, Parts::PrintSet(), [this](const Lab::PlotType& type) { return Parts::PrintRun(S, M, type); });
     });
 }
 

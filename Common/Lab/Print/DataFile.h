@@ -19,8 +19,6 @@ namespace Lab {
 
 struct DataFileSpec {
     const char* DefaultName = "daru.dat";
-    const char* Prompt = "Type a name for the data file:";
-    const char* Title = "Write Data to ASCII file";
     // The overwrite question: Before + name + After.
     const char* OverwriteBefore = "File ";
     const char* OverwriteAfter = " already exists. Overwrite?";
