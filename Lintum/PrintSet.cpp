@@ -133,6 +133,9 @@ public:
         return Lab::ParametricParameterLines(S, M, "quality  ");
     }
 
+    // The weights' position and velocity in double precision.
+    bool DoubleColumn(std::size_t c) const override { return c == 1 || c == 2; }
+
     std::vector<double> Row(double time) const override {
         const double kin = Kinetic(), pot = Potential();
         return {time,
@@ -224,8 +227,7 @@ const Lab::PrintSetSpec& PrintSetSpec() {
         .File = {.DefaultName = "lintum.dat",
                  .OverwriteBefore = "File with the name ",
                  .OverwriteAfter = " already exists. Overwrite it?",
-                 .Columns = {"time", "w.pos.", "w.vel.", "angle", "vel.", "kin.", "pot.", "full"},
-                 .DoubleColumns = {1, 2}},
+                 .Columns = {"time", "w.pos.", "w.vel.", "angle", "vel.", "kin.", "pot.", "full"}},
         .EjectProblem = "Unable to print on your system printer!",
         .TextTooLongTitle = "Caption",
         .CaptionWithinPlot = true,

@@ -8,7 +8,6 @@
 
 #include "Common/Core/TextFile.h"
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,7 +22,6 @@ struct DataFileSpec {
     const char* OverwriteBefore = "File ";
     const char* OverwriteAfter = " already exists. Overwrite?";
     std::vector<const char*> Columns{};
-    std::vector<std::size_t> DoubleColumns{}; // columns written in double precision; the others in single
 };
 
 enum class WriteOutcome { Written, Cancelled };

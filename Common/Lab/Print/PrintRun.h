@@ -13,6 +13,7 @@
 #include "Common/Lab/Print/PrintGeometry.h"
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -174,6 +175,8 @@ public:
 
     // A data-file row at the current state with its time in periods.
     virtual std::vector<double> Row(double time) const = 0;
+    // Whether column `c` of the rows is written in double precision; the others are in single.
+    virtual bool DoubleColumn(std::size_t /*c*/) const { return false; }
     // The description block after the rows: each line as written (a line may carry bare carriage returns).
     virtual std::vector<std::string> Description() const = 0;
 };

@@ -702,8 +702,7 @@ void PrintSet::WriteFile() {
         auto row = [&](double time) {
             const std::vector<double> values = Run->Row(time);
             for (std::size_t c = 0; c < values.size(); ++c) {
-                const auto& doubles = Spec.File.DoubleColumns;
-                if (std::find(doubles.begin(), doubles.end(), c) != doubles.end())
+                if (Run->DoubleColumn(c))
                     file.Double(values[c]);
                 else
                     file.Number(values[c]);
