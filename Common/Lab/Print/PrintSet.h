@@ -110,9 +110,10 @@ protected:
     void Load() override;
     void Activate() override;
     void CloseBox() override;
-    // Every box the window shows, as the simulator words it; as given by default.
+    // Each box of the window's own rules (sizes, counts, captions, the run's problems, Eject), as the simulator words
+    // it; as given by default. The data file's dialogue keeps its own texts.
     virtual Core::BoxText Worded(Core::BoxText box) const { return box; }
-    // The sheet came out (or the empty sheet was cleared); the window is about to recompute its sizes.
+    // Eject has ended the sheet; the window is about to recompute its sizes.
     virtual void Ejected() {}
     // Shows `box` over the window, as Worded words it.
     Core::BoxAnswer ShowBox(const Core::BoxText& box);
