@@ -16,6 +16,7 @@
 namespace Lab {
 struct PrintSetSpec;
 struct TitleSpec;
+struct TutorSpec;
 } // namespace Lab
 
 namespace Gorvel {
@@ -31,6 +32,8 @@ class Settings;
 class Options;
 class TitleMotion;
 
+const Lab::TutorSpec& TutorSpec();
+
 struct ProgramParts {
     using Session = Gorvel::Session;
     using Model = Gorvel::Model;
@@ -45,6 +48,8 @@ struct ProgramParts {
     using Options = Gorvel::Options;
     using TitleMotion = Gorvel::TitleMotion;
     static constexpr auto Title = &Gorvel::TitleSpec;
+    static constexpr auto Tutorial = &Gorvel::TutorSpec;
+    using PrintWindow = Lab::PrintSet;
     static constexpr auto PrintSet = &Gorvel::PrintSetSpec;
     static constexpr auto PrintRun = &Gorvel::MakePrintRun;
     static constexpr auto Help = &Gorvel::HelpTexts;

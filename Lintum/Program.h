@@ -16,6 +16,7 @@
 namespace Lab {
 struct PrintSetSpec;
 struct TitleSpec;
+struct TutorSpec;
 } // namespace Lab
 
 namespace Lintum {
@@ -31,6 +32,8 @@ class Settings;
 class Options;
 class TitleMotion;
 
+const Lab::TutorSpec& TutorSpec();
+
 struct ProgramParts {
     using Session = Lintum::Session;
     using Model = Lintum::Model;
@@ -45,6 +48,8 @@ struct ProgramParts {
     using Options = Lintum::Options;
     using TitleMotion = Lintum::TitleMotion;
     static constexpr auto Title = &Lintum::TitleSpec;
+    static constexpr auto Tutorial = &Lintum::TutorSpec;
+    using PrintWindow = Lintum::PrintSet;
     static constexpr auto PrintSet = &Lintum::PrintSetSpec;
     static constexpr auto PrintRun = &Lintum::MakePrintRun;
     static constexpr auto Help = &Lintum::HelpTexts;

@@ -52,9 +52,11 @@ ParametricProgram<Parts>::ParametricProgram()
     RegisterView<typename Parts::Examples>(Windows, "Examples", S, M);
     RegisterDialog<typename Parts::Settings>(Windows, "Settings", S, M);
     RegisterDialog<typename Parts::Options>(Windows, "Options", S, M);
+    Windows.Leads("Title", LeadsIn(Parts::Title()));
+    Windows.Leads("Tutor", LeadsIn(Parts::Tutorial()));
     Windows.Register("PrintSet", [this] {
-        return std::make_unique<PrintSet>(Windows, Parts::PrintSet(),
-                                          [this](int type) { return Parts::PrintRun(S, M, type); });
+        return std::make_unique<typename Parts::PrintWindow>(
+            Windows, Parts::PrintSet(), [this](const Lab::PlotType& type) { return Parts::PrintRun(S, M, type); });
     });
 }
 
