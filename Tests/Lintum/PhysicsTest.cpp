@@ -1,6 +1,7 @@
 // What lintumo's windows ask of the motion through their ParametricPhysics, where one window does otherwise: the
 // phase view marks a period that repeats its start steady and goes back at once from a skip past the break limit,
 // and the physical system notes a start from rest on a return at time 0.
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Lintum/LINTUMO1.h"
 #include "Lintum/Session.h"
@@ -51,7 +52,7 @@ TEST_F(LintumPhysics, ASkipPastTheBreakLimitGoesBackAtOnceOnlyWhereTheWindowSays
     S.DepthText = " 60.0";
     S.FrictionOn = false;
     S.InitAngleText = " 100.0";
-    Lintum::ApplySettings(S, M);
+    Lintum::Control(S, M).ApplySettings();
     for (const bool resumes : {true, false}) {
         Lab::ParametricPhysics<Lintum::Model> p(S, M, {.ResumesOnBrokenSkip = resumes});
         int broke = 0;
