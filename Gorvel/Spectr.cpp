@@ -18,74 +18,156 @@ namespace {
 constexpr int SubframesPerColumn = 4;
 
 const Lab::ParametricExample Examples[] = {
-    {"&Regeneration Mode at n=1", 0.5, "0.0##", 20, "##0.0##", 8.29, "#0.0##", true, 20, "##0.0##", -0.07, "##0.0###",
-     "This example shows steady parametric oscillations near the first resonance at the threshold conditions, when "
-     "all the energy supplied to the pendulum by modulation of the inertia moment is dissipated by viscous friction.  "
-     "You can obtain the plots of harmonic components which constitute this periodic process. The period of steady "
-     "parametric oscillations equals two periods of the parameter modulation.  Near the main resonance (n = 1) "
-     "approximately one cycle of natural oscillations occurs during the period of steady oscillations, so the first "
-     "harmonic dominates in the spectrum. "},
-    {"&Left Boundary of n=1 Interval", 0.436334, "0.0#######", 30, "##0.0##", 15, "##0.0##", false, 40, "##0.0##", 0.42,
-     "0.0###",
-     "This example shows steady parametric oscillations without friction at the left boundary of the first interval "
-     "of parametric resonance.  In this case all the energy supplied to the pendulum by modulation of the inertia "
-     "moment is returned during a period to the source which provides the modulation.  You can obtain the plots of "
-     "harmonic components which constitute this periodic process. The period of steady parametric oscillations "
-     "equals two periods of the parameter modulation.  Near the principal resonance (n = 1) approximately one cycle "
-     "of natural oscillations occurs during the period of steady oscillations, so the first harmonic dominates in "
-     "the spectrum. "},
-    {"Right &Boundary of n=1 Interval", 0.52826, "#0.0#####", 30, "##0.0##", 15, "##0.0##", false, 40, "##0.0##",
-     -0.6873, "#0.0#####",
-     "This example shows steady parametric oscillations without friction at the right boundary of the first "
-     "interval of parametric  resonance.  In this case all the energy supplied to the pendulum by modulation of the "
-     "inertia moment is returned during a period to the source which provides the modulation.  You can obtain the "
-     "plots of harmonic components which constitute this periodic process. The period of steady parametric "
-     "oscillations equals two periods of the parameter modulation.  Near the main resonance (n = 1) approximately "
-     "one cycle of natural oscillations occurs during the period of steady oscillations, so the first harmonic "
-     "dominates in the spectrum. "},
-    {"Regeneration &Mode at n=2", 0.9519, "##0.0####", 35, "##0.0##", 17.26, "##0.0###", true, 40, "##0.0##", 0.26,
-     "#0.0##",
-     "This example shows steady parametric oscillations near the second resonance at the threshold conditions, when "
-     "all the energy supplied to the pendulum by modulation of the inertia moment is dissipated by viscous friction.  "
-     "You can obtain the plots of harmonic components which constitute this periodic process. The period of steady "
-     "parametric oscillations equals two periods of the parameter modulation.  Near the second resonance (n = 2) "
-     "approximately two cycles of natural oscillations occur during the period of steady oscillations, so the second "
-     "harmonic dominates in the spectrum. "},
-    {"Left B&oundary of n=2 Interval", 0.92323, "0.0######", 35, "##0.0##", 15, "##0.0##", false, 20, "##0.0##", 0.8986,
-     "0.0######",
-     "This example shows steady parametric oscillations without friction at the left boundary of the second "
-     "interval (n = 2) of parametric resonance.  In this case all the energy supplied to the pendulum by modulation "
-     "of the inertia moment is returned during a period to the source which provides the modulation.  You can obtain "
-     "the plots of harmonic components which constitute this periodic process. The period of steady parametric "
-     "oscillations equals two periods of the parameter modulation.  Near the second resonance (n = 2) approximately "
-     "two cycles of natural oscillations occur during the period of steady oscillations (during two periods of "
-     "modulation), so the second harmonic dominates in the spectrum. "},
-    {"Regeneration Mode at n=&3", 1.345, "##0.0###", 50, "##0.0##", 33.45, "##0.0###", true, 32, "##0.0##", -0.26,
-     "###0.0##",
-     "This example shows steady parametric oscillations near the third resonance at the threshold conditions, when "
-     "all the energy supplied to the pendulum by modulation of the inertia moment is dissipated by viscous friction.  "
-     "You can obtain the plots of harmonic components which constitute this periodic process. The period of steady "
-     "parametric oscillations equals two periods of the parameter modulation.  Near the third resonance (n = 3) "
-     "approximately three cycles of natural oscillations occurs during the period of steady oscillations, so the "
-     "third harmonic dominates in the spectrum. "},
-    {"Right Boundary of n=3 &Interval", 1.4964, "0.0####", 25, "##0.0##", 15, "##0.0##", false, 20, "##0.0##", -0.5309,
-     "0.0#####",
-     "This example shows steady parametric oscillations without friction at the right boundary of the third "
-     "interval (n = 3) of parametric  resonance.  On a boundary all the energy supplied to the pendulum by "
-     "modulation of the inertia moment is returned during a period to the source which provides the modulation.  You "
-     "can obtain the plots of harmonic components which constitute this periodic process. The period of steady "
-     "parametric oscillations equals two periods of the parameter modulation.  Near the third resonance (n = 3) "
-     "approximately three cycles of natural oscillations occur during the period of steady oscillations, so the "
-     "third harmonic dominates in the spectrum. "},
-    {"&Third Resonance at m=60%", 1.264911, "0.0######", 60, "##0.0##", 15, "##0.0##", false, 20, "##0.0##", 1,
-     "##0.0##",
-     "This is an interesting example of steady parametric oscillations without friction at resonance of the third "
-     "order (n = 3) with a definite value of the modulation depth (m = 60%).  This case is remarkable due to "
-     "coincidence of both boundaries of the instability interval around resonance of the third order.  Steady "
-     "oscillations occur at arbitrary initial conditions.  \n     The period of steady parametric oscillations "
-     "equals two periods of the parameter modulation.  Near resonance of the third order (n = 3) approximately three "
-     "cycles of natural oscillations occur during the period of steady oscillations, so the third harmonic "
-     "dominates in the spectrum. "},
+    {.Caption = "&Regeneration Mode at n=1",
+     .Period = 0.5,
+     .PeriodPattern = "0.0##",
+     .Depth = 20,
+     .DepthPattern = "##0.0##",
+     .Quality = 8.29,
+     .QualityPattern = "#0.0##",
+     .Friction = true,
+     .Angle = 20,
+     .AnglePattern = "##0.0##",
+     .Velocity = -0.07,
+     .VelocityPattern = "##0.0###",
+     .Prompt = "This example shows steady parametric oscillations near the first resonance at the threshold "
+               "conditions, when all the energy supplied to the pendulum by modulation of the inertia moment is "
+               "dissipated by viscous friction.  You can obtain the plots of harmonic components which constitute this "
+               "periodic process. The period of steady parametric oscillations equals two periods of the parameter "
+               "modulation.  Near the main resonance (n = 1) approximately one cycle of natural oscillations occurs "
+               "during the period of steady oscillations, so the first harmonic dominates in the spectrum. "},
+    {.Caption = "&Left Boundary of n=1 Interval",
+     .Period = 0.436334,
+     .PeriodPattern = "0.0#######",
+     .Depth = 30,
+     .DepthPattern = "##0.0##",
+     .Quality = 15,
+     .QualityPattern = "##0.0##",
+     .Friction = false,
+     .Angle = 40,
+     .AnglePattern = "##0.0##",
+     .Velocity = 0.42,
+     .VelocityPattern = "0.0###",
+     .Prompt = "This example shows steady parametric oscillations without friction at the left boundary of the first "
+               "interval of parametric resonance.  In this case all the energy supplied to the pendulum by modulation "
+               "of the inertia moment is returned during a period to the source which provides the modulation.  You "
+               "can obtain the plots of harmonic components which constitute this periodic process. The period of "
+               "steady parametric oscillations equals two periods of the parameter modulation.  Near the principal "
+               "resonance (n = 1) approximately one cycle of natural oscillations occurs during the period of steady "
+               "oscillations, so the first harmonic dominates in the spectrum. "},
+    {.Caption = "Right &Boundary of n=1 Interval",
+     .Period = 0.52826,
+     .PeriodPattern = "#0.0#####",
+     .Depth = 30,
+     .DepthPattern = "##0.0##",
+     .Quality = 15,
+     .QualityPattern = "##0.0##",
+     .Friction = false,
+     .Angle = 40,
+     .AnglePattern = "##0.0##",
+     .Velocity = -0.6873,
+     .VelocityPattern = "#0.0#####",
+     .Prompt = "This example shows steady parametric oscillations without friction at the right boundary of the first "
+               "interval of parametric  resonance.  In this case all the energy supplied to the pendulum by modulation "
+               "of the inertia moment is returned during a period to the source which provides the modulation.  You "
+               "can obtain the plots of harmonic components which constitute this periodic process. The period of "
+               "steady parametric oscillations equals two periods of the parameter modulation.  Near the main "
+               "resonance (n = 1) approximately one cycle of natural oscillations occurs during the period of steady "
+               "oscillations, so the first harmonic dominates in the spectrum. "},
+    {.Caption = "Regeneration &Mode at n=2",
+     .Period = 0.9519,
+     .PeriodPattern = "##0.0####",
+     .Depth = 35,
+     .DepthPattern = "##0.0##",
+     .Quality = 17.26,
+     .QualityPattern = "##0.0###",
+     .Friction = true,
+     .Angle = 40,
+     .AnglePattern = "##0.0##",
+     .Velocity = 0.26,
+     .VelocityPattern = "#0.0##",
+     .Prompt = "This example shows steady parametric oscillations near the second resonance at the threshold "
+               "conditions, when all the energy supplied to the pendulum by modulation of the inertia moment is "
+               "dissipated by viscous friction.  You can obtain the plots of harmonic components which constitute this "
+               "periodic process. The period of steady parametric oscillations equals two periods of the parameter "
+               "modulation.  Near the second resonance (n = 2) approximately two cycles of natural oscillations occur "
+               "during the period of steady oscillations, so the second harmonic dominates in the spectrum. "},
+    {.Caption = "Left B&oundary of n=2 Interval",
+     .Period = 0.92323,
+     .PeriodPattern = "0.0######",
+     .Depth = 35,
+     .DepthPattern = "##0.0##",
+     .Quality = 15,
+     .QualityPattern = "##0.0##",
+     .Friction = false,
+     .Angle = 20,
+     .AnglePattern = "##0.0##",
+     .Velocity = 0.8986,
+     .VelocityPattern = "0.0######",
+     .Prompt =
+         "This example shows steady parametric oscillations without friction at the left boundary of the second "
+         "interval (n = 2) of parametric resonance.  In this case all the energy supplied to the pendulum by "
+         "modulation of the inertia moment is returned during a period to the source which provides the modulation.  "
+         "You can obtain the plots of harmonic components which constitute this periodic process. The period of steady "
+         "parametric oscillations equals two periods of the parameter modulation.  Near the second resonance (n = 2) "
+         "approximately two cycles of natural oscillations occur during the period of steady oscillations (during two "
+         "periods of modulation), so the second harmonic dominates in the spectrum. "},
+    {.Caption = "Regeneration Mode at n=&3",
+     .Period = 1.345,
+     .PeriodPattern = "##0.0###",
+     .Depth = 50,
+     .DepthPattern = "##0.0##",
+     .Quality = 33.45,
+     .QualityPattern = "##0.0###",
+     .Friction = true,
+     .Angle = 32,
+     .AnglePattern = "##0.0##",
+     .Velocity = -0.26,
+     .VelocityPattern = "###0.0##",
+     .Prompt = "This example shows steady parametric oscillations near the third resonance at the threshold "
+               "conditions, when all the energy supplied to the pendulum by modulation of the inertia moment is "
+               "dissipated by viscous friction.  You can obtain the plots of harmonic components which constitute this "
+               "periodic process. The period of steady parametric oscillations equals two periods of the parameter "
+               "modulation.  Near the third resonance (n = 3) approximately three cycles of natural oscillations "
+               "occurs during the period of steady oscillations, so the third harmonic dominates in the spectrum. "},
+    {.Caption = "Right Boundary of n=3 &Interval",
+     .Period = 1.4964,
+     .PeriodPattern = "0.0####",
+     .Depth = 25,
+     .DepthPattern = "##0.0##",
+     .Quality = 15,
+     .QualityPattern = "##0.0##",
+     .Friction = false,
+     .Angle = 20,
+     .AnglePattern = "##0.0##",
+     .Velocity = -0.5309,
+     .VelocityPattern = "0.0#####",
+     .Prompt = "This example shows steady parametric oscillations without friction at the right boundary of the third "
+               "interval (n = 3) of parametric  resonance.  On a boundary all the energy supplied to the pendulum by "
+               "modulation of the inertia moment is returned during a period to the source which provides the "
+               "modulation.  You can obtain the plots of harmonic components which constitute this periodic process. "
+               "The period of steady parametric oscillations equals two periods of the parameter modulation.  Near the "
+               "third resonance (n = 3) approximately three cycles of natural oscillations occur during the period of "
+               "steady oscillations, so the third harmonic dominates in the spectrum. "},
+    {.Caption = "&Third Resonance at m=60%",
+     .Period = 1.264911,
+     .PeriodPattern = "0.0######",
+     .Depth = 60,
+     .DepthPattern = "##0.0##",
+     .Quality = 15,
+     .QualityPattern = "##0.0##",
+     .Friction = false,
+     .Angle = 20,
+     .AnglePattern = "##0.0##",
+     .Velocity = 1,
+     .VelocityPattern = "##0.0##",
+     .Prompt = "This is an interesting example of steady parametric oscillations without friction at resonance of the "
+               "third order (n = 3) with a definite value of the modulation depth (m = 60%).  This case is remarkable "
+               "due to coincidence of both boundaries of the instability interval around resonance of the third order. "
+               " Steady oscillations occur at arbitrary initial conditions.  \n     The period of steady parametric "
+               "oscillations equals two periods of the parameter modulation.  Near resonance of the third order (n = "
+               "3) approximately three cycles of natural oscillations occur during the period of steady oscillations, "
+               "so the third harmonic dominates in the spectrum. "},
 };
 
 // With no periodic regime known, this case periodic from its start stands in.

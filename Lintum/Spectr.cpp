@@ -18,37 +18,78 @@ namespace {
 constexpr int SubframesPerColumn = 4;
 
 const Lab::ParametricExample Examples[] = {
-    {"&Regeneration mode at n=1", 0.4566, "#0.0#####", 20, "#0.0#####", 6.893, "#0.0#####", true, 50, "#0.0#####", 0.19,
-     "#0.0#####",
-     "This example shows parametrically excited steady periodic oscillations at tuning to the first resonance (n = "
-     "1), when all the energy supplied by the modulation of the inertia moment is dissipated due to friction.  Here "
-     "you can observe the spectrum of these periodic non-sinusoidal oscillations.  Their period equals two periods "
-     "of the parameter modulation, and is close to the natural period of the pendulum.  That's why the first "
-     "harmonic dominates in the spectrum of steady oscillations. "},
-    {"&Boundary of n=1 Interval", 0.47286, "#0.0#####", 10, "#0.0#####", 20, "#0.0#####", false, 35, "#0.0#####", 0.55,
-     "#0.0#####",
-     "In this example you can observe steady periodic parametric oscillations at the left boundary of the first "
-     "interval (n = 1) of parametric resonance without friction.  The energy received by the pendulum due to "
-     "modulation of the inertia moment is just equal to the energy transmitted back to the source that provides the "
-     "modulation.  The period of these steady oscillations equals two periods of the parameter modulation, and is "
-     "close to the natural period of the pendulum.  That's why the first harmonic dominates in the spectrum of "
-     "steady oscillations. "},
-    {"&Near n=2 Resonsnce", 0.9723, "#0.0#####", 30, "#0.0#####", 20, "#0.0#####", false, 40, "#0.0#####", -0.3,
-     "#0.0#####",
-     "In this example you can observe steady periodic parametric oscillations without friction in the vicinity of "
-     "the second resonance (n = 2).  At steady parametric oscillations the period equals two periods of the "
-     "parameter modulation. In this case approximately two cycles of natural oscillations are performed during two "
-     "periods of modulation.  That's why the second harmonic dominates in the  spectrum of these steady "
-     "oscillations. \n    In steady parametric oscillations without friction, the energy received by the pendulum "
-     "due to modulation of the inertia moment is just equal to the energy transmitted back to the source which "
-     "provides the modulation. "},
-    {"Regeneration &Mode at n=3", 1.41157, "#0.0#####", 35, "#0.0#####", 300, "##0.0#####", true, 16, "#0.0#####", 0.46,
-     "#0.0#####",
-     "This example shows parametrically excited steady periodic oscillations at tuning to the third resonance (n = "
-     "3), when all the energy supplied by the modulation of the inertia moment is dissipated due to friction.  Here "
-     "you can observe the spectrum of these periodic non-sinusoidal oscillations.  The third harmonic dominates in "
-     "the spectrum because in this case approximately three cycles of natural oscillations are performed during two "
-     "cycles of the parameter variation (i.e., during one period of the steady oscillations). "},
+    {.Caption = "&Regeneration mode at n=1",
+     .Period = 0.4566,
+     .PeriodPattern = "#0.0#####",
+     .Depth = 20,
+     .DepthPattern = "#0.0#####",
+     .Quality = 6.893,
+     .QualityPattern = "#0.0#####",
+     .Friction = true,
+     .Angle = 50,
+     .AnglePattern = "#0.0#####",
+     .Velocity = 0.19,
+     .VelocityPattern = "#0.0#####",
+     .Prompt = "This example shows parametrically excited steady periodic oscillations at tuning to the first "
+               "resonance (n = 1), when all the energy supplied by the modulation of the inertia moment is dissipated "
+               "due to friction.  Here you can observe the spectrum of these periodic non-sinusoidal oscillations.  "
+               "Their period equals two periods of the parameter modulation, and is close to the natural period of the "
+               "pendulum.  That's why the first harmonic dominates in the spectrum of steady oscillations. "},
+    {.Caption = "&Boundary of n=1 Interval",
+     .Period = 0.47286,
+     .PeriodPattern = "#0.0#####",
+     .Depth = 10,
+     .DepthPattern = "#0.0#####",
+     .Quality = 20,
+     .QualityPattern = "#0.0#####",
+     .Friction = false,
+     .Angle = 35,
+     .AnglePattern = "#0.0#####",
+     .Velocity = 0.55,
+     .VelocityPattern = "#0.0#####",
+     .Prompt = "In this example you can observe steady periodic parametric oscillations at the left boundary of the "
+               "first interval (n = 1) of parametric resonance without friction.  The energy received by the pendulum "
+               "due to modulation of the inertia moment is just equal to the energy transmitted back to the source "
+               "that provides the modulation.  The period of these steady oscillations equals two periods of the "
+               "parameter modulation, and is close to the natural period of the pendulum.  That's why the first "
+               "harmonic dominates in the spectrum of steady oscillations. "},
+    {.Caption = "&Near n=2 Resonsnce",
+     .Period = 0.9723,
+     .PeriodPattern = "#0.0#####",
+     .Depth = 30,
+     .DepthPattern = "#0.0#####",
+     .Quality = 20,
+     .QualityPattern = "#0.0#####",
+     .Friction = false,
+     .Angle = 40,
+     .AnglePattern = "#0.0#####",
+     .Velocity = -0.3,
+     .VelocityPattern = "#0.0#####",
+     .Prompt = "In this example you can observe steady periodic parametric oscillations without friction in the "
+               "vicinity of the second resonance (n = 2).  At steady parametric oscillations the period equals two "
+               "periods of the parameter modulation. In this case approximately two cycles of natural oscillations are "
+               "performed during two periods of modulation.  That's why the second harmonic dominates in the  spectrum "
+               "of these steady oscillations. \n    In steady parametric oscillations without friction, the energy "
+               "received by the pendulum due to modulation of the inertia moment is just equal to the energy "
+               "transmitted back to the source which provides the modulation. "},
+    {.Caption = "Regeneration &Mode at n=3",
+     .Period = 1.41157,
+     .PeriodPattern = "#0.0#####",
+     .Depth = 35,
+     .DepthPattern = "#0.0#####",
+     .Quality = 300,
+     .QualityPattern = "##0.0#####",
+     .Friction = true,
+     .Angle = 16,
+     .AnglePattern = "#0.0#####",
+     .Velocity = 0.46,
+     .VelocityPattern = "#0.0#####",
+     .Prompt = "This example shows parametrically excited steady periodic oscillations at tuning to the third "
+               "resonance (n = 3), when all the energy supplied by the modulation of the inertia moment is dissipated "
+               "due to friction.  Here you can observe the spectrum of these periodic non-sinusoidal oscillations.  "
+               "The third harmonic dominates in the spectrum because in this case approximately three cycles of "
+               "natural oscillations are performed during two cycles of the parameter variation (i.e., during one "
+               "period of the steady oscillations). "},
 };
 
 // The default regime, where no steady one is known.
