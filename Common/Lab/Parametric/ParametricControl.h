@@ -10,8 +10,8 @@
 //
 // Besides what its physics asks, the model gives `Apply(session)`, `SetInitialConditions(session)`,
 // `SetViewTiming(timing)`, `LookAheadCapped(periods)`, `ApplyPeriodicCase(session, periods)` (the session's values
-// applied, the maxima of a capped look-ahead kept for the scales, the motion marked known periodic), `MarkSteady()`
-// and `ForgetPeriodicity()`; a model whose weights switch also `SetInertia(to)` and `ToggleInertia()`, with the
+// applied, the maxima of a capped look-ahead kept for the scales, the motion marked known periodic or steady) and
+// `ForgetPeriodicity()`; a model whose weights switch also `SetInertia(to)` and `ToggleInertia()`, with the
 // session's `ManualMode`.
 #pragma once
 
