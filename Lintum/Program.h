@@ -1,4 +1,5 @@
-// The parametric-resonance simulator as a program: its session, its model and its set of windows.
+// The parametric-resonance simulator as a program: its session, its model, the control over both and its set of
+// windows.
 #pragma once
 
 #include "Common/Lab/Help/HelpTexts.h"
@@ -57,7 +58,8 @@ struct ProgramParts {
     static Lab::Explanation Explain(Lab::ViewKind view, const Session& session);
 };
 
-// The defaults of the session and the model, the dark scheme with thin lines, and the windows that exist.
+// The defaults of the session and the model, the dark scheme with thin lines, the control, and the windows that
+// exist.
 using Program = Lab::ParametricProgram<ProgramParts>;
 
 } // namespace Lintum
