@@ -1,11 +1,11 @@
 // The value rows of a view's panel, each stated once by its simulator.
 //
 // A row's rule names the label that shows its value and says how its text is read: from `Reads`, what the
-// simulator's views read (its session and model), through a pattern. A layout lists the rows it shows by their rules,
-// beside the captions it gives them (`{"Label23", "Maximal Deflection:", Rows::MaxAngle}`), so the label's name is
-// typed once, and `SystView::ShowRows` fills every row the layout lists. A row whose value is not a plain reading (a
-// text that switches with the friction, the counters) has an own rule (`OwnRow`): its label is
-// still stated once, and the view's code fills it through `SystView::SetRow`.
+// simulator's views read (its session and model, or a family's readout of them), through a pattern. A layout lists
+// the rows it shows by their rules, beside the captions it gives them (`{"Label23", "Maximal Deflection:",
+// Rows::MaxAngle}`), so the label's name is typed once, and `SystView::ShowRows` fills every row the layout lists. A
+// row whose value is not a plain reading (the counters, a section's point) has an own rule (`OwnRow`): its label is
+// still stated once, and the view's code fills it (`SystView::SetRow` checks that the layout lists it).
 #pragma once
 
 #include <string>
