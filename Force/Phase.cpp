@@ -1,6 +1,7 @@
 #include "Force/Phase.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Driven/DrivenRows.h"
 #include "Common/Lab/Driven/DrivenWindows.h"
 #include "Common/Lab/Phase/SectionMarks.h"
 #include "Common/Lab/View/LabelTexts.h"
@@ -107,6 +108,7 @@ const std::array<Example, Phase::ExampleCount> Examples{{
 
 Lab::SystSpec PhaseWindow() {
     Lab::SystSpec view = Lab::DrivenPhaseWindow(PlotsSpec().View, "Label21");
+    Lab::ReplaceRule(view.Results, Lab::DrivenRows::Steady, Lab::DrivenRows::PhaseSteady);
     view.SkipUnit = "periods of external torque";
     view.SkipUnitLabel = "Label20"; // Label21 is the steady amplitude's name
     view.Geometry.HubDivisor = 11;
@@ -253,7 +255,7 @@ void Phase::ShowSystProperties() {
                               .Decomposed = Decomposed,
                               .Decompose = M.Values().Decompose,
                               .ShowPoincare = S.Options.ShowPoincare},
-                             Panel, {.Width = 7, .SteadyBelowOne = "0.0#"});
+                             Panel, {});
 }
 
 void Phase::EndSkip() {

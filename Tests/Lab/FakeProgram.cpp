@@ -61,17 +61,10 @@ const Lab::TitleSpec& FakeTitleSpec() {
     return spec;
 }
 
-// The properties and initial conditions, in the labels of every view.
-std::vector<std::pair<const char*, std::string>> Properties(const FakeSession& s) {
-    return {{"Label_Friction", s.FrictionOn ? " halves each swing" : " none"},
-            {"Label_angle", Lab::ValueText(s.InitAngleText)},
-            {"Label_velocity", Lab::ValueText(s.InitVelocityText)}};
-}
-
-const std::vector<Lab::ValueRow> PropertyRows{{"Label1", " Friction:", "Label_Friction", nullptr, nullptr, true}};
+const std::vector<Lab::ValueRow> PropertyRows{{"Label1", " Friction:", FakeRows::Friction, nullptr, nullptr, true}};
 const std::vector<Lab::ValueRow> InitialRows{
-    {"label2", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)"},
-    {"Label4", " Angular Velocity:", "Label_velocity", "Label5", "  (natural frequency units) ", true}};
+    {"label2", " Deflection Angle:", FakeRows::Angle, "Label3", "  (in degrees)"},
+    {"Label4", " Angular Velocity:", FakeRows::Velocity, "Label5", "  (natural frequency units) ", true}};
 
 // The scales of the plots: the look-ahead from the checkpoint, or the custom maxima, at least 1 degree (in rad) each.
 FakeModel::Maxima Maxima(const FakeModel& m, const FakeSession& s) {
@@ -96,7 +89,7 @@ const Lab::SystSpec& FakeSyst::Spec() {
         .Heading = "A damped linear oscillator whose motion has a closed form",
         .Properties = PropertyRows,
         .Initial = InitialRows,
-        .Results = {{"Label_T", "Current Time:", "Label_Time"}},
+        .Results = {{"Label_T", "Current Time:", Lab::TimeRow}},
         .Hints = {{"Command_Rest", "Click to reproduce the initial conditions"},
                   {"Command_Exit", "Click to return to the Title page"}},
         .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::Examples, SystMenu::View, SystMenu::Settings,
@@ -130,7 +123,7 @@ void FakeSyst::SetSystTimeStep() {
 }
 
 void FakeSyst::ShowSystProperties() {
-    SetTexts(Properties(S));
+    ShowRows(FakeReads{S, M});
     Skipping().ShowSkipPeriods();
 }
 
@@ -168,7 +161,7 @@ const Lab::PlotsSpec& FakePlots::Spec() {
                 .ButtonsPerRow = 3,
                 .OptionsButton = true,
                 .Skip = {.MaxDigits = 3, .DigitWarning = "You ought to input a digit!"},
-                .Results = {{"Label_T", "Time:", "Label_Time"}},
+                .Results = {{"Label_T", "Time:", Lab::TimeRow}},
                 .PictureTwips = {3375, 3495},
                 .Menus = {SystMenu::File, SystMenu::View, SystMenu::Options, SystMenu::Quit},
                 .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"}},
@@ -196,7 +189,7 @@ void FakePlots::SetSystTimeStep() {
 }
 
 void FakePlots::ShowSystProperties() {
-    SetTexts(Properties(S));
+    ShowRows(FakeReads{S, M});
     Skipping().ShowSkipPeriods();
 }
 
@@ -232,7 +225,7 @@ void FakeEnergy::SetSystTimeStep() {
 }
 
 void FakeEnergy::ShowSystProperties() {
-    SetTexts(Properties(S));
+    ShowRows(FakeReads{S, M});
     Skipping().ShowSkipPeriods();
 }
 
@@ -323,7 +316,8 @@ void FakeTutor::LoadPage(const Lab::TutorPage& page) {
 }
 
 void FakeTutor::ShowTutorProperties() {
-    for (const auto& [label, text] : Properties(S)) SetText(label, text);
+    for (const Lab::ValueRule<FakeReads>* row : {&FakeRows::Friction, &FakeRows::Angle, &FakeRows::Velocity})
+        SetText(row->Label, row->Text(FakeReads{S, M}));
 }
 
 namespace {

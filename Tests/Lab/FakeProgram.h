@@ -9,13 +9,28 @@
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Common/Lab/Print/PrintSet.h"
 #include "Common/Lab/Tutor/TutorWindow.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Common/Lab/View/PanelRows.h"
 #include "Common/Lab/View/SystView.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Tests/Lab/FakeModel.h"
 
 #include <memory>
+#include <string>
 
 namespace LabTest {
+
+using FakeReads = Lab::ViewReads<FakeSession, FakeModel>;
+
+// The properties and initial conditions, in the rows of every view.
+namespace FakeRows {
+inline constexpr Lab::ValueRule<FakeReads> Friction{
+    "Label_Friction", [](const FakeReads& r) { return std::string(r.S.FrictionOn ? " halves each swing" : " none"); }};
+inline constexpr Lab::ValueRule<FakeReads> Angle{"Label_angle",
+                                                 [](const FakeReads& r) { return Lab::ValueText(r.S.InitAngleText); }};
+inline constexpr Lab::ValueRule<FakeReads> Velocity{
+    "Label_velocity", [](const FakeReads& r) { return Lab::ValueText(r.S.InitVelocityText); }};
+} // namespace FakeRows
 
 // The physical-system view over the model, with one example whose prompt asks and changes nothing.
 class FakeSyst : public Lab::SystView {

@@ -241,7 +241,7 @@ void EnergyView::LayOutTop() {
             columnWidth = std::max(columnWidth, QFontMetrics(Find(r.NameLabel)->font()).horizontalAdvance(word) + 2);
     const int apart = Design.View.Results.size() > 4 ? 60 : 150; // five counters still fit beside the device
     for (const ValueRow& r : Design.View.Results) {
-        for (const char* name : {r.NameLabel, r.ValueLabel}) {
+        for (const char* name : {r.NameLabel, r.ValueLabel.Name}) {
             QLabel* label = Find(name);
             Detach(label);
             label->setWordWrap(true);
