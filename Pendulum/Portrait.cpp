@@ -2,6 +2,7 @@
 
 #include "Pendulum/HLP_PDL.h"
 #include "Pendulum/PendulumShape.h"
+#include "Pendulum/WindowCodes.h"
 
 #include "Common/Core/NumberLocale.h"
 #include "Common/Core/NumberPattern.h"
@@ -383,7 +384,7 @@ void Portrait::Load() {
     Mnu_Demo->setChecked(false);
     PortraitDemoMode = PortraitHasResults = false;
     PortraitFreshStart = true;
-    Set.Arrive(Core::FormCode::Pr); // the portrait leaves its code for the next window at its first opening only
+    Set.Arrive(PortraitCode); // the portrait leaves its code for the next window at its first opening only
     FillPortraitDefaultList();
     ShowEnergy();
     C.ApplyColorScheme();
