@@ -213,8 +213,8 @@ void Energy::DrawColumnMarks() {
     Lab::DrawRodLevel(*this, Rod, M.Values().RodAngle, M.Values().RodAmplitude, Slot(&Core::Palette::HubColor));
 }
 
-Core::Color Core::Palette::*Energy::TrajectorySlot() const {
-    return S.Options.ShowPoincare ? &Core::Palette::PoincareTraceColor : &Core::Palette::PhaseColor;
+Core::Color Energy::TrajectoryColor(const Core::Palette& colors) const {
+    return S.Options.ShowPoincare ? S.InForce(Model::Own).PoincareTraceColor : colors.PhaseColor;
 }
 
 // The section at a period's end, and the whole history again when the sweep is full.

@@ -5,6 +5,7 @@
 #include "Common/Lab/Driven/DrivenWindows.h"
 #include "Common/Lab/Phase/SectionMarks.h"
 #include "Common/Lab/View/LabelTexts.h"
+#include "Common/Toolkit/Look.h"
 
 #include <QPushButton>
 
@@ -205,7 +206,8 @@ void Phase::DrawHistory() {
 }
 
 void Phase::DrawTrajectory() {
-    const QColor color = Slot(S.Options.ShowPoincare ? &Core::Palette::PoincareTraceColor : &Core::Palette::PhaseColor);
+    const QColor color = S.Options.ShowPoincare ? Toolkit::Bgr(S.InForce(Model::Own).PoincareTraceColor)
+                                                : Slot(&Core::Palette::PhaseColor);
     Plane().Segment(M.Motion().Angle, M.Motion().AngVelocity, color, CurveWidth());
 }
 

@@ -1,5 +1,7 @@
 #include "Pendulum/Plots.h"
 
+#include "Pendulum/PendulumShape.h"
+
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Pendulum/PanelRows.h"
@@ -90,13 +92,10 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .Geometry = {.RotorDivisor = 2.8,
                              .HubDivisor = 14,
                              .BarStartExtra = 1,
-                             .Rotor = Lab::RotorKind::Pendulum,
+                             .Shape = &ChartPendulum,
                              .AxleDivisor = 2,
                              .ThickAxleRing = false,
-                             .ThickCircles = {{{.Divisor = 3, .Offset = 1}}},
-                             .BobDivisor = 7,
-                             .AxleCrossFraction = 0.25,
-                             .HighlightFraction = 0.65}, // also the phase and energy views'
+                             .ThickCircles = {{{.Divisor = 3, .Offset = 1}}}}, // also the phase and energy views'
                 .Close = Lab::SystClose::EndProgram,
                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Zoom, SystMenu::Settings,
                           SystMenu::Options, SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual,

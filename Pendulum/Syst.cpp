@@ -1,5 +1,7 @@
 #include "Pendulum/Syst.h"
 
+#include "Pendulum/PendulumShape.h"
+
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/View/LabelTexts.h"
@@ -62,12 +64,11 @@ const Lab::SystSpec& SystSpec() {
         .Geometry = {.RotorDivisor = 2.7,
                      .HubDivisor = 17,
                      .BarStartExtra = 2,
-                     .Rotor = Lab::RotorKind::Pendulum,
+                     .Shape = &LargePendulum,
                      .AxleDivisor = 2,
                      .ThickAxleRing = false,
-                     .ThickCircles = {{{.Divisor = 1, .Offset = -1, .HubColored = true}, {.Divisor = 3, .Offset = -1}}},
-                     .BobDivisor = 7,
-                     .AxleCrossFraction = 0.25},
+                     .ThickCircles = {{{.Divisor = 1, .Offset = -1, .HubColored = true},
+                                       {.Divisor = 3, .Offset = -1}}}},
         .GlideOnReturn = false,
         .Return = Lab::SystReturn::Resume,
         .Close = Lab::SystClose::EndProgram,

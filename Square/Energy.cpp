@@ -219,8 +219,8 @@ void Energy::DrawColumnMarks() {
     Lab::DrawRodLevel(*this, Rod, M.Values().RodAngle, M.Values().RodAmplitude, Slot(&Core::Palette::HubColor));
 }
 
-Core::Color Core::Palette::*Energy::TrajectorySlot() const {
-    return S.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor;
+Core::Color Energy::TrajectoryColor(const Core::Palette& colors) const {
+    return S.Options.ShowPoincare ? colors.PhaseSectionColor : colors.PhaseColor;
 }
 
 void Energy::PeriodEnded() {

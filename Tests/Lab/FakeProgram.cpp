@@ -4,11 +4,14 @@
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Toolkit/Form.h"
+#include "Common/Toolkit/Look.h"
 
 #include <QGroupBox>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -401,6 +404,35 @@ std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const Fa
     return std::make_unique<FakeRun>(model, session, type);
 }
 
+FakeMeter::FakeMeter(Lab::WindowSet& windows, const FakeModel& model, const FakeSession& session)
+    : Form("Meter")
+    , M(model)
+    , S(session)
+    , Body(session) {
+    setWindowTitle("Meter");
+    setWindowIcon(windows.Icon());
+    auto* client = new QWidget(this);
+    auto* column = new QVBoxLayout(client);
+    Pic_Meter = new Toolkit::Picture(client, "Pic_Meter", {200, 200});
+    column->addWidget(Pic_Meter);
+    setCentralWidget(client);
+    Meter = std::make_unique<Lab::Device>(*Pic_Meter, Lab::DeviceGeometry{.Shape = &Body});
+}
+
+FakeMeter::~FakeMeter() = default;
+
+void FakeMeter::Activate() {
+    Meter->DrawDial(S.Colors, S.Options, {}, {.Angle = M.Motion().Angle});
+}
+
+void FakeMeter::Bob::Draw(Toolkit::Canvas& canvas, const Lab::DeviceLook& look, const Lab::DeviceState& state) const {
+    const double r = look.Radii.Rotor;
+    const QColor rod = Toolkit::Bgr(look.Colors.RotorColor);
+    const double x = r * std::sin(state.Angle), y = -r * std::cos(state.Angle);
+    canvas.Line(0, 0, x, y, rod);
+    canvas.Disc(x, y, 8, Toolkit::Bgr(S.InForce(FakeSession::Own).BobColor));
+}
+
 const Lab::HelpTexts& FakeProgram::Help() {
     static const Lab::HelpTexts texts = [] {
         Lab::HelpTexts t;
@@ -435,6 +467,7 @@ FakeProgram::FakeProgram()
             Windows, FakePrintSpec(), [this](const Lab::PlotType& type) { return MakeFakePrintRun(M, S, type); });
     });
     Windows.Register("Phase", [] { return std::make_unique<StandIn>("Phase"); });
+    Windows.Register("Meter", [this] { return std::make_unique<FakeMeter>(Windows, M, S); });
     for (const char* name : {"Settings", "Options"})
         Windows.Register(name, [name] { return std::make_unique<CancelledDialog>(name); });
 }

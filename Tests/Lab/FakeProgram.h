@@ -4,6 +4,7 @@
 // cancel themselves at once.
 #pragma once
 
+#include "Common/Lab/Device/Device.h"
 #include "Common/Lab/Energy/EnergyView.h"
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/Plots/PlotsView.h"
@@ -13,6 +14,7 @@
 #include "Common/Lab/View/PanelRows.h"
 #include "Common/Lab/View/SystView.h"
 #include "Common/Lab/Windows/WindowSet.h"
+#include "Common/Toolkit/Picture.h"
 #include "Tests/Lab/FakeModel.h"
 
 #include <memory>
@@ -119,6 +121,40 @@ protected:
 private:
     FakeModel& M;
     FakeSession& S;
+};
+
+// The fake's own window, which no other program has: a meter whose bob hangs from the pivot of a dial, a device of the
+// fake's own drawn in its own colour, at the angle of the model's state. Made of the shared parts alone.
+class FakeMeter : public Toolkit::Form {
+public:
+    FakeMeter(Lab::WindowSet& windows, const FakeModel& model, const FakeSession& session);
+    ~FakeMeter() override;
+
+    Toolkit::Picture& Picture() { return *Pic_Meter; }
+    const Lab::Device& Dial() const { return *Meter; }
+
+protected:
+    void Activate() override;
+    void CloseBox() override { hide(); }
+
+private:
+    // The bob at the end of the rod, in the fake's own colour for the background in force.
+    class Bob final : public Lab::RotorShape {
+    public:
+        explicit Bob(const FakeSession& session)
+            : S(session) {}
+        bool ZeroDown() const override { return true; }
+        void Draw(Toolkit::Canvas& canvas, const Lab::DeviceLook& look, const Lab::DeviceState& state) const override;
+
+    private:
+        const FakeSession& S;
+    };
+
+    const FakeModel& M;
+    const FakeSession& S;
+    Bob Body;
+    Toolkit::Picture* Pic_Meter = nullptr;
+    std::unique_ptr<Lab::Device> Meter;
 };
 
 // The print window's plots of the model: angle, velocity, both, the phase diagram and the energies, each point a

@@ -159,7 +159,8 @@ enum class PanelLayout {
                 // places itself, for a window whose plots leave no room for them beside the panel
 };
 
-// The figures around the dial: 0 above it, -90 left, 90 right and 180 below (the pendulum's 180 above, 0 below).
+// The figures around the dial: 0 above it, -90 left, 90 right and 180 below (180 above and 0 below for a body whose
+// angle is measured from the bottom, RotorShape::ZeroDown).
 struct DialFigures {
     bool Top = true, Left = true, Right = true, Bottom = true;
 };
