@@ -1,6 +1,5 @@
-// The value rows of gorvel's panels that are its own: the physical-system view writes the typed values after two
-// blanks, the time plots their first six characters after one, and the energy view the quality as the others.
-// The phase trajectory and the spectrum show the family's rows.
+// Gorvel's own value rows: the physical-system view writes the typed values after two blanks, the time plots their
+// first six characters as a number after one, and the energy view the quality as a number after one.
 #pragma once
 
 #include "Common/Core/NumberPattern.h"

@@ -1,6 +1,5 @@
-// The value rows of gorvel's panels that are its own: the physical-system view writes the typed values after two
-// blanks, the time plots their first six characters after one, and the energy view the quality as the others.
-// The phase trajectory and the spectrum show the family's rows.
+// Lintumo's own value rows: the physical-system view writes the first nine characters of the typed values, the time
+// plots their first six as a number before a blank, and the energy view the quality's first seven characters.
 #pragma once
 
 #include "Common/Core/NumberPattern.h"

@@ -1,9 +1,10 @@
-// The value rows of the panels of the pendulums with a modulated moment of inertia, each stated once over the typed
-// values: the label that shows it and its pattern. A view's rows come as a set, which its layout lists and its
-// panel fills: the modulation's period and depth, the quality factor and the initial deflection and velocity. The
-// quality's row is named by its caption with friction and by "No friction" without, and its value shows the view's
-// mark without friction. The phase and energy views of both simulators show the same patterns, stated here; the
-// physical-system views and the time plots state their own beside them.
+// The value rows of the panels of the pendulums with a modulated moment of inertia, each stated once: the label that
+// shows it and how its text is read from the typed values. A view's rows come as a set, which its layout lists and
+// its panel fills: the modulation's period and depth, the quality factor and the initial deflection and velocity.
+// The quality's row is named by its caption with friction and by "No friction" without, and its value shows the
+// view's mark without friction. Both simulators' phase trajectories and spectra show the rows stated here, and their
+// energy views all but the quality; each simulator states its physical-system view's, its time plots' and its energy
+// quality beside its views.
 #pragma once
 
 #include "Common/Lab/Parametric/ParametricPanel.h"
