@@ -27,6 +27,7 @@ protected:
     void ShowTutorProperties() override;
     Core::BoxText BrokenWarning() const override;
     void Activated(Core::FormCode reason) override;
+    Core::Color FrequencyColor() const override { return S.InForce(Model::Own).TutorLabelColor; }
 
 private:
     using TutorPhysics = Lab::DrivenTutorPhysics<Model, Session>;

@@ -84,6 +84,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 Phase::Phase(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control,
              Lab::Physics& physics)
     : PhaseView(windows, PhaseSpec(), physics)
+    , S(session)
     , M(model)
     , C(control)
     , Panel(*this, session, model, control, Examples) {

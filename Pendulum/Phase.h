@@ -43,8 +43,12 @@ protected:
     void DrawPhaseRow() override;
     void RestartPhaseCurves() override;
     void OpeningExamples() override;
+    Core::Color AnglePeriodLineColor(const Core::Palette&) const override {
+        return S.InForce(Model::Own).PeriodLineColor;
+    }
 
 private:
+    const Session& S;
     const Model& M;
     Controller& C;
     PlotPanel Panel;

@@ -31,6 +31,7 @@ protected:
     Core::BoxText BrokenWarning() const override;
     void Activated(Core::FormCode reason) override;
     std::optional<Core::FormCode> Code() const override { return TutorCode; }
+    Core::Color FrequencyColor() const override { return S.InForce(Model::Own).CurveLabelColor; }
 
 private:
     const Session& S;

@@ -283,6 +283,16 @@ TEST_F(ForceTutorTest, DrawChecksTheQBoxAndTheCurvesPageForgetsItsLastQ) {
 
 // Over Draw the status line names the Q that Draw would take; a box that leaving resets to 0 under the mouse changes
 // the line with it.
+// The curves page's "frequency" caption is in the simulator's own colour for the background in force.
+TEST_F(ForceTutorTest, TheFrequencyCaptionTakesItsOwnColour) {
+    P.S.Options.DarkBackground = false;
+    P.S.SetColorScheme();
+    OpenTutor();
+    Press("Command_Curves");
+    QLabel* caption = Tutor->Find("Label_Fr");
+    EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+}
+
 TEST_F(ForceTutorTest, TheHintOverDrawShowsTheQInForce) {
     OpenTutor();
     Press("Command_Curves");

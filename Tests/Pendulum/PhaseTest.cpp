@@ -161,6 +161,27 @@ TEST_F(PendulumPhase, ARevolvingPendulumComesBackAtTheLeftEdge) {
     EXPECT_TRUE(back);
 }
 
+// The angle strip's lines between periods are the pendulum's own colour, not the axes': grey on the dark
+// background, the desktop's colour on the white one.
+struct PendulumPeriodLines : PendulumPhase, testing::WithParamInterface<std::pair<bool, QColor>> {};
+
+TEST_P(PendulumPeriodLines, HaveTheirOwnColour) {
+    const auto [dark, expected] = GetParam();
+    P.S.Options.DarkBackground = dark;
+    P.S.SetColorScheme();
+    Start(true, " 40.0", " 1.0");
+    Lab::StripChart& strip = Phase->AngleStrip();
+    const int across = strip.HalfHeight() * 3 / 4; // clear of the zero line and the dotted half lines
+    ASSERT_GT(Phase->PeriodsShown(), 1);
+    EXPECT_EQ(strip.ColorAt(Phase->RowsPerPeriod(), across), expected);
+    EXPECT_EQ(strip.ColorAt(Phase->RowsPerPeriod(), -across), expected);
+    EXPECT_NE(strip.ColorAt(Phase->RowsPerPeriod() / 2, across), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backgrounds, PendulumPeriodLines,
+                         testing::Values(std::pair{true, QColor(120, 120, 120)},
+                                         std::pair{false, QColor(0, 128, 128)}));
+
 TEST_F(PendulumPhase, APeriodIsOnePeriodAfterRestartEraseSkipOrANewTimeScaleInMidCycle) {
     P.S.Options.SkipText = " 2";
     P.S.Options.SkipPeriods = 2;

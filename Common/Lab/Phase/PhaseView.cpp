@@ -235,7 +235,7 @@ void PhaseView::DrawPhaseAxes() {
         P_Ang->TimeLines(rows, int(P_Ang->Length() / rows), axis, Qt::DotLine);
     }
     P_Vel->TimeLines(columns, N1 - 1, grid);
-    P_Ang->TimeLines(Rows, N1 - 1, axis);
+    P_Ang->TimeLines(Rows, N1 - 1, Toolkit::Bgr(AnglePeriodLineColor(Shared().Colors)));
     P_Phase->Clear(back);
     P_Phase->Axes(grid, grid, axis);
     SetPhaseScales();

@@ -104,6 +104,8 @@ protected:
     virtual PlotScales FitScales() = 0;
     // Natural periods in columns of the velocity strip, for dotted lines (rows are 2/3 of it); 0 for none.
     virtual double NaturalPeriodColumns() const { return 0; }
+    // The colour of the angle strip's lines between periods: the axes' unless the simulator gives one of its own.
+    virtual Core::Color AnglePeriodLineColor(const Core::Palette& colors) const { return colors.AxisColor; }
     // A column of the velocity strip, a row of the angle strip (the strip has advanced), a point of the trajectory.
     virtual void DrawPhaseColumn();
     virtual void DrawPhaseRow();

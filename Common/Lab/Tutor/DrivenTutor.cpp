@@ -57,6 +57,7 @@ std::string DrivenTutor::DrawHint() const {
 }
 
 void DrivenTutor::DrawFrames() {
+    Resonance.SetFrequencyColor(FrequencyColor());
     Resonance.DrawAxes(Colors, Options);
     Circuit.Draw(Colors, Options);
 }

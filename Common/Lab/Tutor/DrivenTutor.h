@@ -43,6 +43,8 @@ protected:
     std::string DrawHint() const override;
     void DrawFrames() override;
     void LeavingPage() override { RodDemo.Cancel(); }
+    // The colour of the curve picture's "frequency" caption, the simulator's own for the background in force.
+    virtual Core::Color FrequencyColor() const = 0;
 
     RodTurn RodDemo;
 

@@ -120,8 +120,7 @@ void ResonanceCurves::DrawAxes(const Core::Palette& colors, const Core::DisplayO
         p.Line(k * W / 3.0, 0, k * W / 3.0, -Hp, grid);
     }
     QPalette palette = Label_Fr->palette();
-    palette.setColor(QPalette::WindowText,
-                     colors.PlotBackColor == Core::Rgb(255, 255, 255) ? QColor(128, 128, 128) : QColor(192, 192, 192));
+    palette.setColor(QPalette::WindowText, Toolkit::Bgr(FrequencyColor));
     Label_Fr->setPalette(palette);
     Label_Q->setText("Q = ");
     LastQ = 0;

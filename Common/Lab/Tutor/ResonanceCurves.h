@@ -51,6 +51,9 @@ public:
     int PhaseHeight() const { return Hp; }
     double PxPerAmplitude() const;
 
+    // The colour of the "frequency" caption from the next drawing of the grid on: the simulator's own, for the
+    // background in force.
+    void SetFrequencyColor(Core::Color color) { FrequencyColor = color; }
     // Clears both plots and draws their grid; the list of Q starts again.
     void DrawAxes(const Core::Palette& colors, const Core::DisplayOptions& options);
     // One pair of curves for `quality`, shown as `text` (blanks and all) in the list. With `erase` the plots are
@@ -68,6 +71,7 @@ private:
     Toolkit::Picture* Pic_Phase = nullptr;
     QLabel* Label_Q = nullptr;
     QLabel* Label_Fr = nullptr;
+    Core::Color FrequencyColor = 0;
     int W = 0, H = 0, Hp = 0;
     double LastQ = 0;
     Core::Color PeakColor;
