@@ -237,7 +237,7 @@ void Model::StartAtRest(double angle) {
     SavePeriodStart();
 }
 
-void Model::Resume() {
+void Model::BackToPeriodStart() {
     State.RestorePeriodStart();
     Elapsed = double(State.PeriodCount);
 }
@@ -255,7 +255,7 @@ void Model::AdvanceOnePeriod() {
 }
 
 void Model::SkipPeriods(int periods) {
-    Resume();
+    BackToPeriodStart();
     for (int p = 0; p < periods; ++p) AdvanceOnePeriod();
     SavePeriodStart();
 }
