@@ -60,10 +60,10 @@ private:
     FreeRotorPhysics(const Session& session, Model& model, FreeRotorLook look)
         : Base(model, session.Options,
                {.Pace = {.Interval = 3, .PerNotch = -1, .BeforeScroll = look.IntervalBeforeScroll},
-                .Marks = [&session, &model, look] { return Marks(session, model, look); }}) {}
+                .Marks = [s = &session, m = &model, look] { return MarksOf(*s, *m, look); }}) {}
 
     // The initial deflection and, after a push, the largest deflection.
-    static DialMarks Marks(const Session& s, const Model& m, FreeRotorLook look) {
+    static DialMarks MarksOf(const Session& s, const Model& m, FreeRotorLook look) {
         DialMarks marks{.Marks = {{m.InitAngle(), s.Colors.InitMarkColor}}};
         if constexpr (requires { m.DeadZone(); }) marks.DeadZone = m.DeadZone();
         if (m.InitAngVelocity() != 0)
