@@ -112,11 +112,13 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
-    : EnergyView(windows, EnergySpec(), physics)
-    , S(session)
-    , M(model)
-    , Panel(*this, physics, [this] { return Readout(S, M); }) {
+Energy::Energy(Lab::WindowSet& windows, Control& control)
+    : EnergyView(windows, EnergySpec(), Rotor)
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics<Physics>())
+    , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
     // The name of the quality factor opens the settings as the values do.
     QLabel* quality = Find("Label_Quality");
     quality->setCursor(Qt::PointingHandCursor);
@@ -133,9 +135,7 @@ int Energy::TimeScaleFor(double r) {
 
 // One column is 1/C of a drive period in eight sub-frames; slowing down makes the steps smaller.
 void Energy::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
-                     .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 180 - 60 * S.Options.SpeedValue});
+    C.SetTimeStep({.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = 60});
 }
 
 // Two columns per timer event, except at the speed's middle setting.
@@ -150,7 +150,9 @@ Core::BoxText Energy::BrokenWarning() const {
 
 // --- Scales and energies ---
 
-Lab::EnergyScales Energy::ScalesFor(const Session& S, Model& M, int periods) {
+Lab::EnergyScales Energy::ScalesFor(Control& control, int periods) {
+    const Session& S = control.Shared();
+    const Model& M = control.Rotor();
     const double r = M.Values().ExcitationFrequency, k = M.Values().StiffnessCoef;
     const std::initializer_list<Lab::MagnitudeBand> none{};
     auto angleAxis = [](double a, std::initializer_list<Lab::MagnitudeBand> bands, const char* otherwise) {
@@ -168,7 +170,7 @@ Lab::EnergyScales Energy::ScalesFor(const Session& S, Model& M, int periods) {
         return {.Angle = angleAxis(M.Values().SteadyAmplitude, none, "###"),
                 .Velocity = M.Values().SteadyVelAmplitude,
                 .Energy = M.Values().SteadyMaxEnergy};
-    float axisDeg = M.LookAhead(periods).AngleDeg;
+    float axisDeg = control.LookAhead(periods).AngleDeg;
     double angle = std::fabs(double(M.Ahead().Angle)), velocity = std::fabs(double(M.Ahead().AngVelocity));
     double energy = M.Ahead().Energy;
     if (axisDeg < float(FloorDeg)) {
@@ -246,21 +248,20 @@ void Energy::ApplyExample(int index) {
     const Example& e = Examples[size_t(index)];
     Pause();
     EnableGo(true);
-    S.Options.AutoScale = true;
-    S.ExcitationFrequencyText = Core::ParameterText(e.Frequency, e.FrequencyPattern);
-    S.RodAmplitudeText = Core::ParameterText(e.Amplitude, "#0.0");
-    S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    S.InitAngleText = Core::ParameterText(0, "0.0");
-    S.InitVelocityText = Core::ParameterText(0, "0.0");
-    S.FrictionOn = true;
-    M.Apply(S);
-    TimeScale().Show(e.Periods);
-    M.SetStartSteady(e.Steady);
+    Lab::DrivenPreset preset{.Drive = Core::ParameterText(e.Frequency, e.FrequencyPattern),
+                             .Amplitude = Core::ParameterText(e.Amplitude, "#0.0"),
+                             .Quality = Core::ParameterText(e.Quality, e.QualityPattern),
+                             .Angle = Core::ParameterText(0, "0.0"),
+                             .Velocity = Core::ParameterText(0, "0.0"),
+                             .AutoScale = true,
+                             .StartSteady = e.Steady,
+                             .AfterFull = Core::AfterFull::Pause};
     if (!e.Steady) {
-        S.Options.ShowPoincare = false;
-        if (e.History) S.Options.ShowHistory = true;
+        preset.ShowPoincare = false;
+        if (e.History) preset.ShowHistory = true;
     }
-    S.Options.AfterFullMode = Core::AfterFull::Pause;
+    C.LoadExample(preset);
+    TimeScale().Show(e.Periods);
     SettleExample([this] { Phys().PlaceAtGlideStart(); });
     SetGoCaption("Go");
     Button("Command_Go")->setFocus(Qt::OtherFocusReason);

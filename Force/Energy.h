@@ -17,13 +17,13 @@ const Lab::EnergySpec& EnergySpec();
 
 class Energy : public Lab::EnergyView {
 public:
-    Energy(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
+    Energy(Lab::WindowSet& windows, Control& control);
 
     static constexpr int ExampleCount = 6;
     // The time scale after a change of the model: about two natural periods, four near resonance.
     static int TimeScaleFor(double excitationFrequency);
-    // The scales of a sweep of `periods` drive periods from the checkpoint.
-    static Lab::EnergyScales ScalesFor(const Session& session, Model& model, int periods);
+    // The scales of a sweep of `periods` drive periods from the checkpoint, whose look-ahead the control runs.
+    static Lab::EnergyScales ScalesFor(Control& control, int periods);
 
 protected:
     void SetSystTimeStep() override;
@@ -35,7 +35,7 @@ protected:
     Core::BoxText BrokenWarning() const override;
     void Tick() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
-    Lab::EnergyScales FitScales() override { return ScalesFor(S, M, PeriodsShown()); }
+    Lab::EnergyScales FitScales() override { return ScalesFor(C, PeriodsShown()); }
     Lab::Energies EnergiesNow() const override;
     double WellPotential(double angle) const override { return M.Values().StiffnessCoef * angle * angle; }
     void DrawEnergyWell() override;
@@ -45,8 +45,10 @@ protected:
     void RestartEnergyCurves() override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
+    Physics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     void DrawHistory();
 

@@ -42,21 +42,12 @@ const Lab::OptionsPage& OptionsPage() {
     return page;
 }
 
-Options::Options(Session& session, Model& model, QWidget* parent)
+Options::Options(Session& session, Control& control, QWidget* parent)
     : Lab::OptionsDialog(OptionsPage(), session.Options, parent)
-    , M(model) {
+    , M(control.Rotor()) {
     QWidget* panel = centralWidget();
     AddPart(std::make_unique<Lab::NeedleCheckPart>(panel, session.Options));
-    AddPart(std::make_unique<Lab::StartModePart>(
-        panel, Lab::DrivenStart{.StartSteady = [&model] { return model.Values().StartSteady; },
-                                .Decompose = [&model] { return model.Values().Decompose; },
-                                .SetStartSteady = [&model](bool on) { model.SetStartSteady(on); },
-                                .SetDecompose = [&model](bool on) { model.SetDecompose(on); },
-                                .Unbounded = [&model] { return model.Values().UnboundedResonance; },
-                                .TooLarge = [&model] { return model.Values().SteadyAmplitude > Core::TwoPi; },
-                                .NoDrive = [&model] { return model.Values().RodAmplitude == 0; },
-                                .BackUpTransient = [&model] { model.BackUpTransient(); },
-                                .RestoreTransient = [&model] { model.RestoreTransient(); }}));
+    AddPart(std::make_unique<Lab::StartModePart>(panel, control.StartChoice()));
     AddPart(std::make_unique<Lab::PoincarePart>(panel, session.Options));
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace Force {
 
@@ -149,11 +150,13 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
-    : PhaseView(windows, PhaseSpec(), physics)
-    , S(session)
-    , M(model)
-    , Panel(*this, physics, [this] { return Readout(S, M); }) {
+Phase::Phase(Lab::WindowSet& windows, Control& control)
+    : PhaseView(windows, PhaseSpec(), Rotor)
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics<Physics>())
+    , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
     TimeScale().Show(TimeScaleAtLoad(M.Values().ExcitationFrequency));
     LayOutPhasePlots();
 }
@@ -172,9 +175,7 @@ int Phase::TimeScaleFor(double r) {
 
 // A sixth of the cycle is 8 sub-frames, pi/C of drive phase; slowing down makes the steps smaller.
 void Phase::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
-                     .SubframesPerFrame = 3 * SubframesPerSixth,
-                     .StepsPerSubframe = 120 - 40 * S.Options.SpeedValue});
+    C.SetTimeStep({.FramesPerPeriod = RowsPerPeriod(), .SubframesPerFrame = 3 * SubframesPerSixth, .PerNotch = 40});
 }
 
 // --- Curves ---
@@ -270,20 +271,20 @@ void Phase::ApplyExample(int index) {
     const Example& e = Examples[size_t(index)];
     Pause();
     EnableGo(true);
-    S.Options.AutoScale = true;
-    S.ExcitationFrequencyText = Core::ParameterText(e.Frequency, e.FrequencyPattern);
-    S.RodAmplitudeText = Core::ParameterText(e.Amplitude, "#0.0");
-    if (e.Quality > 0) S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    S.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
-    S.InitVelocityText = Core::ParameterText(0, "0.0");
-    S.FrictionOn = e.Friction;
-    M.Apply(S);
+    C.LoadExample(
+        {.Drive = Core::ParameterText(e.Frequency, e.FrequencyPattern),
+         .Amplitude = Core::ParameterText(e.Amplitude, "#0.0"),
+         .Quality = e.Quality > 0 ? std::optional(Core::ParameterText(e.Quality, e.QualityPattern)) : std::nullopt,
+         .Angle = Core::ParameterText(e.Angle, e.AnglePattern),
+         .Velocity = Core::ParameterText(0, "0.0"),
+         .Friction = e.Friction,
+         .AutoScale = true,
+         .StartSteady = false,
+         .Decompose = e.Decompose,
+         .AfterFull = e.Mode,
+         .ShowPoincare = e.Poincare,
+         .ShowHistory = e.History == Keep ? std::nullopt : std::optional(e.History == On)});
     TimeScale().Show(e.Periods);
-    M.SetStartSteady(false);
-    M.SetDecompose(e.Decompose);
-    S.Options.ShowPoincare = e.Poincare;
-    if (e.History != Keep) S.Options.ShowHistory = e.History == On;
-    S.Options.AfterFullMode = e.Mode;
     ShowSystProperties();
     Phys().PlaceAtGlideStart();
     DrawSystDial();

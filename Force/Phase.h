@@ -17,7 +17,7 @@ const Lab::PhaseSpec& PhaseSpec();
 
 class Phase : public Lab::PhaseView {
 public:
-    Phase(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
+    Phase(Lab::WindowSet& windows, Control& control);
 
     static constexpr int ExampleCount = 14;
     // The time scale when the window is made, and after a change of the model: from the drive frequency.
@@ -34,7 +34,7 @@ protected:
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
     int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
-    Lab::PlotScales FitScales() override { return DrivenScales(S, M, PeriodsShown(), PhaseScaleRules); }
+    Lab::PlotScales FitScales() override { return DrivenScales(C, PeriodsShown(), PhaseScaleRules); }
     double NaturalPeriodColumns() const override { return float(ColumnsPerPeriod() * M.Values().ExcitationFrequency); }
     void DrawPhaseColumn() override;
     void DrawPhaseRow() override;
@@ -43,8 +43,10 @@ protected:
     void RestartPhaseCurves() override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
+    Physics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     void DrawHistory();
 

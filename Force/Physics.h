@@ -1,6 +1,7 @@
-// What the views of the forced oscillator ask of their physics, served from the program's session and model: one
-// object, made by the program beside them and handed to every view, which thereby serves none itself. The tutorial
-// holds its own, the driven pair's with the rules of its pages (Lab::DrivenTutorPhysics).
+// What the views of the forced oscillator ask of their physics, served from the program's session and model. Each
+// view holds its own, made by the control: the plot views this one, the physical-system view its own, which starts a
+// drive period afresh after a skip; the tutorial the driven pair's with the rules of its pages
+// (Lab::DrivenTutorPhysics).
 #pragma once
 
 #include "Common/Lab/Driven/DrivenPhysics.h"
@@ -15,6 +16,14 @@ public:
 
     // The dial's marks just beyond the rod's extremes.
     Lab::DialMarks Marks() const override;
+};
+
+// The physical system's: a skip ends with the drive phase and the rod at the start of a period.
+class SystPhysics : public Physics {
+public:
+    using Physics::Physics;
+
+    void EndSkip() override { Mod.StartDrivePeriod(); }
 };
 
 } // namespace Force

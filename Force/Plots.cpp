@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace Force {
 
@@ -184,11 +185,13 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
-    : PlotsView(windows, PlotsSpec(), physics)
-    , S(session)
-    , M(model)
-    , Panel(*this, physics, [this] { return Readout(S, M); }) {}
+Plots::Plots(Lab::WindowSet& windows, Control& control)
+    : PlotsView(windows, PlotsSpec(), Rotor)
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics<Physics>())
+    , Panel(*this, Rotor, [this] { return Readout(S, M); }) {}
 
 namespace {
 
@@ -219,9 +222,7 @@ void Plots::Load() {
 
 // One column is 1/C of a drive period at every speed; slowing down makes the steps smaller.
 void Plots::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
-                     .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 240 - 80 * S.Options.SpeedValue});
+    C.SetTimeStep({.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = 80});
 }
 
 double Plots::NaturalPeriodColumns() const {
@@ -229,26 +230,22 @@ double Plots::NaturalPeriodColumns() const {
 }
 
 Lab::PlotScales Plots::FitScales() {
-    return DrivenScales(S, M, PeriodsShown());
+    return DrivenScales(C, PeriodsShown());
 }
 
-ScaleInputs ScaleInputsOf(const Session& s, Model& m, int periods) {
-    ScaleInputs in = Lab::DrivenScaleInputsOf(s, m);
+ScaleInputs ScaleInputsOf(Control& control, int periods) {
+    ScaleInputs in = Lab::DrivenScaleInputsOf(control.Shared(), control.Rotor());
     if (!in.AutoScale || in.StartSteady) return in;
-    in.AheadDeg = m.LookAhead(periods).AngleDeg;
-    if (in.AheadDeg < float(FloorDeg)) {
-        // A swing under the floor is shown on the floor's scales. A floor only ever raises a maximum, so that a fast
-        // small swing of a slow drive stays inside the velocity chart.
-        in.AheadDeg = float(FloorDeg);
-        m.RaiseAheadTo(float(FloorDeg * Core::RadPerDeg));
-    }
-    in.AheadAngle = m.Ahead().Angle;
-    in.AheadVelocity = m.Ahead().AngVelocity;
+    const Core::LookAheadMaxima& ahead = control.LookAheadAtLeast(periods, FloorDeg);
+    // A swing under the floor is shown on the floor's scales.
+    in.AheadDeg = ahead.AngleDeg < float(FloorDeg) ? float(FloorDeg) : ahead.AngleDeg;
+    in.AheadAngle = ahead.Angle;
+    in.AheadVelocity = ahead.AngVelocity;
     return in;
 }
 
-Lab::PlotScales DrivenScales(const Session& s, Model& m, int periods, const ScaleRules& rules) {
-    return DrivenScales(ScaleInputsOf(s, m, periods), rules);
+Lab::PlotScales DrivenScales(Control& control, int periods, const ScaleRules& rules) {
+    return DrivenScales(ScaleInputsOf(control, periods), rules);
 }
 
 Lab::PlotScales DrivenScales(const ScaleInputs& in, const ScaleRules& rules) {
@@ -355,18 +352,18 @@ void Plots::ApplyExample(int index) {
     Pause();
     SetGoCaption("Go");
     EnableGo(true);
-    S.Options.AutoScale = true;
-    S.ExcitationFrequencyText = Core::ParameterText(e.Frequency, e.FrequencyPattern);
-    S.RodAmplitudeText = Core::ParameterText(e.Amplitude, e.AmplitudePattern);
-    if (e.Quality > 0) S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    S.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
-    S.InitVelocityText = Core::ParameterText(0, "0.0");
-    S.FrictionOn = e.Quality > 0;
-    M.Apply(S);
+    C.LoadExample(
+        {.Drive = Core::ParameterText(e.Frequency, e.FrequencyPattern),
+         .Amplitude = Core::ParameterText(e.Amplitude, e.AmplitudePattern),
+         .Quality = e.Quality > 0 ? std::optional(Core::ParameterText(e.Quality, e.QualityPattern)) : std::nullopt,
+         .Angle = Core::ParameterText(e.Angle, e.AnglePattern),
+         .Velocity = Core::ParameterText(0, "0.0"),
+         .Friction = e.Quality > 0,
+         .AutoScale = true,
+         .StartSteady = false,
+         .Decompose = e.Decompose,
+         .AfterFull = e.Mode});
     TimeScale().Show(e.Periods);
-    M.SetStartSteady(false);
-    M.SetDecompose(e.Decompose);
-    S.Options.AfterFullMode = e.Mode;
     ShowSystProperties();
     Phys().PlaceAtGlideStart();
     ResetSystMotion();

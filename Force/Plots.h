@@ -63,15 +63,16 @@ inline constexpr ScaleRules PhaseScaleRules{.CustomVelocity = "#.0",
                                             .AtStart = ScaleClaimLists::PhaseAtStart,
                                             .AfterStart = ScaleClaimLists::SteadyOverRun};
 
-// The scales' inputs (the look-ahead's maxima raised to the floor) from the session and the model.
+// The scales' inputs (the look-ahead's maxima raised to the floor) from the session and the model, whose look-ahead
+// the control runs.
 using ScaleInputs = Lab::DrivenScaleInputs;
-ScaleInputs ScaleInputsOf(const Session& s, Model& m, int periods);
+ScaleInputs ScaleInputsOf(Control& control, int periods);
 Lab::PlotScales DrivenScales(const ScaleInputs& in, const ScaleRules& rules = PlotsScaleRules);
-Lab::PlotScales DrivenScales(const Session& s, Model& m, int periods, const ScaleRules& rules = PlotsScaleRules);
+Lab::PlotScales DrivenScales(Control& control, int periods, const ScaleRules& rules = PlotsScaleRules);
 
 class Plots : public Lab::PlotsView {
 public:
-    Plots(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
+    Plots(Lab::WindowSet& windows, Control& control);
 
     static constexpr int ExampleCount = 12;
     // The time scale when the window is made, and after a change of the model: from the drive frequency.
@@ -94,8 +95,10 @@ protected:
     void RestartPlotsCurves() override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
+    Physics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };

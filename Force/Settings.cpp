@@ -88,13 +88,12 @@ const Lab::SettingsPage& SettingsPage() {
     return page;
 }
 
-Settings::Settings(Session& session, Model& model, QWidget* parent)
+Settings::Settings(Session& session, Control& control, QWidget* parent)
     : Lab::SettingsDialog(SettingsPage(),
                           {&session.ExcitationFrequencyText, &session.RodAmplitudeText, &session.QualityText,
                            &session.InitAngleText, &session.InitVelocityText},
                           session.FrictionOn, parent)
-    , S(session)
-    , M(model) {}
+    , C(control) {}
 
 std::optional<Lab::Refusal> Settings::Refuse(const Lab::SettingsEdits& edits) const {
     for (const Number row : {Quality, Frequency, Amplitude})
@@ -111,7 +110,7 @@ std::optional<Lab::Refusal> Settings::Refuse(const Lab::SettingsEdits& edits) co
 }
 
 std::optional<Core::BoxText> Settings::Recompute() {
-    M.Apply(S); // clears the Poincaré record, whose entry 0 becomes the new initial state
+    C.ApplySettings();
     return std::nullopt;
 }
 

@@ -4,8 +4,7 @@
 #pragma once
 
 #include "Common/Lab/Dialogs/SettingsDialog.h"
-#include "Force/Session.h"
-#include "Force/VIRAR1.h"
+#include "Force/Control.h"
 
 namespace Force {
 
@@ -13,13 +12,13 @@ const Lab::SettingsPage& SettingsPage();
 
 class Settings : public Lab::SettingsDialog {
 public:
-    Settings(Session& session, Model& model, QWidget* parent);
+    // The dialog edits the session's texts; OK applies them to the model.
+    Settings(Session& session, Control& control, QWidget* parent);
 
 private:
     std::optional<Lab::Refusal> Refuse(const Lab::SettingsEdits& edits) const override;
     std::optional<Core::BoxText> Recompute() override;
-    Session& S;
-    Model& M;
+    Control& C;
 };
 
 } // namespace Force

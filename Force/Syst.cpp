@@ -136,23 +136,18 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics)
-    : SystView(windows, SystSpec(), physics)
-    , S(session)
-    , M(model)
-    , Panel(*this, physics, [this] { return Readout(S, M); }) {}
+Syst::Syst(Lab::WindowSet& windows, Control& control)
+    : SystView(windows, SystSpec(), Rotor)
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics<SystPhysics>())
+    , Panel(*this, Rotor, [this] { return Readout(S, M); }) {}
 
 // One frame is 1/F of a drive period at every speed; slowing down makes the steps smaller.
 void Syst::SetSystTimeStep() {
     const int frames = std::min(MaxFramesPerPeriod, Core::RoundToInt(40 * (1 + 1 / M.Values().ExcitationFrequency)));
-    M.SetViewTiming({.FramesPerPeriod = frames,
-                     .SubframesPerFrame = SubframesPerFrame,
-                     .StepsPerSubframe = 270 - 90 * S.Options.SpeedValue});
-}
-
-void Syst::EndSkip() {
-    SystView::EndSkip();
-    M.StartDrivePeriod();
+    C.SetTimeStep({.FramesPerPeriod = frames, .SubframesPerFrame = SubframesPerFrame, .PerNotch = 90});
 }
 
 void Syst::ShowSystProperties() {
@@ -172,18 +167,17 @@ void Syst::ApplyExample(int index) {
     const Example& e = Examples[size_t(index)];
     const float shown = float(M.Motion().Angle);
     Pause();
-    S.ExcitationFrequencyText = Core::ParameterText(e.Frequency, e.FrequencyPattern);
-    S.RodAmplitudeText = Core::ParameterText(e.Amplitude, "#0.0");
-    S.QualityText = Core::ParameterText(e.Quality, "#0.0");
-    S.InitAngleText = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "#0.0");
-    S.InitVelocityText = Core::ParameterText(0, "0.0");
-    S.FrictionOn = true;
-    M.Apply(S);
-    M.SetStartSteady(e.Steady);
+    Lab::DrivenPreset preset{.Drive = Core::ParameterText(e.Frequency, e.FrequencyPattern),
+                             .Amplitude = Core::ParameterText(e.Amplitude, "#0.0"),
+                             .Quality = Core::ParameterText(e.Quality, "#0.0"),
+                             .Angle = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "#0.0"),
+                             .Velocity = Core::ParameterText(0, "0.0"),
+                             .StartSteady = e.Steady};
     if (e.Fresh) {
-        M.SetDecompose(false);
-        S.Options.AfterFullMode = Core::AfterFull::DrawOver;
+        preset.Decompose = false;
+        preset.AfterFull = Core::AfterFull::DrawOver;
     }
+    C.LoadExample(preset);
     // A new drive frequency gives new frames per period.
     SetSystTimeStep();
     ShowSystProperties();

@@ -6,8 +6,8 @@
 
 #include "Common/Lab/Driven/DrivenView.h"
 #include "Common/Lab/View/SystView.h"
-#include "Force/Session.h"
-#include "Force/VIRAR1.h"
+#include "Force/Control.h"
+#include "Force/Physics.h"
 
 namespace Force {
 
@@ -18,14 +18,13 @@ Lab::DrivenReadout Readout(const Session& s, const Model& m);
 
 class Syst : public Lab::SystView {
 public:
-    Syst(Lab::WindowSet& windows, Session& session, Model& model, Lab::Physics& physics);
+    Syst(Lab::WindowSet& windows, Control& control);
 
     // Three steady and three transient examples.
     static constexpr int ExampleCount = 6;
 
 protected:
     void SetSystTimeStep() override;
-    void EndSkip() override;
     void ShowSystProperties() override;
     void ShowCounters() override { Panel.ShowCounters(); }
     std::string TurningText(double degrees) const override { return Lab::TurningAngleText(degrees); }
@@ -34,8 +33,10 @@ protected:
     Core::BoxText BrokenWarning() const override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
+    SystPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
 };
 

@@ -306,41 +306,42 @@ const Lab::TutorSpec& TutorSpec() {
     return spec;
 }
 
-Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
-    : DrivenTutor(windows, TutorSpec(), session.TutorSection, TutorParts, session.Colors, session.Options, Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model, RodDemo, [this] { return Page() == TorquePage; }) {}
+Tutor::Tutor(Lab::WindowSet& windows, Control& control)
+    : DrivenTutor(windows, TutorSpec(), control.TutorSection(), TutorParts, control.Shared().Colors,
+                  control.Shared().Options, Rotor)
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics<TutorPhysics>(RodDemo, [this] { return Page() == TorquePage; })) {}
 
 // One tick is F-th of a drive period at every speed; slowing down makes the steps smaller.
 void Tutor::SetTutorTimeStep() {
     const int frames = std::min(MaxFramesPerPeriod, Core::RoundToInt(40 * (1 + 1 / M.Values().ExcitationFrequency)));
-    M.SetViewTiming({.FramesPerPeriod = frames,
-                     .SubframesPerFrame = SubframesPerFrame,
-                     .StepsPerSubframe = 270 - 90 * S.Options.SpeedValue});
+    C.SetTimeStep({.FramesPerPeriod = frames, .SubframesPerFrame = SubframesPerFrame, .PerNotch = 90});
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
-    S.TutorSubPage = page.SubPage;
+    C.NoteTutorSubPage(page.SubPage);
     if (page.Preset < 0) {
         ShowCurvesPage();
         return;
     }
     const Preset& p = Presets[size_t(page.Preset)];
-    S.ExcitationFrequencyText = Core::ParameterText(p.Frequency, p.FrequencyPattern);
-    S.RodAmplitudeText = Core::ParameterText(p.Amplitude, p.AmplitudePattern);
-    S.QualityText = Core::ParameterText(p.Quality, p.QualityPattern);
-    S.FrictionOn = true;
+    Lab::DrivenPreset preset{.Drive = Core::ParameterText(p.Frequency, p.FrequencyPattern),
+                             .Amplitude = Core::ParameterText(p.Amplitude, p.AmplitudePattern),
+                             .Quality = Core::ParameterText(p.Quality, p.QualityPattern),
+                             // the maxima, the steady energy and the Poincare entry 0 follow the page's model
+                             .StartSteady = p.Steady,
+                             .StartChosenFirst = true,
+                             .Decompose = false};
     if (!p.KeepsInitialTexts) {
-        S.InitAngleText = Core::ParameterText(p.Angle, p.AnglePattern);
-        S.InitVelocityText = Core::ParameterText(0, p.VelocityPattern);
+        preset.Angle = Core::ParameterText(p.Angle, p.AnglePattern);
+        preset.Velocity = Core::ParameterText(0, p.VelocityPattern);
     }
-    M.SetDecompose(false);
-    M.Apply(S, p.Steady); // the maxima, the steady energy and the Poincare entry 0 follow the page's model
-    M.SetStartSteady(p.Steady);
-    int& speed = S.Options.SpeedValue;
-    if (p.SpeedChange < 0 && speed >= p.SpeedWhen) speed = std::max(ContentsSpeedFloor, speed + p.SpeedChange);
-    if (p.SpeedChange > 0 && speed < p.SpeedWhen) speed = std::min(2, speed + p.SpeedChange);
+    C.LoadExample(preset);
+    const int speed = S.Options.SpeedValue;
+    if (p.SpeedChange < 0 && speed >= p.SpeedWhen) C.ChooseSpeed(std::max(ContentsSpeedFloor, speed + p.SpeedChange));
+    if (p.SpeedChange > 0 && speed < p.SpeedWhen) C.ChooseSpeed(std::min(2, speed + p.SpeedChange));
     if (page.SubPage == 2 && page.Section == 1) RodDemo.Arm();
 }
 
@@ -362,8 +363,8 @@ Core::BoxText Tutor::BrokenWarning() const {
 }
 
 void Tutor::Activated(Core::FormCode /*reason*/) {
-    S.Options.AutoScale = true;
-    M.SetBroken(false);
+    C.ChooseAutomaticScales();
+    Rotor.SetBroken(false);
     if (Page() == CurvesPage) ShowPage(CurvesPage); // the curves were erased: the page opens again
 }
 

@@ -6,8 +6,7 @@
 
 #include "Common/Lab/Driven/DrivenTutorPhysics.h"
 #include "Common/Lab/Tutor/DrivenTutor.h"
-#include "Force/Session.h"
-#include "Force/VIRAR1.h"
+#include "Force/Control.h"
 
 namespace Force {
 
@@ -20,7 +19,7 @@ inline constexpr int AnalogyPage = 13; // section 5
 
 class Tutor : public Lab::DrivenTutor {
 public:
-    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
+    Tutor(Lab::WindowSet& windows, Control& control);
 
 protected:
     void SetTutorTimeStep() override;
@@ -30,10 +29,11 @@ protected:
     void Activated(Core::FormCode reason) override;
 
 private:
-    Session& S;
-    Model& M;
-    Lab::DrivenTutorPhysics<Model, Session>
-        Rotor; // the base keeps a reference and asks nothing of it while it is built
+    using TutorPhysics = Lab::DrivenTutorPhysics<Model, Session>;
+    const Session& S;
+    const Model& M;
+    Control& C;
+    TutorPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Force

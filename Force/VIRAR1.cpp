@@ -175,9 +175,15 @@ Core::LookAheadMaxima Model::LookAheadFromNow(int periods) {
     return ahead;
 }
 
-void Model::RaiseAheadTo(float floor) {
-    LastAhead.Angle = std::max<double>(LastAhead.Angle, floor);
-    LastAhead.AngVelocity = std::max<double>(LastAhead.AngVelocity, floor);
+const Core::LookAheadMaxima& Model::LookAheadAtLeast(int periods, double floorDeg) {
+    if (LookAhead(periods).AngleDeg < float(floorDeg)) {
+        // A floor only ever raises a maximum, so that a fast small swing of a slow drive stays inside the velocity
+        // chart.
+        const float floor = float(floorDeg * Core::RadPerDeg);
+        LastAhead.Angle = std::max<double>(LastAhead.Angle, floor);
+        LastAhead.AngVelocity = std::max<double>(LastAhead.AngVelocity, floor);
+    }
+    return LastAhead;
 }
 
 // The natural part is the difference between the motion and the steady state, a free damped oscillation.

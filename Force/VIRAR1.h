@@ -26,6 +26,11 @@
 #include <cstdint>
 #include <string>
 
+namespace Lab {
+template <class Model, class Session>
+class DrivenPhysics;
+} // namespace Lab
+
 namespace Force {
 
 struct Session;
@@ -75,8 +80,6 @@ struct ModelValues {
 class Model : private Core::MotionState, private ModelValues {
 public:
     const Core::MotionState& Motion() const { return *this; }
-    // The motion as the shared views drive it: their counters, the glide and the turning angles.
-    Core::MotionState& ViewMotion() { return *this; }
     const ModelValues& Values() const { return *this; }
     // The state at the start of each drive period, indexed by PeriodCount; entry 0 is the initial state.
     const Core::SectionRing<1024>& Sections() const { return Poincare; }
@@ -113,11 +116,14 @@ public:
     const Core::LookAheadMaxima& LookAhead(int periods);
     // The maxima over `periods` periods from the present state, which is kept, with the drive at its period start.
     Core::LookAheadMaxima LookAheadFromNow(int periods);
-    // The last look-ahead's angle and velocity raised to at least `floor`, as a scale under its floor shows them.
-    void RaiseAheadTo(float floor);
+    // The maxima over `periods` drive periods from the checkpoint as the plots' scales take them: a swing under
+    // `floorDeg` degrees has its angle and velocity raised to the floor (the angle in degrees stays as it was run).
+    const Core::LookAheadMaxima& LookAheadAtLeast(int periods, double floorDeg);
     int LookAheadPeriods() const;
     // The steady start where a steady state exists, the rod moves and the swing stays within a full turn.
     void SetStartSteady(bool on);
+    // The start mode as the Options dialog chooses it, under the same rule.
+    void ChooseStartSteady(bool on) { SetStartSteady(on); }
     // The decomposition into steady and natural parts, where a steady state exists.
     void SetDecompose(bool on) { Decompose = on && !UnboundedResonance; }
     // The transient's checkpoint with its counters, kept while the motion starts steady and brought back after.
@@ -142,7 +148,7 @@ public:
         RestorePeriodStart();
         StartDrivePeriod();
     }
-    // The drive phase and the rod back at the start of a period.
+    // The drive phase and the rod back at the start of a period, as the physical-system view leaves them after a skip.
     void StartDrivePeriod() { ExcitationPhase = RodAngle = 0; }
     void AdvanceOnePeriod();
     // One period of a skip; false once the rotor has passed the break limit.
@@ -156,6 +162,10 @@ public:
     static const Core::ColorScheme Scheme;
 
 private:
+    // The motion as the windows' physics drives it: their counters, the glide and the turning angles.
+    Core::MotionState& ViewMotion() { return *this; }
+    friend class Lab::DrivenPhysics<Model, Session>;
+
     void RecomputeModel(const Session& session);
     void ComputeMaxima();
     void PrecomputeMaxima(int periods);

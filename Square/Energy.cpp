@@ -105,11 +105,12 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
+Energy::Energy(Lab::WindowSet& windows, Control& control)
     : EnergyView(windows, EnergySpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model)
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics<Physics>())
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
     // The rod jumps in the middle and at the end of a period, between two columns: the potential and the total
     // energy jump with it at the column just drawn.
@@ -134,9 +135,7 @@ int Energy::TimeScaleFor(double f) {
 // smaller.
 void Energy::SetSystTimeStep() {
     const int s = std::min(Core::RoundToInt(6 * (4 + 3 * M.Values().ExcitationPeriod)), 100);
-    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
-                     .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = s * 2 * (3 - S.Options.SpeedValue)});
+    C.SetTimeStep({.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = s * 2});
 }
 
 // Two columns per timer event at the faster settings.
@@ -155,7 +154,9 @@ bool Energy::MayLeaveFor(const char* target) {
 
 // --- Scales and energies ---
 
-Lab::EnergyScales Energy::ScalesFor(const Session& S, Model& M, int periods) {
+Lab::EnergyScales Energy::ScalesFor(Control& control, int periods) {
+    const Session& S = control.Shared();
+    const Model& M = control.Rotor();
     const double k = M.Values().StiffnessCoef, f = M.Values().ExcitationFrequency;
     const double floor = FloorDeg * Core::RadPerDeg;
     const std::initializer_list<Lab::MagnitudeBand> none{};
@@ -173,7 +174,7 @@ Lab::EnergyScales Energy::ScalesFor(const Session& S, Model& M, int periods) {
                 .Velocity = Lab::Floored(M.Values().SteadyVelAmplitude, floor),
                 .Energy = Lab::Floored(M.Values().SteadyMaxEnergy, k * floor * floor)};
     }
-    M.LookAhead(periods);
+    control.LookAhead(periods);
     if (M.Ahead().Angle > float(BreakLimit))
         return {.Angle = Lab::Axis(Lab::Floored(M.Values().BreakAngle, floor), std::fabs(M.Values().BreakAngleDeg),
                                    none, "###"),
@@ -248,17 +249,15 @@ void Energy::ApplyExample(int index) {
     Pause();
     SetGoCaption("Go");
     EnableGo(true);
-    S.Options.AutoScale = true;
-    S.ExcitationPeriodText = Core::ParameterText(e.Period, Number);
-    S.RodAmplitudeText = Core::ParameterText(e.Amplitude, Number);
-    S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    S.InitAngleText = Core::ParameterText(0, "0.0");
-    S.InitVelocityText = Core::ParameterText(0, "0.0");
-    S.FrictionOn = true;
-    S.Options.AfterFullMode = Core::AfterFull::Pause;
-    M.Apply(S);
-    M.SetDecompose(false);
-    M.SetStartSteady(e.Steady);
+    C.LoadExample({.Drive = Core::ParameterText(e.Period, Number),
+                   .Amplitude = Core::ParameterText(e.Amplitude, Number),
+                   .Quality = Core::ParameterText(e.Quality, e.QualityPattern),
+                   .Angle = Core::ParameterText(0, "0.0"),
+                   .Velocity = Core::ParameterText(0, "0.0"),
+                   .AutoScale = true,
+                   .StartSteady = e.Steady,
+                   .Decompose = false,
+                   .AfterFull = Core::AfterFull::Pause});
     TimeScale().Show(e.Periods);
     SettleExample([this] { Phys().PlaceAtGlideStart(); });
     Button("Command_Go")->setFocus(Qt::OtherFocusReason);

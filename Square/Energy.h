@@ -17,13 +17,13 @@ const Lab::EnergySpec& EnergySpec();
 
 class Energy : public Lab::EnergyView {
 public:
-    Energy(Lab::WindowSet& windows, Session& session, Model& model);
+    Energy(Lab::WindowSet& windows, Control& control);
 
     static constexpr int ExampleCount = 6;
     // The time scale after a change of the model: three periods of a fast drive, fewer of a slow one.
     static int TimeScaleFor(double excitationFrequency);
     // The scales of a sweep of `periods` drive periods from the checkpoint.
-    static Lab::EnergyScales ScalesFor(const Session& session, Model& model, int periods);
+    static Lab::EnergyScales ScalesFor(Control& control, int periods);
 
 protected:
     void SetSystTimeStep() override;
@@ -36,7 +36,7 @@ protected:
     bool MayLeaveFor(const char* target) override;
     void Tick() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
-    Lab::EnergyScales FitScales() override { return ScalesFor(S, M, PeriodsShown()); }
+    Lab::EnergyScales FitScales() override { return ScalesFor(C, PeriodsShown()); }
     Lab::Energies EnergiesNow() const override;
     double WellPotential(double angle) const override;
     void DrawEnergyWell() override;
@@ -46,8 +46,9 @@ protected:
     void RestartEnergyCurves() override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Physics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     Lab::Trace Rod;

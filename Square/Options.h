@@ -3,8 +3,7 @@
 #pragma once
 
 #include "Common/Lab/Dialogs/OptionsDialog.h"
-#include "Square/SQUARE1.h"
-#include "Square/Session.h"
+#include "Square/Control.h"
 
 namespace Square {
 
@@ -12,13 +11,14 @@ const Lab::OptionsPage& OptionsPage();
 
 class Options : public Lab::OptionsDialog {
 public:
-    Options(Session& session, Model& model, QWidget* parent);
+    // The dialog edits the session's options; the start mode and the decomposition are chosen through the control.
+    Options(Session& session, Control& control, QWidget* parent);
 
 private:
     std::optional<std::pair<double, double>> AutoMaxima() const override;
     std::string AutoAngleText(double degrees) const override;
     std::string AutoVelocityText(double velocity) const override;
-    Model& M;
+    const Model& M;
 };
 
 } // namespace Square

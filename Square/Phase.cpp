@@ -114,11 +114,12 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
+Phase::Phase(Lab::WindowSet& windows, Control& control)
     : PhaseView(windows, PhaseSpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model, DecomposedPhysics::Runs::InTransient)
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics<DecomposedPhysics>(DecomposedPhysics::Runs::InTransient))
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
     // The rod jumps in the middle and at the end of a period, drawn across the row just drawn.
     Rotor.Tell(
@@ -135,9 +136,7 @@ int Phase::TimeScaleFor(double f) {
 // A tick is pi/C of drive phase in four sub-frames; a slow drive takes more steps, slowing down makes them smaller.
 void Phase::SetSystTimeStep() {
     const int s = std::min(Core::RoundToInt(0.2 * (4 + 3 * M.Values().ExcitationPeriod)) + 3, 20);
-    M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
-                     .SubframesPerFrame = 3 * SubframesPerSixth,
-                     .StepsPerSubframe = s * 4 * (3 - S.Options.SpeedValue)});
+    C.SetTimeStep({.FramesPerPeriod = RowsPerPeriod(), .SubframesPerFrame = 3 * SubframesPerSixth, .PerNotch = s * 4});
 }
 
 bool Phase::MayLeaveFor(const char* target) {
@@ -232,16 +231,14 @@ void Phase::ApplyExample(int index) {
     Pause();
     SetGoCaption("Go");
     EnableGo(true);
-    S.ExcitationPeriodText = Core::ParameterText(e.Period, Number);
-    S.RodAmplitudeText = Core::ParameterText(e.Amplitude, Number);
-    S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    S.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
-    S.InitVelocityText = Core::ParameterText(0, e.VelocityPattern);
-    S.FrictionOn = true;
-    S.Options.AfterFullMode = e.Mode;
-    M.Apply(S);
-    M.SetDecompose(false);
-    M.SetStartSteady(e.Steady);
+    C.LoadExample({.Drive = Core::ParameterText(e.Period, Number),
+                   .Amplitude = Core::ParameterText(e.Amplitude, Number),
+                   .Quality = Core::ParameterText(e.Quality, e.QualityPattern),
+                   .Angle = Core::ParameterText(e.Angle, e.AnglePattern),
+                   .Velocity = Core::ParameterText(0, e.VelocityPattern),
+                   .StartSteady = e.Steady,
+                   .Decompose = false,
+                   .AfterFull = e.Mode});
     TimeScale().Show(e.Periods);
     ShowSystProperties();
     Phys().PlaceAtGlideStart();

@@ -18,7 +18,7 @@ const Lab::PhaseSpec& PhaseSpec();
 
 class Phase : public Lab::PhaseView {
 public:
-    Phase(Lab::WindowSet& windows, Session& session, Model& model);
+    Phase(Lab::WindowSet& windows, Control& control);
 
     static constexpr int ExampleCount = 8;
     // The time scale when the window is made and after a change of the model: from the drive's frequency T0/T.
@@ -37,7 +37,7 @@ protected:
     void Broke() override { ShowBroken("\u041f\u0443\u0441\u043a"); }
     bool MayLeaveFor(const char* target) override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
-    Lab::PlotScales FitScales() override { return SquareScales(S, M, PeriodsShown(), PhaseScaleRules); }
+    Lab::PlotScales FitScales() override { return SquareScales(C, PeriodsShown(), PhaseScaleRules); }
     double NaturalPeriodColumns() const override { return float(ColumnsPerPeriod() * M.Values().ExcitationFrequency); }
     void DrawPhaseColumn() override;
     void DrawPhaseRow() override;
@@ -46,8 +46,9 @@ protected:
     void RestartPhaseCurves() override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     DecomposedPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;

@@ -21,7 +21,7 @@ Lab::DialMarks Physics::Marks() const {
     return RodMarks(Sess, Mod);
 }
 
-DecomposedPhysics::DecomposedPhysics(Session& session, Model& model, Runs runs)
+DecomposedPhysics::DecomposedPhysics(const Session& session, Model& model, Runs runs)
     : Physics(session, model)
     , CompanionRuns(runs) {}
 

@@ -2,6 +2,10 @@
 // Each view and the tutorial hold their own, since they differ in it: the physical system starts from rest, the plots
 // and the phase trajectory run the steady companion of the decomposition beside the motion, the spectrum replays the
 // steady motion, the tutorial follows its pages. A window that draws the rod's jumps is told of them (Tell).
+//
+// The model gives, beside what the driven pair's adapters ask: RestartFromRest and NeutralRod (the physical
+// system's), StartSteadyCompanion and AdvanceSteadyCompanion (the decomposition's), PlaceOnSteadyStart and RodToPlus
+// (the spectrum's replay and the tutorial's restart), PrepareGo (the rod thrown on Go) and PastTutorBreakOnFrame.
 #pragma once
 
 #include "Common/Lab/Driven/DrivenPhysics.h"
@@ -41,7 +45,7 @@ public:
 
     void RestartMotion() override { Mod.RestartFromRest(); }
     // The end of a skip: the rod stands neutral until the motion goes on.
-    void EndSkip() { Mod.NeutralRod(); }
+    void EndSkip() override { Mod.NeutralRod(); }
 };
 
 // The plots' and the phase trajectory's: the steady motion integrated beside the run for the decomposition, from the
@@ -50,7 +54,7 @@ class DecomposedPhysics : public Physics {
 public:
     // When the companion runs with the decomposition on: always, or only in a transient (not from the steady start).
     enum class Runs { Always, InTransient };
-    DecomposedPhysics(Session& session, Model& model, Runs runs);
+    DecomposedPhysics(const Session& session, Model& model, Runs runs);
 
     void AdvanceSubframe() override;
     void RestoreSystState() override;
@@ -69,7 +73,7 @@ public:
         , M(model) {}
 
     Core::ViewTiming Timing() const override { return M.Values().Timing; }
-    int TimerInterval(bool) const override { return 9 - 4 * S.Options.SpeedValue; }
+    int TimerInterval(bool) const override { return Lab::DrivenTimerInterval(S.Options.SpeedValue); }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
     bool EndFrame() override { return M.EndFrame(); }
     // The rotor on the steady start, the rod neutral until the first Go throws it to its positive side.

@@ -183,11 +183,12 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
+Plots::Plots(Lab::WindowSet& windows, Control& control)
     : PlotsView(windows, PlotsSpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model, DecomposedPhysics::Runs::Always)
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics<DecomposedPhysics>(DecomposedPhysics::Runs::Always))
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
     // The rod's jumps, in the middle and at the end of a period, drawn where the column just drawn ends.
     Rotor.Tell([this] { AngleChart().Jump(Rod, M.Values().RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor)); });
@@ -208,9 +209,7 @@ void Plots::Load() {
 // steps smaller.
 void Plots::SetSystTimeStep() {
     const int s = std::min(100, Core::RoundToInt(6 * (4 + 3 * M.Values().ExcitationPeriod)));
-    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
-                     .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = s * 2 * (3 - S.Options.SpeedValue)});
+    C.SetTimeStep({.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = s * 2});
 }
 
 double Plots::NaturalPeriodColumns() const {
@@ -231,7 +230,7 @@ bool MayShowSpectrum(QWidget* parent, const Model& M) {
 }
 
 Lab::PlotScales Plots::FitScales() {
-    return SquareScales(S, M, PeriodsShown(), PlotsScaleRules);
+    return SquareScales(C, PeriodsShown(), PlotsScaleRules);
 }
 
 namespace {
@@ -251,24 +250,23 @@ constexpr Lab::ScaleClaim AfterStart[] = {{.By = Curve::Steady, .Over = Curves(C
 
 } // namespace
 
-ScaleInputs ScaleInputsOf(const Session& s, Model& m, int periods) {
-    ScaleInputs in = Lab::DrivenScaleInputsOf(s, m);
-    const ModelValues& v = m.Values();
+ScaleInputs ScaleInputsOf(Control& control, int periods) {
+    ScaleInputs in = Lab::DrivenScaleInputsOf(control.Shared(), control.Rotor());
+    const ModelValues& v = control.Rotor().Values();
     if (!in.AutoScale || in.StartSteady) return in;
-    m.LookAhead(periods);
     // A rotor at rest gives no maximum to scale by and is shown on the floor's scales.
-    m.FloorAhead(float(FloorDeg * Core::RadPerDeg), float(FloorDeg));
-    in.AheadAngle = m.Ahead().Angle;
-    in.AheadVelocity = m.Ahead().AngVelocity;
-    in.AheadDeg = m.Ahead().AngleDeg;
+    const Core::LookAheadMaxima& ahead = control.LookAheadAtLeast(periods, FloorDeg);
+    in.AheadAngle = ahead.Angle;
+    in.AheadVelocity = ahead.AngVelocity;
+    in.AheadDeg = ahead.AngleDeg;
     in.BreakAngle = v.BreakAngle;
     in.BreakAngleDeg = v.BreakAngleDeg;
     in.BreakVelocity = v.BreakVelocity;
     return in;
 }
 
-Lab::PlotScales SquareScales(const Session& s, Model& m, int periods, const ScaleRules& rules) {
-    return SquareScales(ScaleInputsOf(s, m, periods), rules);
+Lab::PlotScales SquareScales(Control& control, int periods, const ScaleRules& rules) {
+    return SquareScales(ScaleInputsOf(control, periods), rules);
 }
 
 Lab::PlotScales SquareScales(const ScaleInputs& in, const ScaleRules& rules) {
@@ -384,16 +382,14 @@ void Plots::ApplyExample(int index) {
     Pause();
     SetGoCaption("Go");
     EnableGo(true);
-    S.ExcitationPeriodText = Core::ParameterText(e.Period, e.PeriodPattern);
-    S.RodAmplitudeText = Core::ParameterText(e.Amplitude, e.AmplitudePattern);
-    S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    S.InitAngleText = Core::ParameterText(e.Angle, e.AnglePattern);
-    S.InitVelocityText = Core::ParameterText(0, "0.0");
-    S.FrictionOn = true;
-    S.Options.AfterFullMode = e.Mode;
-    M.Apply(S);
-    M.SetDecompose(e.Decompose);
-    M.SetStartSteady(e.Steady);
+    C.LoadExample({.Drive = Core::ParameterText(e.Period, e.PeriodPattern),
+                   .Amplitude = Core::ParameterText(e.Amplitude, e.AmplitudePattern),
+                   .Quality = Core::ParameterText(e.Quality, e.QualityPattern),
+                   .Angle = Core::ParameterText(e.Angle, e.AnglePattern),
+                   .Velocity = Core::ParameterText(0, "0.0"),
+                   .StartSteady = e.Steady,
+                   .Decompose = e.Decompose,
+                   .AfterFull = e.Mode});
     TimeScale().Show(e.Periods);
     ShowSystProperties();
     Phys().PlaceAtGlideStart();

@@ -54,17 +54,18 @@ inline constexpr ScaleRules PhaseScaleRules{.Settled = 1,
                                             .FixedBelowDeg = 0.1,
                                             .AtBreak = ScaleClaimLists::PhaseAtBreak};
 
-// The scales' inputs (the look-ahead's maxima on the floor and its break data) from the session and the model.
+// The scales' inputs (the look-ahead's maxima on the floor and its break data) from the session and the model, whose
+// look-ahead the control runs.
 using ScaleInputs = Lab::DrivenScaleInputs;
-ScaleInputs ScaleInputsOf(const Session& s, Model& m, int periods);
+ScaleInputs ScaleInputsOf(Control& control, int periods);
 Lab::PlotScales SquareScales(const ScaleInputs& in, const ScaleRules& rules);
-Lab::PlotScales SquareScales(const Session& s, Model& m, int periods, const ScaleRules& rules);
+Lab::PlotScales SquareScales(Control& control, int periods, const ScaleRules& rules);
 // Whether the spectrum may be shown now; if not, the box that says why.
 bool MayShowSpectrum(QWidget* parent, const Model& m);
 
 class Plots : public Lab::PlotsView {
 public:
-    Plots(Lab::WindowSet& windows, Session& session, Model& model);
+    Plots(Lab::WindowSet& windows, Control& control);
 
     static constexpr int ExampleCount = 11;
     // The time scale when the window is made and after a change of the model: from the drive's frequency T0/T.
@@ -87,8 +88,9 @@ protected:
     void RestartPlotsCurves() override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     DecomposedPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;

@@ -250,12 +250,15 @@ Core::LookAheadMaxima Model::LookAheadFromNow(int periods) {
     return RunFromNow([&] { return LookAhead(periods); });
 }
 
-void Model::FloorAhead(float floor, float floorDeg) {
+const Core::LookAheadMaxima& Model::LookAheadAtLeast(int periods, double floorDeg) {
+    LookAhead(periods);
+    const float floor = float(floorDeg * Core::RadPerDeg);
     if (!(LastAhead.Angle > 0)) {
         LastAhead.Angle = floor;
-        LastAhead.AngleDeg = floorDeg;
+        LastAhead.AngleDeg = float(floorDeg);
     }
     if (!(LastAhead.AngVelocity > 0)) LastAhead.AngVelocity = floor;
+    return LastAhead;
 }
 
 void Model::SetViewTiming(const Core::ViewTiming& timing) {

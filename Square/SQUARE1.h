@@ -25,6 +25,11 @@
 #include <cstdint>
 #include <string>
 
+namespace Lab {
+template <class Model, class Session>
+class DrivenPhysics;
+} // namespace Lab
+
 namespace Square {
 
 inline constexpr double BreakLimit = 6; // rad
@@ -88,8 +93,6 @@ struct ModelValues {
 class Model : private Core::MotionState, private ModelValues {
 public:
     const Core::MotionState& Motion() const { return *this; }
-    // The motion as the shared views drive it: their counters, the glide and the turning angles.
-    Core::MotionState& ViewMotion() { return *this; }
     const ModelValues& Values() const { return *this; }
     const Core::SectionRing<1024>& Sections() const { return Poincare; } // state at each period start
     // The maxima of the last look-ahead run.
@@ -117,9 +120,9 @@ public:
     const Core::LookAheadMaxima& LookAhead(int periods);
     // The maxima over `periods` periods from the present state, which is kept.
     Core::LookAheadMaxima LookAheadFromNow(int periods);
-    // A look-ahead angle or velocity that is not positive, set to `floor` (with the angle in degrees `floorDeg`).
-    void FloorAhead(float floor, float floorDeg);
-    void FloorAheadAngleDeg(float floorDeg) { LastAhead.AngleDeg = floorDeg; }
+    // The maxima over `periods` periods from the checkpoint as the plots' scales take them: an angle or a velocity
+    // that is not positive (a rotor at rest) set to the floor of `floorDeg` degrees.
+    const Core::LookAheadMaxima& LookAheadAtLeast(int periods, double floorDeg);
     // The steady start where it is allowed; the Max labels follow it, the look-ahead's maximum forgotten.
     void SetStartSteady(bool on);
     // The start mode as the Options dialog chooses it, the Max labels kept as they are.
@@ -195,6 +198,11 @@ public:
     static const Core::ColorScheme Scheme;
 
 private:
+    // The motion as the windows' physics drives it: their counters, the glide and the turning angles.
+    Core::MotionState& ViewMotion() { return *this; }
+    friend class Lab::DrivenPhysics<Model, Session>;
+    friend class SpectrPhysics;
+
     void RecomputeModel(const Session& session);
     void SetCoarseSteps(int stepsPerPeriod);
     void RunTransientTest();

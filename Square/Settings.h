@@ -3,8 +3,7 @@
 #pragma once
 
 #include "Common/Lab/Dialogs/SettingsDialog.h"
-#include "Square/SQUARE1.h"
-#include "Square/Session.h"
+#include "Square/Control.h"
 
 namespace Square {
 
@@ -12,13 +11,13 @@ const Lab::SettingsPage& SettingsPage();
 
 class Settings : public Lab::SettingsDialog {
 public:
-    Settings(Session& session, Model& model, QWidget* parent);
+    // The dialog edits the session's texts; OK applies them to the model.
+    Settings(Session& session, Control& control, QWidget* parent);
 
 private:
     std::optional<Lab::Refusal> Refuse(const Lab::SettingsEdits& edits) const override;
     std::optional<Core::BoxText> Recompute() override;
-    Session& S;
-    Model& M;
+    Control& C;
 };
 
 } // namespace Square

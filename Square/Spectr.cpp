@@ -190,11 +190,12 @@ const Lab::SpectrSpec& SpectrSpec() {
     return spec;
 }
 
-Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
+Spectr::Spectr(Lab::WindowSet& windows, Control& control)
     : SpectrView(windows, SpectrSpec(), Live)
-    , S(session)
-    , M(model)
-    , Live(session, model) {
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Live(control.Physics<SpectrPhysics>()) {
     N1Box = std::make_unique<Lab::TimeScaleBox>(
         this, TimeScaleRules,
         [this] {
@@ -272,9 +273,7 @@ void Spectr::ApplyTimeScale(int periods) {
 
 void Spectr::SetSystTimeStep() {
     const int s = std::min(100, Core::RoundToInt(6 * (4 + 3 * M.Values().ExcitationPeriod)));
-    M.SetViewTiming({.FramesPerPeriod = ColumnsPerCycle(),
-                     .SubframesPerFrame = 8,
-                     .StepsPerSubframe = std::max(1, s * 2 * (3 - S.Options.SpeedValue) / 8)});
+    C.SetTimeStep({.FramesPerPeriod = ColumnsPerCycle(), .SubframesPerFrame = 8, .PerNotch = s * 2, .Divisor = 8});
 }
 
 void Spectr::ShowSystProperties() {
@@ -320,8 +319,7 @@ void Spectr::Activated(Core::FormCode reason) {
     // A drive of zero amplitude gets 15 degrees before anything is shown, so the labels show the drive analysed.
     if (M.Values().RodAmplitude == 0) {
         Toolkit::ShowBox(this, WarnNoDrivingForce());
-        S.RodAmplitudeText = " 15";
-        M.Apply(S);
+        C.LoadRodAmplitude(" 15");
     }
     const auto warning = SpectrumWarning({.UnboundedResonance = M.Values().UnboundedResonance,
                                           .Broken = M.Values().Broken || M.Values().SteadyAmplitude > Core::TwoPi});
@@ -334,8 +332,7 @@ void Spectr::Activated(Core::FormCode reason) {
         Pic_Curve->ClearImage();
         return;
     }
-    M.SetStartSteady(true);
-    M.SetDecompose(false);
+    C.StartSteadyUndecomposed();
     N1Box->Show(Periods);
     SpectrView::Activated(reason);
     SetSystTimeStep();
@@ -366,16 +363,15 @@ Core::BoxText Spectr::ExamplePrompt(int index) const {
 
 void Spectr::ApplyExample(int index) {
     const Example& e = Examples[index];
-    S.ExcitationPeriodText = Core::Format(e.Period, "#0.0#");
-    S.RodAmplitudeText = Core::Format(e.Rod, "#0.0#");
-    S.QualityText = Core::Format(e.Quality, "#0.0#");
-    S.FrictionOn = true;
-    S.InitAngleText = S.InitVelocityText = "0.0";
-    M.SetBroken(false);
-    M.Apply(S);
-    M.SetStartSteady(true);
-    M.SetDecompose(false);
-    S.Options.AfterFullMode = Core::AfterFull::Pause;
+    // The model taking the example is no longer broken.
+    C.LoadExample({.Drive = Core::Format(e.Period, "#0.0#"),
+                   .Amplitude = Core::Format(e.Rod, "#0.0#"),
+                   .Quality = Core::Format(e.Quality, "#0.0#"),
+                   .Angle = "0.0",
+                   .Velocity = "0.0",
+                   .StartSteady = true,
+                   .Decompose = false,
+                   .AfterFull = Core::AfterFull::Pause});
     Periods = e.Periods;
     N1Box->Show(Periods);
     Pause();

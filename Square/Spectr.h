@@ -4,9 +4,8 @@
 
 #include "Common/Core/Harmonics.h"
 #include "Common/Lab/Spectr/SpectrView.h"
+#include "Square/Control.h"
 #include "Square/Physics.h"
-#include "Square/SQUARE1.h"
-#include "Square/Session.h"
 
 #include <memory>
 
@@ -42,7 +41,7 @@ const Lab::SpectrSpec& SpectrSpec();
 
 class Spectr : public Lab::SpectrView {
 public:
-    Spectr(Lab::WindowSet& windows, Session& session, Model& model);
+    Spectr(Lab::WindowSet& windows, Control& control);
     ~Spectr() override;
 
     // For the tests.
@@ -68,8 +67,9 @@ private:
     void DrawResonanceCurve();
     void ApplyTimeScale(int periods);
 
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     SpectrPhysics Live; // the base keeps a reference and asks nothing of it while it is built
     int Periods = 2;    // drive periods across the time charts
     std::unique_ptr<Lab::TimeScaleBox> N1Box;

@@ -141,11 +141,12 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
+Syst::Syst(Lab::WindowSet& windows, Control& control)
     : SystView(windows, SystSpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model)
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics<SystPhysics>())
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {}
 
 bool Syst::StartsFromRestored(const char* target) const {
@@ -162,14 +163,9 @@ void Syst::StepOnce() {
 void Syst::SetSystTimeStep() {
     const double c = M.Values().ExcitationPeriod;
     const int half = static_cast<int>(Core::RoundInt(180 * (1 + c)) / 2);
-    M.SetViewTiming({.FramesPerPeriod = 2 * half,
-                     .SubframesPerFrame = SubframesPerFrame,
-                     .StepsPerSubframe = Core::RoundToInt(4 * (1 + 3 * c)) * (3 - S.Options.SpeedValue)});
-}
-
-void Syst::EndSkip() {
-    SystView::EndSkip();
-    Rotor.EndSkip();
+    C.SetTimeStep({.FramesPerPeriod = 2 * half,
+                   .SubframesPerFrame = SubframesPerFrame,
+                   .PerNotch = Core::RoundToInt(4 * (1 + 3 * c))});
 }
 
 void Syst::BeforeGo() {
@@ -189,16 +185,16 @@ void Syst::ApplyExample(int index) {
     const Example& e = Examples[size_t(index)];
     const float shown = float(M.Motion().Angle);
     Pause();
-    S.ExcitationPeriodText = Core::ParameterText(e.Period, e.PeriodPattern);
-    S.RodAmplitudeText = Core::ParameterText(e.Amplitude, e.AmplitudePattern);
-    S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    S.InitAngleText = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "##0.0");
-    S.InitVelocityText = Core::ParameterText(0, "0.0");
-    S.FrictionOn = e.Friction;
-    M.Apply(S);
-    M.SetStartSteady(e.Steady);
-    if (e.Fresh) M.SetDecompose(false);
-    if (e.DrawOver) S.Options.AfterFullMode = Core::AfterFull::DrawOver;
+    Lab::DrivenPreset preset{.Drive = Core::ParameterText(e.Period, e.PeriodPattern),
+                             .Amplitude = Core::ParameterText(e.Amplitude, e.AmplitudePattern),
+                             .Quality = Core::ParameterText(e.Quality, e.QualityPattern),
+                             .Angle = Core::ParameterText(e.Angle, e.Angle == 0 ? "0.0" : "##0.0"),
+                             .Velocity = Core::ParameterText(0, "0.0"),
+                             .Friction = e.Friction,
+                             .StartSteady = e.Steady};
+    if (e.Fresh) preset.Decompose = false;
+    if (e.DrawOver) preset.AfterFull = Core::AfterFull::DrawOver;
+    C.LoadExample(preset);
     // A new drive period gives new frames per period.
     SetSystTimeStep();
     ShowSystProperties();

@@ -6,9 +6,8 @@
 
 #include "Common/Lab/Driven/DrivenView.h"
 #include "Common/Lab/View/SystView.h"
+#include "Square/Control.h"
 #include "Square/Physics.h"
-#include "Square/SQUARE1.h"
-#include "Square/Session.h"
 
 namespace Square {
 
@@ -19,14 +18,13 @@ Lab::DrivenReadout Readout(const Session& s, const Model& m);
 
 class Syst : public Lab::SystView {
 public:
-    Syst(Lab::WindowSet& windows, Session& session, Model& model);
+    Syst(Lab::WindowSet& windows, Control& control);
 
     // Three steady and three transient examples.
     static constexpr int ExampleCount = 6;
 
 protected:
     void SetSystTimeStep() override;
-    void EndSkip() override;
     void ShowSystProperties() override;
     void ShowCounters() override { Panel.ShowCounters(); }
     std::string TurningText(double degrees) const override { return Lab::TurningAngleText(degrees); }
@@ -39,8 +37,9 @@ protected:
     bool StartsFromRestored(const char* target) const override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     SystPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
 };

@@ -290,38 +290,39 @@ const Lab::TutorSpec& TutorSpec() {
     return spec;
 }
 
-Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
-    : DrivenTutor(windows, TutorSpec(), session.TutorSection, TutorParts, session.Colors, session.Options, Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model, RodDemo, [this] { return Page() == TorquePage; }) {}
+Tutor::Tutor(Lab::WindowSet& windows, Control& control)
+    : DrivenTutor(windows, TutorSpec(), control.TutorSection(), TutorParts, control.Shared().Colors,
+                  control.Shared().Options, Rotor)
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics<TutorPhysics>(RodDemo, [this] { return Page() == TorquePage; })) {}
 
 // One tick is F-th of a drive period at every speed; slowing down makes the steps smaller and more.
 void Tutor::SetTutorTimeStep() {
     const double c = M.Values().ExcitationPeriod;
     const int frames = std::min(MaxFramesPerPeriod, Core::RoundToInt(100 * (1 + c))) / 2 * 2;
-    M.SetViewTiming({.FramesPerPeriod = frames,
-                     .SubframesPerFrame = SubframesPerFrame,
-                     .StepsPerSubframe = Core::RoundToInt(3 * (1 + 3 * c)) * (3 - S.Options.SpeedValue)});
+    C.SetTimeStep({.FramesPerPeriod = frames,
+                   .SubframesPerFrame = SubframesPerFrame,
+                   .PerNotch = Core::RoundToInt(3 * (1 + 3 * c))});
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
-    S.TutorSubPage = page.SubPage;
+    C.NoteTutorSubPage(page.SubPage);
     if (page.Preset < 0) {
         ShowCurvesPage();
         return;
     }
     const Preset& p = Presets[size_t(page.Preset)];
-    S.ExcitationPeriodText = Core::ParameterText(p.Period, p.Period == 0.25 ? "0.00" : "0.0");
-    S.RodAmplitudeText = Core::ParameterText(p.Amplitude, "0.0");
-    S.QualityText = Core::ParameterText(p.Quality, "0.0");
-    S.InitAngleText = Core::ParameterText(p.Angle, "0.0");
-    S.InitVelocityText = Core::ParameterText(0, "0.0");
-    S.FrictionOn = true;
-    M.SetDecompose(false);
-    S.Options.AfterFullMode = Core::AfterFull::DrawOver;
-    M.Apply(S, p.Steady);
-    M.SetStartSteady(p.Steady);
+    C.LoadExample({.Drive = Core::ParameterText(p.Period, p.Period == 0.25 ? "0.00" : "0.0"),
+                   .Amplitude = Core::ParameterText(p.Amplitude, "0.0"),
+                   .Quality = Core::ParameterText(p.Quality, "0.0"),
+                   .Angle = Core::ParameterText(p.Angle, "0.0"),
+                   .Velocity = Core::ParameterText(0, "0.0"),
+                   .StartSteady = p.Steady,
+                   .StartChosenFirst = true,
+                   .Decompose = false,
+                   .AfterFull = Core::AfterFull::DrawOver});
     if (page.Section == 1 && page.SubPage == 2) RodDemo.Arm();
 }
 
@@ -346,8 +347,8 @@ Core::BoxText Tutor::BrokenWarning() const {
 // section opened last; from the start window it shows the contents.
 void Tutor::Activated(Core::FormCode reason) {
     const bool fromTitle = reason == Core::FormCode::Tl;
-    S.Options.AutoScale = true;
-    M.SetBroken(false);
+    C.ChooseAutomaticScales();
+    Rotor.SetBroken(false);
     if (S.TutorSection == 3 && !fromTitle) ShowPage(CurvesPage);
 }
 

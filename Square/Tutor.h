@@ -5,9 +5,8 @@
 #pragma once
 
 #include "Common/Lab/Tutor/DrivenTutor.h"
+#include "Square/Control.h"
 #include "Square/Physics.h"
-#include "Square/SQUARE1.h"
-#include "Square/Session.h"
 
 namespace Square {
 
@@ -20,7 +19,7 @@ inline constexpr int AnalogyPage = 11; // section 5
 
 class Tutor : public Lab::DrivenTutor {
 public:
-    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
+    Tutor(Lab::WindowSet& windows, Control& control);
 
 protected:
     void SetTutorTimeStep() override;
@@ -31,8 +30,9 @@ protected:
     std::optional<Core::FormCode> Code() const override { return Core::FormCode::Tu; }
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     TutorPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 

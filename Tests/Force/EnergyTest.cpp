@@ -70,7 +70,7 @@ TEST_F(ForceEnergy, CustomScalesHoldTheKineticEnergyOfTheCustomVelocity) {
         P.S.Options.AutoScale = false;
         P.S.Options.CustomMaxAngle = float(10 * Core::RadPerDeg);
         P.S.Options.CustomMaxAngVelocity = 1;
-        const Lab::EnergyScales s = Force::Energy::ScalesFor(P.S, P.M, 4);
+        const Lab::EnergyScales s = Force::Energy::ScalesFor(P.C, 4);
         const double angleEnergy = P.M.Values().StiffnessCoef * std::pow(10 * Core::RadPerDeg, 2);
         EXPECT_NEAR(s.Energy, std::max(c.Energy, angleEnergy), 1e-6) << c.Frequency;
         EXPECT_NEAR(s.Velocity, 1 / P.M.Values().ExcitationFrequency, 1e-6) << c.Frequency;
@@ -78,7 +78,7 @@ TEST_F(ForceEnergy, CustomScalesHoldTheKineticEnergyOfTheCustomVelocity) {
     // Maxima of zero are kept at 0.001.
     P.S.Options.CustomMaxAngle = 0;
     P.S.Options.CustomMaxAngVelocity = 0;
-    const Lab::EnergyScales s = Force::Energy::ScalesFor(P.S, P.M, 4);
+    const Lab::EnergyScales s = Force::Energy::ScalesFor(P.C, 4);
     EXPECT_GT(s.Energy, 0);
     EXPECT_DOUBLE_EQ(s.Angle.Maximum, 0.001);
 }
@@ -101,7 +101,7 @@ TEST_F(ForceEnergy, TheFloorOfTheAutomaticScalesHoldsOnlyUnderAHundredthOfADegre
     };
     for (const Case& c : cases) {
         Set(c.Frequency, " 0.0", true, c.AngleDeg);
-        const Lab::EnergyScales s = Force::Energy::ScalesFor(P.S, P.M, 4);
+        const Lab::EnergyScales s = Force::Energy::ScalesFor(P.C, 4);
         const double angle = std::fabs(P.M.Ahead().Angle), velocity = std::fabs(P.M.Ahead().AngVelocity);
         EXPECT_NEAR(s.Angle.Maximum, c.AngleFloored ? floor : angle, 1e-9) << c.Frequency << c.AngleDeg;
         EXPECT_NEAR(s.Velocity, c.VelocityFloored ? floor : velocity, 1e-9) << c.Frequency << c.AngleDeg;

@@ -180,8 +180,8 @@ TEST_F(ForcePhase, ItsScaleLabelsDifferFromTheTimePlotsOnlyInTwoCorners) {
         P.S.Options.AutoScale = c.CustomVelocity == 0;
         P.S.Options.CustomMaxAngle = float(90 * Core::RadPerDeg);
         P.S.Options.CustomMaxAngVelocity = float(c.CustomVelocity);
-        const Lab::PlotScales plots = Force::DrivenScales(P.S, P.M, 8, Force::PlotsScaleRules);
-        const Lab::PlotScales phase = Force::DrivenScales(P.S, P.M, 8, Force::PhaseScaleRules);
+        const Lab::PlotScales plots = Force::DrivenScales(P.C, 8, Force::PlotsScaleRules);
+        const Lab::PlotScales phase = Force::DrivenScales(P.C, 8, Force::PhaseScaleRules);
         EXPECT_EQ(plots.Velocity.Top, c.PlotsVelocity) << c.Frequency << c.AngleDeg << c.CustomVelocity;
         EXPECT_EQ(phase.Velocity.Top, c.PhaseVelocity) << c.Frequency << c.AngleDeg << c.CustomVelocity;
         EXPECT_EQ(phase.Velocity.Bottom, std::string("-") + c.PhaseVelocity);
@@ -191,7 +191,7 @@ TEST_F(ForcePhase, ItsScaleLabelsDifferFromTheTimePlotsOnlyInTwoCorners) {
     }
     // The last case: a fast drive's small swing, whose velocity lies under the floor but is not raised to it.
     EXPECT_LT(P.M.Ahead().AngVelocity, float(0.01 * Core::RadPerDeg));
-    EXPECT_DOUBLE_EQ(Force::DrivenScales(P.S, P.M, 8).Velocity.Maximum, double(P.M.Ahead().AngVelocity));
+    EXPECT_DOUBLE_EQ(Force::DrivenScales(P.C, 8).Velocity.Maximum, double(P.M.Ahead().AngVelocity));
 }
 
 // With the decomposition on, the two views let different curves claim the charts: at the break the phase view always
@@ -226,7 +226,7 @@ TEST_F(ForcePhase, WithDecompositionItsScalesFollowTheirOwnClaims) {
         P.M.SetStartSteady(false);
         P.M.SetDecompose(true);
         // The look-ahead's maxima, then the parts' as the case sets them.
-        Force::ScaleInputs in = Force::ScaleInputsOf(P.S, P.M, 8);
+        Force::ScaleInputs in = Force::ScaleInputsOf(P.C, 8);
         in.PeriodCount = 0;
         if (c.SteadyTimesRun > 0) in.Steady = c.SteadyTimesRun * in.AheadAngle;
         if (c.NaturalAngleTimesSteady > 0) in.NaturalAngle = float(c.NaturalAngleTimesSteady * in.Steady);
@@ -251,7 +251,7 @@ TEST_F(ForcePhase, WithDecompositionItsScalesFollowTheirOwnClaims) {
     }
     // The last case: a swing of a few degrees that the look-ahead alone scales. The time plots label it in whole
     // degrees at the start, the phase view in its bands.
-    Force::ScaleInputs in = Force::ScaleInputsOf(P.S, P.M, 8);
+    Force::ScaleInputs in = Force::ScaleInputsOf(P.C, 8);
     const Lab::PlotScales plots = Force::DrivenScales(in, Force::PlotsScaleRules);
     const Lab::PlotScales phase = Force::DrivenScales(in, Force::PhaseScaleRules);
     ASSERT_GT(in.AheadDeg, 1);

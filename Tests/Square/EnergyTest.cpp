@@ -25,7 +25,7 @@ TEST_F(SquareEnergy, AtTheRodsJumpThePotentialAndTotalJumpAtOneColumnAndTheKinet
     Square::Model at = P.M;
     while (at.Motion().FrameCount < half) {
         for (int i = 0; i < at.Values().Timing.SubframesPerFrame; ++i) at.AdvanceSubframe();
-        ++at.ViewMotion().FrameCount;
+        at.EndFrame(); // the rod jumps after the frame's steps, which leaves the angle at the jump
     }
     const double scale = Energy->PxPerEnergy(), k = P.M.Values().StiffnessCoef;
     const double before = k * std::pow(at.Motion().Angle - P.M.Values().RodAmplitude, 2) * scale;
@@ -70,13 +70,13 @@ TEST_F(SquareEnergy, CustomScalesHoldTheKineticEnergyOfTheCustomVelocity) {
         P.S.Options.AutoScale = false;
         P.S.Options.CustomMaxAngle = float(10 * Core::RadPerDeg);
         P.S.Options.CustomMaxAngVelocity = 1;
-        const Lab::EnergyScales s = Square::Energy::ScalesFor(P.S, P.M, 2);
+        const Lab::EnergyScales s = Square::Energy::ScalesFor(P.C, 2);
         EXPECT_NEAR(s.Energy, std::max(energy, P.M.Values().StiffnessCoef * std::pow(10 * Core::RadPerDeg, 2)), 1e-6);
         EXPECT_NEAR(s.Velocity, P.M.Values().ExcitationPeriod, 1e-6);
     }
     P.S.Options.CustomMaxAngle = 0;
     P.S.Options.CustomMaxAngVelocity = 0;
-    const Lab::EnergyScales s = Square::Energy::ScalesFor(P.S, P.M, 2);
+    const Lab::EnergyScales s = Square::Energy::ScalesFor(P.C, 2);
     EXPECT_GT(s.Energy, 0);
     EXPECT_DOUBLE_EQ(s.Angle.Maximum, 0.001);
 }
@@ -89,7 +89,7 @@ TEST_F(SquareEnergy, OnlyARotorAtRestIsScaledByTheFloor) {
         P.S.InitAngleText = angle;
         P.M.Apply(P.S);
         P.S.Options.AutoScale = true;
-        const Lab::EnergyScales s = Square::Energy::ScalesFor(P.S, P.M, 2);
+        const Lab::EnergyScales s = Square::Energy::ScalesFor(P.C, 2);
         const bool rest = P.M.Ahead().Angle == 0;
         EXPECT_EQ(rest, std::string(angle) == " 0.0");
         EXPECT_NEAR(s.Angle.Maximum, rest ? floor : 0.03 * Core::RadPerDeg, 1e-9) << angle;

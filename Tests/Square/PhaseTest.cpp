@@ -122,7 +122,7 @@ TEST_F(SquarePhase, ItsScalesDifferFromTheTimePlotsWhereItsRulesSay) {
     };
     // The scales of both views from the look-ahead's maxima and the parts' as a case sets them.
     Square::ScaleInputs in;
-    auto look = [&] { in = Square::ScaleInputsOf(P.S, P.M, 6); };
+    auto look = [&] { in = Square::ScaleInputsOf(P.C, 6); };
     auto both = [&] {
         const Lab::PlotScales plots = Square::SquareScales(in, Square::PlotsScaleRules);
         return std::pair{plots, Square::SquareScales(in, Square::PhaseScaleRules)};

@@ -100,7 +100,8 @@ TEST(DialogsOptions, AResonanceWithoutFrictionRefusesTheSteadyStart) {
     model.Apply(d.S);
     ASSERT_TRUE(model.Values().UnboundedResonance);
     Toolkit::BoxSeam boxes;
-    Force::Options dialog(d.S, model, nullptr);
+    Force::Control control(d.S, model);
+    Force::Options dialog(d.S, control, nullptr);
     Show(dialog);
     Choose(dialog, "Option_Steady");
     ASSERT_EQ(boxes.Shown.size(), 1U);
@@ -114,29 +115,30 @@ TEST(DialogsOptions, BackToTheTransientResumesItsCheckpointWithItsCounters) {
     DialogsTest::SimulatorAtDefaults<Square::Session, Square::Model> d;
     d.M.Apply(d.S);
     Square::Model& model = d.M;
-    model.ViewMotion().SavedAngle = 0.3;
-    model.ViewMotion().SavedPeriodCount = 7;
-    model.ViewMotion().SavedOscCount = 13.5;
+    ASSERT_TRUE(model.SkipPeriods(7)); // the transient's checkpoint, with its counters
+    const Core::MotionState transient = model.Motion();
+    ASSERT_EQ(transient.SavedPeriodCount, 7);
+    ASSERT_GT(transient.SavedOscCount, 0);
     Toolkit::BoxSeam boxes;
+    Square::Control control(d.S, model);
     {
-        Square::Options dialog(d.S, model, nullptr);
+        Square::Options dialog(d.S, control, nullptr);
         Show(dialog);
         Choose(dialog, "Option_Steady");
         EXPECT_FALSE(Find(dialog, "Check_Decomp")->isEnabled());
         Click(dialog, "Command_OK");
     }
     ASSERT_TRUE(model.Values().StartSteady);
-    model.ViewMotion().SavedAngle = 1.1; // the steady run moved on
-    model.ViewMotion().SavedPeriodCount = 40;
-    model.ViewMotion().SavedOscCount = 80;
-    Square::Options dialog(d.S, model, nullptr);
+    ASSERT_TRUE(model.SkipPeriods(33)); // the steady run moved on
+    ASSERT_NE(model.Motion().SavedAngle, transient.SavedAngle);
+    Square::Options dialog(d.S, control, nullptr);
     Show(dialog);
     Choose(dialog, "Option_Transient");
     Click(dialog, "Command_OK");
     EXPECT_FALSE(model.Values().StartSteady);
-    EXPECT_EQ(model.ViewMotion().SavedAngle, 0.3);
-    EXPECT_EQ(model.ViewMotion().SavedPeriodCount, 7);
-    EXPECT_EQ(model.ViewMotion().SavedOscCount, 13.5);
+    EXPECT_EQ(model.Motion().SavedAngle, transient.SavedAngle);
+    EXPECT_EQ(model.Motion().SavedPeriodCount, 7);
+    EXPECT_EQ(model.Motion().SavedOscCount, transient.SavedOscCount);
 }
 
 TEST(DialogsOptions, CancelTakesBackTheSectionsAndTheModulationButNotTheHistory) {

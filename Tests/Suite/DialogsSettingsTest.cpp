@@ -237,7 +237,8 @@ TEST(DialogsSettings, ForceRefusesTooHardConditionsBeforeCommitting) {
     Force::Session& session = d.S;
     const Force::Session before = session;
     Toolkit::BoxSeam boxes;
-    Force::Settings dialog(session, d.M, nullptr);
+    Force::Control control(session, d.M);
+    Force::Settings dialog(session, control, nullptr);
     Show(dialog);
     Type(dialog, "Init_Angle", "230");
     Click(dialog, "Command_OK");
@@ -256,7 +257,8 @@ TEST(DialogsSettings, SquareRefusesARestWithoutDrive) {
     DialogsTest::SimulatorAtDefaults<Square::Session, Square::Model> d;
     d.M.Apply(d.S);
     Toolkit::BoxSeam boxes;
-    Square::Settings dialog(d.S, d.M, nullptr);
+    Square::Control control(d.S, d.M);
+    Square::Settings dialog(d.S, control, nullptr);
     Show(dialog);
     Type(dialog, "Amplitude", "0");
     Type(dialog, "Init_Angle", "0");

@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -136,11 +137,14 @@ void CancelLeavesAsItWas(Holder& holder, const std::vector<std::string Holder::*
     EXPECT_FALSE(boxes.Shown.empty());
 }
 
-template <class Session, class Model, class Dialog>
+template <class Session, class Model, class Dialog, class Control = void>
 void CancelLeavesTheSession(std::vector<std::string Session::*> texts) {
     DialogsTest::SimulatorAtDefaults<Session, Model> at;
     if constexpr (std::derived_from<Model, Core::FreeRotorModel>) {
         Lab::FreeRotorControl<Model> control(at.S, at.M); // what a free rotor's dialog applies the settings through
+        CancelLeavesAsItWas<Dialog>(at.S, texts, at.S, control);
+    } else if constexpr (!std::is_void_v<Control>) {
+        Control control(at.S, at.M); // what a driven dialog applies the settings through
         CancelLeavesAsItWas<Dialog>(at.S, texts, at.S, control);
     } else {
         CancelLeavesAsItWas<Dialog>(at.S, texts, at.S, at.M);
@@ -153,10 +157,10 @@ TEST(DialogsTable, CancelLeavesEveryModelAsItWas) {
     CancelLeavesTheSession<Dry::Session, Dry::Model, Dry::Settings>(
         {&Dry::Session::DeadZoneText, &Dry::Session::QualityText, &Dry::Session::InitAngleText,
          &Dry::Session::InitVelocityText});
-    CancelLeavesTheSession<Force::Session, Force::Model, Force::Settings>(
+    CancelLeavesTheSession<Force::Session, Force::Model, Force::Settings, Force::Control>(
         {&Force::Session::ExcitationFrequencyText, &Force::Session::RodAmplitudeText, &Force::Session::QualityText,
          &Force::Session::InitAngleText, &Force::Session::InitVelocityText});
-    CancelLeavesTheSession<Square::Session, Square::Model, Square::Settings>(
+    CancelLeavesTheSession<Square::Session, Square::Model, Square::Settings, Square::Control>(
         {&Square::Session::ExcitationPeriodText, &Square::Session::RodAmplitudeText, &Square::Session::QualityText,
          &Square::Session::InitAngleText, &Square::Session::InitVelocityText});
     CancelLeavesTheSession<Gorvel::Session, Gorvel::Model, Gorvel::Settings>(

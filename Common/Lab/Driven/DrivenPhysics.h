@@ -1,25 +1,30 @@
 // What the views and the tutorials of the driven pair ask of their physics (Lab::Physics), served from the program's
 // session and model: the model's motion, timing, sub-frames and frames, restart, checkpoint and skip, the device with
 // its rod, the break. Each simulator's adapter derives from it and adds its dial's marks; the model gives
-// Motion() and ViewMotion() (the motion read, and as the adapter changes it), Values() (Timing, RodAngle, Broken),
-// AdvanceSubframe, EndFrame, Restart, BackToPeriodStart, Resume, SkipOnePeriod, PastBreakOnFrame and SetBroken, the
-// session its Options.
+// Motion() (the motion read), Values() (Timing, RodAngle, Broken), AdvanceSubframe, EndFrame, Restart,
+// BackToPeriodStart, Resume, SkipOnePeriod, PastBreakOnFrame and SetBroken, and to this adapter alone, its friend,
+// ViewMotion() (the motion as the adapter changes it); the session gives its Options. The windows make their adapters
+// through the family's control (DrivenControl::Physics).
 #pragma once
 
 #include "Common/Lab/View/Physics.h"
 
 namespace Lab {
 
+// The timer's interval at the speed chosen: 9 ms at the middle speed, 4 ms less for each step faster.
+constexpr int DrivenTimerInterval(int speed) {
+    return 9 - 4 * speed;
+}
+
 template <class Model, class Session>
 class DrivenPhysics : public Physics {
 public:
-    DrivenPhysics(Session& session, Model& model)
+    DrivenPhysics(const Session& session, Model& model)
         : Sess(session)
         , Mod(model) {}
 
     Core::ViewTiming Timing() const override { return Mod.Values().Timing; }
-    // 9 ms at the middle speed, 4 ms less for each step faster.
-    int TimerInterval(bool) const override { return 9 - 4 * Sess.Options.SpeedValue; }
+    int TimerInterval(bool) const override { return DrivenTimerInterval(Sess.Options.SpeedValue); }
     void AdvanceSubframe() override { Mod.AdvanceSubframe(); }
     bool EndFrame() override { return Mod.EndFrame(); }
     void RestartMotion() override { Mod.Restart(); }
@@ -34,7 +39,7 @@ public:
 protected:
     Core::MotionState& OwnMotion() override { return Mod.ViewMotion(); }
 
-    Session& Sess;
+    const Session& Sess;
     Model& Mod;
 };
 

@@ -21,7 +21,7 @@ class DrivenTutorPhysics : public DrivenPhysics<Model, Session> {
     using Base = DrivenPhysics<Model, Session>;
 
 public:
-    DrivenTutorPhysics(Session& session, Model& model, RodTurn& turn, std::function<bool()> onTorquePage)
+    DrivenTutorPhysics(const Session& session, Model& model, RodTurn& turn, std::function<bool()> onTorquePage)
         : Base(session, model)
         , Turn(turn)
         , TorquePage(std::move(onTorquePage)) {}
