@@ -2,6 +2,9 @@
 
 #include "Common/Lab/FreeRotor/LinearEnergies.h"
 #include "Common/Lab/Print/AxisText.h"
+#include "Common/Toolkit/Wiring.h"
+
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -9,17 +12,18 @@ namespace Dry {
 
 namespace {
 
-enum Type { AngleType, VelocityType, PhaseType, EnergyType };
+// What a plot type draws.
+enum Plot { AngleType, VelocityType, PhaseType, EnergyType };
 
 constexpr int BasicStepsPerPoint = 4;
 constexpr double LeastMarkPx = 3; // narrower dead-zone marks on the phase axis are left out
 
 class Run : public Lab::PrintRun {
 public:
-    Run(const Session& session, const Model& model, int type)
+    Run(const Session& session, const Model& model, const Lab::PlotType& type)
         : S(session)
         , M(model)
-        , Kind(type) {}
+        , Kind(Plot(type.Draws)) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& /*done*/) override {
         M.Apply(S);
@@ -127,7 +131,7 @@ public:
 private:
     Session S;
     Model M;
-    int Kind;
+    Plot Kind;
     bool Marks = false;
     double HalfWidthPx = 1;
     double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1, PhaseMaxAngle = 1;
@@ -139,15 +143,28 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     using Lab::LegendChoice;
     static const Lab::PrintSetSpec spec{
         .Caption = "Print Job (Pendulum with Dry Friction)",
-        .Types = {{"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Graph", false,
-                   false, LegendChoice::Off},
-                  {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Graph", false,
-                   false, LegendChoice::Off},
-                  {"Option_Phase", "Phase Diagram", "Fig. 3  Phase Diagram of Oscillations", true, false,
-                   LegendChoice::Off},
-                  {"Option_Energy", "Energy Plot", "Fig. 4  Energy Time Dependence Graph", false, true,
-                   LegendChoice::On}},
-        .WidthText = "8.0",
+        .Types = {{.Option = "Option_Angle",
+                   .Caption = "Deflection Angle Plot",
+                   .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
+                   .Draws = AngleType,
+                   .Legend = LegendChoice::Off},
+                  {.Option = "Option_Velocity",
+                   .Caption = "Angular Velocity Plot",
+                   .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
+                   .Draws = VelocityType,
+                   .Legend = LegendChoice::Off},
+                  {.Option = "Option_Phase",
+                   .Caption = "Phase Diagram",
+                   .Figure = "Fig. 3  Phase Diagram of Oscillations",
+                   .Draws = PhaseType,
+                   .Phase = true,
+                   .Legend = LegendChoice::Off},
+                  {.Option = "Option_Energy",
+                   .Caption = "Energy Plot",
+                   .Figure = "Fig. 4  Energy Time Dependence Graph",
+                   .Draws = EnergyType,
+                   .Energy = true,
+                   .Legend = LegendChoice::On}},
         .Periods = 4,
         .Begin = false,
         .Heading = "Oscillations of the Torsion Pendulum with Dry Friction",
@@ -168,7 +185,12 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type) {
+PrintSet::PrintSet(Lab::WindowSet& windows, const Lab::PrintSetSpec& spec, Lab::RunMaker makeRun)
+    : Lab::PrintSet(windows, spec, std::move(makeRun)) {
+    if (auto* width = Toolkit::Named<QLineEdit>(*this, "Text_Width", "text box")) width->setText("8.0");
+}
+
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type) {
     return std::make_unique<Run>(session, model, type);
 }
 

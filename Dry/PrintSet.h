@@ -1,4 +1,5 @@
-// The dry-friction simulator's print window: four plot types, every run from the initial conditions at time 0.
+// The dry-friction simulator's print window: four plot types, every run from the initial conditions at time 0, and a
+// plot 8 cm wide to begin with.
 #pragma once
 
 #include "Common/Lab/Print/PrintSet.h"
@@ -11,7 +12,13 @@ namespace Dry {
 
 const Lab::PrintSetSpec& PrintSetSpec();
 
-// The run of one Go on a copy of the model: types 0 angle, 1 velocity, 2 phase, 3 energy.
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type);
+// The run of one Go on a copy of the model: the angle, the velocity, the phase diagram or the energies, as the type
+// draws.
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type);
+
+class PrintSet : public Lab::PrintSet {
+public:
+    PrintSet(Lab::WindowSet& windows, const Lab::PrintSetSpec& spec, Lab::RunMaker makeRun);
+};
 
 } // namespace Dry

@@ -16,6 +16,7 @@
 namespace Lab {
 struct PrintSetSpec;
 struct TitleSpec;
+struct TutorSpec;
 } // namespace Lab
 
 namespace Dry {
@@ -28,6 +29,8 @@ class Tutor;
 class Settings;
 class Options;
 
+const Lab::TutorSpec& TutorSpec();
+
 struct ProgramParts {
     using Session = Dry::Session;
     using Model = Dry::Model;
@@ -39,6 +42,8 @@ struct ProgramParts {
     using Settings = Dry::Settings;
     using Options = Dry::Options;
     static constexpr auto Title = &Dry::TitleSpec;
+    static constexpr auto Tutorial = &Dry::TutorSpec;
+    using PrintWindow = Dry::PrintSet;
     static constexpr auto PrintSet = &Dry::PrintSetSpec;
     static constexpr auto PrintRun = &Dry::MakePrintRun;
     static constexpr auto Help = &Dry::HelpTexts;

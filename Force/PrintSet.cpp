@@ -1,6 +1,9 @@
 #include "Force/PrintSet.h"
 
 #include "Common/Lab/Driven/DrivenPrintRun.h"
+#include "Common/Toolkit/Wiring.h"
+
+#include <QCheckBox>
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +25,7 @@ constexpr int NaturalScalePeriods = 5; // the natural part may swing wider than 
 
 class Run : public Lab::DrivenPrintRun<Model, Session> {
 public:
-    Run(const Session& session, const Model& model, int type)
+    Run(const Session& session, const Model& model, const Lab::PlotType& type)
         : DrivenPrintRun(session, model, type, "external frequency " + session.ExcitationFrequencyText) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
@@ -160,11 +163,24 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     using Lab::LegendChoice;
     static const Lab::PrintSetSpec spec{
         .Caption = "Print Job",
-        .Types = {{"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Graph"},
-                  {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Graph"},
-                  {"Option_Phase", "Phase Diagram", "Fig. 3  Phase Diagram of Radazi Rodezozavovo", true},
-                  {"Option_Energy", "Energy Plot", "Fig. 4  Energy Transformations Time Dependence Graph", false,
-                   true}},
+        .Types = {{.Option = "Option_Angle",
+                   .Caption = "Deflection Angle Plot",
+                   .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
+                   .Draws = int(DrivenPlot::Angle)},
+                  {.Option = "Option_Velocity",
+                   .Caption = "Angular Velocity Plot",
+                   .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
+                   .Draws = int(DrivenPlot::Velocity)},
+                  {.Option = "Option_Phase",
+                   .Caption = "Phase Diagram",
+                   .Figure = "Fig. 3  Phase Diagram of Radazi Rodezozavovo",
+                   .Draws = int(DrivenPlot::Phase),
+                   .Phase = true},
+                  {.Option = "Option_Energy",
+                   .Caption = "Energy Plot",
+                   .Figure = "Fig. 4  Energy Transformations Time Dependence Graph",
+                   .Draws = int(DrivenPlot::Energy),
+                   .Energy = true}},
         .Heading = "Oscillations under Sinusoidal External Force",
         .CaptionTextAtLoad = true,
         .Page = {.HeadingAdvanceTwips = 1200, .ShrinkHeading = false},
@@ -182,14 +198,17 @@ const Lab::PrintSetSpec& PrintSetSpec() {
                  .OverwriteAfter = " already exists. Overwrite it?",
                  .Columns = Lab::DrivenColumns},
         .EjectProblem = "Unable to print to your system printer!",
-        .HeadingOnAfterEject = true,
         .TextTooLongTitle = "Caption",
         .CaptionWithinPlot = true,
     };
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type) {
+void PrintSet::Ejected() {
+    if (auto* heading = Toolkit::Named<QCheckBox>(*this, "Check_Header", "check box")) heading->setChecked(true);
+}
+
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type) {
     return std::make_unique<Run>(session, model, type);
 }
 

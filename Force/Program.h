@@ -16,6 +16,7 @@
 namespace Lab {
 struct PrintSetSpec;
 struct TitleSpec;
+struct TutorSpec;
 } // namespace Lab
 
 namespace Force {
@@ -27,6 +28,8 @@ class Energy;
 class Tutor;
 class Settings;
 class Options;
+
+const Lab::TutorSpec& TutorSpec();
 
 struct ProgramParts {
     using Session = Force::Session;
@@ -41,6 +44,8 @@ struct ProgramParts {
     using Options = Force::Options;
     static constexpr auto Title = &Force::TitleSpec;
     static constexpr float TitleRodAmplitude = Force::TitleRodAmplitude;
+    static constexpr auto Tutorial = &Force::TutorSpec;
+    using PrintWindow = Force::PrintSet;
     static constexpr auto PrintSet = &Force::PrintSetSpec;
     static constexpr auto PrintRun = &Force::MakePrintRun;
     static constexpr auto Help = &Force::HelpTexts;

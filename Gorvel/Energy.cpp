@@ -42,12 +42,13 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
+Energy::Energy(Lab::WindowSet& windows, Control& control)
     : EnergyView(windows, EnergySpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model)
-    , Manual(this, session, model,
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics())
+    , Manual(this, control,
              {.Caption = "Manual control:", .Check = "Check_Manual", .Button = "Command_Manual", .Stacked = true},
              [this] { DrawJump(); }) {
     AddPanelWidget(Manual.Row());
@@ -66,13 +67,11 @@ int Energy::TimeScaleFor(const Model& m) {
 // Four sub-frames make a column, 2 pi / C of the modulation; the work per period grows with the time scale and falls
 // with the speed.
 void Energy::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
-                     .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = PeriodsShown() * 5 * (9 - 4 * S.Options.SpeedValue)});
+    C.SetTimeStep(ColumnsPerPeriod(), SubframesPerColumn, PeriodsShown() * 5);
 }
 
 Lab::EnergyScales Energy::FitScales() {
-    return Lab::ParametricEnergyScales(M, S.Options, PeriodsShown(), BreakLimit);
+    return C.FitEnergyScales(PeriodsShown(), BreakLimit);
 }
 
 Lab::Energies Energy::EnergiesNow() const {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Common/Lab/Energy/EnergyView.h"
-#include "Common/Lab/Parametric/ParametricPhysics.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/HLP_GRV.h"
 #include "Gorvel/ManualSwitch.h"
@@ -18,7 +18,7 @@ const Lab::EnergySpec& EnergySpec();
 
 class Energy : public Lab::EnergyView {
 public:
-    Energy(Lab::WindowSet& windows, Session& session, Model& model);
+    Energy(Lab::WindowSet& windows, Control& control);
 
     // Periods across the plots after a change of the model: 6 for a fast modulation, else 2 CInt(2 T0/T), at least 1.
     static int TimeScaleFor(const Model& model);
@@ -44,8 +44,9 @@ private:
     void DrawJump();
     void DrawEnergyPoincareHistory();
 
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     ManualSwitch Manual;
 };

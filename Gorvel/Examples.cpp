@@ -24,8 +24,7 @@ const Lab::ExamplesSpec& ExamplesSpec() {
     return spec;
 }
 
-Examples::Examples(Lab::WindowSet& windows, Session& session, Model& model)
-    : Lab::ExamplesWindow(windows, ExamplesSpec(),
-                          std::make_unique<Lab::ModelExamples<Session, Model>>(session, model)) {}
+Examples::Examples(Lab::WindowSet& windows, Control& control)
+    : Lab::ExamplesWindow(windows, ExamplesSpec(), std::make_unique<Lab::ModelExamples<Control>>(control)) {}
 
 } // namespace Gorvel

@@ -24,6 +24,11 @@
 #include <cmath>
 #include <vector>
 
+namespace Lab {
+template <class Model>
+class ParametricRotor;
+} // namespace Lab
+
 namespace Gorvel {
 
 inline constexpr double BreakLimit = 6; // rad
@@ -76,8 +81,6 @@ public:
     void SetInitialConditions(const Session& s);
 
     const Core::MotionState& Motion() const { return *this; }
-    // The motion's bookkeeping that the views share: where the next glide starts and the turning angles shown.
-    Core::MotionState& ViewMotion() { return *this; }
     const Constants& Values() const { return K; }
     double Depth() const { return K.Depth; }
     double ExcitationPeriod() const { return K.ExcitationPeriod; }
@@ -183,6 +186,12 @@ public:
     static const Core::ColorScheme Scheme;
 
 private:
+    // The motion's bookkeeping that the views share (where the next glide starts, the turning angles shown), which
+    // the views reach through their physics alone.
+    template <class>
+    friend class Lab::ParametricRotor;
+    Core::MotionState& ViewMotion() { return *this; }
+
     void SetCoarseSteps();
     Core::LookAheadMaxima RunLookAhead(int periods, bool capped);
     void SwitchRecorded(Inertia to, RecordChannel angleChannel);

@@ -47,16 +47,16 @@ private:
 
 } // namespace
 
-ManualSwitch::ManualSwitch(QWidget* parent, Session& session, Model& model, const ManualLook& look,
-                           std::function<void()> switched)
-    : S(session)
-    , M(model)
+ManualSwitch::ManualSwitch(QWidget* parent, Control& control, const ManualLook& look, std::function<void()> switched)
+    : S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
     , Switched(std::move(switched))
     , Frame(new QWidget(parent)) {
     Frame->setObjectName("Frame_Manual");
     Check_Manl = Toolkit::CheckBox(Frame, look.Check, look.Stacked ? "" : look.Caption, [this](bool on) {
         const bool changed = S.ManualMode != on;
-        S.ManualMode = on;
+        C.SetManualMode(on);
         Show();
         if (changed && ModeChanged) ModeChanged(on);
     });
@@ -91,8 +91,7 @@ void ManualSwitch::Show() {
 }
 
 void ManualSwitch::Press() {
-    if (!S.ManualMode) return;
-    M.ToggleInertia();
+    if (!C.SwitchWeightsByHand()) return;
     Show();
     if (Switched) Switched();
 }

@@ -3,6 +3,7 @@
 // focus, switches at once, as a student works a lever.
 #pragma once
 
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/Session.h"
 
@@ -26,8 +27,7 @@ struct ManualLook {
 class ManualSwitch {
 public:
     // `switched` runs after a switch by hand, with the model's velocity already jumped.
-    ManualSwitch(QWidget* parent, Session& session, Model& model, const ManualLook& look,
-                 std::function<void()> switched);
+    ManualSwitch(QWidget* parent, Control& control, const ManualLook& look, std::function<void()> switched);
 
     QWidget* Row() const { return Frame; }
     QPushButton* Button() const { return Command_Manl; }
@@ -39,8 +39,9 @@ public:
     void OnModeChange(std::function<void(bool)> changed) { ModeChanged = std::move(changed); }
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     std::function<void()> Switched;
     std::function<void(bool)> ModeChanged;
     QWidget* Frame;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Common/Lab/Dialogs/OptionsDialog.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/Session.h"
 
@@ -12,11 +13,11 @@ const Lab::OptionsPage& OptionsPage();
 
 class Options : public Lab::OptionsDialog {
 public:
-    Options(Session& session, Model& model, QWidget* parent);
+    Options(Control& control, QWidget* parent);
 
 private:
     std::optional<std::pair<double, double>> AutoMaxima() const override;
-    Model& M;
+    const Model& M;
 };
 
 } // namespace Gorvel

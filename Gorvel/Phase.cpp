@@ -37,12 +37,13 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
+Phase::Phase(Lab::WindowSet& windows, Control& control)
     : PhaseView(windows, PhaseSpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model, {.RestartForgetsPeriodicity = true, .TestsPeriodicity = true})
-    , Manual(this, session, model, {.Caption = "Manual control:"}, [this] { DrawJump(); }) {
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics({.RestartForgetsPeriodicity = true, .TestsPeriodicity = true}))
+    , Manual(this, control, {.Caption = "Manual control:"}, [this] { DrawJump(); }) {
     AddPanelWidget(Manual.Row());
     Rotor.Tell({.Switched = [this] { DrawJump(); },
                 .Restarted = [this] { Restarted(); },
@@ -60,9 +61,7 @@ int Phase::TimeScaleFor(const Model& m) {
 // Two sub-frames are pi / C of the modulation, so a row is a third of a period's 2 pi / R; the work per period grows
 // with the time scale and falls with the speed.
 void Phase::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
-                     .SubframesPerFrame = 3 * SubframesPerSixth,
-                     .StepsPerSubframe = PeriodsShown() * 6 * (9 - 4 * S.Options.SpeedValue)});
+    C.SetTimeStep(RowsPerPeriod(), 3 * SubframesPerSixth, PeriodsShown() * 6);
 }
 
 void Phase::PeriodEnded() {
@@ -146,13 +145,13 @@ void Phase::Activated(Core::FormCode reason) {
 }
 
 void Phase::OpeningExamples() {
-    S.Options.AutoScale = true;
+    C.ChooseAutomaticScales();
     EnableSpectrum(false);
 }
 
 void Phase::ModeChanged(bool manual) {
     if (!manual) return;
-    M.ForgetPeriodicity();
+    C.ForgetPeriodicity();
     EnableSpectrum(false);
 }
 
@@ -166,7 +165,7 @@ void Phase::ShowPoincareLabels() {
 }
 
 Lab::PlotScales Phase::FitScales() {
-    return Lab::ParametricScales(M, S.Options, PeriodsShown());
+    return C.FitScales(PeriodsShown());
 }
 
 double Phase::NaturalPeriodColumns() const {

@@ -6,7 +6,7 @@
 // from the start) enables the spectrum.
 #pragma once
 
-#include "Common/Lab/Parametric/ParametricPhysics.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Common/Lab/Phase/PhaseView.h"
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/HLP_GRV.h"
@@ -19,7 +19,7 @@ const Lab::PhaseSpec& PhaseSpec();
 
 class Phase : public Lab::PhaseView {
 public:
-    Phase(Lab::WindowSet& windows, Session& session, Model& model);
+    Phase(Lab::WindowSet& windows, Control& control);
 
     // Periods across the strips after a change of the model: 2 CInt(2.5 / T), at most 50.
     static int TimeScaleFor(const Model& model);
@@ -54,8 +54,9 @@ private:
     void ShowSection();
     void ModeChanged(bool manual);
 
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     ManualSwitch Manual;
 };

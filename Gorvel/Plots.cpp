@@ -48,12 +48,13 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
+Plots::Plots(Lab::WindowSet& windows, Control& control)
     : PlotsView(windows, PlotsSpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model)
-    , Manual(this, session, model, {.Caption = " Manual "}, [this] { DrawJump(); }) {
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics())
+    , Manual(this, control, {.Caption = " Manual "}, [this] { DrawJump(); }) {
     AddPanelWidget(Manual.Row());
     Rotor.Tell({.Switched = [this] { DrawJump(); },
                 .Restarted = [this] { Manual.Show(); },
@@ -68,9 +69,7 @@ int Plots::TimeScaleFor(const Model& m) {
 // One column is 1/C of a period in four sub-frames; the work per column grows with the time scale and falls with
 // the speed, so a period costs about the same at any time scale.
 void Plots::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
-                     .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = PeriodsShown() * 3 * (9 - 4 * S.Options.SpeedValue)});
+    C.SetTimeStep(ColumnsPerPeriod(), SubframesPerColumn, PeriodsShown() * 3);
 }
 
 void Plots::DrawJump() {
@@ -92,7 +91,7 @@ void Plots::BeforeGo() {
 }
 
 Lab::PlotScales Plots::FitScales() {
-    return Lab::ParametricScales(M, S.Options, PeriodsShown());
+    return C.FitScales(PeriodsShown());
 }
 
 double Plots::NaturalPeriodColumns() const {

@@ -5,7 +5,7 @@
 // another window at the last period start, and stops at the break limit.
 #pragma once
 
-#include "Common/Lab/Parametric/ParametricPhysics.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/HLP_GRV.h"
@@ -18,7 +18,7 @@ const Lab::PlotsSpec& PlotsSpec();
 
 class Plots : public Lab::PlotsView {
 public:
-    Plots(Lab::WindowSet& windows, Session& session, Model& model);
+    Plots(Lab::WindowSet& windows, Control& control);
 
     // The manual switch, as a press on its button does it.
     void SwitchByHand() { Manual.Press(); }
@@ -43,8 +43,9 @@ private:
     // The velocity's jump at a switch, drawn at the column the sweep stands at, and the rotor.
     void DrawJump();
 
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     ManualSwitch Manual;
 };

@@ -9,16 +9,19 @@ namespace Gorvel {
 
 namespace {
 
-enum Type { AngleType, VelocityType, PhaseType, EnergyType };
+// What a plot type draws: the frame's vertical axis names it.
+using Plot = Lab::FrameAxis;
+constexpr Plot AngleType = Plot::Angle, VelocityType = Plot::Velocity, PhaseType = Plot::Phase,
+               EnergyType = Plot::Energy;
 
 const Lab::CurveStyle ModulationDots{.Width = 1, .Dots = true};
 
 class Run : public Lab::PrintRun {
 public:
-    Run(const Session& session, const Model& model, int type)
+    Run(const Session& session, const Model& model, const Lab::PlotType& type)
         : S(session)
         , M(model)
-        , Kind(type) {}
+        , Kind(Plot(type.Draws)) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
         Periods = setup.Geometry.Periods;
@@ -162,7 +165,7 @@ private:
 
     Session S;
     Model M;
-    int Kind;
+    Plot Kind;
     int Periods = 1;
     int HalfPoints = 1;
     int InHalf = 0;
@@ -176,14 +179,28 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     using Lab::LegendChoice;
     static const Lab::PrintSetSpec spec{
         .Caption = "Print Job",
-        .Types = {{"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Plot", false,
-                   false, LegendChoice::On},
-                  {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Plot", false,
-                   false, LegendChoice::On},
-                  {"Option_Phase", "Phase Diagram", "Fig. 3  Phase Diagram of Oscillations", true, false,
-                   LegendChoice::Off},
-                  {"Option_Energy", "Energy Plot", "Fig. 4  Energy Time Dependence Plot", false, true,
-                   LegendChoice::On}},
+        .Types = {{.Option = "Option_Angle",
+                   .Caption = "Deflection Angle Plot",
+                   .Figure = "Fig. 1  Deflection Angle Time Dependence Plot",
+                   .Draws = int(AngleType),
+                   .Legend = LegendChoice::On},
+                  {.Option = "Option_Velocity",
+                   .Caption = "Angular Velocity Plot",
+                   .Figure = "Fig. 2  Angular Velocity Time Dependence Plot",
+                   .Draws = int(VelocityType),
+                   .Legend = LegendChoice::On},
+                  {.Option = "Option_Phase",
+                   .Caption = "Phase Diagram",
+                   .Figure = "Fig. 3  Phase Diagram of Oscillations",
+                   .Draws = int(PhaseType),
+                   .Phase = true,
+                   .Legend = LegendChoice::Off},
+                  {.Option = "Option_Energy",
+                   .Caption = "Energy Plot",
+                   .Figure = "Fig. 4  Energy Time Dependence Plot",
+                   .Draws = int(EnergyType),
+                   .Energy = true,
+                   .Legend = LegendChoice::On}},
         .Periods = 10,
         .BeginText = " 0",
         .Heading = "Parametric Oscillations at Square-Wave Modulation",
@@ -210,7 +227,7 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type) {
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type) {
     return std::make_unique<Run>(session, model, type);
 }
 

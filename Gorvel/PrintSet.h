@@ -12,8 +12,8 @@ namespace Gorvel {
 
 const Lab::PrintSetSpec& PrintSetSpec();
 
-// The run of one Go on a copy of the model, with the session's texts and options: types 0 angle, 1 velocity, 2 phase,
-// 3 energy.
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type);
+// The run of one Go on a copy of the model, with the session's texts and options: the plot the
+// type draws (angle, velocity, phase diagram or energies).
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type);
 
 } // namespace Gorvel

@@ -1,4 +1,5 @@
-// The parametric-excitation simulator as a program: its session, its model and its set of windows.
+// The parametric-excitation simulator as a program: its session, its model, the control over both and its set of
+// windows.
 #pragma once
 
 #include "Common/Lab/Help/HelpTexts.h"
@@ -16,6 +17,7 @@
 namespace Lab {
 struct PrintSetSpec;
 struct TitleSpec;
+struct TutorSpec;
 } // namespace Lab
 
 namespace Gorvel {
@@ -31,6 +33,8 @@ class Settings;
 class Options;
 class TitleMotion;
 
+const Lab::TutorSpec& TutorSpec();
+
 struct ProgramParts {
     using Session = Gorvel::Session;
     using Model = Gorvel::Model;
@@ -45,6 +49,8 @@ struct ProgramParts {
     using Options = Gorvel::Options;
     using TitleMotion = Gorvel::TitleMotion;
     static constexpr auto Title = &Gorvel::TitleSpec;
+    static constexpr auto Tutorial = &Gorvel::TutorSpec;
+    using PrintWindow = Lab::PrintSet;
     static constexpr auto PrintSet = &Gorvel::PrintSetSpec;
     static constexpr auto PrintRun = &Gorvel::MakePrintRun;
     static constexpr auto Help = &Gorvel::HelpTexts;
@@ -52,7 +58,8 @@ struct ProgramParts {
     static Lab::Explanation Explain(Lab::ViewKind view, const Session& session);
 };
 
-// The defaults of the session and the model, the dark scheme with thin lines, and the windows that exist.
+// The defaults of the session and the model, the dark scheme with thin lines, the control, and the windows that
+// exist.
 using Program = Lab::ParametricProgram<ProgramParts>;
 
 } // namespace Gorvel

@@ -22,20 +22,4 @@ void Session::InitDefaults() {
     Options.CustomMaxAngVelocity = float(Core::TextValue(Core::Format(1, "##0.0#")));
 }
 
-void ApplySettings(Session& s, Model& m) {
-    s.ManualMode = false;
-    m.Apply(s);
-}
-
-void ApplyPeriodicCase(Session& s, Model& m, int lookAheadPeriods) {
-    s.ManualMode = false;
-    m.ApplyPeriodicCase(s, lookAheadPeriods);
-}
-
-void EndManualMode(Session& s, Model& m) {
-    if (!s.ManualMode) return;
-    s.ManualMode = false;
-    m.ForgetPeriodicity();
-}
-
 } // namespace Gorvel

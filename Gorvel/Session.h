@@ -7,6 +7,11 @@
 
 #include <string>
 
+namespace Lab {
+template <class Model>
+class ParametricControl;
+} // namespace Lab
+
 namespace Gorvel {
 
 struct Session : Core::Session {
@@ -26,13 +31,7 @@ struct Session : Core::Session {
 };
 
 struct Model;
-
-// The model at changed parameters (the Settings dialog, an example, the spectrum's stand-in case): the weights move
-// at the half periods again.
-void ApplySettings(Session& s, Model& m);
-// The same for a case known periodic from its start (Model::ApplyPeriodicCase).
-void ApplyPeriodicCase(Session& s, Model& m, int lookAheadPeriods);
-// The weights back on their timed switches: a motion moved by hand is no more known periodic.
-void EndManualMode(Session& s, Model& m);
+// What the windows ask to happen to the session and the model.
+using Control = Lab::ParametricControl<Model>;
 
 } // namespace Gorvel

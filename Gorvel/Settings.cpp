@@ -29,13 +29,9 @@ const Lab::SettingsPage& SettingsPage() {
     return page;
 }
 
-Settings::Settings(Session& session, Model& model, QWidget* parent)
-    : Lab::SettingsDialog(SettingsPage(),
-                          {&session.DepthText, &session.ExcitationPeriodText, &session.QualityText,
-                           &session.InitAngleText, &session.InitVelocityText},
-                          session.FrictionOn, parent)
-    , S(session)
-    , M(model) {}
+Settings::Settings(Control& control, QWidget* parent)
+    : Lab::SettingsDialog(SettingsPage(), control.SettingsTexts(), control.SettingsFriction(), parent)
+    , C(control) {}
 
 std::optional<Lab::Refusal> Settings::Refuse(const Lab::SettingsEdits& edits) const {
     static const Core::BoxText zeroStart =
@@ -48,7 +44,7 @@ std::optional<Lab::Refusal> Settings::Refuse(const Lab::SettingsEdits& edits) co
 }
 
 std::optional<Core::BoxText> Settings::Recompute() {
-    ApplySettings(S, M); // clears the Poincaré record and the break
+    C.ApplySettings(); // clears the Poincaré record and the break
     return std::nullopt;
 }
 

@@ -17,81 +17,171 @@ namespace {
 
 constexpr int SubframesPerColumn = 4;
 
-struct Example {
-    const char* Caption;
-    double Period;
-    const char* PeriodPattern;
-    double Depth, Quality;
-    const char* QualityPattern;
-    bool Friction;
-    double Angle, Velocity;
-    const char* VelocityPattern;
-    const char* Prompt;
+const Lab::ParametricExample Examples[] = {
+    {.Caption = "&Regeneration Mode at n=1",
+     .Period = 0.5,
+     .PeriodPattern = "0.0##",
+     .Depth = 20,
+     .DepthPattern = "##0.0##",
+     .Quality = 8.29,
+     .QualityPattern = "#0.0##",
+     .Friction = true,
+     .Angle = 20,
+     .AnglePattern = "##0.0##",
+     .Velocity = -0.07,
+     .VelocityPattern = "##0.0###",
+     .Prompt = "This example shows steady parametric oscillations near the first resonance at the threshold "
+               "conditions, when all the energy supplied to the pendulum by modulation of the inertia moment is "
+               "dissipated by viscous friction.  You can obtain the plots of harmonic components which constitute this "
+               "periodic process. The period of steady parametric oscillations equals two periods of the parameter "
+               "modulation.  Near the main resonance (n = 1) approximately one cycle of natural oscillations occurs "
+               "during the period of steady oscillations, so the first harmonic dominates in the spectrum. "},
+    {.Caption = "&Left Boundary of n=1 Interval",
+     .Period = 0.436334,
+     .PeriodPattern = "0.0#######",
+     .Depth = 30,
+     .DepthPattern = "##0.0##",
+     .Quality = 15,
+     .QualityPattern = "##0.0##",
+     .Friction = false,
+     .Angle = 40,
+     .AnglePattern = "##0.0##",
+     .Velocity = 0.42,
+     .VelocityPattern = "0.0###",
+     .Prompt = "This example shows steady parametric oscillations without friction at the left boundary of the first "
+               "interval of parametric resonance.  In this case all the energy supplied to the pendulum by modulation "
+               "of the inertia moment is returned during a period to the source which provides the modulation.  You "
+               "can obtain the plots of harmonic components which constitute this periodic process. The period of "
+               "steady parametric oscillations equals two periods of the parameter modulation.  Near the principal "
+               "resonance (n = 1) approximately one cycle of natural oscillations occurs during the period of steady "
+               "oscillations, so the first harmonic dominates in the spectrum. "},
+    {.Caption = "Right &Boundary of n=1 Interval",
+     .Period = 0.52826,
+     .PeriodPattern = "#0.0#####",
+     .Depth = 30,
+     .DepthPattern = "##0.0##",
+     .Quality = 15,
+     .QualityPattern = "##0.0##",
+     .Friction = false,
+     .Angle = 40,
+     .AnglePattern = "##0.0##",
+     .Velocity = -0.6873,
+     .VelocityPattern = "#0.0#####",
+     .Prompt = "This example shows steady parametric oscillations without friction at the right boundary of the first "
+               "interval of parametric  resonance.  In this case all the energy supplied to the pendulum by modulation "
+               "of the inertia moment is returned during a period to the source which provides the modulation.  You "
+               "can obtain the plots of harmonic components which constitute this periodic process. The period of "
+               "steady parametric oscillations equals two periods of the parameter modulation.  Near the main "
+               "resonance (n = 1) approximately one cycle of natural oscillations occurs during the period of steady "
+               "oscillations, so the first harmonic dominates in the spectrum. "},
+    {.Caption = "Regeneration &Mode at n=2",
+     .Period = 0.9519,
+     .PeriodPattern = "##0.0####",
+     .Depth = 35,
+     .DepthPattern = "##0.0##",
+     .Quality = 17.26,
+     .QualityPattern = "##0.0###",
+     .Friction = true,
+     .Angle = 40,
+     .AnglePattern = "##0.0##",
+     .Velocity = 0.26,
+     .VelocityPattern = "#0.0##",
+     .Prompt = "This example shows steady parametric oscillations near the second resonance at the threshold "
+               "conditions, when all the energy supplied to the pendulum by modulation of the inertia moment is "
+               "dissipated by viscous friction.  You can obtain the plots of harmonic components which constitute this "
+               "periodic process. The period of steady parametric oscillations equals two periods of the parameter "
+               "modulation.  Near the second resonance (n = 2) approximately two cycles of natural oscillations occur "
+               "during the period of steady oscillations, so the second harmonic dominates in the spectrum. "},
+    {.Caption = "Left B&oundary of n=2 Interval",
+     .Period = 0.92323,
+     .PeriodPattern = "0.0######",
+     .Depth = 35,
+     .DepthPattern = "##0.0##",
+     .Quality = 15,
+     .QualityPattern = "##0.0##",
+     .Friction = false,
+     .Angle = 20,
+     .AnglePattern = "##0.0##",
+     .Velocity = 0.8986,
+     .VelocityPattern = "0.0######",
+     .Prompt =
+         "This example shows steady parametric oscillations without friction at the left boundary of the second "
+         "interval (n = 2) of parametric resonance.  In this case all the energy supplied to the pendulum by "
+         "modulation of the inertia moment is returned during a period to the source which provides the modulation.  "
+         "You can obtain the plots of harmonic components which constitute this periodic process. The period of steady "
+         "parametric oscillations equals two periods of the parameter modulation.  Near the second resonance (n = 2) "
+         "approximately two cycles of natural oscillations occur during the period of steady oscillations (during two "
+         "periods of modulation), so the second harmonic dominates in the spectrum. "},
+    {.Caption = "Regeneration Mode at n=&3",
+     .Period = 1.345,
+     .PeriodPattern = "##0.0###",
+     .Depth = 50,
+     .DepthPattern = "##0.0##",
+     .Quality = 33.45,
+     .QualityPattern = "##0.0###",
+     .Friction = true,
+     .Angle = 32,
+     .AnglePattern = "##0.0##",
+     .Velocity = -0.26,
+     .VelocityPattern = "###0.0##",
+     .Prompt = "This example shows steady parametric oscillations near the third resonance at the threshold "
+               "conditions, when all the energy supplied to the pendulum by modulation of the inertia moment is "
+               "dissipated by viscous friction.  You can obtain the plots of harmonic components which constitute this "
+               "periodic process. The period of steady parametric oscillations equals two periods of the parameter "
+               "modulation.  Near the third resonance (n = 3) approximately three cycles of natural oscillations "
+               "occurs during the period of steady oscillations, so the third harmonic dominates in the spectrum. "},
+    {.Caption = "Right Boundary of n=3 &Interval",
+     .Period = 1.4964,
+     .PeriodPattern = "0.0####",
+     .Depth = 25,
+     .DepthPattern = "##0.0##",
+     .Quality = 15,
+     .QualityPattern = "##0.0##",
+     .Friction = false,
+     .Angle = 20,
+     .AnglePattern = "##0.0##",
+     .Velocity = -0.5309,
+     .VelocityPattern = "0.0#####",
+     .Prompt = "This example shows steady parametric oscillations without friction at the right boundary of the third "
+               "interval (n = 3) of parametric  resonance.  On a boundary all the energy supplied to the pendulum by "
+               "modulation of the inertia moment is returned during a period to the source which provides the "
+               "modulation.  You can obtain the plots of harmonic components which constitute this periodic process. "
+               "The period of steady parametric oscillations equals two periods of the parameter modulation.  Near the "
+               "third resonance (n = 3) approximately three cycles of natural oscillations occur during the period of "
+               "steady oscillations, so the third harmonic dominates in the spectrum. "},
+    {.Caption = "&Third Resonance at m=60%",
+     .Period = 1.264911,
+     .PeriodPattern = "0.0######",
+     .Depth = 60,
+     .DepthPattern = "##0.0##",
+     .Quality = 15,
+     .QualityPattern = "##0.0##",
+     .Friction = false,
+     .Angle = 20,
+     .AnglePattern = "##0.0##",
+     .Velocity = 1,
+     .VelocityPattern = "##0.0##",
+     .Prompt = "This is an interesting example of steady parametric oscillations without friction at resonance of the "
+               "third order (n = 3) with a definite value of the modulation depth (m = 60%).  This case is remarkable "
+               "due to coincidence of both boundaries of the instability interval around resonance of the third order. "
+               " Steady oscillations occur at arbitrary initial conditions.  \n     The period of steady parametric "
+               "oscillations equals two periods of the parameter modulation.  Near resonance of the third order (n = "
+               "3) approximately three cycles of natural oscillations occur during the period of steady oscillations, "
+               "so the third harmonic dominates in the spectrum. "},
 };
 
-const Example Examples[] = {
-    {"&Regeneration Mode at n=1", 0.5, "0.0##", 20, 8.29, "#0.0##", true, 20, -0.07, "##0.0###",
-     "This example shows steady parametric oscillations near the first resonance at the threshold conditions, when "
-     "all the energy supplied to the pendulum by modulation of the inertia moment is dissipated by viscous friction.  "
-     "You can obtain the plots of harmonic components which constitute this periodic process. The period of steady "
-     "parametric oscillations equals two periods of the parameter modulation.  Near the main resonance (n = 1) "
-     "approximately one cycle of natural oscillations occurs during the period of steady oscillations, so the first "
-     "harmonic dominates in the spectrum. "},
-    {"&Left Boundary of n=1 Interval", 0.436334, "0.0#######", 30, 15, "##0.0##", false, 40, 0.42, "0.0###",
-     "This example shows steady parametric oscillations without friction at the left boundary of the first interval "
-     "of parametric resonance.  In this case all the energy supplied to the pendulum by modulation of the inertia "
-     "moment is returned during a period to the source which provides the modulation.  You can obtain the plots of "
-     "harmonic components which constitute this periodic process. The period of steady parametric oscillations "
-     "equals two periods of the parameter modulation.  Near the principal resonance (n = 1) approximately one cycle "
-     "of natural oscillations occurs during the period of steady oscillations, so the first harmonic dominates in "
-     "the spectrum. "},
-    {"Right &Boundary of n=1 Interval", 0.52826, "#0.0#####", 30, 15, "##0.0##", false, 40, -0.6873, "#0.0#####",
-     "This example shows steady parametric oscillations without friction at the right boundary of the first "
-     "interval of parametric  resonance.  In this case all the energy supplied to the pendulum by modulation of the "
-     "inertia moment is returned during a period to the source which provides the modulation.  You can obtain the "
-     "plots of harmonic components which constitute this periodic process. The period of steady parametric "
-     "oscillations equals two periods of the parameter modulation.  Near the main resonance (n = 1) approximately "
-     "one cycle of natural oscillations occurs during the period of steady oscillations, so the first harmonic "
-     "dominates in the spectrum. "},
-    {"Regeneration &Mode at n=2", 0.9519, "##0.0####", 35, 17.26, "##0.0###", true, 40, 0.26, "#0.0##",
-     "This example shows steady parametric oscillations near the second resonance at the threshold conditions, when "
-     "all the energy supplied to the pendulum by modulation of the inertia moment is dissipated by viscous friction.  "
-     "You can obtain the plots of harmonic components which constitute this periodic process. The period of steady "
-     "parametric oscillations equals two periods of the parameter modulation.  Near the second resonance (n = 2) "
-     "approximately two cycles of natural oscillations occur during the period of steady oscillations, so the second "
-     "harmonic dominates in the spectrum. "},
-    {"Left B&oundary of n=2 Interval", 0.92323, "0.0######", 35, 15, "##0.0##", false, 20, 0.8986, "0.0######",
-     "This example shows steady parametric oscillations without friction at the left boundary of the second "
-     "interval (n = 2) of parametric resonance.  In this case all the energy supplied to the pendulum by modulation "
-     "of the inertia moment is returned during a period to the source which provides the modulation.  You can obtain "
-     "the plots of harmonic components which constitute this periodic process. The period of steady parametric "
-     "oscillations equals two periods of the parameter modulation.  Near the second resonance (n = 2) approximately "
-     "two cycles of natural oscillations occur during the period of steady oscillations (during two periods of "
-     "modulation), so the second harmonic dominates in the spectrum. "},
-    {"Regeneration Mode at n=&3", 1.345, "##0.0###", 50, 33.45, "##0.0###", true, 32, -0.26, "###0.0##",
-     "This example shows steady parametric oscillations near the third resonance at the threshold conditions, when "
-     "all the energy supplied to the pendulum by modulation of the inertia moment is dissipated by viscous friction.  "
-     "You can obtain the plots of harmonic components which constitute this periodic process. The period of steady "
-     "parametric oscillations equals two periods of the parameter modulation.  Near the third resonance (n = 3) "
-     "approximately three cycles of natural oscillations occurs during the period of steady oscillations, so the "
-     "third harmonic dominates in the spectrum. "},
-    {"Right Boundary of n=3 &Interval", 1.4964, "0.0####", 25, 15, "##0.0##", false, 20, -0.5309, "0.0#####",
-     "This example shows steady parametric oscillations without friction at the right boundary of the third "
-     "interval (n = 3) of parametric  resonance.  On a boundary all the energy supplied to the pendulum by "
-     "modulation of the inertia moment is returned during a period to the source which provides the modulation.  You "
-     "can obtain the plots of harmonic components which constitute this periodic process. The period of steady "
-     "parametric oscillations equals two periods of the parameter modulation.  Near the third resonance (n = 3) "
-     "approximately three cycles of natural oscillations occur during the period of steady oscillations, so the "
-     "third harmonic dominates in the spectrum. "},
-    {"&Third Resonance at m=60%", 1.264911, "0.0######", 60, 15, "##0.0##", false, 20, 1, "##0.0##",
-     "This is an interesting example of steady parametric oscillations without friction at resonance of the third "
-     "order (n = 3) with a definite value of the modulation depth (m = 60%).  This case is remarkable due to "
-     "coincidence of both boundaries of the instability interval around resonance of the third order.  Steady "
-     "oscillations occur at arbitrary initial conditions.  \n     The period of steady parametric oscillations "
-     "equals two periods of the parameter modulation.  Near resonance of the third order (n = 3) approximately three "
-     "cycles of natural oscillations occur during the period of steady oscillations, so the third harmonic "
-     "dominates in the spectrum. "},
-};
+// With no periodic regime known, this case periodic from its start stands in.
+constexpr Lab::ParametricExample StandIn{.Period = 0.43,
+                                         .PeriodPattern = "0.0##",
+                                         .Depth = 35,
+                                         .DepthPattern = "##0.0##",
+                                         .Quality = 8.95,
+                                         .QualityPattern = "#0.0##",
+                                         .Friction = true,
+                                         .Angle = 50,
+                                         .AnglePattern = "##0.0##",
+                                         .Velocity = 0.23,
+                                         .VelocityPattern = "#0.0##"};
 
 int Sign(double x) {
     return (x > 0) - (x < 0);
@@ -104,8 +194,9 @@ Core::Parity ParityOf(const Core::CycleSamples& samples) {
     return Sign(samples.Angles[half]) == Sign(samples.Angles[0]) ? Core::Parity::Even : Core::Parity::Odd;
 }
 
-SpectrCycle FindSpectrCycle(Session& s, Model& m) {
-    EndManualMode(s, m);
+SpectrCycle FindSpectrCycle(Control& control) {
+    control.EndManualMode();
+    const Model& m = control.Rotor();
     SpectrCycle c;
     bool builtIn = false;
     if (m.PeriodicFromStart()) {
@@ -116,13 +207,7 @@ SpectrCycle FindSpectrCycle(Session& s, Model& m) {
         c.StartVelocity = m.Motion().SavedAngVelocity;
     } else {
         // No periodic regime known: a case that is periodic from its start stands in.
-        s.ExcitationPeriodText = Core::ParameterText(0.43, "0.0##");
-        s.DepthText = Core::ParameterText(35, "##0.0##");
-        s.QualityText = Core::ParameterText(8.95, "#0.0##");
-        s.InitAngleText = Core::ParameterText(50, "##0.0##");
-        s.InitVelocityText = Core::ParameterText(0.23, "#0.0##");
-        s.FrictionOn = true;
-        ApplyPeriodicCase(s, m, 3);
+        control.LoadPeriodicCase(TextsOf(StandIn), {.LookAheadPeriods = 3});
         c.StartAngle = m.InitAngle();
         c.StartVelocity = m.InitAngVelocity();
         builtIn = true;
@@ -170,17 +255,18 @@ const Lab::SpectrSpec& SpectrSpec() {
     return spec;
 }
 
-Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
+Spectr::Spectr(Lab::WindowSet& windows, Control& control)
     : SpectrView(windows, SpectrSpec(), Live)
-    , S(session)
-    , M(model)
-    , Live(session, model, false) {
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Live(control.Replay(false)) {
     if (QPushButton* input = Button("Command_Change")) input->hide();
 }
 
 void Spectr::Activated(Core::FormCode reason) {
     // The cycle is found and analysed before the view restarts on it, so the rotor glides to its start.
-    Analysed = FindSpectrCycle(S, M);
+    Analysed = FindSpectrCycle(C);
     Live.From(Analysed.StartAngle, Analysed.StartVelocity);
     SpectrView::Activated(reason);
     SetSystTimeStep();
@@ -200,9 +286,7 @@ Lab::SpectrSeries Spectr::Analyse() {
 }
 
 void Spectr::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = std::max(2, ColumnsPerCycle() / 2),
-                     .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 10 * (9 - 4 * S.Options.SpeedValue)});
+    C.SetTimeStep(std::max(2, ColumnsPerCycle() / 2), SubframesPerColumn, 10);
 }
 
 void Spectr::StartLive() {
@@ -229,20 +313,12 @@ std::string Spectr::AmplitudeText(int line) const {
 }
 
 Core::BoxText Spectr::ExamplePrompt(int index) const {
-    return {.Title = "Examples", .Text = Examples[index].Prompt, .Icon = Core::BoxIcon::Information};
+    return Lab::ExamplePrompt(Examples[index]);
 }
 
 void Spectr::ApplyExample(int index) {
-    const Example& e = Examples[index];
     Erase();
-    S.Options.AfterFullMode = Core::AfterFull::Pause;
-    S.ExcitationPeriodText = Core::ParameterText(e.Period, e.PeriodPattern);
-    S.DepthText = Core::ParameterText(e.Depth, "##0.0##");
-    S.QualityText = Core::ParameterText(e.Quality, e.QualityPattern);
-    S.InitAngleText = Core::ParameterText(e.Angle, "##0.0##");
-    S.InitVelocityText = Core::ParameterText(e.Velocity, e.VelocityPattern);
-    S.FrictionOn = e.Friction;
-    ApplyPeriodicCase(S, M, 2);
+    C.LoadPeriodicExample(Examples[index], {.LookAheadPeriods = 2, .PauseAfterFull = true});
     Live.KeepShownAngle();
     Activate();
 }

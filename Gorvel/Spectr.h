@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Common/Core/Harmonics.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Common/Lab/Parametric/ParametricSpectr.h"
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/Session.h"
@@ -25,7 +26,7 @@ struct SpectrCycle {
 // motion is periodic from the start, else from the checkpoint once the steady regime is reached; with neither (or in
 // manual mode) the built-in periodic case replaces the parameters. Odd harmonics when the angle at the end of the
 // first period has the opposite sign to the start's, even ones when the same.
-SpectrCycle FindSpectrCycle(Session& s, Model& m);
+SpectrCycle FindSpectrCycle(Control& control);
 Core::Parity ParityOf(const Core::CycleSamples& samples);
 
 const Lab::SpectrSpec& SpectrSpec();
@@ -33,7 +34,7 @@ const Lab::SpectrSpec& SpectrSpec();
 // It changes no parameters (its examples and the other windows do), and its live motion replays the analysed cycle.
 class Spectr : public Lab::SpectrView {
 public:
-    Spectr(Lab::WindowSet& windows, Session& session, Model& model);
+    Spectr(Lab::WindowSet& windows, Control& control);
 
     const SpectrCycle& Cycle() const { return Analysed; }
 
@@ -50,8 +51,9 @@ protected:
     void ApplyExample(int index) override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::ParametricReplay<Model> Live; // the base keeps a reference and asks nothing of it while it is built
     SpectrCycle Analysed;
 };

@@ -76,12 +76,12 @@ const Lab::SystSpec& SystSpec() {
 
 // Back at the checkpoint the weights stand as at the period start (in manual mode they may have been in, and the
 // velocity kept there belongs to them); a return at time 0 notes a start from rest.
-Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
+Syst::Syst(Lab::WindowSet& windows, Control& control)
     : SystView(windows, SystSpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model, {.KeepsPeriodStartWeights = true, .NotesRestingStartOnReturn = true})
-    , Manual(this, session, model, {.Caption = "Manual Control"}, [this] { RedrawSystRotor(); }) {
+    , S(control.Shared())
+    , C(control)
+    , Rotor(control.Physics({.KeepsPeriodStartWeights = true, .NotesRestingStartOnReturn = true}))
+    , Manual(this, control, {.Caption = "Manual Control"}, [this] { RedrawSystRotor(); }) {
     AddPanelWidget(Manual.Row());
     Rotor.Tell({.Switched = [this] { RedrawSystRotor(); },
                 .Restarted = [this] { Manual.Show(); },
@@ -89,9 +89,7 @@ Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
 }
 
 void Syst::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = FramesPerPeriod,
-                     .SubframesPerFrame = SubframesPerFrame,
-                     .StepsPerSubframe = 540 - 240 * S.Options.SpeedValue});
+    C.SetTimeStep(FramesPerPeriod, SubframesPerFrame, 60);
 }
 
 void Syst::EndSkip() {

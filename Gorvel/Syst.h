@@ -5,7 +5,7 @@
 // another window where it was left, at the last period start, and stops at the break limit.
 #pragma once
 
-#include "Common/Lab/Parametric/ParametricPhysics.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Common/Lab/View/SystView.h"
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/HLP_GRV.h"
@@ -18,7 +18,7 @@ const Lab::SystSpec& SystSpec();
 
 class Syst : public Lab::SystView {
 public:
-    Syst(Lab::WindowSet& windows, Session& session, Model& model);
+    Syst(Lab::WindowSet& windows, Control& control);
 
     // The manual switch, as a press on its button does it.
     void SwitchByHand() { Manual.Press(); }
@@ -33,8 +33,8 @@ protected:
     void ShowSystProperties() override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    Control& C;
     Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     ManualSwitch Manual;
 };

@@ -335,13 +335,14 @@ const Lab::TutorSpec& TutorSpec() {
     return spec;
 }
 
-Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
-    : ParametricTutor(windows, TutorSpec(), session.TutorSection,
-                      {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField}, session.Colors,
-                      session.Options, Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model) {
+Tutor::Tutor(Lab::WindowSet& windows, Control& control)
+    : ParametricTutor(windows, TutorSpec(), control.TutorSection(),
+                      {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField},
+                      control.Shared().Colors, control.Shared().Options, Rotor)
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics()) {
     Rotor.Tell({.Switched = [this] { RedrawTutorRotor(); }}); // the weights are drawn where they jumped to
 }
 
@@ -351,8 +352,7 @@ bool Tutor::Unmodulated() const {
 
 void Tutor::SetTutorTimeStep() {
     // Four sub-frames a tick and 30 ticks a modulation period at every speed; slower speeds integrate finer.
-    M.SetViewTiming(
-        {.FramesPerPeriod = 30, .SubframesPerFrame = 4, .StepsPerSubframe = 540 - 240 * S.Options.SpeedValue});
+    C.SetTimeStep(30, 4, 60);
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
@@ -362,15 +362,14 @@ void Tutor::LoadPage(const Lab::TutorPage& page) {
         return;
     }
     const Preset& p = Presets[size_t(page.Preset)];
-    S.ExcitationPeriodText = PresetText(p.Period);
-    S.DepthText = PresetText(p.Depth);
-    S.QualityText = PresetText(p.Quality);
-    S.FrictionOn = p.Friction;
-    S.InitAngleText = PresetText(p.Angle);
-    S.InitVelocityText = PresetText(p.Velocity);
-    if (page.Section == 1 && page.SubPage == 3) S.Options.AfterFullMode = Core::AfterFull::DrawOver;
-    ApplySettings(S, M);
-    S.ManualMode = p.Unmodulated;
+    if (page.Section == 1 && page.SubPage == 3) C.ChooseAfterFull(Core::AfterFull::DrawOver);
+    C.LoadPreset({.Period = PresetText(p.Period),
+                  .Depth = PresetText(p.Depth),
+                  .Quality = PresetText(p.Quality),
+                  .Angle = PresetText(p.Angle),
+                  .Velocity = PresetText(p.Velocity),
+                  .Friction = p.Friction},
+                 p.Unmodulated);
 }
 
 void Tutor::ShowTutorProperties() {
@@ -402,7 +401,7 @@ Core::BoxText Tutor::BrokenWarning() const {
 bool Tutor::BeforeGo() {
     // Natural oscillations with the weights in: they move in before the motion starts, keeping the momentum.
     if (Page() == SecondPage && M.InertiaState() == Inertia::Large) {
-        M.SetInertia(Inertia::Small);
+        C.SwitchWeightsTo(Inertia::Small);
         RedrawTutorRotor();
     }
     return true;
@@ -414,7 +413,7 @@ void Tutor::Redrawn() {
 }
 
 void Tutor::Activated(Core::FormCode /*reason*/) {
-    S.Options.AutoScale = true;
+    C.ChooseAutomaticScales();
     Rotor.SetBroken(false);
     if (Page() < 0) return;
     if (!PageData().Animated) {
@@ -424,7 +423,7 @@ void Tutor::Activated(Core::FormCode /*reason*/) {
     }
     // Back at the last period start with the weights out; the first pages stay unmodulated.
     Rotor.RestoreSystState();
-    S.ManualMode = Unmodulated();
+    C.SetManualMode(Unmodulated());
     DrawTutorDial();
     GlideTutorNeedle();
 }

@@ -8,7 +8,7 @@
 // on the second page Go first moves them in.
 #pragma once
 
-#include "Common/Lab/Parametric/ParametricPhysics.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Common/Lab/Parametric/ParametricTutor.h"
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/Session.h"
@@ -23,7 +23,7 @@ std::vector<Lab::ChartSegment> TutorChartRow(double depthPercent, double quality
 
 class Tutor : public Lab::ParametricTutor {
 public:
-    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
+    Tutor(Lab::WindowSet& windows, Control& control);
 
 protected:
     void SetTutorTimeStep() override;
@@ -38,8 +38,9 @@ protected:
 private:
     bool Unmodulated() const;
 
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 

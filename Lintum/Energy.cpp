@@ -48,11 +48,12 @@ const Lab::EnergySpec& EnergySpec() {
     return spec;
 }
 
-Energy::Energy(Lab::WindowSet& windows, Session& session, Model& model)
+Energy::Energy(Lab::WindowSet& windows, Control& control)
     : EnergyView(windows, EnergySpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model) {
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics()) {
     LayOutEnergyPlots();
 }
 
@@ -62,20 +63,18 @@ int Energy::TimeScaleFor(const Model& m) {
 }
 
 void Energy::Load() {
-    S.Options.SpeedValue = DefaultSpeed;
+    C.ChooseSpeed(DefaultSpeed);
     EnergyView::Load();
 }
 
 // Four sub-frames make a column, 2 pi / C of the modulation; the work per period grows with the time scale and falls
 // with the speed.
 void Energy::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
-                     .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = 6 * PeriodsShown() * (9 - 4 * S.Options.SpeedValue)});
+    C.SetTimeStep(ColumnsPerPeriod(), SubframesPerColumn, 6 * PeriodsShown());
 }
 
 Lab::EnergyScales Energy::FitScales() {
-    return Lab::ParametricEnergyScales(M, S.Options, PeriodsShown(), BreakLimit);
+    return C.FitEnergyScales(PeriodsShown(), BreakLimit);
 }
 
 Lab::Energies Energy::EnergiesNow() const {
@@ -130,8 +129,8 @@ void Energy::EndSkip() {
 }
 
 void Energy::OpeningExamples() {
-    S.Options.AutoScale = true;
-    M.ForgetSteady();
+    C.ChooseAutomaticScales();
+    C.ForgetPeriodicity();
 }
 
 void Energy::ShowSystProperties() {

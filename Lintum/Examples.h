@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Common/Lab/Examples/ExamplesWindow.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Lintum/LINTUMO1.h"
 #include "Lintum/Session.h"
 
@@ -12,7 +13,7 @@ const Lab::ExamplesSpec& ExamplesSpec();
 
 class Examples : public Lab::ExamplesWindow {
 public:
-    Examples(Lab::WindowSet& windows, Session& session, Model& model);
+    Examples(Lab::WindowSet& windows, Control& control);
 };
 
 } // namespace Lintum

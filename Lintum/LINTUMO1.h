@@ -27,6 +27,11 @@
 #include <cmath>
 #include <vector>
 
+namespace Lab {
+template <class Model>
+class ParametricRotor;
+} // namespace Lab
+
 namespace Lintum {
 
 inline constexpr double BreakLimit = 6;        // rad
@@ -66,8 +71,6 @@ public:
     void SetInitialConditions(const Session& s);
 
     const Core::MotionState& Motion() const { return *this; }
-    // The motion's bookkeeping that the views share: where the next glide starts and the turning angles shown.
-    Core::MotionState& ViewMotion() { return *this; }
     const Constants& Values() const { return K; }
     double Depth() const { return K.Depth; }
     double ExcitationPeriod() const { return K.ExcitationPeriod; }
@@ -91,6 +94,15 @@ public:
     // The motion is known steady from now on (a period that repeated its start, a prepared example), or no more.
     void MarkSteady() { Steady = true; }
     void ForgetSteady() { Steady = false; }
+    // A steady motion is this model's one periodicity.
+    void ForgetPeriodicity() { ForgetSteady(); }
+    // The session's values for a case known steady (a prepared example of the spectrum): applied, the maxima of a
+    // capped look-ahead over `lookAheadPeriods` periods kept for the scales, and the motion marked steady.
+    void ApplyPeriodicCase(const Session& s, int lookAheadPeriods) {
+        Apply(s);
+        LookAheadCapped(lookAheadPeriods);
+        MarkSteady();
+    }
 
     // One step of h (subdivided) of (Angle, AngMomentum) and the phase; AngVelocity follows.
     void Step(const SubdividedStep& step);
@@ -144,6 +156,12 @@ public:
     static const Core::ColorScheme Scheme;
 
 private:
+    // The motion's bookkeeping that the views share (where the next glide starts, the turning angles shown), which
+    // the views reach through their physics alone.
+    template <class>
+    friend class Lab::ParametricRotor;
+    Core::MotionState& ViewMotion() { return *this; }
+
     void RecordPeriod();
     Core::LookAheadMaxima RunLookAhead(int periods, bool capped);
 

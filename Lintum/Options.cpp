@@ -33,10 +33,10 @@ const Lab::OptionsPage& OptionsPage() {
     return page;
 }
 
-Options::Options(Session& session, Model& model, QWidget* parent)
-    : Lab::OptionsDialog(OptionsPage(), session.Options, parent)
-    , M(model) {
-    AddPart(std::make_unique<Lab::PoincarePart>(centralWidget(), session.Options));
+Options::Options(Control& control, QWidget* parent)
+    : Lab::OptionsDialog(OptionsPage(), control.EditedOptions(), parent)
+    , M(control.Rotor()) {
+    AddPart(std::make_unique<Lab::PoincarePart>(centralWidget(), control.EditedOptions()));
 }
 
 // None before the first look-ahead run.

@@ -37,11 +37,12 @@ const Lab::PhaseSpec& PhaseSpec() {
     return spec;
 }
 
-Phase::Phase(Lab::WindowSet& windows, Session& session, Model& model)
+Phase::Phase(Lab::WindowSet& windows, Control& control)
     : PhaseView(windows, PhaseSpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model, {.Repeats = &Phase::Repeats, .ResumesOnBrokenSkip = true}) {
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics({.Repeats = &Phase::Repeats, .ResumesOnBrokenSkip = true})) {
     // A restart clears the section shown; a skip that breaks shows the one it went back to.
     Rotor.Tell({.Restarted = [this] { ClearSection(); }, .SkipBroke = [this] { ShowSection("##0.0", "#0.0#"); }});
     LayOutPhasePlots();
@@ -58,16 +59,14 @@ bool Phase::Repeats(double angle, double velocity, double startAngle, double sta
 }
 
 void Phase::Load() {
-    S.Options.SpeedValue = DefaultSpeed;
+    C.ChooseSpeed(DefaultSpeed);
     PhaseView::Load();
 }
 
 // Two sub-frames are half a column, pi / C of the modulation; the work per period grows with the time scale and
 // falls with the speed.
 void Phase::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = RowsPerPeriod(),
-                     .SubframesPerFrame = 3 * SubframesPerSixth,
-                     .StepsPerSubframe = PeriodsShown() * 2 * (9 - 4 * S.Options.SpeedValue)});
+    C.SetTimeStep(RowsPerPeriod(), 3 * SubframesPerSixth, PeriodsShown() * 2);
 }
 
 void Phase::PeriodEnded() {
@@ -149,12 +148,12 @@ void Phase::Activated(Core::FormCode reason) {
 // The steady regime found stays, so that the examples can offer its period start; the menu follows it again when
 // the view comes back.
 void Phase::OpeningExamples() {
-    S.Options.AutoScale = true;
+    C.ChooseAutomaticScales();
     EnableSpectrum(false);
 }
 
 Lab::PlotScales Phase::FitScales() {
-    return Lab::ParametricScales(M, S.Options, PeriodsShown());
+    return C.FitScales(PeriodsShown());
 }
 
 double Phase::NaturalPeriodColumns() const {

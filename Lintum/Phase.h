@@ -5,7 +5,7 @@
 // repeats after a period, up to its sign, enables the spectrum.
 #pragma once
 
-#include "Common/Lab/Parametric/ParametricPhysics.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Common/Lab/Phase/PhaseView.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/LINTUMO1.h"
@@ -17,7 +17,7 @@ const Lab::PhaseSpec& PhaseSpec();
 
 class Phase : public Lab::PhaseView {
 public:
-    Phase(Lab::WindowSet& windows, Session& session, Model& model);
+    Phase(Lab::WindowSet& windows, Control& control);
 
     // The relative tolerance of the steady test.
     static constexpr float SteadyTolerance = 0.005F;
@@ -57,8 +57,9 @@ private:
 
     Lab::Trace WeightsPosition, WeightsVelocity;
 
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 

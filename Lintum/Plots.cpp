@@ -58,11 +58,12 @@ const Lab::PlotsSpec& PlotsSpec() {
     return spec;
 }
 
-Plots::Plots(Lab::WindowSet& windows, Session& session, Model& model)
+Plots::Plots(Lab::WindowSet& windows, Control& control)
     : PlotsView(windows, PlotsSpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model) {}
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics()) {}
 
 int Plots::FirstTimeScale(const Model& m) {
     if (m.ExcitationFrequency() >= 1) return 12;
@@ -75,7 +76,7 @@ int Plots::TimeScaleFor(const Model& m) {
 }
 
 void Plots::Load() {
-    S.Options.SpeedValue = DefaultSpeed;
+    C.ChooseSpeed(DefaultSpeed);
     TimeScale().Show(FirstTimeScale(M));
     PlotsView::Load();
 }
@@ -83,9 +84,7 @@ void Plots::Load() {
 // One column is 1/C of a period in four sub-frames; the work per column grows with the time scale and falls with
 // the speed, so a period costs about the same at any time scale.
 void Plots::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = ColumnsPerPeriod(),
-                     .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = PeriodsShown() * 4 * (9 - 4 * S.Options.SpeedValue)});
+    C.SetTimeStep(ColumnsPerPeriod(), SubframesPerColumn, PeriodsShown() * 4);
 }
 
 void Plots::EndSkip() {
@@ -95,12 +94,12 @@ void Plots::EndSkip() {
 }
 
 void Plots::OpeningExamples() {
-    S.Options.AutoScale = true;
-    M.ForgetSteady();
+    C.ChooseAutomaticScales();
+    C.ForgetPeriodicity();
 }
 
 Lab::PlotScales Plots::FitScales() {
-    return Lab::ParametricScales(M, S.Options, PeriodsShown());
+    return C.FitScales(PeriodsShown());
 }
 
 double Plots::NaturalPeriodColumns() const {

@@ -5,7 +5,7 @@
 // the break limit.
 #pragma once
 
-#include "Common/Lab/Parametric/ParametricPhysics.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/LINTUMO1.h"
@@ -17,7 +17,7 @@ const Lab::PlotsSpec& PlotsSpec();
 
 class Plots : public Lab::PlotsView {
 public:
-    Plots(Lab::WindowSet& windows, Session& session, Model& model);
+    Plots(Lab::WindowSet& windows, Control& control);
 
     // The time scale when the window is made, and after a change of the model.
     static int FirstTimeScale(const Model& model);
@@ -44,8 +44,9 @@ private:
 
     Lab::Trace WeightsPosition, WeightsVelocity;
 
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 

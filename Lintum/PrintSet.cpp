@@ -1,6 +1,9 @@
 #include "Lintum/PrintSet.h"
 
 #include "Common/Lab/Parametric/ParametricPrint.h"
+#include "Common/Toolkit/Wiring.h"
+
+#include <QCheckBox>
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +12,10 @@ namespace Lintum {
 
 namespace {
 
-enum Type { AngleType, VelocityType, PhaseType, EnergyType };
+// What a plot type draws: the frame's vertical axis names it.
+using Plot = Lab::FrameAxis;
+constexpr Plot AngleType = Plot::Angle, VelocityType = Plot::Velocity, PhaseType = Plot::Phase,
+               EnergyType = Plot::Energy;
 
 const Lab::CurveStyle Weights{.Width = 1, .Color = Core::Rgb(255, 0, 0)};
 constexpr double SectionRadiusTwips = 16; // the stroboscopic point of each printed period
@@ -17,10 +23,10 @@ constexpr double HistoryRadiusTwips = 12; // the points the views collected
 
 class Run : public Lab::PrintRun {
 public:
-    Run(const Session& session, const Model& model, int type)
+    Run(const Session& session, const Model& model, const Lab::PlotType& type)
         : S(session)
         , M(model)
-        , Kind(type) {}
+        , Kind(Plot(type.Draws)) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
         Periods = setup.Geometry.Periods;
@@ -127,6 +133,9 @@ public:
         return Lab::ParametricParameterLines(S, M, "quality  ");
     }
 
+    // The weights' position and velocity in double precision.
+    bool DoubleColumn(std::size_t c) const override { return c == 1 || c == 2; }
+
     std::vector<double> Row(double time) const override {
         const double kin = Kinetic(), pot = Potential();
         return {time,
@@ -163,7 +172,7 @@ private:
 
     Session S;
     Model M;
-    int Kind;
+    Plot Kind;
     int Periods = 1;
     int Points = 2;
     int InPeriod = 0;
@@ -177,14 +186,28 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     using Lab::LegendChoice;
     static const Lab::PrintSetSpec spec{
         .Caption = "Print Job",
-        .Types = {{"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Graph", false,
-                   false, LegendChoice::On},
-                  {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Graph", false,
-                   false, LegendChoice::On},
-                  {"Option_Phase", "Phase Diagram", "Fig. 3  Phase Diagram of Parametric Oscillations", true, false,
-                   LegendChoice::Off},
-                  {"Option_Energy", "Energy Plot", "Fig. 4  Energy Time Dependence Graph", false, true,
-                   LegendChoice::On}},
+        .Types = {{.Option = "Option_Angle",
+                   .Caption = "Deflection Angle Plot",
+                   .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
+                   .Draws = int(AngleType),
+                   .Legend = LegendChoice::On},
+                  {.Option = "Option_Velocity",
+                   .Caption = "Angular Velocity Plot",
+                   .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
+                   .Draws = int(VelocityType),
+                   .Legend = LegendChoice::On},
+                  {.Option = "Option_Phase",
+                   .Caption = "Phase Diagram",
+                   .Figure = "Fig. 3  Phase Diagram of Parametric Oscillations",
+                   .Draws = int(PhaseType),
+                   .Phase = true,
+                   .Legend = LegendChoice::Off},
+                  {.Option = "Option_Energy",
+                   .Caption = "Energy Plot",
+                   .Figure = "Fig. 4  Energy Time Dependence Graph",
+                   .Draws = int(EnergyType),
+                   .Energy = true,
+                   .Legend = LegendChoice::On}},
         .Periods = 10,
         .BeginText = " 0",
         .Heading = "Parametric Oscillations at Sinusoidal Modulation",
@@ -204,18 +227,21 @@ const Lab::PrintSetSpec& PrintSetSpec() {
         .File = {.DefaultName = "lintum.dat",
                  .OverwriteBefore = "File with the name ",
                  .OverwriteAfter = " already exists. Overwrite it?",
-                 .Columns = {"time", "w.pos.", "w.vel.", "angle", "vel.", "kin.", "pot.", "full"},
-                 .DoubleColumns = {1, 2}},
+                 .Columns = {"time", "w.pos.", "w.vel.", "angle", "vel.", "kin.", "pot.", "full"}},
         .EjectProblem = "Unable to print on your system printer!",
         .TextTooLongTitle = "Caption",
         .CaptionWithinPlot = true,
         .CloseBoxUnloads = true,
-        .LegendAtLoad = false,
     };
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type) {
+void PrintSet::Load() {
+    Lab::PrintSet::Load();
+    if (auto* legend = Toolkit::Named<QCheckBox>(*this, "Check_Legend", "check box")) legend->setChecked(false);
+}
+
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type) {
     return std::make_unique<Run>(session, model, type);
 }
 

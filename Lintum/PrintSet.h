@@ -12,7 +12,17 @@ namespace Lintum {
 
 const Lab::PrintSetSpec& PrintSetSpec();
 
-// The run of one Go on a copy of the model: types 0 angle, 1 velocity, 2 phase, 3 energy.
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type);
+// The run of one Go on a copy of the model: the plot the type draws (angle, velocity, phase diagram
+// or energies).
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type);
+
+// The legend's box starts cleared, whatever the first plot type says, until a type is chosen.
+class PrintSet : public Lab::PrintSet {
+public:
+    using Lab::PrintSet::PrintSet;
+
+protected:
+    void Load() override;
+};
 
 } // namespace Lintum

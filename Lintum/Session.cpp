@@ -21,8 +21,4 @@ void Session::InitDefaults() {
     Options.CustomMaxAngVelocity = float(Core::TextValue(Core::Format(1, "##0.0#")));
 }
 
-void ApplySettings(Session& s, Model& m) {
-    m.Apply(s);
-}
-
 } // namespace Lintum

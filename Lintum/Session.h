@@ -7,6 +7,11 @@
 
 #include <string>
 
+namespace Lab {
+template <class Model>
+class ParametricControl;
+} // namespace Lab
+
 namespace Lintum {
 
 struct Session : Core::Session {
@@ -24,8 +29,7 @@ struct Session : Core::Session {
 };
 
 struct Model;
-
-// The model at changed parameters (the Settings dialog, an example, the spectrum's stand-in case).
-void ApplySettings(Session& s, Model& m);
+// What the windows ask to happen to the session and the model.
+using Control = Lab::ParametricControl<Model>;
 
 } // namespace Lintum

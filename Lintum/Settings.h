@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Common/Lab/Dialogs/SettingsDialog.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Lintum/LINTUMO1.h"
 #include "Lintum/Session.h"
 
@@ -13,14 +14,13 @@ const Lab::SettingsPage& SettingsPage();
 
 class Settings : public Lab::SettingsDialog {
 public:
-    Settings(Session& session, Model& model, QWidget* parent);
+    Settings(Control& control, QWidget* parent);
 
 private:
     std::optional<Lab::Refusal> Refuse(const Lab::SettingsEdits& edits) const override;
     std::optional<Core::BoxText> Recompute() override;
     Information Inform(const Lab::SettingsEdits& edits) const override;
-    Session& S;
-    Model& M;
+    Control& C;
 };
 
 } // namespace Lintum

@@ -17,43 +17,93 @@ namespace {
 
 constexpr int SubframesPerColumn = 4;
 
-struct Example {
-    const char* Caption;
-    double Period, Depth, Quality;
-    bool Friction;
-    double Angle, Velocity;
-    const char* Prompt;
+const Lab::ParametricExample Examples[] = {
+    {.Caption = "&Regeneration mode at n=1",
+     .Period = 0.4566,
+     .PeriodPattern = "#0.0#####",
+     .Depth = 20,
+     .DepthPattern = "#0.0#####",
+     .Quality = 6.893,
+     .QualityPattern = "#0.0#####",
+     .Friction = true,
+     .Angle = 50,
+     .AnglePattern = "#0.0#####",
+     .Velocity = 0.19,
+     .VelocityPattern = "#0.0#####",
+     .Prompt = "This example shows parametrically excited steady periodic oscillations at tuning to the first "
+               "resonance (n = 1), when all the energy supplied by the modulation of the inertia moment is dissipated "
+               "due to friction.  Here you can observe the spectrum of these periodic non-sinusoidal oscillations.  "
+               "Their period equals two periods of the parameter modulation, and is close to the natural period of the "
+               "pendulum.  That's why the first harmonic dominates in the spectrum of steady oscillations. "},
+    {.Caption = "&Boundary of n=1 Interval",
+     .Period = 0.47286,
+     .PeriodPattern = "#0.0#####",
+     .Depth = 10,
+     .DepthPattern = "#0.0#####",
+     .Quality = 20,
+     .QualityPattern = "#0.0#####",
+     .Friction = false,
+     .Angle = 35,
+     .AnglePattern = "#0.0#####",
+     .Velocity = 0.55,
+     .VelocityPattern = "#0.0#####",
+     .Prompt = "In this example you can observe steady periodic parametric oscillations at the left boundary of the "
+               "first interval (n = 1) of parametric resonance without friction.  The energy received by the pendulum "
+               "due to modulation of the inertia moment is just equal to the energy transmitted back to the source "
+               "that provides the modulation.  The period of these steady oscillations equals two periods of the "
+               "parameter modulation, and is close to the natural period of the pendulum.  That's why the first "
+               "harmonic dominates in the spectrum of steady oscillations. "},
+    {.Caption = "&Near n=2 Resonsnce",
+     .Period = 0.9723,
+     .PeriodPattern = "#0.0#####",
+     .Depth = 30,
+     .DepthPattern = "#0.0#####",
+     .Quality = 20,
+     .QualityPattern = "#0.0#####",
+     .Friction = false,
+     .Angle = 40,
+     .AnglePattern = "#0.0#####",
+     .Velocity = -0.3,
+     .VelocityPattern = "#0.0#####",
+     .Prompt = "In this example you can observe steady periodic parametric oscillations without friction in the "
+               "vicinity of the second resonance (n = 2).  At steady parametric oscillations the period equals two "
+               "periods of the parameter modulation. In this case approximately two cycles of natural oscillations are "
+               "performed during two periods of modulation.  That's why the second harmonic dominates in the  spectrum "
+               "of these steady oscillations. \n    In steady parametric oscillations without friction, the energy "
+               "received by the pendulum due to modulation of the inertia moment is just equal to the energy "
+               "transmitted back to the source which provides the modulation. "},
+    {.Caption = "Regeneration &Mode at n=3",
+     .Period = 1.41157,
+     .PeriodPattern = "#0.0#####",
+     .Depth = 35,
+     .DepthPattern = "#0.0#####",
+     .Quality = 300,
+     .QualityPattern = "##0.0#####",
+     .Friction = true,
+     .Angle = 16,
+     .AnglePattern = "#0.0#####",
+     .Velocity = 0.46,
+     .VelocityPattern = "#0.0#####",
+     .Prompt = "This example shows parametrically excited steady periodic oscillations at tuning to the third "
+               "resonance (n = 3), when all the energy supplied by the modulation of the inertia moment is dissipated "
+               "due to friction.  Here you can observe the spectrum of these periodic non-sinusoidal oscillations.  "
+               "The third harmonic dominates in the spectrum because in this case approximately three cycles of "
+               "natural oscillations are performed during two cycles of the parameter variation (i.e., during one "
+               "period of the steady oscillations). "},
 };
 
-const Example Examples[] = {
-    {"&Regeneration mode at n=1", 0.4566, 20, 6.893, true, 50, 0.19,
-     "This example shows parametrically excited steady periodic oscillations at tuning to the first resonance (n = "
-     "1), when all the energy supplied by the modulation of the inertia moment is dissipated due to friction.  Here "
-     "you can observe the spectrum of these periodic non-sinusoidal oscillations.  Their period equals two periods "
-     "of the parameter modulation, and is close to the natural period of the pendulum.  That's why the first "
-     "harmonic dominates in the spectrum of steady oscillations. "},
-    {"&Boundary of n=1 Interval", 0.47286, 10, 20, false, 35, 0.55,
-     "In this example you can observe steady periodic parametric oscillations at the left boundary of the first "
-     "interval (n = 1) of parametric resonance without friction.  The energy received by the pendulum due to "
-     "modulation of the inertia moment is just equal to the energy transmitted back to the source that provides the "
-     "modulation.  The period of these steady oscillations equals two periods of the parameter modulation, and is "
-     "close to the natural period of the pendulum.  That's why the first harmonic dominates in the spectrum of "
-     "steady oscillations. "},
-    {"&Near n=2 Resonsnce", 0.9723, 30, 20, false, 40, -0.3,
-     "In this example you can observe steady periodic parametric oscillations without friction in the vicinity of "
-     "the second resonance (n = 2).  At steady parametric oscillations the period equals two periods of the "
-     "parameter modulation. In this case approximately two cycles of natural oscillations are performed during two "
-     "periods of modulation.  That's why the second harmonic dominates in the  spectrum of these steady "
-     "oscillations. \n    In steady parametric oscillations without friction, the energy received by the pendulum "
-     "due to modulation of the inertia moment is just equal to the energy transmitted back to the source which "
-     "provides the modulation. "},
-    {"Regeneration &Mode at n=3", 1.41157, 35, 300, true, 16, 0.46,
-     "This example shows parametrically excited steady periodic oscillations at tuning to the third resonance (n = "
-     "3), when all the energy supplied by the modulation of the inertia moment is dissipated due to friction.  Here "
-     "you can observe the spectrum of these periodic non-sinusoidal oscillations.  The third harmonic dominates in "
-     "the spectrum because in this case approximately three cycles of natural oscillations are performed during two "
-     "cycles of the parameter variation (i.e., during one period of the steady oscillations). "},
-};
+// The default regime, where no steady one is known.
+constexpr Lab::ParametricExample DefaultRegime{.Period = 0.4566,
+                                               .PeriodPattern = "0.0####",
+                                               .Depth = 20,
+                                               .DepthPattern = "#0.0",
+                                               .Quality = 6.893,
+                                               .QualityPattern = "0.0###",
+                                               .Friction = true,
+                                               .Angle = 50,
+                                               .AnglePattern = "#0.0",
+                                               .Velocity = 0.19,
+                                               .VelocityPattern = "0.0##"};
 
 } // namespace
 
@@ -61,17 +111,11 @@ Core::Parity SpectrParity(double excitationPeriod) {
     return excitationPeriod >= 0.7 && excitationPeriod <= 1.2 ? Core::Parity::Even : Core::Parity::Odd;
 }
 
-SpectrCycle FindSpectrCycle(Session& s, Model& m) {
+SpectrCycle FindSpectrCycle(Control& control) {
+    const Model& m = control.Rotor();
     if (!m.SteadyReached()) {
         // The default regime, the first example's; it stays unconfirmed, so the next opening loads it again.
-        s.ExcitationPeriodText = Core::ParameterText(0.4566, "0.0####");
-        s.DepthText = Core::ParameterText(20, "#0.0");
-        s.QualityText = Core::ParameterText(6.893, "0.0###");
-        s.InitAngleText = Core::ParameterText(50, "#0.0");
-        s.InitVelocityText = Core::ParameterText(0.19, "0.0##");
-        s.FrictionOn = true;
-        ApplySettings(s, m);
-        m.LookAheadCapped(2);
+        control.LoadCaseAhead(TextsOf(DefaultRegime), 2);
     }
     SpectrCycle c{.StartAngle = m.Motion().SavedAngle,
                   .StartVelocity = m.Motion().SavedAngVelocity,
@@ -110,17 +154,18 @@ const Lab::SpectrSpec& SpectrSpec() {
     return spec;
 }
 
-Spectr::Spectr(Lab::WindowSet& windows, Session& session, Model& model)
+Spectr::Spectr(Lab::WindowSet& windows, Control& control)
     : SpectrView(windows, SpectrSpec(), Live)
-    , S(session)
-    , M(model)
-    , Live(session, model, true) {
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Live(control.Replay(true)) {
     if (QPushButton* input = Button("Command_Change")) input->hide();
 }
 
 void Spectr::Activated(Core::FormCode reason) {
     // Found and analysed before the view restarts on it, so the rotor glides to the cycle's start.
-    Analysed = FindSpectrCycle(S, M);
+    Analysed = FindSpectrCycle(C);
     Live.From(Analysed.StartAngle, Analysed.StartVelocity);
     SpectrView::Activated(reason);
     SetSystTimeStep();
@@ -139,9 +184,9 @@ Lab::SpectrSeries Spectr::Analyse() {
 }
 
 void Spectr::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = std::max(2, ColumnsPerCycle() / 2),
-                     .SubframesPerFrame = SubframesPerColumn,
-                     .StepsPerSubframe = std::max(2, (90 - 42 * S.Options.SpeedValue) / 4)});
+    C.SetTiming({.FramesPerPeriod = std::max(2, ColumnsPerCycle() / 2),
+                 .SubframesPerFrame = SubframesPerColumn,
+                 .StepsPerSubframe = std::max(2, (90 - 42 * S.Options.SpeedValue) / 4)});
 }
 
 void Spectr::StartLive() {
@@ -168,20 +213,11 @@ std::string Spectr::AmplitudeText(int line) const {
 }
 
 Core::BoxText Spectr::ExamplePrompt(int index) const {
-    return {.Title = "Examples", .Text = Examples[index].Prompt, .Icon = Core::BoxIcon::Information};
+    return Lab::ExamplePrompt(Examples[index]);
 }
 
 void Spectr::ApplyExample(int index) {
-    const Example& e = Examples[index];
-    S.ExcitationPeriodText = Core::ParameterText(e.Period, "#0.0#####");
-    S.DepthText = Core::ParameterText(e.Depth, "#0.0#####");
-    S.QualityText = Core::ParameterText(e.Quality, index == 3 ? "##0.0#####" : "#0.0#####");
-    S.InitAngleText = Core::ParameterText(e.Angle, "#0.0#####");
-    S.InitVelocityText = Core::ParameterText(e.Velocity, "#0.0#####");
-    S.FrictionOn = e.Friction;
-    ApplySettings(S, M);
-    M.LookAheadCapped(4);
-    M.MarkSteady();
+    C.LoadPeriodicExample(Examples[index], {.LookAheadPeriods = 4});
     Erase();
     Live.KeepShownAngle();
     Activate();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Common/Core/Harmonics.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Common/Lab/Parametric/ParametricSpectr.h"
 #include "Lintum/LINTUMO1.h"
 #include "Lintum/Session.h"
@@ -23,14 +24,14 @@ struct SpectrCycle {
 
 Core::Parity SpectrParity(double excitationPeriod);
 // The cycle from the checkpoint, after loading the default regime when no steady regime is known.
-SpectrCycle FindSpectrCycle(Session& s, Model& m);
+SpectrCycle FindSpectrCycle(Control& control);
 
 const Lab::SpectrSpec& SpectrSpec();
 
 // It changes no parameters (its examples and the other windows do), and its live motion replays the analysed cycle.
 class Spectr : public Lab::SpectrView {
 public:
-    Spectr(Lab::WindowSet& windows, Session& session, Model& model);
+    Spectr(Lab::WindowSet& windows, Control& control);
 
     const SpectrCycle& Cycle() const { return Analysed; }
 
@@ -47,8 +48,9 @@ protected:
     void ApplyExample(int index) override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::ParametricReplay<Model> Live; // the base keeps a reference and asks nothing of it while it is built
     SpectrCycle Analysed;
 };

@@ -80,21 +80,19 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
-Syst::Syst(Lab::WindowSet& windows, Session& session, Model& model)
+Syst::Syst(Lab::WindowSet& windows, Control& control)
     : SystView(windows, SystSpec(), Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model, {.NotesRestingStartOnReturn = true}) {}
+    , S(control.Shared())
+    , C(control)
+    , Rotor(control.Physics({.NotesRestingStartOnReturn = true})) {}
 
 void Syst::SetSystTimeStep() {
-    M.SetViewTiming({.FramesPerPeriod = FramesPerPeriod,
-                     .SubframesPerFrame = SubframesPerFrame,
-                     .StepsPerSubframe = 540 - 240 * S.Options.SpeedValue});
+    C.SetTimeStep(FramesPerPeriod, SubframesPerFrame, 60);
 }
 
 void Syst::OpeningExamples() {
-    S.Options.AutoScale = true;
-    M.ForgetSteady();
+    C.ChooseAutomaticScales();
+    C.ForgetPeriodicity();
 }
 
 void Syst::EndSkip() {

@@ -4,7 +4,7 @@
 // once, and stops at the break limit.
 #pragma once
 
-#include "Common/Lab/Parametric/ParametricPhysics.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Common/Lab/View/SystView.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/LINTUMO1.h"
@@ -16,7 +16,7 @@ const Lab::SystSpec& SystSpec();
 
 class Syst : public Lab::SystView {
 public:
-    Syst(Lab::WindowSet& windows, Session& session, Model& model);
+    Syst(Lab::WindowSet& windows, Control& control);
 
 protected:
     void SetSystTimeStep() override;
@@ -29,8 +29,8 @@ protected:
     void OpeningExamples() override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    Control& C;
     Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 

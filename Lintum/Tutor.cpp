@@ -294,21 +294,21 @@ const Lab::TutorSpec& TutorSpec() {
     return spec;
 }
 
-Tutor::Tutor(Lab::WindowSet& windows, Session& session, Model& model)
-    : ParametricTutor(windows, TutorSpec(), session.TutorSection,
-                      {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField}, session.Colors,
-                      session.Options, Rotor)
-    , S(session)
-    , M(model)
-    , Rotor(session, model) {
+Tutor::Tutor(Lab::WindowSet& windows, Control& control)
+    : ParametricTutor(windows, TutorSpec(), control.TutorSection(),
+                      {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField},
+                      control.Shared().Colors, control.Shared().Options, Rotor)
+    , S(control.Shared())
+    , M(control.Rotor())
+    , C(control)
+    , Rotor(control.Physics()) {
     // The speed returns to its default when the tutorial first opens.
-    S.Options.SpeedValue = -2;
+    C.ChooseSpeed(-2);
 }
 
 void Tutor::SetTutorTimeStep() {
     // Four sub-frames a tick and 60 ticks a modulation period, as in the physical-system view.
-    M.SetViewTiming(
-        {.FramesPerPeriod = 60, .SubframesPerFrame = 4, .StepsPerSubframe = 540 - 240 * S.Options.SpeedValue});
+    C.SetTimeStep(60, 4, 60);
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
@@ -318,13 +318,12 @@ void Tutor::LoadPage(const Lab::TutorPage& page) {
         return;
     }
     const Preset& p = Presets[size_t(page.Preset)];
-    S.ExcitationPeriodText = Text(p.Period);
-    S.DepthText = Text(p.Depth);
-    S.QualityText = Text(p.Quality);
-    S.FrictionOn = p.Friction;
-    S.InitAngleText = Text(p.Angle);
-    S.InitVelocityText = Text(p.Velocity);
-    ApplySettings(S, M);
+    C.LoadPreset({.Period = Text(p.Period),
+                  .Depth = Text(p.Depth),
+                  .Quality = Text(p.Quality),
+                  .Angle = Text(p.Angle),
+                  .Velocity = Text(p.Velocity),
+                  .Friction = p.Friction});
 }
 
 void Tutor::ShowTutorProperties() {
@@ -358,15 +357,15 @@ void Tutor::Redrawn() {
 }
 
 void Tutor::Activated(Core::FormCode /*reason*/) {
-    S.Options.AutoScale = true;
-    M.SetBroken(false);
+    C.ChooseAutomaticScales();
+    Rotor.SetBroken(false);
     if (Page() < 0) return;
     if (!PageData().Animated) {
         // The charts are drawn anew, from the zones without friction.
         ShowPage(Page());
         return;
     }
-    M.Resume();
+    Rotor.RestoreSystState();
     DrawTutorDial();
     GlideTutorNeedle();
 }

@@ -7,7 +7,7 @@
 // regime; showing the tutorial sets automatic scales for them.
 #pragma once
 
-#include "Common/Lab/Parametric/ParametricPhysics.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Common/Lab/Parametric/ParametricTutor.h"
 #include "Lintum/LINTUMO1.h"
 #include "Lintum/Session.h"
@@ -22,7 +22,7 @@ std::vector<Lab::ChartSegment> TutorChartRow(double depthPercent, double quality
 
 class Tutor : public Lab::ParametricTutor {
 public:
-    Tutor(Lab::WindowSet& windows, Session& session, Model& model);
+    Tutor(Lab::WindowSet& windows, Control& control);
 
 protected:
     void SetTutorTimeStep() override;
@@ -34,8 +34,9 @@ protected:
     void Activated(Core::FormCode reason) override;
 
 private:
-    Session& S;
-    Model& M;
+    const Session& S;
+    const Model& M;
+    Control& C;
     Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 

@@ -1,6 +1,12 @@
 #include "Pendulum/PrintSet.h"
 
 #include "Common/Lab/Print/AxisText.h"
+#include "Common/Toolkit/Controls.h"
+#include "Common/Toolkit/Printer.h"
+#include "Common/Toolkit/Wiring.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
 
 #include <algorithm>
 #include <cmath>
@@ -9,18 +15,20 @@ namespace Pendulum {
 
 namespace {
 
-enum Type { AngleType, VelocityType, AngleVelocityType, PhaseType, EnergyType };
+// What a plot type draws.
+enum Plot { AngleType, VelocityType, AngleVelocityType, PhaseType, EnergyType };
 
 constexpr int BasicStepsPerPoint = 20;
 constexpr Core::Color Red = Core::Rgb(255, 0, 0);
 constexpr const char* VelocityBelowTen = "0.00";
+constexpr double TextWidthLimit = 0.8; // of the sheet's width, for the heading and the caption
 
 class Run : public Lab::PrintRun {
 public:
-    Run(const Session& session, const Model& model, int type)
+    Run(const Session& session, const Model& model, const Lab::PlotType& type)
         : S(session)
         , M(model)
-        , Kind(type) {}
+        , Kind(Plot(type.Draws)) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& /*done*/) override {
         // The maxima of the parameters as they stand, and the initial conditions: every print starts at time 0.
@@ -138,7 +146,7 @@ private:
 
     Session S;
     Model M;
-    int Kind;
+    Plot Kind;
     int Steps = BasicStepsPerPoint;
     int Wrapped = 0;
     Core::StepConstants K;
@@ -151,21 +159,37 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     using Lab::LegendChoice;
     static const Lab::PrintSetSpec spec{
         .Caption = " Pendulum -- Print Job",
-        .Types = {{"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Graph", false,
-                   false, LegendChoice::Off},
-                  {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Graph", false,
-                   false, LegendChoice::Off},
-                  {"Option_AngVel", "Angle and Velocity", "Fig. 3  Deflection Angle and Angular Velocity Graph", false,
-                   false, LegendChoice::On},
-                  {"Option_Phase", "Phase Diagram", "Fig. 4  Phase Diagram of the Pendulum", true, false,
-                   LegendChoice::Off},
-                  {"Option_Energy", "Energy Plot", "Fig. 5  Energy Time Dependence Graph", false, true,
-                   LegendChoice::On}},
+        .Types = {{.Option = "Option_Angle",
+                   .Caption = "Deflection Angle Plot",
+                   .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
+                   .Draws = AngleType,
+                   .Legend = LegendChoice::Off},
+                  {.Option = "Option_Velocity",
+                   .Caption = "Angular Velocity Plot",
+                   .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
+                   .Draws = VelocityType,
+                   .Legend = LegendChoice::Off},
+                  {.Option = "Option_AngVel",
+                   .Caption = "Angle and Velocity",
+                   .Figure = "Fig. 3  Deflection Angle and Angular Velocity Graph",
+                   .Draws = AngleVelocityType,
+                   .Legend = LegendChoice::On},
+                  {.Option = "Option_Phase",
+                   .Caption = "Phase Diagram",
+                   .Figure = "Fig. 4  Phase Diagram of the Pendulum",
+                   .Draws = PhaseType,
+                   .Phase = true,
+                   .Legend = LegendChoice::Off},
+                  {.Option = "Option_Energy",
+                   .Caption = "Energy Plot",
+                   .Figure = "Fig. 5  Energy Time Dependence Graph",
+                   .Draws = EnergyType,
+                   .Energy = true,
+                   .Legend = LegendChoice::On}},
         .Begin = false,
         .Heading = "Zudi Zudizorazudi and Rotations of a Pendulum",
         .CaptionText = "Fig. 1  Deflection Angle Time Dependence Graph",
         .Page = {.LeastCaptionPoints = 8},
-        .WriteMenu = "&Write to file ...",
         .WriteInfo = "Instead of printing the plots to your system printer, \n"
                      "you can write the data obtained in the experiment \n"
                      "into an ASCII file in order to use it later on.  \n"
@@ -174,16 +198,40 @@ const Lab::PrintSetSpec& PrintSetSpec() {
                      "values of the following quantities: time, deflection \n"
                      "angle, angular velocity, kinetic energy, potential \n"
                      "energy, total energy. \n",
-        .ScaleRangeTitle = "Time scale",
-        .WidthTooWide = "This value exceeds the width of the paper!",
-        .WidthTooWideTitle = "Warning",
         .File = {.Columns = {"time", "angle", "vel.", "kin.", "pot.", "full"}},
-        .TextWidthLimit = 0.8,
     };
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type) {
+PrintSet::PrintSet(Lab::WindowSet& windows, const Lab::PrintSetSpec& spec, Lab::RunMaker makeRun)
+    : Lab::PrintSet(windows, spec, std::move(makeRun)) {
+    if (auto* write = Toolkit::Named<QAction>(*this, "Mnu_Write", "menu item")) write->setText("&Write to file ...");
+    if (auto* heading = Toolkit::Named<QPlainTextEdit>(*this, "Text_Header", "text box"))
+        connect(heading, &QPlainTextEdit::textChanged, this, [this, heading] { CheckTextWidth(*heading); });
+    if (auto* caption = Toolkit::Named<QPlainTextEdit>(*this, "Text_Caption", "text box"))
+        Toolkit::OnLostFocus(caption, [this, caption] { CheckTextWidth(*caption); });
+}
+
+Core::BoxText PrintSet::Worded(Core::BoxText box) const {
+    if (box.Title == "TIME SCALE") {
+        box.Title = "Time scale";
+    } else if (box.Text == "This value is beyond the limit!") {
+        box.Title = "Warning";
+        box.Text = "This value exceeds the width of the paper!";
+    }
+    return box;
+}
+
+void PrintSet::CheckTextWidth(const QPlainTextEdit& box) {
+    const double limitPx = TextWidthLimit * Geometry().SheetWidthTwips / Lab::SheetTwipsPerPixel;
+    if (Sheet().TextWidth(box.toPlainText()) <= limitPx) return;
+    ShowBox({.Title = "Warning!",
+             .Text = "Caption too long!",
+             .Icon = Core::BoxIcon::Exclamation,
+             .Buttons = Core::BoxButtons::OkCancel});
+}
+
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type) {
     return std::make_unique<Run>(session, model, type);
 }
 

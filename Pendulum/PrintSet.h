@@ -11,8 +11,21 @@ namespace Pendulum {
 
 const Lab::PrintSetSpec& PrintSetSpec();
 
-// The run of one Go on a copy of the model and of the parameters as typed: types 0 angle, 1 velocity, 2 angle and
-// velocity, 3 phase, 4 energy.
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type);
+// The run of one Go on a copy of the model and of the parameters as typed: the plot the type draws
+// (angle, velocity, both, phase diagram or energies).
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type);
+
+// The pendulum's print window words its File menu and two of its boxes its own way, and warns of a heading (after each
+// change) or a caption (on leaving it) wider, in the sheet's current font, than 0.8 of the sheet's width.
+class PrintSet : public Lab::PrintSet {
+public:
+    PrintSet(Lab::WindowSet& windows, const Lab::PrintSetSpec& spec, Lab::RunMaker makeRun);
+
+protected:
+    Core::BoxText Worded(Core::BoxText box) const override;
+
+private:
+    void CheckTextWidth(const QPlainTextEdit& box);
+};
 
 } // namespace Pendulum

@@ -57,9 +57,11 @@ Program::Program()
     Windows.Register("Portrait", [this] { return std::make_unique<Portrait>(Windows, S, Control); });
     Windows.Register("Settings", [this] { return std::make_unique<Settings>(Control, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<Options>(Control, M, nullptr); });
+    Windows.Leads("Title", Lab::LeadsIn(TitleSpec()));
+    Windows.Leads("Tutor", Lab::LeadsIn(TutorSpec()));
     Windows.Register("PrintSet", [this] {
-        return std::make_unique<Lab::PrintSet>(Windows, PrintSetSpec(),
-                                               [this](int type) { return MakePrintRun(S, M, type); });
+        return std::make_unique<PrintSet>(Windows, PrintSetSpec(),
+                                          [this](const Lab::PlotType& type) { return MakePrintRun(S, M, type); });
     });
 }
 

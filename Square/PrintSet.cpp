@@ -22,7 +22,7 @@ constexpr int RodTickPx = 5;
 
 class Run : public Lab::DrivenPrintRun<Model, Session> {
 public:
-    Run(const Session& session, const Model& model, int type)
+    Run(const Session& session, const Model& model, const Lab::PlotType& type)
         : DrivenPrintRun(session, model, type, "external period " + session.ExcitationPeriodText) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
@@ -193,14 +193,28 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     using Lab::LegendChoice;
     static const Lab::PrintSetSpec spec{
         .Caption = "Print Job (Square-Wave Force)",
-        .Types = {{"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Graph", false,
-                   false, LegendChoice::On},
-                  {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Graph", false,
-                   false, LegendChoice::On},
-                  {"Option_Phase", "Phase Diagram", "Fig. 3  Phase Diagram of Radazi Rodezozavovo", true, false,
-                   LegendChoice::Off},
-                  {"Option_Energy", "Energy Plot", "Fig. 4  Energy Time Dependence Graph", false, true,
-                   LegendChoice::On}},
+        .Types = {{.Option = "Option_Angle",
+                   .Caption = "Deflection Angle Plot",
+                   .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
+                   .Draws = int(DrivenPlot::Angle),
+                   .Legend = LegendChoice::On},
+                  {.Option = "Option_Velocity",
+                   .Caption = "Angular Velocity Plot",
+                   .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
+                   .Draws = int(DrivenPlot::Velocity),
+                   .Legend = LegendChoice::On},
+                  {.Option = "Option_Phase",
+                   .Caption = "Phase Diagram",
+                   .Figure = "Fig. 3  Phase Diagram of Radazi Rodezozavovo",
+                   .Draws = int(DrivenPlot::Phase),
+                   .Phase = true,
+                   .Legend = LegendChoice::Off},
+                  {.Option = "Option_Energy",
+                   .Caption = "Energy Plot",
+                   .Figure = "Fig. 4  Energy Time Dependence Graph",
+                   .Draws = int(DrivenPlot::Energy),
+                   .Energy = true,
+                   .Legend = LegendChoice::On}},
         .Periods = 3,
         .Heading = "Oscillations under the Square-Wave Force",
         .CaptionText = "Deflection Angle Time Dependence Plot",
@@ -232,7 +246,7 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type) {
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type) {
     return std::make_unique<Run>(session, model, type);
 }
 

@@ -15,6 +15,7 @@
 namespace Lab {
 struct PrintSetSpec;
 struct TitleSpec;
+struct TutorSpec;
 } // namespace Lab
 
 namespace Square {
@@ -27,6 +28,8 @@ class Energy;
 class Tutor;
 class Settings;
 class Options;
+
+const Lab::TutorSpec& TutorSpec();
 
 struct ProgramParts {
     using Session = Square::Session;
@@ -42,6 +45,8 @@ struct ProgramParts {
     using Options = Square::Options;
     static constexpr auto Title = &Square::TitleSpec;
     static constexpr float TitleRodAmplitude = Square::TitleRodAmplitude;
+    static constexpr auto Tutorial = &Square::TutorSpec;
+    using PrintWindow = Lab::PrintSet;
     static constexpr auto PrintSet = &Square::PrintSetSpec;
     static constexpr auto PrintRun = &Square::MakePrintRun;
     static constexpr auto Help = &Square::HelpTexts;

@@ -3,6 +3,7 @@
 
 #include "Common/Core/ExampleSetFile.h"
 #include "Common/Lab/Examples/ModelExamples.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Tests/LocaleScope.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,8 @@ void CheckShippedSet(const std::string& path, Core::ExampleSetFormat format, con
         s.InitDefaults();
         Model m;
         m.InitDefaults(s);
-        Lab::ModelExamples<Session, Model>(s, m).Apply(*inputs);
+        Lab::ParametricControl<Model> control(s, m);
+        Lab::ModelExamples<Lab::ParametricControl<Model>>(control).Apply(*inputs);
         EXPECT_EQ(Classify(m, energy), promises[i].Is);
     }
 }
@@ -91,7 +93,8 @@ std::vector<double> AppliedValues(const Core::ExampleSet& set, const Core::Examp
         s.InitDefaults();
         Model m;
         m.InitDefaults(s);
-        Lab::ModelExamples<Session, Model>(s, m).Apply(*inputs);
+        Lab::ParametricControl<Model> control(s, m);
+        Lab::ModelExamples<Lab::ParametricControl<Model>>(control).Apply(*inputs);
         values.insert(values.end(),
                       {m.ExcitationPeriod(), m.Depth(), m.DampingCoef(), m.InitAngle(), m.InitAngVelocity()});
     }

@@ -13,7 +13,7 @@ constexpr int BasicStepsPerPoint = 4;
 
 class Run : public Lab::MotionPrintRun {
 public:
-    Run(const Session& session, const Model& model, int type)
+    Run(const Session& session, const Model& model, const Lab::PlotType& type)
         : MotionPrintRun(type, 7)
         , S(session)
         , M(model) {}
@@ -91,7 +91,7 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type) {
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type) {
     return std::make_unique<Run>(session, model, type);
 }
 

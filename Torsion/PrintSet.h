@@ -11,8 +11,8 @@ namespace Torsion {
 
 const Lab::PrintSetSpec& PrintSetSpec();
 
-// The run of one Go on a copy of the model, with the texts of the session: types 0 angle, 1 velocity, 2 angle and
-// velocity, 3 phase, 4 energy.
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, int type);
+// The run of one Go on a copy of the model, with the texts of the session: the plot the type draws
+// (angle, velocity, both, phase diagram or energies).
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type);
 
 } // namespace Torsion

@@ -16,6 +16,7 @@
 namespace Lab {
 struct PrintSetSpec;
 struct TitleSpec;
+struct TutorSpec;
 } // namespace Lab
 
 namespace Torsion {
@@ -28,6 +29,8 @@ class Tutor;
 class Settings;
 class Options;
 
+const Lab::TutorSpec& TutorSpec();
+
 struct ProgramParts {
     using Session = Torsion::Session;
     using Model = Torsion::Model;
@@ -39,6 +42,8 @@ struct ProgramParts {
     using Settings = Torsion::Settings;
     using Options = Torsion::Options;
     static constexpr auto Title = &Torsion::TitleSpec;
+    static constexpr auto Tutorial = &Torsion::TutorSpec;
+    using PrintWindow = Lab::PrintSet;
     static constexpr auto PrintSet = &Torsion::PrintSetSpec;
     static constexpr auto PrintRun = &Torsion::MakePrintRun;
     static constexpr auto Help = &Torsion::HelpTexts;

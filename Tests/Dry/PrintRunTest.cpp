@@ -32,8 +32,8 @@ std::unique_ptr<Lab::PrintRun> Started(const Dry::Session& s, int type) {
                                                        .HeightTwips = 1874,
                                                        .Periods = 4,
                                                        .Phase = type == PhaseType});
-    std::unique_ptr<Lab::PrintRun> run = Dry::MakePrintRun(s, m, type);
-    run->Start({.Type = type, .Geometry = g}, [](int) {});
+    std::unique_ptr<Lab::PrintRun> run = Dry::MakePrintRun(s, m, {.Draws = type});
+    run->Start({.Geometry = g}, [](int) {});
     return run;
 }
 

@@ -22,7 +22,7 @@ struct GorvelEnergy : LabTest::EnergyHarness<Gorvel::Program> {
         P.S.FrictionOn = friction;
         P.S.InitAngleText = angle;
         P.S.InitVelocityText = " 0.0";
-        ApplySettings(P.S, P.M);
+        P.C.ApplySettings();
     }
     double Kinetic(const Gorvel::Model& m) const {
         return m.Motion().AngVelocity * m.Motion().AngVelocity / m.InverseInertia();

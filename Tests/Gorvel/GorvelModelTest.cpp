@@ -1,5 +1,6 @@
 #include "Common/Core/FreeOscillator.h"
 #include "Common/Core/ModelBasics.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/Session.h"
 #include "Tests/LocaleScope.h"
@@ -157,20 +158,21 @@ TEST(GorvelModel, APeriodicCaseIsMarkedUntilNewSettingsAndLeavingManualModeForge
     reference.InitDefaults(s);
     reference.Restart();
     s.ManualMode = true;
-    Gorvel::ApplyPeriodicCase(s, m, 3);
+    Gorvel::Control control(s, m);
+    control.ApplyPeriodicCase(3);
     EXPECT_FALSE(s.ManualMode);
     EXPECT_TRUE(m.PeriodicFromStart());
     const Core::LookAheadMaxima ahead = reference.LookAheadCapped(3);
     EXPECT_EQ(m.LastMaxima().Angle, ahead.Angle);
     EXPECT_EQ(m.LastMaxima().AngVelocity, ahead.AngVelocity);
-    Gorvel::EndManualMode(s, m); // not in manual mode: nothing to forget
+    control.EndManualMode(); // not in manual mode: nothing to forget
     EXPECT_TRUE(m.PeriodicFromStart());
     s.ManualMode = true;
-    Gorvel::EndManualMode(s, m);
+    control.EndManualMode();
     EXPECT_FALSE(s.ManualMode);
     EXPECT_FALSE(m.PeriodicFromStart());
     m.MarkSteady();
-    Gorvel::ApplySettings(s, m);
+    control.ApplySettings();
     EXPECT_FALSE(m.SteadyReached());
 }
 

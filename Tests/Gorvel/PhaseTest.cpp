@@ -28,7 +28,7 @@ struct GorvelPhase : LabTest::ViewHarness<Gorvel::Program> {
         P.S.FrictionOn = friction;
         P.S.InitAngleText = angle;
         P.S.InitVelocityText = velocity;
-        ApplySettings(P.S, P.M);
+        P.C.ApplySettings();
         NewModel = true;
     }
     bool NewModel = false;

@@ -9,6 +9,14 @@
 
 namespace {
 
+// The motion's bookkeeping is the adapter's to change: a window, which holds the model read-only, and any other code
+// reach it only through the physics.
+template <class Model>
+concept OpensItsMotion = requires(Model& m) {
+    m.ViewMotion();
+};
+static_assert(!OpensItsMotion<Gorvel::Model>);
+
 struct GorvelPhysics : ::testing::Test {
     Gorvel::Session S;
     Gorvel::Model M;

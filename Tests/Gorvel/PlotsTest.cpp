@@ -2,6 +2,7 @@
 // against the closed-form motion of each half period, the modulation and the velocity's jumps, manual switching,
 // the scales and their floor, the time scale, the three after-full modes, Erase, Skip and the break.
 #include "Gorvel/Plots.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Gorvel/HLP_GRV.h"
 #include "Gorvel/Program.h"
 #include "Tests/Gorvel/ExactMotion.h"
@@ -124,7 +125,7 @@ TEST_F(PlotsTest, TheTimeScaleIsChosenFromThePeriodAndTypedWithinItsRange) {
     }
     Open();
     s.ExcitationPeriodText = " 1";
-    ApplySettings(s, m);
+    Lab::ParametricControl(s, m).ApplySettings();
     ComeBackChanged();
     EXPECT_EQ(View->PeriodsShown(), 12);
     EXPECT_EQ(Caption("Command_Go"), "Start");
@@ -195,7 +196,7 @@ TEST_F(PlotsTest, SkipGoesOnFromTheLeftEdgeAndABreakStopsAtThePeriodStart) {
     // Growing without friction until the angle passes 6 rad.
     s.FrictionOn = false;
     s.InitAngleText = " 150";
-    ApplySettings(s, m);
+    Lab::ParametricControl(s, m).ApplySettings();
     Click("Command_Rest");
     Click("Command_Go");
     EXPECT_TRUE(RunUntil([&] { return !View->SystRunning(); }, 600000));

@@ -104,7 +104,7 @@ TEST_F(GorvelPrint, AMotionGrowingPastTheSingleRangePrints) {
     P.S.DepthText = " 80";
     P.S.FrictionOn = false;
     P.S.InitAngleText = " 20";
-    ApplySettings(P.S, P.M);
+    P.C.ApplySettings();
     LabTest::EnterCount(*this, "Text_Begin", 200);
     for (const char* type : {"Option_Angle", "Option_Energy"}) {
         Choose(type);

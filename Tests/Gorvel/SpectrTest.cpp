@@ -3,6 +3,7 @@
 // periodic regime is known, a new analysis at every activation, and the live motion replaying the analysed cycle from
 // its start.
 #include "Gorvel/Spectr.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Common/Lab/Spectr/CycleSeries.h"
 #include "Gorvel/Program.h"
 #include "Tests/Lab/ViewHarness.h"
@@ -26,7 +27,7 @@ void Load(Gorvel::Session& s, Model& m, const Regime& r) {
     if (r.Quality) s.QualityText = r.Quality;
     s.InitAngleText = r.Angle;
     s.InitVelocityText = r.Velocity;
-    ApplySettings(s, m);
+    Lab::ParametricControl(s, m).ApplySettings();
     m.MarkPeriodicFromStart();
 }
 
@@ -56,7 +57,8 @@ TEST(GorvelSpectrum, TheHarmonicsAreTheTransformOfTheCycleAndSumBackToIt) {
                           Case{{" 0.92323", " 35.0", nullptr, " 20.0", " 0.8986"}, Core::Parity::Even},
                           Case{{" 1.264911", " 60.0", nullptr, " 20.0", " 1.0"}, Core::Parity::Odd}}) {
         Load(session, m, c.R);
-        const Gorvel::SpectrCycle cycle = Gorvel::FindSpectrCycle(session, m);
+        Gorvel::Control control(session, m);
+        const Gorvel::SpectrCycle cycle = Gorvel::FindSpectrCycle(control);
         const auto& x = cycle.Samples.Angles;
         ASSERT_EQ(x.size(), 2081U);
         EXPECT_EQ(cycle.Parity, c.Parity) << c.R.Period;

@@ -27,8 +27,8 @@ std::unique_ptr<Lab::PrintRun> StartedDrivenRun(const Session& s, const Model& m
                                                        .HeightTwips = 1874,
                                                        .Periods = periods,
                                                        .Rule = rule});
-    std::unique_ptr<Lab::PrintRun> run = make(s, m, type);
-    run->Start({.Type = type, .BeginPeriod = begin, .Geometry = g}, [](int) {});
+    std::unique_ptr<Lab::PrintRun> run = make(s, m, Lab::PlotType{.Draws = type});
+    run->Start({.BeginPeriod = begin, .Geometry = g}, [](int) {});
     return run;
 }
 

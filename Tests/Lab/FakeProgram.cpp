@@ -330,7 +330,7 @@ namespace {
 
 class FakeRun : public Lab::MotionPrintRun {
 public:
-    FakeRun(const FakeModel& model, const FakeSession& session, int type)
+    FakeRun(const FakeModel& model, const FakeSession& session, const Lab::PlotType& type)
         : MotionPrintRun(type)
         , M(model)
         , S(session) {}
@@ -402,7 +402,8 @@ const Lab::PrintSetSpec& FakePrintSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const FakeSession& session, int type) {
+std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const FakeSession& session,
+                                                const Lab::PlotType& type) {
     return std::make_unique<FakeRun>(model, session, type);
 }
 
@@ -429,13 +430,15 @@ FakeProgram::FakeProgram()
         return std::make_unique<Lab::TitleWindow>(Windows, FakeTitleSpec(),
                                                   std::make_unique<Lab::FreeTitleMotion>(2.0F));
     });
+    Windows.Leads("Title", Lab::LeadsIn(FakeTitleSpec()));
     Windows.Register("Syst", [this] { return std::make_unique<FakeSyst>(Windows, M, S); });
     Windows.Register("Plots", [this] { return std::make_unique<FakePlots>(Windows, M, S); });
     Windows.Register("Energy", [this] { return std::make_unique<FakeEnergy>(Windows, M, S); });
     Windows.Register("Tutor", [this] { return std::make_unique<FakeTutor>(Windows, M, S); });
+    Windows.Leads("Tutor", Lab::LeadsIn(FakeTutor::Spec()));
     Windows.Register("PrintSet", [this] {
-        return std::make_unique<Lab::PrintSet>(Windows, FakePrintSpec(),
-                                               [this](int type) { return MakeFakePrintRun(M, S, type); });
+        return std::make_unique<Lab::PrintSet>(
+            Windows, FakePrintSpec(), [this](const Lab::PlotType& type) { return MakeFakePrintRun(M, S, type); });
     });
     Windows.Register("Phase", [] { return std::make_unique<StandIn>("Phase"); });
     for (const char* name : {"Settings", "Options"})

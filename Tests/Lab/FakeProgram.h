@@ -110,7 +110,8 @@ private:
 // sub-frame of a period of PointsPerPeriod frames on a copy of the model; the data file's columns are the time, the
 // angle, the velocity and the kinetic, potential and total energies.
 const Lab::PrintSetSpec& FakePrintSpec();
-std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const FakeSession& session, int type);
+std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const FakeSession& session,
+                                                const Lab::PlotType& type);
 
 struct FakeProgram {
     FakeProgram();

@@ -58,7 +58,7 @@ Rows ExpectMoreFollowsTheNextInterval(Harness& h, const char* overflowPeriod, Pa
         h.P.S.DepthText = c.Depth;
         h.P.S.FrictionOn = c.Friction;
         h.P.S.InitAngleText = c.InitAngle;
-        ApplySettings(h.P.S, h.P.M);
+        h.P.C.ApplySettings();
         EnterCount(h, "Text_Begin", c.Begin);
         const std::string scale = h.template Child<QLineEdit>("Text_Scal")->text().toStdString();
         if (c.Refused && overflowScale > 0) EnterCount(h, "Text_Scal", overflowScale);

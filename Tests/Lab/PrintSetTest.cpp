@@ -1,6 +1,7 @@
 // The print window over the fake oscillator: data files against its closed form, a failing write, the boxes' rules,
 // and a printed sheet measured in its PDF.
 #include "Common/Lab/Print/AxisText.h"
+#include "Common/Lab/Print/MotionPrintRun.h"
 #include "Common/Lab/Print/PrintPage.h"
 #include "Common/Toolkit/Printer.h"
 #include "Tests/Lab/FakeProgram.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -110,6 +112,33 @@ TEST_F(PrintSetTest, PlotsStackOnTheSheetUntilEjectAndA10CmFrameMeasures10Cm) {
 
 // After a printed plot Go waits for a plot type: a click on the type already chosen, by the mouse or the space bar,
 // enables it again as a click on another type does, and the next plot goes under the last one.
+// The window lists the plot types it is given, in any order, and each Go's run is made for the type chosen: a type is
+// what it draws, not a place in a list.
+TEST_F(PrintSetTest, EachRunIsMadeForTheTypeChosenWhereverItStandsInTheList) {
+    static const Lab::PrintSetSpec reversed = [] {
+        Lab::PrintSetSpec spec = LabTest::FakePrintSpec();
+        std::ranges::reverse(spec.Types);
+        return spec;
+    }();
+    std::vector<int> made;
+    P.Windows.Unload("PrintSet");
+    P.Windows.Register("PrintSet", [&] {
+        return std::make_unique<Lab::PrintSet>(P.Windows, reversed, [&](const Lab::PlotType& type) {
+            made.push_back(type.Draws);
+            return LabTest::MakeFakePrintRun(P.M, P.S, type);
+        });
+    });
+    Open();
+    EXPECT_TRUE(Child<QRadioButton>("Option_Energy")->isChecked()) << "the first type listed";
+    Choose("Option_Phase");
+    Print->Go();
+    Choose("Option_Angle");
+    Print->Go();
+    using Run = Lab::MotionPrintRun;
+    EXPECT_EQ(made, (std::vector<int>{Run::PhaseType, Run::AngleType}));
+    EXPECT_FALSE(Print->SheetEmpty());
+}
+
 TEST_F(PrintSetTest, ClickingThePlotTypeAlreadyChosenEnablesGoAgain) {
     QPushButton* go = Child<QPushButton>("Command_Print");
     QPushButton* more = Child<QPushButton>("Command_More");
@@ -466,8 +495,8 @@ TEST(PrintFrameLabels, TheFivePlotsAreLabelledByTheirAxes) {
     const LabTest::FakeProgram p;
     std::vector<Lab::FrameLabels> labels;
     for (int type = 0; type < 5; ++type) {
-        auto run = LabTest::MakeFakePrintRun(p.M, p.S, type);
-        run->Start({.Type = type, .Geometry = {.PointsPerPeriod = 40}}, [](int) {});
+        auto run = LabTest::MakeFakePrintRun(p.M, p.S, {.Draws = type});
+        run->Start({.Geometry = {.PointsPerPeriod = 40}}, [](int) {});
         labels.push_back(run->Labels());
     }
     const Lab::FrameLabels &angle = labels[0], &velocity = labels[1], &both = labels[2], &phase = labels[3];

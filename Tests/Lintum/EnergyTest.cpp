@@ -9,6 +9,15 @@
 
 namespace {
 
+// The motion as the views' physics reaches it.
+struct Reach : Lab::ParametricPhysics<Lintum::Model> {
+    using ParametricPhysics::ParametricPhysics;
+    using Lab::ParametricRotor<Lintum::Model>::OwnMotion;
+};
+Core::MotionState& MotionOf(Lintum::Program& p) {
+    return Reach(p.S, p.M).OwnMotion(); // the model's own, which outlives the adapter
+}
+
 struct LintumEnergy : LabTest::EnergyHarness<Lintum::Program> {
     void Set(const char* period, const char* depth, bool friction, const char* angle) {
         P.S.ExcitationPeriodText = period;
@@ -16,7 +25,7 @@ struct LintumEnergy : LabTest::EnergyHarness<Lintum::Program> {
         P.S.FrictionOn = friction;
         P.S.InitAngleText = angle;
         P.S.InitVelocityText = " 0.0";
-        ApplySettings(P.S, P.M);
+        P.C.ApplySettings();
     }
 };
 
@@ -44,7 +53,7 @@ TEST_F(LintumEnergy, BackAtThePeriodStartTheWeightsAndTheirPhaseAreThereToo) {
         ASSERT_GT(P.M.ExcitationPhase(), 1.0);
         const double angle = P.M.Motion().SavedAngle, velocity = P.M.Motion().SavedAngVelocity;
         if (breaks) {
-            P.M.ViewMotion().Angle = 7; // past the break limit at the end of the next column
+            MotionOf(P).Angle = 7; // past the break limit at the end of the next column
             Energy->StepOnce();
             ASSERT_TRUE(P.M.Broken());
         } else {

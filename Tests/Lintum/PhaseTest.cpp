@@ -29,7 +29,7 @@ struct LintumPhase : LabTest::ViewHarness<Lintum::Program> {
         P.S.FrictionOn = friction;
         P.S.InitAngleText = angle;
         P.S.InitVelocityText = velocity;
-        ApplySettings(P.S, P.M);
+        P.C.ApplySettings();
         NewModel = true;
     }
     void OpenPhase() {

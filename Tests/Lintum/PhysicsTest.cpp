@@ -1,6 +1,7 @@
 // What lintumo's windows ask of the motion through their ParametricPhysics, where one window does otherwise: the
 // phase view marks a period that repeats its start steady and goes back at once from a skip past the break limit,
 // and the physical system notes a start from rest on a return at time 0.
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Lintum/LINTUMO1.h"
 #include "Lintum/Session.h"
@@ -8,6 +9,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The motion's bookkeeping is the adapter's to change: a window, which holds the model read-only, and any other code
+// reach it only through the physics.
+template <class Model>
+concept OpensItsMotion = requires(Model& m) {
+    m.ViewMotion();
+};
+static_assert(!OpensItsMotion<Lintum::Model>);
 
 struct LintumPhysics : ::testing::Test {
     Lintum::Session S;
@@ -51,7 +60,7 @@ TEST_F(LintumPhysics, ASkipPastTheBreakLimitGoesBackAtOnceOnlyWhereTheWindowSays
     S.DepthText = " 60.0";
     S.FrictionOn = false;
     S.InitAngleText = " 100.0";
-    Lintum::ApplySettings(S, M);
+    Lintum::Control(S, M).ApplySettings();
     for (const bool resumes : {true, false}) {
         Lab::ParametricPhysics<Lintum::Model> p(S, M, {.ResumesOnBrokenSkip = resumes});
         int broke = 0;

@@ -2,6 +2,7 @@
 // against an independent integration, the time scale at load and after a change, the spin limit, the floor at rest,
 // the turning angle of a new sweep, and the speed and scales the view starts from.
 #include "Lintum/Plots.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Lintum/Program.h"
 #include "Tests/Lab/PlotsHarness.h"
 #include "Tests/LocaleScope.h"
@@ -107,7 +108,7 @@ TEST_F(LintumPlots, TheTimeScaleFollowsThePeriodAtLoadAndAfterAChange) {
         EXPECT_EQ(Lintum::Plots::TimeScaleFor(model), r.AfterChange) << r.Period;
     }
     s.ExcitationPeriodText = " 1";
-    ApplySettings(s, m);
+    Lab::ParametricControl(s, m).ApplySettings();
     s.Options.SpeedValue = -8;
     OpenPlots();
     EXPECT_EQ(s.Options.SpeedValue, -2); // every view's speed starts again from its default here
@@ -134,7 +135,7 @@ TEST_F(LintumPlots, AtRestTheScalesHaveTheirFloorAndANewSweepShowsATurningAngleO
     Click("Command_Go");
     Click("Command_Go");
     EXPECT_NE(m.Motion().SavedAngVelocity, 0);
-    m.ViewMotion().Turning.Clear();
+    P.C.Physics().ClearTurning();
     Click("Command_Erase");
     Click("Command_Go");
     EXPECT_EQ(Text("Label_Pos"), "");

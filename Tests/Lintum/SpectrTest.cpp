@@ -2,6 +2,7 @@
 // its cycle (each sample counted once), the sum of the harmonics giving back the motion, and the window: a new
 // analysis at every activation, scales from the analysed cycle, and the cycle start as the checkpoint on leaving.
 #include "Lintum/Spectr.h"
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Lintum/Program.h"
 #include "Tests/Lab/ViewHarness.h"
 
@@ -24,7 +25,7 @@ void Load(Lintum::Session& s, Model& m, const Regime& r) {
     if (r.Quality) s.QualityText = r.Quality;
     s.InitAngleText = r.Angle;
     s.InitVelocityText = r.Velocity;
-    ApplySettings(s, m);
+    Lab::ParametricControl(s, m).ApplySettings();
     m.MarkSteady();
 }
 
@@ -44,7 +45,8 @@ TEST(LintumSpectrum, TheDefaultRegimeHasTheHarmonicsOfItsCycleAndTheirSumIsTheMo
     session.InitDefaults();
     Model m;
     m.InitDefaults(session);
-    const Lintum::SpectrCycle c = Lintum::FindSpectrCycle(session, m); // no steady regime: the default one
+    Lintum::Control control(session, m);
+    const Lintum::SpectrCycle c = Lintum::FindSpectrCycle(control); // no steady regime: the default one
     EXPECT_EQ(session.ExcitationPeriodText, " 0.4566");
     EXPECT_FALSE(m.SteadyReached());
     const auto& x = c.Samples.Angles;

@@ -220,7 +220,7 @@ TEST_F(PendulumPrint, TextsLegendsAndRefusalsAreThePendulums) {
     EXPECT_EQ(Boxes.Shown[0].Text, "Caption too long!");
     EXPECT_EQ(Boxes.Shown[0].Title, "Warning!");
 
-    EXPECT_EQ(Pendulum::MakePrintRun(P.S, P.M, 0)->ParameterLines().front(),
+    EXPECT_EQ(Pendulum::MakePrintRun(P.S, P.M, {})->ParameterLines().front(),
               "(quality factor   18.12,  initial deflection   0.0  degrees,  initial angular velocity   2.5)");
 }
 

@@ -1,4 +1,5 @@
 // The Options dialog, in depth on the torsion pendulum; the parts of the other simulators by their own cases.
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Tests/Lab/DialogsFixture.h"
 
 #include "Force/Options.h"
@@ -146,7 +147,8 @@ TEST(DialogsOptions, CancelTakesBackTheSectionsAndTheModulationButNotTheHistory)
     Gorvel::Session& session = at.S;
     session.Options.AutoScale = false;
     Toolkit::BoxSeam boxes;
-    Gorvel::Options dialog(session, at.M, nullptr);
+    Gorvel::Control control(session, at.M);
+    Gorvel::Options dialog(control, nullptr);
     Show(dialog); // before any look-ahead: the custom boxes keep their texts
     EXPECT_EQ(TextOf(dialog, "Max_Angle"), " 155.0");
     Choose(dialog, "Option_Manual");
@@ -165,7 +167,8 @@ void ExpectPlottingBoxes() {
     SimulatorAtDefaults<Session, Model> at;
     Session& session = at.S;
     Toolkit::BoxSeam boxes;
-    Dialog dialog(session, at.M, nullptr);
+    Lab::ParametricControl<Model> control(session, at.M);
+    Dialog dialog(control, nullptr);
     Show(dialog);
     QCheckBox* dark = Find<QCheckBox>(dialog, "Check3D1");
     QCheckBox* thin = Find<QCheckBox>(dialog, "Check3D2");

@@ -1,4 +1,5 @@
 // The Settings dialog, in depth on the torsion pendulum; what the other simulators add, by their own rows.
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Tests/Lab/DialogsFixture.h"
 
 #include "Common/Core/NumberLocale.h"
@@ -275,7 +276,8 @@ TEST(DialogsSettings, TheParametricPanelsComputeFromTheEditedTextsAlone) {
     const Lintum::Model before = model;
     const Lintum::Session beforeSession = at.S;
     Toolkit::BoxSeam boxes;
-    Lintum::Settings dialog(at.S, at.M, nullptr);
+    Lintum::Control control(at.S, at.M);
+    Lintum::Settings dialog(control, nullptr);
     Show(dialog);
     const QString shown = Find<QLabel>(dialog, "Label_Info2")->text();
     EXPECT_FALSE(shown.isEmpty());
@@ -289,7 +291,8 @@ TEST(DialogsSettings, TheParametricPanelsComputeFromTheEditedTextsAlone) {
     EXPECT_EQ(at.S.DepthText, beforeSession.DepthText);
 
     SimulatorAtDefaults<Gorvel::Session, Gorvel::Model> gorvel;
-    Gorvel::Settings refusing(gorvel.S, gorvel.M, nullptr);
+    Gorvel::Control gorvelControl(gorvel.S, gorvel.M);
+    Gorvel::Settings refusing(gorvelControl, nullptr);
     Show(refusing);
     Type(refusing, "Init_Angle", "0");
     Type(refusing, "Init_Vel", "0");
@@ -355,12 +358,14 @@ TEST(DialogsSettings, TheInformationPanelKeepsItsExpressionsWhole) {
     Toolkit::BoxSeam boxes;
     {
         SimulatorAtDefaults<Lintum::Session, Lintum::Model> at;
-        Lintum::Settings dialog(at.S, at.M, nullptr);
+        Lintum::Control control(at.S, at.M);
+        Lintum::Settings dialog(control, nullptr);
         look(dialog);
     }
     {
         SimulatorAtDefaults<Gorvel::Session, Gorvel::Model> at;
-        Gorvel::Settings dialog(at.S, at.M, nullptr);
+        Gorvel::Control control(at.S, at.M);
+        Gorvel::Settings dialog(control, nullptr);
         look(dialog);
     }
     EXPECT_GT(intervals, 0);

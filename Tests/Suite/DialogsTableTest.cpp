@@ -1,4 +1,5 @@
 // One table of typed texts over every number of every simulator's dialogs: each gives its message or its value.
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Tests/Lab/DialogsFixture.h"
 
 #include "Common/Core/FreeRotorModel.h"
@@ -146,8 +147,11 @@ void CancelLeavesTheSession(std::vector<std::string Session::*> texts) {
     } else if constexpr (!std::is_void_v<Control>) {
         Control control(at.S, at.M); // what a driven dialog applies the settings through
         CancelLeavesAsItWas<Dialog>(at.S, texts, at.S, control);
+    } else if constexpr (Lab::SwitchedWeights<Model> || std::same_as<Model, Lintum::Model>) {
+        Lab::ParametricControl<Model> control(at.S, at.M); // what a parametric dialog applies the settings through
+        CancelLeavesAsItWas<Dialog>(at.S, texts, control);
     } else {
-        CancelLeavesAsItWas<Dialog>(at.S, texts, at.S, at.M);
+        static_assert(sizeof(Model) == 0, "a simulator whose Settings this table does not know how to make");
     }
 }
 

@@ -1,5 +1,6 @@
 // What the spectrum views of the parametric pair (gorvel, lintumo) do alike, each with its own numbers: the charts
 // show whole two-period cycles, the speed bar stands upright, and the bars stand at their harmonic numbers.
+#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Gorvel/Program.h"
 #include "Gorvel/Spectr.h"
 #include "Lintum/Program.h"
@@ -26,7 +27,7 @@ void LoadAtRest(Session& s, Model& m, const Regime& r) {
     s.FrictionOn = false;
     s.InitAngleText = r.Angle;
     s.InitVelocityText = " 0.0";
-    ApplySettings(s, m);
+    Lab::ParametricControl(s, m).ApplySettings();
 }
 
 // What each program's spectrum shows: columns a modulation period, the slow end of its speed bar, the places

@@ -1,23 +1,64 @@
 // Every window of each simulator, made as its program makes it: the windows its menus, buttons and entries lead to are
 // all registered or stated as not built, so that no command of it is silently disabled by a misspelt name.
+#include "Common/Lab/Title/TitleWindow.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Clock.h"
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/Wiring.h"
 #include "Dry/Program.h"
+#include "Dry/Title.h"
 #include "Force/Program.h"
+#include "Force/Title.h"
 #include "Gorvel/Program.h"
+#include "Gorvel/Title.h"
 #include "Lintum/Program.h"
+#include "Lintum/Title.h"
 #include "Pendulum/Program.h"
+#include "Pendulum/Title.h"
 #include "Square/Program.h"
+#include "Square/Title.h"
 #include "Torsion/Program.h"
+#include "Torsion/Title.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
+
+// The start window's spec of each program.
+template <class Program>
+const Lab::TitleSpec& TitleOf();
+template <>
+const Lab::TitleSpec& TitleOf<Torsion::Program>() {
+    return Torsion::TitleSpec();
+}
+template <>
+const Lab::TitleSpec& TitleOf<Dry::Program>() {
+    return Dry::TitleSpec();
+}
+template <>
+const Lab::TitleSpec& TitleOf<Force::Program>() {
+    return Force::TitleSpec();
+}
+template <>
+const Lab::TitleSpec& TitleOf<Square::Program>() {
+    return Square::TitleSpec();
+}
+template <>
+const Lab::TitleSpec& TitleOf<Gorvel::Program>() {
+    return Gorvel::TitleSpec();
+}
+template <>
+const Lab::TitleSpec& TitleOf<Lintum::Program>() {
+    return Lintum::TitleSpec();
+}
+template <>
+const Lab::TitleSpec& TitleOf<Pendulum::Program>() {
+    return Pendulum::TitleSpec();
+}
 
 template <class Program>
 struct WindowNamesTest : ::testing::Test {
@@ -42,6 +83,24 @@ TYPED_TEST(WindowNamesTest, EveryWindowLeadsOnlyToWindowsTheProgramHasOrStatesIt
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_TRUE(this->P.Windows.Exists("Title"));
     EXPECT_TRUE(this->P.Windows.Exists("Syst"));
+}
+
+// A start-window button whose window the program lacks is a fault as the program starts, before any window is made,
+// whether or not the start window is ever shown.
+TYPED_TEST(WindowNamesTest, AStartWindowButtonNamingAWindowTheProgramLacksFailsAtStartUp) {
+    Lab::TitleSpec misspelt = TitleOf<TypeParam>();
+    auto button = std::ranges::find_if(misspelt.Entries, [](const Lab::TitleEntry& e) { return e.Opens != nullptr; });
+    ASSERT_NE(button, misspelt.Entries.end());
+    button->Opens = "Plotz";
+    std::vector<std::string> faults;
+    {
+        Toolkit::WiringSeam wiring;
+        this->P.Windows.Leads("Title", Lab::LeadsIn(misspelt)); // as the program would state them
+        this->P.Windows.CheckLeads();                           // what its first window shown runs first
+        faults = wiring.Faults();
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{"no window 'Plotz' in the program"});
+    EXPECT_FALSE(this->P.Windows.Made("Title"));
 }
 
 } // namespace

@@ -23,16 +23,16 @@
 
 namespace Lab {
 
-using DrivenPlot = FrameAxis; // the plot types, in the order of their option buttons
+using DrivenPlot = FrameAxis; // what a plot type draws (PlotType::Draws)
 
 template <class Model, class Session>
 class DrivenPrintRun : public PrintRun {
 public:
     // `drive` opens the parameter line: "external frequency " or "external period " and its text.
-    DrivenPrintRun(const Session& session, const Model& model, int type, std::string drive)
+    DrivenPrintRun(const Session& session, const Model& model, const PlotType& type, std::string drive)
         : S(session)
         , M(model)
-        , Kind(DrivenPlot(type))
+        , Kind(DrivenPlot(type.Draws))
         , DriveText(std::move(drive)) {}
 
     std::optional<std::string> Problem() const override { return ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy}); }

@@ -48,9 +48,11 @@ DrivenProgram<Parts>::DrivenProgram()
     RegisterView<typename Parts::Tutor>(Windows, "Tutor", C);
     Windows.Register("Settings", [this] { return std::make_unique<typename Parts::Settings>(S, C, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<typename Parts::Options>(S, C, nullptr); });
+    Windows.Leads("Title", LeadsIn(Parts::Title()));
+    Windows.Leads("Tutor", LeadsIn(Parts::Tutorial()));
     Windows.Register("PrintSet", [this] {
-        return std::make_unique<PrintSet>(Windows, Parts::PrintSet(),
-                                          [this](int type) { return Parts::PrintRun(S, M, type); });
+        return std::make_unique<typename Parts::PrintWindow>(
+            Windows, Parts::PrintSet(), [this](const Lab::PlotType& type) { return Parts::PrintRun(S, M, type); });
     });
 }
 

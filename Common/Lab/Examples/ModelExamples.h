@@ -1,8 +1,8 @@
-// The examples window's view of a parametric simulator: the session's five parameter texts (`ExcitationPeriodText`,
-// `DepthText`, `QualityText`, `InitAngleText`, `InitVelocityText`), `FrictionOn` and the display options; the model's
-// checkpoint and `SteadyReached`, and its initial conditions `InitAngle` (rad) and `InitAngVelocity`
-// (`InitVelocityText` / `ExcitationFrequency`). A chosen example goes into the model through the simulator's
-// `ApplySettings(session, model)`.
+// The examples window's view of a parametric simulator, over its control: the session's five parameter texts
+// (`ExcitationPeriodText`, `DepthText`, `QualityText`, `InitAngleText`, `InitVelocityText`), `FrictionOn` and the
+// display options; the model's checkpoint and `SteadyReached`, and its initial conditions `InitAngle` (rad) and
+// `InitAngVelocity` (`InitVelocityText` / `ExcitationFrequency`). A chosen example goes into the session and the
+// model through the control (`LoadExampleInputs`), new initial conditions through `SetInitialConditions`.
 #pragma once
 
 #include "Common/Core/DisplayOptions.h"
@@ -11,12 +11,13 @@
 
 namespace Lab {
 
-template <class Session, class Model>
+template <class Control>
 class ModelExamples : public ExampleModel {
 public:
-    ModelExamples(Session& session, Model& model)
-        : S(session)
-        , M(model) {}
+    explicit ModelExamples(Control& control)
+        : C(control)
+        , S(control.Shared())
+        , M(control.Rotor()) {}
 
     Core::ExampleRecord Inputs() const override {
         return {.Name = {},
@@ -33,33 +34,20 @@ public:
                 .ShowHistory = S.Options.ShowHistory};
     }
 
-    void Apply(const Core::ExampleInputs& in) override {
-        S.ExcitationPeriodText = in.PeriodText;
-        S.DepthText = in.DepthText;
-        S.QualityText = in.QualityText;
-        S.InitAngleText = in.InitAngleText;
-        S.InitVelocityText = in.InitVelocityText;
-        S.FrictionOn = in.FrictionOn;
-        S.Options.AfterFullMode = Core::AfterFull(in.AfterFullMode);
-        S.Options.AutoScale = in.AutoScale;
-        S.Options.ShowPoincare = in.ShowPoincare;
-        S.Options.ShowHistory = in.ShowHistory;
-        ApplySettings(S, M);
-    }
+    void Apply(const Core::ExampleInputs& in) override { C.LoadExampleInputs(in); }
 
     bool SteadyReached() const override { return M.SteadyReached(); }
     double PeriodStartAngleDeg() const override { return M.Motion().SavedAngle * Core::DegPerRad; }
     double PeriodStartVelocity() const override { return M.Motion().SavedAngVelocity * M.ExcitationFrequency(); }
 
     void SetInitialConditions(const std::string& angleText, const std::string& velocityText) override {
-        S.InitAngleText = angleText;
-        S.InitVelocityText = velocityText;
-        M.SetInitialConditions(S);
+        C.SetInitialConditions(angleText, velocityText);
     }
 
 private:
-    Session& S;
-    Model& M;
+    Control& C;
+    const typename Control::Session& S;
+    const typename Control::Model& M;
 };
 
 } // namespace Lab

@@ -45,9 +45,11 @@ FreeRotorProgram<Parts>::FreeRotorProgram()
     RegisterView<typename Parts::Phase>(Windows, "Phase", Control);
     RegisterView<typename Parts::Energy>(Windows, "Energy", Control);
     RegisterView<typename Parts::Tutor>(Windows, "Tutor", Control);
+    Windows.Leads("Title", LeadsIn(Parts::Title()));
+    Windows.Leads("Tutor", LeadsIn(Parts::Tutorial()));
     Windows.Register("PrintSet", [this] {
-        return std::make_unique<PrintSet>(Windows, Parts::PrintSet(),
-                                          [this](int type) { return Parts::PrintRun(S, M, type); });
+        return std::make_unique<typename Parts::PrintWindow>(
+            Windows, Parts::PrintSet(), [this](const Lab::PlotType& type) { return Parts::PrintRun(S, M, type); });
     });
     Windows.Register("Settings", [this] { return std::make_unique<typename Parts::Settings>(S, Control, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<typename Parts::Options>(S, nullptr); });

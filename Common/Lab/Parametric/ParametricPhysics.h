@@ -7,10 +7,19 @@
 // the velocity at a switch of the moment of inertia (the switch itself is the model's), its controls after a restart
 // or a return to the checkpoint. The spectrum replays a cycle of its own with a ParametricReplay.
 //
-// The model gives `WeightsPos()` (the weights' place on the rod, as the device draws it), `TimerInterval(speed)` (the
-// timer at the chosen speed, in ms) and `OscCountPattern` (how the counter of oscillations is written, or null for
-// the default conversion); a model whose weights switch (`InertiaState()`, `SetInertia()`) takes the session's manual
-// mode in its `EndFrame`, and runs its periodicity tests (`TestPeriodicity()`) where the window's look asks for them.
+// What it asks of the model, beside `SessionType` and the session's options (and `ManualMode` where the weights
+// switch): `Motion()` and `Timing()`; `ViewMotion()`, the mutable motion, private to the model with this family's
+// rotor as its friend, so that the windows reach it only through the operations of Lab::Physics; `TimerInterval(speed)`
+// (the timer at the chosen speed, in ms), `OscCountPattern` (how the counter of oscillations is written, or null for
+// the default conversion), `WeightsPos()` (the weights' place on the rod, as the device draws it) and `InitAngle()`;
+// `AdvanceSubframe()`, `EndFrame()`, `Restart()`, `Resume()`, `AdvanceOnePeriod()`, `SavePeriodStart()`,
+// `PastBreak()`, `Broken()`, `SetBroken()`, `NoteIfAtRest()`, `NoteRestingStart()`; the replay's `StartReplay()` and
+// `EndReplayFrame()`. A model whose weights switch (`InertiaState()`, `SetInertia()`, `WeightsAtStart`,
+// `AdvanceReplaySubframe()`) takes the session's manual mode in its `EndFrame`, resumes with the weights given, and
+// runs its periodicity tests (`TestPeriodicity()`, `ForgetPeriodicity()`) where the window's look asks for them; one
+// whose weights move smoothly is marked steady (`MarkSteady()`) where the look's test says a period repeats.
+//
+// Windows get their physics from the family's control (ParametricControl.h), which holds the mutable model.
 #pragma once
 
 #include "Common/Lab/Parametric/ParametricPanel.h"

@@ -39,10 +39,10 @@ bool ParametricStaysWithin(Model ahead, int periods, const ParametricPrintScales
     return scales.Angle >= std::fabs(max.Angle) && scales.Velocity >= std::fabs(max.AngVelocity);
 }
 
-// The labels of plot type `type` (angle, velocity, phase, energy): angles in degrees, velocities in the modulation's
-// frequency units.
-inline FrameLabels ParametricFrameLabels(int type, const ParametricPrintScales& scales, double frequency) {
-    return FrameLabelsFor(FrameAxis(type), Core::DegPerRad * scales.Angle, scales.Velocity * frequency);
+// The labels of the frame whose vertical axis is `axis`: angles in degrees, velocities in the modulation's frequency
+// units.
+inline FrameLabels ParametricFrameLabels(FrameAxis axis, const ParametricPrintScales& scales, double frequency) {
+    return FrameLabelsFor(axis, Core::DegPerRad * scales.Angle, scales.Velocity * frequency);
 }
 
 template <class Model>

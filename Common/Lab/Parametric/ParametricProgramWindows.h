@@ -19,16 +19,16 @@ Session& WithDefaults(Session& s, Model& m) {
     return s;
 }
 
-// A view made over the session and the model.
-template <class Window, class Session, class Model>
-void RegisterView(WindowSet& windows, const char* name, Session& s, Model& m) {
-    windows.Register(name, [&windows, &s, &m] { return std::make_unique<Window>(windows, s, m); });
+// A view made over the control.
+template <class Window, class Control>
+void RegisterView(WindowSet& windows, const char* name, Control& c) {
+    windows.Register(name, [&windows, &c] { return std::make_unique<Window>(windows, c); });
 }
 
-// A dialog made over the session and the model, with no window as its parent.
-template <class Dialog, class Session, class Model>
-void RegisterDialog(WindowSet& windows, const char* name, Session& s, Model& m) {
-    windows.Register(name, [&s, &m] { return std::make_unique<Dialog>(s, m, nullptr); });
+// A dialog made over the control, with no window as its parent.
+template <class Dialog, class Control>
+void RegisterDialog(WindowSet& windows, const char* name, Control& c) {
+    windows.Register(name, [&c] { return std::make_unique<Dialog>(c, nullptr); });
 }
 
 } // namespace ParametricWindows
@@ -43,18 +43,20 @@ ParametricProgram<Parts>::ParametricProgram()
     Windows.Register("Title", [this] {
         return std::make_unique<TitleWindow>(Windows, Parts::Title(), std::make_unique<typename Parts::TitleMotion>());
     });
-    RegisterView<typename Parts::Syst>(Windows, "Syst", S, M);
-    RegisterView<typename Parts::Tutor>(Windows, "Tutor", S, M);
-    RegisterView<typename Parts::Plots>(Windows, "Plots", S, M);
-    RegisterView<typename Parts::Phase>(Windows, "Phase", S, M);
-    RegisterView<typename Parts::Energy>(Windows, "Energy", S, M);
-    RegisterView<typename Parts::Spectr>(Windows, "Spectr", S, M);
-    RegisterView<typename Parts::Examples>(Windows, "Examples", S, M);
-    RegisterDialog<typename Parts::Settings>(Windows, "Settings", S, M);
-    RegisterDialog<typename Parts::Options>(Windows, "Options", S, M);
+    RegisterView<typename Parts::Syst>(Windows, "Syst", C);
+    RegisterView<typename Parts::Tutor>(Windows, "Tutor", C);
+    RegisterView<typename Parts::Plots>(Windows, "Plots", C);
+    RegisterView<typename Parts::Phase>(Windows, "Phase", C);
+    RegisterView<typename Parts::Energy>(Windows, "Energy", C);
+    RegisterView<typename Parts::Spectr>(Windows, "Spectr", C);
+    RegisterView<typename Parts::Examples>(Windows, "Examples", C);
+    RegisterDialog<typename Parts::Settings>(Windows, "Settings", C);
+    RegisterDialog<typename Parts::Options>(Windows, "Options", C);
+    Windows.Leads("Title", LeadsIn(Parts::Title()));
+    Windows.Leads("Tutor", LeadsIn(Parts::Tutorial()));
     Windows.Register("PrintSet", [this] {
-        return std::make_unique<PrintSet>(Windows, Parts::PrintSet(),
-                                          [this](int type) { return Parts::PrintRun(S, M, type); });
+        return std::make_unique<typename Parts::PrintWindow>(
+            Windows, Parts::PrintSet(), [this](const Lab::PlotType& type) { return Parts::PrintRun(S, M, type); });
     });
 }
 

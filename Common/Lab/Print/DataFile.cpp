@@ -8,6 +8,8 @@ namespace Lab {
 
 namespace {
 
+constexpr const char* NamePrompt = "Type a name for the data file:";
+constexpr const char* NameTitle = "Write Data to ASCII file";
 constexpr const char* OverwriteTitle = "Write Data in ASCII file"; // the overwrite question's title
 
 } // namespace
@@ -15,7 +17,7 @@ constexpr const char* OverwriteTitle = "Write Data in ASCII file"; // the overwr
 WriteOutcome WriteDataFile(QWidget* parent, const DataFileSpec& spec,
                            const std::function<void(Core::TextFile&)>& write) {
     for (;;) {
-        const std::optional<std::string> answer = Toolkit::InputBox(parent, spec.Prompt, spec.Title, spec.DefaultName);
+        const std::optional<std::string> answer = Toolkit::InputBox(parent, NamePrompt, NameTitle, spec.DefaultName);
         if (!answer) return WriteOutcome::Cancelled;
         const std::string& name = *answer;
         if (name.empty()) continue;

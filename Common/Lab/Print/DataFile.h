@@ -8,7 +8,6 @@
 
 #include "Common/Core/TextFile.h"
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,13 +18,10 @@ namespace Lab {
 
 struct DataFileSpec {
     const char* DefaultName = "daru.dat";
-    const char* Prompt = "Type a name for the data file:";
-    const char* Title = "Write Data to ASCII file";
     // The overwrite question: Before + name + After.
     const char* OverwriteBefore = "File ";
     const char* OverwriteAfter = " already exists. Overwrite?";
     std::vector<const char*> Columns{};
-    std::vector<std::size_t> DoubleColumns{}; // columns written in double precision; the others in single
 };
 
 enum class WriteOutcome { Written, Cancelled };

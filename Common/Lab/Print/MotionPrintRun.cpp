@@ -6,15 +6,34 @@
 namespace Lab {
 
 std::vector<PlotType> MotionPlotTypes() {
-    return {
-        {"Option_Angle", "Deflection Angle Plot", "Fig. 1  Deflection Angle Time Dependence Graph", false, false,
-         LegendChoice::Disabled},
-        {"Option_Velocity", "Angular Velocity Plot", "Fig. 2  Angular Velocity Time Dependence Graph", false, false,
-         LegendChoice::Disabled},
-        {"Option_AngVel", "Angle and Velocity", "Fig. 3  Deflection Angle and Angular Velocity Graphs", false, false,
-         LegendChoice::Enabled},
-        {"Option_Phase", "Phase Diagram", "Fig. 4  Phase Diagram", true, false, LegendChoice::Disabled},
-        {"Option_Energy", "Energy Plot", "Fig. 5  Energy Time Dependence Graph", false, true, LegendChoice::Enabled}};
+    using Run = MotionPrintRun;
+    return {{.Option = "Option_Angle",
+             .Caption = "Deflection Angle Plot",
+             .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
+             .Draws = Run::AngleType,
+             .Legend = LegendChoice::Disabled},
+            {.Option = "Option_Velocity",
+             .Caption = "Angular Velocity Plot",
+             .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
+             .Draws = Run::VelocityType,
+             .Legend = LegendChoice::Disabled},
+            {.Option = "Option_AngVel",
+             .Caption = "Angle and Velocity",
+             .Figure = "Fig. 3  Deflection Angle and Angular Velocity Graphs",
+             .Draws = Run::AngleVelocityType,
+             .Legend = LegendChoice::Enabled},
+            {.Option = "Option_Phase",
+             .Caption = "Phase Diagram",
+             .Figure = "Fig. 4  Phase Diagram",
+             .Draws = Run::PhaseType,
+             .Phase = true,
+             .Legend = LegendChoice::Disabled},
+            {.Option = "Option_Energy",
+             .Caption = "Energy Plot",
+             .Figure = "Fig. 5  Energy Time Dependence Graph",
+             .Draws = Run::EnergyType,
+             .Energy = true,
+             .Legend = LegendChoice::Enabled}};
 }
 
 std::optional<std::string> MotionPrintRun::Problem() const {

@@ -1,7 +1,7 @@
-// A print run of the five plots of one rotor's motion, in the order of their option buttons: the deflection angle,
-// the angular velocity, both (the angle the thicker), the phase diagram and the energies, each scaled by the maxima
-// the run's start sets (MaxAngle, MaxVelocity, MaxEnergy) and labelled as the free rotors print them. A run over a
-// model adds its start, its points, its state with the energies, the parameter lines, the data file's rows and its
+// A print run of the five plots of one rotor's motion, each a MotionPrintRun::Plot that its type draws: the deflection
+// angle, the angular velocity, both (the angle the thicker), the phase diagram and the energies, each scaled by the
+// maxima the run's start sets (MaxAngle, MaxVelocity, MaxEnergy) and labelled as the free rotors print them. A run over
+// a model adds its start, its points, its state with the energies, the parameter lines, the data file's rows and its
 // description.
 #pragma once
 
@@ -11,16 +11,16 @@
 
 namespace Lab {
 
-// The option buttons of the five plots, in the order of MotionPrintRun::Plot.
+// The plot types of the five plots, each drawing its MotionPrintRun::Plot.
 std::vector<PlotType> MotionPlotTypes();
 
 class MotionPrintRun : public PrintRun {
 public:
     enum Plot { AngleType, VelocityType, AngleVelocityType, PhaseType, EnergyType };
 
-    // The plot `type`; the energy legend's font shrinks down to `energyLegendPoints`.
-    explicit MotionPrintRun(int type, double energyLegendPoints = Legend{}.LeastPoints)
-        : Kind(type)
+    // The plot `type` draws; the energy legend's font shrinks down to `energyLegendPoints`.
+    explicit MotionPrintRun(const PlotType& type, double energyLegendPoints = Legend{}.LeastPoints)
+        : Kind(Plot(type.Draws))
         , EnergyLegendPoints(energyLegendPoints) {}
 
     std::optional<std::string> Problem() const override;
@@ -35,7 +35,7 @@ protected:
     // The kinetic and the potential energy now.
     virtual std::pair<double, double> EnergiesNow() const = 0;
 
-    const int Kind;
+    const Plot Kind;
     double MaxAngle = 1, MaxVelocity = 1, MaxEnergy = 1;
 
 private:

@@ -9,6 +9,8 @@ namespace Lab {
 
 namespace {
 
+constexpr int NextParameterLineTwips = 240; // from one parameter line to the next
+
 constexpr double Px(double twips) {
     return twips / SheetTwipsPerPixel;
 }
@@ -241,7 +243,7 @@ void PrintPage::Parameters(const std::vector<std::string>& lines, const PrintGeo
     FitFont(P, PrintFont::Serif, 10, 8, [&] { return P.TextWidth(first) > g.UsedWidthPx; });
     PenPx += int(Px(350));
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) PenPx += int(Px(Style.SecondParameterLineTwips));
+        if (i > 0) PenPx += int(Px(NextParameterLineTwips));
         const QString line = QString::fromStdString(lines[i]);
         P.Text(CentredX(g, P.TextWidth(line)), PenPx, line);
     }

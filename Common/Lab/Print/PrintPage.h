@@ -24,8 +24,7 @@ struct PageStyle {
     int HeadingAdvanceTwips = 1000; // the pen's move after the heading
     bool ShrinkHeading = true;      // 15 points down to 12 while wider than 1.25 plot widths
     bool SerifHeading = false;      // the heading in the serif face of the other texts
-    int SecondParameterLineTwips = 240;
-    int LeastCaptionPoints = 9; // the caption shrinks from 12 points to 10, then a point at a time down to this
+    int LeastCaptionPoints = 9;     // the caption shrinks from 12 points to 10, then a point at a time down to this
 };
 
 // The caption's font: serif 12, or smaller while the text is wider than `widthPx` (12, 10, then down a point at a
@@ -50,7 +49,7 @@ public:
     void Frame(const PlotType& type, const FrameLabels& labels, const PrintGeometry& g, int topPx, int beginPeriod);
     // 600 twips under the frame; the pen moves there, and 1000 twips further when `moveOn`.
     void Caption(const std::string& text, const PrintGeometry& g, int topPx, bool moveOn);
-    // 350 twips under the pen, the next line SecondParameterLineTwips lower; then 1000 twips down.
+    // 350 twips under the pen, each next line 240 twips lower; then 1000 twips down.
     void Parameters(const std::vector<std::string>& lines, const PrintGeometry& g);
 
     // x of a text `width` pixels wide centred over the plot.

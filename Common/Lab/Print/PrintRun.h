@@ -1,4 +1,4 @@
-// What a simulator gives the print window: its plot types as data, and a run of its motion for each Go.
+// What a simulator gives the print window: its plot types as data, and a run of its motion for each Go and type.
 //
 // A run is made afresh by every Go from a private copy of the model, so printing never touches what the views show.
 // It starts at time 0, skips to the first printed period, fixes its scales, and then advances one printed point at a
@@ -13,6 +13,7 @@
 #include "Common/Lab/Print/PrintGeometry.h"
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -67,10 +68,15 @@ enum class LegendChoice {
     Off       // unchecked and disabled
 };
 
+// A plot type of the print window: its option button and caption, its figure caption, and what a run draws and
+// writes for it (Draws: one of the simulator's own plots, its run's enum, never a place in the list of types). The
+// window lists the types and hands the one chosen to the run it makes; the run gives that plot's curves, samples,
+// labels and legend.
 struct PlotType {
     const char* Option = nullptr;  // "Option_Angle"
     const char* Caption = nullptr; // "Deflection Angle Plot"
     const char* Figure = nullptr;  // the stored figure caption
+    int Draws = 0;
     bool Phase = false;
     bool Energy = false; // zero at the bottom: a dotted middle line and no zero line
     LegendChoice Legend = LegendChoice::Enabled;
@@ -119,7 +125,6 @@ struct FrameLabels {
 
 // What a run knows of the window when it starts.
 struct RunSetup {
-    int Type = 0; // index into the simulator's plot types
     int BeginPeriod = 0;
     PrintGeometry Geometry{};
 };
@@ -170,6 +175,8 @@ public:
 
     // A data-file row at the current state with its time in periods.
     virtual std::vector<double> Row(double time) const = 0;
+    // Whether column `c` of the rows is written in double precision; the others are in single.
+    virtual bool DoubleColumn(std::size_t /*c*/) const { return false; }
     // The description block after the rows: each line as written (a line may carry bare carriage returns).
     virtual std::vector<std::string> Description() const = 0;
 };

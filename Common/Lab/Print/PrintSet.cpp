@@ -29,6 +29,10 @@ namespace Lab {
 namespace {
 
 constexpr const char* SetupTitle = "Print Setup";
+// The window's size in twips, its menu bar included; contents that need less are filled to it.
+constexpr QSize WindowTwips{5880, 6945};
+// The width the window starts with, in centimetres.
+constexpr const char* WidthText = "10.0";
 constexpr int MaxSizeChars = 6;
 constexpr double BoldPoints = 8.25;
 // The height and the top margin the window starts with, in centimetres, its first unit.
@@ -75,6 +79,7 @@ PrintSet::PrintSet(WindowSet& windows, const PrintSetSpec& spec, RunMaker makeRu
     , MakeRun(std::move(makeRun))
     , Device(std::make_unique<Toolkit::Printer>())
     , Page(*Device, spec.Page) {
+    if (!Spec.Types.empty()) Type = RunType = &Spec.Types.front();
     setWindowTitle(Spec.Caption);
     QFont bold = font();
     bold.setBold(true);
@@ -97,7 +102,7 @@ PrintSet::PrintSet(WindowSet& windows, const PrintSetSpec& spec, RunMaker makeRu
     // The title in its large font takes two lines where one would make the window wider than it is. The window is
     // filled to its size, and held there unless its contents need more.
     const QSize stated =
-        Toolkit::PxSize(Spec.WindowTwips.width(), Spec.WindowTwips.height()) - QSize(0, menuBar()->sizeHint().height());
+        Toolkit::PxSize(WindowTwips.width(), WindowTwips.height()) - QSize(0, menuBar()->sizeHint().height());
     if (title->sizeHint().width() + 2 * Closer > stated.width()) title->setText(Toolkit::OnTwoLines(title->text()));
     central->setMinimumSize(stated);
     central->setMaximumSize(stated.expandedTo(central->minimumSizeHint()));
@@ -114,10 +119,10 @@ QWidget* PrintSet::BuildWhat(QWidget* parent) {
     grid->setHorizontalSpacing(FrameMargin);
     grid->setVerticalSpacing(Closer);
     for (std::size_t i = 0; i < Spec.Types.size(); ++i) {
-        const int type = int(i);
+        const int place = int(i);
         // A click on the type already chosen chooses it again: Go prints the next plot under the last one.
         QRadioButton* option = Toolkit::ClickOptionButton(frame, Spec.Types[i].Option, Spec.Types[i].Caption,
-                                                          [this, type] { ChooseType(type); });
+                                                          [this, place] { ChooseType(place); });
         TypeButtons.push_back(option);
         grid->addWidget(option, int(i), 0);
     }
@@ -129,10 +134,6 @@ QWidget* PrintSet::BuildWhat(QWidget* parent) {
     Check_Caption = Toolkit::CheckBox(frame, "Check_Caption",
                                       "Caption  (type it below):", [this](bool on) { SetCaptionEnabled(on); });
     Text_Caption = TwoLineBox(frame, "Text_Caption", Spec.CaptionText);
-    if (Spec.TextWidthLimit > 0) {
-        connect(Text_Header, &QPlainTextEdit::textChanged, this, [this] { CheckTextWidth(Text_Header); });
-        Toolkit::OnLostFocus(Text_Caption, [this] { CheckTextWidth(Text_Caption); });
-    }
     if (Spec.CaptionWithinPlot) Toolkit::OnLostFocus(Text_Caption, [this] { CheckCaptionWidth(); });
     texts->addWidget(Check_Header);
     texts->addWidget(Text_Header);
@@ -164,7 +165,7 @@ QWidget* PrintSet::BuildSetup(QWidget* parent) {
              .Max = 36,
              .Digits = 2,
              .RangeText = "Admissible values are from 1 to 36",
-             .RangeTitle = Spec.ScaleRangeTitle,
+             .RangeTitle = "TIME SCALE",
              .DigitTitle = Spec.ScaleDigitTitle,
              .Accepted = {}};
     grid->addWidget(Toolkit::Label(frame, "Label_Scale", "Time Scale:"), row, 0);
@@ -217,7 +218,7 @@ QWidget* PrintSet::BuildSetup(QWidget* parent) {
         SetupSizeBox(box);
         return afterLabel;
     };
-    Label_maxX = sizeRow(Width, "Label_Width", "Width: ", "Text_Width", Spec.WidthText, "Label_maxX", "max ");
+    Label_maxX = sizeRow(Width, "Label_Width", "Width: ", "Text_Width", WidthText, "Label_maxX", "max ");
     Label_maxY = sizeRow(Height, "Label_Height", "Height:", "Text_Height", HeightText, "Label_maxY", "max ");
     sizeRow(Margin, "Label3", "Margin:", "Text_Margin", MarginText, "Label4", "(top, bottom)");
     // The data file's check beside the begin box, where there is one, else in a row of its own.
@@ -285,11 +286,11 @@ void PrintSet::BuildMenus() {
         ShowPrinterDialog();
         ComputePrintGeometry();
     });
-    Toolkit::AddItem(file, "Mnu_Write", Spec.WriteMenu, [this] {
-        const Core::BoxAnswer answer = Toolkit::ShowBox(this, {.Title = "Print Job",
-                                                               .Text = Spec.WriteInfo,
-                                                               .Icon = Core::BoxIcon::Information,
-                                                               .Buttons = Core::BoxButtons::OkCancel});
+    Toolkit::AddItem(file, "Mnu_Write", "&Write to File ...", [this] {
+        const Core::BoxAnswer answer = ShowBox({.Title = "Print Job",
+                                                .Text = Spec.WriteInfo,
+                                                .Icon = Core::BoxIcon::Information,
+                                                .Buttons = Core::BoxButtons::OkCancel});
         if (answer == Core::BoxAnswer::Ok) Check_Write->setChecked(true);
     });
     Toolkit::AddCommand(bar, "Mnu_Settings", "&Settings", [this] {
@@ -306,18 +307,20 @@ void PrintSet::BuildMenus() {
 void PrintSet::Load() {
     Unit = PrintUnit::Cm;
     const int tpu = TwipsPerUnit(Unit);
-    for (SizeBox* box : {&Width, &Height, &Margin})
+    for (SizeBox* box : {&Width, &Height, &Margin}) {
+        box->Accepted = box->Box->text();
         box->Twips = Core::ReadNumber(box->Accepted.toStdString(), '.').value_or(0) * tpu;
+    }
     UnitButtons[0]->setChecked(true);
     Check_Header->setChecked(true);
     SetHeaderEnabled(true);
     SetCaptionEnabled(false);
     if (!TypeButtons.empty()) {
         TypeButtons[0]->setChecked(true);
-        Type = 0;
-        const LegendChoice legend = Spec.Types[0].Legend;
+        Type = &Spec.Types.front();
+        const LegendChoice legend = Type->Legend;
         Check_Legend->setEnabled(legend != LegendChoice::Disabled && legend != LegendChoice::Off);
-        Check_Legend->setChecked(legend == LegendChoice::On && Spec.LegendAtLoad);
+        Check_Legend->setChecked(legend == LegendChoice::On);
         if (Spec.CaptionTextAtLoad) Text_Caption->setPlainText(Spec.CaptionText);
     }
     HideOnActivate = !ShowPrinterDialog();
@@ -341,6 +344,10 @@ void PrintSet::Activate() {
     ComputePrintGeometry();
 }
 
+Core::BoxAnswer PrintSet::ShowBox(const Core::BoxText& box) {
+    return Toolkit::ShowBox(this, Worded(box));
+}
+
 void PrintSet::CloseBox() {
     if (Running) return;
     if (Spec.CloseBoxUnloads)
@@ -356,12 +363,11 @@ bool PrintSet::ShowPrinterDialog() {
     return false;
 }
 
-void PrintSet::ChooseType(int type) {
+void PrintSet::ChooseType(int place) {
     if (Running) return;
-    Type = type;
-    const PlotType& t = Spec.Types[std::size_t(type)];
-    Text_Caption->setPlainText(t.Figure);
-    switch (t.Legend) {
+    Type = &Spec.Types[std::size_t(place)];
+    Text_Caption->setPlainText(Type->Figure);
+    switch (Type->Legend) {
     case LegendChoice::Enabled:
         Check_Legend->setEnabled(true);
         break;
@@ -398,24 +404,15 @@ void PrintSet::SetHeaderEnabled(bool on) {
 
 void PrintSet::SetCaptionEnabled(bool on) {
     Grey(Text_Caption, on);
-    if (on) Text_Caption->setPlainText(Spec.Types[std::size_t(Type)].Figure);
-}
-
-void PrintSet::CheckTextWidth(QPlainTextEdit* box) {
-    const double limitPx = Spec.TextWidthLimit * Geo.SheetWidthTwips / SheetTwipsPerPixel;
-    if (Device->TextWidth(box->toPlainText()) <= limitPx) return;
-    Toolkit::ShowBox(this, {.Title = Spec.TextTooLongTitle,
-                            .Text = "Caption too long!",
-                            .Icon = Core::BoxIcon::Exclamation,
-                            .Buttons = Core::BoxButtons::OkCancel});
+    if (on && Type != nullptr) Text_Caption->setPlainText(Type->Figure);
 }
 
 void PrintSet::CheckCaptionWidth() {
     if (Device->TextWidth(Text_Caption->toPlainText()) <= Width.Twips / SheetTwipsPerPixel) return;
-    const Core::BoxAnswer answer = Toolkit::ShowBox(this, {.Title = Spec.TextTooLongTitle,
-                                                           .Text = "Caption too long!",
-                                                           .Icon = Core::BoxIcon::Exclamation,
-                                                           .Buttons = Core::BoxButtons::OkCancel});
+    const Core::BoxAnswer answer = ShowBox({.Title = Spec.TextTooLongTitle,
+                                            .Text = "Caption too long!",
+                                            .Icon = Core::BoxIcon::Exclamation,
+                                            .Buttons = Core::BoxButtons::OkCancel});
     if (answer == Core::BoxAnswer::Ok) Text_Caption->setFocus();
 }
 
@@ -425,7 +422,7 @@ void PrintSet::ComputePrintGeometry(bool warn) {
                            .WidthTwips = Width.Twips,
                            .HeightTwips = Height.Twips,
                            .Periods = Scale.Value,
-                           .Phase = Spec.Types[std::size_t(Type)].Phase,
+                           .Phase = Type != nullptr && Type->Phase,
                            .Rule = Spec.Points});
     if (PageEmpty) {
         Margin.Box->setEnabled(true);
@@ -435,7 +432,7 @@ void PrintSet::ComputePrintGeometry(bool warn) {
     }
     ShowSizes();
     if (warn && FreeHeightTwips(Geo, Page.PenPx * SheetTwipsPerPixel, Margin.Twips) <= 0)
-        Toolkit::ShowBox(this, SetupBox("No space for the next plot on the sheet!"));
+        ShowBox(SetupBox("No space for the next plot on the sheet!"));
 }
 
 void PrintSet::ShowSizes() {
@@ -472,9 +469,9 @@ void PrintSet::SetupSizeBox(SizeBox& box) {
         if (digit && first && edit->cursorPosition() == 0 && !edit->hasSelectedText()) edit->clear();
         if (!digit && Core::HoldsDecimalSign(edit->text().toStdU32String(), sign) &&
             !Core::HoldsDecimalSign(edit->selectedText().toStdU32String(), sign)) {
-            Toolkit::ShowBox(this, {.Title = "Warning!",
-                                    .Text = "The decimal delimiter already present!",
-                                    .Icon = Core::BoxIcon::Exclamation});
+            ShowBox({.Title = "Warning!",
+                     .Text = "The decimal delimiter already present!",
+                     .Icon = Core::BoxIcon::Exclamation});
             return 0;
         }
         if (edit->text().size() - edit->selectedText().size() >= MaxSizeChars) {
@@ -497,7 +494,7 @@ void PrintSet::LeaveSizeBox(SizeBox& box) {
     const std::optional<double> value = Core::ReadNumber(edit->text().toStdString());
     auto refuse = [&](const char* text, const char* title = SetupTitle) {
         const QScopedValueRollback refusing(Refusing, true);
-        Toolkit::ShowBox(this, {.Title = title, .Text = text, .Icon = Core::BoxIcon::Critical});
+        ShowBox({.Title = title, .Text = text, .Icon = Core::BoxIcon::Critical});
         edit->setText(box.Accepted); // the last valid value stays in force
         edit->setFocus();
     };
@@ -505,7 +502,7 @@ void PrintSet::LeaveSizeBox(SizeBox& box) {
     const double twips = *value * tpu;
     const double free = FreeHeightTwips(Geo, Page.PenPx * SheetTwipsPerPixel, Margin.Twips);
     if (&box == &Width) {
-        if (twips > Geo.SheetWidthTwips) return refuse(Spec.WidthTooWide, Spec.WidthTooWideTitle);
+        if (twips > Geo.SheetWidthTwips) return refuse("This value is beyond the limit!");
         if (*value <= 0) return refuse("You should input some nonzero value in the box!");
     } else if (&box == &Height) {
         if (twips > free) return refuse("Not sufficient space on the paper sheet!");
@@ -534,8 +531,7 @@ void PrintSet::SetupCountBox(CountBox& box) {
             if (edit->text().trimmed().size() - edit->selectedText().trimmed().size() >= box.Digits) return 0;
             return key;
         }
-        Toolkit::ShowBox(
-            this, {.Title = box.DigitTitle, .Text = "You ought to input a digit!", .Icon = Core::BoxIcon::Exclamation});
+        ShowBox({.Title = box.DigitTitle, .Text = "You ought to input a digit!", .Icon = Core::BoxIcon::Exclamation});
         edit->setFocus();
         return 0;
     });
@@ -550,7 +546,7 @@ bool PrintSet::LeaveCountBox(CountBox& box) {
     const std::optional<double> value = Core::ReadNumber(box.Box->text().trimmed().toStdString());
     if (!value || *value < box.Min || *value > box.Max) {
         const QScopedValueRollback refusing(Refusing, true);
-        Toolkit::ShowBox(this, {.Title = box.RangeTitle, .Text = box.RangeText, .Icon = Core::BoxIcon::Information});
+        ShowBox({.Title = box.RangeTitle, .Text = box.RangeText, .Icon = Core::BoxIcon::Information});
         box.Box->setText(box.Accepted);
         box.Box->setFocus();
         return false;
@@ -582,18 +578,18 @@ void PrintSet::ShowProgress(int done, int of) {
 
 bool PrintSet::StartRun() {
     if (Geo.PointsPerPeriod < 2) {
-        Toolkit::ShowBox(this, SetupBox("You should input some nonzero value in the box!"));
+        ShowBox(SetupBox("You should input some nonzero value in the box!"));
         Width.Box->setFocus();
         return false;
     }
     RunGeo = Geo;
     RunType = Type;
     RunBegin = Spec.Begin ? Begin.Value : 0;
-    Run = MakeRun(Type);
+    Run = MakeRun(*Type);
     Picture_Go->Start(std::max(RunBegin, 1));
-    Run->Start({.Type = Type, .BeginPeriod = RunBegin, .Geometry = RunGeo}, [this](int i) { Picture_Go->Fill(i); });
+    Run->Start({.BeginPeriod = RunBegin, .Geometry = RunGeo}, [this](int i) { Picture_Go->Fill(i); });
     if (const std::optional<std::string> problem = Run->Problem()) {
-        Toolkit::ShowBox(this, {.Title = "Print Job", .Text = *problem, .Icon = Core::BoxIcon::Exclamation});
+        ShowBox({.Title = "Print Job", .Text = *problem, .Icon = Core::BoxIcon::Exclamation});
         Run.reset();
         return false;
     }
@@ -615,7 +611,7 @@ void PrintSet::Go() {
         int needed = (Check_Header->isChecked() ? (PageEmpty ? 0 : 200) + Spec.Page.HeadingAdvanceTwips / 2 : 0) +
                      (Check_Legend->isChecked() ? 225 : 0) + 2 * Geo.HalfHeightPx + 2;
         if (needed * SheetTwipsPerPixel > FreeHeightTwips(Geo, Page.PenPx * SheetTwipsPerPixel, Margin.Twips)) {
-            Toolkit::ShowBox(this, SetupBox("No space for the next plot on the sheet!"));
+            ShowBox(SetupBox("No space for the next plot on the sheet!"));
             EndRun();
             Command_Print->setEnabled(true);
             return;
@@ -638,7 +634,7 @@ void PrintSet::Go() {
 }
 
 void PrintSet::PrintPlot() {
-    const PlotType& type = Spec.Types[std::size_t(RunType)];
+    const PlotType& type = *RunType;
     if (Check_Header->isChecked()) {
         Page.Heading(Text_Header->toPlainText().toStdString(), !PageEmpty, RunGeo);
         Check_Header->setChecked(false);
@@ -675,7 +671,7 @@ void PrintSet::More() {
     Command_Print->setEnabled(false);
     Command_More->setEnabled(false);
     Label_Ready->hide();
-    const PlotType& type = Spec.Types[std::size_t(RunType)];
+    const PlotType& type = *RunType;
     const int pen = Page.PenPx;
     Picture_Go->Start(RunGeo.Periods);
     const int offset = RunBegin + MoreCount * RunGeo.Periods;
@@ -696,8 +692,8 @@ void PrintSet::WriteFile() {
     bool firstTry = true;
     const WriteOutcome outcome = WriteDataFile(this, Spec.File, [&](Core::TextFile& file) {
         if (!firstTry) { // a second try after a failure writes the same motion again
-            Run = MakeRun(RunType);
-            Run->Start({.Type = RunType, .BeginPeriod = RunBegin, .Geometry = RunGeo}, [](int) {});
+            Run = MakeRun(*RunType);
+            Run->Start({.BeginPeriod = RunBegin, .Geometry = RunGeo}, [](int) {});
         }
         firstTry = false;
         Picture_Go->Start(periods);
@@ -706,8 +702,7 @@ void PrintSet::WriteFile() {
         auto row = [&](double time) {
             const std::vector<double> values = Run->Row(time);
             for (std::size_t c = 0; c < values.size(); ++c) {
-                const auto& doubles = Spec.File.DoubleColumns;
-                if (std::find(doubles.begin(), doubles.end(), c) != doubles.end())
+                if (Run->DoubleColumn(c))
                     file.Double(values[c]);
                 else
                     file.Number(values[c]);
@@ -762,9 +757,9 @@ void PrintSet::Eject() {
     QApplication::processEvents();
     const Core::FileStatus status = Device->EndDocument();
     if (!status)
-        Toolkit::ShowBox(this, {.Title = "Print Job",
-                                .Text = status.Error + "\n" + Spec.EjectProblem,
-                                .Icon = Core::BoxIcon::Exclamation});
+        ShowBox({.Title = "Print Job",
+                 .Text = status.Error + "\n" + Spec.EjectProblem,
+                 .Icon = Core::BoxIcon::Exclamation});
     Picture_Go->Clear();
     Label_Ready->hide();
     Label_Time->hide();
@@ -773,7 +768,7 @@ void PrintSet::Eject() {
     Command_Print->setEnabled(true);
     Run.reset();
     PageEmpty = true;
-    if (Spec.HeadingOnAfterEject) Check_Header->setChecked(true);
+    Ejected();
     ComputePrintGeometry();
 }
 

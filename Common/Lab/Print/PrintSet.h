@@ -3,13 +3,15 @@
 // file), More continues the same motion over the next interval in the same frame, Eject ends the sheet.
 //
 // A simulator gives its differences as data (PrintSetSpec: captions, plot types, defaults, texts, data-file columns)
-// and a maker of PrintRun, which owns all the physics of a print (see PrintRun.h). Any view opens the window from its
-// File > "&Print" item, over itself:
+// and a maker of PrintRun, which owns all the physics of a print (see PrintRun.h). What only one simulator's window
+// does is that simulator's own window on this one: a text set on a control it names after the layout is built (the
+// size boxes start from the texts they hold as the window loads), a box worded its own way (Worded), or an override of
+// Load or Ejected. Any view opens the window from its File > "&Print" item, over itself:
 //
 //     windows.Register("PrintSet", [&] {
-//         return std::make_unique<Lab::PrintSet>(windows, Torsion::PrintSetSpec(),
-//                                                [&](int type) { return Torsion::MakePrintRun(session, model, type);
-//                                                });
+//         return std::make_unique<Lab::PrintSet>(windows, Torsion::PrintSetSpec(), [&](const Lab::PlotType& type) {
+//             return Torsion::MakePrintRun(session, model, type);
+//         });
 //     });
 //
 // The rules beyond the classic window:
@@ -21,6 +23,7 @@
 //   pending sheet comes out when the window goes away.
 #pragma once
 
+#include "Common/Core/BoxText.h"
 #include "Common/Lab/Print/DataFile.h"
 #include "Common/Lab/Print/PrintGeometry.h"
 #include "Common/Lab/Print/PrintPage.h"
@@ -53,10 +56,7 @@ class WaitBar;
 
 struct PrintSetSpec {
     const char* Caption = " Print Job";
-    // The window's size in twips, its menu bar included; contents that need less are filled to it.
-    QSize WindowTwips{5880, 6945};
     std::vector<PlotType> Types{};
-    const char* WidthText = "10.0";
     int Periods = 12;
     bool Begin = true;           // the "Begin at t =" box; without it every run starts at time 0
     const char* BeginText = "0"; // the box's text at load
@@ -69,20 +69,12 @@ struct PrintSetSpec {
     const char* MoreCaption = "&More";
     const char* EjectCaption = "&Eject";
     const char* CloseCaption = "&Close";
-    const char* WriteMenu = "&Write to File ...";
-    const char* WriteInfo = ""; // the box of File > WriteMenu
-    const char* ScaleRangeTitle = "TIME SCALE";
+    const char* WriteInfo = ""; // the box of File > Write to File
     // Titles of "You ought to input a digit!" in the time-scale and start boxes.
     const char* ScaleDigitTitle = "WARNING !";
     const char* BeginDigitTitle = "WARNING !";
-    const char* WidthTooWide = "This value is beyond the limit!";
-    const char* WidthTooWideTitle = "Print Setup";
     DataFileSpec File{};
     const char* EjectProblem = "There was a problem printing to your system printer!";
-    bool HeadingOnAfterEject = false; // every sheet starts with a heading
-    // "Caption too long!" when the heading (after each change) or the caption (on leaving it) is wider, in the
-    // sheet's current font, than this fraction of the sheet's width; 0 for no such check.
-    double TextWidthLimit = 0;
     const char* TextTooLongTitle = "Warning!";
     // "Caption too long!" when the caption, on leaving it, is wider in the sheet's current font than the plot's
     // requested width; OK puts the focus back into the caption.
@@ -90,12 +82,10 @@ struct PrintSetSpec {
     // The close box unloads the window (a pending sheet comes out), so that the next opening starts from the
     // defaults; Close and its menu only hide it.
     bool CloseBoxUnloads = false;
-    // The legend box at load follows the first plot type; false: cleared until a type is chosen.
-    bool LegendAtLoad = true;
 };
 
-// Makes the run of one Go for the plot type (an index into PrintSetSpec::Types).
-using RunMaker = std::function<std::unique_ptr<PrintRun>(int type)>;
+// Makes the run of one Go for the plot type chosen, one of PrintSetSpec::Types.
+using RunMaker = std::function<std::unique_ptr<PrintRun>(const PlotType& type)>;
 
 class PrintSet : public Toolkit::Form {
 public:
@@ -106,7 +96,8 @@ public:
     void Go();
     void More();
     void Eject();
-    void ChooseType(int type);
+    // Chooses the plot type of the option button at `place` in the window's list.
+    void ChooseType(int place);
     void ChooseUnit(PrintUnit unit);
 
     const PrintGeometry& Geometry() const { return Geo; }
@@ -119,6 +110,13 @@ protected:
     void Load() override;
     void Activate() override;
     void CloseBox() override;
+    // Each box of the window's own rules (sizes, counts, captions, the run's problems, Eject), as the simulator words
+    // it; as given by default. The data file's dialogue keeps its own texts.
+    virtual Core::BoxText Worded(Core::BoxText box) const { return box; }
+    // Eject has ended the sheet; the window is about to recompute its sizes.
+    virtual void Ejected() {}
+    // Shows `box` over the window, as Worded words it.
+    Core::BoxAnswer ShowBox(const Core::BoxText& box);
 
 private:
     QWidget* BuildWhat(QWidget* parent);
@@ -131,7 +129,6 @@ private:
     void ShowSizes();
     void SetHeaderEnabled(bool on);
     void SetCaptionEnabled(bool on);
-    void CheckTextWidth(QPlainTextEdit* box);
     void CheckCaptionWidth();
     void EnableCommands(bool enabled);
     void ShowProgress(int done, int of);
@@ -171,8 +168,8 @@ private:
     PrintGeometry Geo;
     PrintGeometry RunGeo; // the geometry of the Go that More continues
     std::unique_ptr<PrintRun> Run;
-    int Type = 0;
-    int RunType = 0;
+    const PlotType* Type = nullptr;    // the type chosen; none for a window without types
+    const PlotType* RunType = nullptr; // the type of the run that More continues
     PrintUnit Unit = PrintUnit::Cm;
     bool PageEmpty = true;
     bool Running = false;

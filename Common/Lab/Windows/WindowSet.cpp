@@ -19,6 +19,19 @@ void WindowSet::Register(const std::string& name, Maker make) {
     Makers[name] = std::move(make);
 }
 
+void WindowSet::Leads(const std::string& name, std::vector<std::string> leads) {
+    if (!Exists(name)) Toolkit::WiringFault("window", name, nullptr);
+    if (LeadsChecked)
+        for (const std::string& lead : leads) Offers(lead);
+    Targets[name] = std::move(leads);
+}
+
+void WindowSet::CheckLeads() {
+    LeadsChecked = true;
+    for (const auto& [window, leads] : Targets)
+        for (const std::string& lead : leads) Offers(lead);
+}
+
 void WindowSet::NotBuilt(std::initializer_list<const char*> names) {
     for (const char* name : names) Absent.insert(name);
 }
@@ -26,6 +39,7 @@ void WindowSet::NotBuilt(std::initializer_list<const char*> names) {
 void WindowSet::Withdraw(const std::string& name) {
     if (Made(name)) return;
     Makers.erase(name);
+    Targets.erase(name);
     Absent.insert(name);
 }
 
@@ -42,6 +56,7 @@ std::vector<std::string> WindowSet::Names() const {
 }
 
 Toolkit::Form* WindowSet::Get(const std::string& name) {
+    if (!LeadsChecked) CheckLeads();
     if (auto made = Made_.find(name); made != Made_.end()) return made->second.get();
     auto maker = Makers.find(name);
     if (maker == Makers.end()) {

@@ -3,12 +3,15 @@
 // Windows open one another by name ("Title", "Syst", "Plots", ...). A window is made the first time it is asked for
 // and then lives as long as the set. A simulator that does without a window states so (NotBuilt): the commands that
 // would open it are disabled, never wired to a stub. Any other name that is not registered is a wiring fault, in every
-// build: a command that leads to it as its window builds it (Offers), and asking for it (Get, Show, ShowOver, SwitchTo,
-// ShowModal, Unload).
+// build: a window that the data of another names as where its buttons, menus or keys lead (the leads given with its
+// registration), checked before the program makes its first window; a command that leads to it as its window builds it
+// (Offers); and asking for it (Get, Show, ShowOver, SwitchTo, ShowModal, Unload).
 //
 //     Lab::WindowSet windows(shared);
+//     windows.Register("Title", [&] { return std::make_unique<TitleWindow>(windows, spec, motion()); });
+//     windows.Leads("Title", LeadsIn(spec));
 //     windows.Register("Syst", [&] { return std::make_unique<Syst>(windows, model); });
-//     windows.Show("Syst");    // made on first use, then shown (which runs its Activate)
+//     windows.Show("Title");   // the leads checked, the window made on first use, then shown (its Activate runs)
 //
 // Why a window is activated reaches it as an argument. The set records the code of the window activated last
 // (LastFormCode: "Tl", "Sy", "Pl", ...) or of what was done since: "St" the model changed (a Settings OK that changed
@@ -73,6 +76,21 @@ constexpr std::optional<Core::FormCode> ReasonOf(int result) {
     return Core::FormCode(result - 1);
 }
 
+// The windows that a window's data names as where its commands lead: the targets of its entries (the start window's
+// buttons), keys and View menu, whichever of them its spec has.
+template <class Spec>
+std::vector<std::string> LeadsIn(const Spec& spec) {
+    std::vector<std::string> leads;
+    auto add = [&leads](const auto& items) {
+        for (const auto& item : items)
+            if (item.Opens != nullptr) leads.emplace_back(item.Opens);
+    };
+    if constexpr (requires { spec.Entries.front().Opens; }) add(spec.Entries);
+    if constexpr (requires { spec.Keys.front().Opens; }) add(spec.Keys);
+    if constexpr (requires { spec.ViewMenu.front().Opens; }) add(spec.ViewMenu);
+    return leads;
+}
+
 class WindowSet {
 public:
     using Maker = std::function<std::unique_ptr<Toolkit::Form>()>;
@@ -83,6 +101,9 @@ public:
     WindowSet& operator=(const WindowSet&) = delete;
 
     void Register(const std::string& name, Maker make);
+    // The windows that the buttons, menus and keys of the window `name` lead to, as the data it is made from names
+    // them (LeadsIn).
+    void Leads(const std::string& name, std::vector<std::string> leads);
     // The windows the simulator does without: a command that leads to one is there but disabled.
     void NotBuilt(std::initializer_list<const char*> names);
     // Takes back a window not made yet, as if the program had been built without it.
@@ -91,6 +112,11 @@ public:
     // Whether a command that leads to the window `name` is enabled: true for a registered window, false for one the
     // simulator does without; any other name is a wiring fault (and false).
     bool Offers(const std::string& name) const;
+    // Every window that a registered window leads to is registered or stated as not built; any other is a wiring
+    // fault. Runs by itself as the first window is asked for, that is as the program starts, so that a misspelt
+    // target fails before any window shows, whether or not its window is ever opened; a window registered later is
+    // checked as it is registered.
+    void CheckLeads();
     // The names of every registered window, in alphabetical order.
     std::vector<std::string> Names() const;
     // The window, made on first use; nullptr, and a wiring fault, for a name that does not exist.
@@ -135,6 +161,8 @@ private:
     Toolkit::EmblemPainter EmblemDraw = nullptr;
     QIcon WindowIcon;
     std::map<std::string, Maker> Makers;
+    std::map<std::string, std::vector<std::string>> Targets; // by the window whose commands lead there
+    bool LeadsChecked = false;
     std::set<std::string> Absent; // the windows the simulator does without
     std::map<std::string, std::unique_ptr<Toolkit::Form>> Made_;
     std::set<std::string> Placed; // the windows shown over an opener once, that keep their place from then on
