@@ -3,6 +3,7 @@
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Toolkit/Controls.h"
+#include "Dry/PanelRows.h"
 #include "Dry/Plots.h"
 #include "Dry/Syst.h"
 
@@ -35,8 +36,6 @@ const std::array<Lab::FreeExample, Energy::ExampleCount> Examples{{
      15.0, "#0.0", 0.51, "#0.0", true, 0.0, "0.0", 6.5, "#0.0", 3, true},
 }};
 
-using Lab::ByMagnitude;
-
 Lab::SystSpec EnergyWindow() {
     // The window of the time plots, with the four energy pictures in place of the charts.
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
@@ -53,14 +52,15 @@ Lab::SystSpec EnergyWindow() {
     view.FastLabel = "Label8";
     view.SkipUnitLabel = "Label23";
     view.AnimationFrame = "Frame3D6";
-    view.Properties = {{"Label_Dead_Name", " Dead Zone:", "Label_Dead", "Label15", "  ( half-width in degrees )", true},
-                       {"Label_Q_Name", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
-    view.Initial = {
-        {"Label_Ang_Name", " Deflection Angle:", "Angle_Value", "Label2", "  ( in degrees )", true},
-        {"Label_Vel_Name", " Angular Velocity:", "Velocity_Value", "Label4", "  (in natural frequency units)", true}};
-    view.Results = {{"Label_T", "Time:", "Label_Time"},
-                    {"Label7", "Maximal Deflection:", "Label_MaxAngle"},
-                    {"Label22", "Maximal Velocity:", "Label_MaxVelocity"}};
+    view.Properties = {
+        {"Label_Dead_Name", " Dead Zone:", Rows::DeadZone, "Label15", "  ( half-width in degrees )", true},
+        {"Label_Q_Name", " Quality Factor:", Rows::QualityValue, nullptr, nullptr, true}};
+    view.Initial = {{"Label_Ang_Name", " Deflection Angle:", Rows::AngleValue, "Label2", "  ( in degrees )", true},
+                    {"Label_Vel_Name", " Angular Velocity:", Rows::VelocityValue, "Label4",
+                     "  (in natural frequency units)", true}};
+    view.Results = {{"Label_T", "Time:", Lab::TimeRow},
+                    {"Label7", "Maximal Deflection:", Rows::MaxAngle},
+                    {"Label22", "Maximal Velocity:", Rows::MaxVelocity}};
     view.PictureTwips = {2670, 2590};
     view.Geometry.RotorDivisor = 2.7;
     view.Geometry.BarStartExtra = 1;
@@ -185,20 +185,8 @@ void Energy::RestartEnergyCurves() {
 }
 
 void Energy::ShowSystProperties() {
-    if (S.FrictionOn) {
-        SetText("Quality_Value", S.QualityText.substr(0, 7));
-        SetText("Label_Q_Name", " Quality Factor:");
-    } else {
-        SetText("Quality_Value", "");
-        SetText("Label_Q_Name", " No Viscous Friction");
-    }
-    SetText("Label_Dead", S.DeadZoneText.substr(0, 7));
-    SetText("Angle_Value", S.InitAngleText.substr(0, 7));
-    SetText("Velocity_Value", S.InitVelocityText.substr(0, 7));
+    ShowPanel(*this, {S, M}, " No Viscous Friction");
     ShowCounters();
-    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg(), {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity(), {{1, "0.0##"}, {10, "0.0#"}}, "#0.0"));
-    Skipping().ShowSkipPeriods();
 }
 
 void Energy::ApplyExample(int index) {

@@ -87,7 +87,6 @@ const Lab::HelpTexts& HelpTexts() {
         .ViewControls = Instructions(ViewControlsText),
         .TutorControls = Instructions(Lab::TutorControlsText),
         .SpectrControls = {},
-        .PortraitControls = {},
         .ChangingProperties = Instructions(ChangingPropertiesText),
         .ChoosingOptions = Instructions(ChoosingOptionsText),
         .Print = Instructions(PrintText),

@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/View/LabelTexts.h"
+#include "Dry/PanelRows.h"
 #include "Dry/Plots.h"
 #include "Dry/Syst.h"
 
@@ -31,11 +32,14 @@ const std::array<Lab::FreeExample, Phase::ExampleCount> Examples{{
      15.0, "#0.0", 0.51, "#0.0#", true, 0.0, "##0.0", 6.5, "#0.0#", 2},
 }};
 
-using Lab::ByMagnitude;
-
 Lab::SystSpec PhaseWindow() {
     // The window of the time plots, with the phase plane in place of the charts.
     Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
+    // The plots' rows, to six characters.
+    Lab::ReplaceRule(view.Properties, Rows::DeadZone, Rows::PhaseDeadZone);
+    Lab::ReplaceRule(view.Properties, Rows::Quality, Rows::PhaseQuality);
+    Lab::ReplaceRule(view.Initial, Rows::Angle, Rows::PhaseAngle);
+    Lab::ReplaceRule(view.Initial, Rows::Velocity, Rows::PhaseVelocity);
     view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = "Phase Trajectory";
     view.WindowTwips = {12300, 9600};
@@ -43,9 +47,9 @@ Lab::SystSpec PhaseWindow() {
     view.PictureTwips = {3640, 3640};
     view.Figures = {.Left = false, .Right = false};
     view.Geometry.BarStartExtra = 1;
-    view.Results = {{"Label_T", "Time:", "Label_Time"},
-                    {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
-                    {"Label21", "Maximal Velocity:", "Label_MaxVelocity"}};
+    view.Results = {{"Label_T", "Time:", Lab::TimeRow},
+                    {"Label23", "Maximal Deflection:", Rows::MaxAngle},
+                    {"Label21", "Maximal Velocity:", Rows::PhaseMaxVelocity}};
     view.Skip.RangeText = "Admissible values are from 2 to 200";
     view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
                      {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
@@ -128,20 +132,8 @@ void Phase::DrawPhaseRow() {
 }
 
 void Phase::ShowSystProperties() {
-    if (S.FrictionOn) {
-        SetText("Label_Quality", S.QualityText.substr(0, 6));
-        SetText("Label_Q_Name", " Quality Factor:");
-    } else {
-        SetText("Label_Quality", "  ");
-        SetText("Label_Q_Name", " No Viscous Friction");
-    }
-    SetText("Label_Dead", S.DeadZoneText.substr(0, 6));
-    SetText("Label_Angle", S.InitAngleText.substr(0, 6));
-    SetText("Label_Velocity", S.InitVelocityText.substr(0, 6));
+    ShowPanel(*this, {S, M}, " No Viscous Friction");
     ShowCounters();
-    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg(), {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity(), {{1, "0.0##"}, {10, "0.0#"}}, "#0.0#"));
-    Skipping().ShowSkipPeriods();
 }
 
 void Phase::ApplyExample(int index) {

@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/View/LabelTexts.h"
+#include "Dry/PanelRows.h"
 #include "Dry/Syst.h"
 
 #include <QPushButton>
@@ -30,8 +31,6 @@ const std::array<Lab::FreeExample, Plots::ExampleCount> Examples{{
      15.0, "#0.0", 0.51, "#0.0#", true, 0.0, "##0.0", 6.5, "#0.0#", 4, true},
 }};
 
-using Lab::ByMagnitude;
-
 } // namespace
 
 const Lab::PlotsSpec& PlotsSpec() {
@@ -48,11 +47,11 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .Caption = "Plots of Time Dependence",
                 .WindowTwips = {12300, 9600},
                 .SettingsAtTwips = {7425, 420},
-                .Properties = {{"Label_Dead_Name", " Dead Zone:", "Label_Dead", "Label4",
+                .Properties = {{"Label_Dead_Name", " Dead Zone:", Rows::DeadZone, "Label4",
                                 "  ( half-width in degrees )"},
-                               {"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
-                .Initial = {{"Label_Ang_Name", " Deflection Angle:", "Label_Angle", "Label10", " ( in degrees )", true},
-                            {"Label_Vel_Name", " Angular Velocity:", "Label_Velocity", "Label12",
+                               {"Label_Q_Name", " Quality Factor:", Rows::Quality, nullptr, nullptr, true}},
+                .Initial = {{"Label_Ang_Name", " Deflection Angle:", Rows::Angle, "Label10", " ( in degrees )", true},
+                            {"Label_Vel_Name", " Angular Velocity:", Rows::Velocity, "Label12",
                              " (in natural frequency units)", true}},
                 .StepButton = true,
                 .ButtonsPerRow = 3,
@@ -66,9 +65,9 @@ const Lab::PlotsSpec& PlotsSpec() {
                          .RangeTitle = "Skip animation",
                          .MaxDigits = 3,
                          .DigitWarning = "You ought to input a digit!"},
-                .Results = {{"Label_T", "Time:", "Label_Time"},
-                            {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
-                            {"Label_MVel", "Maximal Velocity:", "Label_Max_Vel"}},
+                .Results = {{"Label_T", "Time:", Lab::TimeRow},
+                            {"Label23", "Maximal Deflection:", Rows::MaxAngle},
+                            {"Label_MVel", "Maximal Velocity:", Rows::MaxVel}},
                 .PictureTwips = {3375, 3495},
                 .Geometry =
                     {.HubDivisor = 13, .ArrowHalfWidthDivisor = 6, .ArcFraction = 0.65, .DeadZoneLinesOverTicks = true},
@@ -149,20 +148,8 @@ void Plots::DrawPlotsColumn() {
 }
 
 void Plots::ShowSystProperties() {
-    if (S.FrictionOn) {
-        SetText("Label_Quality", S.QualityText.substr(0, 7));
-        SetText("Label_Q_Name", " Quality Factor:");
-    } else {
-        SetText("Label_Quality", "  ");
-        SetText("Label_Q_Name", " No Viscous Friction");
-    }
-    SetText("Label_Dead", S.DeadZoneText.substr(0, 7));
-    SetText("Label_Angle", S.InitAngleText.substr(0, 7));
-    SetText("Label_Velocity", S.InitVelocityText.substr(0, 7));
+    ShowPanel(*this, {S, M}, " No Viscous Friction");
     ShowCounters();
-    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg(), {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_Max_Vel", ByMagnitude(M.MaxAngVelocity(), {{1, "0.0##"}, {10, "0.0#"}}, "#0.0#"));
-    Skipping().ShowSkipPeriods();
 }
 
 void Plots::ApplyExample(int index) {

@@ -4,6 +4,7 @@
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/FreeRotor/QualityInfo.h"
 #include "Common/Lab/View/LabelTexts.h"
+#include "Dry/PanelRows.h"
 
 #include <QScrollBar>
 
@@ -56,9 +57,6 @@ const std::array<Lab::FreeExample, Syst::ExampleCount> Examples{{
      .AutoScale = true},
 }};
 
-using Lab::ByMagnitude;
-using Lab::ValueText;
-
 } // namespace
 
 const Lab::SystSpec& SystSpec() {
@@ -68,20 +66,20 @@ const Lab::SystSpec& SystSpec() {
         .WindowTwips = {12300, 9600},
         .SettingsAtTwips = {645, 415},
         .Heading = "The spiral spring creates a restoring torque proportional to the angle of deflection",
-        .Properties = {{"Label_Dead_Name", " Dead Zone:", "Label_Dead", "Label9", "  (in degrees)", true},
-                       {"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
-        .Initial = {{"label_Ang_Name", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)"},
-                    {"Label_Vel_Name", " Angular Velocity:", "Label_velocity", "Label5", "  (natural frequency units) ",
-                     true}},
+        .Properties = {{"Label_Dead_Name", " Dead Zone:", Rows::SystDeadZone, "Label9", "  (in degrees)", true},
+                       {"Label_Q_Name", " Quality Factor:", Rows::SystQuality, nullptr, nullptr, true}},
+        .Initial = {{"label_Ang_Name", " Deflection Angle:", Rows::SystAngle, "Label3", "  (in degrees)"},
+                    {"Label_Vel_Name", " Angular Velocity:", Rows::SystVelocity, "Label5",
+                     "  (natural frequency units) ", true}},
         .Info = "Static dry friction can counterbalance the spring torque anywhere within the dead zone",
         .StepButton = true,
         .SpeedMin = -30,
         .SpeedMax = 2,
         .SpeedLargeChange = 2,
         .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation"},
-        .Results = {{"Label19", "Maximal Deflection:", "Label_MaxAng"},
-                    {"Label20", "Max. Ang. Velocity:", "Label_MaxVel"},
-                    {"Label_T", "Current Time:", "Label_Time"}},
+        .Results = {{"Label19", "Maximal Deflection:", Rows::SystMaxAngle},
+                    {"Label20", "Max. Ang. Velocity:", Rows::SystMaxVel},
+                    {"Label_T", "Current Time:", Lab::TimeRow}},
         .PictureTwips = {5055, 4840},
         .Geometry = {.ArrowHalfWidthDivisor = 6,
                      .DoubleRing = false,
@@ -142,28 +140,16 @@ void Syst::EndSkip() {
 void Syst::ShowSystProperties() {
     Phys().ClearTurning();
     ShowTurningAngles(true);
+    ShowPanel(*this, {S, M}, " No viscous friction");
     std::string info = SystSpec().Info;
-    if (S.FrictionOn) {
-        SetText("Label_Q_Name", " Quality Factor:");
-        SetText("Label_Quality", ValueText(S.QualityText));
-        if (M.DeadZone() == 0)
-            info = Lab::QualityInfo(S.QualityText, M.InvQ(),
-                                    {.Halves = "  the amplitude of oscillations halves during  ",
-                                     .HalvesPattern = "###.##",
-                                     .Ratio = "  each next in turn maximal deflection equals  ",
-                                     .Overdamped = "  initially excited pendulum returns to the equilibrium position "
-                                                   "without oscillations"});
-    } else {
-        SetText("Label_Q_Name", " No viscous friction");
-        SetText("Label_Quality", "");
-    }
+    if (S.FrictionOn && M.DeadZone() == 0)
+        info = Lab::QualityInfo(S.QualityText, M.InvQ(),
+                                {.Halves = "  the amplitude of oscillations halves during  ",
+                                 .HalvesPattern = "###.##",
+                                 .Ratio = "  each next in turn maximal deflection equals  ",
+                                 .Overdamped = "  initially excited pendulum returns to the equilibrium position "
+                                               "without oscillations"});
     SetText("Label_Info", info);
-    SetText("Label_Dead", ValueText(S.DeadZoneText));
-    SetText("Label_angle", ValueText(S.InitAngleText));
-    SetText("Label_velocity", ValueText(S.InitVelocityText));
-    SetText("Label_MaxAng", ByMagnitude(M.MaxAngleDeg(), {{1, "0.##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity(), {{1, "0.###"}, {10, "0.0#"}}, "#0.0"));
-    Skipping().ShowSkipPeriods();
 }
 
 void Syst::ApplyExample(int index) {

@@ -1,6 +1,7 @@
 #include "Force/Energy.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Driven/DrivenRows.h"
 #include "Common/Lab/Driven/DrivenWindows.h"
 #include "Common/Lab/Phase/SectionMarks.h"
 #include "Common/Lab/View/LabelTexts.h"
@@ -80,12 +81,14 @@ Lab::SystSpec EnergyWindow() {
     view.SettingsAtTwips = {7425, 220};
     view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
     view.FastLabel = "Label8";
-    view.Properties = {
-        {"Label15", " External Frequency:", "Label_Frequency", "Label16", "  (in natural frequency units)", true},
-        {"Label17", " External Amplitude:", "Label_Amplitude", "Label18", "  (degrees of rod deflection)", true},
-        {"Label_Quality", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
-    view.Initial = {{"Label1", " Deflection Angle:", "Angle_Value", "Label2", "  (in degrees)", true},
-                    {"Label3", " Angular Velocity:", "Velocity_Value", "Label4", "  (natural frequency units)", true}};
+    view.Properties = {{"Label15", " External Frequency:", Lab::DrivenRows::EnergyDrive, "Label16",
+                        "  (in natural frequency units)", true},
+                       {"Label17", " External Amplitude:", Lab::DrivenRows::EnergyAmplitude, "Label18",
+                        "  (degrees of rod deflection)", true},
+                       {"Label_Quality", " Quality Factor:", Lab::DrivenRows::QualityValue, nullptr, nullptr, true}};
+    view.Initial = {{"Label1", " Deflection Angle:", Lab::DrivenRows::AngleValue, "Label2", "  (in degrees)", true},
+                    {"Label3", " Angular Velocity:", Lab::DrivenRows::VelocityValue, "Label4",
+                     "  (natural frequency units)", true}};
     view.PictureTwips = {2655, 2640};
     view.Geometry.RingDivisor = 8;
     view.Examples = {
@@ -210,8 +213,8 @@ void Energy::DrawColumnMarks() {
     Lab::DrawRodLevel(*this, Rod, M.Values().RodAngle, M.Values().RodAmplitude, Slot(&Core::Palette::HubColor));
 }
 
-Core::Color Core::Palette::*Energy::TrajectorySlot() const {
-    return S.Options.ShowPoincare ? &Core::Palette::PoincareTraceColor : &Core::Palette::PhaseColor;
+Core::Color Energy::TrajectoryColor(const Core::Palette& colors) const {
+    return S.Options.ShowPoincare ? S.InForce(Model::Own).PoincareTraceColor : colors.PhaseColor;
 }
 
 // The section at a period's end, and the whole history again when the sweep is full.

@@ -40,7 +40,7 @@ protected:
     double WellPotential(double angle) const override { return M.Values().StiffnessCoef * angle * angle; }
     void DrawEnergyWell() override;
     void DrawColumnMarks() override;
-    Core::Color Core::Palette::*TrajectorySlot() const override;
+    Core::Color TrajectoryColor(const Core::Palette& colors) const override;
     void PeriodEnded() override;
     void RestartEnergyCurves() override;
 

@@ -76,7 +76,6 @@ const Lab::HelpTexts& HelpTexts() {
         .ViewControls = Instructions(Lab::DrivenViewControlsText),
         .TutorControls = Instructions(TutorControlsText()),
         .SpectrControls = {},
-        .PortraitControls = {},
         .ChangingProperties = Instructions(ChangingPropertiesText),
         .ChoosingOptions = Instructions(ChoosingOptionsText),
         .Print = Instructions(PrintText),

@@ -1,9 +1,11 @@
 #include "Force/Phase.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Driven/DrivenRows.h"
 #include "Common/Lab/Driven/DrivenWindows.h"
 #include "Common/Lab/Phase/SectionMarks.h"
 #include "Common/Lab/View/LabelTexts.h"
+#include "Common/Toolkit/Look.h"
 
 #include <QPushButton>
 
@@ -107,6 +109,7 @@ const std::array<Example, Phase::ExampleCount> Examples{{
 
 Lab::SystSpec PhaseWindow() {
     Lab::SystSpec view = Lab::DrivenPhaseWindow(PlotsSpec().View, "Label21");
+    Lab::ReplaceRule(view.Results, Lab::DrivenRows::Steady, Lab::DrivenRows::PhaseSteady);
     view.SkipUnit = "periods of external torque";
     view.SkipUnitLabel = "Label20"; // Label21 is the steady amplitude's name
     view.Geometry.HubDivisor = 11;
@@ -203,7 +206,8 @@ void Phase::DrawHistory() {
 }
 
 void Phase::DrawTrajectory() {
-    const QColor color = Slot(S.Options.ShowPoincare ? &Core::Palette::PoincareTraceColor : &Core::Palette::PhaseColor);
+    const QColor color = S.Options.ShowPoincare ? Toolkit::Bgr(S.InForce(Model::Own).PoincareTraceColor)
+                                                : Slot(&Core::Palette::PhaseColor);
     Plane().Segment(M.Motion().Angle, M.Motion().AngVelocity, color, CurveWidth());
 }
 
@@ -253,7 +257,7 @@ void Phase::ShowSystProperties() {
                               .Decomposed = Decomposed,
                               .Decompose = M.Values().Decompose,
                               .ShowPoincare = S.Options.ShowPoincare},
-                             Panel, {.Width = 7, .SteadyBelowOne = "0.0#"});
+                             Panel, {});
 }
 
 void Phase::EndSkip() {

@@ -1,5 +1,6 @@
 #include "Force/Plots.h"
 
+#include "Common/Lab/Driven/DrivenRows.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Force/HLP_FRC.h"
 
@@ -110,14 +111,14 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .WindowTwips = {12300, 9600},
                 .SettingsAtTwips = {7425, 220},
                 .ResizeMinTwips = {12300, 9600},
-                .Properties = {{"Label3", " External Frequency:", "Label_Frequency", "Label15",
+                .Properties = {{"Label3", " External Frequency:", Lab::DrivenRows::Drive, "Label15",
                                 " (natural frequency units) ", true},
-                               {"Label16", " External Amplitude:", "Label_Amplitude", "Label17",
+                               {"Label16", " External Amplitude:", Lab::DrivenRows::Amplitude, "Label17",
                                 " (degrees of rod deflect.)", true},
-                               {"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
-                .Initial = {{"Label9", " Deflection Angle:", "Label_Angle", "Label10", " (in degrees)", true},
-                            {"Label11", " Angular Velocity:", "Label_Velocity", "Label12", " (natural frequency units)",
-                             true}},
+                               {"Label_Q_Name", " Quality Factor:", Lab::DrivenRows::Quality, nullptr, nullptr, true}},
+                .Initial = {{"Label9", " Deflection Angle:", Lab::DrivenRows::Angle, "Label10", " (in degrees)", true},
+                            {"Label11", " Angular Velocity:", Lab::DrivenRows::Velocity, "Label12",
+                             " (natural frequency units)", true}},
                 .StepButton = true,
                 .ButtonsPerRow = 3,
                 .OptionsButton = true,
@@ -127,10 +128,10 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .AnimationFrame = "Frame3D6",
                 .SkipUnit = "periods of the external torque",
                 .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip Animation"},
-                .Results = {{"Label_T", "Time:", "Label_Time"},
-                            {"Label_O", "Osc.:", "Label_Osc"},
-                            {"Label22", "Steady Amplitude:", "Label_Steady"},
-                            {"Label23", "Maximal Deflection:", "Label_Max"}},
+                .Results = {{"Label_T", "Time:", Lab::TimeRow},
+                            {"Label_O", "Osc.:", Lab::DrivenRows::Oscillations},
+                            {"Label22", "Steady Amplitude:", Lab::DrivenRows::Steady},
+                            {"Label23", "Maximal Deflection:", Lab::DrivenRows::Max}},
                 .PictureTwips = {3375, 3495},
                 .Geometry = {.RotorDivisor = 2.75,
                              .HubDivisor = 12,
@@ -340,7 +341,7 @@ void Plots::ShowSystProperties() {
     else
         SetChartsCaption(Transient);
     ShowLegend(M.Values().Decompose);
-    Panel.Show({.Width = 7});
+    Panel.Show({});
 }
 
 Core::BoxText Plots::ExamplePrompt(int index) const {

@@ -1,6 +1,7 @@
 #include "Force/Syst.h"
 
 #include "Common/Core/ModelBasics.h"
+#include "Common/Lab/Driven/DrivenRows.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Force/HLP_FRC.h"
 
@@ -71,24 +72,25 @@ const Lab::SystSpec& SystSpec() {
         .WindowTwips = {12300, 9600},
         .Heading = "Exciter (the driving rod) executes harmonic motion according to the expression:   "
                    "\u03b8( t ) = b sin \u03c9t",
-        .Properties = {{"Label_Freq_Name", " External Frequency: ", "Label_Frequency", "Label15",
+        .Properties = {{"Label_Freq_Name", " External Frequency: ", Lab::DrivenRows::SystDrive, "Label15",
                         "  (in natural frequency units)", true},
-                       {"Label_Ampl_Name", " External Amplitude:", "Label_Amplitude", "Label16",
+                       {"Label_Ampl_Name", " External Amplitude:", Lab::DrivenRows::SystAmplitude, "Label16",
                         "  (degrees of rod deflection)", true},
-                       {"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
-        .Initial = {{"label_Ang_Name", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)", true},
-                    {"Label_Vel_Name", " Angular Velocity:", "Label_velocity", "Label5", "  (natural frequency units) ",
-                     true}},
+                       {"Label_Q_Name", " Quality Factor:", Lab::DrivenRows::SystQuality, nullptr, nullptr, true}},
+        .Initial = {{"label_Ang_Name", " Deflection Angle:", Lab::DrivenRows::SystAngle, "Label3", "  (in degrees)",
+                     true},
+                    {"Label_Vel_Name", " Angular Velocity:", Lab::DrivenRows::SystVelocity, "Label5",
+                     "  (natural frequency units) ", true}},
         .StepButton = true,
         .SpeedMin = -12,
         .SpeedMax = 2,
         .SpeedLargeChange = 2,
         .SkipUnit = " periods of the external force",
         .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip Animation"},
-        .Results = {{"Label19", "Steady Amplitude:", "Label_Steady"},
-                    {"Label20", "Max. Deflection:", "Label_Max"},
-                    {"Label_T", "Time:", "Label_Time"},
-                    {"Label_O", "Oscillations:", "Label_Osc"}},
+        .Results = {{"Label19", "Steady Amplitude:", Lab::DrivenRows::SystSteady},
+                    {"Label20", "Max. Deflection:", Lab::DrivenRows::SystMax},
+                    {"Label_T", "Time:", Lab::TimeRow},
+                    {"Label_O", "Oscillations:", Lab::DrivenRows::Oscillations}},
         .Alert = {"Label_Res", "Amplitude grows infinitely!"},
         .PictureTwips = {5055, 4840},
         .Geometry = {.RotorDivisor = 2.75,
@@ -151,11 +153,7 @@ void Syst::SetSystTimeStep() {
 }
 
 void Syst::ShowSystProperties() {
-    Panel.Show({.Angle = "Label_angle",
-                .Velocity = "Label_velocity",
-                .SteadyBelowOne = "0.###",
-                .MaxBelowOne = "0.###",
-                .Alert = true});
+    Panel.Show({.Alert = true});
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {

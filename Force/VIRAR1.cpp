@@ -12,17 +12,13 @@ using Core::Rgb;
 const Core::ColorScheme Model::Scheme = [] {
     Core::ColorScheme scheme = Core::SuiteScheme();
     scheme.White.TotalEnergyColor = Rgb(0, 0, 255);
-    // The steady and natural parts, the Poincaré sections and the tutorial's labels.
+    // The steady and natural parts and the Poincaré sections.
     scheme.Dark.SteadyColor = Rgb(0, 255, 0);
     scheme.Dark.NaturalColor = Rgb(0, 255, 255);
     scheme.Dark.PoincareColor = Rgb(255, 255, 255);
-    scheme.Dark.PoincareTraceColor = Rgb(255, 0, 255);
-    scheme.Dark.TutorLabelColor = Rgb(192, 192, 192);
     scheme.White.SteadyColor = Rgb(128, 0, 0);
     scheme.White.NaturalColor = Rgb(0, 128, 0);
     scheme.White.PoincareColor = Rgb(0, 0, 0);
-    scheme.White.PoincareTraceColor = Rgb(255, 0, 255);
-    scheme.White.TutorLabelColor = Rgb(128, 128, 128);
     return scheme;
 }();
 

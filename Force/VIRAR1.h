@@ -160,6 +160,15 @@ public:
     void AdvanceSteps(int steps, const Core::StepConstants& k);
 
     static const Core::ColorScheme Scheme;
+    // The colours only this simulator draws: the trajectory through the Poincaré sections (in the phase plane while
+    // they are shown) and the tutorial's "frequency" label.
+    struct OwnColors {
+        Core::Color PoincareTraceColor = 0;
+        Core::Color TutorLabelColor = 0;
+    };
+    static constexpr Core::OwnScheme<OwnColors> Own{
+        .Dark = {.PoincareTraceColor = Core::Rgb(255, 0, 255), .TutorLabelColor = Core::Rgb(192, 192, 192)},
+        .White = {.PoincareTraceColor = Core::Rgb(255, 0, 255), .TutorLabelColor = Core::Rgb(128, 128, 128)}};
 
     // The motion as the windows' physics alone drives it: their counters, the glide and the turning angles.
     Core::MotionState& ViewMotion(Lab::MotionKey) { return *this; }

@@ -83,8 +83,8 @@ double Energy::WellPotential(double angle) const {
     return M.StiffnessCoef() * angle * angle;
 }
 
-Core::Color Core::Palette::*Energy::TrajectorySlot() const {
-    return S.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor;
+Core::Color Energy::TrajectoryColor(const Core::Palette& colors) const {
+    return S.Options.ShowPoincare ? colors.PhaseSectionColor : colors.PhaseColor;
 }
 
 // Both jumps of every record, at the half period and at the period's end, over the angle of the switch. The entry at

@@ -36,7 +36,7 @@ protected:
     Lab::EnergyScales FitScales() override;
     Lab::Energies EnergiesNow() const override;
     double WellPotential(double angle) const override;
-    Core::Color Core::Palette::*TrajectorySlot() const override;
+    Core::Color TrajectoryColor(const Core::Palette& colors) const override;
     void RestartEnergyCurves() override;
 
 private:

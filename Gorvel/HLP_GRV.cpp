@@ -86,7 +86,6 @@ const Lab::HelpTexts& HelpTexts() {
         .ViewControls = Instructions(Lab::DrivenViewControlsPaddedText),
         .TutorControls = Instructions(Lab::TutorControlsPaddedText),
         .SpectrControls = Instructions(Lab::HarmonicsControlsText),
-        .PortraitControls = {},
         .ChangingProperties = Instructions(ChangingPropertiesText),
         .ChoosingOptions = Instructions(ChoosingOptionsText),
         .Print = Instructions(PrintText),

@@ -95,8 +95,8 @@ void Energy::DrawColumnMarks() {
     TimePlot().Segment(WeightsVelocity, WeightsVelocityPx(), Slot(&Core::Palette::HubColor));
 }
 
-Core::Color Core::Palette::*Energy::TrajectorySlot() const {
-    return S.Options.ShowPoincare ? &Core::Palette::PoincareTrajectoryColor : &Core::Palette::PhaseColor;
+Core::Color Energy::TrajectoryColor(const Core::Palette& colors) const {
+    return S.Options.ShowPoincare ? S.InForce(Model::Own).PoincareTrajectoryColor : colors.PhaseColor;
 }
 
 void Energy::DrawStroboscopicMark(double angle, double velocity, Core::Color Core::Palette::*ring) {

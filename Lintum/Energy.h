@@ -36,7 +36,7 @@ protected:
     Lab::Energies EnergiesNow() const override;
     double WellPotential(double angle) const override;
     void DrawColumnMarks() override;
-    Core::Color Core::Palette::*TrajectorySlot() const override;
+    Core::Color TrajectoryColor(const Core::Palette& colors) const override;
     void PeriodEnded() override;
     void RestartEnergyCurves() override;
 

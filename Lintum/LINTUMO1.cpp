@@ -15,11 +15,9 @@ const Core::ColorScheme Model::Scheme = [] {
     scheme.Dark.PhaseColor = Rgb(255, 255, 0);
     scheme.White.GridColor = Rgb(140, 140, 140);
     scheme.White.TotalEnergyColor = Rgb(255, 0, 255);
-    // The Poincaré sections and the trajectory through them.
+    // The Poincaré sections.
     scheme.Dark.PoincareColor = Rgb(255, 255, 255);
-    scheme.Dark.PoincareTrajectoryColor = Rgb(0, 255, 255);
     scheme.White.PoincareColor = Rgb(0, 0, 0);
-    scheme.White.PoincareTrajectoryColor = Rgb(255, 0, 0);
     return scheme;
 }();
 

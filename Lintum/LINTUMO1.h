@@ -156,6 +156,12 @@ public:
     void StartReplay(double angle, double velocity);
 
     static const Core::ColorScheme Scheme;
+    // The trajectory through the Poincaré sections, in the phase plane while they are shown.
+    struct OwnColors {
+        Core::Color PoincareTrajectoryColor = 0;
+    };
+    static constexpr Core::OwnScheme<OwnColors> Own{.Dark = {.PoincareTrajectoryColor = Core::Rgb(0, 255, 255)},
+                                                    .White = {.PoincareTrajectoryColor = Core::Rgb(255, 0, 0)}};
 
     // The motion's bookkeeping that the views share (where the next glide starts, the turning angles shown), which
     // the views reach through their physics alone.

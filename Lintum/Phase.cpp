@@ -4,6 +4,7 @@
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Common/Lab/Parametric/ParametricPhase.h"
 #include "Common/Lab/Plots/ParametricScales.h"
+#include "Common/Toolkit/Look.h"
 #include "Lintum/HLP_LTM.h"
 #include "Lintum/Plots.h"
 #include "Lintum/Syst.h"
@@ -100,7 +101,8 @@ void Phase::ClearSection() {
 
 void Phase::DrawTrajectory() {
     Plane().Segment(M.Motion().Angle, M.Motion().AngVelocity,
-                    Slot(S.Options.ShowPoincare ? &Core::Palette::PoincareTrajectoryColor : &Core::Palette::PhaseColor),
+                    S.Options.ShowPoincare ? Toolkit::Bgr(S.InForce(Model::Own).PoincareTrajectoryColor)
+                                           : Slot(&Core::Palette::PhaseColor),
                     CurveWidth());
 }
 

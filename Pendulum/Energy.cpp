@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/View/LabelTexts.h"
+#include "Pendulum/PanelRows.h"
 #include "Pendulum/Phase.h"
 #include "Pendulum/Plots.h"
 #include "Pendulum/Syst.h"
@@ -59,18 +60,18 @@ Lab::SystSpec EnergyWindow() {
     view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
     view.FastLabel = "Label8";
     view.SkipUnitLabel = "Label_Skip";
-    view.Properties = {{"Label_Q_Name", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
-    view.Initial = {
-        {"Label_Ang_Name", " Deflection Angle:", "Angle_Value", "Label2", "  (in degrees)", true},
-        {"Label_Vel_Name", " Angular Velocity:", "Velocity_Value", "Label4", "  (in natural frequency units)", true}};
+    view.Properties = {{"Label_Q_Name", " Quality Factor:", Rows::QualityValue, nullptr, nullptr, true}};
+    view.Initial = {{"Label_Ang_Name", " Deflection Angle:", Rows::AngleValue, "Label2", "  (in degrees)", true},
+                    {"Label_Vel_Name", " Angular Velocity:", Rows::VelocityValue, "Label4",
+                     "  (in natural frequency units)", true}};
     view.StepButton = false; // Step is in the context menu only
     view.WaitBarWhileSkipping = false;
     view.SkipUnit = "periods";
-    view.Results = {{"Label7", "Maximal Deflection", "Label_MaxAngle"},
-                    {"Label22", "Maximal Velocity", "Label_MaxVelocity"},
-                    {"Label_T", "Current time:", "Label_Time"},
-                    {"Label_Rev", "Revolutions:", "Label_RevL"},
-                    {"Label1", "Oscillations:", "Label_Oscl"}};
+    view.Results = {{"Label7", "Maximal Deflection", Rows::MaxAngle},
+                    {"Label22", "Maximal Velocity", Rows::MaxVelocity},
+                    {"Label_T", "Current time:", Lab::TimeRow},
+                    {"Label_Rev", "Revolutions:", Rows::Revolutions},
+                    {"Label1", "Oscillations:", Rows::Oscillations}};
     view.PictureTwips = {2655, 2655};
     view.Geometry.RotorDivisor = 2.7;
     view.Menus = {SystMenu::File,     SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
@@ -118,13 +119,7 @@ Energy::Energy(Lab::WindowSet& windows, const Session& session, const Model& mod
     : EnergyView(windows, EnergySpec(), physics)
     , M(model)
     , C(control)
-    , Panel(*this, session, model, control,
-            {.Quality = "Quality_Value",
-             .NoQuality = " ",
-             .Angle = "Angle_Value",
-             .Velocity = "Velocity_Value",
-             .MaxVelocity = "Label_MaxVelocity"},
-            Examples) {
+    , Panel(*this, session, model, control, Examples) {
     WrapLabel(Find("Label10"), "periods of small "); // the unit of the time scale
     // The view explains itself from the menu bar only.
     for (QAction* action : ContextMenu()->actions())

@@ -121,7 +121,6 @@ const Lab::HelpTexts& HelpTexts() {
         .ViewControls = Instructions(ViewControlsText),
         .TutorControls = Instructions(TutorControlsText),
         .SpectrControls = Instructions(Lab::HarmonicsControlsText),
-        .PortraitControls = Instructions(PortraitControlsText),
         .ChangingProperties = Instructions(ChangingPropertiesText),
         .ChoosingOptions = Instructions(ChoosingOptionsText),
         .Print = Instructions(PrintText),
@@ -130,6 +129,15 @@ const Lab::HelpTexts& HelpTexts() {
         .Manual = {"Zudi Zudizorazudi of a Rigid Pendulum", "Pend_Manual.pdf", 7},
     };
     return texts;
+}
+
+const Core::BoxText& PortraitControls() {
+    static const Core::BoxText box = Instructions(PortraitControlsText);
+    return box;
+}
+
+Lab::Explanation PortraitExplanation() {
+    return {ExplainPhasePortrait()};
 }
 
 Core::BoxText ExplainPhysicalPendulum() {
@@ -235,8 +243,6 @@ Lab::Explanation Explanation(const HelpState& state) {
         return {ExplainPhaseDiagram()};
     case ViewKind::Energy:
         return {state.FrictionOn ? ExplainEnergyAtExtremes() : ExplainEnergyExchange()};
-    case ViewKind::Portrait:
-        return {ExplainPhasePortrait()};
     case ViewKind::Spectr:
         return {ExplainSpectrum()};
     default:

@@ -14,6 +14,9 @@ struct HelpState {
 
 const Lab::HelpTexts& HelpTexts();
 Lab::Explanation Explanation(const HelpState& state);
+// The phase portrait's own: its on-screen controls and its Explanation item.
+const Core::BoxText& PortraitControls();
+Lab::Explanation PortraitExplanation();
 
 Core::BoxText ExplainPhysicalPendulum();
 Core::BoxText ExplainSmallDampedOscillations();

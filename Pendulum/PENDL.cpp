@@ -31,11 +31,6 @@ const Core::ColorScheme Model::Scheme = [] {
     scheme.White.RotorFillColor2 = 0;
     scheme.Dark.GridColor = Rgb(160, 160, 160);
     scheme.Dark.KineticColor = Rgb(128, 160, 128);
-    // The phase portrait's kinetic energy and its period line.
-    scheme.Dark.PortraitKineticColor = Rgb(0, 128, 0);
-    scheme.Dark.PeriodLineColor = Rgb(120, 120, 120);
-    scheme.White.PortraitKineticColor = Rgb(0, 128, 128);
-    scheme.White.PeriodLineColor = Core::DesktopColor;
     return scheme;
 }();
 

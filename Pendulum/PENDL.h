@@ -151,6 +151,15 @@ public:
     int AdvancePrintPoint(int steps, const Core::StepConstants& k);
 
     static const Core::ColorScheme Scheme;
+    // The colours only this simulator draws: the phase portrait's kinetic energy and the period lines of the phase
+    // view's angle strip.
+    struct OwnColors {
+        Core::Color PortraitKineticColor = 0;
+        Core::Color PeriodLineColor = 0;
+    };
+    static constexpr Core::OwnScheme<OwnColors> Own{
+        .Dark = {.PortraitKineticColor = Core::Rgb(0, 128, 0), .PeriodLineColor = Core::Rgb(120, 120, 120)},
+        .White = {.PortraitKineticColor = Core::Rgb(0, 128, 128), .PeriodLineColor = Core::DesktopColor}};
 
     // The views' shared machinery moves the motion itself (the glide's start, the counters a view resets), through
     // the adapter that serves them alone.

@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/View/LabelTexts.h"
+#include "Pendulum/PanelRows.h"
 #include "Pendulum/Plots.h"
 #include "Pendulum/Syst.h"
 
@@ -36,11 +37,11 @@ Lab::SystSpec PhaseWindow() {
     view.ExitButton = "Command_Exit_Ph";
     view.WindowTwips = {12300, 9600};
     view.ResizeMinTwips = {12300, 9600};
-    view.Results = {{"Label23", "Maximal Deflection:", "Label_MaxAngle"},
-                    {"Label2", "Maximal Velocity:", "Label_MaxVelocity"},
-                    {"Label_T", "Current time:", "Label_Time"},
-                    {"Label_Rev", "Revolutions:", "Label_RevL"},
-                    {"Label8", "Oscillations:", "Label_Oscl"}},
+    view.Results = {{"Label23", "Maximal Deflection:", Rows::MaxAngle},
+                    {"Label2", "Maximal Velocity:", Rows::MaxVelocity},
+                    {"Label_T", "Current time:", Lab::TimeRow},
+                    {"Label_Rev", "Revolutions:", Rows::Revolutions},
+                    {"Label8", "Oscillations:", Rows::Oscillations}},
     view.PictureTwips = {3660, 3680};
     view.Geometry.RotorDivisor = 2.75;
     view.Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
@@ -85,13 +86,7 @@ Phase::Phase(Lab::WindowSet& windows, const Session& session, const Model& model
     : PhaseView(windows, PhaseSpec(), physics)
     , M(model)
     , C(control)
-    , Panel(*this, session, model, control,
-            {.Quality = "Label_Quality",
-             .NoQuality = "",
-             .Angle = "Label_Angle",
-             .Velocity = "Label_Velocity",
-             .MaxVelocity = "Label_MaxVelocity"},
-            Examples) {
+    , Panel(*this, session, model, control, Examples) {
     CaptionAnimationFrame(*this);
     WrapLabel(Find("Label21"), "periods of small "); // the unit of the Skip box
     TimeScale().Show(TimeScaleFor(M.Values()));

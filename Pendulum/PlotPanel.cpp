@@ -3,19 +3,11 @@
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/Windows/WindowSet.h"
+#include "Pendulum/PanelRows.h"
 
 #include <cmath>
 
 namespace Pendulum {
-
-namespace {
-
-// The plot views' panels show the first six characters of a typed value.
-std::string First6(const std::string& text) {
-    return text.substr(0, 6);
-}
-
-} // namespace
 
 double TurnBetween(double before, double after) {
     const double d = after - before;
@@ -35,9 +27,8 @@ void PlotPanel::ShowCounters() {
 }
 
 void PlotPanel::ShowProperties() {
-    View.SetTexts(PropertyTexts());
+    ShowPanel(View, {S, M}, "Label_Q_Name");
     ShowCounters();
-    View.Skipping().ShowSkipPeriods();
 }
 
 void PlotPanel::SettleAfterSkip() {
@@ -50,25 +41,9 @@ PlotPanel::Texts PlotPanel::CounterTexts(bool running) const {
     const double elapsed = M.ElapsedTime();
     // The whole periods while the pendulum moves; the time to the hundredth when it is paused between them.
     const bool between = !running && elapsed != double(m.PeriodCount);
-    return {{"Label_Time", between ? Core::Format(elapsed, "##0.00") : std::to_string(m.PeriodCount)},
-            {"Label_Oscl", Core::Format(m.OscCount, "#0.0")},
-            {"Label_RevL", std::to_string(m.RevolutionCount)}};
-}
-
-PlotPanel::Texts PlotPanel::PropertyTexts() const {
-    const ModelValues& m = M.Values();
-    Texts texts;
-    if (S.FrictionOn) {
-        texts = {{Names.Quality, First6(S.QualityText)}, {"Label_Q_Name", " Quality Factor:"}};
-    } else {
-        texts = {{Names.Quality, Names.NoQuality}, {"Label_Q_Name", " No friction"}};
-    }
-    texts.emplace_back(Names.Angle, First6(S.InitAngleText));
-    texts.emplace_back(Names.Velocity, First6(S.InitVelocityText));
-    texts.emplace_back("Label_MaxAngle",
-                       Lab::ByMagnitude(m.MaxDeflectionDeg, {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    texts.emplace_back(Names.MaxVelocity, Lab::ByMagnitude(m.MaxAngVelocity, {{1, "0.0##"}, {10, "0.0#"}}, "#0.0"));
-    return texts;
+    return {{Lab::TimeRow.Label, between ? Core::Format(elapsed, "##0.00") : std::to_string(m.PeriodCount)},
+            {Rows::Oscillations.Label, Core::Format(m.OscCount, "#0.0")},
+            {Rows::Revolutions.Label, std::to_string(m.RevolutionCount)}};
 }
 
 Core::BoxText PlotPanel::ExamplePrompt(int index) const {

@@ -1,6 +1,6 @@
 // What the pendulum's time plots, phase trajectory and energy view show alike, as a part each of them holds: the
 // counters (whole periods while running, the time to the hundredth when paused between them), the panel of properties
-// and results under the names each window gives, and the view's examples from a table. Beside it, the drawing of an
+// and results by the rows each window lays out, and the view's examples from a table. Beside it, the drawing of an
 // angle that wrapped over the top, which all three share.
 #pragma once
 
@@ -30,26 +30,16 @@ double TurnBetween(double before, double after);
 void WrappedSegment(Lab::StripChart& chart, Lab::Trace& trace, double angle, double turn, double pxPerRad,
                     const QColor& color, double width);
 
-// The labels of a plot view's panel that show the model's values.
-struct PanelNames {
-    const char* Quality;
-    const char* NoQuality; // what the quality's label shows without friction
-    const char* Angle;
-    const char* Velocity;
-    const char* MaxVelocity;
-};
-
 class PlotPanel {
 public:
     using Texts = std::vector<std::pair<const char*, std::string>>;
 
-    PlotPanel(Lab::SystView& view, const Session& session, const Model& model, Controller& control, PanelNames names,
+    PlotPanel(Lab::SystView& view, const Session& session, const Model& model, Controller& control,
               std::span<const Example> examples)
         : View(view)
         , S(session)
         , M(model)
         , C(control)
-        , Names(names)
         , ExampleTable(examples) {}
 
     // The counters, the panel with the skip's count, and after a skip the period afresh where the pendulum is, with
@@ -59,8 +49,6 @@ public:
     void SettleAfterSkip();
     // The counters' labels and texts, for a view that is running or not.
     Texts CounterTexts(bool running) const;
-    // The properties, initial conditions and maxima, in the order they are shown.
-    Texts PropertyTexts() const;
     Core::BoxText ExamplePrompt(int index) const;
     // The session takes the example's parameters and the model their values; the pendulum is held where it was shown,
     // so that the view's restart glides it to its new start. A new model is told to the windows.
@@ -71,7 +59,6 @@ private:
     const Session& S;
     const Model& M;
     Controller& C;
-    PanelNames Names;
     std::span<const Example> ExampleTable;
 };
 

@@ -1,7 +1,10 @@
 #include "Pendulum/Plots.h"
 
+#include "Pendulum/PendulumShape.h"
+
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/View/LabelTexts.h"
+#include "Pendulum/PanelRows.h"
 #include "Pendulum/Syst.h"
 
 #include <QFontMetrics>
@@ -66,9 +69,9 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .Caption = "Plots of Time Dependence",
                 .WindowTwips = {12300, 9600},
                 .ResizeMinTwips = {12000, 9090},
-                .Properties = {{"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
-                .Initial = {{"Label_Ang_Name", " Deflection Angle:", "Label_Angle", "Label10", " (in degrees)", true},
-                            {"Label_Vel_Name", " Angular Velocity:", "Label_Velocity", "Label12",
+                .Properties = {{"Label_Q_Name", " Quality Factor:", Rows::Quality, nullptr, nullptr, true}},
+                .Initial = {{"Label_Ang_Name", " Deflection Angle:", Rows::Angle, "Label10", " (in degrees)", true},
+                            {"Label_Vel_Name", " Angular Velocity:", Rows::Velocity, "Label12",
                              " (natural frequency units)", true}},
                 .StepButton = true,
                 .ButtonsPerRow = 3,
@@ -80,22 +83,19 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .WaitBarWhileSkipping = true,
                 .SkipUnit = "periods of small oscillations",
                 .Skip = SystSpec().Skip,
-                .Results = {{"Label_T", "Current time:", "Label_Time"},
-                            {"Label_Rev", "Revolutions:", "Label_RevL"},
-                            {"Label8", "Oscillations:", "Label_Oscl"},
-                            {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
-                            {"Label2", "Maximal Velocity:", "Label_MaxVel"}},
+                .Results = {{"Label_T", "Current time:", Lab::TimeRow},
+                            {"Label_Rev", "Revolutions:", Rows::Revolutions},
+                            {"Label8", "Oscillations:", Rows::Oscillations},
+                            {"Label23", "Maximal Deflection:", Rows::MaxAngle},
+                            {"Label2", "Maximal Velocity:", Rows::MaxVel}},
                 .PictureTwips = {3375, 3420},
                 .Geometry = {.RotorDivisor = 2.8,
                              .HubDivisor = 14,
                              .BarStartExtra = 1,
-                             .Rotor = Lab::RotorKind::Pendulum,
+                             .Shape = &ChartPendulum,
                              .AxleDivisor = 2,
                              .ThickAxleRing = false,
-                             .ThickCircles = {{{.Divisor = 3, .Offset = 1}}},
-                             .BobDivisor = 7,
-                             .AxleCrossFraction = 0.25,
-                             .HighlightFraction = 0.65}, // also the phase and energy views'
+                             .ThickCircles = {{{.Divisor = 3, .Offset = 1}}}}, // also the phase and energy views'
                 .Close = Lab::SystClose::EndProgram,
                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Zoom, SystMenu::Settings,
                           SystMenu::Options, SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual,
@@ -132,13 +132,7 @@ Plots::Plots(Lab::WindowSet& windows, const Session& session, const Model& model
     : PlotsView(windows, PlotsSpec(), physics)
     , M(model)
     , C(control)
-    , Panel(*this, session, model, control,
-            {.Quality = "Label_Quality",
-             .NoQuality = "",
-             .Angle = "Label_Angle",
-             .Velocity = "Label_Velocity",
-             .MaxVelocity = "Label_MaxVel"},
-            Examples) {
+    , Panel(*this, session, model, control, Examples) {
     CaptionAnimationFrame(*this);
     WrapLabel(Find("Label21"), "periods of small "); // the unit of the Skip box
 }

@@ -1,5 +1,9 @@
 #include "Pendulum/Portrait.h"
 
+#include "Pendulum/HLP_PDL.h"
+#include "Pendulum/PendulumShape.h"
+#include "Pendulum/WindowCodes.h"
+
 #include "Common/Core/NumberLocale.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Core/NumberReader.h"
@@ -54,13 +58,10 @@ constexpr std::array<float, 6> DefaultEnergies{1, 2, 3, 3.992f, 5, 6};
 const Lab::DeviceGeometry PendulumGeometry{.RotorDivisor = 2.7,
                                            .HubDivisor = 13,
                                            .BarStartExtra = 2,
-                                           .Rotor = Lab::RotorKind::Pendulum,
+                                           .Shape = &ChartPendulum,
                                            .AxleDivisor = 2,
                                            .ThickAxleRing = false,
-                                           .ThickCircles = {{{.Divisor = 3, .Offset = 1}}},
-                                           .BobDivisor = 7,
-                                           .AxleCrossFraction = 0.25,
-                                           .HighlightFraction = 0.65};
+                                           .ThickCircles = {{{.Divisor = 3, .Offset = 1}}}};
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -325,12 +326,12 @@ void Portrait::BuildMenus() {
         Set.ShowModal("Options", this);
     })->setEnabled(Set.Offers("Options"));
     Toolkit::AddCommand(bar, "Mnu_Explanation", "E&xplanation",
-                        [this] { Lab::ShowExplanation(this, Set.Shared().Explain(Lab::ViewKind::Portrait)); });
+                        [this] { Lab::ShowExplanation(this, PortraitExplanation()); });
     Toolkit::AddCommand(bar, "Mnu_Manual", "&Manual", [this, &help] { Lab::OfferManual(this, help); });
     Lab::AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Help", "&Help"),
                       {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
                        {"Mnu_Scr_Config", "&Screen Configuration", &Lab::HelpTexts::ScreenConfig},
-                       {"Mnu_Controls", "&On-Screen Controls", &Lab::HelpTexts::PortraitControls},
+                       {"Mnu_Controls", "&On-Screen Controls", nullptr, &PortraitControls()},
                        {"Mnu_Choosing", "&Choosing Options", &Lab::HelpTexts::ChoosingOptions},
                        {"Mnu_Help_Ph", "&Help on Physics"},
                        {"Mnu_About", "&About", &Lab::HelpTexts::About}},
@@ -345,7 +346,7 @@ void Portrait::BuildContextMenu(QWidget* client) {
     Toolkit::AddItem(Mnu_Context, "Mnu_StartStop", "Start / Stop", [this] { GoOrPause(); });
     Toolkit::AddItem(Mnu_Context, "Mnu_Erase", "Erase", [this] { Erase(); });
     Toolkit::AddItem(Mnu_Context, "Mnu_Explain", "Explain",
-                     [this] { Lab::ShowExplanation(this, Set.Shared().Explain(Lab::ViewKind::Portrait)); });
+                     [this] { Lab::ShowExplanation(this, PortraitExplanation()); });
     Toolkit::AddSeparator(Mnu_Context, "Mnu_Sep_Context");
     Toolkit::AddItem(Mnu_Context, "Mnu_PlotT", "Plot T(E)", [this] { ShowPeriodCurveNow(); });
     Mnu_Demo = Toolkit::AddItem(Mnu_Context, "Mnu_Demo", "Demo mode", [this] { DemoItem(); });
@@ -383,7 +384,7 @@ void Portrait::Load() {
     Mnu_Demo->setChecked(false);
     PortraitDemoMode = PortraitHasResults = false;
     PortraitFreshStart = true;
-    Set.Arrive(Core::FormCode::Pr); // the portrait leaves its code for the next window at its first opening only
+    Set.Arrive(PortraitCode); // the portrait leaves its code for the next window at its first opening only
     FillPortraitDefaultList();
     ShowEnergy();
     C.ApplyColorScheme();
@@ -626,7 +627,7 @@ void Portrait::DrawPortraitFrame() {
     }
     const double w = CurveWidth();
     const QColor full = Slot(&Core::Palette::KineticColor), point = Slot(&Core::Palette::AngleColor);
-    const QColor kineticColor = Slot(&Core::Palette::PortraitKineticColor);
+    const QColor kineticColor = Toolkit::Bgr(S.InForce(Model::Own).PortraitKineticColor);
 
     P_Plots->Advance();
     P_Plots->Segment(*PotentialTrace, potential * PxPerEnergy, Slot(&Core::Palette::PotentialColor), w);
@@ -850,13 +851,13 @@ void Portrait::DrawPortraitAxes() {
     const double width = CurveWidth() + 1;
     const struct {
         double Energy;
-        Core::Color Core::Palette::*Slot;
-    } swatches[] = {{5.64, &Core::Palette::PortraitKineticColor},
-                    {5.28, &Core::Palette::PotentialColor},
-                    {4.92, &Core::Palette::KineticColor}};
+        QColor Color;
+    } swatches[] = {{5.64, Toolkit::Bgr(S.InForce(Model::Own).PortraitKineticColor)},
+                    {5.28, Slot(&Core::Palette::PotentialColor)},
+                    {4.92, Slot(&Core::Palette::KineticColor)}};
     for (int i = 0; i < 3; ++i) {
         const double y = Lab::PixelOf(swatches[i].Energy * PxPerEnergy);
-        plots.Line(2.3 * PxPerT0, y, 2.53 * PxPerT0, y, Slot(swatches[i].Slot), width);
+        plots.Line(2.3 * PxPerT0, y, 2.53 * PxPerT0, y, swatches[i].Color, width);
     }
     phase.Line(0, -P, 0, P, grid);
     well.Line(0, 0, 0, H, grid);

@@ -1,5 +1,7 @@
 #include "Pendulum/Spectr.h"
 
+#include "Pendulum/PendulumShape.h"
+
 #include "Common/Core/NumberLocale.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Core/NumberReader.h"
@@ -119,13 +121,10 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .Geometry = {.RotorDivisor = 2.7,
                               .HubDivisor = 12,
                               .BarStartExtra = 1,
-                              .Rotor = Lab::RotorKind::Pendulum,
+                              .Shape = &ChartPendulum,
                               .AxleDivisor = 2,
                               .ThickAxleRing = false,
-                              .ThickCircles = {{{.Divisor = 3, .Offset = 1}}},
-                              .BobDivisor = 7,
-                              .AxleCrossFraction = 0.25,
-                              .HighlightFraction = 0.65},
+                              .ThickCircles = {{{.Divisor = 3, .Offset = 1}}}},
                  .Return = Lab::SystReturn::Restart,
                  .Close = Lab::SystClose::EndProgram,
                  .Menus = {SystMenu::Tutorial, SystMenu::View, SystMenu::Options, SystMenu::Explanation,

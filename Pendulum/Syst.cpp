@@ -1,9 +1,12 @@
 #include "Pendulum/Syst.h"
 
+#include "Pendulum/PendulumShape.h"
+
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Toolkit/Program.h"
+#include "Pendulum/PanelRows.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,10 +34,6 @@ const std::array<Example, Syst::ExampleCount> Examples{{
      18.12, "#0.0##", true, 0, "##0.0", 2.8, "#0.0", true, true, false},
 }};
 
-std::string First9(const std::string& text) {
-    return text.substr(0, 9);
-}
-
 } // namespace
 
 const Lab::SystSpec& SystSpec() {
@@ -46,30 +45,30 @@ const Lab::SystSpec& SystSpec() {
         .WindowTwips = {12360, 8730},
         .Heading = "The force of gravity creates a restoring torque that is proportional to the sine of the deflection "
                    "angle ",
-        .Properties = {{"Label1", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
-        .Initial = {{"Label2", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)"},
-                    {"Label4", " Angular Velocity:", "Label_velocity", "Label5", "  (natural frequency units) ", true}},
+        .Properties = {{"Label1", " Quality Factor:", Rows::SystQuality, nullptr, nullptr, true}},
+        .Initial = {{"Label2", " Deflection Angle:", Rows::SystAngle, "Label3", "  (in degrees)"},
+                    {"Label4", " Angular Velocity:", Rows::SystVelocity, "Label5", "  (natural frequency units) ",
+                     true}},
         .StepButton = true,
         .SpeedMin = 50,
         .SpeedMax = 0,
         .SpeedLargeChange = 5,
         .SkipUnit = "   periods",
         .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip Animation"},
-        .Results = {{"Label19", "Maximal Deflection Angle:", "Label_MaxAng"},
-                    {"Label20", "Maximal Angular Velocity:", "Label_MaxVel"},
-                    {"Label_T", "Current time:", "Label_Time"},
-                    {"Label_Rev", "Revolutions:", "Label_RevL"},
-                    {"Label8", "Oscillations:", "Label_Oscl"}},
+        .Results = {{"Label19", "Maximal Deflection Angle:", Rows::SystMaxAngle},
+                    {"Label20", "Maximal Angular Velocity:", Rows::SystMaxVel},
+                    {"Label_T", "Current time:", Lab::TimeRow},
+                    {"Label_Rev", "Revolutions:", Rows::Revolutions},
+                    {"Label8", "Oscillations:", Rows::Oscillations}},
         .PictureTwips = {5070, 4980},
         .Geometry = {.RotorDivisor = 2.7,
                      .HubDivisor = 17,
                      .BarStartExtra = 2,
-                     .Rotor = Lab::RotorKind::Pendulum,
+                     .Shape = &LargePendulum,
                      .AxleDivisor = 2,
                      .ThickAxleRing = false,
-                     .ThickCircles = {{{.Divisor = 1, .Offset = -1, .HubColored = true}, {.Divisor = 3, .Offset = -1}}},
-                     .BobDivisor = 7,
-                     .AxleCrossFraction = 0.25},
+                     .ThickCircles = {{{.Divisor = 1, .Offset = -1, .HubColored = true},
+                                       {.Divisor = 3, .Offset = -1}}}},
         .GlideOnReturn = false,
         .Return = Lab::SystReturn::Resume,
         .Close = Lab::SystClose::EndProgram,
@@ -165,28 +164,16 @@ void Syst::ShowRevolutions(bool shown) {
 
 void Syst::ShowCounters() {
     const Core::MotionState& m = M.Motion();
-    SetText("Label_Time", Core::Format(M.ElapsedTime(), "#0.00"));
-    SetText("Label_Oscl", Core::Format(m.OscCount, "#0.0"));
-    SetText("Label_RevL", std::to_string(m.RevolutionCount));
+    SetText(Lab::TimeRow.Label, Core::Format(M.ElapsedTime(), "#0.00"));
+    SetText(Rows::Oscillations.Label, Core::Format(m.OscCount, "#0.0"));
+    SetText(Rows::Revolutions.Label, std::to_string(m.RevolutionCount));
     if (m.RevolutionCount != 0) ShowRevolutions(true);
 }
 
 void Syst::ShowSystProperties() {
     ShowCounters();
     ShowRevolutions(M.Motion().RevolutionCount != 0);
-    if (S.FrictionOn) {
-        SetText("Label1", " Quality Factor:");
-        SetText("Label_Quality", First9(S.QualityText));
-    } else {
-        SetText("Label1", " No friction");
-        SetText("Label_Quality", "");
-    }
-    SetText("Label_angle", First9(S.InitAngleText));
-    SetText("Label_velocity", First9(S.InitVelocityText));
-    const double deg = M.Values().MaxDeflectionDeg, a = std::fabs(deg);
-    SetText("Label_MaxAng", Core::Format(deg, a < 1 ? "0.##" : a < 10 ? "0.0#" : a < 100 ? "#0.0" : "###"));
-    SetText("Label_MaxVel", Core::Format(M.Values().MaxAngVelocity, "#0.0#"));
-    Skipping().ShowSkipPeriods();
+    ShowPanel(*this, {S, M}, "Label1");
 }
 
 Core::BoxText Syst::ExamplePrompt(int index) const {

@@ -8,6 +8,7 @@
 #include "Pendulum/Controller.h"
 #include "Pendulum/PENDL.h"
 #include "Pendulum/Session.h"
+#include "Pendulum/WindowCodes.h"
 
 namespace Pendulum {
 
@@ -34,7 +35,7 @@ protected:
     void Load() override;
     // The view starts again from the initial conditions after a change of the model and after the tutorial.
     bool RestartsOn(Core::FormCode reason) const override {
-        return reason == Core::FormCode::St || reason == Core::FormCode::Tut;
+        return reason == Core::FormCode::St || reason == TutorCode;
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "Pendulum/Title.h"
 
+#include "Pendulum/PendulumShape.h"
+
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/RungeKutta.h"
 #include "Pendulum/PENDL.h"
@@ -73,11 +75,9 @@ const Lab::TitleSpec& TitleSpec() {
         .Geometry = {.RotorDivisor = 2.7,
                      .HubDivisor = 10,
                      .BarStartExtra = 1,
-                     .Rotor = Lab::RotorKind::Pendulum,
+                     .Shape = &TitlePendulum,
                      .AxleDivisor = 2,
-                     .ThickAxleRing = false,
-                     .BobDivisor = 7,
-                     .AxleCrossFraction = 0.2},
+                     .ThickAxleRing = false},
     };
     return spec;
 }

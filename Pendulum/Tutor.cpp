@@ -1,5 +1,7 @@
 #include "Pendulum/Tutor.h"
 
+#include "Pendulum/PendulumShape.h"
+
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Toolkit/Wiring.h"
@@ -144,12 +146,11 @@ const Lab::TutorSpec& TutorSpec() {
         .Geometry = {.RotorDivisor = 2.8,
                      .HubDivisor = 14,
                      .BarStartExtra = 1,
-                     .Rotor = Lab::RotorKind::Pendulum,
+                     .Shape = &LargePendulum,
                      .AxleDivisor = 2,
                      .ThickAxleRing = false,
-                     .ThickCircles = {{{.Divisor = 1, .Offset = -1, .HubColored = true}, {.Divisor = 2, .Offset = -1}}},
-                     .BobDivisor = 7,
-                     .AxleCrossFraction = 0.25},
+                     .ThickCircles = {{{.Divisor = 1, .Offset = -1, .HubColored = true},
+                                       {.Divisor = 2, .Offset = -1}}}},
         .GlideStep = 0.01,
         .SpeedMin = 50,
         .SpeedMax = 0,

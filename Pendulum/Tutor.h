@@ -9,6 +9,7 @@
 #include "Pendulum/PENDL.h"
 #include "Pendulum/PotentialWell.h"
 #include "Pendulum/Session.h"
+#include "Pendulum/WindowCodes.h"
 
 namespace Pendulum {
 
@@ -34,7 +35,7 @@ protected:
     bool BeforeGo() override;
     void Redrawn() override { PotentialWell_.MoveMarker(M.Motion().Angle); }
     void DrawFrames() override;
-    std::optional<Core::FormCode> Code() const override { return Core::FormCode::Tut; }
+    std::optional<Core::FormCode> Code() const override { return TutorCode; }
     void LeavingPage() override { TutorPageFresh = true; }
     Lab::Explanation Explain() const override;
     void CloseBox() override;

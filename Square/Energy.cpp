@@ -1,6 +1,7 @@
 #include "Square/Energy.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Driven/DrivenRows.h"
 #include "Common/Lab/Driven/DrivenWindows.h"
 #include "Common/Lab/Phase/SectionMarks.h"
 #include "Common/Lab/View/LabelTexts.h"
@@ -70,11 +71,13 @@ Lab::SystSpec EnergyWindow() {
     view.SlowLabel = "Label25";   // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
     view.FastLabel = "Label26";
     view.Properties = {
-        {"Label3", " External Period T :", "Label_Frequency", "Label15", " (in natural periods To)", true},
-        {"Label16", " External Amplitude:", "Label_Amplitude", "Label17", " (degrees of rod deflection)", true},
-        {"Label_Quality", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
-    view.Initial = {{"Label9", " Deflection Angle:", "Angle_Value", "Label10", " (in degrees)", true},
-                    {"Label11", " Angular Velocity:", "Velocity_Value", "Label24", " (natural frequency units)", true}};
+        {"Label3", " External Period T :", Lab::DrivenRows::EnergyDrive, "Label15", " (in natural periods To)", true},
+        {"Label16", " External Amplitude:", Lab::DrivenRows::EnergyAmplitude, "Label17", " (degrees of rod deflection)",
+         true},
+        {"Label_Quality", " Quality Factor:", Lab::DrivenRows::QualityValue, nullptr, nullptr, true}};
+    view.Initial = {{"Label9", " Deflection Angle:", Lab::DrivenRows::AngleValue, "Label10", " (in degrees)", true},
+                    {"Label11", " Angular Velocity:", Lab::DrivenRows::VelocityValue, "Label24",
+                     " (natural frequency units)", true}};
     view.PictureTwips = {2655, 2595};
     view.Geometry.HubDivisor = 12;
     view.Examples = {{nullptr,
@@ -216,8 +219,8 @@ void Energy::DrawColumnMarks() {
     Lab::DrawRodLevel(*this, Rod, M.Values().RodAngle, M.Values().RodAmplitude, Slot(&Core::Palette::HubColor));
 }
 
-Core::Color Core::Palette::*Energy::TrajectorySlot() const {
-    return S.Options.ShowPoincare ? &Core::Palette::PhaseSectionColor : &Core::Palette::PhaseColor;
+Core::Color Energy::TrajectoryColor(const Core::Palette& colors) const {
+    return S.Options.ShowPoincare ? colors.PhaseSectionColor : colors.PhaseColor;
 }
 
 void Energy::PeriodEnded() {

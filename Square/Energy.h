@@ -41,7 +41,7 @@ protected:
     double WellPotential(double angle) const override;
     void DrawEnergyWell() override;
     void DrawColumnMarks() override;
-    Core::Color Core::Palette::*TrajectorySlot() const override;
+    Core::Color TrajectoryColor(const Core::Palette& colors) const override;
     void PeriodEnded() override;
     void RestartEnergyCurves() override;
 

@@ -97,7 +97,6 @@ const Lab::HelpTexts& HelpTexts() {
         .ViewControls = Instructions(Lab::DrivenViewControlsText),
         .TutorControls = Instructions(TutorControlsText),
         .SpectrControls = Instructions(SpectrControlsText),
-        .PortraitControls = {},
         .ChangingProperties = Instructions(ChangingPropertiesText),
         .ChoosingOptions = Instructions(ChoosingOptionsText),
         .Print = Instructions(PrintText),

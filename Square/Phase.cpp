@@ -1,6 +1,7 @@
 #include "Square/Phase.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Driven/DrivenRows.h"
 #include "Common/Lab/Driven/DrivenWindows.h"
 #include "Common/Lab/Phase/SectionMarks.h"
 #include "Common/Lab/View/LabelTexts.h"
@@ -76,11 +77,12 @@ const std::array<Example, Phase::ExampleCount> Examples{{
 Lab::SystSpec PhaseWindow() {
     Lab::SystSpec view = Lab::DrivenPhaseWindow(PlotsSpec().View, "Label22");
     view.Properties = {
-        {"Label3", " External Period T", "Label_Frequency", "Label15", " ( in natural periods  To )   ", true},
-        {"Label16", " Extern. Amplitude", "Label_Amplitude", "Label17", " (degrees of rod deflect.)", true},
-        {"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}};
-    view.Initial = {{"Label9", " Deflection Angle:", "Label_Angle", "Label10", " ( in degrees )", true},
-                    {"Label11", " Angular Velocity:", "Label_Velocity", "Label12", " (natural frequency units)", true}};
+        {"Label3", " External Period T", Lab::DrivenRows::Drive, "Label15", " ( in natural periods  To )   ", true},
+        {"Label16", " Extern. Amplitude", Lab::DrivenRows::Amplitude, "Label17", " (degrees of rod deflect.)", true},
+        {"Label_Q_Name", " Quality Factor:", Lab::DrivenRows::Quality, nullptr, nullptr, true}};
+    view.Initial = {
+        {"Label9", " Deflection Angle:", Lab::DrivenRows::Angle, "Label10", " ( in degrees )", true},
+        {"Label11", " Angular Velocity:", Lab::DrivenRows::Velocity, "Label12", " (natural frequency units)", true}};
     view.SkipUnit = "periods of rod oscillations";
     view.Geometry.RotorDivisor = 2.8;
     view.Examples = {{nullptr,
@@ -212,7 +214,7 @@ void Phase::ShowSystProperties() {
                               .Decomposed = Decomposed,
                               .Decompose = M.Values().Decompose,
                               .ShowPoincare = S.Options.ShowPoincare},
-                             Panel, {.Width = 7});
+                             Panel, {});
 }
 
 void Phase::EndSkip() {

@@ -1,5 +1,6 @@
 #include "Square/Plots.h"
 
+#include "Common/Lab/Driven/DrivenRows.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Toolkit/Boxes.h"
 
@@ -103,13 +104,14 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .WindowTwips = {12300, 9600},
                 .SettingsAtTwips = {7425, 220},
                 .ResizeMinTwips = {12300, 9600},
-                .Properties = {{"Label3", " External Period T:", "Label_Frequency", "Label15",
+                .Properties = {{"Label3", " External Period T:", Lab::DrivenRows::Drive, "Label15",
                                 " ( in natural periods  To ) ", true},
-                               {"Label16", " External Amplitude:", "Label_Amplitude", "Label17",
+                               {"Label16", " External Amplitude:", Lab::DrivenRows::Amplitude, "Label17",
                                 " ( in degrees of rod deflection )", true},
-                               {"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
-                .Initial = {{"Label9", " Deflection Angle:", "Label_Angle", "Label10", " ( in degrees )", true},
-                            {"Label11", " Angular Velocity:", "Label_Velocity", "Label12",
+                               {"Label_Q_Name", " Quality Factor:", Lab::DrivenRows::Quality, nullptr, nullptr, true}},
+                .Initial = {{"Label9", " Deflection Angle:", Lab::DrivenRows::Angle, "Label10", " ( in degrees )",
+                             true},
+                            {"Label11", " Angular Velocity:", Lab::DrivenRows::Velocity, "Label12",
                              " ( in natural frequency units )", true}},
                 .StepButton = true,
                 .ButtonsPerRow = 3,
@@ -122,10 +124,10 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .Skip = {.RangeText = "Admissible values are from 2 to 200",
                          .RangeTitle = "Skip animation",
                          .MaxDigits = 3},
-                .Results = {{"Label_T", "Time:", "Label_Time"},
-                            {"Label_O", "Osc.:", "Label_Osc"},
-                            {"Label22", "Steady Amplitude:", "Label_Steady"},
-                            {"Label23", "Maximal Deflection:", "Label_Max"}},
+                .Results = {{"Label_T", "Time:", Lab::TimeRow},
+                            {"Label_O", "Osc.:", Lab::DrivenRows::Oscillations},
+                            {"Label22", "Steady Amplitude:", Lab::DrivenRows::Steady},
+                            {"Label23", "Maximal Deflection:", Lab::DrivenRows::Max}},
                 .PictureTwips = {3375, 3495},
                 .Geometry = {.RotorDivisor = 2.75,
                              .HubDivisor = 11.5,
@@ -370,7 +372,7 @@ void Plots::ShowSystProperties() {
     else
         SetChartsCaption(Plain);
     ShowLegend(M.Values().Decompose);
-    Panel.Show({.Width = 7});
+    Panel.Show({});
 }
 
 Core::BoxText Plots::ExamplePrompt(int index) const {

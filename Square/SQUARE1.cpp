@@ -16,17 +16,15 @@ const Core::ColorScheme Model::Scheme = [] {
     scheme.Dark.PhaseColor = Rgb(255, 255, 0);
     scheme.White.GridColor = Rgb(140, 140, 140);
     scheme.White.TotalEnergyColor = Rgb(255, 0, 255);
-    // The steady and natural parts, the Poincaré sections, the phase view's sections and the curves' labels.
+    // The steady and natural parts, the Poincaré sections and the phase view's sections.
     scheme.Dark.SteadyColor = Rgb(0, 255, 0);
     scheme.Dark.NaturalColor = Rgb(0, 255, 255);
     scheme.Dark.PoincareColor = Rgb(255, 255, 255);
     scheme.Dark.PhaseSectionColor = Rgb(0, 255, 255);
-    scheme.Dark.CurveLabelColor = Rgb(192, 192, 192);
     scheme.White.SteadyColor = Rgb(128, 0, 0);
     scheme.White.NaturalColor = Rgb(0, 0, 0);
     scheme.White.PoincareColor = Rgb(0, 0, 0);
     scheme.White.PhaseSectionColor = Rgb(255, 0, 0);
-    scheme.White.CurveLabelColor = Rgb(128, 128, 128);
     return scheme;
 }();
 

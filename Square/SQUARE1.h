@@ -196,6 +196,12 @@ public:
     void AdvanceSteps(int steps, const Core::StepConstants& k);
 
     static const Core::ColorScheme Scheme;
+    // The colour only this simulator draws: the "frequency" caption of the tutorial's curve picture.
+    struct OwnColors {
+        Core::Color CurveLabelColor = 0;
+    };
+    static constexpr Core::OwnScheme<OwnColors> Own{.Dark = {.CurveLabelColor = Core::Rgb(192, 192, 192)},
+                                                    .White = {.CurveLabelColor = Core::Rgb(128, 128, 128)}};
 
     // The motion as the windows' physics alone drives it: their counters, the glide and the turning angles.
     Core::MotionState& ViewMotion(Lab::MotionKey) { return *this; }

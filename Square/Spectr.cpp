@@ -2,6 +2,7 @@
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Core/Rounding.h"
+#include "Common/Lab/Driven/DrivenRows.h"
 #include "Common/Lab/Plots/TimeScaleBox.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Controls.h"
@@ -24,6 +25,10 @@
 namespace Square {
 
 namespace {
+
+// The quality as it was typed, whole; a dash without friction.
+constexpr Lab::ValueRule<Lab::DrivenReadout> Quality{
+    "Quality_Value", [](const Lab::DrivenReadout& r) { return r.FrictionOn ? r.Quality : std::string("    -  "); }};
 
 struct Example {
     const char* Prompt;
@@ -111,11 +116,11 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .Caption = " Spectrum Transformation",
                  .WindowTwips = {12300, 9600},
                  .SettingsAtTwips = {7425, 220},
-                 .Properties = {{"Label3", " External Period T :", "Label_Frequency", "Label15",
+                 .Properties = {{"Label3", " External Period T :", Lab::DrivenRows::EnergyDrive, "Label15",
                                  " ( in natural periods To )", true},
-                                {"Label16", " External Amplitude:", "Label_Amplitude", "Label17",
+                                {"Label16", " External Amplitude:", Lab::DrivenRows::EnergyAmplitude, "Label17",
                                  " (degrees of rod deflection)", true},
-                                {"Label_Quality", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}},
+                                {"Label_Quality", " Quality Factor:", Quality, nullptr, nullptr, true}},
                  .SpeedMin = -12,
                  .SpeedMax = 2,
                  .SpeedLargeChange = 2,
@@ -277,15 +282,8 @@ void Spectr::SetSystTimeStep() {
 }
 
 void Spectr::ShowSystProperties() {
-    SetText("Label_Frequency", S.ExcitationPeriodText.substr(0, 6));
-    SetText("Label_Amplitude", S.RodAmplitudeText.substr(0, 6));
-    if (S.FrictionOn) {
-        SetText("Quality_Value", S.QualityText);
-        SetText("Label_Quality", " Quality Factor:");
-    } else {
-        SetText("Quality_Value", "    -  ");
-        SetText("Label_Quality", " No friction");
-    }
+    ShowRows(Readout(S, M));
+    SetText("Label_Quality", S.FrictionOn ? " Quality Factor:" : " No friction");
 }
 
 void Spectr::BeforeGo() {

@@ -1,6 +1,7 @@
 #include "Square/Syst.h"
 
 #include "Common/Core/ModelBasics.h"
+#include "Common/Lab/Driven/DrivenRows.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Square/HLP.h"
 
@@ -74,23 +75,24 @@ const Lab::SystSpec& SystSpec() {
         .SettingsAtTwips = {645, 215},
         .Heading = "Exciting rod changes its position periodically creating an external force of the square-wave time "
                    "dependence",
-        .Properties = {{"Label_Per_Name", " External Period  T :", "Label_Frequency", "Label15",
+        .Properties = {{"Label_Per_Name", " External Period  T :", Lab::DrivenRows::SystDrive, "Label15",
                         " (in natural periods  To)", true},
-                       {"Label_Ampl_Name", " External Amplitude:", "Label_Amplitude", "Label16",
+                       {"Label_Ampl_Name", " External Amplitude:", Lab::DrivenRows::SystAmplitude, "Label16",
                         " (degrees of rod deflection)", true},
-                       {"Label1", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
-        .Initial = {{"Label_Ang_Name", " Deflection Angle:", "Label_Angle", "Label3", " (in degrees)", true},
-                    {"Label_Vel_Name", " Angular Velocity:", "Label_Velocity", "Label5", " (natural frequency units) ",
-                     true}},
+                       {"Label1", " Quality Factor:", Lab::DrivenRows::SystQuality, nullptr, nullptr, true}},
+        .Initial = {{"Label_Ang_Name", " Deflection Angle:", Lab::DrivenRows::AngleInFull, "Label3", " (in degrees)",
+                     true},
+                    {"Label_Vel_Name", " Angular Velocity:", Lab::DrivenRows::VelocityInFull, "Label5",
+                     " (natural frequency units) ", true}},
         .SpeedMin = -12,
         .SpeedMax = 2,
         .SpeedLargeChange = 2,
         .SkipUnit = " periods of the external force",
         .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation", .MaxDigits = 3},
-        .Results = {{"Label19", "Steady Amplitude:", "Label_Steady"},
-                    {"Label20", "Max. Deflection:", "Label_Max"},
-                    {"Label_T", "Time:", "Label_Time"},
-                    {"Label_O", "Oscillations:", "Label_Osc"}},
+        .Results = {{"Label19", "Steady Amplitude:", Lab::DrivenRows::Steady},
+                    {"Label20", "Max. Deflection:", Lab::DrivenRows::Max},
+                    {"Label_T", "Time:", Lab::TimeRow},
+                    {"Label_O", "Oscillations:", Lab::DrivenRows::Oscillations}},
         .Alert = {"Label_Res", "Amplitude grows infinitely!"},
         .PictureTwips = {5055, 4840},
         .Geometry = {.RotorDivisor = 2.65,

@@ -17,6 +17,9 @@ inline constexpr int TorquePage = 1;   // page 1.2: the rod turned by hand
 inline constexpr int CurvesPage = 8;   // section 3
 inline constexpr int AnalogyPage = 11; // section 5
 
+// The code the tutorial leaves for the window shown next.
+inline constexpr Core::FormCode TutorCode = Core::OwnFormCode(0); // "Tu"
+
 class Tutor : public Lab::DrivenTutor {
 public:
     Tutor(Lab::WindowSet& windows, Control& control);
@@ -27,7 +30,7 @@ protected:
     void ShowTutorProperties() override;
     Core::BoxText BrokenWarning() const override;
     void Activated(Core::FormCode reason) override;
-    std::optional<Core::FormCode> Code() const override { return Core::FormCode::Tu; }
+    std::optional<Core::FormCode> Code() const override { return TutorCode; }
 
 private:
     const Session& S;

@@ -1,8 +1,8 @@
 #include "Torsion/Energy.h"
 
 #include "Common/Core/NumberPattern.h"
-#include "Common/Lab/FreeRotor/QualityInfo.h"
 #include "Common/Lab/View/LabelTexts.h"
+#include "Torsion/PanelRows.h"
 #include "Torsion/Plots.h"
 #include "Torsion/Syst.h"
 
@@ -15,6 +15,12 @@
 namespace Torsion {
 
 namespace {
+
+constexpr FrictionTexts Friction{
+    .Info = {.Halves = "  the amplitude of natural oscillations halves during  ",
+             .Ratio = "  each next maximal deflection equals  ",
+             .Overdamped = "  overdamped pendulum returns to equilibrium without oscillations"},
+    .Frictionless = "In the absence of friction the amplitude of natural oscillations remains constant"};
 
 constexpr int SubframesPerColumn = 8;
 constexpr double FloorDeg = 0.1;      // the automatic scales reach at least this angle, and its velocity
@@ -32,8 +38,6 @@ constexpr Lab::FreeExample FreeOscillationsShown(int periods) {
 const std::array<Lab::FreeExample, Energy::ExampleCount> Examples{
     {FreeOscillationsShown(3), ShownOver(ViscousDamping, 4), ShownOver(CriticalDamping, 2)}};
 
-using Lab::ByMagnitude;
-
 Lab::SystSpec EnergyWindow() {
     // The window of the time plots, with the four energy pictures in place of the charts.
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
@@ -49,13 +53,13 @@ Lab::SystSpec EnergyWindow() {
     view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
     view.FastLabel = "Label8";
     view.SkipUnitLabel = "Label23";
-    view.Properties = {{"Label_Q_Name", " Quality Factor:", "Quality_Value", nullptr, nullptr, true}};
-    view.Initial = {
-        {"Label_Ang_Name", " Deflection Angle:", "Angle_Value", "Label2", "  (in degrees)", true},
-        {"Label_Vel_Name", " Angular Velocity:", "Velocity_Value", "Label4", "  (in natural frequency units)", true}};
-    view.Results = {{"Label_T", "Time:", "Label_Time"},
-                    {"Label7", "Maximal Deflection", "Label_MaxAngle"},
-                    {"Label22", "Maximal Velocity", "Label_MaxVelocity"}};
+    view.Properties = {{"Label_Q_Name", " Quality Factor:", Rows::QualityValue, nullptr, nullptr, true}};
+    view.Initial = {{"Label_Ang_Name", " Deflection Angle:", Rows::AngleValue, "Label2", "  (in degrees)", true},
+                    {"Label_Vel_Name", " Angular Velocity:", Rows::VelocityValue, "Label4",
+                     "  (in natural frequency units)", true}};
+    view.Results = {{"Label_T", "Time:", Lab::TimeRow},
+                    {"Label7", "Maximal Deflection", Rows::MaxAngle},
+                    {"Label22", "Maximal Velocity", Rows::MaxVelocity}};
     view.PictureTwips = {2655, 2655};
     view.Geometry = {.RotorDivisor = 2.7, .HubDivisor = 12, .ArcFraction = 0.65, .BarStartExtra = 1};
     view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
@@ -144,27 +148,8 @@ Lab::FreeScaleMaxima Energy::Scales(const Core::DisplayOptions& options,
 }
 
 void Energy::ShowSystProperties() {
-    const std::string& q = S.QualityText;
-    if (S.FrictionOn) {
-        SetText("Quality_Value", q.substr(0, 7));
-        SetText("Label_Q_Name", " Quality Factor:");
-        SetText("Label_Info",
-                Lab::QualityInfo(q, M.InvQ(),
-                                 {.Halves = "  the amplitude of natural oscillations halves during  ",
-                                  .Ratio = "  each next maximal deflection equals  ",
-                                  .Overdamped = "  overdamped pendulum returns to equilibrium without oscillations"}));
-    } else {
-        SetText("Quality_Value", " ");
-        SetText("Label_Q_Name", " No friction");
-        SetText("Label_Info", "In the absence of friction the amplitude of natural oscillations remains constant");
-    }
-    SetText("Angle_Value", S.InitAngleText.substr(0, 7));
-    SetText("Velocity_Value", S.InitVelocityText.substr(0, 7));
+    ShowPanel(*this, {S, M}, Friction);
     ShowCounters();
-    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg(), {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    // The settings allow no velocity of 10 or more.
-    SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity(), {{1, "0.###"}}, "0.0#"));
-    Skipping().ShowSkipPeriods();
 }
 
 void Energy::ApplyExample(int index) {

@@ -1,8 +1,8 @@
 #include "Torsion/Phase.h"
 
 #include "Common/Core/NumberPattern.h"
-#include "Common/Lab/FreeRotor/QualityInfo.h"
 #include "Common/Lab/View/LabelTexts.h"
+#include "Torsion/PanelRows.h"
 #include "Torsion/Plots.h"
 #include "Torsion/Syst.h"
 
@@ -12,6 +12,12 @@
 namespace Torsion {
 
 namespace {
+
+constexpr FrictionTexts Friction{
+    .Info = {.Halves = "  the amplitude of natural oscillations halves during  ",
+             .HalvesEnd = "  cycles",
+             .Ratio = "  next maximal deflection equals  ",
+             .Overdamped = "  the pendulum returns to the equilibrium position without oscillations"}};
 
 constexpr int SubframesPerSixth = 4;
 // The least automatic scales.
@@ -32,8 +38,6 @@ constexpr Lab::FreeExample FromTheLeft(Lab::FreeExample example) {
 const std::array<Lab::FreeExample, Phase::ExampleCount> Examples{
     {Signed(FromTheLeft(FreeOscillations), 4), Signed(ViscousDamping, 8), ShownOver(CriticalDamping, 3)}};
 
-using Lab::ByMagnitude;
-
 Lab::SystSpec PhaseWindow() {
     // The window of the time plots, with the phase plane in place of the charts.
     Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
@@ -42,9 +46,9 @@ Lab::SystSpec PhaseWindow() {
     view.WaitBarWhileSkipping = true;
     view.WindowTwips = {12360, 8850};
     view.SettingsAtTwips = {7425, 420};
-    view.Results = {{"Label_T", "Time:", "Label_Time"},
-                    {"Label_RevR", "Maximal Deflect.:", "Label_MaxAngle"},
-                    {"Label21", "Maximal Velocity", "Label_MaxVelocity"}};
+    view.Results = {{"Label_T", "Time:", Lab::TimeRow},
+                    {"Label_RevR", "Maximal Deflect.:", Rows::MaxAngle},
+                    {"Label21", "Maximal Velocity", Rows::MaxVelocity}};
     view.PictureTwips = {3735, 3735};
     view.Figures = {.Left = false, .Right = false};
     view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
@@ -112,27 +116,7 @@ Lab::PlotScales Phase::FitScales() {
 }
 
 void Phase::ShowSystProperties() {
-    const std::string& q = S.QualityText;
-    if (S.FrictionOn) {
-        SetText("Label_Quality", q.substr(0, 7));
-        SetText("Label_Q_Name", " Quality Factor:");
-        SetText("Label_Info",
-                Lab::QualityInfo(q, M.InvQ(),
-                                 {.Halves = "  the amplitude of natural oscillations halves during  ",
-                                  .HalvesEnd = "  cycles",
-                                  .Ratio = "  next maximal deflection equals  ",
-                                  .Overdamped = "  the pendulum returns to the equilibrium position without "
-                                                "oscillations"}));
-    } else {
-        SetText("Label_Quality", "");
-        SetText("Label_Q_Name", " No friction");
-        SetText("Label_Info", "In the absence of friction the amplitude of oscillations remains constant");
-    }
-    SetText("Label_Angle", S.InitAngleText.substr(0, 7));
-    SetText("Label_Velocity", S.InitVelocityText.substr(0, 7));
-    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg(), {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_MaxVelocity", ByMagnitude(M.MaxAngVelocity(), {{1, "0.###"}}, "0.0#"));
-    Skipping().ShowSkipPeriods();
+    ShowPanel(*this, {S, M}, Friction);
 }
 
 void Phase::ApplyExample(int index) {

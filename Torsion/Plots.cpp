@@ -1,8 +1,8 @@
 #include "Torsion/Plots.h"
 
 #include "Common/Core/NumberPattern.h"
-#include "Common/Lab/FreeRotor/QualityInfo.h"
 #include "Common/Lab/View/LabelTexts.h"
+#include "Torsion/PanelRows.h"
 #include "Torsion/Syst.h"
 
 #include <array>
@@ -12,15 +12,17 @@ namespace Torsion {
 
 namespace {
 
+constexpr FrictionTexts Friction{
+    .Info = {.Halves = "  the amplitude of oscillations halves during  ",
+             .Ratio = "  each next in turn maximal deflection equals  ",
+             .Overdamped = "  initially excited pendulum returns to the equilibrium position without oscillations"}};
+
 constexpr int SubframesPerColumn = 8;
 // The least automatic scales.
 constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 1, .VelocityWithAngle = true};
 
 const std::array<Lab::FreeExample, Plots::ExampleCount> Examples{
     {ShownOver(FreeOscillations, 10), ShownOver(ViscousDamping, 12), ShownOver(CriticalDamping, 4)}};
-
-using Lab::ByMagnitude;
-using Lab::ValueText;
 
 } // namespace
 
@@ -40,9 +42,9 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .Caption = " Plots of Time Dependence",
                 .WindowTwips = {12525, 8670},
                 .SettingsAtTwips = {7425, 420},
-                .Properties = {{"Label_Q_Name", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
-                .Initial = {{"Label_Ang_Name", " Deflection Angle:", "Label_Angle", "Label10", " (in degrees)", true},
-                            {"Label_Vel_Name", " Angular Velocity:", "Label_Velocity", "Label12",
+                .Properties = {{"Label_Q_Name", " Quality Factor:", Rows::Quality, nullptr, nullptr, true}},
+                .Initial = {{"Label_Ang_Name", " Deflection Angle:", Rows::Angle, "Label10", " (in degrees)", true},
+                            {"Label_Vel_Name", " Angular Velocity:", Rows::Velocity, "Label12",
                              " (natural frequency units)", true}},
                 .Info = " ",
                 .StepButton = true,
@@ -56,9 +58,9 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .SkipUnitLabel = "Label20",
                 .SkipUnit = "natural periods ",
                 .Skip = {.MaxDigits = 3, .DigitWarning = "You ought to input a digit!"},
-                .Results = {{"Label_T", "Time:", "Label_Time"},
-                            {"Label23", "Maximal Deflection:", "Label_MaxAngle"},
-                            {"Label2", "Maximal Velocity:", "Label_MaxVel"}},
+                .Results = {{"Label_T", "Time:", Lab::TimeRow},
+                            {"Label23", "Maximal Deflection:", Rows::MaxAngle},
+                            {"Label2", "Maximal Velocity:", Rows::MaxVel}},
                 .PictureTwips = {3375, 3495},
                 .Geometry = {.ArcFraction = 0.65},
                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
@@ -115,26 +117,7 @@ Lab::PlotScales Plots::FitScales() {
 }
 
 void Plots::ShowSystProperties() {
-    const std::string& q = S.QualityText;
-    if (S.FrictionOn) {
-        SetText("Label_Quality", q.substr(0, 7));
-        SetText("Label_Q_Name", " Quality Factor:");
-        SetText("Label_Info",
-                Lab::QualityInfo(q, M.InvQ(),
-                                 {.Halves = "  the amplitude of oscillations halves during  ",
-                                  .Ratio = "  each next in turn maximal deflection equals  ",
-                                  .Overdamped = "  initially excited pendulum returns to the equilibrium position "
-                                                "without oscillations"}));
-    } else {
-        SetText("Label_Quality", "");
-        SetText("Label_Q_Name", " No friction");
-        SetText("Label_Info", "In the absence of friction the amplitude of oscillations remains constant");
-    }
-    SetText("Label_Angle", S.InitAngleText.substr(0, 7));
-    SetText("Label_Velocity", S.InitVelocityText.substr(0, 7));
-    SetText("Label_MaxAngle", ByMagnitude(M.MaxAngleDeg(), {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity(), {{1, "0.0##"}}, "0.0#"));
-    Skipping().ShowSkipPeriods();
+    ShowPanel(*this, {S, M}, Friction);
 }
 
 void Plots::ApplyExample(int index) {

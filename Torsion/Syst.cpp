@@ -2,9 +2,9 @@
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
-#include "Common/Lab/FreeRotor/QualityInfo.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/Windows/WindowSet.h"
+#include "Torsion/PanelRows.h"
 #include "Torsion/Plots.h"
 
 #include <array>
@@ -13,6 +13,14 @@
 namespace Torsion {
 
 namespace {
+
+constexpr FrictionTexts Friction{
+    .CaptionLabel = "Label1",
+    .Caption = " Quality Factor Q:",
+    .Info = {.Halves = "  the amplitude of oscillations is halved during  ",
+             .Ratio = "  each next in turn maximal deflection equals  ",
+             .Overdamped = "  initially excited pendulum returns to the equilibrium position without oscillations"},
+    .Frictionless = "Without friction the amplitude of free oscillations remains constant"};
 
 constexpr int FramesPerPeriod = 30;
 constexpr int SubframesPerFrame = 8;
@@ -37,9 +45,6 @@ const std::array<Lab::FreeExample, Syst::ExampleCount> Examples{{
                " position after excitation by an initial push.  "),
 }};
 
-using Lab::ByMagnitude;
-using Lab::ValueText;
-
 } // namespace
 
 const Lab::SystSpec& SystSpec() {
@@ -49,16 +54,17 @@ const Lab::SystSpec& SystSpec() {
         .WindowTwips = {12750, 8730},
         .SettingsAtTwips = {645, 415},
         .Heading = "The spiral spring creates a restoring torque proportional to the angle of deflection",
-        .Properties = {{"Label1", " Quality Factor:", "Label_Quality", nullptr, nullptr, true}},
-        .Initial = {{"label2", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)"},
-                    {"Label4", " Angular Velocity:", "Label_velocity", "Label5", "  (natural frequency units) ", true}},
+        .Properties = {{"Label1", " Quality Factor:", Rows::SystQuality, nullptr, nullptr, true}},
+        .Initial = {{"label2", " Deflection Angle:", Rows::SystAngle, "Label3", "  (in degrees)"},
+                    {"Label4", " Angular Velocity:", Rows::SystVelocity, "Label5", "  (natural frequency units) ",
+                     true}},
         .Info = " ",
         .SpeedMin = -30,
         .SpeedMax = 2,
         .SpeedLargeChange = 4,
-        .Results = {{"Label19", "Maximal Deflection:", "Label_MaxAng"},
-                    {"Label20", "Max. Ang. Velocity:", "Label_MaxVel"},
-                    {"Label_T", "Current Time:", "Label_Time"}},
+        .Results = {{"Label19", "Maximal Deflection:", Rows::SystMaxAngle},
+                    {"Label20", "Max. Ang. Velocity:", Rows::MaxVel},
+                    {"Label_T", "Current Time:", Lab::TimeRow}},
         .PictureTwips = {5100, 4880},
         .Hints = {{"Command_Rest", "Click to reproduce the initial conditions"},
                   {"Command_Change", "Click to change properties or initial conditions"},
@@ -102,26 +108,7 @@ void Syst::SetSystTimeStep() {
 }
 
 void Syst::ShowSystProperties() {
-    const std::string q = S.QualityText;
-    if (S.FrictionOn) {
-        SetText("Label1", " Quality Factor Q:");
-        SetText("Label_Quality", ValueText(q));
-        SetText("Label_Info",
-                Lab::QualityInfo(q, M.InvQ(),
-                                 {.Halves = "  the amplitude of oscillations is halved during  ",
-                                  .Ratio = "  each next in turn maximal deflection equals  ",
-                                  .Overdamped = "  initially excited pendulum returns to the equilibrium position "
-                                                "without oscillations"}));
-    } else {
-        SetText("Label1", " No friction");
-        SetText("Label_Quality", "");
-        SetText("Label_Info", "Without friction the amplitude of free oscillations remains constant");
-    }
-    SetText("Label_angle", ValueText(S.InitAngleText));
-    SetText("Label_velocity", ValueText(S.InitVelocityText));
-    SetText("Label_MaxAng", ByMagnitude(M.MaxAngleDeg(), {{10, "0.0#"}, {100, "#0.0"}}, "###"));
-    SetText("Label_MaxVel", ByMagnitude(M.MaxAngVelocity(), {{1, "0.0##"}}, "0.0#"));
-    Skipping().ShowSkipPeriods();
+    ShowPanel(*this, {S, M}, Friction);
 }
 
 void Syst::ApplyExample(int index) {

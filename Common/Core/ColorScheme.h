@@ -4,7 +4,9 @@
 
 // Colour slots of the device pictures and plots. Colours are 0xBBGGRR values. A model fills the slots it uses from
 // its dark and white tables; the others stay 0. The suite's scheme (SuiteScheme) gives the slots every simulator
-// fills; a model's scheme is that one with the slots it draws otherwise, and those only it draws, stated.
+// fills; a model's scheme is that one with the slots it draws otherwise, and those that several simulators draw,
+// stated. A colour that only one simulator draws is a named slot of that simulator's own (OwnScheme), picked for the
+// same background as the palette in force.
 
 namespace Core {
 
@@ -41,14 +43,7 @@ struct Palette {
     Color SteadyColor = 0;
     Color NaturalColor = 0;
     Color PoincareColor = 0;
-    Color PoincareTraceColor = 0;
     Color PhaseSectionColor = 0;
-    Color PoincareTrajectoryColor = 0;
-    Color TutorLabelColor = 0;
-    Color CurveLabelColor = 0;
-    // Rigid pendulum.
-    Color PortraitKineticColor = 0;
-    Color PeriodLineColor = 0;
 };
 
 struct ColorScheme {
@@ -58,8 +53,16 @@ struct ColorScheme {
     const Palette& Pick(bool darkBackground) const { return darkBackground ? Dark : White; }
 };
 
+// The colours one simulator alone draws: an aggregate of its named slots, for the dark and the white background.
+template <class Slots>
+struct OwnScheme {
+    Slots Dark{}, White{};
+
+    const Slots& Pick(bool darkBackground) const { return darkBackground ? Dark : White; }
+};
+
 // The colours of the dial, the rotor and its spring, the plots, the phase trajectory and the energies, as every
-// simulator draws them unless its model's scheme says otherwise. The driven, parametric and pendulum slots stay 0.
+// simulator draws them unless its model's scheme says otherwise. The driven and parametric slots stay 0.
 constexpr ColorScheme SuiteScheme() {
     return {.Dark = {.DialBackColor = Rgb(0, 0, 0),
                      .RotorColor = Rgb(255, 255, 255),

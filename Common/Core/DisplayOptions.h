@@ -27,7 +27,14 @@ struct DisplayOptions {
     int LineWidth() const { return ThinLines ? 1 : 2; }
 };
 
-// The window last active; St marks a change of the model (Settings OK with a change, or a chosen example).
-enum class FormCode { Tl, Sy, Pl, Ph, En, Sp, Pr, Op, Tu, Tut, St };
+// The window last active; St marks a change of the model (Settings OK with a change, or a chosen example). The codes
+// of the windows every simulator has are named here; a window that only one simulator has leaves a code that
+// simulator states from OwnCodes on (`constexpr Core::FormCode PortraitCode = Core::OwnFormCode(0);`).
+enum class FormCode : unsigned char { Tl, Sy, Pl, Ph, En, Sp, Op, St, OwnCodes = 64 };
+
+// The `index`th code of a simulator's own windows.
+constexpr FormCode OwnFormCode(int index) {
+    return FormCode(int(FormCode::OwnCodes) + index);
+}
 
 } // namespace Core

@@ -22,11 +22,20 @@ struct Session {
     // with the animation `speed` steps from the middle and `skipPeriods` periods to skip.
     void StartDefaults(int speed, int skipPeriods = 10);
     // The palette of the scheme for the background the options choose.
-    void SetColorScheme() { Colors = Scheme->Pick(Options.DarkBackground); }
+    void SetColorScheme() {
+        Colors = Scheme->Pick(Options.DarkBackground);
+        DarkInForce = Options.DarkBackground;
+    }
     const ColorScheme& ColorsOfScheme() const { return *Scheme; }
+    // The simulator's own colours for the background of the palette in force.
+    template <class Slots>
+    const Slots& InForce(const OwnScheme<Slots>& own) const {
+        return own.Pick(DarkInForce);
+    }
 
 private:
     const ColorScheme* Scheme;
+    bool DarkInForce = false;
 };
 
 } // namespace Core

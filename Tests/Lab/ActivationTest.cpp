@@ -87,12 +87,13 @@ struct ReasonCase {
     bool Restarts; // in a view that resumes
 };
 
-// Every code a window leaves, and St for a change of the model, which alone starts a resuming view again.
+// Every code a window leaves (those of windows that only one simulator has among them), and St for a change of the
+// model, which alone starts a resuming view again.
 constexpr ReasonCase Reasons[] = {
-    {FormCode::Tl, "Tl", false},   {FormCode::Sy, "Sy", false}, {FormCode::Pl, "Pl", false},
-    {FormCode::Ph, "Ph", false},   {FormCode::En, "En", false}, {FormCode::Sp, "Sp", false},
-    {FormCode::Pr, "Pr", false},   {FormCode::Op, "Op", false}, {FormCode::Tu, "Tu", false},
-    {FormCode::Tut, "Tut", false}, {FormCode::St, "St", true},
+    {FormCode::Tl, "Tl", false},          {FormCode::Sy, "Sy", false}, {FormCode::Pl, "Pl", false},
+    {FormCode::Ph, "Ph", false},          {FormCode::En, "En", false}, {FormCode::Sp, "Sp", false},
+    {Core::OwnFormCode(0), "Pr", false},  {FormCode::Op, "Op", false}, {Core::OwnFormCode(1), "Tu", false},
+    {Core::OwnFormCode(2), "Tut", false}, {FormCode::St, "St", true},
 };
 
 TEST_F(ActivationTest, AResumingViewStartsAgainOnlyWhenTheModelChanged) {

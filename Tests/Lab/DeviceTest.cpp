@@ -1,8 +1,9 @@
-// The device picture: angles turn clockwise from the top, the spring winds from its holder to the rotor, the pendulum
-// hangs from the pivot, and the dead zone is a band about the zero mark.
+// The device picture: angles turn clockwise from the top, the spring winds from its holder to the rotor, a body of a
+// simulator's own takes the place of rotor and spring, and the dead zone is a band about the zero mark.
 #include "Common/Lab/Device/Device.h"
 #include "Common/Toolkit/Look.h"
 #include "Common/Toolkit/Picture.h"
+#include "Tests/Lab/DevicePixels.h"
 
 #include <gtest/gtest.h>
 
@@ -25,20 +26,7 @@ const Core::Palette Colors{.DialBackColor = Core::Rgb(0, 0, 0),
 struct DeviceTest : ::testing::Test {
     Toolkit::Picture Pic{nullptr, "Pic_Osc1", {340, 325}};
 
-    // Whether a pixel within two of the user point (x, y) is close to the colour.
-    bool Near(double x, double y, Core::Color color) {
-        const QColor want = Toolkit::Bgr(color);
-        const QPointF at = Pic.Image().ToPixel(x, y) / Pic.devicePixelRatioF();
-        for (int dx = -2; dx <= 2; ++dx)
-            for (int dy = -2; dy <= 2; ++dy) {
-                const QColor c = Pic.PixelAt(int(at.x()) + dx, int(at.y()) + dy);
-                if (std::abs(c.red() - want.red()) + std::abs(c.green() - want.green()) +
-                        std::abs(c.blue() - want.blue()) <
-                    120)
-                    return true;
-            }
-        return false;
-    }
+    bool Near(double x, double y, Core::Color color) { return LabTest::NearColor(Pic, x, y, color); }
 };
 
 TEST_F(DeviceTest, TheArrowTurnsClockwiseAndTheSpringEndsAtTheRotor) {
@@ -68,16 +56,41 @@ TEST_F(DeviceTest, TheRodCarriesTheSpringsOuterEnd) {
     EXPECT_FALSE(Near(0, 1.5 * r.SpringOuter, Colors.HubColor)); // no post
 }
 
-TEST_F(DeviceTest, ThePendulumHangsFromThePivotAndItsMarksAreMeasuredFromTheBottom) {
-    Lab::Device device(Pic, {.RotorDivisor = 2.7, .Rotor = Lab::RotorKind::Pendulum});
+// A hanging body of a simulator's own: a disc at the rod's end in a colour no shared slot holds, measured from the
+// bottom.
+class HangingDisc final : public Lab::RotorShape {
+public:
+    static constexpr Core::Color Paint = Core::Rgb(255, 0, 255);
+
+    bool ZeroDown() const override { return true; }
+    void Draw(Toolkit::Canvas& canvas, const Lab::DeviceLook& look, const Lab::DeviceState& state) const override {
+        const double r = look.Radii.Rotor;
+        canvas.Disc(r * std::sin(state.Angle), -r * std::cos(state.Angle), 6, Toolkit::Bgr(Paint));
+    }
+};
+
+// A shape that draws nothing, so that the dial alone is on the picture.
+class NoBody final : public Lab::RotorShape {
+public:
+    void Draw(Toolkit::Canvas&, const Lab::DeviceLook&, const Lab::DeviceState&) const override {}
+};
+
+TEST_F(DeviceTest, AShapeOfTheSimulatorsOwnReplacesRotorAndSpringAndMayHangFromThePivot) {
+    const HangingDisc disc;
+    Lab::Device device(Pic, {.Shape = &disc});
     const Lab::DeviceRadii& r = device.Radii();
     device.DrawDial(Colors, {}, {.Marks = {{Pi / 2, Colors.InitMarkColor}}}, {.Angle = 0});
-    const int bob = int(std::lround(r.Rotor / 8.0));
-    EXPECT_TRUE(Near(0, -0.75 * r.Rotor - bob, Colors.RotorFillColor1)); // the bob below the pivot
-    EXPECT_TRUE(Near(0, -0.75 * r.Rotor, Colors.RotorColor));            // the rod runs on through it
+    EXPECT_TRUE(Near(0, -r.Rotor, HangingDisc::Paint)); // straight down at angle 0
+    EXPECT_FALSE(Near(0, r.Rotor, HangingDisc::Paint));
+    EXPECT_FALSE(Near(0, 1.5 * r.SpringOuter, Colors.HubColor)); // no post
+    EXPECT_FALSE(Near(r.SpringInner, 0, Colors.SpringColor));    // no spring
     const double mark = (r.Rotor + r.DialOuter) / 2.0;
     EXPECT_TRUE(Near(mark, 0, Colors.InitMarkColor)); // a deflection of +90 degrees is to the right
     EXPECT_FALSE(Near(0, mark, Colors.InitMarkColor));
+    EXPECT_TRUE(Near(0, -mark, Colors.MajorTickColor)); // the zero mark at the bottom too
+    device.DrawMoving({.Angle = Pi / 2});
+    EXPECT_TRUE(Near(r.Rotor, 0, HangingDisc::Paint));
+    EXPECT_FALSE(Near(0, -r.Rotor, HangingDisc::Paint));
 }
 
 TEST_F(DeviceTest, TheDeadZoneIsARedBandAboutTheZeroMark) {
@@ -96,16 +109,17 @@ TEST_F(DeviceTest, TheDeadZoneIsARedBandAboutTheZeroMark) {
 
 // Thick lines add the circles a picture names about the axle, and no others.
 TEST_F(DeviceTest, ThickLinesAddTheAxleCirclesThePictureNames) {
+    const NoBody none;
     const Lab::DeviceGeometry geometry{.RotorDivisor = 2.7,
                                        .HubDivisor = 4,
-                                       .Rotor = Lab::RotorKind::Pendulum,
+                                       .Shape = &none,
                                        .AxleDivisor = 2,
                                        .ThickAxleRing = false,
                                        .ThickCircles = {{{.Divisor = 3, .Offset = -1}}}};
     Lab::Device device(Pic, geometry);
     const int hub = device.Radii().Hub;
     ASSERT_EQ(hub, 30);
-    // On the diagonal, clear of the axle cross: a third of the hub less one lies well inside the axle circle.
+    // On the diagonal: a third of the hub less one lies well inside the axle circle.
     const double third = (hub / 3.0 - 1) / std::sqrt(2.0);
     for (bool thin : {true, false}) {
         SCOPED_TRACE(thin);

@@ -30,6 +30,12 @@ struct FakeSession : Core::Session {
 
     // Black dial on the dark background, white on the white one.
     static const Core::ColorScheme Scheme;
+    // The colour of the meter's bob, which no other program draws.
+    struct MeterColors {
+        Core::Color BobColor = 0;
+    };
+    static constexpr Core::OwnScheme<MeterColors> Own{.Dark = {.BobColor = Core::Rgb(255, 0, 255)},
+                                                      .White = {.BobColor = Core::Rgb(0, 160, 0)}};
 };
 
 class FakeModel : public Lab::Physics {

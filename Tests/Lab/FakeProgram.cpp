@@ -4,11 +4,14 @@
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Toolkit/Form.h"
+#include "Common/Toolkit/Look.h"
 
 #include <QGroupBox>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,17 +64,10 @@ const Lab::TitleSpec& FakeTitleSpec() {
     return spec;
 }
 
-// The properties and initial conditions, in the labels of every view.
-std::vector<std::pair<const char*, std::string>> Properties(const FakeSession& s) {
-    return {{"Label_Friction", s.FrictionOn ? " halves each swing" : " none"},
-            {"Label_angle", Lab::ValueText(s.InitAngleText)},
-            {"Label_velocity", Lab::ValueText(s.InitVelocityText)}};
-}
-
-const std::vector<Lab::ValueRow> PropertyRows{{"Label1", " Friction:", "Label_Friction", nullptr, nullptr, true}};
+const std::vector<Lab::ValueRow> PropertyRows{{"Label1", " Friction:", FakeRows::Friction, nullptr, nullptr, true}};
 const std::vector<Lab::ValueRow> InitialRows{
-    {"label2", " Deflection Angle:", "Label_angle", "Label3", "  (in degrees)"},
-    {"Label4", " Angular Velocity:", "Label_velocity", "Label5", "  (natural frequency units) ", true}};
+    {"label2", " Deflection Angle:", FakeRows::Angle, "Label3", "  (in degrees)"},
+    {"Label4", " Angular Velocity:", FakeRows::Velocity, "Label5", "  (natural frequency units) ", true}};
 
 // The scales of the plots: the look-ahead from the checkpoint, or the custom maxima, at least 1 degree (in rad) each.
 FakeModel::Maxima Maxima(const FakeModel& m, const FakeSession& s) {
@@ -96,7 +92,7 @@ const Lab::SystSpec& FakeSyst::Spec() {
         .Heading = "A damped linear oscillator whose motion has a closed form",
         .Properties = PropertyRows,
         .Initial = InitialRows,
-        .Results = {{"Label_T", "Current Time:", "Label_Time"}},
+        .Results = {{"Label_T", "Current Time:", Lab::TimeRow}},
         .Hints = {{"Command_Rest", "Click to reproduce the initial conditions"},
                   {"Command_Exit", "Click to return to the Title page"}},
         .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::Examples, SystMenu::View, SystMenu::Settings,
@@ -130,7 +126,7 @@ void FakeSyst::SetSystTimeStep() {
 }
 
 void FakeSyst::ShowSystProperties() {
-    SetTexts(Properties(S));
+    ShowRows(FakeReads{S, M});
     Skipping().ShowSkipPeriods();
 }
 
@@ -168,7 +164,7 @@ const Lab::PlotsSpec& FakePlots::Spec() {
                 .ButtonsPerRow = 3,
                 .OptionsButton = true,
                 .Skip = {.MaxDigits = 3, .DigitWarning = "You ought to input a digit!"},
-                .Results = {{"Label_T", "Time:", "Label_Time"}},
+                .Results = {{"Label_T", "Time:", Lab::TimeRow}},
                 .PictureTwips = {3375, 3495},
                 .Menus = {SystMenu::File, SystMenu::View, SystMenu::Options, SystMenu::Quit},
                 .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"}},
@@ -196,7 +192,7 @@ void FakePlots::SetSystTimeStep() {
 }
 
 void FakePlots::ShowSystProperties() {
-    SetTexts(Properties(S));
+    ShowRows(FakeReads{S, M});
     Skipping().ShowSkipPeriods();
 }
 
@@ -232,7 +228,7 @@ void FakeEnergy::SetSystTimeStep() {
 }
 
 void FakeEnergy::ShowSystProperties() {
-    SetTexts(Properties(S));
+    ShowRows(FakeReads{S, M});
     Skipping().ShowSkipPeriods();
 }
 
@@ -323,7 +319,8 @@ void FakeTutor::LoadPage(const Lab::TutorPage& page) {
 }
 
 void FakeTutor::ShowTutorProperties() {
-    for (const auto& [label, text] : Properties(S)) SetText(label, text);
+    for (const Lab::ValueRule<FakeReads>* row : {&FakeRows::Friction, &FakeRows::Angle, &FakeRows::Velocity})
+        SetText(row->Label, row->Text(FakeReads{S, M}));
 }
 
 namespace {
@@ -407,6 +404,35 @@ std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const Fa
     return std::make_unique<FakeRun>(model, session, type);
 }
 
+FakeMeter::FakeMeter(Lab::WindowSet& windows, const FakeModel& model, const FakeSession& session)
+    : Form("Meter")
+    , M(model)
+    , S(session)
+    , Body(session) {
+    setWindowTitle("Meter");
+    setWindowIcon(windows.Icon());
+    auto* client = new QWidget(this);
+    auto* column = new QVBoxLayout(client);
+    Pic_Meter = new Toolkit::Picture(client, "Pic_Meter", {200, 200});
+    column->addWidget(Pic_Meter);
+    setCentralWidget(client);
+    Meter = std::make_unique<Lab::Device>(*Pic_Meter, Lab::DeviceGeometry{.Shape = &Body});
+}
+
+FakeMeter::~FakeMeter() = default;
+
+void FakeMeter::Activate() {
+    Meter->DrawDial(S.Colors, S.Options, {}, {.Angle = M.Motion().Angle});
+}
+
+void FakeMeter::Bob::Draw(Toolkit::Canvas& canvas, const Lab::DeviceLook& look, const Lab::DeviceState& state) const {
+    const double r = look.Radii.Rotor;
+    const QColor rod = Toolkit::Bgr(look.Colors.RotorColor);
+    const double x = r * std::sin(state.Angle), y = -r * std::cos(state.Angle);
+    canvas.Line(0, 0, x, y, rod);
+    canvas.Disc(x, y, 8, Toolkit::Bgr(S.InForce(FakeSession::Own).BobColor));
+}
+
 const Lab::HelpTexts& FakeProgram::Help() {
     static const Lab::HelpTexts texts = [] {
         Lab::HelpTexts t;
@@ -441,6 +467,7 @@ FakeProgram::FakeProgram()
             Windows, FakePrintSpec(), [this](const Lab::PlotType& type) { return MakeFakePrintRun(M, S, type); });
     });
     Windows.Register("Phase", [] { return std::make_unique<StandIn>("Phase"); });
+    Windows.Register("Meter", [this] { return std::make_unique<FakeMeter>(Windows, M, S); });
     for (const char* name : {"Settings", "Options"})
         Windows.Register(name, [name] { return std::make_unique<CancelledDialog>(name); });
 }

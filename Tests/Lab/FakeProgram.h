@@ -4,18 +4,35 @@
 // cancel themselves at once.
 #pragma once
 
+#include "Common/Lab/Device/Device.h"
 #include "Common/Lab/Energy/EnergyView.h"
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/Plots/PlotsView.h"
 #include "Common/Lab/Print/PrintSet.h"
 #include "Common/Lab/Tutor/TutorWindow.h"
+#include "Common/Lab/View/LabelTexts.h"
+#include "Common/Lab/View/PanelRows.h"
 #include "Common/Lab/View/SystView.h"
 #include "Common/Lab/Windows/WindowSet.h"
+#include "Common/Toolkit/Picture.h"
 #include "Tests/Lab/FakeModel.h"
 
 #include <memory>
+#include <string>
 
 namespace LabTest {
+
+using FakeReads = Lab::ViewReads<FakeSession, FakeModel>;
+
+// The properties and initial conditions, in the rows of every view.
+namespace FakeRows {
+inline constexpr Lab::ValueRule<FakeReads> Friction{
+    "Label_Friction", [](const FakeReads& r) { return std::string(r.S.FrictionOn ? " halves each swing" : " none"); }};
+inline constexpr Lab::ValueRule<FakeReads> Angle{"Label_angle",
+                                                 [](const FakeReads& r) { return Lab::ValueText(r.S.InitAngleText); }};
+inline constexpr Lab::ValueRule<FakeReads> Velocity{
+    "Label_velocity", [](const FakeReads& r) { return Lab::ValueText(r.S.InitVelocityText); }};
+} // namespace FakeRows
 
 // The physical-system view over the model, with one example whose prompt asks and changes nothing.
 class FakeSyst : public Lab::SystView {
@@ -104,6 +121,40 @@ protected:
 private:
     FakeModel& M;
     FakeSession& S;
+};
+
+// The fake's own window, which no other program has: a meter whose bob hangs from the pivot of a dial, a device of the
+// fake's own drawn in its own colour, at the angle of the model's state. Made of the shared parts alone.
+class FakeMeter : public Toolkit::Form {
+public:
+    FakeMeter(Lab::WindowSet& windows, const FakeModel& model, const FakeSession& session);
+    ~FakeMeter() override;
+
+    Toolkit::Picture& Picture() { return *Pic_Meter; }
+    const Lab::Device& Dial() const { return *Meter; }
+
+protected:
+    void Activate() override;
+    void CloseBox() override { hide(); }
+
+private:
+    // The bob at the end of the rod, in the fake's own colour for the background in force.
+    class Bob final : public Lab::RotorShape {
+    public:
+        explicit Bob(const FakeSession& session)
+            : S(session) {}
+        bool ZeroDown() const override { return true; }
+        void Draw(Toolkit::Canvas& canvas, const Lab::DeviceLook& look, const Lab::DeviceState& state) const override;
+
+    private:
+        const FakeSession& S;
+    };
+
+    const FakeModel& M;
+    const FakeSession& S;
+    Bob Body;
+    Toolkit::Picture* Pic_Meter = nullptr;
+    std::unique_ptr<Lab::Device> Meter;
 };
 
 // The print window's plots of the model: angle, velocity, both, the phase diagram and the energies, each point a

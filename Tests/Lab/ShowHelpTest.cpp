@@ -1,10 +1,13 @@
 #include "Common/Lab/Help/ShowHelp.h"
+#include "Common/Lab/View/ViewMenus.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Desktop.h"
 #include "Common/Toolkit/Program.h"
 #include "Tests/Lab/FakeProgram.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,21 @@ TEST(ShowHelp, AboutShowsTheSimulatorsOwnBox) {
     ASSERT_EQ(boxes.Shown.size(), 1u);
     EXPECT_EQ(boxes.Shown[0].Text, LabTest::FakeProgram::Help().About.Text);
     EXPECT_EQ(boxes.Shown[0].Icon, Core::BoxIcon::Information);
+}
+
+// A window that only one simulator has shows a box of that simulator's own beside the shared ones.
+TEST(ShowHelp, AHelpItemShowsTheSharedBoxOrOneOfTheSimulatorsOwn) {
+    const Core::BoxText own = Lab::MakeBox(Lab::InstructionsTitle, "The meter's own controls.");
+    QMenu menu;
+    Lab::AddHelpItems(&menu,
+                      {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
+                       {"Mnu_Controls", "&On-Screen Controls", nullptr, &own}},
+                      LabTest::FakeProgram::Help(), nullptr);
+    Toolkit::BoxSeam boxes;
+    for (QAction* item : menu.actions()) item->trigger();
+    ASSERT_EQ(boxes.Shown.size(), 2u);
+    EXPECT_EQ(boxes.Shown[0].Text, LabTest::FakeProgram::Help().GeneralInstructions.Text);
+    EXPECT_EQ(boxes.Shown[1].Text, own.Text);
 }
 
 } // namespace

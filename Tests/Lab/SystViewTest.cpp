@@ -361,3 +361,71 @@ TEST_F(SystViewTest, AViewsOwnRowAndSkipFrameStandWhereTheLayoutPutsThem) {
 }
 
 } // namespace
+
+// Each value row of a layout is filled by its rule. A row laid out by a name alone, or by a rule that reads other
+// values, is a wiring fault, as is an own row that the view's code fills where its layout does not list it; the
+// other rows are filled all the same.
+TEST_F(SystViewTest, PanelRowsWithoutTheirRuleAreWiringFaults) {
+    static constexpr Lab::ValueRule<int> OtherValues{"Label_angle", [](const int&) { return std::string("?"); }};
+    static constexpr Lab::RowRule Unlisted = Lab::OwnRow("Label_Time");
+    struct Case {
+        const char* What;
+        std::function<void(Lab::SystSpec&)> Lay;
+        std::function<void(LabTest::FakeSyst&)> Fill;
+        std::string Fault; // none: the rows are filled without one
+    };
+    const LabTest::FakeReads reads{P.S, P.M};
+    const Case cases[] = {
+        {"the layout's rules", [](Lab::SystSpec&) {}, [&](LabTest::FakeSyst& v) { v.ShowRows(reads); }, ""},
+        {"a row by its name alone", [](Lab::SystSpec& s) { s.Initial[0].ValueLabel = "Label_angle"; },
+         [&](LabTest::FakeSyst& v) { v.ShowRows(reads); }, "no row rule 'Label_angle'"},
+        {"a rule over other values", [](Lab::SystSpec& s) { s.Initial[0].ValueLabel = OtherValues; },
+         [&](LabTest::FakeSyst& v) { v.ShowRows(reads); }, "no row rule reading these values 'Label_angle'"},
+        {"an own row the layout lists", [](Lab::SystSpec&) {},
+         [&](LabTest::FakeSyst& v) {
+             v.ShowRows(reads);
+             v.SetRow(Lab::TimeRow, "7");
+         },
+         ""},
+        {"an own row the layout does not list", [](Lab::SystSpec&) {},
+         [&](LabTest::FakeSyst& v) {
+             v.ShowRows(reads);
+             v.SetRow(Unlisted, "7");
+         },
+         "no row 'Label_Time'"},
+    };
+    P.S.InitVelocityText = " 1.25";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Lab::SystSpec spec = LabTest::FakeSyst::Spec();
+        c.Lay(spec);
+        Toolkit::WiringSeam seam;
+        LabTest::FakeSyst view(P.Windows, P.M, P.S, spec);
+        c.Fill(view);
+        if (c.Fault.empty()) {
+            EXPECT_TRUE(seam.Faults().empty());
+        } else {
+            ASSERT_EQ(seam.Faults().size(), 1u);
+            EXPECT_EQ(seam.Faults()[0].rfind(c.Fault, 0), 0u) << seam.Faults()[0];
+        }
+        EXPECT_EQ(view.Find("Label_velocity")->text().toStdString(), " 1.25");
+        EXPECT_EQ(view.Find("Label_Friction")->text().toStdString(), P.S.FrictionOn ? " halves each swing" : " none");
+        EXPECT_EQ(view.Find("Label_Time")->text().toStdString() == "7",
+                  std::string(c.What) == "an own row the layout lists");
+    }
+}
+
+// A layout that shows another's rows by rules of its own names each row it replaces.
+TEST(PanelRows, ReplacingARuleTheRowsLackIsAWiringFault) {
+    std::vector<Lab::ValueRow> rows = LabTest::FakeSyst::Spec().Initial;
+    static constexpr Lab::ValueRule<LabTest::FakeReads> Shorter{
+        "Label_angle", [](const LabTest::FakeReads& r) { return r.S.InitAngleText.substr(0, 3); }};
+    Toolkit::WiringSeam seam;
+    Lab::ReplaceRule(rows, LabTest::FakeRows::Angle, Shorter);
+    EXPECT_EQ(rows[0].ValueLabel.Rule, &Shorter);
+    EXPECT_STREQ(rows[0].ValueLabel.Name, "Label_angle");
+    EXPECT_TRUE(seam.Faults().empty());
+    Lab::ReplaceRule(rows, LabTest::FakeRows::Angle, Shorter);
+    ASSERT_EQ(seam.Faults().size(), 1u);
+    EXPECT_EQ(seam.Faults()[0], "no row 'Label_angle' in the program");
+}

@@ -16,7 +16,6 @@ TEST(PendulumHelp, ExplanationFollowsViewAndFriction) {
         {{ViewKind::Phase, true}, ExplainPhaseDiagram},
         {{ViewKind::Energy, true}, ExplainEnergyAtExtremes},
         {{ViewKind::Energy, false}, ExplainEnergyExchange},
-        {{ViewKind::Portrait, false}, ExplainPhasePortrait},
         {{ViewKind::Spectr, false}, ExplainSpectrum},
     };
     for (const auto& [state, expected] : cases) {
@@ -24,11 +23,14 @@ TEST(PendulumHelp, ExplanationFollowsViewAndFriction) {
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].Text, expected().Text) << "view " << int(state.View) << " friction " << state.FrictionOn;
     }
+    const Lab::Explanation portrait = PortraitExplanation();
+    ASSERT_EQ(portrait.size(), 1u);
+    EXPECT_EQ(portrait[0].Text, ExplainPhasePortrait().Text);
 }
 
 TEST(PendulumHelp, ControlsHelpPerKindOfView) {
     const Lab::HelpTexts& help = HelpTexts();
-    EXPECT_TRUE(help.PortraitControls.Text.ends_with("       -- click on an entry in the list. "));
+    EXPECT_TRUE(PortraitControls().Text.ends_with("       -- click on an entry in the list. "));
     EXPECT_TRUE(help.ScreenConfig.Text.ends_with("5. Phase portrait and the plot T(E) (period vs energy).\n"));
     EXPECT_NE(help.SpectrControls.Text.find("Skip -- go to the next harmonic"), std::string::npos);
     EXPECT_NE(help.ViewControls.Text.find("Input -- call out"), std::string::npos);

@@ -11,6 +11,7 @@
 #include "Common/Toolkit/Picture.h"
 #include "Common/Toolkit/Program.h"
 #include "Pendulum/Program.h"
+#include "Pendulum/WindowCodes.h"
 #include "Tests/Pendulum/Elliptic.h"
 
 #include <QAction>
@@ -151,7 +152,7 @@ TEST_F(PendulumPortrait, StartsWithTheDefaultListAndTheFirstRowsEnergy) {
     EXPECT_EQ(Child<QScrollBar>("Scroll_Energy")->value(), 2500);
     EXPECT_EQ(Text("Label_MaxAng"), "60.0");
     EXPECT_EQ(Text("Label_MaxVel"), "1.0");
-    EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Pr);
+    EXPECT_EQ(P.Windows.LastFormCode(), Pendulum::PortraitCode);
     EXPECT_TRUE(P.Windows.Get("Syst")->findChild<QAction*>("Mnu_Portrait")->isEnabled());
 }
 

@@ -2,6 +2,7 @@
 // revolutions and oscillations against an independent integration, Reset Timer and Reset Counter, resuming from the
 // last whole period, the examples and the marks on the dial.
 #include "Pendulum/Program.h"
+#include "Pendulum/WindowCodes.h"
 #include "Tests/Lab/ViewHarness.h"
 
 #include "Common/Core/ManualRecord.h"
@@ -219,7 +220,7 @@ TEST_F(PendulumSyst, ComingBackResumesFromTheLastWholePeriodUnlessTheModelChange
     EXPECT_EQ(Text("Label_Time"), "2.00");
     EXPECT_EQ(P.M.Motion().Angle, P.M.Motion().SavedAngle);
     EXPECT_FALSE(Syst->Gliding()); // drawn at once
-    for (Core::FormCode code : {Core::FormCode::St, Core::FormCode::Tut}) {
+    for (Core::FormCode code : {Core::FormCode::St, Pendulum::TutorCode}) {
         Click("Command_Go");
         ASSERT_TRUE(RunUntil([&] { return Text("Label_Time") == "3.50"; }));
         Click("Command_Exit");

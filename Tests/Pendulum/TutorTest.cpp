@@ -314,7 +314,7 @@ TEST_F(PendulumTutor, SixtyTimerEventsMakeOnePeriodWithTheCheckpointAtItsEnd) {
 
 TEST_F(PendulumTutor, TheViewsFindThePagesModelAndTheCloseBoxLeavesForTheContents) {
     OpenTutor();
-    EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Tut);
+    EXPECT_EQ(P.Windows.LastFormCode(), Pendulum::TutorCode);
     Press("Command_Large");
     Press("Command_Go");
     RunUntil([&] { return P.M.Motion().PeriodCount == 2 && P.M.Motion().FrameCount == 20; });
@@ -336,7 +336,7 @@ TEST_F(PendulumTutor, TheViewsFindThePagesModelAndTheCloseBoxLeavesForTheContent
     OpenTutor();
     EXPECT_EQ(Tutor->Page(), 2);
     EXPECT_EQ(P.S.TutorSection, 3);
-    EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Tut);
+    EXPECT_EQ(P.Windows.LastFormCode(), Pendulum::TutorCode);
     EXPECT_TRUE(Shown("Frame_Well"));
     EXPECT_EQ(P.M.Motion().PeriodCount, 0);
     EXPECT_DOUBLE_EQ(P.M.Motion().Angle, 155 * Core::RadPerDeg);

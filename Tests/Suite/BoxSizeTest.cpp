@@ -19,23 +19,23 @@
 namespace {
 
 constexpr Lab::ViewKind Views[] = {Lab::ViewKind::Syst,   Lab::ViewKind::Plots,  Lab::ViewKind::Phase,
-                                   Lab::ViewKind::Energy, Lab::ViewKind::Spectr, Lab::ViewKind::Portrait,
-                                   Lab::ViewKind::Tutor};
+                                   Lab::ViewKind::Energy, Lab::ViewKind::Spectr, Lab::ViewKind::Tutor};
 
 // The fixed boxes and the explanations of every view with each switch on and off, over a few tutorial pages.
 template <typename State, typename Explain>
-std::vector<Core::BoxText> AllBoxes(const Lab::HelpTexts& texts, Explain explain) {
+std::vector<Core::BoxText> AllBoxes(const Lab::HelpTexts& texts, Explain explain,
+                                    const std::vector<Core::BoxText>& own = {}) {
     std::vector<Core::BoxText> boxes = {texts.GeneralInstructions,
                                         texts.ScreenConfig,
                                         texts.ViewControls,
                                         texts.TutorControls,
                                         texts.SpectrControls,
-                                        texts.PortraitControls,
                                         texts.ChangingProperties,
                                         texts.ChoosingOptions,
                                         texts.Print,
                                         texts.About,
                                         Lab::ManualOfferBox(texts.Manual)};
+    boxes.insert(boxes.end(), own.begin(), own.end());
     for (Lab::ViewKind view : Views)
         for (int flags = 0; flags < 16; ++flags)
             for (int section = 0; section < 8; ++section) {
@@ -70,7 +70,9 @@ TEST(HelpBoxes, TheLargestBoxOfEachSimulatorFitsTheSmallestScreen) {
         {"square", AllBoxes<Square::HelpState>(Square::HelpTexts(), Square::Explanation)},
         {"gorvel", AllBoxes<Gorvel::HelpState>(Gorvel::HelpTexts(), Gorvel::Explanation)},
         {"lintumo", AllBoxes<Lintum::HelpState>(Lintum::HelpTexts(), Lintum::Explanation)},
-        {"pendulum", AllBoxes<Pendulum::HelpState>(Pendulum::HelpTexts(), Pendulum::Explanation)}};
+        {"pendulum",
+         AllBoxes<Pendulum::HelpState>(Pendulum::HelpTexts(), Pendulum::Explanation,
+                                       {Pendulum::PortraitControls(), Pendulum::PortraitExplanation()[0]})}};
     for (const auto& [name, boxes] : simulators)
         for (const Core::BoxText& box : Largest(boxes)) {
             QSize size;

@@ -100,11 +100,11 @@ void Device::DrawDial(const Core::Palette& colors, const Core::DisplayOptions& o
 
     const double zeroWidth = Geometry.ZeroMarkWidth > 0 ? Geometry.ZeroMarkWidth : width;
     canvas.Line(0, R.Rotor, 0, R.DialOuter + Geometry.ZeroMarkExtra, C(colors.MajorTickColor), zeroWidth);
-    if (Geometry.Rotor == RotorKind::Pendulum)
-        canvas.Line(0, -R.Rotor, 0, -R.DialOuter, C(colors.MajorTickColor), zeroWidth);
+    const bool fromBottom = MeasuredFromBottom(Geometry);
+    if (fromBottom) canvas.Line(0, -R.Rotor, 0, -R.DialOuter, C(colors.MajorTickColor), zeroWidth);
 
     for (const DialMark& mark : marks.Marks) {
-        const double a = Geometry.Rotor == RotorKind::Pendulum ? Pi - mark.Angle : mark.Angle;
+        const double a = fromBottom ? Pi - mark.Angle : mark.Angle;
         Radial(canvas, a, R.Rotor, R.DialOuter, C(mark.Color), 1);
     }
 
@@ -124,6 +124,10 @@ void Device::DrawMoving(const DeviceState& state) {
     Last = state;
     Pic.ClearOverlay();
     Toolkit::Canvas& canvas = Pic.Overlay();
+    if (Geometry.Shape != nullptr) {
+        Geometry.Shape->Draw(canvas, {.Geometry = Geometry, .Radii = R, .Colors = Colors, .Options = Options}, state);
+        return;
+    }
     switch (Geometry.Rotor) {
     case RotorKind::Needle:
         if (Options.OneSidedNeedle)
@@ -134,9 +138,6 @@ void Device::DrawMoving(const DeviceState& state) {
     case RotorKind::Weighted:
         DrawBar(canvas, state.Angle, state.WeightsPos);
         break;
-    case RotorKind::Pendulum:
-        DrawPendulum(canvas, state.Angle);
-        return;
     }
     if (Geometry.Holder == HolderKind::Rod) {
         DrawRod(canvas, state.RodAngle);
@@ -173,29 +174,6 @@ void Device::DrawBar(Toolkit::Canvas& canvas, double angle, double ringPosition)
     }
     canvas.Arc(ring.x(), ring.y(), R.Arc, Pi / 2, 4 * Pi / 3, rotor);
     canvas.Arc(-ring.x(), -ring.y(), R.Arc, Pi / 2, 4 * Pi / 3, rotor);
-}
-
-void Device::DrawPendulum(Toolkit::Canvas& canvas, double angle) const {
-    const double s = std::sin(angle), c = -std::cos(angle);
-    const QPointF end(Rnd(R.Rotor * s), Rnd(R.Rotor * c));
-    const QPointF bob = Rounded(end * Geometry.BobFraction);
-    const QPointF arm = Rounded(end * -Geometry.ArmFraction);
-    const double rho = R.Hub + Geometry.BarStartExtra;
-    const QPointF edge(Rnd(rho * s), Rnd(rho * c));
-    const QColor rotor = C(Colors.RotorColor), fill = C(Colors.RotorFillColor1), hub = C(Colors.HubColor);
-    const int bobRadius = Rnd(R.Rotor / Geometry.BobDivisor);
-    // The bob hides the dial behind it, not the rod, which runs through it to its end.
-    canvas.Disc(bob.x(), bob.y(), bobRadius, C(Colors.DialBackColor));
-    canvas.Line(edge.x(), edge.y(), end.x(), end.y(), rotor);
-    canvas.Line(-edge.x(), -edge.y(), arm.x(), arm.y(), rotor);
-    canvas.Circle(bob.x(), bob.y(), bobRadius + 1, fill);
-    canvas.Circle(bob.x(), bob.y(), bobRadius, fill);
-    canvas.Arc(bob.x(), bob.y(), Rnd(Geometry.HighlightFraction * bobRadius), Pi / 2, 4 * Pi / 3, rotor);
-    const double cross = std::max(R.Hub + 1, Rnd(Geometry.AxleCrossFraction * R.Rotor));
-    canvas.Line(-R.Hub, 0, -cross, 0, hub);
-    canvas.Line(R.Hub, 0, cross, 0, hub);
-    canvas.Line(0, -R.Hub, 0, -cross, hub);
-    canvas.Line(0, R.Hub, 0, cross, hub);
 }
 
 void Device::DrawRod(Toolkit::Canvas& canvas, double rodAngle) const {

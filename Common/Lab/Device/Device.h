@@ -1,11 +1,13 @@
-// The picture of the device: a dial of degree ticks around a rotor on a spiral spring, or around a rigid pendulum.
+// The picture of the device: a dial of degree ticks around a rotor on a spiral spring, or around a body that a
+// simulator draws itself (a RotorShape: a device only that simulator has).
 //
 // Angles are in radians, 0 straight up and positive clockwise, so a point at radius r and angle a is
-// (r sin a, r cos a) with y up; a pendulum's deflection is measured from straight down instead. All sizes follow from
-// the picture's height through the proportions of a DeviceGeometry, which each window states as data.
+// (r sin a, r cos a) with y up; a shape may measure its angle from straight down instead (RotorShape::ZeroDown). All
+// sizes follow from the picture's height through the proportions of a DeviceGeometry, which each window states as
+// data.
 //
 // The static dial (ticks, hub, marks, dead zone) is drawn on the picture's image layer by DrawDial; the moving parts
-// (rotor or pendulum, drive rod, spring, holder) on its overlay by DrawMoving, which replaces the previous frame.
+// (rotor or shape, drive rod, spring, holder) on its overlay by DrawMoving, which replaces the previous frame.
 //
 //     Lab::Device device(*Pic_Osc1, TorsionSystGeometry);
 //     device.DrawDial(colors, options, {.Marks = {{initAngle, colors.InitMarkColor}}}, state);
@@ -26,12 +28,16 @@ class Canvas;
 
 namespace Lab {
 
-// What turns about the pivot.
+// What turns about the pivot on the spring, unless a shape of the simulator's own takes its place.
 enum class RotorKind {
     Needle,   // the arrow or the two-sided bar with rings, as DisplayOptions::OneSidedNeedle chooses
     Weighted, // a bar with two weights that move along it (DeviceState::WeightsPos)
-    Pendulum, // a rigid pendulum: rod, bob and short arm, no spring
 };
+
+struct DeviceGeometry;
+struct DeviceRadii;
+struct DeviceState;
+class RotorShape;
 
 // What holds the outer end of the spring.
 enum class HolderKind {
@@ -63,6 +69,9 @@ struct DeviceGeometry {
     double BarStartExtra = 2; // the bar and the rod begin at HubRadius + this
     RotorKind Rotor = RotorKind::Needle;
     HolderKind Holder = HolderKind::Post;
+    // A body of the simulator's own in place of the rotor, its spring and the spring's holder; it must outlive every
+    // device drawn with this geometry.
+    const RotorShape* Shape = nullptr;
 
     // The dial's own look.
     double ZeroMarkWidth = 3; // 0: the tick width
@@ -72,14 +81,6 @@ struct DeviceGeometry {
     bool ThickAxleRing = true;                // thick lines add a second axle circle
     std::array<AxleCircle, 2> ThickCircles{}; // and these
     bool DeadZoneLinesOverTicks = false;      // the dead zone's radial lines are drawn again over the ticks
-
-    // Pendulum pictures: the bob and the short arm as fractions of the rod, the bob's radius, and how far the axle
-    // cross reaches out from the hub, as a fraction of the rod.
-    double BobFraction = 0.75;
-    double ArmFraction = 0.35;
-    double BobDivisor = 8;
-    double AxleCrossFraction = 0.25;
-    double HighlightFraction = 0.7; // the radius of the bob's highlight arc, of the bob's radius
 };
 
 // A radial line from R to the outer tick radius.
@@ -112,6 +113,35 @@ struct DeviceRadii {
     static DeviceRadii For(const DeviceGeometry& geometry, int pictureHeight);
 };
 
+// What a shape draws with: the picture's proportions and radii, and the colours and options of the last DrawDial.
+struct DeviceLook {
+    const DeviceGeometry& Geometry;
+    const DeviceRadii& Radii;
+    const Core::Palette& Colors;
+    const Core::DisplayOptions& Options;
+};
+
+// The moving body of a device that only one simulator has, drawn by that simulator: it replaces the rotor, the spring
+// and the spring's holder. The dial, its marks and the hub stay the device's.
+class RotorShape {
+public:
+    // True: the body hangs, and its angle is measured from straight down. The dial then has its zero mark at both
+    // ends, its marks stand at their angle from the bottom, and the figures beside it read 180 at the top and 0 at the
+    // bottom.
+    virtual bool ZeroDown() const { return false; }
+    // Draws the body at `state` on the overlay, whose origin is the pivot.
+    virtual void Draw(Toolkit::Canvas& canvas, const DeviceLook& look, const DeviceState& state) const = 0;
+
+protected:
+    constexpr RotorShape() = default;
+    constexpr ~RotorShape() = default;
+};
+
+// Whether the geometry's angle is measured from straight down.
+inline bool MeasuredFromBottom(const DeviceGeometry& geometry) {
+    return geometry.Shape != nullptr && geometry.Shape->ZeroDown();
+}
+
 class Device {
 public:
     // Sets the picture's scale: origin at the centre, y up, pixels.
@@ -130,7 +160,6 @@ public:
 private:
     void DrawNeedle(Toolkit::Canvas& canvas, double angle) const;
     void DrawBar(Toolkit::Canvas& canvas, double angle, double ringPosition) const;
-    void DrawPendulum(Toolkit::Canvas& canvas, double angle) const;
     void DrawRod(Toolkit::Canvas& canvas, double rodAngle) const;
     void DrawSpring(Toolkit::Canvas& canvas, double angle, double rodAngle) const;
 

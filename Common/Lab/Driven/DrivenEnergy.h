@@ -15,10 +15,6 @@ struct Trace;
 // angle scale; otherwise the trace only moves along.
 void DrawRodLevel(EnergyView& view, Trace& rod, double rodAngle, double rodAmplitude, const QColor& color);
 
-inline constexpr DrivenPanel EnergyPanel{.QualityName = "Label_Quality",
-                                         .QualityValue = "Quality_Value",
-                                         .Angle = "Angle_Value",
-                                         .Velocity = "Velocity_Value",
-                                         .Width = 6};
+inline constexpr DrivenPanel EnergyPanel{.QualityName = "Label_Quality"};
 
 } // namespace Lab

@@ -1,14 +1,15 @@
 #include "Common/Lab/Driven/DrivenPhase.h"
 
 #include "Common/Core/NumberPattern.h"
+#include "Common/Lab/Driven/DrivenRows.h"
 #include "Common/Lab/Phase/PhaseView.h"
 #include "Common/Lab/View/LabelTexts.h"
 
 namespace Lab {
 
 void ShowSection(SystView& view, const Core::MotionState& motion, double excitationFrequency) {
-    view.SetText("Label_Poinc_Angle", SignificantText(motion.Angle * Core::DegPerRad, "###"));
-    view.SetText("Label_Poinc_Vel", Core::Format(motion.AngVelocity * excitationFrequency, "#0.0#"));
+    view.SetText(DrivenRows::SectionAngle.Label, SignificantText(motion.Angle * Core::DegPerRad, "###"));
+    view.SetText(DrivenRows::SectionVelocity.Label, Core::Format(motion.AngVelocity * excitationFrequency, "#0.0#"));
 }
 
 void ShowPhaseProperties(PhaseView& view, const PhaseProperties& p, DrivenLabels& labels, const DrivenPanel& panel) {
@@ -16,8 +17,8 @@ void ShowPhaseProperties(PhaseView& view, const PhaseProperties& p, DrivenLabels
     view.ShowLegend(p.Decompose);
     view.ShowLabels({"Label_RevR", "Label_Max"}, !p.Decompose);
     view.ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, p.ShowPoincare);
-    view.SetText("Label_Poinc_Angle", "");
-    view.SetText("Label_Poinc_Vel", "");
+    view.SetText(DrivenRows::SectionAngle.Label, "");
+    view.SetText(DrivenRows::SectionVelocity.Label, "");
     labels.Show(panel);
 }
 

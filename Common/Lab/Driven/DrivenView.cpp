@@ -1,5 +1,6 @@
 #include "Common/Lab/Driven/DrivenView.h"
 
+#include "Common/Lab/Driven/DrivenRows.h"
 #include "Common/Lab/View/SystView.h"
 
 #include <cmath>
@@ -28,34 +29,20 @@ DrivenLabels::DrivenLabels(SystView& view, Physics& physics, std::function<Drive
 
 void DrivenLabels::Show(const DrivenPanel& panel) {
     const DrivenReadout r = Readout();
-    const auto shown = [&](const std::string& text) {
-        return panel.Width > 0 ? text.substr(0, std::size_t(panel.Width)) : ValueText(text);
-    };
     Phys.ClearTurning();
     View.ShowTurningAngles(true);
-    if (r.FrictionOn) {
-        View.SetText(panel.QualityName, " Quality Factor:");
-        View.SetText(panel.QualityValue, shown(r.Quality));
-    } else {
-        View.SetText(panel.QualityName, " No friction");
-        View.SetText(panel.QualityValue, panel.Width > 0 ? "    -  " : "    -    ");
-    }
-    View.SetText("Label_Frequency", shown(r.Drive));
-    View.SetText("Label_Amplitude", shown(r.Amplitude));
-    View.SetText(panel.Angle, shown(r.Angle));
-    View.SetText(panel.Velocity, shown(r.Velocity));
+    View.SetText(panel.QualityName, r.FrictionOn ? " Quality Factor:" : " No friction");
+    View.ShowRows(r);
     ShowCounters();
     if (panel.Alert) View.ShowAlert(r.Unbounded);
-    View.SetText("Label_Steady", r.Unbounded ? " -- " : DegreesText(r.SteadyDeg, panel.SteadyBelowOne));
-    View.SetText("Label_Max", r.Unbounded ? " -- " : DegreesText(r.MaxDeg, panel.MaxBelowOne));
     View.Skipping().ShowSkipPeriods();
 }
 
 void DrivenLabels::ShowCounters() {
     const DrivenReadout r = Readout();
     View.ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !r.StartSteady);
-    View.SetText("Label_Time", std::to_string(r.PeriodCount));
-    View.SetText("Label_Osc", Core::CountText(r.OscCount));
+    View.SetText(TimeRow.Label, std::to_string(r.PeriodCount));
+    View.SetText(DrivenRows::Oscillations.Label, Core::CountText(r.OscCount));
 }
 
 } // namespace Lab

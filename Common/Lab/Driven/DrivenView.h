@@ -3,9 +3,10 @@
 // and the counters of drive periods and half oscillations, hidden while the motion starts on the steady state.
 //
 // A view derives from its shared base (SystView, PlotsView, PhaseView or EnergyView), holds a DrivenLabels over the
-// model's values and shows it with the names of its labels:
+// model's values, lays its rows out by the rules of `DrivenRows.h` and shows them, with what the view shows of its
+// own beside them:
 //
-//     Panel.Show({.Width = 7});
+//     Panel.Show({.Alert = true});
 #pragma once
 
 #include "Common/Core/ModelBasics.h"
@@ -59,14 +60,8 @@ DrivenReadout ReadoutOf(const DrivenSession& s, const std::string& drive, const 
 
 // The labels of one view and how much of each text they show.
 struct DrivenPanel {
-    const char* QualityName = "Label_Q_Name";
-    const char* QualityValue = "Label_Quality";
-    const char* Angle = "Label_Angle";
-    const char* Velocity = "Label_Velocity";
-    int Width = 0; // characters of a text shown; 0 shows it as a value label does
-    const char* SteadyBelowOne = "0.0##";
-    const char* MaxBelowOne = "0.0##";
-    bool Alert = false; // the warning label tells that no steady state exists
+    const char* QualityName = "Label_Q_Name"; // " Quality Factor:" or " No friction"
+    bool Alert = false;                       // the warning label tells that no steady state exists
 };
 
 // A deflection in degrees as the steady amplitude and the largest deflection show it, the pattern below one degree

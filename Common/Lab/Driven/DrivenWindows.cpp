@@ -1,5 +1,6 @@
 #include "Common/Lab/Driven/DrivenWindows.h"
 
+#include "Common/Lab/Driven/DrivenRows.h"
 #include <utility>
 
 namespace Lab {
@@ -16,12 +17,12 @@ SystSpec DrivenPhaseWindow(const SystSpec& plots, const char* steadyLabel) {
     view.Caption = " Phase Trajectory";
     view.WindowTwips = {12300, 9600};
     view.SettingsAtTwips = {7425, 220};
-    view.Results = {{"Label_T", "Time:", "Label_Time"},
-                    {"Label_O", "Osc.:", "Label_Osc"},
-                    {steadyLabel, "Steady Amplit.:", "Label_Steady"},
-                    {"Label_RevR", "Maximal Deflect.:", "Label_Max"},
-                    {"Label_Poinc1", "Angle", "Label_Poinc_Angle"},
-                    {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
+    view.Results = {{"Label_T", "Time:", TimeRow},
+                    {"Label_O", "Osc.:", DrivenRows::Oscillations},
+                    {steadyLabel, "Steady Amplit.:", DrivenRows::Steady},
+                    {"Label_RevR", "Maximal Deflect.:", DrivenRows::Max},
+                    {"Label_Poinc1", "Angle", DrivenRows::SectionAngle},
+                    {"Label_Poinc2", "Veloc.", DrivenRows::SectionVelocity}};
     view.PictureTwips = {3650, 3760};
     view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
                      {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
@@ -59,10 +60,10 @@ SystSpec DrivenEnergyWindow(const SystSpec& plots) {
     view.SkipUnitLabel = "Label23";
     view.StepButton = false; // Step is in the context menu only
     view.SkipUnit = "periods of the external action";
-    view.Results = {{"Label_T", "Time:", "Label_Time"},
-                    {"Label_O", "Osc.:", "Label_Osc"},
-                    {"Label22", "Steady Amplitude:", "Label_Steady"},
-                    {"Label_RevR", "Maximal Deflection:", "Label_Max"}};
+    view.Results = {{"Label_T", "Time:", TimeRow},
+                    {"Label_O", "Osc.:", DrivenRows::Oscillations},
+                    {"Label22", "Steady Amplitude:", DrivenRows::Steady},
+                    {"Label_RevR", "Maximal Deflection:", DrivenRows::Max}};
     view.Geometry.RotorDivisor = 2.7;
     view.Menus = {SystMenu::File,     SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
                   SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help,     SystMenu::Quit};

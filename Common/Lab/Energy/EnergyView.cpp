@@ -241,7 +241,7 @@ void EnergyView::LayOutTop() {
             columnWidth = std::max(columnWidth, QFontMetrics(Find(r.NameLabel)->font()).horizontalAdvance(word) + 2);
     const int apart = Design.View.Results.size() > 4 ? 60 : 150; // five counters still fit beside the device
     for (const ValueRow& r : Design.View.Results) {
-        for (const char* name : {r.NameLabel, r.ValueLabel}) {
+        for (const char* name : {r.NameLabel, r.ValueLabel.Name}) {
             QLabel* label = Find(name);
             Detach(label);
             label->setWordWrap(true);
@@ -545,7 +545,7 @@ void EnergyView::DrawEnergyColumn() {
     P_Energy->Segment(Curves.Potential, e.Potential * EnergyScale, potential, w);
     P_Energy->Segment(Curves.Kinetic, e.Kinetic * EnergyScale, kinetic, w);
     P_Energy->Segment(Curves.Total, e.Total() * EnergyScale, total, w);
-    P_Phase->Segment(m.Angle, m.AngVelocity, Slot(TrajectorySlot()), w);
+    P_Phase->Segment(m.Angle, m.AngVelocity, Toolkit::Bgr(TrajectoryColor(Shared().Colors)), w);
     P_Well->Segment(Curves.WellKinetic, m.Angle, e.Kinetic, kinetic, w);
     P_Well->Segment(Curves.WellTotal, m.Angle, e.Total(), total, w);
 }
@@ -565,7 +565,7 @@ void EnergyView::DrawEnergyJump() {
     jump(*P_Energy, Curves.Kinetic, e.Kinetic * EnergyScale, kinetic);
     jump(*P_Energy, Curves.Total, e.Total() * EnergyScale, total);
     if (P_Phase->PixelOf(m.Angle, m.AngVelocity) != P_Phase->Last())
-        P_Phase->Segment(m.Angle, m.AngVelocity, Slot(TrajectorySlot()), w);
+        P_Phase->Segment(m.Angle, m.AngVelocity, Toolkit::Bgr(TrajectoryColor(Shared().Colors)), w);
     auto level = [&](WellTrace& trace, double energy, const QColor& color) {
         if (P_Well->PixelOf(m.Angle, energy).y() != trace.Last.y()) P_Well->Jump(trace, energy, color, w);
     };

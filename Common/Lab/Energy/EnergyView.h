@@ -152,8 +152,9 @@ protected:
     virtual void DrawEnergyWell();
     // Marks of a column drawn after the cursors and before the curves (a rod's trace, the dead zone's centre).
     virtual void DrawColumnMarks() {}
-    // The colour of the phase trajectory (a view with sections shows it in another colour while they are on).
-    virtual Core::Color Core::Palette::*TrajectorySlot() const { return &Core::Palette::PhaseColor; }
+    // The colour of the phase trajectory, in the palette in force (a view with sections shows it in another colour,
+    // perhaps one of its simulator's own, while they are on).
+    virtual Core::Color TrajectoryColor(const Core::Palette& colors) const { return colors.PhaseColor; }
     // A completed period (the model took its checkpoint): section marks and read-outs.
     virtual void PeriodEnded() {}
     // The curves start again at the left edge from the checkpoint; a view with more curves or marks extends it.

@@ -11,7 +11,8 @@
 namespace Lab {
 
 // The views whose Explanation item a help module answers.
-enum class ViewKind { Syst, Plots, Phase, Energy, Spectr, Portrait, Tutor };
+// A window that only one simulator has explains itself through that simulator's help module.
+enum class ViewKind { Syst, Plots, Phase, Energy, Spectr, Tutor };
 
 // The manual a simulator offers: its title as the prompt quotes it, its file in the program's folder and the chapter
 // of the textbook it is.
@@ -21,15 +22,15 @@ struct ManualOffer {
     int Chapter = 1;
 };
 
-// Every box behind the Help menus of one simulator. A box a simulator lacks (the spectrum controls of the torsion
-// pendulum) stays empty and no menu calls it.
+// Every box behind the Help menus of the shared windows of one simulator. A box a simulator lacks (the spectrum
+// controls of the torsion pendulum) stays empty and no menu calls it; the boxes of a window that only one simulator
+// has are that simulator's own (HelpItem::Own).
 struct HelpTexts {
     Core::BoxText GeneralInstructions;
     Core::BoxText ScreenConfig;
     Core::BoxText ViewControls;
     Core::BoxText TutorControls;
     Core::BoxText SpectrControls;
-    Core::BoxText PortraitControls;
     Core::BoxText ChangingProperties;
     Core::BoxText ChoosingOptions;
     Core::BoxText Print;

@@ -114,7 +114,7 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
         column->addWidget(l, 0, Qt::AlignHCenter);
         return l;
     };
-    mark("Label_0", Design.Geometry.Rotor == RotorKind::Pendulum ? "180" : "0");
+    mark("Label_0", MeasuredFromBottom(Design.Geometry) ? "180" : "0");
     Pic_Osc1 = new Toolkit::Picture(DeviceColumn, "Pic_Osc1",
                                     Toolkit::PxSize(Design.PictureTwips.width(), Design.PictureTwips.height()));
     if (Design.RightFigure) {
@@ -149,8 +149,7 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
     Label_Pos->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     under->addWidget(Label_Neg);
     under->addStretch(1);
-    QLabel* bottom =
-        Toolkit::Label(DeviceColumn, "Label_180", Design.Geometry.Rotor == RotorKind::Pendulum ? "0" : "180");
+    QLabel* bottom = Toolkit::Label(DeviceColumn, "Label_180", MeasuredFromBottom(Design.Geometry) ? "0" : "180");
     bottom->setFont(bold);
     under->addWidget(bottom);
     under->addStretch(1);

@@ -381,11 +381,11 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
         return l;
     };
     const DialFigures& figures = Design.Figures;
-    const bool pendulum = Design.Geometry.Rotor == RotorKind::Pendulum;
+    const bool fromBottom = MeasuredFromBottom(Design.Geometry);
     Pic_Osc1 = new Toolkit::Picture(box, "Pic_Osc1",
                                     Toolkit::PxSize(Design.PictureTwips.width(), Design.PictureTwips.height()));
     ContextOwners.push_back(Pic_Osc1);
-    dial->addWidget(mark("Label_0", pendulum ? "180" : "0", figures.Top), 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
+    dial->addWidget(mark("Label_0", fromBottom ? "180" : "0", figures.Top), 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
     dial->addWidget(mark("Label_270", "-90", figures.Left), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
     dial->addWidget(Pic_Osc1, 1, 1);
     dial->addWidget(mark("Label_90", "90", figures.Right), 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
@@ -393,7 +393,7 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
     auto* turning = new QHBoxLayout;
     turning->setContentsMargins(0, 0, 0, 0);
     Label_Neg = Toolkit::Label(box, "Label_Neg");
-    QLabel* under = mark("Label_180", pendulum ? "0" : "180", figures.Bottom);
+    QLabel* under = mark("Label_180", fromBottom ? "0" : "180", figures.Bottom);
     Label_Pos = Toolkit::Label(box, "Label_Pos");
     for (QLabel* l : {Label_Neg, Label_Pos}) {
         l->setFont(Toolkit::Font("Arial", 10, true));

@@ -280,6 +280,40 @@ void SystView::SetText(const char* label, const std::string& text) {
     }
 }
 
+void ReplaceRule(std::vector<ValueRow>& rows, const RowRule& from, const RowRule& to) {
+    for (ValueRow& r : rows)
+        if (r.ValueLabel.Rule == &from) {
+            r.ValueLabel = to;
+            return;
+        }
+    Toolkit::WiringFault("row", from.Label, nullptr);
+}
+
+std::vector<const RowRule*> SystView::ReadingRules(const std::type_info& reads) const {
+    std::vector<const RowRule*> rules;
+    for (const std::vector<ValueRow>* rows : {&Design.Properties, &Design.Initial, &Design.Results})
+        for (const ValueRow& r : *rows) {
+            const RowRule* rule = r.ValueLabel.Rule;
+            if (rule == nullptr)
+                Toolkit::WiringFault("row rule", r.ValueLabel.Name ? r.ValueLabel.Name : "(no name)", this);
+            else if (rule->Reads != nullptr && *rule->Reads != reads)
+                Toolkit::WiringFault("row rule reading these values", rule->Label, this);
+            else if (rule->Reads != nullptr)
+                rules.push_back(rule);
+        }
+    return rules;
+}
+
+void SystView::SetRow(const RowRule& row, const std::string& text) {
+    for (const std::vector<ValueRow>* rows : {&Design.Properties, &Design.Initial, &Design.Results})
+        for (const ValueRow& r : *rows)
+            if (r.ValueLabel.Rule == &row) {
+                SetText(row.Label, text);
+                return;
+            }
+    Toolkit::WiringFault("row", row.Label, this);
+}
+
 void SystView::SetTexts(const std::vector<std::pair<const char*, std::string>>& texts) {
     for (const auto& [label, text] : texts) SetText(label, text);
 }
@@ -665,7 +699,7 @@ void SystView::SkipEnded() {
 }
 
 void SystView::ShowCounters() {
-    SetText("Label_Time", std::to_string(Phys().Motion().PeriodCount));
+    SetText(TimeRow.Label, std::to_string(Phys().Motion().PeriodCount));
 }
 
 void SystView::ShowTurningAngles(bool force) {

@@ -38,6 +38,7 @@
 #include "Common/Lab/Device/NeedleGlide.h"
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/View/Animation.h"
+#include "Common/Lab/View/PanelRows.h"
 #include "Common/Lab/View/Physics.h"
 #include "Common/Lab/View/SkipBox.h"
 #include "Common/Lab/View/Sweep.h"
@@ -76,11 +77,15 @@ struct SharedState;
 struct ValueRow {
     const char* NameLabel = nullptr;
     const char* Name = nullptr;
-    const char* ValueLabel = nullptr;
+    RowLabel ValueLabel{};
     const char* UnitLabel = nullptr;
     const char* Unit = nullptr;
     bool OpensSettings = false;
 };
+
+// The rows with the rule `to` in place of `from`: for a layout that shows another's rows by rules of its own. A
+// wiring fault when no row has `from`.
+void ReplaceRule(std::vector<ValueRow>& rows, const RowRule& from, const RowRule& to);
 
 // The hint shown in `Label_Hot` while the mouse is over a control.
 struct Hint {
@@ -154,7 +159,8 @@ enum class PanelLayout {
                 // places itself, for a window whose plots leave no room for them beside the panel
 };
 
-// The figures around the dial: 0 above it, -90 left, 90 right and 180 below (the pendulum's 180 above, 0 below).
+// The figures around the dial: 0 above it, -90 left, 90 right and 180 below (180 above and 0 below for a body whose
+// angle is measured from the bottom, RotorShape::ZeroDown).
 struct DialFigures {
     bool Top = true, Left = true, Right = true, Bottom = true;
 };
@@ -281,6 +287,16 @@ public:
     void ShowTurningAngles(bool force = false);
     void SetText(const char* label, const std::string& text);
     void SetTexts(const std::vector<std::pair<const char*, std::string>>& texts); // in their order
+    // Fills every value row the layout lists from its rule, reading from `reads`; rows with an own rule are left to
+    // the view's code. A row the layout lists without a rule, or with a rule that reads from another type, is a
+    // wiring fault, so that no value label stays blank by mistake.
+    template <class R>
+    void ShowRows(const R& reads) {
+        for (const RowRule* rule : ReadingRules(typeid(R)))
+            SetText(rule->Label, static_cast<const ValueRule<R>*>(rule)->Text(reads));
+    }
+    // The text of a row that the view's code fills; a wiring fault when the layout does not list that row.
+    void SetRow(const RowRule& row, const std::string& text);
     // Shows or hides the labels, keeping their room.
     void ShowLabels(std::initializer_list<const char*> labels, bool visible);
     // The warning label under the results, in a view that has one.
@@ -389,6 +405,8 @@ protected:
     const Physics& Phys() const { return Physic; }
     SharedState& Shared();
     const SystSpec& Spec() const { return Design; }
+    // The reading rules of the rows the layout lists, each checked to read from `reads`.
+    std::vector<const RowRule*> ReadingRules(const std::type_info& reads) const;
     void Pause();
     void SetGoCaption(const char* caption) override;
     void EnableGo(bool enabled);

@@ -54,6 +54,9 @@ void AddHelpItems(QMenu* menu, const std::vector<HelpItem>& items, const HelpTex
     for (const HelpItem& item : items) {
         if (item.Caption == nullptr) {
             Toolkit::AddSeparator(menu, item.Name);
+        } else if (item.Own != nullptr) {
+            Toolkit::AddItem(menu, item.Name, QString::fromUtf8(item.Caption),
+                             [owner, box = item.Own] { ShowHelp(owner, *box); });
         } else if (item.Box == nullptr) {
             Toolkit::AddItem(menu, item.Name, QString::fromUtf8(item.Caption),
                              [owner, &help] { OfferManual(owner, help); });

@@ -35,7 +35,9 @@ struct ContextItem {
 struct HelpItem {
     const char* Name = nullptr;
     const char* Caption = nullptr;
-    Core::BoxText HelpTexts::*Box = nullptr; // nullptr with a caption: the manual
+    Core::BoxText HelpTexts::*Box = nullptr; // nullptr with a caption and no Own box: the manual
+    // A box of the simulator's own, for a window that only it has, in place of one of HelpTexts.
+    const Core::BoxText* Own = nullptr;
 };
 
 // The names the items on the controls, the properties and the options carry.
