@@ -5,6 +5,7 @@
 #include "Common/Lab/Parametric/ParametricEnergy.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Gorvel/HLP_GRV.h"
+#include "Gorvel/PanelRows.h"
 #include "Gorvel/Plots.h"
 
 #include <QPushButton>
@@ -19,6 +20,7 @@ constexpr int SubframesPerColumn = 4;
 
 constexpr Lab::ParametricEnergyData EnergyData{
     .Caption = " Energy  Transformations",
+    .Rows = &Rows::Energy,
     .Units = {.Period = "  ( T in  natural periods To )",
               .Depth = "  ( m value n percent ) ",
               .Angle = "  ( in degrees )",
@@ -131,16 +133,7 @@ void Energy::Activated(Core::FormCode reason) {
 }
 
 void Energy::ShowSystProperties() {
-    static constexpr Lab::ParametricLabels labels{.QualityName = "Label_Quality",
-                                                  .QualityValue = "Quality_Value",
-                                                  .Angle = "Angle_Value",
-                                                  .Velocity = "Velocity_Value"};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
-                                                .Quality = Lab::ParametricShown(S.QualityText, "#0.0####"),
-                                                .Period = Lab::ParametricShown(S.ExcitationPeriodText, "0.0#####"),
-                                                .Depth = Lab::ParametricShown(S.DepthText, "#0.0####"),
-                                                .Angle = Lab::ParametricShown(S.InitAngleText, "##0.0###"),
-                                                .Velocity = Lab::ParametricShown(S.InitVelocityText, "#0.0####")}));
+    Lab::ShowParametricPanel(*this, Gorvel::Rows::Energy, Lab::ParametricReadoutOf(S));
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();

@@ -3,6 +3,7 @@
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Common/Lab/Parametric/ParametricPhase.h"
+#include "Common/Lab/Parametric/ParametricRows.h"
 #include "Common/Lab/Plots/ParametricScales.h"
 #include "Gorvel/HLP_GRV.h"
 #include "Gorvel/Plots.h"
@@ -119,8 +120,8 @@ void Phase::RestartPhaseCurves() {
 
 void Phase::Restarted() {
     EnableSpectrum(false);
-    SetText("Label_Poinc_Angle", "");
-    SetText("Label_Poinc_Vel", "");
+    SetRow(Lab::ParametricRows::SectionAngle, "");
+    SetRow(Lab::ParametricRows::SectionVelocity, "");
     Manual.Show();
 }
 
@@ -156,8 +157,9 @@ void Phase::ModeChanged(bool manual) {
 }
 
 void Phase::ShowSection() {
-    SetText("Label_Poinc_Angle", Core::Format(M.Motion().Angle * Core::DegPerRad, "##0.0#"));
-    SetText("Label_Poinc_Vel", Core::Format(M.Motion().AngVelocity * M.ExcitationFrequency(), "#0.0##"));
+    SetRow(Lab::ParametricRows::SectionAngle, Core::Format(M.Motion().Angle * Core::DegPerRad, "##0.0#"));
+    SetRow(Lab::ParametricRows::SectionVelocity,
+           Core::Format(M.Motion().AngVelocity * M.ExcitationFrequency(), "#0.0##"));
 }
 
 void Phase::ShowPoincareLabels() {
@@ -173,13 +175,7 @@ double Phase::NaturalPeriodColumns() const {
 }
 
 void Phase::ShowSystProperties() {
-    static constexpr Lab::ParametricLabels labels{};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
-                                                .Quality = Lab::ParametricShown(S.QualityText, "##0.0##"),
-                                                .Period = Lab::ParametricShown(S.ExcitationPeriodText, "0.0####"),
-                                                .Depth = Lab::ParametricShown(S.DepthText, "#0.0###"),
-                                                .Angle = Lab::ParametricShown(S.InitAngleText, "##0.0##"),
-                                                .Velocity = Lab::ParametricShown(S.InitVelocityText, "#0.0###")}));
+    Lab::ShowParametricPanel(*this, Lab::ParametricRows::Phase, Lab::ParametricReadoutOf(S));
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();

@@ -5,6 +5,7 @@
 #include "Common/Lab/Parametric/ParametricPlots.h"
 #include "Common/Lab/Plots/ParametricScales.h"
 #include "Gorvel/HLP_GRV.h"
+#include "Gorvel/PanelRows.h"
 
 #include <QPushButton>
 
@@ -18,16 +19,12 @@ namespace {
 constexpr int SubframesPerColumn = 4;
 const QColor ModulationBlue(0, 0, 255);
 
-// A parameter text as the value labels show it: its first six characters as a number in the pattern.
-std::string Shown(const std::string& text, const char* pattern) {
-    return " " + Core::Format(Core::TextValue(text.substr(0, 6)), pattern);
-}
-
 } // namespace
 
 const Lab::PlotsSpec& PlotsSpec() {
     static const Lab::PlotsSpec spec = Lab::ParametricPlotsSpec({
         .Caption = " Plots of Time Dependence",
+        .Rows = &Rows::Plots,
         .SpeedMin = -30,
         .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation"},
         .OscCaption = "Oscill.:",
@@ -106,13 +103,7 @@ void Plots::DrawPlotsColumn() {
 }
 
 void Plots::ShowSystProperties() {
-    static constexpr Lab::ParametricLabels labels{.QualityOff = "    -  "};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
-                                                .Quality = Shown(S.QualityText, "###0.0##"),
-                                                .Period = Shown(S.ExcitationPeriodText, "0.0#####"),
-                                                .Depth = Shown(S.DepthText, "#0.0####"),
-                                                .Angle = Shown(S.InitAngleText, "##0.0##"),
-                                                .Velocity = Shown(S.InitVelocityText, "#0.0###")}));
+    Lab::ShowParametricPanel(*this, Rows::Plots, Lab::ParametricReadoutOf(S));
     ShowCounters();
     Manual.Show();
     Skipping().ShowSkipPeriods();

@@ -294,10 +294,12 @@ void Spectr::StartLive() {
 }
 
 void Spectr::ShowSystProperties() {
-    SetTexts(Lab::ParametricCycleTexts(S.FrictionOn, S.QualityText,
-                                       " " + Core::Format(Core::TextValue(S.ExcitationPeriodText), "0.0###"),
-                                       " " + Core::Format(Core::TextValue(S.DepthText), "#0.0##"), Analysed.StartAngle,
-                                       Analysed.StartVelocity, M.ExcitationFrequency()));
+    Lab::ShowParametricPanel(
+        *this, Lab::ParametricRows::Spectr,
+        Lab::ParametricCycleReadout(S.FrictionOn, S.QualityText,
+                                    " " + Core::Format(Core::TextValue(S.ExcitationPeriodText), "0.0###"),
+                                    " " + Core::Format(Core::TextValue(S.DepthText), "#0.0##"), Analysed.StartAngle,
+                                    Analysed.StartVelocity, M.ExcitationFrequency()));
 }
 
 std::string Spectr::AmplitudeText(int line) const {

@@ -3,6 +3,7 @@
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Gorvel/HLP_GRV.h"
+#include "Gorvel/PanelRows.h"
 
 #include <QPushButton>
 
@@ -23,14 +24,14 @@ const Lab::SystSpec& SystSpec() {
         .Caption = "Parametric Square-Wave Excitation",
         .WindowTwips = {12300, 9600},
         .Heading = "Moment of inertia of the rotor is modulated with the square-wave time dependence ",
-        .Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
+        .Properties = {{"Label_Period_Name", " Period of Modulation:", *Rows::Syst.Period, "Label_Period_Unit",
                         "  ( T in natural periods  To )", true},
-                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
+                       {"Label_Depth_Name", " Depth of Modulation:", *Rows::Syst.Depth, "Label_Depth_Unit",
                         "  ( m  value in percent )", true},
-                       {"Label1", "  Quality Factor Q:", "Label_Quality", nullptr, nullptr, true}},
-        .Initial = {{"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit", "  ( in degrees ) ",
-                     true},
-                    {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
+                       Lab::ParametricQualityRow(Rows::Syst)},
+        .Initial = {{"Label_Angle_Name", " Deflection Angle:", *Rows::Syst.Angle, "Label_Angle_Unit",
+                     "  ( in degrees ) ", true},
+                    {"Label_Velocity_Name", " Angular Velocity:", *Rows::Syst.Velocity, "Label_Velocity_Unit",
                      "  ( natural frequency units )  ", true}},
         .StepButton = true,
         .SpeedMin = -30,
@@ -39,7 +40,8 @@ const Lab::SystSpec& SystSpec() {
         .AnimationFrame = "Frame_Animation",
         .SkipUnit = "periods of the parameter modulation",
         .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation"},
-        .Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Oscillations:", "Label_Osc"}},
+        .Results = {{"Label_T", "Time:", Lab::TimeRow},
+                    {"Label_O", "Oscillations:", Lab::ParametricRows::Oscillations}},
         .PictureTwips = {5100, 4880},
         .Geometry = {.RotorDivisor = 2.7,
                      .HubDivisor = 14,
@@ -104,14 +106,7 @@ void Syst::BeforeGo() {
 }
 
 void Syst::ShowSystProperties() {
-    static constexpr Lab::ParametricLabels labels{
-        .QualityName = "Label1", .QualityCaption = "  Quality Factor Q:", .NoFriction = "  No friction"};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
-                                                .Quality = "  " + S.QualityText,
-                                                .Period = "  " + S.ExcitationPeriodText,
-                                                .Depth = "  " + S.DepthText,
-                                                .Angle = "  " + S.InitAngleText,
-                                                .Velocity = "  " + S.InitVelocityText}));
+    Lab::ShowParametricPanel(*this, Rows::Syst, Lab::ParametricReadoutOf(S));
     Manual.Show();
     Skipping().ShowSkipPeriods();
 }

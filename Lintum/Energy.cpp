@@ -5,6 +5,7 @@
 #include "Common/Lab/Parametric/ParametricEnergy.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Lintum/HLP_LTM.h"
+#include "Lintum/PanelRows.h"
 #include "Lintum/Plots.h"
 #include "Lintum/Syst.h"
 
@@ -21,6 +22,7 @@ constexpr int MarkRadius = 3;
 
 constexpr Lab::ParametricEnergyData EnergyData{
     .Caption = "Energy  Transformations",
+    .Rows = &Rows::Energy,
     .SettingsAtTwips = {7425, 220},
     .Units = {.Period = " ( T in  natural periods To )",
               .Depth = " ( m value n percent ) ",
@@ -134,16 +136,7 @@ void Energy::OpeningExamples() {
 }
 
 void Energy::ShowSystProperties() {
-    static constexpr Lab::ParametricLabels labels{.QualityName = "Label_Quality",
-                                                  .QualityValue = "Quality_Value",
-                                                  .Angle = "Angle_Value",
-                                                  .Velocity = "Velocity_Value"};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
-                                                .Quality = S.QualityText.substr(0, 7),
-                                                .Period = Lab::ParametricShown(S.ExcitationPeriodText, "0.0#####"),
-                                                .Depth = Lab::ParametricShown(S.DepthText, "#0.0####"),
-                                                .Angle = Lab::ParametricShown(S.InitAngleText, "##0.0###"),
-                                                .Velocity = Lab::ParametricShown(S.InitVelocityText, "#0.0####")}));
+    Lab::ShowParametricPanel(*this, Lintum::Rows::Energy, Lab::ParametricReadoutOf(S));
     ShowCounters();
     Skipping().ShowSkipPeriods();
 }

@@ -3,6 +3,7 @@
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Common/Lab/Parametric/ParametricPhase.h"
+#include "Common/Lab/Parametric/ParametricRows.h"
 #include "Common/Lab/Plots/ParametricScales.h"
 #include "Common/Toolkit/Look.h"
 #include "Lintum/HLP_LTM.h"
@@ -90,13 +91,14 @@ void Phase::DrawPhasePoincareHistory() {
 }
 
 void Phase::ShowSection(const char* anglePattern, const char* velocityPattern) {
-    SetText("Label_Poinc_Angle", Core::Format(M.Motion().Angle * Core::DegPerRad, anglePattern));
-    SetText("Label_Poinc_Vel", Core::Format(M.Motion().AngVelocity * M.ExcitationFrequency(), velocityPattern));
+    SetRow(Lab::ParametricRows::SectionAngle, Core::Format(M.Motion().Angle * Core::DegPerRad, anglePattern));
+    SetRow(Lab::ParametricRows::SectionVelocity,
+           Core::Format(M.Motion().AngVelocity * M.ExcitationFrequency(), velocityPattern));
 }
 
 void Phase::ClearSection() {
-    SetText("Label_Poinc_Angle", "");
-    SetText("Label_Poinc_Vel", "");
+    SetRow(Lab::ParametricRows::SectionAngle, "");
+    SetRow(Lab::ParametricRows::SectionVelocity, "");
 }
 
 void Phase::DrawTrajectory() {
@@ -163,13 +165,7 @@ double Phase::NaturalPeriodColumns() const {
 }
 
 void Phase::ShowSystProperties() {
-    static constexpr Lab::ParametricLabels labels{};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
-                                                .Quality = Lab::ParametricShown(S.QualityText, "##0.0##"),
-                                                .Period = Lab::ParametricShown(S.ExcitationPeriodText, "0.0####"),
-                                                .Depth = Lab::ParametricShown(S.DepthText, "#0.0###"),
-                                                .Angle = Lab::ParametricShown(S.InitAngleText, "##0.0##"),
-                                                .Velocity = Lab::ParametricShown(S.InitVelocityText, "#0.0###")}));
+    Lab::ShowParametricPanel(*this, Lab::ParametricRows::Phase, Lab::ParametricReadoutOf(S));
     ShowCounters();
     Skipping().ShowSkipPeriods();
 }

@@ -5,6 +5,7 @@
 #include "Common/Lab/Parametric/ParametricPlots.h"
 #include "Common/Lab/Plots/ParametricScales.h"
 #include "Lintum/HLP_LTM.h"
+#include "Lintum/PanelRows.h"
 #include "Lintum/Syst.h"
 
 #include <algorithm>
@@ -17,16 +18,12 @@ namespace {
 constexpr int SubframesPerColumn = 4;
 constexpr int DefaultSpeed = -2; // the speed every view starts from when this one is made
 
-// A parameter text as the value labels show it: its first six characters as a number in the pattern, and a blank.
-std::string Shown(const std::string& text, const char* pattern) {
-    return Core::Format(Core::TextValue(text.substr(0, 6)), pattern) + " ";
-}
-
 } // namespace
 
 const Lab::PlotsSpec& PlotsSpec() {
     static const Lab::PlotsSpec spec = Lab::ParametricPlotsSpec({
         .Caption = "Plots of Time Dependence",
+        .Rows = &Rows::Plots,
         .SettingsAtTwips = {3425, 220},
         .SpeedMin = -12,
         .WaitBarWhileSkipping = true,
@@ -131,13 +128,7 @@ void Plots::RestartPlotsCurves() {
 }
 
 void Plots::ShowSystProperties() {
-    static constexpr Lab::ParametricLabels labels{.QualityOff = "    -  "};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
-                                                .Quality = Shown(S.QualityText, "###0.0##"),
-                                                .Period = Shown(S.ExcitationPeriodText, "0.0#####"),
-                                                .Depth = Shown(S.DepthText, "#0.0####"),
-                                                .Angle = Shown(S.InitAngleText, "##0.0##"),
-                                                .Velocity = Shown(S.InitVelocityText, "#0.0###")}));
+    Lab::ShowParametricPanel(*this, Rows::Plots, Lab::ParametricReadoutOf(S));
     ShowCounters();
     Skipping().ShowSkipPeriods();
 }

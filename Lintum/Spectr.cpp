@@ -194,10 +194,11 @@ void Spectr::StartLive() {
 }
 
 void Spectr::ShowSystProperties() {
-    SetTexts(Lab::ParametricCycleTexts(S.FrictionOn, " " + S.QualityText,
-                                       " " + Core::Format(M.ExcitationPeriod(), "0.0###"),
-                                       " " + Core::Format(100 * M.Depth(), "#0.0##"), Analysed.StartAngle,
-                                       Analysed.StartVelocity, M.ExcitationFrequency()));
+    Lab::ShowParametricPanel(*this, Lab::ParametricRows::Spectr,
+                             Lab::ParametricCycleReadout(
+                                 S.FrictionOn, " " + S.QualityText, " " + Core::Format(M.ExcitationPeriod(), "0.0###"),
+                                 " " + Core::Format(100 * M.Depth(), "#0.0##"), Analysed.StartAngle,
+                                 Analysed.StartVelocity, M.ExcitationFrequency()));
 }
 
 std::string Spectr::AmplitudeText(int line) const {

@@ -3,6 +3,7 @@
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Lintum/HLP_LTM.h"
+#include "Lintum/PanelRows.h"
 
 #include <cmath>
 
@@ -13,10 +14,6 @@ namespace {
 constexpr int FramesPerPeriod = 60;
 constexpr int SubframesPerFrame = 4;
 
-std::string First9(const std::string& text) {
-    return text.substr(0, 9);
-}
-
 } // namespace
 
 const Lab::SystSpec& SystSpec() {
@@ -26,14 +23,14 @@ const Lab::SystSpec& SystSpec() {
         .WindowTwips = {12300, 9600},
         .SettingsAtTwips = {645, 215},
         .Heading = "The weights are forced to move sinusoidally along the rod",
-        .Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
+        .Properties = {{"Label_Period_Name", " Period of Modulation:", *Rows::Syst.Period, "Label_Period_Unit",
                         "  ( T in natural periods  To )", true},
-                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
+                       {"Label_Depth_Name", " Depth of Modulation:", *Rows::Syst.Depth, "Label_Depth_Unit",
                         "  ( m  value in percent )", true},
-                       {"Label1", " Quality Factor Q:", "Label_Quality", nullptr, nullptr, true}},
-        .Initial = {{"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit", "  ( in degrees ) ",
-                     true},
-                    {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
+                       Lab::ParametricQualityRow(Rows::Syst)},
+        .Initial = {{"Label_Angle_Name", " Deflection Angle:", *Rows::Syst.Angle, "Label_Angle_Unit",
+                     "  ( in degrees ) ", true},
+                    {"Label_Velocity_Name", " Angular Velocity:", *Rows::Syst.Velocity, "Label_Velocity_Unit",
                      "  ( in natural frequency units )  ", true}},
         .StepButton = true,
         .OptionsButton = true,
@@ -44,7 +41,8 @@ const Lab::SystSpec& SystSpec() {
         .ColouredSpeedLabels = true,
         .SkipUnit = "periods of the parameter modulation",
         .Skip = {.RangeText = "Admissible values are from 1 to 200", .RangeTitle = "Skip animation", .Minimum = 1},
-        .Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", "Oscillations:", "Label_Osc"}},
+        .Results = {{"Label_T", "Time:", Lab::TimeRow},
+                    {"Label_O", "Oscillations:", Lab::ParametricRows::Oscillations}},
         .PictureTwips = {5100, 4880},
         .Geometry = {.RotorDivisor = 2.75,
                      .HubDivisor = 14,
@@ -102,13 +100,7 @@ void Syst::EndSkip() {
 }
 
 void Syst::ShowSystProperties() {
-    static constexpr Lab::ParametricLabels labels{.QualityName = "Label1"};
-    SetTexts(Lab::ParametricPanelTexts(labels, {.FrictionOn = S.FrictionOn,
-                                                .Quality = First9(S.QualityText),
-                                                .Period = First9(S.ExcitationPeriodText),
-                                                .Depth = First9(S.DepthText),
-                                                .Angle = First9(S.InitAngleText),
-                                                .Velocity = First9(S.InitVelocityText)}));
+    Lab::ShowParametricPanel(*this, Rows::Syst, Lab::ParametricReadoutOf(S));
     Skipping().ShowSkipPeriods();
 }
 

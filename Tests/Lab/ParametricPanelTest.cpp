@@ -1,4 +1,4 @@
-#include "Common/Lab/Parametric/ParametricPanel.h"
+#include "Common/Lab/Parametric/ParametricRows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +13,32 @@ std::map<std::string, std::string> AsMap(const Lab::LabelTexts& texts) {
     return m;
 }
 
+// What a view's panel shows: the quality row's name and each row's value.
+std::map<std::string, std::string> PanelTexts(const Lab::ParametricRowSet& rows, const Lab::ParametricReadout& values) {
+    std::map<std::string, std::string> m{{rows.QualityName, Lab::ParametricQualityCaption(rows, values.FrictionOn)}};
+    for (const Lab::ParametricRule* rule : {rows.Period, rows.Depth, rows.Quality, rows.Angle, rows.Velocity})
+        m[rule->Label] = rule->Text(values);
+    return m;
+}
+
 // Without friction the quality's own text is never shown: the name reads "No friction" and the value the view's
-// empty mark, whatever the quality text holds.
+// empty mark, whatever the quality text holds. The spectrum's rows show the values as the view writes them.
 TEST(ParametricPanel, FrictionDecidesTheQualityLabels) {
-    const Lab::ParametricLabels labels{.QualityName = "Label1", .QualityOff = "    -  "};
-    const Lab::ParametricValues values{
+    Lab::ParametricRowSet rows = Lab::ParametricRows::Spectr;
+    rows.QualityName = "Label1";
+    rows.QualityCaption = " Quality Factor Q:";
+    const Lab::ParametricReadout values{
         .Quality = " 25.0", .Period = " 0.5", .Depth = " 20.0", .Angle = " 60.0", .Velocity = " 0.0"};
 
     auto on = values;
     on.FrictionOn = true;
-    const auto withFriction = AsMap(Lab::ParametricPanelTexts(labels, on));
+    const auto withFriction = PanelTexts(rows, on);
     EXPECT_EQ(withFriction.at("Label1"), " Quality Factor Q:");
-    EXPECT_EQ(withFriction.at("Label_Quality"), " 25.0");
+    EXPECT_EQ(withFriction.at(rows.Quality->Label), " 25.0");
 
-    const auto without = AsMap(Lab::ParametricPanelTexts(labels, values));
+    const auto without = PanelTexts(rows, values);
     EXPECT_EQ(without.at("Label1"), " No friction");
-    EXPECT_EQ(without.at("Label_Quality"), "    -  ");
+    EXPECT_EQ(without.at(rows.Quality->Label), "    -  ");
     for (const auto* m : {&withFriction, &without}) {
         EXPECT_EQ(m->at("Label_Frequency"), " 0.5");
         EXPECT_EQ(m->at("Label_Amplitude"), " 20.0");

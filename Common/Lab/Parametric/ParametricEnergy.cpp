@@ -13,18 +13,18 @@ SystSpec EnergyWindow(const SystSpec& plots, const ParametricEnergyData& d) {
     view.InitialFrame = "Frame3D5";
     view.ConditionsCaption = "Properties and Initial Conditions";
     view.Properties = {
-        {"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit", d.Units.Period, true},
-        {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit", d.Units.Depth, true},
-        {"Label_Quality", " Quality Factor Q:", "Quality_Value", nullptr, nullptr, true}};
+        {"Label_Period_Name", " Period of Modulation:", *d.Rows->Period, "Label_Period_Unit", d.Units.Period, true},
+        {"Label_Depth_Name", " Depth of Modulation:", *d.Rows->Depth, "Label_Depth_Unit", d.Units.Depth, true},
+        ParametricQualityRow(*d.Rows)};
     view.Initial = {
-        {"Label_Angle_Name", " Init .Deflection Angle:", "Angle_Value", "Label_Angle_Unit", d.Units.Angle, true},
-        {"Label_Velocity_Name", " Init. Angular Velocity:", "Velocity_Value", "Label_Velocity_Unit", d.Units.Velocity,
+        {"Label_Angle_Name", " Init .Deflection Angle:", *d.Rows->Angle, "Label_Angle_Unit", d.Units.Angle, true},
+        {"Label_Velocity_Name", " Init. Angular Velocity:", *d.Rows->Velocity, "Label_Velocity_Unit", d.Units.Velocity,
          true}};
     view.StepButton = false; // Step is in the context menu only
     view.SkipUnit = "periods of parameter modulation";
     view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
     view.FastLabel = "Label8";
-    view.Results = {{"Label_T", "Time:", "Label_Time"}, {"Label_O", d.OscCaption, "Label_Osc"}};
+    view.Results = {{"Label_T", "Time:", TimeRow}, {"Label_O", d.OscCaption, ParametricRows::Oscillations}};
     view.PictureTwips = d.PictureTwips;
     view.Geometry.RotorDivisor = d.RotorDivisor;
     view.Geometry.HubDivisor = d.HubDivisor;

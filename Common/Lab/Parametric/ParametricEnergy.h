@@ -5,6 +5,7 @@
 
 #include "Common/Lab/Device/Device.h"
 #include "Common/Lab/Energy/EnergyView.h"
+#include "Common/Lab/Parametric/ParametricRows.h"
 
 #include <QPoint>
 #include <QSize>
@@ -18,7 +19,8 @@ struct ParametricUnits {
 
 struct ParametricEnergyData {
     const char* Caption = nullptr;
-    QPoint SettingsAtTwips{}; // where Settings opens (SystSpec::SettingsAtTwips)
+    const ParametricRowSet* Rows = nullptr; // of the panel
+    QPoint SettingsAtTwips{};               // where Settings opens (SystSpec::SettingsAtTwips)
     ParametricUnits Units{};
     bool WaitBarWhileSkipping = true; // else the bar stays in sight
     const char* OscCaption = nullptr; // of the oscillation counter

@@ -7,22 +7,6 @@
 
 namespace Lab {
 
-LabelTexts ParametricPanelTexts(const ParametricLabels& labels, const ParametricValues& values) {
-    LabelTexts texts;
-    if (values.FrictionOn) {
-        texts.emplace_back(labels.QualityName, labels.QualityCaption);
-        texts.emplace_back(labels.QualityValue, values.Quality);
-    } else {
-        texts.emplace_back(labels.QualityName, labels.NoFriction);
-        texts.emplace_back(labels.QualityValue, labels.QualityOff);
-    }
-    texts.emplace_back(labels.Period, values.Period);
-    texts.emplace_back(labels.Depth, values.Depth);
-    texts.emplace_back(labels.Angle, values.Angle);
-    texts.emplace_back(labels.Velocity, values.Velocity);
-    return texts;
-}
-
 LabelTexts ParametricCounterTexts(std::int64_t periods, double oscillations, const char* oscillationPattern) {
     return {{"Label_Time", std::to_string(periods)},
             {"Label_Osc",

@@ -1,5 +1,7 @@
 #include "Common/Lab/Parametric/ParametricPhase.h"
 
+#include "Common/Lab/Parametric/ParametricRows.h"
+
 namespace Lab {
 
 namespace {
@@ -7,20 +9,20 @@ namespace {
 SystSpec PhaseWindow(const SystSpec& plots, const ParametricPhaseData& d) {
     SystSpec view = PhaseWindowOf(plots);
     view.Caption = d.Caption;
-    view.Properties = {{"Label_Period_Name", " Period of Modulation:", "Label_Frequency", "Label_Period_Unit",
-                        " ( T in natural periods To ) ", true},
-                       {"Label_Depth_Name", " Depth of Modulation:", "Label_Amplitude", "Label_Depth_Unit",
+    view.Properties = {{"Label_Period_Name", " Period of Modulation:", *ParametricRows::Phase.Period,
+                        "Label_Period_Unit", " ( T in natural periods To ) ", true},
+                       {"Label_Depth_Name", " Depth of Modulation:", *ParametricRows::Phase.Depth, "Label_Depth_Unit",
                         " ( m  value in percent )", true},
-                       {"Label_Q_Name", " Quality Factor Q:", "Label_Quality", nullptr, nullptr, true}};
-    view.Initial = {
-        {"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit", " ( in degrees )", true},
-        {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
-         " (natural frequency units)", true}};
+                       ParametricQualityRow(ParametricRows::Phase)};
+    view.Initial = {{"Label_Angle_Name", " Deflection Angle:", *ParametricRows::Phase.Angle, "Label_Angle_Unit",
+                     " ( in degrees )", true},
+                    {"Label_Velocity_Name", " Angular Velocity:", *ParametricRows::Phase.Velocity,
+                     "Label_Velocity_Unit", " (natural frequency units)", true}};
     view.SkipUnit = "periods of modulation";
-    view.Results = {{"Label_T", "Time:", "Label_Time"},
-                    {"Label_O", "Osc.:", "Label_Osc"},
-                    {"Label_Poinc1", "Angle", "Label_Poinc_Angle"},
-                    {"Label_Poinc2", "Veloc.", "Label_Poinc_Vel"}};
+    view.Results = {{"Label_T", "Time:", TimeRow},
+                    {"Label_O", "Osc.:", ParametricRows::Oscillations},
+                    {"Label_Poinc1", "Angle", ParametricRows::SectionAngle},
+                    {"Label_Poinc2", "Veloc.", ParametricRows::SectionVelocity}};
     view.PictureTwips = {3000, 3000};
     view.Menus = {SystMenu::File,        SystMenu::Tutorial, SystMenu::View,    SystMenu::Zoom,
                   SystMenu::Spectrum,    SystMenu::Settings, SystMenu::Options, SystMenu::ExamplesWindow,

@@ -4,6 +4,7 @@
 // gives what differs as a ParametricPlotsData; its phase and energy views start from this window.
 #pragma once
 
+#include "Common/Lab/Parametric/ParametricRows.h"
 #include "Common/Lab/Plots/PlotsView.h"
 
 #include <vector>
@@ -12,7 +13,8 @@ namespace Lab {
 
 struct ParametricPlotsData {
     const char* Caption = nullptr;
-    QPoint SettingsAtTwips{}; // where Settings opens (SystSpec::SettingsAtTwips); the phase view's too
+    const ParametricRowSet* Rows = nullptr; // of the panel
+    QPoint SettingsAtTwips{};               // where Settings opens (SystSpec::SettingsAtTwips); the phase view's too
     int SpeedMin = 0;
     bool WaitBarWhileSkipping = false;
     bool ColouredSpeedLabels = false; // SystSpec::ColouredSpeedLabels, for the phase and energy views too

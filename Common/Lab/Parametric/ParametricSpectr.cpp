@@ -20,15 +20,15 @@ SpectrSpec ParametricSpectrSpec(const ParametricSpectrData& d) {
                  .InitialFrame = "Frame3D3",
                  .Caption = d.Caption,
                  .WindowTwips = {12300, 9600},
-                 .Properties = {{"Label_Period_Name", "Period of Modulation", "Label_Frequency", "Label_Period_Unit",
-                                 " (in natural periods  To)"},
-                                {"Label_Depth_Name", "Depth of Modulation", "Label_Amplitude", "Label_Depth_Unit",
-                                 " (in percent)"},
-                                {"Label_Quality", " Quality Factor:", "Quality_Value"}},
-                 .Initial = {{"Label_Angle_Name", " Deflection Angle:", "Label_Angle", "Label_Angle_Unit",
-                              " ( in degrees )"},
-                             {"Label_Velocity_Name", " Angular Velocity:", "Label_Velocity", "Label_Velocity_Unit",
-                              d.VelocityUnit}},
+                 .Properties = {{"Label_Period_Name", "Period of Modulation", *ParametricRows::Spectr.Period,
+                                 "Label_Period_Unit", " (in natural periods  To)"},
+                                {"Label_Depth_Name", "Depth of Modulation", *ParametricRows::Spectr.Depth,
+                                 "Label_Depth_Unit", " (in percent)"},
+                                ParametricQualityRow(ParametricRows::Spectr, false)},
+                 .Initial = {{"Label_Angle_Name", " Deflection Angle:", *ParametricRows::Spectr.Angle,
+                              "Label_Angle_Unit", " ( in degrees )"},
+                             {"Label_Velocity_Name", " Angular Velocity:", *ParametricRows::Spectr.Velocity,
+                              "Label_Velocity_Unit", d.VelocityUnit}},
                  .SpeedMin = d.SpeedMin,
                  .SpeedMax = 2,
                  .SpeedLargeChange = 2,
@@ -120,19 +120,14 @@ SpectrSeries ParametricSeries(const SampledCycle& cycle, double excitationPeriod
     return s;
 }
 
-LabelTexts ParametricCycleTexts(bool frictionOn, std::string quality, std::string period, std::string depth,
-                                double startAngle, double startVelocity, double excitationFrequency) {
-    static constexpr ParametricLabels labels{.QualityName = "Label_Quality",
-                                             .QualityValue = "Quality_Value",
-                                             .QualityCaption = " Quality Factor:",
-                                             .QualityOff = "    -  "};
-    return ParametricPanelTexts(labels,
-                                {.FrictionOn = frictionOn,
-                                 .Quality = std::move(quality),
-                                 .Period = std::move(period),
-                                 .Depth = std::move(depth),
-                                 .Angle = " " + Core::Format(startAngle * Core::DegPerRad, "##0.0#"),
-                                 .Velocity = " " + Core::Format(startVelocity * excitationFrequency, "#0.0##")});
+ParametricReadout ParametricCycleReadout(bool frictionOn, std::string quality, std::string period, std::string depth,
+                                         double startAngle, double startVelocity, double excitationFrequency) {
+    return {frictionOn,
+            std::move(quality),
+            std::move(period),
+            std::move(depth),
+            " " + Core::Format(startAngle * Core::DegPerRad, "##0.0#"),
+            " " + Core::Format(startVelocity * excitationFrequency, "#0.0##")};
 }
 
 } // namespace Lab

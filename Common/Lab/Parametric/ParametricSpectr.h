@@ -7,6 +7,7 @@
 #include "Common/Core/ColorScheme.h"
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Parametric/ParametricPhysics.h"
+#include "Common/Lab/Parametric/ParametricRows.h"
 #include "Common/Lab/Spectr/CycleSeries.h"
 #include "Common/Lab/Spectr/SpectrView.h"
 #include "Common/Lab/View/LabelTexts.h"
@@ -46,9 +47,9 @@ SpectrSpec ParametricSpectrSpec(const ParametricSpectrData& data);
 SpectrSeries ParametricSeries(const SampledCycle& cycle, double excitationPeriod, int columnsPerPeriod,
                               QSize upperChart, QSize lowerChart);
 
-// The panel of their spectrum views: the parameters as given and the start of the analysed cycle (rad,
-// d phi / d tau; the velocity is shown at the modulation's frequency).
-LabelTexts ParametricCycleTexts(bool frictionOn, std::string quality, std::string period, std::string depth,
-                                double startAngle, double startVelocity, double excitationFrequency);
+// What the rows of their spectrum views show (ParametricRows::Spectr): the parameters as the view writes them and the
+// start of the analysed cycle (rad, d phi / d tau; the velocity is shown at the modulation's frequency).
+ParametricReadout ParametricCycleReadout(bool frictionOn, std::string quality, std::string period, std::string depth,
+                                         double startAngle, double startVelocity, double excitationFrequency);
 
 } // namespace Lab
