@@ -107,11 +107,11 @@ void Model::SkipPeriods(int periods) {
     State.RestorePeriodStart();
     for (int p = 0; p < periods; ++p) AdvanceOnePeriod();
     State.SavePeriodStart();
-    EndSkip();
+    KeepRestOfSkip();
     State.Reversals.Reset(State.Angle, State.AngVelocity);
 }
 
-void Model::EndSkip() {
+void Model::KeepRestOfSkip() {
     Stopped_ = CoarseStopped;
     if (Stopped_) State.Turning.Note(State.Angle);
 }
@@ -120,7 +120,7 @@ void Model::AdvancePrintSteps() {
     for (int i = 0; i < ViewTiming_.StepsPerSubframe && !Stopped_; ++i) ViewStep();
 }
 
-void Model::PlaceAtRest(double angle) {
+void Model::PlaceAtRest(double angle, Lab::MotionKey) {
     State.Angle = State.SavedAngle = angle;
     State.AngVelocity = State.SavedAngVelocity = 0;
     State.Turning.Clear();

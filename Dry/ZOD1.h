@@ -19,13 +19,9 @@
 
 #include "Common/Core/ColorScheme.h"
 #include "Common/Core/FreeRotorModel.h"
+#include "Common/Lab/View/AnimatedModel.h"
 
 #include <cmath>
-
-namespace Lab {
-template <class Model>
-class FreeRotorPhysics;
-}
 
 namespace Dry {
 
@@ -72,20 +68,20 @@ public:
     void SkipPeriods(int periods);
     void AdvancePrintSteps();
 
+    // The windows' physics alone drives the motion through these, with the rules of the rest.
+    Core::MotionState& ViewMotion(Lab::MotionKey) { return State; }
+    // After the periods of a skip: a rotor that came to rest in them stays at rest, its rest angle a turning angle.
+    void EndSkip(Lab::MotionKey) { KeepRestOfSkip(); }
+    // The rest forgotten, so that the next view step tests the stop rule anew (a view that starts its curves again).
+    void Release(Lab::MotionKey) { Stopped_ = false; }
+    // The rotor put at rest at an angle inside the dead zone, where static friction holds it; the angle is its
+    // turning angle and the checkpoint.
+    void PlaceAtRest(double angle, Lab::MotionKey);
+
     static const Core::ColorScheme Scheme;
 
 private:
-    // The windows' physics drives the motion through it, with the rules of the rest below.
-    friend class Lab::FreeRotorPhysics<Model>;
-
-    // After the periods of a skip: a rotor that came to rest in them stays at rest, its rest angle a turning angle.
-    void EndSkip();
-    // The rest forgotten, so that the next view step tests the stop rule anew (a view that starts its curves again).
-    void Release() { Stopped_ = false; }
-    // The rotor put at rest at an angle inside the dead zone, where static friction holds it; the angle is its
-    // turning angle and the checkpoint.
-    void PlaceAtRest(double angle);
-
+    void KeepRestOfSkip();
     // One coarse step of the state, with the coarse stop rule first.
     void StepCoarse();
     bool ViewStep();

@@ -23,7 +23,7 @@ const Core::ColorScheme Model::Scheme = [] {
 }();
 
 void Model::InitDefaults(const Session& session) {
-    UnboundedResonance = Broken = false;
+    UnboundedResonance = ModelValues::Broken = false;
     StartSteady = Decompose = false;
     RecomputeModel(session);
     const double r = ExcitationFrequency;
@@ -108,7 +108,7 @@ void Model::RecomputeModel(const Session& session) {
     GlideStartAngle = 0;
     Poincare.Put(0, InitAngle);
     Poincare.Put(1, InitAngVelocity);
-    Broken = false;
+    ModelValues::Broken = false;
 }
 
 // Long enough to meet the largest swing: the decay time with friction (at most 20 periods), one natural period, and
@@ -202,12 +202,12 @@ void Model::SetStartSteady(bool on) {
 }
 
 void Model::SetViewTiming(const Core::ViewTiming& timing) {
-    Timing = timing;
+    ModelValues::Timing = timing;
     View = Core::StepConstants::For(timing.Step());
 }
 
 void Model::AdvanceSubframe() {
-    for (int i = 0; i < Timing.StepsPerSubframe; ++i) {
+    for (int i = 0; i < ModelValues::Timing.StepsPerSubframe; ++i) {
         Step(Angle, AngVelocity, ExcitationPhase, View);
         TestReversal(!StartSteady);
     }
@@ -220,7 +220,7 @@ void Model::HoldRotor(double rodAngle) {
 
 void Model::AdvanceSubframeRodHeld(double rodAngle) {
     RodAngle = rodAngle;
-    for (int i = 0; i < Timing.StepsPerSubframe; ++i)
+    for (int i = 0; i < ModelValues::Timing.StepsPerSubframe; ++i)
         Core::RungeKuttaStep(Angle, AngVelocity, View,
                              [this](double x, double v) { return ComputeAcceleration(x, v); });
 }
@@ -234,7 +234,7 @@ void Model::RecordPeriod() {
 }
 
 bool Model::EndFrame() {
-    if (++FrameCount < Timing.FramesPerPeriod) return false;
+    if (++FrameCount < ModelValues::Timing.FramesPerPeriod) return false;
     FrameCount = 0;
     ExcitationPhase = 0; // a whole period: keep the phase exact
     if (StartSteady) return true;
@@ -252,7 +252,7 @@ void Model::Restart() {
     SavePeriodStart();
     ExcitationPhase = RodAngle = 0;
     Reversals.Reset(Angle, AngVelocity);
-    Broken = false;
+    ModelValues::Broken = false;
 }
 
 void Model::Resume() {
@@ -290,7 +290,7 @@ bool Model::SkipPeriods(int periods) {
         AdvanceOnePeriod();
         if (std::fabs(float(Angle)) > float(BreakAngle)) {
             RestorePeriodStart();
-            Broken = true;
+            ModelValues::Broken = true;
             return false;
         }
     }
@@ -301,7 +301,7 @@ bool Model::SkipPeriods(int periods) {
 }
 
 void Model::AdvancePrintSteps() {
-    for (int i = 0; i < Timing.StepsPerSubframe; ++i) Step(Angle, AngVelocity, ExcitationPhase, View);
+    for (int i = 0; i < ModelValues::Timing.StepsPerSubframe; ++i) Step(Angle, AngVelocity, ExcitationPhase, View);
 }
 
 void Model::AdvanceSteps(int steps, const Core::StepConstants& k) {

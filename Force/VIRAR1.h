@@ -21,15 +21,11 @@
 #include "Common/Core/MotionState.h"
 #include "Common/Core/RungeKutta.h"
 #include "Common/Core/SectionRing.h"
+#include "Common/Lab/View/AnimatedModel.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
-
-namespace Lab {
-template <class Model, class Session>
-class DrivenPhysics;
-} // namespace Lab
 
 namespace Force {
 
@@ -81,6 +77,7 @@ class Model : private Core::MotionState, private ModelValues {
 public:
     const Core::MotionState& Motion() const { return *this; }
     const ModelValues& Values() const { return *this; }
+    const Core::ViewTiming& Timing() const { return ModelValues::Timing; }
     // The state at the start of each drive period, indexed by PeriodCount; entry 0 is the initial state.
     const Core::SectionRing<1024>& Sections() const { return Poincare; }
     // The maxima of the last look-ahead (the one of Apply, or of the last LookAhead).
@@ -140,9 +137,12 @@ public:
     // steady motion's is not.
     bool EndFrame();
     bool PastBreakOnFrame() const { return float(Angle) > float(BreakAngle); }
-    void SetBroken(bool broken) { Broken = broken; }
+    bool Broken() const { return ModelValues::Broken; }
+    void SetBroken(bool broken) { ModelValues::Broken = broken; }
     void Restart();
     void Resume(); // back to the checkpoint (the steady start when it is selected)
+    // The checkpoint taken now, at the start of a drive period.
+    void SavePeriodStart() { MotionState::SavePeriodStart(); }
     // Back to the checkpoint, taken at the start of a drive period, where the phase and the rod are zero.
     void BackToPeriodStart() {
         RestorePeriodStart();
@@ -170,11 +170,10 @@ public:
         .Dark = {.PoincareTraceColor = Core::Rgb(255, 0, 255), .TutorLabelColor = Core::Rgb(192, 192, 192)},
         .White = {.PoincareTraceColor = Core::Rgb(255, 0, 255), .TutorLabelColor = Core::Rgb(128, 128, 128)}};
 
-private:
-    // The motion as the windows' physics drives it: their counters, the glide and the turning angles.
-    Core::MotionState& ViewMotion() { return *this; }
-    friend class Lab::DrivenPhysics<Model, Session>;
+    // The motion as the windows' physics alone drives it: their counters, the glide and the turning angles.
+    Core::MotionState& ViewMotion(Lab::MotionKey) { return *this; }
 
+private:
     void RecomputeModel(const Session& session);
     void ComputeMaxima();
     void PrecomputeMaxima(int periods);

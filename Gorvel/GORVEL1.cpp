@@ -178,7 +178,7 @@ void Model::NoteIfAtRest() {
     if (AngVelocity == 0 && Angle != 0) Turning.Note(Angle);
 }
 
-void Model::Resume(Inertia at) {
+void Model::BackToPeriodStart(Inertia at) {
     RestorePeriodStart();
     Weights = Inertia::Large;
     InverseJ = K.InvOnePlusDepth;
@@ -232,11 +232,11 @@ void Model::AdvanceOnePeriod() {
 }
 
 bool Model::SkipPeriods(int periods) {
-    Resume();
+    BackToPeriodStart();
     for (int p = 0; p < periods; ++p) {
         AdvanceOnePeriod();
         if (PastBreak()) {
-            Resume();
+            BackToPeriodStart();
             BrokenFlag = true;
             return false;
         }

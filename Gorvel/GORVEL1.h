@@ -20,14 +20,11 @@
 #include "Common/Core/MotionState.h"
 #include "Common/Core/RungeKutta.h"
 #include "Common/Core/SectionRing.h"
+#include "Common/Lab/View/AnimatedModel.h"
+#include "Common/Lab/View/TimerPace.h"
 
 #include <cmath>
 #include <vector>
-
-namespace Lab {
-template <class Model>
-class ParametricRotor;
-} // namespace Lab
 
 namespace Gorvel {
 
@@ -145,7 +142,7 @@ public:
     bool EndReplayFrame();
     bool PastBreak() const { return std::fabs(Angle) > BreakLimit; }
     // The views' timer at the chosen speed, in ms.
-    static int TimerInterval(int speed) { return 3 - speed; }
+    static constexpr Lab::TimerPace Pace{.Interval = 3, .PerNotch = -1};
     // The views count the oscillations to a tenth: "7.0", "7.5".
     static constexpr const char* OscCountPattern = "##0.0";
     // Where the device draws the weights on the rod: out, and in as far as keeps the rotor's radius of gyration in
@@ -160,7 +157,12 @@ public:
     void NoteIfAtRest();
     // Back at the checkpoint with the weights `at` the period start (out unless they were moved in by hand), the
     // velocity as kept there.
-    void Resume(Inertia at = Inertia::Large);
+    void BackToPeriodStart(Inertia at = Inertia::Large);
+    // The same for a view that goes on from there: the turning angles shown belonged to the partial period.
+    void Resume(Inertia at = Inertia::Large) {
+        BackToPeriodStart(at);
+        Turning.Clear();
+    }
     // The start of a replayed cycle: the state given, weights out, frames counted from zero.
     void StartReplay(double angle, double velocity);
     void AdvanceOnePeriod();
@@ -185,13 +187,11 @@ public:
 
     static const Core::ColorScheme Scheme;
 
-private:
     // The motion's bookkeeping that the views share (where the next glide starts, the turning angles shown), which
     // the views reach through their physics alone.
-    template <class>
-    friend class Lab::ParametricRotor;
-    Core::MotionState& ViewMotion() { return *this; }
+    Core::MotionState& ViewMotion(Lab::MotionKey) { return *this; }
 
+private:
     void SetCoarseSteps();
     Core::LookAheadMaxima RunLookAhead(int periods, bool capped);
     void SwitchRecorded(Inertia to, RecordChannel angleChannel);

@@ -171,7 +171,7 @@ void Model::NoteIfAtRest() {
     if (AngVelocity == 0 && Angle != 0) Turning.Note(Angle);
 }
 
-void Model::Resume() {
+void Model::BackToPeriodStart() {
     RestorePeriodStart();
     StartPeriodAt(SavedAngle, SavedAngVelocity);
 }
@@ -179,7 +179,7 @@ void Model::Resume() {
 void Model::ResumeFromHere() {
     SavedAngle = Angle;
     SavedAngVelocity = AngVelocity;
-    Resume();
+    BackToPeriodStart();
 }
 
 void Model::StartReplay(double angle, double velocity) {
@@ -207,11 +207,11 @@ void Model::AdvanceOnePeriod() {
 }
 
 bool Model::SkipPeriods(int periods) {
-    Resume();
+    BackToPeriodStart();
     for (int p = 0; p < periods; ++p) {
         AdvanceOnePeriod();
         if (PastBreak()) {
-            Resume();
+            BackToPeriodStart();
             BrokenFlag = true;
             return false;
         }

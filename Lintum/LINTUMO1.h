@@ -23,14 +23,11 @@
 #include "Common/Core/MotionState.h"
 #include "Common/Core/RungeKutta.h"
 #include "Common/Core/SectionRing.h"
+#include "Common/Lab/View/AnimatedModel.h"
+#include "Common/Lab/View/TimerPace.h"
 
 #include <cmath>
 #include <vector>
-
-namespace Lab {
-template <class Model>
-class ParametricRotor;
-} // namespace Lab
 
 namespace Lintum {
 
@@ -126,7 +123,7 @@ public:
     bool EndReplayFrame();
     bool PastBreak() const { return std::fabs(Angle) > BreakLimit; }
     // The views' timer at the chosen speed, in ms.
-    static int TimerInterval(int speed) { return 6 - 2 * speed; }
+    static constexpr Lab::TimerPace Pace{.Interval = 6, .PerNotch = -2};
     // The views show the count of oscillations by the default conversion: "7", "7.5", ".5".
     static constexpr const char* OscCountPattern = nullptr;
     // Where the device draws the weights on the rod.
@@ -137,7 +134,12 @@ public:
     void NoteRestingStart();
     // A motion at rest off the equilibrium: its angle is a turning angle.
     void NoteIfAtRest();
-    void Resume(); // the checkpoint, at the start of a period where u = 1
+    void BackToPeriodStart(); // the checkpoint, at the start of a period where u = 1
+    // The same for a view that goes on from there: the turning angles shown belonged to the partial period.
+    void Resume() {
+        BackToPeriodStart();
+        Turning.Clear();
+    }
     // The present state as the checkpoint, at the start of a period where u = 1.
     void ResumeFromHere();
     void AdvanceOnePeriod();
@@ -161,13 +163,11 @@ public:
     static constexpr Core::OwnScheme<OwnColors> Own{.Dark = {.PoincareTrajectoryColor = Core::Rgb(0, 255, 255)},
                                                     .White = {.PoincareTrajectoryColor = Core::Rgb(255, 0, 0)}};
 
-private:
     // The motion's bookkeeping that the views share (where the next glide starts, the turning angles shown), which
     // the views reach through their physics alone.
-    template <class>
-    friend class Lab::ParametricRotor;
-    Core::MotionState& ViewMotion() { return *this; }
+    Core::MotionState& ViewMotion(Lab::MotionKey) { return *this; }
 
+private:
     void RecordPeriod();
     Core::LookAheadMaxima RunLookAhead(int periods, bool capped);
 

@@ -232,7 +232,7 @@ void Model::StartAtRest(double angle) {
     SavePeriodStart();
 }
 
-void Model::Resume() {
+void Model::BackToPeriodStart() {
     State.RestorePeriodStart();
     Elapsed = double(State.PeriodCount);
 }
@@ -250,7 +250,7 @@ void Model::AdvanceOnePeriod() {
 }
 
 void Model::SkipPeriods(int periods) {
-    Resume();
+    BackToPeriodStart();
     for (int p = 0; p < periods; ++p) AdvanceOnePeriod();
     SavePeriodStart();
 }

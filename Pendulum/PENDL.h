@@ -12,7 +12,7 @@
 // revolutions, and an undamped motion reaches the speed sqrt(e). Without friction e is conserved, and the period of
 // an oscillation of amplitude phi0 is 4 K(sin(phi0/2)) with K the complete elliptic integral of the first kind.
 //
-// The model owns its state: the windows read it; the animation moves it through its adapter (`ModelPhysics`) and
+// The model owns its state: the windows read it; the animation moves it through its adapter (`Lab::ModelPhysics`) and
 // what a window asks for goes through the program's `Controller`. The parameters as the student typed them are the
 // session's (`Pendulum::Session`); `Apply` takes their values.
 
@@ -21,6 +21,7 @@
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/MotionState.h"
 #include "Common/Core/RungeKutta.h"
+#include "Common/Lab/View/AnimatedModel.h"
 #include "Pendulum/PENDL1.h"
 
 #include <cmath>
@@ -126,7 +127,12 @@ public:
     // From rest at `angle`, which becomes the initial conditions and the checkpoint (the counters go on).
     void StartAtRest(double angle);
     // Back to the last whole period: the partial period is dropped.
-    void Resume();
+    void BackToPeriodStart();
+    // Back to the last whole period for a view that goes on: the turning angles shown belonged to the partial period.
+    void Resume() {
+        BackToPeriodStart();
+        ClearTurning();
+    }
     void AdvanceOnePeriod();
     void SkipPeriods(int periods);
     // After a skip the period starts afresh where the pendulum is, with no turning angles of its own yet.
@@ -155,11 +161,11 @@ public:
         .Dark = {.PortraitKineticColor = Core::Rgb(0, 128, 0), .PeriodLineColor = Core::Rgb(120, 120, 120)},
         .White = {.PortraitKineticColor = Core::Rgb(0, 128, 128), .PeriodLineColor = Core::DesktopColor}};
 
-private:
     // The views' shared machinery moves the motion itself (the glide's start, the counters a view resets), through
-    // the adapter that serves them.
-    friend class ModelPhysics;
+    // the adapter that serves them alone.
+    Core::MotionState& ViewMotion(Lab::MotionKey) { return State; }
 
+private:
     void ComputeMaxima();
     void PrecomputeMaxima(int periods);
     float TrialPeakVelocity(int periods, double& x, double& v);

@@ -37,8 +37,8 @@ Session& WithDefaults(Session& s, Model& m) {
 
 Program::Program()
     : Control(S, M)
-    , ViewPhysics(M, S, [this] { return PendulumMarks(M, S.Colors); })
-    , TutorPhysics(M, S, [this] { return TutorMarks(M, S.Colors); })
+    , ViewPhysics(M, S.Options, {.Pace = Pace, .Marks = [this] { return PendulumMarks(M, S.Colors); }})
+    , TutorPhysics(M, S.Options, {.Pace = Pace, .Marks = [this] { return TutorMarks(M, S.Colors); }})
     , Windows(SharedOf(WithDefaults(S, M))) {
     S.Options.DarkBackground = true;
     S.Options.ThinLines = true;

@@ -4,8 +4,8 @@
 
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Pendulum/Controller.h"
-#include "Pendulum/ModelPhysics.h"
 #include "Pendulum/PENDL.h"
+#include "Pendulum/Physics.h"
 #include "Pendulum/Session.h"
 
 namespace Pendulum {
@@ -20,8 +20,8 @@ public:
     // What the windows ask to happen to the session and the model.
     Controller Control;
     // The model as the views and the tutorial drive it; they differ only in the marks of their dials.
-    ModelPhysics ViewPhysics;
-    ModelPhysics TutorPhysics;
+    Physics ViewPhysics;
+    Physics TutorPhysics;
     Lab::WindowSet Windows;
 };
 

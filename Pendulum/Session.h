@@ -5,11 +5,15 @@
 #pragma once
 
 #include "Common/Core/Session.h"
+#include "Common/Lab/View/TimerPace.h"
 #include "Pendulum/PENDL.h"
 
 #include <string>
 
 namespace Pendulum {
+
+// The pace of every animated window of the pendulum: 1 ms at the middle speed, 2 ms more for each notch slower.
+inline constexpr Lab::TimerPace Pace{.Interval = 1, .PerNotch = 2};
 
 struct Session : Core::Session {
     Session()
@@ -22,8 +26,8 @@ struct Session : Core::Session {
 
     // The parameters and display options the program starts with.
     void InitDefaults();
-    // The animation timer's interval at the chosen speed, ms: every animated window of the pendulum runs at it.
-    int TimerInterval() const { return 2 * Options.SpeedValue + 1; }
+    // The animation timer's interval at the chosen speed, ms.
+    int TimerInterval() const { return Pace.At(Options.SpeedValue); }
 };
 
 } // namespace Pendulum

@@ -193,7 +193,7 @@ Spectr::Spectr(Lab::WindowSet& windows, const Session& session, const Model& mod
     , S(session)
     , C(control)
     , Own(model)
-    , OwnPhysics(Own, session, [this] { return Marks(); }) {
+    , OwnPhysics(Own, session.Options, {.Pace = Pace, .Marks = [this] { return Marks(); }}) {
     Own.DropFriction();
     // The amplitude is this view's only property, changed in its own frame: the view's Input button gives way.
     if (QPushButton* input = Button("Command_Change")) {

@@ -8,8 +8,8 @@
 #include "Common/Core/Harmonics.h"
 #include "Common/Lab/Spectr/SpectrView.h"
 #include "Pendulum/Controller.h"
-#include "Pendulum/ModelPhysics.h"
 #include "Pendulum/PENDL.h"
+#include "Pendulum/Physics.h"
 #include "Pendulum/Session.h"
 
 #include <optional>
@@ -81,7 +81,7 @@ private:
     const Session& S;
     Controller& C;
     Model Own; // the frictionless motion of this view, from rest at the amplitude analysed
-    ModelPhysics OwnPhysics;
+    Physics OwnPhysics;
     double ComputedDeg = 170;
     OscillationCycle Analysed;
     QLineEdit* Text_Amplitude = nullptr;

@@ -44,7 +44,7 @@ void DecomposedPhysics::ResumeMotion() {
 
 void SpectrPhysics::RestoreSystState() {
     RestartMotion();
-    M.RodToPlus();
+    Mod.RodToPlus();
 }
 
 void TutorPhysics::RestartMotion() {

@@ -66,30 +66,21 @@ private:
 };
 
 // The spectrum's live motion: the steady motion from its start, replayed; it is never skipped and never breaks.
-class SpectrPhysics : public Lab::Physics {
+class SpectrPhysics : public Lab::DrivenPhysics<Model, Session> {
 public:
-    SpectrPhysics(const Session& session, Model& model)
-        : S(session)
-        , M(model) {}
+    using DrivenPhysics::DrivenPhysics;
 
-    Core::ViewTiming Timing() const override { return M.Values().Timing; }
-    int TimerInterval(bool) const override { return Lab::DrivenTimerInterval(S.Options.SpeedValue); }
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
     // The rotor on the steady start, the rod neutral until the first Go throws it to its positive side.
-    void RestartMotion() override { M.PlaceOnSteadyStart(); }
+    void RestartMotion() override { Mod.PlaceOnSteadyStart(); }
     // Go throws a neutral rod to its + side; true when it stood neutral, so that the window draws its jump.
-    bool ThrowRodOnGo() { return M.PrepareGo(); }
+    bool ThrowRodOnGo() { return Mod.PrepareGo(); }
     void RestoreSystState() override;
-    Lab::DeviceState DeviceNow() const override { return {.Angle = M.Motion().Angle, .RodAngle = M.Values().RodAngle}; }
-    Lab::DialMarks Marks() const override { return RodMarks(S, M, true); }
-
-protected:
-    Core::MotionState& OwnMotion() override { return M.ViewMotion(); }
-
-private:
-    const Session& S;
-    Model& M;
+    void ResumeMotion() override { RestoreSystState(); }
+    bool SkipOnePeriod() override { return true; }
+    Lab::DialMarks Marks() const override { return RodMarks(Sess, Mod, true); }
+    bool PastBreakOnFrame() const override { return false; }
+    bool Broken() const override { return false; }
+    void SetBroken(bool) override {}
 };
 
 // The tutorial's: the driven pair's, with the model's tutorial break (past 240 degrees) and the rod on its + side at a

@@ -37,7 +37,7 @@ int EvenDown(std::int64_t n) {
 } // namespace
 
 void Model::InitDefaults(const Session& session) {
-    UnboundedResonance = Broken = false;
+    UnboundedResonance = ModelValues::Broken = false;
     StartSteady = Decompose = false;
     RecomputeModel(session);
     const double c = ExcitationPeriod;
@@ -108,7 +108,7 @@ void Model::RecomputeModel(const Session& session) {
     Reversals.Reset(Angle, AngVelocity);
     Poincare.Put(0, InitAngle);
     Poincare.Put(1, InitAngVelocity);
-    Broken = false;
+    ModelValues::Broken = false;
 }
 
 // The first 20 periods by midpoint steps: quick maxima, and whether (and where) the rotor would break.
@@ -260,19 +260,20 @@ const Core::LookAheadMaxima& Model::LookAheadAtLeast(int periods, double floorDe
 }
 
 void Model::SetViewTiming(const Core::ViewTiming& timing) {
-    Timing = timing;
+    ModelValues::Timing = timing;
     View = Core::StepConstants::For(timing.Step());
 }
 
 void Model::AdvanceSubframe() {
-    for (int i = 0; i < Timing.StepsPerSubframe; ++i) {
+    for (int i = 0; i < ModelValues::Timing.StepsPerSubframe; ++i) {
         Step(Angle, AngVelocity, View);
         TestReversal(!StartSteady);
     }
 }
 
 void Model::AdvanceSteadyCompanion() {
-    for (int i = 0; i < Timing.StepsPerSubframe; ++i) Step(SteadyCompanionAngle, SteadyCompanionVelocity, View);
+    for (int i = 0; i < ModelValues::Timing.StepsPerSubframe; ++i)
+        Step(SteadyCompanionAngle, SteadyCompanionVelocity, View);
 }
 
 void Model::RecordPeriod() {
@@ -285,8 +286,8 @@ void Model::RecordPeriod() {
 
 bool Model::EndFrame() {
     ++FrameCount;
-    if (FrameCount == Timing.FramesPerPeriod / 2) RodAngle = -RodAngle;
-    if (FrameCount < Timing.FramesPerPeriod) return false;
+    if (FrameCount == ModelValues::Timing.FramesPerPeriod / 2) RodAngle = -RodAngle;
+    if (FrameCount < ModelValues::Timing.FramesPerPeriod) return false;
     RodAngle = -RodAngle;
     FrameCount = 0;
     if (StartSteady) return true;
@@ -304,7 +305,7 @@ void Model::Restart() {
     AngVelocity = StartSteady ? SteadyStartVelocity : InitAngVelocity;
     SavePeriodStart();
     Reversals.Reset(Angle, AngVelocity);
-    Broken = false;
+    ModelValues::Broken = false;
 }
 
 void Model::Resume() {
@@ -362,7 +363,7 @@ bool Model::SkipPeriods(int periods) {
         AdvanceOnePeriod();
         if (std::fabs(Angle) > BreakLimit) {
             RestorePeriodStart();
-            Broken = true;
+            ModelValues::Broken = true;
             return false;
         }
     }
@@ -373,7 +374,7 @@ bool Model::SkipPeriods(int periods) {
 }
 
 void Model::AdvancePrintSteps() {
-    for (int i = 0; i < Timing.StepsPerSubframe; ++i) Step(Angle, AngVelocity, View);
+    for (int i = 0; i < ModelValues::Timing.StepsPerSubframe; ++i) Step(Angle, AngVelocity, View);
 }
 
 void Model::AdvanceSteps(int steps, const Core::StepConstants& k) {

@@ -20,15 +20,11 @@
 #include "Common/Core/MotionState.h"
 #include "Common/Core/RungeKutta.h"
 #include "Common/Core/SectionRing.h"
+#include "Common/Lab/View/AnimatedModel.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
-
-namespace Lab {
-template <class Model, class Session>
-class DrivenPhysics;
-} // namespace Lab
 
 namespace Square {
 
@@ -94,6 +90,7 @@ class Model : private Core::MotionState, private ModelValues {
 public:
     const Core::MotionState& Motion() const { return *this; }
     const ModelValues& Values() const { return *this; }
+    const Core::ViewTiming& Timing() const { return ModelValues::Timing; }
     const Core::SectionRing<1024>& Sections() const { return Poincare; } // state at each period start
     // The maxima of the last look-ahead run.
     const Core::LookAheadMaxima& Ahead() const { return LastAhead; }
@@ -159,13 +156,16 @@ public:
     // The tutorial stops the rotor at a deflection past 240 degrees (in single precision), besides the break limit.
     static constexpr double TutorBreakAngle = 4 * Core::Pi / 3;
     bool PastTutorBreakOnFrame() const { return PastBreakOnFrame() || float(Angle) > float(TutorBreakAngle); }
-    void SetBroken(bool broken) { Broken = broken; }
+    bool Broken() const { return ModelValues::Broken; }
+    void SetBroken(bool broken) { ModelValues::Broken = broken; }
     void Restart();
     // A restart as the physical-system view makes it: a rod that has moved is back at + for the new start (after a
     // change of the model it stays neutral until Go), and a start from rest away from the middle shows its deflection
     // as the first turning angle.
     void RestartFromRest();
     void Resume();
+    // The checkpoint taken now, at the start of a drive period.
+    void SavePeriodStart() { MotionState::SavePeriodStart(); }
     // Back to the checkpoint, taken at the start of a drive period, where the rod has just jumped to +.
     void BackToPeriodStart() {
         RestorePeriodStart();
@@ -203,12 +203,10 @@ public:
     static constexpr Core::OwnScheme<OwnColors> Own{.Dark = {.CurveLabelColor = Core::Rgb(192, 192, 192)},
                                                     .White = {.CurveLabelColor = Core::Rgb(128, 128, 128)}};
 
-private:
-    // The motion as the windows' physics drives it: their counters, the glide and the turning angles.
-    Core::MotionState& ViewMotion() { return *this; }
-    friend class Lab::DrivenPhysics<Model, Session>;
-    friend class SpectrPhysics;
+    // The motion as the windows' physics alone drives it: their counters, the glide and the turning angles.
+    Core::MotionState& ViewMotion(Lab::MotionKey) { return *this; }
 
+private:
     void RecomputeModel(const Session& session);
     void SetCoarseSteps(int stepsPerPeriod);
     void RunTransientTest();

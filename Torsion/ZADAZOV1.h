@@ -13,11 +13,7 @@
 
 #include "Common/Core/ColorScheme.h"
 #include "Common/Core/FreeRotorModel.h"
-
-namespace Lab {
-template <class Model>
-class FreeRotorPhysics;
-}
+#include "Common/Lab/View/AnimatedModel.h"
 
 namespace Torsion {
 
@@ -58,13 +54,10 @@ public:
     void SkipPeriods(int periods); // from the checkpoint, then a new checkpoint
     // Steps of a print run's own size, nothing counted.
     void AdvanceSteps(int steps, const Core::StepConstants& k);
-    void SavePeriodStart() { State.SavePeriodStart(); }
+    // The motion as the windows' physics changes it.
+    Core::MotionState& ViewMotion(Lab::MotionKey) { return State; }
 
     static const Core::ColorScheme Scheme;
-
-private:
-    // The windows' physics drives the motion through it.
-    friend class Lab::FreeRotorPhysics<Model>;
 };
 
 } // namespace Torsion

@@ -46,6 +46,10 @@ public:
         State.SavePeriodStart();
         return true;
     }
+    void SavePeriodStart() { State.SavePeriodStart(); }
+    // Back to the checkpoint; a view that goes on from it has nothing else to drop.
+    void BackToPeriodStart() { State.RestorePeriodStart(); }
+    void Resume() { BackToPeriodStart(); }
 
 protected:
     FreeRotorModel(int coarseStepsPerPeriod, const ViewTiming& timing)
@@ -78,9 +82,6 @@ protected:
         State.AngVelocity = State.SavedAngVelocity = InitAngVelocity_;
         State.Reversals.Reset(State.Angle, State.AngVelocity);
     }
-
-    // The windows' physics drives the motion through its state.
-    MotionState& MotionForViews() { return State; }
 
     MotionState State;
     StepConstants View;   // the animating view's step

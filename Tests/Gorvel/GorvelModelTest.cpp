@@ -121,7 +121,7 @@ TEST(GorvelModel, AReplayCountsWithoutRecordsAndAResumeKeepsTheWeightsItIsGiven)
     EXPECT_EQ(m.Motion().PeriodCount, 2);
     EXPECT_EQ(m.Records().Index, 0);
     EXPECT_EQ(m.Motion().SavedAngle, m.InitAngle());
-    m.Resume(Gorvel::Inertia::Small);
+    m.BackToPeriodStart(Gorvel::Inertia::Small);
     EXPECT_EQ(m.InertiaState(), Gorvel::Inertia::Small);
     EXPECT_EQ(m.InverseInertia(), m.Values().InvOneMinusDepth);
     EXPECT_EQ(m.Motion().AngVelocity, m.InitAngVelocity()); // no jump: the kept velocity belongs to the weights in

@@ -1,44 +1,33 @@
-// What the views and the tutorials of the driven pair ask of their physics (Lab::Physics), served from the program's
-// session and model: the model's motion, timing, sub-frames and frames, restart, checkpoint and skip, the device with
-// its rod, the break. Each simulator's adapter derives from it and adds its dial's marks; the model gives
-// Motion() (the motion read), Values() (Timing, RodAngle, Broken), AdvanceSubframe, EndFrame, Restart,
-// BackToPeriodStart, Resume, SkipOnePeriod, PastBreakOnFrame and SetBroken, and to this adapter alone, its friend,
-// ViewMotion() (the motion as the adapter changes it); the session gives its Options. The windows make their adapters
+// What the views and the tutorials of the driven pair ask of their physics: the one adapter over the model
+// (Lab::ModelPhysics) at the family's pace, with the rod in the device's state. Each simulator's adapter derives from
+// it and adds its dial's marks and what its windows do otherwise with the motion (the rod's jumps, the steady
+// companion of the decomposition, the tutorial's pages). The model keeps the animation's protocol with a break limit
+// and gives Values() (RodAngle beside the rest); the session gives its Options. The windows make their adapters
 // through the family's control (DrivenControl::Physics).
 #pragma once
 
-#include "Common/Lab/View/Physics.h"
+#include "Common/Lab/View/ModelPhysics.h"
 
 namespace Lab {
 
-// The timer's interval at the speed chosen: 9 ms at the middle speed, 4 ms less for each step faster.
-constexpr int DrivenTimerInterval(int speed) {
-    return 9 - 4 * speed;
-}
+// The timer's pace: 9 ms at the middle speed, 4 ms less for each step faster.
+inline constexpr TimerPace DrivenPace{.Interval = 9, .PerNotch = -4};
 
 template <class Model, class Session>
-class DrivenPhysics : public Physics {
+class DrivenPhysics : public ModelPhysics<Model> {
+    static_assert(WithBreakLimit<Model>, "a driven model breaks past its limit");
+
 public:
     DrivenPhysics(const Session& session, Model& model)
-        : Sess(session)
+        : ModelPhysics<Model>(
+              model, session.Options,
+              {.Pace = DrivenPace,
+               .Device =
+                   [m = &model] { return DeviceState{.Angle = m->Motion().Angle, .RodAngle = m->Values().RodAngle}; }})
+        , Sess(session)
         , Mod(model) {}
 
-    Core::ViewTiming Timing() const override { return Mod.Values().Timing; }
-    int TimerInterval(bool) const override { return DrivenTimerInterval(Sess.Options.SpeedValue); }
-    void AdvanceSubframe() override { Mod.AdvanceSubframe(); }
-    bool EndFrame() override { return Mod.EndFrame(); }
-    void RestartMotion() override { Mod.Restart(); }
-    void RestoreSystState() override { Mod.BackToPeriodStart(); }
-    void ResumeMotion() override { Mod.Resume(); }
-    bool SkipOnePeriod() override { return Mod.SkipOnePeriod(); }
-    DeviceState DeviceNow() const override { return {.Angle = Mod.Motion().Angle, .RodAngle = Mod.Values().RodAngle}; }
-    bool PastBreakOnFrame() const override { return Mod.PastBreakOnFrame(); }
-    bool Broken() const override { return Mod.Values().Broken; }
-    void SetBroken(bool broken) override { Mod.SetBroken(broken); }
-
 protected:
-    Core::MotionState& OwnMotion() override { return Mod.ViewMotion(); }
-
     const Session& Sess;
     Model& Mod;
 };

@@ -1,11 +1,11 @@
-// The physics that a free rotor's windows (its views and its tutorial) animate, over the simulator's session and
-// model: the one holder of the model that drives its motion. Every window holds one, made by its FreeRotorControl,
-// with what is its own as a FreeRotorLook: how it paces its ticks and which largest deflection it marks on the dial.
-// A model with a dead zone marks it on every dial; one that comes to rest says so, keeps the rest it came to in a
-// skip, and forgets it when a view starts its curves again.
+// The physics that a free rotor's windows (its views and its tutorial) animate: the one adapter over the simulator's
+// model, with the free pair's look and time step. Every window holds one, made by its FreeRotorControl, with what is
+// its own as a FreeRotorLook: how it paces its ticks and which largest deflection it marks on the dial. A model with a
+// dead zone marks it on every dial; one that comes to rest says so, keeps the rest it came to in a skip, and forgets
+// it when a view starts its curves again (the adapter's rest).
 #pragma once
 
-#include "Common/Lab/View/Physics.h"
+#include "Common/Lab/View/ModelPhysics.h"
 
 namespace Lab {
 
@@ -31,70 +31,47 @@ struct FreeTimeStep {
 template <class Model>
 class FreeRotorControl;
 
+// The free pair keeps two things of its own beside the one adapter: the time step a window sets through it (its
+// speed formula) and the dry rotor's rest placed by hand.
 template <class Model>
-class FreeRotorPhysics : public Physics {
+class FreeRotorPhysics : public ModelPhysics<Model> {
+    using Base = ModelPhysics<Model>;
+
 public:
     using Session = typename Model::SessionType;
-
-    Core::ViewTiming Timing() const override { return M.Timing(); }
-    int TimerInterval(bool scrolled) const override {
-        return (scrolled ? 3 : Look.IntervalBeforeScroll) - S.Options.SpeedValue;
-    }
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestartMotion() override { M.Restart(); }
-    bool SkipOnePeriod() override {
-        M.AdvanceOnePeriod();
-        return true;
-    }
-    void EndSkip() override {
-        if constexpr (requires { M.EndSkip(); }) M.EndSkip();
-    }
-    void RestartCurves() override {
-        if constexpr (requires { M.Release(); }) M.Release();
-        RestoreSystState();
-    }
-    // The initial deflection and, after a push, the largest deflection.
-    DialMarks Marks() const override {
-        DialMarks marks{.Marks = {{M.InitAngle(), S.Colors.InitMarkColor}}};
-        if constexpr (requires { M.DeadZone(); }) marks.DeadZone = M.DeadZone();
-        if (M.InitAngVelocity() != 0)
-            marks.Marks.push_back({Look.LargestOfFirstPeriod ? M.MaxAngle() : S.Scales.Angle, MarkMagenta});
-        return marks;
-    }
-    bool Stopped() const override {
-        if constexpr (requires { M.Stopped(); })
-            return M.Stopped();
-        else
-            return false;
-    }
 
     // The model's timing for the window's time step at the speed chosen.
     void SetTimeStep(const FreeTimeStep& step) {
         Core::ViewTiming timing{.FramesPerPeriod = step.FramesPerPeriod,
                                 .SubframesPerFrame = step.SubframesPerFrame,
                                 .StepsPerSubframe = step.StepsPerSubframe};
-        const int slowed = step.PerNotch * (Look.IntervalBeforeScroll - S.Options.SpeedValue);
+        const int slowed = step.PerNotch * this->TimerInterval(false);
         (step.Grows == FreeTimeStep::Slowed::Frames ? timing.FramesPerPeriod : timing.StepsPerSubframe) = slowed;
         M.SetViewTiming(timing);
     }
     // The rotor put at rest at an angle inside the dead zone, where static friction holds it.
-    void PlaceAtRest(double angle) { M.PlaceAtRest(angle); }
-
-protected:
-    Core::MotionState& OwnMotion() override { return M.MotionForViews(); }
+    void PlaceAtRest(double angle) requires requires(Model& m, MotionKey key) { m.PlaceAtRest(0.0, key); }
+    { M.PlaceAtRest(angle, Base::Key()); }
 
 private:
     friend class FreeRotorControl<Model>;
 
+    // The pace is 3 ms less one for every notch faster, from the window's own interval until the speed bar moves.
     FreeRotorPhysics(const Session& session, Model& model, FreeRotorLook look)
-        : S(session)
-        , M(model)
-        , Look(look) {}
+        : Base(model, session.Options,
+               {.Pace = {.Interval = 3, .PerNotch = -1, .BeforeScroll = look.IntervalBeforeScroll},
+                .Marks = [s = &session, m = &model, look] { return MarksOf(*s, *m, look); }}) {}
 
-    const Session& S;
-    Model& M;
-    FreeRotorLook Look;
+    // The initial deflection and, after a push, the largest deflection.
+    static DialMarks MarksOf(const Session& s, const Model& m, FreeRotorLook look) {
+        DialMarks marks{.Marks = {{m.InitAngle(), s.Colors.InitMarkColor}}};
+        if constexpr (requires { m.DeadZone(); }) marks.DeadZone = m.DeadZone();
+        if (m.InitAngVelocity() != 0)
+            marks.Marks.push_back({look.LargestOfFirstPeriod ? m.MaxAngle() : s.Scales.Angle, MarkMagenta});
+        return marks;
+    }
+
+    using Base::M;
 };
 
 } // namespace Lab

@@ -8,23 +8,21 @@
 // or a return to the checkpoint. The spectrum replays a cycle of its own with a ParametricReplay.
 //
 // What it asks of the model, beside `SessionType` and the session's options (and `ManualMode` where the weights
-// switch): `Motion()` and `Timing()`; `ViewMotion()`, the mutable motion, private to the model with this family's
-// rotor as its friend, so that the windows reach it only through the operations of Lab::Physics; `TimerInterval(speed)`
-// (the timer at the chosen speed, in ms), `OscCountPattern` (how the counter of oscillations is written, or null for
-// the default conversion), `WeightsPos()` (the weights' place on the rod, as the device draws it) and `InitAngle()`;
-// `AdvanceSubframe()`, `EndFrame()`, `Restart()`, `Resume()`, `AdvanceOnePeriod()`, `SavePeriodStart()`,
-// `PastBreak()`, `Broken()`, `SetBroken()`, `NoteIfAtRest()`, `NoteRestingStart()`; the replay's `StartReplay()` and
-// `EndReplayFrame()`. A model whose weights switch (`InertiaState()`, `SetInertia()`, `WeightsAtStart`,
-// `AdvanceReplaySubframe()`) takes the session's manual mode in its `EndFrame`, resumes with the weights given, and
-// runs its periodicity tests (`TestPeriodicity()`, `ForgetPeriodicity()`) where the window's look asks for them; one
-// whose weights move smoothly is marked steady (`MarkSteady()`) where the look's test says a period repeats.
+// switch): the animation's protocol (Lab::AnimatedModel, whose motion only the adapter opens), its timer's `Pace`,
+// `OscCountPattern` (how the counter of oscillations is written, or null for the default conversion), `WeightsPos()`
+// (the weights' place on the rod, as the device draws it) and `InitAngle()`; `PastBreak()`, `Broken()`, `SetBroken()`,
+// `NoteIfAtRest()`, `NoteRestingStart()`; the replay's `StartReplay()` and `EndReplayFrame()`. A model whose weights
+// switch (`InertiaState()`, `SetInertia()`, `WeightsAtStart`, `AdvanceReplaySubframe()`) takes the session's manual
+// mode in its `EndFrame`, goes back to the period start with the weights given, and runs its periodicity tests
+// (`TestPeriodicity()`, `ForgetPeriodicity()`) where the window's look asks for them; one whose weights move smoothly
+// is marked steady (`MarkSteady()`) where the look's test says a period repeats.
 //
 // Windows get their physics from the family's control (ParametricControl.h), which holds the mutable model.
 #pragma once
 
 #include "Common/Lab/Parametric/ParametricPanel.h"
 #include "Common/Lab/View/LabelTexts.h"
-#include "Common/Lab/View/Physics.h"
+#include "Common/Lab/View/ModelPhysics.h"
 
 #include <functional>
 #include <type_traits>
@@ -74,25 +72,22 @@ struct ParametricCalls {
     std::function<void()> SkipBroke{}; // a skip passed the break limit and went back (ResumesOnBrokenSkip)
 };
 
-// The rotor and its timing, as every window of the pair has them.
+// The rotor and its timing, as every window of the pair has them: the one adapter at the model's pace, with the
+// weights in the device and the initial deflection on the dial.
 template <class Model>
-class ParametricRotor : public Physics {
+class ParametricRotor : public ModelPhysics<Model> {
+    using Base = ModelPhysics<Model>;
+
 public:
     using Session = typename Model::SessionType;
 
     ParametricRotor(const Session& session, Model& model)
-        : S(session)
-        , M(model) {}
-
-    Core::ViewTiming Timing() const override { return M.Timing(); }
-    int TimerInterval(bool /*scrolled*/) const override { return Model::TimerInterval(S.Options.SpeedValue); }
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    DeviceState DeviceNow() const override { return {.Angle = M.Motion().Angle, .WeightsPos = M.WeightsPos()}; }
-    DialMarks Marks() const override {
-        DialMarks marks;
-        if (M.InitAngle() != 0) marks.Marks.push_back({M.InitAngle(), S.Colors.InitMarkColor});
-        return marks;
-    }
+        : Base(model, session.Options,
+               {.Pace = Model::Pace,
+                .Marks = [s = &session, m = &model] { return InitMark(*s, *m); },
+                .Device =
+                    [m = &model] { return DeviceState{.Angle = m->Motion().Angle, .WeightsPos = m->WeightsPos()}; }})
+        , S(session) {}
 
     // The period and oscillation counters under the dial.
     LabelTexts CounterTexts() const {
@@ -100,10 +95,15 @@ public:
     }
 
 protected:
-    Core::MotionState& OwnMotion() override { return M.ViewMotion(); }
-
+    using Base::M;
     const Session& S;
-    Model& M;
+
+private:
+    static DialMarks InitMark(const Session& s, const Model& m) {
+        DialMarks marks;
+        if (m.InitAngle() != 0) marks.Marks.push_back({m.InitAngle(), s.Colors.InitMarkColor});
+        return marks;
+    }
 };
 
 template <class Model>
@@ -150,9 +150,9 @@ public:
     }
     void RestoreSystState() override {
         if constexpr (SwitchedWeights<Model>) {
-            M.Resume(Look.KeepsPeriodStartWeights ? KeptWeights : Model::WeightsAtStart);
+            M.BackToPeriodStart(Look.KeepsPeriodStartWeights ? KeptWeights : Model::WeightsAtStart);
         } else {
-            M.Resume();
+            M.BackToPeriodStart();
         }
         if (Calls.Restored) Calls.Restored();
     }
@@ -168,7 +168,7 @@ public:
         M.AdvanceOnePeriod();
         if (M.PastBreak()) {
             if (Look.ResumesOnBrokenSkip) {
-                M.Resume();
+                M.BackToPeriodStart();
                 if (Calls.SkipBroke) Calls.SkipBroke();
             }
             return false;
@@ -222,6 +222,9 @@ public:
 
     bool EndFrame() override { return M.EndReplayFrame(); }
     void RestartMotion() override { M.StartReplay(StartAngle, StartVelocity); }
+    // A replay is never skipped; coming back to it is a return to its checkpoint.
+    bool SkipOnePeriod() override { return true; }
+    void ResumeMotion() override { RestoreSystState(); }
     void RestoreSystState() override {
         if (!RestoresCycleStart) {
             Physics::RestoreSystState();

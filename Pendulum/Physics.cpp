@@ -1,4 +1,4 @@
-#include "Pendulum/ModelPhysics.h"
+#include "Pendulum/Physics.h"
 
 namespace Pendulum {
 
