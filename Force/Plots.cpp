@@ -129,7 +129,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .SkipUnit = "periods of the external torque",
                 .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip Animation"},
                 .Results = {{"Label_T", "Time:", Lab::TimeRow},
-                            {"Label_O", "Osc.:", Lab::DrivenRows::Oscillations},
+                            {"Label_O", "Osc.:", Lab::OscillationsRow},
                             {"Label22", "Steady Amplitude:", Lab::DrivenRows::Steady},
                             {"Label23", "Maximal Deflection:", Lab::DrivenRows::Max}},
                 .PictureTwips = {3375, 3495},

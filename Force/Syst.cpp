@@ -90,7 +90,7 @@ const Lab::SystSpec& SystSpec() {
         .Results = {{"Label19", "Steady Amplitude:", Lab::DrivenRows::SystSteady},
                     {"Label20", "Max. Deflection:", Lab::DrivenRows::SystMax},
                     {"Label_T", "Time:", Lab::TimeRow},
-                    {"Label_O", "Oscillations:", Lab::DrivenRows::Oscillations}},
+                    {"Label_O", "Oscillations:", Lab::OscillationsRow}},
         .Alert = {"Label_Res", "Amplitude grows infinitely!"},
         .PictureTwips = {5055, 4840},
         .Geometry = {.RotorDivisor = 2.75,

@@ -120,8 +120,8 @@ void Phase::RestartPhaseCurves() {
 
 void Phase::Restarted() {
     EnableSpectrum(false);
-    SetRow(Lab::ParametricRows::SectionAngle, "");
-    SetRow(Lab::ParametricRows::SectionVelocity, "");
+    SetRow(Lab::SectionAngleRow, "");
+    SetRow(Lab::SectionVelocityRow, "");
     Manual.Show();
 }
 
@@ -157,9 +157,8 @@ void Phase::ModeChanged(bool manual) {
 }
 
 void Phase::ShowSection() {
-    SetRow(Lab::ParametricRows::SectionAngle, Core::Format(M.Motion().Angle * Core::DegPerRad, "##0.0#"));
-    SetRow(Lab::ParametricRows::SectionVelocity,
-           Core::Format(M.Motion().AngVelocity * M.ExcitationFrequency(), "#0.0##"));
+    SetRow(Lab::SectionAngleRow, Core::Format(M.Motion().Angle * Core::DegPerRad, "##0.0#"));
+    SetRow(Lab::SectionVelocityRow, Core::Format(M.Motion().AngVelocity * M.ExcitationFrequency(), "#0.0##"));
 }
 
 void Phase::ShowPoincareLabels() {

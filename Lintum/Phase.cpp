@@ -91,14 +91,13 @@ void Phase::DrawPhasePoincareHistory() {
 }
 
 void Phase::ShowSection(const char* anglePattern, const char* velocityPattern) {
-    SetRow(Lab::ParametricRows::SectionAngle, Core::Format(M.Motion().Angle * Core::DegPerRad, anglePattern));
-    SetRow(Lab::ParametricRows::SectionVelocity,
-           Core::Format(M.Motion().AngVelocity * M.ExcitationFrequency(), velocityPattern));
+    SetRow(Lab::SectionAngleRow, Core::Format(M.Motion().Angle * Core::DegPerRad, anglePattern));
+    SetRow(Lab::SectionVelocityRow, Core::Format(M.Motion().AngVelocity * M.ExcitationFrequency(), velocityPattern));
 }
 
 void Phase::ClearSection() {
-    SetRow(Lab::ParametricRows::SectionAngle, "");
-    SetRow(Lab::ParametricRows::SectionVelocity, "");
+    SetRow(Lab::SectionAngleRow, "");
+    SetRow(Lab::SectionVelocityRow, "");
 }
 
 void Phase::DrawTrajectory() {

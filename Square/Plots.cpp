@@ -125,7 +125,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                          .RangeTitle = "Skip animation",
                          .MaxDigits = 3},
                 .Results = {{"Label_T", "Time:", Lab::TimeRow},
-                            {"Label_O", "Osc.:", Lab::DrivenRows::Oscillations},
+                            {"Label_O", "Osc.:", Lab::OscillationsRow},
                             {"Label22", "Steady Amplitude:", Lab::DrivenRows::Steady},
                             {"Label23", "Maximal Deflection:", Lab::DrivenRows::Max}},
                 .PictureTwips = {3375, 3495},

@@ -92,7 +92,7 @@ const Lab::SystSpec& SystSpec() {
         .Results = {{"Label19", "Steady Amplitude:", Lab::DrivenRows::Steady},
                     {"Label20", "Max. Deflection:", Lab::DrivenRows::Max},
                     {"Label_T", "Time:", Lab::TimeRow},
-                    {"Label_O", "Oscillations:", Lab::DrivenRows::Oscillations}},
+                    {"Label_O", "Oscillations:", Lab::OscillationsRow}},
         .Alert = {"Label_Res", "Amplitude grows infinitely!"},
         .PictureTwips = {5055, 4840},
         .Geometry = {.RotorDivisor = 2.65,

@@ -8,8 +8,8 @@
 namespace Lab {
 
 void ShowSection(SystView& view, const Core::MotionState& motion, double excitationFrequency) {
-    view.SetText(DrivenRows::SectionAngle.Label, SignificantText(motion.Angle * Core::DegPerRad, "###"));
-    view.SetText(DrivenRows::SectionVelocity.Label, Core::Format(motion.AngVelocity * excitationFrequency, "#0.0#"));
+    view.SetText(SectionAngleRow.Label, SignificantText(motion.Angle * Core::DegPerRad, "###"));
+    view.SetText(SectionVelocityRow.Label, Core::Format(motion.AngVelocity * excitationFrequency, "#0.0#"));
 }
 
 void ShowPhaseProperties(PhaseView& view, const PhaseProperties& p, DrivenLabels& labels, const DrivenPanel& panel) {
@@ -17,8 +17,8 @@ void ShowPhaseProperties(PhaseView& view, const PhaseProperties& p, DrivenLabels
     view.ShowLegend(p.Decompose);
     view.ShowLabels({"Label_RevR", "Label_Max"}, !p.Decompose);
     view.ShowLabels({"Label_Poinc1", "Label_Poinc_Angle", "Label_Poinc2", "Label_Poinc_Vel"}, p.ShowPoincare);
-    view.SetText(DrivenRows::SectionAngle.Label, "");
-    view.SetText(DrivenRows::SectionVelocity.Label, "");
+    view.SetText(SectionAngleRow.Label, "");
+    view.SetText(SectionVelocityRow.Label, "");
     labels.Show(panel);
 }
 

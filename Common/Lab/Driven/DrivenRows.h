@@ -86,9 +86,4 @@ inline constexpr ValueRule<DrivenReadout> SystSteady{"Label_Steady", SteadyText<
 inline constexpr ValueRule<DrivenReadout> SystMax{"Label_Max", MaxText<ToThree>};
 inline constexpr ValueRule<DrivenReadout> PhaseSteady{"Label_Steady", SteadyText<TwoDecimals>};
 
-// The counter of half oscillations beside the time, and the Poincaré section's point, which the views fill.
-inline constexpr RowRule Oscillations = OwnRow("Label_Osc");
-inline constexpr RowRule SectionAngle = OwnRow("Label_Poinc_Angle");
-inline constexpr RowRule SectionVelocity = OwnRow("Label_Poinc_Vel");
-
 } // namespace Lab::DrivenRows

@@ -42,7 +42,7 @@ void DrivenLabels::ShowCounters() {
     const DrivenReadout r = Readout();
     View.ShowLabels({"Label_T", "Label_Time", "Label_O", "Label_Osc"}, !r.StartSteady);
     View.SetText(TimeRow.Label, std::to_string(r.PeriodCount));
-    View.SetText(DrivenRows::Oscillations.Label, Core::CountText(r.OscCount));
+    View.SetText(OscillationsRow.Label, Core::CountText(r.OscCount));
 }
 
 } // namespace Lab

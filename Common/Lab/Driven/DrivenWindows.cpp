@@ -18,11 +18,11 @@ SystSpec DrivenPhaseWindow(const SystSpec& plots, const char* steadyLabel) {
     view.WindowTwips = {12300, 9600};
     view.SettingsAtTwips = {7425, 220};
     view.Results = {{"Label_T", "Time:", TimeRow},
-                    {"Label_O", "Osc.:", DrivenRows::Oscillations},
+                    {"Label_O", "Osc.:", OscillationsRow},
                     {steadyLabel, "Steady Amplit.:", DrivenRows::Steady},
                     {"Label_RevR", "Maximal Deflect.:", DrivenRows::Max},
-                    {"Label_Poinc1", "Angle", DrivenRows::SectionAngle},
-                    {"Label_Poinc2", "Veloc.", DrivenRows::SectionVelocity}};
+                    {"Label_Poinc1", "Angle", SectionAngleRow},
+                    {"Label_Poinc2", "Veloc.", SectionVelocityRow}};
     view.PictureTwips = {3650, 3760};
     view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
                      {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
@@ -61,7 +61,7 @@ SystSpec DrivenEnergyWindow(const SystSpec& plots) {
     view.StepButton = false; // Step is in the context menu only
     view.SkipUnit = "periods of the external action";
     view.Results = {{"Label_T", "Time:", TimeRow},
-                    {"Label_O", "Osc.:", DrivenRows::Oscillations},
+                    {"Label_O", "Osc.:", OscillationsRow},
                     {"Label22", "Steady Amplitude:", DrivenRows::Steady},
                     {"Label_RevR", "Maximal Deflection:", DrivenRows::Max}};
     view.Geometry.RotorDivisor = 2.7;

@@ -24,7 +24,7 @@ SystSpec EnergyWindow(const SystSpec& plots, const ParametricEnergyData& d) {
     view.SkipUnit = "periods of parameter modulation";
     view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
     view.FastLabel = "Label8";
-    view.Results = {{"Label_T", "Time:", TimeRow}, {"Label_O", d.OscCaption, ParametricRows::Oscillations}};
+    view.Results = {{"Label_T", "Time:", TimeRow}, {"Label_O", d.OscCaption, OscillationsRow}};
     view.PictureTwips = d.PictureTwips;
     view.Geometry.RotorDivisor = d.RotorDivisor;
     view.Geometry.HubDivisor = d.HubDivisor;

@@ -20,9 +20,9 @@ SystSpec PhaseWindow(const SystSpec& plots, const ParametricPhaseData& d) {
                      "Label_Velocity_Unit", " (natural frequency units)", true}};
     view.SkipUnit = "periods of modulation";
     view.Results = {{"Label_T", "Time:", TimeRow},
-                    {"Label_O", "Osc.:", ParametricRows::Oscillations},
-                    {"Label_Poinc1", "Angle", ParametricRows::SectionAngle},
-                    {"Label_Poinc2", "Veloc.", ParametricRows::SectionVelocity}};
+                    {"Label_O", "Osc.:", OscillationsRow},
+                    {"Label_Poinc1", "Angle", SectionAngleRow},
+                    {"Label_Poinc2", "Veloc.", SectionVelocityRow}};
     view.PictureTwips = {3000, 3000};
     view.Menus = {SystMenu::File,        SystMenu::Tutorial, SystMenu::View,    SystMenu::Zoom,
                   SystMenu::Spectrum,    SystMenu::Settings, SystMenu::Options, SystMenu::ExamplesWindow,

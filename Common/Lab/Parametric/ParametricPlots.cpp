@@ -38,7 +38,7 @@ PlotsSpec ParametricPlotsSpec(const ParametricPlotsData& d) {
                 .ColouredSpeedLabels = d.ColouredSpeedLabels,
                 .SkipUnit = " periods  of  modulation ",
                 .Skip = d.Skip,
-                .Results = {{"Label_T", "Time:", TimeRow}, {"Label_O", d.OscCaption, ParametricRows::Oscillations}},
+                .Results = {{"Label_T", "Time:", TimeRow}, {"Label_O", d.OscCaption, OscillationsRow}},
                 .PictureTwips = {3375, 3495},
                 .Figures = d.Figures,
                 .Geometry = d.Geometry,

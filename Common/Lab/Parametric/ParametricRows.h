@@ -93,11 +93,6 @@ inline constexpr ParametricRowSet Spectr{.Period = &SpectrPeriod,
                                          .QualityName = "Label_Quality",
                                          .QualityCaption = " Quality Factor:"};
 
-// The counter of oscillations beside the time, and the Poincaré section's point, which the views fill.
-inline constexpr RowRule Oscillations = OwnRow("Label_Osc");
-inline constexpr RowRule SectionAngle = OwnRow("Label_Poinc_Angle");
-inline constexpr RowRule SectionVelocity = OwnRow("Label_Poinc_Vel");
-
 } // namespace ParametricRows
 
 } // namespace Lab

@@ -35,6 +35,11 @@ constexpr RowRule OwnRow(const char* label) {
 
 // The time under the dial, which every view's counters fill.
 inline constexpr RowRule TimeRow = OwnRow("Label_Time");
+// The oscillations counted beside the time, and a Poincaré section's point, which the views of a driven or modulated
+// motion fill.
+inline constexpr RowRule OscillationsRow = OwnRow("Label_Osc");
+inline constexpr RowRule SectionAngleRow = OwnRow("Label_Poinc_Angle");
+inline constexpr RowRule SectionVelocityRow = OwnRow("Label_Poinc_Vel");
 
 // What a simulator's rows read: its session and model, as its views hold them.
 template <class Session, class Model>
