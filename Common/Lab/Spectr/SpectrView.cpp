@@ -365,6 +365,12 @@ void SpectrView::DrawAxes(bool bars) {
     RestartTraces();
 }
 
+void SpectrView::RedrawZeroLines() {
+    const QColor axis = Slot(&Core::Palette::AxisColor);
+    Upper->ZeroLine(axis);
+    Lower->ZeroLine(axis);
+}
+
 void SpectrView::RestartTraces() {
     const auto [u, l] = LiveValues();
     UpperTrace.Start(u * Shown.UpperScale);
@@ -587,12 +593,13 @@ void SpectrView::SetUpTo(int index) {
     ShowCaptions();
 }
 
-void SpectrView::Erase() {
+void SpectrView::Erase(EraseThen then) {
     StopDrawAll();
     Pause();
     SetGoCaption(Design.StartCaption);
     DrawAxes(!Design.EraseKeepsBars);
     RedrawSystRotor();
+    RunOnAfter(then);
 }
 
 // --- SystView hooks ---
@@ -613,6 +620,7 @@ void SpectrView::Run(SystCommand command) {
 
 void SpectrView::BeforeGo() {
     StopDrawAll();
+    if (Upper->At() == 0) RedrawZeroLines();
 }
 
 void SpectrView::Tick() {
@@ -633,19 +641,10 @@ void SpectrView::Tick() {
     trace(*Upper, UpperTrace, Design.Upper, u * Shown.UpperScale);
     trace(*Lower, LowerTrace, Design.Lower, l * Shown.LowerScale);
     if (Upper->At() >= Upper->Length()) {
-        switch (Shared().Options.AfterFullMode) {
-        case Core::AfterFull::EraseAndGoOn:
-            Erase();
-            break;
-        case Core::AfterFull::Pause:
-            GoOrPause();
-            Upper->Restart();
-            Lower->Restart();
-            break;
-        default:
-            Upper->Restart();
-            Lower->Restart();
-        }
+        Upper->Restart();
+        Lower->Restart();
+        AfterFullSweep(
+            Design.Over, [this] { RedrawZeroLines(); }, [this] { Erase(EraseThen::RunOnUnlessPauseMode); });
     }
 }
 
