@@ -290,7 +290,6 @@ void Spectr::ShowSystProperties() {
 void Spectr::BeforeGo() {
     SpectrView::BeforeGo();
     if (!Live.ThrowRodOnGo()) return;
-    RodThrown = true;
     RedrawSystRotor();
     // The jump of the rod at the period start, upright in green across both charts.
     const QColor green = Toolkit::Bgr(Core::Rgb(0, 255, 0));
@@ -304,10 +303,7 @@ void Spectr::BeforeGo() {
 
 void Spectr::Tick() {
     const double before = M.Values().RodAngle;
-    RodThrown = false;
     SpectrView::Tick();
-    // A sweep erased and gone on has thrown the rod anew, its jump drawn green.
-    if (RodThrown) return;
     // The rod in the output's scale under the angle, a point a column and upright where it flips.
     Lab::StripChart& chart = LowerChart();
     const double scale = Series().LowerScale;

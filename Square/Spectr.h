@@ -70,9 +70,8 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    SpectrPhysics Live;     // the base keeps a reference and asks nothing of it while it is built
-    int Periods = 2;        // drive periods across the time charts
-    bool RodThrown = false; // by Go within the tick that is drawn
+    SpectrPhysics Live; // the base keeps a reference and asks nothing of it while it is built
+    int Periods = 2;    // drive periods across the time charts
     std::unique_ptr<Lab::TimeScaleBox> N1Box;
     Toolkit::Picture* Pic_Curve = nullptr;
     Toolkit::Picture* Pic_Dial = nullptr;

@@ -24,9 +24,10 @@
 namespace {
 
 // The views whose own Erase waits for Go, so that the erasing mode clears the charts and pauses: the free rotor's
-// three and dry friction's time plots.
+// three, dry friction's time plots and every spectrum (its Erase takes the live motion back to its start).
 template <class Program>
 bool ErasingWaits(const std::string& view) {
+    if (view == "Spectr") return true;
     if constexpr (std::is_same_v<Program, Torsion::Program>) return view != "Spectr";
     if constexpr (std::is_same_v<Program, Dry::Program>) return view == "Plots";
     return false;

@@ -593,13 +593,12 @@ void SpectrView::SetUpTo(int index) {
     ShowCaptions();
 }
 
-void SpectrView::Erase(EraseThen then) {
+void SpectrView::Erase() {
     StopDrawAll();
     Pause();
     SetGoCaption(Design.StartCaption);
     DrawAxes(!Design.EraseKeepsBars);
     RedrawSystRotor();
-    RunOnAfter(then);
 }
 
 // --- SystView hooks ---
@@ -644,7 +643,7 @@ void SpectrView::Tick() {
         Upper->Restart();
         Lower->Restart();
         AfterFullSweep(
-            Design.Over, [this] { RedrawZeroLines(); }, [this] { Erase(EraseThen::RunOnUnlessPauseMode); });
+            Design.Over, [this] { RedrawZeroLines(); }, [this] { Erase(); });
     }
 }
 

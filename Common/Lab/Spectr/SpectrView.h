@@ -19,8 +19,8 @@
 // label's harmonic.
 //
 // A full sweep of the live traces follows the after-full mode through the rule every swept view shares
-// (SystView::AfterFullSweep): drawn over from the left edge, erased and gone on from the start of the live motion, or
-// paused. Go at the left edge draws the zero lines afresh over the cursor's marks.
+// (SystView::AfterFullSweep): drawn over from the left edge, erased back to the start of the live motion, where it
+// waits for Go, or paused. Go at the left edge draws the zero lines afresh over the cursor's marks.
 #pragma once
 
 #include "Common/Core/Harmonics.h"
@@ -153,9 +153,9 @@ public:
     void DrawAll();
     void AddAll();
     void SetUpTo(int index);
-    // Erase: the charts drawn anew and the live motion back at its start; the view then waits for Go, or goes on
-    // as `then` says (the erasing after-full mode goes on).
-    void Erase(EraseThen then = EraseThen::Pause);
+    // Erase: the charts drawn anew and the live motion back at its start, where the view waits for Go (the erasing
+    // after-full mode too: the replay begins its cycle again only when asked).
+    void Erase();
 
 protected:
     virtual SpectrSeries Analyse() = 0;
