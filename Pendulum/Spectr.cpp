@@ -184,6 +184,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                     {Lab::SpectrCommand::AddAll, "Add all"}},
         .StartCaption = "&Go",
         .DrawAllCaption = "Dra&w all",
+        .Over = Lab::DrawOver::RedrawZeroLines,
     };
     return spec;
 }

@@ -191,6 +191,7 @@ const Lab::SpectrSpec& SpectrSpec() {
                     {Lab::SpectrCommand::Add, "Add next harmonic"},
                     {Lab::SpectrCommand::AddAll, "Add all harmonics"}},
         .EraseKeepsBars = true,
+        .Over = Lab::DrawOver::RedrawZeroLines,
     };
     return spec;
 }

@@ -365,6 +365,12 @@ void SpectrView::DrawAxes(bool bars) {
     RestartTraces();
 }
 
+void SpectrView::RedrawZeroLines() {
+    const QColor axis = Slot(&Core::Palette::AxisColor);
+    Upper->ZeroLine(axis);
+    Lower->ZeroLine(axis);
+}
+
 void SpectrView::RestartTraces() {
     const auto [u, l] = LiveValues();
     UpperTrace.Start(u * Shown.UpperScale);
@@ -613,6 +619,7 @@ void SpectrView::Run(SystCommand command) {
 
 void SpectrView::BeforeGo() {
     StopDrawAll();
+    if (Upper->At() == 0) RedrawZeroLines();
 }
 
 void SpectrView::Tick() {
@@ -633,19 +640,10 @@ void SpectrView::Tick() {
     trace(*Upper, UpperTrace, Design.Upper, u * Shown.UpperScale);
     trace(*Lower, LowerTrace, Design.Lower, l * Shown.LowerScale);
     if (Upper->At() >= Upper->Length()) {
-        switch (Shared().Options.AfterFullMode) {
-        case Core::AfterFull::EraseAndGoOn:
-            Erase();
-            break;
-        case Core::AfterFull::Pause:
-            GoOrPause();
-            Upper->Restart();
-            Lower->Restart();
-            break;
-        default:
-            Upper->Restart();
-            Lower->Restart();
-        }
+        Upper->Restart();
+        Lower->Restart();
+        AfterFullSweep(
+            Design.Over, [this] { RedrawZeroLines(); }, [this] { Erase(); });
     }
 }
 

@@ -17,6 +17,10 @@
 // its "up to" label names, one every DrawAllMs, each with its partial sum when SpectrSpec::DrawAll is
 // HarmonicsAndSums, and stops when Go, Erase, Skip or leaving interrupts it; "Add all" draws the partial sum up to the
 // label's harmonic.
+//
+// A full sweep of the live traces follows the after-full mode through the rule every swept view shares
+// (SystView::AfterFullSweep): drawn over from the left edge, erased back to the start of the live motion, where it
+// waits for Go, or paused. Go at the left edge draws the zero lines afresh over the cursor's marks.
 #pragma once
 
 #include "Common/Core/Harmonics.h"
@@ -101,6 +105,8 @@ struct SpectrSpec {
     bool EraseKeepsBars = false;                          // Erase leaves the harmonics' coloured bars
     const char* StartCaption = "&Start";                  // of Go after activation and Erase
     const char* DrawAllCaption = " Dra&w all";
+    // How the live traces' next sweep begins when the after-full mode draws over the last one.
+    DrawOver Over = DrawOver::AsItIs;
 };
 
 // What Analyse gives: the two spectra in the units of the model, their scales in pixels per unit, and the time axis.
@@ -147,6 +153,8 @@ public:
     void DrawAll();
     void AddAll();
     void SetUpTo(int index);
+    // Erase: the charts drawn anew and the live motion back at its start, where the view waits for Go (the erasing
+    // after-full mode too: the replay begins its cycle again only when asked).
     void Erase();
 
 protected:
@@ -189,6 +197,7 @@ private:
     void DrawHarmonic(int index);
     void DrawSum(int last);
     void DrawAxes(bool bars = true);
+    void RedrawZeroLines();
     void DrawBars();
     // The bar chart's scale with its zero line at y = 0, and the height the tallest bar may reach.
     double BarsScale(Toolkit::Picture& bars);
