@@ -140,7 +140,7 @@ TEST_F(PendulumSpectr, TheSpeedBarSetsTheTimerOfItsOwnMotion) {
     P.S.Options.SpeedValue = 30;
     Open();
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 61);
-    Syst->SpeedScroll()->setValue(-4); // the bar runs from slow (-50) to fast (0)
+    Syst->SpeedScroll()->SetSpeed(4);
     EXPECT_EQ(P.S.Options.SpeedValue, 4);
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 9);
 }
