@@ -205,11 +205,12 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
         column->addStretch(1);
         SecondColumn = second;
     }
-    if (!underButtons) second->addWidget(animation);
+    if (!underButtons && !Design.AnimationBesideDial) second->addWidget(animation);
     AnimationFrame = animation;
     second->addStretch(1);
-    // One column shares the room its window has to spare between its groups, not all under the last.
-    if (second == column)
+    // One column shares the room its window has to spare between its groups, not all under the last; without the
+    // Animation frame the commands head it.
+    if (second == column && !Design.AnimationBesideDial)
         for (int at = column->count() - 2; at > 0; --at) column->insertStretch(at, 1);
     return panel;
 }
@@ -346,6 +347,7 @@ QGridLayout* SystLayout::SpeedGrid() {
         grid->addWidget(FastLabel, 0, 0, 1, 5, Qt::AlignHCenter);
         grid->addWidget(Speed_Scroll, 1, 0, 1, 5, Qt::AlignHCenter);
         grid->addWidget(SlowLabel, 2, 0, 1, 5, Qt::AlignHCenter);
+        grid->setRowStretch(1, 1); // the bar takes the height the frame is given
     } else {
         grid->addWidget(SlowLabel, 0, 0);
         grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
@@ -377,6 +379,7 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
     dial->addWidget(mark("Label_270", "-90", figures.Left), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
     dial->addWidget(Pic_Osc1, 1, 1);
     dial->addWidget(mark("Label_90", "90", figures.Right), 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    if (Design.AnimationBesideDial) dial->addWidget(Frame_Anim, 1, 0, Qt::AlignLeft); // as high as the dial
     // The turning angles at either side of the figure under the dial.
     auto* turning = new QHBoxLayout;
     turning->setContentsMargins(0, 0, 0, 0);

@@ -199,6 +199,8 @@ struct SystSpec {
     bool ExitUnderResults = false;
     // Exit beside the dial at its lower right, where the dial leaves room beside it but the column none under it.
     bool ExitBesideDial = false;
+    // The Animation frame left of the dial, out of the panel: for an upright speed bar as high as the dial.
+    bool AnimationBesideDial = false;
     // The speed bar's range as stated: the speeds at its slow and fast ends, and whether it stands upright.
     SpeedRange Speed{};
     const char* AnimationFrame = "Frame_Anim";
