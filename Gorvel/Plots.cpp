@@ -25,7 +25,7 @@ const Lab::PlotsSpec& PlotsSpec() {
     static const Lab::PlotsSpec spec = Lab::ParametricPlotsSpec({
         .Caption = " Plots of Time Dependence",
         .Rows = &Rows::Plots,
-        .SpeedMin = -30,
+        .SlowSpeed = -30,
         .Skip = {.RangeText = "Admissible values are from 2 to 200", .RangeTitle = "Skip animation"},
         .OscCaption = "Oscill.:",
         .Geometry = {.RotorDivisor = 2.7,

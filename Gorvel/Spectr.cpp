@@ -222,7 +222,7 @@ const Lab::SpectrSpec& SpectrSpec() {
     static const Lab::SpectrSpec spec = Lab::ParametricSpectrSpec({
         .Caption = " Spectrum of Oscillations",
         .VelocityUnit = " (nat. frequency units)",
-        .SpeedMin = -30,
+        .SlowSpeed = -30,
         .HubDivisor = 10,
         .GlideStep = 0.3,
         .Examples = {{"Mnu_Ex_Regen1", Examples[0].Caption},

@@ -25,7 +25,7 @@ const Lab::PlotsSpec& PlotsSpec() {
         .Caption = "Plots of Time Dependence",
         .Rows = &Rows::Plots,
         .SettingsAtTwips = {3425, 220},
-        .SpeedMin = -12,
+        .SlowSpeed = -12,
         .WaitBarWhileSkipping = true,
         .ColouredSpeedLabels = true,
         .Skip = {.RangeText = "Admissible values are from 1 to 200", .RangeTitle = "Skip animation", .Minimum = 1},

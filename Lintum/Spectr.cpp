@@ -129,7 +129,7 @@ const Lab::SpectrSpec& SpectrSpec() {
     static const Lab::SpectrSpec spec = Lab::ParametricSpectrSpec({
         .Caption = "Spectrum of Oscillations",
         .VelocityUnit = " ( in nat. freq. units )",
-        .SpeedMin = -12,
+        .SlowSpeed = -12,
         .HubDivisor = 12,
         .GlideStep = 0.02,
         .Examples = {{"Mnu_Ex_Regen1", Examples[0].Caption},

@@ -225,11 +225,11 @@ void Portrait::BuildPendulumFrame(QWidget* client) {
     PlacedLabel(frame, "Label_Bottom", "0", QRect(12, 228, 190, 14));
     Dial = std::make_unique<Lab::Device>(*Pic_Osc1, PendulumGeometry);
     PlacedLabel(frame, "Label_Up", "Speed Up", QRect(210, 20, 80, 14));
-    Speed_Scroll = VerticalBar(frame, "Speed_Scroll", {.Min = 0, .Max = 50, .SmallChange = 1, .LargeChange = 5},
-                               [this](int value) {
-                                   C.ChooseSpeed(value);
-                                   Timer1.SetInterval(S.TimerInterval());
-                               });
+    Speed_Scroll = new Lab::SpeedBar(frame, "Speed_Scroll", {.Slow = 50, .Fast = 0, .LargeChange = 5, .Upright = true},
+                                     S.Options.SpeedValue, [this](int speed) {
+                                         C.ChooseSpeed(speed);
+                                         Timer1.SetInterval(S.TimerInterval());
+                                     });
     Speed_Scroll->setGeometry(241, 36, 17, 190);
     PlacedLabel(frame, "Label_Down", " Slow down", QRect(210, 228, 80, 14));
 }
@@ -413,7 +413,7 @@ void Portrait::Activate() {
     DrawPortraitAxes();
     DrawPortraitPointer();
     DrawPortraitDial();
-    Speed_Scroll->setValue(S.Options.SpeedValue);
+    Speed_Scroll->SetSpeed(S.Options.SpeedValue);
     Timer1.SetInterval(S.TimerInterval());
 }
 

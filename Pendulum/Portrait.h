@@ -12,6 +12,7 @@
 // controller (the speed chosen, the colours); the model is not its.
 #pragma once
 
+#include "Common/Lab/View/SpeedBar.h"
 #include "Common/Toolkit/Clock.h"
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Timer.h"
@@ -159,7 +160,7 @@ private:
     Toolkit::Picture* Pic_Osc1 = nullptr;
 
     QScrollBar* Scroll_Energy = nullptr;
-    QScrollBar* Speed_Scroll = nullptr;
+    Lab::SpeedBar* Speed_Scroll = nullptr;
     QLineEdit* Text_Energy = nullptr;
     QListWidget* List_Data = nullptr;
     QLabel* Label_Time = nullptr;

@@ -110,9 +110,8 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .Caption = " Spectrum of Oscillations",
                  .WindowTwips = {12330, 8550},
                  .ExitBesideDial = true, // the amplitude's frame takes the room under the dial
-                 .SpeedMin = 50,
-                 .SpeedMax = 0,
-                 .SpeedLargeChange = 5,
+                 .AnimationBesideDial = true,
+                 .Speed = {.Slow = 50, .Fast = 0, .LargeChange = 5, .Upright = true},
                  .AnimationFrame = "Frame3D6",
                  .SlowLabel = "Label9", // Label6 and Label7 name the period
                  .FastLabel = "Label8",

@@ -50,7 +50,7 @@ TEST_F(DrySyst, TheSpeedSetsTheFramesPerPeriodAndStepAdvancesOneFrame) {
     EXPECT_EQ(Text("Label_Time"), "0");
     Click("Command_Step");
     EXPECT_EQ(Text("Label_Time"), "1");
-    Syst->SpeedScroll()->setValue(2);
+    Syst->SpeedScroll()->SetSpeed(2);
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 1);
     for (int frame = 0; frame < 10; ++frame) Click("Command_Step");
     EXPECT_EQ(Text("Label_Time"), "2");
@@ -64,7 +64,7 @@ TEST_F(DrySyst, TheSpeedSetsTheFramesPerPeriodAndStepAdvancesOneFrame) {
 TEST_F(DrySyst, ASpeedChangeInMidPeriodKeepsThePeriodsShare) {
     OpenSyst();
     for (int frame = 0; frame < 90; ++frame) Click("Command_Step"); // half of the 180 frames at speed -15
-    Syst->SpeedScroll()->setValue(2);                               // 10 frames per period
+    Syst->SpeedScroll()->SetSpeed(2);                               // 10 frames per period
     EXPECT_EQ(P.M.Motion().FrameCount, 5);
     for (int frame = 0; frame < 4; ++frame) Click("Command_Step");
     EXPECT_EQ(Text("Label_Time"), "0");

@@ -226,7 +226,7 @@ TEST_F(SystTest, EachExampleSetsItsModelAndItsFramesPerPeriod) {
             EXPECT_DOUBLE_EQ(P.M.Motion().Angle, P.M.SteadyAngleAt(0)) << c.Item;
         }
         // The speed bar no longer changes the frames of a period.
-        Syst->SpeedScroll()->setValue(P.S.Options.SpeedValue == 0 ? 1 : 0);
+        Syst->SpeedScroll()->SetSpeed(P.S.Options.SpeedValue == 0 ? 1 : 0);
         EXPECT_EQ(P.M.Values().Timing.FramesPerPeriod, c.FramesPerPeriod) << c.Item;
     }
 }

@@ -137,7 +137,7 @@ TEST_F(SystTest, ASkipThatBreaksStaysAtTheLastPeriodStartWithinTheLimit) {
 
 TEST_F(SystTest, RunningPastTheLimitStopsWithTheWarning) {
     OpenSyst();
-    Syst->SpeedScroll()->setValue(2);
+    Syst->SpeedScroll()->SetSpeed(2);
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return !Boxes.Shown.empty(); }, 600000));
     EXPECT_FALSE(Syst->SystRunning());

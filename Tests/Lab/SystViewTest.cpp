@@ -194,11 +194,11 @@ TEST_F(SystViewTest, GoDuringAGlideDrawsTheStateAtOnce) {
 TEST_F(SystViewTest, TheSpeedBarSetsTheIntervalAndTheStepsPerSubframe) {
     OpenSyst();
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 20); // 5 - SpeedValue after an activation
-    Syst->SpeedScroll()->setValue(2);
+    Syst->SpeedScroll()->SetSpeed(2);
     EXPECT_EQ(P.S.Options.SpeedValue, 2);
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 1); // 3 - SpeedValue after a move
     EXPECT_EQ(P.M.Timing().StepsPerSubframe, 10);    // 10 (3 - SpeedValue)
-    Syst->SpeedScroll()->setValue(-30);
+    Syst->SpeedScroll()->SetSpeed(-30);
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 33);
     EXPECT_EQ(P.M.Timing().StepsPerSubframe, 330);
     // One period is still 2 pi of model time.

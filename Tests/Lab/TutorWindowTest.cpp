@@ -82,7 +82,7 @@ TEST_F(TutorWindowTest, EveryPageAndSpeedChangeSetTheTimingAndKeepThePeriodStart
     RunUntil([&] { return P.M.State().FrameCount == 36; });
     ASSERT_EQ(P.M.State().FrameCount, 36);
     // Halfway through the period at the new speed too.
-    Tutor->SpeedScroll()->setValue(0);
+    Tutor->SpeedScroll()->SetSpeed(0);
     EXPECT_EQ(P.M.Timing().FramesPerPeriod, 18);
     EXPECT_EQ(P.M.State().FrameCount, 9);
     EXPECT_EQ(Tutor->AnimationTimer().Interval(), 5); // 5 - SpeedValue

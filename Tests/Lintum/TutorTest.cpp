@@ -71,7 +71,7 @@ TEST_F(LintumTutor, EveryPageDoesWhatItsTextSays) {
         ASSERT_EQ(PageTitle(), c.Title);
         if (Tutor->PageData().Animated) {
             P.S.Options.SpeedValue = 2;
-            Tutor->SpeedScroll()->setValue(2);
+            Tutor->SpeedScroll()->SetSpeed(2);
             const std::vector<double> s = Swings(c.Periods);
             ASSERT_GE(s.size(), 4u);
             const double ratio = s.back() / s[1];

@@ -8,6 +8,7 @@
 #include "Tests/Pendulum/Elliptic.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -134,13 +135,39 @@ TEST_F(PendulumSpectr, ExitStandsBesideTheDialAndTheAmplitudesFrameUnderIt) {
     EXPECT_LT(frame.top() - dial.bottom(), exit.height());
 }
 
+// The speed bar stands upright in its "Animation" frame: 0 at the top by "Speed Up", 50 at the bottom by "Slow Down".
+TEST_F(PendulumSpectr, TheSpeedBarStandsUprightFromFastAtTheTopToSlowAtTheBottom) {
+    Open();
+    QScrollBar* bar = Syst->SpeedScroll();
+    ASSERT_EQ(bar->orientation(), Qt::Vertical);
+    const QWidget* frame = Syst->findChild<QWidget*>("Frame3D6");
+    EXPECT_EQ(bar->parentWidget(), frame);
+    auto place = [&](const char* name) {
+        const QWidget* w = Syst->findChild<QWidget*>(name);
+        EXPECT_EQ(w->parentWidget(), frame) << name;
+        return QRect(w->mapTo(Syst, QPoint(0, 0)), w->size());
+    };
+    EXPECT_LT(place("Label8").bottom(), place("Speed_Scroll1").top());
+    EXPECT_LT(place("Speed_Scroll1").bottom(), place("Label9").top());
+    EXPECT_EQ(Syst->findChild<QLabel*>("Label8")->text(), "Speed Up");
+    EXPECT_EQ(Syst->findChild<QLabel*>("Label9")->text(), "Slow Down");
+    for (const auto& [move, speed] : {std::pair{QAbstractSlider::SliderToMinimum, 0}, // the thumb at the top
+                                      std::pair{QAbstractSlider::SliderToMaximum, 50},
+                                      std::pair{QAbstractSlider::SliderSingleStepSub, 49}, // the upper arrow
+                                      std::pair{QAbstractSlider::SliderPageStepAdd, 50}}) {
+        bar->triggerAction(move);
+        EXPECT_EQ(P.S.Options.SpeedValue, speed) << int(move);
+        EXPECT_EQ(Syst->AnimationTimer().Interval(), 2 * speed + 1) << int(move);
+    }
+}
+
 // The speed bar paces the spectrum's own motion as it paces every view: 2 ms a step of the bar, also when the bar was
 // elsewhere as the view was first made.
 TEST_F(PendulumSpectr, TheSpeedBarSetsTheTimerOfItsOwnMotion) {
     P.S.Options.SpeedValue = 30;
     Open();
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 61);
-    Syst->SpeedScroll()->setValue(-4); // the bar runs from slow (-50) to fast (0)
+    Syst->SpeedScroll()->SetSpeed(4);
     EXPECT_EQ(P.S.Options.SpeedValue, 4);
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 9);
 }

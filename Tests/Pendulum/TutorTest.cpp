@@ -281,6 +281,22 @@ TEST_F(PendulumTutor, APageStartedAgainMidSwingCountsOnlyItsOwnReversals) {
     }
 }
 
+// The bar runs from 50 at the left ("Slow Down") to 0 at the right ("Speed Up"); each move sets the speed and the
+// timer's interval, 2 x speed + 1 ms.
+TEST_F(PendulumTutor, TheSpeedBarSetsTheSpeedAndTheIntervalFromSlowAtTheLeftToFastAtTheRight) {
+    OpenTutor();
+    Press("Command_Ph_Syst");
+    QScrollBar* bar = Tutor->SpeedScroll();
+    EXPECT_EQ(Tutor->AnimationTimer().Interval(), 41); // at the default 20
+    for (const auto& [move, speed] :
+         {std::pair{QAbstractSlider::SliderSingleStepAdd, 19}, std::pair{QAbstractSlider::SliderPageStepSub, 24},
+          std::pair{QAbstractSlider::SliderToMinimum, 50}, std::pair{QAbstractSlider::SliderToMaximum, 0}}) {
+        bar->triggerAction(move);
+        EXPECT_EQ(P.S.Options.SpeedValue, speed) << int(move);
+        EXPECT_EQ(Tutor->AnimationTimer().Interval(), 2 * speed + 1) << int(move);
+    }
+}
+
 TEST_F(PendulumTutor, SixtyTimerEventsMakeOnePeriodWithTheCheckpointAtItsEnd) {
     P.S.Options.SpeedValue = 0;
     OpenTutor();
@@ -303,7 +319,7 @@ TEST_F(PendulumTutor, SixtyTimerEventsMakeOnePeriodWithTheCheckpointAtItsEnd) {
         ASSERT_EQ(P.M.Motion().PeriodCount, 0);
     }
     // A speed change mid-period changes the pace only.
-    Tutor->SpeedScroll()->setValue(1);
+    Tutor->SpeedScroll()->SetSpeed(1);
     ASSERT_TRUE(NextFrame());
     EXPECT_EQ(P.M.Motion().PeriodCount, 1);
     EXPECT_EQ(P.M.Motion().FrameCount, 0);

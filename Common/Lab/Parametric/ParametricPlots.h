@@ -15,7 +15,7 @@ struct ParametricPlotsData {
     const char* Caption = nullptr;
     const ParametricRowSet* Rows = nullptr; // of the panel
     QPoint SettingsAtTwips{};               // where Settings opens (SystSpec::SettingsAtTwips); the phase view's too
-    int SpeedMin = 0;
+    int SlowSpeed = 0;                      // the speed at the slow end of the speed bar
     bool WaitBarWhileSkipping = false;
     bool ColouredSpeedLabels = false; // SystSpec::ColouredSpeedLabels, for the phase and energy views too
     SkipRules Skip{};

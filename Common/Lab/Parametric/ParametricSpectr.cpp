@@ -29,10 +29,7 @@ SpectrSpec ParametricSpectrSpec(const ParametricSpectrData& d) {
                               "Label_Angle_Unit", " ( in degrees )"},
                              {"Label_Velocity_Name", " Angular Velocity:", *ParametricRows::Spectr.Velocity,
                               "Label_Velocity_Unit", d.VelocityUnit}},
-                 .SpeedMin = d.SpeedMin,
-                 .SpeedMax = 2,
-                 .SpeedLargeChange = 2,
-                 .SpeedBarUpright = true,
+                 .Speed = {.Slow = d.SlowSpeed, .Fast = 2, .LargeChange = 2, .Upright = true},
                  .AnimationFrame = "Frame3D6",
                  .PictureTwips = {3000, 3000},
                  // The spectrum's dial stands alone in its frame, without figures around it.

@@ -23,7 +23,7 @@ namespace Lab {
 struct ParametricSpectrData {
     const char* Caption = nullptr;
     const char* VelocityUnit = nullptr; // of the initial angular velocity
-    int SpeedMin = 0;
+    int SlowSpeed = 0;                  // the speed at the slow end of the speed bar
     double HubDivisor = 0;
     double GlideStep = 0;
     std::vector<ExampleItem> Examples{};

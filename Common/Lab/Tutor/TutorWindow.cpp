@@ -204,13 +204,8 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
     fast->setFont(slow->font());
     SetTextColor(slow, QPalette::WindowText, FocusBlue);
     SetTextColor(fast, QPalette::WindowText, FocusRed);
-    Speed_Scroll = Toolkit::ScrollBar(anim, "Speed_Scroll",
-                                      {.Min = Design.SpeedMin,
-                                       .Max = Design.SpeedMax,
-                                       .SmallChange = 1,
-                                       .LargeChange = Design.SpeedLargeChange,
-                                       .Value = Shared().Options.SpeedValue},
-                                      [this](int value) { SpeedChanged(value); });
+    Speed_Scroll = new SpeedBar(anim, "Speed_Scroll", Design.Speed, Shared().Options.SpeedValue,
+                                [this](int speed) { SpeedChanged(speed); });
     bar->addWidget(slow);
     bar->addWidget(Speed_Scroll, 1);
     bar->addWidget(fast);
@@ -532,7 +527,7 @@ void TutorWindow::CheckFrame(const char* name, Place place) const {
 void TutorWindow::Load() {
     Toolkit::WaitCursor wait;
     Shared().SetColorScheme();
-    Speed_Scroll->setValue(Shared().Options.SpeedValue);
+    Speed_Scroll->SetSpeed(Shared().Options.SpeedValue);
     Anim.TimeFrames();
     FitEveryPage();
     ShowContents();
@@ -601,7 +596,7 @@ void TutorWindow::Activate() {
     SetGoCaption(Current >= 0 ? PageData().GoCaption : "Go");
     SharedState& shared = Shared();
     shared.SetColorScheme();
-    Speed_Scroll->setValue(shared.Options.SpeedValue);
+    Speed_Scroll->SetSpeed(shared.Options.SpeedValue);
     Anim.TimeFrames();
     if (Current >= 0) Section = PageData().Section;
     if (Design.Return == TutorReturn::RestartPage && Current >= 0 && PageData().Animated) ResetTutorMotion();
@@ -727,7 +722,7 @@ void TutorWindow::ShowPage(int index) {
     HintShown = nullptr;
     Label_Hot->clear();
     LoadPage(page);
-    Speed_Scroll->setValue(Shared().Options.SpeedValue);
+    Speed_Scroll->SetSpeed(Shared().Options.SpeedValue);
     Anim.TimeFrames();
     ShowTutorProperties();
     if (page.Animated) {

@@ -32,6 +32,7 @@
 #include "Common/Lab/Device/NeedleGlide.h"
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/View/Animation.h"
+#include "Common/Lab/View/SpeedBar.h"
 #include "Common/Lab/View/SystView.h"
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Timer.h"
@@ -112,7 +113,7 @@ struct TutorSpec {
     double GlideStep = 0.01; // rad per glide step
     bool TurningLabels = true;
     bool RightFigure = false; // "90" (`Label_90`) right of the dial
-    int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
+    SpeedRange Speed{};       // lying, "Slow Down" at its left
     TutorReturn Return = TutorReturn::Keep;
     bool CloseEndsProgram = false;      // else the close box acts as Exit
     bool CloseUnloads = false;          // after that Exit: the tutorial opens next time on its contents
@@ -172,7 +173,7 @@ public:
     QLabel* Find(const char* name) const;
     QPushButton* Button(const char* name) const;
     QAction* Action(const char* name) const;
-    QScrollBar* SpeedScroll() const { return Speed_Scroll; }
+    SpeedBar* SpeedScroll() const { return Speed_Scroll; }
     QMenu* ContextMenu() const { return Mnu_Context; }
     Device& Picture() { return *Dial; }
     Toolkit::Timer& AnimationTimer() { return Anim.Timer(); }
@@ -285,7 +286,7 @@ private:
     QLabel* Label_Hot = nullptr;
     QLabel* Label_Pos = nullptr;
     QLabel* Label_Neg = nullptr;
-    QScrollBar* Speed_Scroll = nullptr;
+    SpeedBar* Speed_Scroll = nullptr;
     QPushButton* Command_Go = nullptr;
     QPushButton* Command_Back = nullptr;
     QPushButton* Command_More = nullptr;

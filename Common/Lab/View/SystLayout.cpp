@@ -91,10 +91,6 @@ SystLayout::SystLayout(Toolkit::Form& window, const SystSpec& spec, Core::Displa
 
 SystLayout::~SystLayout() = default;
 
-int SystLayout::SpeedSign() const {
-    return (Design.SpeedMin > Design.SpeedMax) != Design.SpeedBarUpright ? -1 : 1;
-}
-
 QWidget* SystLayout::BuildFrame(QWidget* parent, const char* name, const char* caption,
                                 const std::vector<ValueRow>& rows) {
     QGroupBox* frame = Toolkit::Frame(parent, name, Q(caption));
@@ -202,18 +198,19 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
     column->addLayout(ButtonGrid);
 
     // An upright bar is tall: with two columns it stands in the first, under the buttons.
-    const bool underButtons = Design.SpeedBarUpright && second != column;
+    const bool underButtons = Design.Speed.Upright && second != column;
     QWidget* animation = BuildAnimation(panel);
     if (underButtons) column->addWidget(animation);
     if (second != column) {
         column->addStretch(1);
         SecondColumn = second;
     }
-    if (!underButtons) second->addWidget(animation);
+    if (!underButtons && !Design.AnimationBesideDial) second->addWidget(animation);
     AnimationFrame = animation;
     second->addStretch(1);
-    // One column shares the room its window has to spare between its groups, not all under the last.
-    if (second == column)
+    // One column shares the room its window has to spare between its groups, not all under the last; without the
+    // Animation frame the commands head it.
+    if (second == column && !Design.AnimationBesideDial)
         for (int at = column->count() - 2; at > 0; --at) column->insertStretch(at, 1);
     return panel;
 }
@@ -236,17 +233,9 @@ QGroupBox* SystLayout::BuildAnimation(QWidget* panel) {
             palette.setColor(QPalette::WindowText, colour);
             label->setPalette(palette);
         }
-    // A speed that falls from left to right runs on the bar as its negative, so the bar still grows to the right.
-    const int sign = SpeedSign();
-    Speed_Scroll = Toolkit::ScrollBar(anim, Design.SpeedBar,
-                                      {.Min = std::min(sign * Design.SpeedMin, sign * Design.SpeedMax),
-                                       .Max = std::max(sign * Design.SpeedMin, sign * Design.SpeedMax),
-                                       .SmallChange = 1,
-                                       .LargeChange = Design.SpeedLargeChange,
-                                       .Value = sign * Options.SpeedValue},
-                                      [this, sign](int value) { Actions.Speed(sign * value); });
-    if (Design.SpeedBarUpright) {
-        Speed_Scroll->setOrientation(Qt::Vertical);
+    Speed_Scroll = new SpeedBar(anim, Design.SpeedBar, Design.Speed, Options.SpeedValue,
+                                [this](int speed) { Actions.Speed(speed); });
+    if (Design.Speed.Upright) {
         Speed_Scroll->setMinimumHeight(Toolkit::Px(1200));
     } else {
         Speed_Scroll->setMinimumWidth(Toolkit::Px(Design.Panel == PanelLayout::OneColumn ? 2400 : 1500));
@@ -354,10 +343,11 @@ void SystLayout::AnimationUnderButtons() {
 QGridLayout* SystLayout::SpeedGrid() {
     auto* grid = new QGridLayout(Frame_Anim);
     grid->setVerticalSpacing(Toolkit::Px(90));
-    if (Design.SpeedBarUpright) {
+    if (Design.Speed.Upright) {
         grid->addWidget(FastLabel, 0, 0, 1, 5, Qt::AlignHCenter);
         grid->addWidget(Speed_Scroll, 1, 0, 1, 5, Qt::AlignHCenter);
         grid->addWidget(SlowLabel, 2, 0, 1, 5, Qt::AlignHCenter);
+        grid->setRowStretch(1, 1); // the bar takes the height the frame is given
     } else {
         grid->addWidget(SlowLabel, 0, 0);
         grid->addWidget(Speed_Scroll, 0, 1, 1, 3);
@@ -389,6 +379,7 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
     dial->addWidget(mark("Label_270", "-90", figures.Left), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
     dial->addWidget(Pic_Osc1, 1, 1);
     dial->addWidget(mark("Label_90", "90", figures.Right), 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    if (Design.AnimationBesideDial) dial->addWidget(Frame_Anim, 1, 0, Qt::AlignLeft); // as high as the dial
     // The turning angles at either side of the figure under the dial.
     auto* turning = new QHBoxLayout;
     turning->setContentsMargins(0, 0, 0, 0);
@@ -520,7 +511,7 @@ void SystLayout::FitSize(QSize most) {
     // Then the value boxes and the speed bar as narrow as their contents allow.
     if (wide() > 0) {
         for (QLabel* value : ValueBoxes) value->setMinimumWidth(Toolkit::Px(750));
-        if (!Design.SpeedBarUpright) Speed_Scroll->setMinimumWidth(Toolkit::Px(900));
+        if (!Design.Speed.Upright) Speed_Scroll->setMinimumWidth(Toolkit::Px(900));
         // Skip over as wide as its caption.
         Command_Skip->setSizePolicy(QSizePolicy::Preferred, Command_Skip->sizePolicy().verticalPolicy());
         Command_Skip->setMinimumWidth(QFontMetrics(Command_Skip->font()).horizontalAdvance(Command_Skip->text()) +

@@ -7,6 +7,7 @@
 
 #include "Common/Core/DisplayOptions.h"
 #include "Common/Lab/View/SkipBox.h"
+#include "Common/Lab/View/SpeedBar.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +19,6 @@ class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
-class QScrollBar;
 class QVBoxLayout;
 class QWidget;
 
@@ -37,7 +37,7 @@ enum class SystCommand;
 struct SystActions {
     std::function<void()> GoOrPause, Step, Restart, Input, Options, Skip, Exit;
     std::function<void(SystCommand)> Run;
-    // The speed bar moved, to the speed given (the bar's value with its sign).
+    // The speed bar moved, to the speed given.
     std::function<void(int)> Speed;
     // The device picture is redrawn whole.
     std::function<void()> DrawDial;
@@ -60,7 +60,7 @@ public:
     QPushButton* Command_Go = nullptr;
     QPushButton* Command_Step = nullptr; // none without SystSpec::StepButton
     QPushButton* Command_Skip = nullptr;
-    QScrollBar* Speed_Scroll = nullptr;
+    SpeedBar* Speed_Scroll = nullptr;
     QGroupBox* Frame_Anim = nullptr; // the Animation frame
     WaitBar* Pic_Wait = nullptr;
     Toolkit::Picture* Pic_Osc1 = nullptr;
@@ -68,9 +68,6 @@ public:
     // The frames and labels over which the context menu opens, and the buttons enabled only while paused.
     std::vector<QWidget*> ContextOwners;
     std::vector<QWidget*> ResetButtons;
-
-    // An upright bar grows downwards, so its fast end at the top runs as the negative of the speed.
-    int SpeedSign() const;
 
     // A command button in the grid of Go and Restart, styled as they are.
     QPushButton* AddCommandButton(const char* name, const char* caption, std::function<void()> onClick);

@@ -361,7 +361,7 @@ void SystView::Load() {
     ShowSystProperties();
     DrawSystDial();
     Pause();
-    Layout.Speed_Scroll->setValue(Layout.SpeedSign() * Shared().Options.SpeedValue);
+    Layout.Speed_Scroll->SetSpeed(Shared().Options.SpeedValue);
     Anim.TimeFrames();
 }
 
@@ -380,7 +380,7 @@ void SystView::Activated(Core::FormCode reason) {
     SetGoCaption(always ? (reason == Core::FormCode::St ? "Start" : "Go") : changed ? "Start" : "Go");
     Layout.Skipping().ShowSkipText();
     EnableGo(!Anim.Broken());
-    Layout.Speed_Scroll->setValue(Layout.SpeedSign() * shared.Options.SpeedValue);
+    Layout.Speed_Scroll->SetSpeed(shared.Options.SpeedValue);
     Anim.TimeFrames();
     shared.SetColorScheme();
     ShowSystProperties();

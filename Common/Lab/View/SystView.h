@@ -199,10 +199,10 @@ struct SystSpec {
     bool ExitUnderResults = false;
     // Exit beside the dial at its lower right, where the dial leaves room beside it but the column none under it.
     bool ExitBesideDial = false;
-    // The speed bar's values at its left (slow) and right (fast) ends.
-    int SpeedMin = -30, SpeedMax = 2, SpeedLargeChange = 4;
-    // An upright speed bar: "Speed Up" above it, its fast end at the top, "Slow Down" below it.
-    bool SpeedBarUpright = false;
+    // The Animation frame left of the dial, out of the panel: for an upright speed bar as high as the dial.
+    bool AnimationBesideDial = false;
+    // The speed bar's range as stated: the speeds at its slow and fast ends, and whether it stands upright.
+    SpeedRange Speed{};
     const char* AnimationFrame = "Frame_Anim";
     const char* SlowLabel = "Label6";  // "Slow Down" left of the speed bar
     const char* FastLabel = "Label7";  // "Speed Up" right of it
@@ -255,7 +255,7 @@ public:
     // The label, button or menu item of that name; a wiring fault when the view has none.
     QLabel* Find(const char* name) const;
     QPushButton* Button(const char* name) const;
-    QScrollBar* SpeedScroll() const { return Layout.Speed_Scroll; }
+    SpeedBar* SpeedScroll() const { return Layout.Speed_Scroll; }
     // The Animation frame, for a view that captions it otherwise.
     QGroupBox* AnimationFrame() const { return Layout.Frame_Anim; }
     SkipBox& Skipping() { return Layout.Skipping(); }
