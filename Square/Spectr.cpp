@@ -222,7 +222,7 @@ Spectr::~Spectr() = default;
 
 QWidget* Spectr::BuildCurve() {
     QGroupBox* frame = Toolkit::Frame(this, "Frame_Curve", "Resonance Curve");
-    frame->setFont(Toolkit::Font("Arial", 10, true));
+    frame->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     AddContextOwner(frame);
     auto* column = new QVBoxLayout(frame);
     column->setSpacing(0);

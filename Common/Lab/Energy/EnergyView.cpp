@@ -32,7 +32,7 @@ QString Q(const char* text) {
 
 QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text = "") {
     QLabel* label = Toolkit::Label(parent, name, Q(text));
-    label->setFont(Toolkit::Font("Arial", 8, true));
+    label->setFont(Toolkit::Font(Toolkit::Face::Sans, 8, true));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance("-0.000"));
     return label;
@@ -41,7 +41,7 @@ QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text = "") {
 // A label lying on a picture ("time", "angle"), in the picture's corner.
 QLabel* OnPicture(QWidget* picture, const char* name, const char* text) {
     QLabel* label = Toolkit::Label(picture, name, Q(text));
-    label->setFont(Toolkit::Font("Arial", 8));
+    label->setFont(Toolkit::Font(Toolkit::Face::Sans, 8));
     label->adjustSize();
     return label;
 }
@@ -128,7 +128,7 @@ QWidget* EnergyView::BuildPictures() {
     const QSize well = Toolkit::PxSize(Design.WellTwips.width(), Design.WellTwips.height());
     auto frame = [&](const char* name, const char* caption) {
         QGroupBox* box = Toolkit::Frame(holder, name, Q(caption));
-        box->setFont(Toolkit::Font("Arial", 9, true));
+        box->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
         AddContextOwner(box);
         return box;
     };
@@ -226,7 +226,7 @@ void EnergyView::LayOutTop() {
     for (QWidget* w : {panel, dial, static_cast<QWidget*>(exit)}) Detach(w);
 
     QGroupBox* device = Toolkit::Frame(body, "Frame3D1", Q(Design.DeviceCaption));
-    device->setFont(Toolkit::Font("Arial", 9, true));
+    device->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
     AddContextOwner(device);
     auto* inside = new QVBoxLayout(device);
     inside->setContentsMargins(Toolkit::Px(60), Toolkit::Px(30), Toolkit::Px(60), Toolkit::Px(15));

@@ -25,7 +25,7 @@ constexpr double LeastMaximum = 0.01 * Core::RadPerDeg; // any scale's last floo
 
 QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text, Qt::Alignment align) {
     QLabel* label = Toolkit::Label(parent, name, QString::fromUtf8(text));
-    label->setFont(Toolkit::Font("Arial", 8, true));
+    label->setFont(Toolkit::Font(Toolkit::Face::Sans, 8, true));
     label->setAlignment(align);
     label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance("-0.000"));
     return label;
@@ -94,7 +94,7 @@ QWidget* PhaseView::BuildPlots() {
     // its scale (zero and right end) on top.
     auto frame = [&](const char* name, const char* caption, QBoxLayout* box) {
         QGroupBox* f = Toolkit::Frame(holder, name, QString::fromUtf8(caption));
-        f->setFont(Toolkit::Font("Arial", 8, true));
+        f->setFont(Toolkit::Font(Toolkit::Face::Sans, 8, true));
         f->setLayout(box);
         box->setContentsMargins(Toolkit::Px(45), Toolkit::Px(15), Toolkit::Px(45), Toolkit::Px(45));
         box->setSpacing(Toolkit::Px(30));
@@ -134,7 +134,7 @@ QWidget* PhaseView::BuildPlots() {
     grid->setRowStretch(3, 1);
     for (auto [picture, name] : {std::pair{&P_Vel->Picture(), "Label_T1"}, std::pair{&P_Ang->Picture(), "Label_T2"}}) {
         QLabel* time = Toolkit::Label(picture, name, "time");
-        time->setFont(Toolkit::Font("Arial", 8));
+        time->setFont(Toolkit::Font(Toolkit::Face::Sans, 8));
         time->adjustSize();
     }
     for (QWidget* w : {holder, static_cast<QWidget*>(&P_Phase->Picture()), static_cast<QWidget*>(&P_Vel->Picture()),

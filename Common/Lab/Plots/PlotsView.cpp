@@ -32,7 +32,7 @@ QString Q(const char* text) {
 
 QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text = "") {
     QLabel* label = Toolkit::Label(parent, name, Q(text));
-    label->setFont(Toolkit::Font("Arial", 8, true));
+    label->setFont(Toolkit::Font(Toolkit::Face::Sans, 8, true));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -75,7 +75,7 @@ QWidget* PlotsView::BuildLegend() {
 
 QWidget* PlotsView::BuildCharts() {
     QGroupBox* frame = Toolkit::Frame(this, "Frame_Plots", Q(Design.ChartsCaption));
-    frame->setFont(Toolkit::Font("Arial", 9, true));
+    frame->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(Toolkit::Px(90), Toolkit::Px(60), Toolkit::Px(120), Toolkit::Px(90));
     grid->setHorizontalSpacing(Toolkit::Px(45));
@@ -107,7 +107,7 @@ QWidget* PlotsView::BuildCharts() {
     grid->setColumnStretch(3, 1);
     for (auto [chart, name] : {std::pair{P_Ang.get(), "Label_T1"}, std::pair{P_Vel.get(), "Label_T2"}}) {
         QLabel* time = Toolkit::Label(&chart->Picture(), name, "time");
-        time->setFont(Toolkit::Font("Arial", 8));
+        time->setFont(Toolkit::Font(Toolkit::Face::Sans, 8));
         time->adjustSize();
         AddContextOwner(&chart->Picture());
     }
