@@ -31,8 +31,8 @@ struct FreeTimeStep {
 template <class Model>
 class FreeRotorControl;
 
-// The free pair keeps two things of its own beside the one adapter: the time step a window sets through it (its
-// speed formula) and the dry rotor's rest placed by hand.
+// The free pair keeps one thing of its own beside the one adapter: the time step a window sets through it (its
+// speed formula). The dry rotor's rest placed by hand is the adapter's, which alone holds the key to it.
 template <class Model>
 class FreeRotorPhysics : public ModelPhysics<Model> {
     using Base = ModelPhysics<Model>;
@@ -49,9 +49,6 @@ public:
         (step.Grows == FreeTimeStep::Slowed::Frames ? timing.FramesPerPeriod : timing.StepsPerSubframe) = slowed;
         M.SetViewTiming(timing);
     }
-    // The rotor put at rest at an angle inside the dead zone, where static friction holds it.
-    void PlaceAtRest(double angle) requires requires(Model& m, MotionKey key) { m.PlaceAtRest(0.0, key); }
-    { M.PlaceAtRest(angle, Base::Key()); }
 
 private:
     friend class FreeRotorControl<Model>;

@@ -491,7 +491,7 @@ void TutorWindow::SetText(const char* label, const std::string& text) {
 }
 
 Explanation TutorWindow::Explain() const {
-    return const_cast<TutorWindow*>(this)->Shared().Explain(ViewKind::Tutor);
+    return Set.Shared().Explain(ViewKind::Tutor);
 }
 
 std::string TutorWindow::TurningText(double d) const {

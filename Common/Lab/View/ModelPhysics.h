@@ -34,6 +34,7 @@ public:
         , Options(options)
         , Look(std::move(look)) {}
 
+    const Core::MotionState& Motion() const override { return M.Motion(); }
     Core::ViewTiming Timing() const override { return M.Timing(); }
     int TimerInterval(bool scrolled) const override { return Look.Pace.At(Options.SpeedValue, scrolled); }
     void AdvanceSubframe() override { M.AdvanceSubframe(); }
@@ -81,15 +82,20 @@ public:
         if constexpr (WithBreakLimit<Model>) M.SetBroken(broken);
     }
 
+    // The rotor put at rest at an angle inside the dead zone, where static friction holds it.
+    void PlaceAtRest(double angle) requires requires(Model& m, MotionKey key) { m.PlaceAtRest(0.0, key); }
+    { M.PlaceAtRest(angle, Key()); }
+
 protected:
     Core::MotionState& OwnMotion() override { return M.ViewMotion(Key()); }
-    // The key to the model's operations that its adapters alone run.
-    static MotionKey Key() { return {}; }
 
     Model& M;
     const Core::DisplayOptions& Options;
 
 private:
+    // The key to the model's operations that this adapter alone runs; no class derived from it can make one.
+    static MotionKey Key() { return {}; }
+
     ModelLook Look;
 };
 

@@ -22,7 +22,7 @@ public:
     virtual ~Physics() = default;
 
     // The state shown: angle, velocity, time, counters, turning angles, the checkpoint and the glide start.
-    const Core::MotionState& Motion() const { return const_cast<Physics*>(this)->OwnMotion(); }
+    virtual const Core::MotionState& Motion() const = 0;
     virtual Core::ViewTiming Timing() const = 0;
     // The timer interval at the chosen speed; `scrolled` after a move of the speed bar.
     virtual int TimerInterval(bool scrolled) const = 0;
