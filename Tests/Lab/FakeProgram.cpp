@@ -450,7 +450,7 @@ Lab::Explanation FakeProgram::Explain(Lab::ViewKind view, int tutorSection) {
     return {Lab::MakeBox(Lab::ContextExplanationTitle, text)};
 }
 
-FakeProgram::FakeProgram()
+FakeProgram::FakeProgram(bool withEnergy)
     : Windows(Lab::SharedStateOf(S, Help(), [this](Lab::ViewKind view) { return Explain(view, S.TutorSection); })) {
     Windows.Register("Title", [this] {
         return std::make_unique<Lab::TitleWindow>(Windows, FakeTitleSpec(),
@@ -459,7 +459,10 @@ FakeProgram::FakeProgram()
     Windows.Leads("Title", Lab::LeadsIn(FakeTitleSpec()));
     Windows.Register("Syst", [this] { return std::make_unique<FakeSyst>(Windows, M, S); });
     Windows.Register("Plots", [this] { return std::make_unique<FakePlots>(Windows, M, S); });
-    Windows.Register("Energy", [this] { return std::make_unique<FakeEnergy>(Windows, M, S); });
+    if (withEnergy)
+        Windows.Register("Energy", [this] { return std::make_unique<FakeEnergy>(Windows, M, S); });
+    else
+        Windows.NotBuilt({"Energy"});
     Windows.Register("Tutor", [this] { return std::make_unique<FakeTutor>(Windows, M, S); });
     Windows.Leads("Tutor", Lab::LeadsIn(FakeTutor::Spec()));
     Windows.Register("PrintSet", [this] {

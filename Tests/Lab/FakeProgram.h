@@ -165,7 +165,9 @@ std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const Fa
                                                 const Lab::PlotType& type);
 
 struct FakeProgram {
-    FakeProgram();
+    // Without the energy view the program states that it does without it, as a simulator that grows window by window
+    // does: the commands that lead there are disabled.
+    explicit FakeProgram(bool withEnergy = true);
 
     static const Lab::HelpTexts& Help();
     // The boxes of the Explanation item: the tutorial's name the section shown.
@@ -174,6 +176,11 @@ struct FakeProgram {
     FakeSession S;
     FakeModel M{S};
     Lab::WindowSet Windows;
+};
+
+struct FakeProgramWithoutEnergy : FakeProgram {
+    FakeProgramWithoutEnergy()
+        : FakeProgram(false) {}
 };
 
 } // namespace LabTest

@@ -36,13 +36,6 @@ void WindowSet::NotBuilt(std::initializer_list<const char*> names) {
     for (const char* name : names) Absent.insert(name);
 }
 
-void WindowSet::Withdraw(const std::string& name) {
-    if (Made(name)) return;
-    Makers.erase(name);
-    Targets.erase(name);
-    Absent.insert(name);
-}
-
 bool WindowSet::Offers(const std::string& name) const {
     if (Exists(name)) return true;
     if (!Absent.contains(name)) Toolkit::WiringFault("window", name, nullptr);

@@ -106,8 +106,6 @@ public:
     void Leads(const std::string& name, std::vector<std::string> leads);
     // The windows the simulator does without: a command that leads to one is there but disabled.
     void NotBuilt(std::initializer_list<const char*> names);
-    // Takes back a window not made yet, as if the program had been built without it.
-    void Withdraw(const std::string& name);
     bool Exists(const std::string& name) const { return Makers.contains(name); }
     // Whether a command that leads to the window `name` is enabled: true for a registered window, false for one the
     // simulator does without; any other name is a wiring fault (and false).
