@@ -24,9 +24,14 @@ const Core::ColorScheme Model::Scheme = [] {
     return scheme;
 }();
 
+// The views' time step at the start speed: 30 frames a modulation period, 4 sub-frames a frame and 540 - 240 x the
+// speed steps a sub-frame (60 at the fastest speed, 2).
+constexpr Core::ViewTiming StartTiming{
+    .FramesPerPeriod = 30, .SubframesPerFrame = 4, .StepsPerSubframe = 540 - 240 * StartSpeed};
+
 void Model::InitDefaults(const Session& s) {
     Apply(s);
-    SetViewTiming({.FramesPerPeriod = 30, .SubframesPerFrame = 4, .StepsPerSubframe = 540 + 240 * 10});
+    SetViewTiming(StartTiming);
 }
 
 void Model::Apply(const Session& s) {

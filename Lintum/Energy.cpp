@@ -17,7 +17,6 @@ namespace Lintum {
 namespace {
 
 constexpr int SubframesPerColumn = 4;
-constexpr int DefaultSpeed = -2;
 constexpr int MarkRadius = 3;
 
 constexpr Lab::ParametricEnergyData EnergyData{
@@ -65,7 +64,7 @@ int Energy::TimeScaleFor(const Model& m) {
 }
 
 void Energy::Load() {
-    C.ChooseSpeed(DefaultSpeed);
+    C.ChooseSpeed(StartSpeed);
     EnergyView::Load();
 }
 

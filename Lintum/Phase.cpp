@@ -18,7 +18,6 @@ namespace Lintum {
 namespace {
 
 constexpr int SubframesPerSixth = 2;
-constexpr int DefaultSpeed = -2;
 constexpr int MaxTimeScale = 52; // at the shortest period, 0.1
 
 constexpr Lab::ParametricPhaseData PhaseData{
@@ -61,7 +60,7 @@ bool Phase::Repeats(double angle, double velocity, double startAngle, double sta
 }
 
 void Phase::Load() {
-    C.ChooseSpeed(DefaultSpeed);
+    C.ChooseSpeed(StartSpeed);
     PhaseView::Load();
 }
 

@@ -16,7 +16,6 @@ namespace Lintum {
 namespace {
 
 constexpr int SubframesPerColumn = 4;
-constexpr int DefaultSpeed = -2; // the speed every view starts from when this one is made
 
 } // namespace
 
@@ -73,7 +72,7 @@ int Plots::TimeScaleFor(const Model& m) {
 }
 
 void Plots::Load() {
-    C.ChooseSpeed(DefaultSpeed);
+    C.ChooseSpeed(StartSpeed);
     TimeScale().Show(FirstTimeScale(M));
     PlotsView::Load();
 }
