@@ -132,11 +132,7 @@ void Energy::EndSkip() {
 }
 
 int Energy::TimeScaleFor(const Session& s, const Model& m) {
-    const int byDeadZone = m.DeadZone() > 0 ? Core::RoundToInt(std::fabs(s.Scales.Angle) / m.DeadZone() / 4 + 1) : 10;
-    const int byQuality = s.FrictionOn ? Core::RoundToInt(1 / m.InvQ() + 1) : 10;
-    int n = std::max(2, std::min(byDeadZone, byQuality));
-    if (n > 8) n = Core::RoundToInt(0.7 * n);
-    return std::min(n, 8);
+    return SweptTimeScale(s, m, {.Unlimited = 10, .QualityExtra = 1, .Least = 2, .Most = 8});
 }
 
 void Energy::SetSystTimeStep() {

@@ -107,12 +107,7 @@ Plots::Plots(Lab::WindowSet& windows, Control& control)
     , DeadZone(S, M) {}
 
 int Plots::TimeScaleFor(const Session& s, const Model& m) {
-    const int byDeadZone = m.DeadZone() > 0 ? Core::RoundToInt(std::fabs(s.Scales.Angle) / m.DeadZone() / 4 + 1) : 16;
-    const int byQuality = s.FrictionOn ? Core::RoundToInt(1 / m.InvQ() + 2) : 16;
-    int n = std::min(byDeadZone, byQuality);
-    if (n < 3) n = 3;
-    if (n > 24) n = Core::RoundToInt(0.7 * n);
-    return n > 24 ? 24 : n;
+    return SweptTimeScale(s, m, {.Unlimited = 16, .QualityExtra = 2, .Least = 3, .Most = 24});
 }
 
 Core::BoxText Plots::ExamplePrompt(int index) const {
