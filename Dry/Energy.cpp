@@ -100,11 +100,11 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Control& control)
-    : EnergyView(windows, EnergySpec(), Rotor)
+    : HeldPhysics{control.Physics()}
+    , EnergyView(windows, EnergySpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics())
     , DeadZone(S, M) {
     // The names of the properties open the settings as their values do.
     for (const char* name : {"Label_Dead_Name", "Label_Q_Name", "Label_Ang_Name", "Label_Vel_Name"}) {

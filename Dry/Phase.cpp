@@ -83,11 +83,11 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Control& control)
-    : PhaseView(windows, PhaseSpec(), Rotor)
+    : HeldPhysics{control.Physics()}
+    , PhaseView(windows, PhaseSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics())
     , DeadZone(S, M) {
     LayOutPhasePlots();
 }

@@ -99,11 +99,11 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Control& control)
-    : PlotsView(windows, PlotsSpec(), Rotor)
+    : HeldPhysics{control.Physics()}
+    , PlotsView(windows, PlotsSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics())
     , DeadZone(S, M) {}
 
 int Plots::TimeScaleFor(const Session& s, const Model& m) {

@@ -164,11 +164,11 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Control& control)
-    : TutorWindow(windows, TutorSpec(), control.TutorSection(), Rotor)
+    : HeldPhysics{control.Physics({.LargestOfFirstPeriod = true})}
+    , TutorWindow(windows, TutorSpec(), control.TutorSection(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics({.LargestOfFirstPeriod = true}))
     // Seeded by the time the tutorial loads on the clock in force: a new angle each run, the same on a test's clock.
     , Random(unsigned(Toolkit::TheClock().Now())) {
     QGroupBox* frame = Toolkit::Frame(nullptr, "Frame_Analog", "Z-characteristic of Dry Friction");

@@ -137,11 +137,11 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Control& control)
-    : SystView(windows, SystSpec(), Rotor)
+    : HeldPhysics{control.Physics<SystPhysics>()}
+    , SystView(windows, SystSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics<SystPhysics>())
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {}
 
 // One frame is 1/F of a drive period at every speed; slowing down makes the steps smaller.

@@ -39,11 +39,11 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Control& control)
-    : PhaseView(windows, PhaseSpec(), Rotor)
+    : HeldPhysics{control.Physics({.Repeats = &Phase::Repeats, .ResumesOnBrokenSkip = true})}
+    , PhaseView(windows, PhaseSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control)
-    , Rotor(control.Physics({.Repeats = &Phase::Repeats, .ResumesOnBrokenSkip = true})) {
+    , C(control) {
     // A restart clears the section shown; a skip that breaks shows the one it went back to.
     Rotor.Tell({.Restarted = [this] { ClearSection(); }, .SkipBroke = [this] { ShowSection("##0.0", "#0.0#"); }});
     LayOutPhasePlots();

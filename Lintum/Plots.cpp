@@ -55,11 +55,11 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Control& control)
-    : PlotsView(windows, PlotsSpec(), Rotor)
+    : HeldPhysics{control.Physics()}
+    , PlotsView(windows, PlotsSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control)
-    , Rotor(control.Physics()) {}
+    , C(control) {}
 
 int Plots::FirstTimeScale(const Model& m) {
     if (m.ExcitationFrequency() >= 1) return 12;

@@ -76,10 +76,10 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Control& control)
-    : SystView(windows, SystSpec(), Rotor)
+    : HeldPhysics{control.Physics({.NotesRestingStartOnReturn = true})}
+    , SystView(windows, SystSpec(), Rotor)
     , S(control.Shared())
-    , C(control)
-    , Rotor(control.Physics({.NotesRestingStartOnReturn = true})) {}
+    , C(control) {}
 
 void Syst::SetSystTimeStep() {
     C.SetTimeStep(FramesPerPeriod, SubframesPerFrame, 60);

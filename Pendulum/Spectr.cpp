@@ -189,11 +189,10 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control)
-    : SpectrView(windows, SpectrSpec(), OwnPhysics) // the view only keeps the adapter until it is shown
+    : SpectrMotion(model, session.Options, {.Pace = Pace, .Marks = [this] { return Marks(); }})
+    , SpectrView(windows, SpectrSpec(), OwnPhysics)
     , S(session)
-    , C(control)
-    , Own(model)
-    , OwnPhysics(Own, session.Options, {.Pace = Pace, .Marks = [this] { return Marks(); }}) {
+    , C(control) {
     Own.DropFriction();
     // The amplitude is this view's only property, changed in its own frame: the view's Input button gives way.
     if (QPushButton* input = Button("Command_Change")) {

@@ -195,11 +195,11 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Control& control)
-    : SpectrView(windows, SpectrSpec(), Live)
+    : HeldPhysics{control.Physics<SpectrPhysics>()}
+    , SpectrView(windows, SpectrSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control)
-    , Live(control.Physics<SpectrPhysics>()) {
+    , C(control) {
     N1Box = std::make_unique<Lab::TimeScaleBox>(
         this, TimeScaleRules,
         [this] {
@@ -287,7 +287,7 @@ void Spectr::ShowSystProperties() {
 
 void Spectr::BeforeGo() {
     SpectrView::BeforeGo();
-    if (!Live.ThrowRodOnGo()) return;
+    if (!Rotor.ThrowRodOnGo()) return;
     RedrawSystRotor();
     // The jump of the rod at the period start, upright in green across both charts.
     const QColor green = Toolkit::Bgr(Core::Rgb(0, 255, 0));

@@ -142,11 +142,11 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Control& control)
-    : SystView(windows, SystSpec(), Rotor)
+    : HeldPhysics{control.Physics<SystPhysics>()}
+    , SystView(windows, SystSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics<SystPhysics>())
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {}
 
 bool Syst::StartsFromRestored(const char* target) const {

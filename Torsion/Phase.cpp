@@ -80,11 +80,11 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Control& control)
-    : PhaseView(windows, PhaseSpec(), Rotor)
+    : HeldPhysics{control.Physics()}
+    , PhaseView(windows, PhaseSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control)
-    , Rotor(control.Physics()) {
+    , C(control) {
     SkipRowInFrame("Frame3D8", "Skip Animation");
     // The high dial leaves room under the buttons, which keeps the row under the panel low.
     AnimationUnderButtons();

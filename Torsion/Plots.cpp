@@ -85,11 +85,11 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Control& control)
-    : PlotsView(windows, PlotsSpec(), Rotor)
+    : HeldPhysics{control.Physics()}
+    , PlotsView(windows, PlotsSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control)
-    , Rotor(control.Physics()) {}
+    , C(control) {}
 
 Core::BoxText Plots::ExamplePrompt(int index) const {
     return Lab::FreeExamplePrompt(Examples, index);

@@ -91,11 +91,11 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Control& control)
-    : SystView(windows, SystSpec(), Rotor)
+    : HeldPhysics{control.Physics({.IntervalBeforeScroll = 5, .LargestOfFirstPeriod = true})}
+    , SystView(windows, SystSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control)
-    , Rotor(control.Physics({.IntervalBeforeScroll = 5, .LargestOfFirstPeriod = true})) {}
+    , C(control) {}
 
 Core::BoxText Syst::ExamplePrompt(int index) const {
     return Lab::FreeExamplePrompt(Examples, index);

@@ -154,11 +154,11 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Control& control)
-    : TutorWindow(windows, TutorSpec(), control.TutorSection(), Rotor)
+    : HeldPhysics{control.Physics()}
+    , TutorWindow(windows, TutorSpec(), control.TutorSection(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics())
     , Circuit(CircuitLook) {
     AddFrame(Circuit.Frame(), Place::Below);
 }

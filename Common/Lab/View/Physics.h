@@ -79,4 +79,16 @@ protected:
     virtual Core::MotionState& OwnMotion() = 0;
 };
 
+// A window's own physics, held as the window's first base so that it is whole before the window that animates it is
+// built:
+//
+//     class Syst : private Lab::HeldPhysics<Lab::FreeRotorPhysics<Model>>, public Lab::SystView { ... };
+//     Syst::Syst(Lab::WindowSet& windows, Control& control)
+//         : HeldPhysics{control.Physics()}
+//         , SystView(windows, SystSpec(), Rotor) {}
+template <class P>
+struct HeldPhysics {
+    P Rotor;
+};
+
 } // namespace Lab
