@@ -200,15 +200,7 @@ Spectr::Spectr(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control) {
-    N1Box = std::make_unique<Lab::TimeScaleBox>(
-        this, TimeScaleRules,
-        [this] {
-            Pause();
-            SetGoCaption("&Go");
-        },
-        [this](int periods) { ApplyTimeScale(periods); }, [this]() -> QWidget* { return Button("Command_Go"); });
-    N1Box->Show(Periods);
-    AddContextOwner(N1Box->Frame());
+    N1Box = MakeTimeScaleBox(TimeScaleRules, Periods, "&Go", [this](int periods) { ApplyTimeScale(periods); });
     // The resonance curve and the time scale side by side under the device.
     auto* row = new QWidget(this);
     auto* beside = new QHBoxLayout(row);

@@ -85,18 +85,10 @@ SystSpec EnergyWindowOf(SystSpec plots) {
 EnergyView::EnergyView(WindowSet& windows, const EnergySpec& spec, Physics& physics)
     : SystView(windows, spec.View, physics)
     , Design(spec) {
-    N1Box = std::make_unique<TimeScaleBox>(
-        this, spec.TimeScale,
-        [this] {
-            Pause();
-            SetGoCaption("Go");
-        },
-        [this](int) {
-            LayOutEnergyPlots();
-            DrawEnergyAxes();
-        },
-        [this]() -> QWidget* { return Button("Command_Go"); });
-    N1Box->Show(spec.DefaultPeriods);
+    N1Box = MakeTimeScaleBox(spec.TimeScale, spec.DefaultPeriods, "Go", [this](int) {
+        LayOutEnergyPlots();
+        DrawEnergyAxes();
+    });
     N1 = spec.DefaultPeriods;
     // The time scale and the legend side by side, above the Animation frame.
     auto* row = new QWidget(this);
@@ -107,9 +99,8 @@ EnergyView::EnergyView(WindowSet& windows, const EnergySpec& spec, Physics& phys
     beside->addWidget(Pic_Legend->Frame());
     for (QWidget* owner : Pic_Legend->Owners()) AddContextOwner(owner);
     AddPanelWidget(row);
-    AddContextOwner(N1Box->Frame());
     BuildPictures();
-    AddCommandButton("Command_Erase", "Erase", [this] { Erase(); });
+    OfferErase([this] { Erase(); });
     LayOutTop();
     AreaWidth = Toolkit::Px(spec.ChartTwips.width()) + spec.AreaExtra;
     SizePlots();
@@ -468,13 +459,6 @@ void EnergyView::Activated(Core::FormCode reason) {
     LayOutEnergyPlots();
     DrawEnergyAxes();
     DrawSystDial(); // its marks may show the maxima just fitted
-}
-
-void EnergyView::Run(SystCommand command) {
-    if (command == SystCommand::Erase)
-        Erase();
-    else
-        SystView::Run(command);
 }
 
 void EnergyView::BeforeGo() {

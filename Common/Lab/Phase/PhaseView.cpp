@@ -44,28 +44,19 @@ SystSpec PhaseWindowOf(SystSpec plots) {
 PhaseView::PhaseView(WindowSet& windows, const PhaseSpec& spec, Physics& physics)
     : SystView(windows, spec.View, physics)
     , Design(spec) {
-    N1Box = std::make_unique<TimeScaleBox>(
-        this, spec.TimeScale,
-        [this] {
-            Pause();
-            SetGoCaption("Go");
-        },
-        [this](int) {
-            LayOutPhasePlots();
-            DrawPhaseAxes();
-        },
-        [this]() -> QWidget* { return Button("Command_Go"); });
-    N1Box->Show(spec.DefaultPeriods);
+    N1Box = MakeTimeScaleBox(spec.TimeScale, spec.DefaultPeriods, "Go", [this](int) {
+        LayOutPhasePlots();
+        DrawPhaseAxes();
+    });
     N1 = spec.DefaultPeriods;
     AddPanelWidget(N1Box->Frame());
-    AddContextOwner(N1Box->Frame());
     if (!spec.Legend.empty()) {
         Pic_Legend = std::make_unique<PlotLegend>(this, spec.Legend.front());
         AddPanelWidget(Pic_Legend->Frame());
         for (QWidget* owner : Pic_Legend->Owners()) AddContextOwner(owner);
     }
     BuildPlots();
-    AddCommandButton("Command_Erase", "Erase", [this] { Erase(); });
+    OfferErase([this] { Erase(); });
     VelocityWidth = Toolkit::Px(spec.VelocityStripTwips);
     AngleHeight = Toolkit::Px(spec.AngleStripTwips);
     SizeStrips();
@@ -293,13 +284,6 @@ void PhaseView::Activated(Core::FormCode reason) {
     LayOutPhasePlots();
     DrawPhaseAxes();
     DrawSystDial(); // its marks may show the maxima just fitted
-}
-
-void PhaseView::Run(SystCommand command) {
-    if (command == SystCommand::Erase)
-        Erase();
-    else
-        SystView::Run(command);
 }
 
 void PhaseView::BeforeGo() {

@@ -42,14 +42,8 @@ QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text = "") {
 PlotsView::PlotsView(WindowSet& windows, const PlotsSpec& spec, Physics& physics)
     : SystView(windows, spec.View, physics)
     , Design(spec) {
-    N1Box = std::make_unique<TimeScaleBox>(
-        this, spec.TimeScale,
-        [this] {
-            Pause();
-            SetGoCaption("Go");
-        },
-        [this](int periods) { ApplyTimeScale(periods); }, [this]() -> QWidget* { return Button("Command_Go"); });
-    N1Box->Show(spec.DefaultPeriods);
+    N1Box =
+        MakeTimeScaleBox(spec.TimeScale, spec.DefaultPeriods, "Go", [this](int periods) { ApplyTimeScale(periods); });
     N1 = spec.DefaultPeriods;
     // The time scale and the legend side by side, above the Animation frame.
     auto* row = new QWidget(this);
@@ -58,9 +52,8 @@ PlotsView::PlotsView(WindowSet& windows, const PlotsSpec& spec, Physics& physics
     beside->addWidget(N1Box->Frame());
     if (!spec.Legend.empty()) beside->addWidget(BuildLegend());
     AddPanelWidget(row);
-    AddContextOwner(N1Box->Frame());
     AddBelow(BuildCharts());
-    AddCommandButton("Command_Erase", "Erase", [this] { Erase(); });
+    OfferErase([this] { Erase(); });
     DesignAreaWidth = AreaWidth = Toolkit::Px(spec.ChartTwips.width()) + spec.AreaExtra;
     SizeCharts();
 }
@@ -231,13 +224,6 @@ void PlotsView::Activated(Core::FormCode reason) {
     LayOutPlots();
     DrawPlotsAxes();
     DrawSystDial(); // its marks may show the maxima just fitted
-}
-
-void PlotsView::Run(SystCommand command) {
-    if (command == SystCommand::Erase)
-        Erase();
-    else
-        SystView::Run(command);
 }
 
 // --- The sweep ---
