@@ -96,7 +96,11 @@ int main(int argc, char* argv[]) {
     pdf.setCreator("Vibrarium");
 
     QTextDocument document;
-    document.setDefaultStyleSheet(ReadText(QFileInfo(source).dir().filePath("manual.css")));
+    // The sheet gives sizes, colours and spacing; the faces are the suite's: headings in its sans-serif face,
+    // formulas and the text in its serif face.
+    const QString faces = QString("h1, h2, h3 { font-family: \"%1\"; }\n.formula { font-family: \"%2\"; }\n")
+                              .arg(Toolkit::FamilyOf(Toolkit::Face::Sans), Toolkit::FamilyOf(Toolkit::Face::Serif));
+    document.setDefaultStyleSheet(faces + ReadText(QFileInfo(source).dir().filePath("manual.css")));
     document.setDefaultFont(QFont(Toolkit::FamilyOf(Toolkit::Face::Serif), 11));
     // Lay the text out on the writer itself, so that point sizes and page breaks are those of the sheet; an image
     // pixel of the source is then 300/96 dots.
