@@ -63,7 +63,7 @@ const Lab::SystSpec& SystSpec() {
                   {"Panel3D1", ""}},
         .HintAtStart = "To change  Properties  or  Initial  Conditions  click  the < Input >  button",
         .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
-                  SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Help, SystMenu::Quit},
+                  SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Help, SystMenu::Blank, SystMenu::Quit},
         .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
                      {"Mnu_Phase", "Phase &Trajectory", "Phase"},
                      {"Mnu_Energy", "&Energy Transformations", "Energy"},

@@ -7,9 +7,12 @@
 
 #include "Common/Core/Rounding.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cmath>
 
@@ -170,6 +173,64 @@ TEST_F(SystTest, ComingBackShowsTheLastPeriodStartAtOnce) {
     EXPECT_DOUBLE_EQ(Syst->Picture().Shown().Angle, start);
     EXPECT_DOUBLE_EQ(P.M.ExcitationPhase(), 0);
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 10); // 6 - 2 x the default speed -2
+}
+
+// The menu bar as the view lists it, an item with an empty caption before Quit; the empty item does nothing.
+TEST_F(SystTest, TheMenuBarHasAnEmptyItemBeforeQuit) {
+    OpenSyst();
+    QStringList captions;
+    for (QAction* a : Syst->menuBar()->actions()) captions << a->text();
+    EXPECT_EQ(captions, QStringList({"&File", "&Tutorial", "&View", "&Settings", "&Options", "&Examples",
+                                     "E&xplanation", "&Help", "", "&Quit"}));
+    QAction* blank = Syst->menuBar()->actions().at(captions.size() - 2);
+    EXPECT_EQ(blank->menu(), nullptr);
+    blank->trigger();
+    Settle();
+    EXPECT_TRUE(Syst->isVisible());
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_EQ(Ending.Calls, 0);
+}
+
+// A skip that breaks comes back to the last period start before the break: in every view the turning labels show
+// none of the angles of the motion before the skip, whether the view was fresh or came back from Settings unchanged.
+TEST_F(SystTest, ASkipThatBreaksLeavesNoTurningAngleOfTheMotionBefore) {
+    struct Case {
+        const char *Button, *View, *Restart;
+    };
+    for (auto [button, view, restart] :
+         {Case{"Command_System", "Syst", "Command_Rest"}, Case{"Command_Plots", "Plots", "Command_Rest"},
+          Case{"Command_Phase", "Phase", "Command_Rest"}, Case{"Command_Energy", "Energy", "Command_Restart"}})
+        for (bool throughSettings : {false, true}) {
+            SCOPED_TRACE(std::string(view) + (throughSettings ? ", after Input, OK" : ", fresh"));
+            OpenView(button, view);
+            if (throughSettings) {
+                // The dialog is modal: OK is clicked from within its own loop.
+                bool shown = false;
+                QTimer::singleShot(0, [&] {
+                    Toolkit::Form* settings = P.Windows.Get("Settings");
+                    shown = settings->isVisible();
+                    QTest::mouseClick(settings->findChild<QPushButton*>("Command_OK"), Qt::LeftButton);
+                });
+                Click("Command_Change");
+                Settle();
+                ASSERT_TRUE(shown);
+                ASSERT_FALSE(P.Windows.Get("Settings")->isVisible());
+            }
+            ASSERT_EQ(Text("Label_Pos"), "20.0"); // the start at rest shows its initial angle
+            Boxes.Shown.clear();
+            QLineEdit* box = Syst->Skipping().Box();
+            box->setFocus();
+            box->clear();
+            QTest::keyClicks(box, "20");
+            Click("Command_Skip");
+            ASSERT_EQ(Boxes.Shown.size(), 1U);
+            ASSERT_EQ(Boxes.Shown[0].Title, "WARNING !");
+            EXPECT_EQ(Text("Label_Pos"), "");
+            EXPECT_EQ(Text("Label_Neg"), "");
+            Click(restart);
+            P.Windows.SwitchTo(Syst, "Title");
+            Settle();
+        }
 }
 
 // The highlight arc on each weight: 0.7 of the weight's radius in the physical-system view, 0.65 in the energy and

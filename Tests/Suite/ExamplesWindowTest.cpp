@@ -137,6 +137,36 @@ TEST_F(GorvelExamples, TheFirstSetFoundIsShownAndOkAppliesTheChosenExample) {
     EXPECT_EQ(W->ChosenExampleName(), " Second");
 }
 
+// Every name shows whole: the list is as wide as the longest names of the shipped sets, and a name wider than a list
+// may grow to wraps onto more lines, without a horizontal scroll bar.
+TEST_F(GorvelExamples, TheListShowsEachNameWhole) {
+    const std::string longest = " Right boundary of the second interval";
+    const std::string endless(" A name typed at length" + std::string(12, ' ') +
+                              "that goes on and on past any list the screen has room for, word after word");
+    Core::ExampleSet set = ThreeExamples();
+    set.Records[0].Name = longest;
+    set.Records[2].Name = endless;
+    Write(Gorvel::BasicSetFile, set);
+    Show();
+    QListWidget* list = W->List();
+    ASSERT_EQ(list->count(), 3);
+    const QFontMetrics metrics(list->font());
+    const int viewport = list->viewport()->width();
+    for (int row = 0; row < 3; ++row) {
+        const QRect at = list->visualRect(list->model()->index(row, 0));
+        EXPECT_LE(at.right(), viewport) << row;
+        const QString name = list->item(row)->text();
+        if (row == 2) {
+            EXPECT_GT(metrics.horizontalAdvance(name), viewport);
+            EXPECT_GE(at.height(), 2 * metrics.lineSpacing()); // wrapped, not cut
+        } else {
+            EXPECT_LE(metrics.horizontalAdvance(name), at.width()) << name.toStdString();
+            EXPECT_LT(at.height(), 2 * metrics.lineSpacing()) << name.toStdString();
+        }
+    }
+    EXPECT_LE(W->width(), 1024);
+}
+
 TEST_F(GorvelExamples, AnExampleOutsideTheLimitsChangesNothing) {
     Core::ExampleSet set = ThreeExamples();
     set.Records[0].PeriodText = "0";     // below 0.01

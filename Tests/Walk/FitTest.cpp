@@ -6,6 +6,7 @@
 #include "Tests/Walk/ProgramFolder.h"
 
 #include "Common/Lab/Tutor/TutorWindow.h"
+#include "Common/Lab/View/SystView.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Clock.h"
 #include "Common/Toolkit/Desktop.h"
@@ -28,10 +29,12 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -161,6 +164,43 @@ TEST_P(WindowsFit, ShowTheirTextsWhole) {
             EXPECT_GE(label->height() + 1, metrics.height() + frame) << what;
             EXPECT_GE(label->width() + 1, metrics.horizontalAdvance(text) + frame) << what;
         }
+    });
+}
+
+// The plots at the bottom of the time plots and the phase trajectory stand as far from the window's bottom edge as the
+// contents from its sides where a window too high has them closer (4 px), so that their frame does not look cut.
+TEST_P(WindowsFit, KeepTheMarginOfTheSidesUnderThePlots) {
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
+        if (name != "Plots" && name != "Phase") return;
+        ASSERT_NE(dynamic_cast<Lab::SystView*>(&window), nullptr) << name;
+        Lab::SettleLayout(&window);
+        const QWidget* client = static_cast<QMainWindow&>(window).centralWidget();
+        QRect contents;
+        for (const QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(client)) contents |= w->geometry();
+        const int left = contents.left(), right = client->width() - 1 - contents.right();
+        const int bottom = client->height() - 1 - contents.bottom();
+        const std::string what = std::string(GetParam().first) + " " + name;
+        EXPECT_EQ(left, right) << what;
+        EXPECT_GE(bottom, std::min(left, 4)) << what;
+    });
+}
+
+// The value boxes of the tutorial's properties stand equally tall, whether their name has a unit line under it or not.
+TEST_P(WindowsFit, TheTutorialsValueBoxesStandAlike) {
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
+        if (name != "Tutor") return;
+        auto* frame = window.findChild<QGroupBox*>("Frame_Prop");
+        ASSERT_NE(frame, nullptr);
+        frame->show(); // the contents page hides it
+        Lab::SettleLayout(&window);
+        std::vector<const QLabel*> values;
+        for (const QLabel* label : frame->findChildren<QLabel*>())
+            if (label->frameShape() == QFrame::Panel) values.push_back(label);
+        ASSERT_GE(values.size(), 2U) << GetParam().first;
+        for (const QLabel* value : values)
+            EXPECT_EQ(value->height(), values.front()->height())
+                << GetParam().first << " " << value->objectName().toStdString();
     });
 }
 

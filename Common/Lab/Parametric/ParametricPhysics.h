@@ -177,6 +177,12 @@ public:
         if constexpr (SwitchedWeights<Model>) KeptWeights = Model::WeightsAtStart;
         return true;
     }
+    // A skip shows none of the turning angles it passed, whole or broken: back at the checkpoint before the break, the
+    // labels are empty until the next turning point, as after a whole skip.
+    bool EndBrokenSkip() override {
+        this->ClearTurning();
+        return true;
+    }
     bool PastBreakOnFrame() const override { return M.PastBreak(); }
     bool Broken() const override { return M.Broken(); }
     void SetBroken(bool broken) override { M.SetBroken(broken); }

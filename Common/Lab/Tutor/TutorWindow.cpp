@@ -188,6 +188,12 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
         grid->addWidget(value, line, 1);
         ++line;
     }
+    // Every row as high as the highest, so that the value boxes stand alike whether their name has a unit under it
+    // or not.
+    int highest = 0;
+    for (int row = 0; row < line; ++row)
+        for (int column : {0, 1}) highest = std::max(highest, grid->itemAtPosition(row, column)->sizeHint().height());
+    for (int row = 0; row < line; ++row) grid->setRowMinimumHeight(row, highest);
     grid->setColumnStretch(0, 1);
     ContextOwners.push_back(prop);
     Frames["Frame_Prop"] = {prop, Place::Below};

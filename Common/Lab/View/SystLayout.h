@@ -111,6 +111,7 @@ private:
     QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);
     void PlaceButton(QPushButton* button);
     void CloserRows();
+    static int BottomMargin(const QMargins& margins);
 
     Toolkit::Form& Window;
     const SystSpec& Design;
