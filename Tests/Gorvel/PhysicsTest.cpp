@@ -83,7 +83,7 @@ TEST_F(GorvelPhysics, OnlyThePhaseViewForgetsThePeriodicityOnARestart) {
 // The periodicity tests run at the end of a timed period where the window's course asks for them (the phase view's),
 // never while the weights move by hand: unmodulated and frictionless, a start of 60 degrees comes back after one
 // natural period.
-TEST_F(GorvelPhysics, APeriodsEndTestsThePeriodicityOnlyWhereTheLookAsksAndTheWeightsAreTimed) {
+TEST_F(GorvelPhysics, APeriodsEndTestsThePeriodicityOnlyWhereTheCourseAsksAndTheWeightsAreTimed) {
     S.ExcitationPeriodText = " 1.0";
     S.DepthText = " 0.0";
     S.FrictionOn = false;
