@@ -141,7 +141,7 @@ Syst::Syst(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics<SystPhysics>())
+    , Rotor(control.Physics<Physics>(Model::Course::DrivePeriodAfterSkip))
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {}
 
 // One frame is 1/F of a drive period at every speed; slowing down makes the steps smaller.

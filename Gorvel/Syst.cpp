@@ -73,13 +73,13 @@ const Lab::SystSpec& SystSpec() {
     return spec;
 }
 
-// Back at the checkpoint the weights stand as at the period start (in manual mode they may have been in, and the
-// velocity kept there belongs to them); a return at time 0 notes a start from rest.
+// The motion keeps the weights of its period starts (in manual mode they may be in, and the velocity kept there
+// belongs to them), and a return at time 0 notes a start from rest.
 Syst::Syst(Lab::WindowSet& windows, Control& control)
     : SystView(windows, SystSpec(), Rotor)
     , S(control.Shared())
     , C(control)
-    , Rotor(control.Physics({.KeepsPeriodStartWeights = true, .NotesRestingStartOnReturn = true}))
+    , Rotor(control.Physics(Model::Course::KeepingWeights))
     , Manual(this, control, {.Caption = "Manual Control"}, [this] { RedrawSystRotor(); }) {
     AddPanelWidget(Manual.Row());
     Rotor.Tell({.Switched = [this] { RedrawSystRotor(); },

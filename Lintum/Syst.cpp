@@ -79,7 +79,7 @@ Syst::Syst(Lab::WindowSet& windows, Control& control)
     : SystView(windows, SystSpec(), Rotor)
     , S(control.Shared())
     , C(control)
-    , Rotor(control.Physics({.NotesRestingStartOnReturn = true})) {}
+    , Rotor(control.Physics(Model::Course::NotingRestOnReturn)) {}
 
 void Syst::SetSystTimeStep() {
     C.SetTimeStep(FramesPerPeriod, SubframesPerFrame, 60);

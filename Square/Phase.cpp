@@ -121,7 +121,7 @@ Phase::Phase(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics<DecomposedPhysics>(DecomposedPhysics::Runs::InTransient))
+    , Rotor(control.Physics<Physics>(Model::Course::DecomposedInTransient, RodMarksShown::Always))
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
     // The rod jumps in the middle and at the end of a period, drawn across the row just drawn.
     Rotor.Tell(

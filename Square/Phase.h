@@ -49,7 +49,7 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    DecomposedPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
+    Physics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };

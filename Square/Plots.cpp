@@ -188,7 +188,7 @@ Plots::Plots(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics<DecomposedPhysics>(DecomposedPhysics::Runs::Always))
+    , Rotor(control.Physics<Physics>(Model::Course::Decomposed, RodMarksShown::Always))
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
     // The rod's jumps, in the middle and at the end of a period, drawn where the column just drawn ends.
     Rotor.Tell([this] { AngleChart().Jump(Rod, M.Values().RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor)); });

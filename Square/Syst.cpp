@@ -146,7 +146,7 @@ Syst::Syst(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics<SystPhysics>())
+    , Rotor(control.Physics<Physics>(Model::Course::FromRest))
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {}
 
 bool Syst::StartsFromRestored(const char* target) const {

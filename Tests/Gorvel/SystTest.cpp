@@ -109,7 +109,7 @@ TEST_F(SystTest, ASkipThatBreaksStaysAtTheLastPeriodStartWithinTheLimit) {
     while (true) {
         Gorvel::Model next = expected;
         next.AdvanceOnePeriod();
-        if (next.PastBreak()) break;
+        if (next.PastBreakOnFrame()) break;
         expected = next;
         ++within;
     }

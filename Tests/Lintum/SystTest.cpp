@@ -126,7 +126,7 @@ TEST_F(SystTest, ASkipThatBreaksKeepsTheLastPeriodStartWithItsOwnCounters) {
     while (true) {
         Lintum::Model next = expected;
         next.AdvanceOnePeriod();
-        if (next.PastBreak()) break;
+        if (next.PastBreakOnFrame()) break;
         expected = next;
         ++within;
     }

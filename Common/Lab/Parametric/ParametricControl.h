@@ -89,11 +89,11 @@ public:
     const Session& Shared() const { return S; }
     const Model& Rotor() const { return M; }
 
-    // The physics a window animates, with its own look, and the spectrum's replayed cycle.
-    ParametricPhysics<Model> Physics(ParametricLook look = {}) { return ParametricPhysics<Model>(S, M, look); }
-    ParametricReplay<Model> Replay(bool restoresCycleStart) {
-        return ParametricReplay<Model>(S, M, restoresCycleStart);
+    // The physics a window animates, on the course of the model it asks for, and the spectrum's replayed cycle.
+    ParametricPhysics<Model> Physics(typename Model::Course course = Model::Course::Plain) {
+        return ParametricPhysics<Model>(S, M, course);
     }
+    ParametricReplay<Model> Replay() { return ParametricReplay<Model>(S, M); }
 
     // The session's parameters into the model; the weights move at the half periods again (a model whose weights
     // switch). Clears the Poincaré record and the break.
