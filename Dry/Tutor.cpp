@@ -164,7 +164,7 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Control& control)
-    : TutorWindow(windows, TutorSpec(), control.TutorSection(), Rotor)
+    : TutorWindow(windows, TutorSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)

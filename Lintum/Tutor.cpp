@@ -293,7 +293,7 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Control& control)
-    : ParametricTutor(windows, TutorSpec(), control.TutorSection(),
+    : ParametricTutor(windows, TutorSpec(),
                       {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField},
                       control.Shared().Colors, control.Shared().Options, Rotor)
     , S(control.Shared())

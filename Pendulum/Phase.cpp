@@ -191,7 +191,7 @@ void Phase::DrawPhaseRow() {
 
 // Opening the menu is enough to go back to automatic scales, whether or not an example is then chosen.
 void Phase::OpeningExamples() {
-    C.ChooseAutoScale();
+    C.ChooseAutomaticScales();
 }
 
 } // namespace Pendulum

@@ -21,16 +21,19 @@ namespace {
 
 constexpr double TitleStartAngle = 2.5; // rad
 
-Lab::SharedState SharedOf(Session& s) {
-    return Lab::SharedStateOf(
-        s, HelpTexts(), [&s](Lab::ViewKind view) { return Explanation({.View = view, .FrictionOn = s.FrictionOn}); });
+Lab::SharedState SharedOf(Controller& control) {
+    const Session& s = control.Shared();
+    return Lab::SharedStateOf(control, HelpTexts(), [&s](Lab::ViewKind view) {
+        return Explanation({.View = view, .FrictionOn = s.FrictionOn});
+    });
 }
 
-// The session with its defaults and the model with their values, before any window reads them.
-Session& WithDefaults(Session& s, Model& m) {
+// The session with its defaults and the model with their values, before any window reads them; the control that
+// writes them.
+Controller& WithDefaults(Session& s, Model& m, Controller& control) {
     s.InitDefaults();
     m.InitDefaults(s);
-    return s;
+    return control;
 }
 
 } // namespace
@@ -39,7 +42,7 @@ Program::Program()
     : Control(S, M)
     , ViewPhysics(M, S.Options, {.Pace = Pace, .Marks = [this] { return PendulumMarks(M, S.Colors); }})
     , TutorPhysics(M, S.Options, {.Pace = Pace, .Marks = [this] { return TutorMarks(M, S.Colors); }})
-    , Windows(SharedOf(WithDefaults(S, M))) {
+    , Windows(SharedOf(WithDefaults(S, M, Control))) {
     S.Options.DarkBackground = true;
     S.Options.ThinLines = true;
     S.SetColorScheme();

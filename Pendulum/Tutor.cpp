@@ -178,7 +178,7 @@ const Lab::TutorSpec& TutorSpec() {
 
 Tutor::Tutor(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control,
              Lab::Physics& physics)
-    : TutorWindow(windows, TutorSpec(), control.TutorSection(), physics)
+    : TutorWindow(windows, TutorSpec(), physics)
     , S(session)
     , M(model)
     , C(control) {

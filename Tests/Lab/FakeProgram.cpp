@@ -293,7 +293,7 @@ const Lab::TutorSpec& FakeTutor::Spec() {
 }
 
 FakeTutor::FakeTutor(Lab::WindowSet& windows, FakeModel& model, FakeSession& session)
-    : TutorWindow(windows, Spec(), session.TutorSection, model)
+    : TutorWindow(windows, Spec(), model)
     , M(model)
     , S(session) {
     auto* analog = new QGroupBox(" An Analogue ");
@@ -451,7 +451,8 @@ Lab::Explanation FakeProgram::Explain(Lab::ViewKind view, int tutorSection) {
 }
 
 FakeProgram::FakeProgram()
-    : Windows(Lab::SharedStateOf(S, Help(), [this](Lab::ViewKind view) { return Explain(view, S.TutorSection); })) {
+    : Windows(
+          Lab::SharedStateOf(Control, Help(), [this](Lab::ViewKind view) { return Explain(view, S.TutorSection); })) {
     Windows.Register("Title", [this] {
         return std::make_unique<Lab::TitleWindow>(Windows, FakeTitleSpec(),
                                                   std::make_unique<Lab::FreeTitleMotion>(2.0F));

@@ -13,12 +13,14 @@
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/View/PanelRows.h"
 #include "Common/Lab/View/SystView.h"
+#include "Common/Lab/Windows/SessionControl.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Picture.h"
 #include "Tests/Lab/FakeModel.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace LabTest {
 
@@ -164,6 +166,24 @@ const Lab::PrintSetSpec& FakePrintSpec();
 std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const FakeSession& session,
                                                 const Lab::PlotType& type);
 
+// What the shared windows ask of the session, done as every control does it, and noted in the order asked.
+struct FakeControl : Lab::SessionControl<FakeSession> {
+    using SessionControl::SessionControl;
+    void ChooseSpeed(int value) {
+        Speeds.push_back(value);
+        SessionControl::ChooseSpeed(value);
+    }
+    void ChooseSkip(int periods) {
+        Skips.push_back(periods);
+        SessionControl::ChooseSkip(periods);
+    }
+    void ChooseTutorSection(int section) {
+        Sections.push_back(section);
+        SessionControl::ChooseTutorSection(section);
+    }
+    std::vector<int> Speeds, Skips, Sections;
+};
+
 struct FakeProgram {
     FakeProgram();
 
@@ -173,6 +193,7 @@ struct FakeProgram {
 
     FakeSession S;
     FakeModel M{S};
+    FakeControl Control{S};
     Lab::WindowSet Windows;
 };
 

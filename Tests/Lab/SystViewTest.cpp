@@ -105,6 +105,30 @@ TEST_F(SystViewTest, SkipBoxRefusesOtherKeysAndClampsOutOfRangeCounts) {
     }
 }
 
+// The view writes no option itself: the speed bar and the skip box ask the program's control, which the session
+// then shows.
+TEST_F(SystViewTest, TheSpeedAndTheSkipAreChosenThroughTheControl) {
+    OpenSyst();
+    P.Control.Speeds.clear();
+    P.Control.Skips.clear();
+    auto* bar = Syst->findChild<QScrollBar*>("Speed_Scroll");
+    const int speed = P.S.Options.SpeedValue;
+    bar->setValue(bar->value() == bar->minimum() ? bar->maximum() : bar->minimum());
+    ASSERT_EQ(P.Control.Speeds.size(), 1U);
+    EXPECT_NE(P.Control.Speeds[0], speed);
+    EXPECT_EQ(P.S.Options.SpeedValue, P.Control.Speeds[0]);
+
+    QLineEdit* box = Syst->Skipping().Box();
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, "250");
+    QTest::keyClick(box, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(P.Control.Skips, std::vector<int>{200});
+    EXPECT_EQ(P.S.Options.SkipText, " 200");
+    EXPECT_EQ(box->text().toStdString(), " 200");
+}
+
 TEST_F(SystViewTest, SpinButtonsStopAtTheLimits) {
     OpenSyst();
     QLineEdit* box = Syst->Skipping().Box();

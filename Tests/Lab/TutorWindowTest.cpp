@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include <vector>
+
 namespace {
 
 using TutorWindowTest = LabTest::TutorHarness<LabTest::FakeProgram>;
@@ -56,6 +58,24 @@ TEST_F(TutorWindowTest, MoreAndBackWalkEveryPageWithTheSectionOfThePageShown) {
     Press("Command_More");
     EXPECT_TRUE(Shown("Frame_Contents"));
     EXPECT_EQ(P.S.TutorSection, 0);
+}
+
+// The tutorial writes neither its section nor the speed itself: it asks the program's control.
+TEST_F(TutorWindowTest, TheSectionAndTheSpeedAreChosenThroughTheControl) {
+    OpenTutor();
+    P.Control.Sections.clear();
+    P.Control.Speeds.clear();
+    Press("Command_Damping");
+    Press("Command_More");
+    Press("Command_Contents");
+    EXPECT_EQ(P.Control.Sections, (std::vector<int>{3, 4, 0}));
+    EXPECT_EQ(P.S.TutorSection, 0);
+    const int speed = P.S.Options.SpeedValue;
+    QScrollBar* bar = Tutor->SpeedScroll();
+    bar->setValue(bar->value() == bar->minimum() ? bar->maximum() : bar->minimum());
+    ASSERT_EQ(P.Control.Speeds.size(), 1U);
+    EXPECT_NE(P.Control.Speeds[0], speed);
+    EXPECT_EQ(P.S.Options.SpeedValue, P.Control.Speeds[0]);
 }
 
 // Coming back to the tutorial keeps the page with its section, so More, Back and Explanation act on what is shown.

@@ -248,7 +248,7 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
     using R = Row<TypeParam>;
     auto& t = *this;
     const Core::MotionState& m = Core::MotionOf(t.P.M);
-    Lab::SharedState& shared = t.P.Windows.Shared();
+    const Lab::SharedState& shared = t.P.Windows.Shared();
     t.OpenSyst();
     t.InDialog(
         "Settings", [&] { t.Click("Command_Change"); },

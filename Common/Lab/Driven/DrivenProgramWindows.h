@@ -11,12 +11,13 @@ namespace Lab {
 
 namespace DrivenWindows {
 
-// The session with its defaults and the model over them, before any window reads them.
-template <class Session, class Model>
-Session& WithDefaults(Session& s, Model& m) {
+// The session with its defaults and the model over them, before any window reads them; the control
+// that writes them.
+template <class Session, class Model, class Control>
+Control& WithDefaults(Session& s, Model& m, Control& c) {
     s.InitDefaults();
     m.InitDefaults(s);
-    return s;
+    return c;
 }
 
 // A window made over the control.
@@ -29,7 +30,7 @@ void RegisterView(WindowSet& windows, const char* name, Control& control) {
 
 template <class Parts>
 DrivenProgram<Parts>::DrivenProgram()
-    : Windows(SharedStateOf(DrivenWindows::WithDefaults(S, M), Parts::Help(),
+    : Windows(SharedStateOf(DrivenWindows::WithDefaults(S, M, C), Parts::Help(),
                             [this](ViewKind view) { return Parts::Explain(view, S, M); })) {
     using namespace DrivenWindows;
     S.Options.DarkBackground = true;
@@ -46,8 +47,8 @@ DrivenProgram<Parts>::DrivenProgram()
     RegisterView<typename Parts::Phase>(Windows, "Phase", C);
     RegisterView<typename Parts::Energy>(Windows, "Energy", C);
     RegisterView<typename Parts::Tutor>(Windows, "Tutor", C);
-    Windows.Register("Settings", [this] { return std::make_unique<typename Parts::Settings>(S, C, nullptr); });
-    Windows.Register("Options", [this] { return std::make_unique<typename Parts::Options>(S, C, nullptr); });
+    Windows.Register("Settings", [this] { return std::make_unique<typename Parts::Settings>(C, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<typename Parts::Options>(C, nullptr); });
     Windows.Leads("Title", LeadsIn(Parts::Title()));
     Windows.Leads("Tutor", LeadsIn(Parts::Tutorial()));
     Windows.Register("PrintSet", [this] {

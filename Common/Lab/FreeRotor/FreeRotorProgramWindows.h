@@ -12,12 +12,13 @@ namespace Lab {
 
 namespace FreeRotorWindows {
 
-// The session with its defaults and the model over them, before any window reads them.
-template <class Session, class Model>
-Session& WithDefaults(Session& s, Model& m) {
+// The session with its defaults and the model over them, before any window reads them; the control
+// that writes them.
+template <class Session, class Model, class Control>
+Control& WithDefaults(Session& s, Model& m, Control& c) {
     s.InitDefaults();
     ApplySession(s, m);
-    return s;
+    return c;
 }
 
 // A view made over the control.
@@ -30,7 +31,7 @@ void RegisterView(WindowSet& windows, const char* name, Control& control) {
 
 template <class Parts>
 FreeRotorProgram<Parts>::FreeRotorProgram()
-    : Windows(SharedStateOf(FreeRotorWindows::WithDefaults(S, M), Parts::Help(),
+    : Windows(SharedStateOf(FreeRotorWindows::WithDefaults(S, M, Control), Parts::Help(),
                             [this](ViewKind view) { return Parts::Explain(view, S); })) {
     using namespace FreeRotorWindows;
     S.Options.DarkBackground = true;
@@ -51,8 +52,8 @@ FreeRotorProgram<Parts>::FreeRotorProgram()
         return std::make_unique<typename Parts::PrintWindow>(
             Windows, Parts::PrintSet(), [this](const Lab::PlotType& type) { return Parts::PrintRun(S, M, type); });
     });
-    Windows.Register("Settings", [this] { return std::make_unique<typename Parts::Settings>(S, Control, nullptr); });
-    Windows.Register("Options", [this] { return std::make_unique<typename Parts::Options>(S, nullptr); });
+    Windows.Register("Settings", [this] { return std::make_unique<typename Parts::Settings>(Control, nullptr); });
+    Windows.Register("Options", [this] { return std::make_unique<typename Parts::Options>(Control, nullptr); });
 }
 
 } // namespace Lab

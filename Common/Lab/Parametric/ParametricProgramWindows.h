@@ -11,12 +11,13 @@ namespace Lab {
 
 namespace ParametricWindows {
 
-// The session and the model with their defaults, before any window reads them.
-template <class Session, class Model>
-Session& WithDefaults(Session& s, Model& m) {
+// The session and the model with their defaults, before any window reads them; the control
+// that writes them.
+template <class Session, class Model, class Control>
+Control& WithDefaults(Session& s, Model& m, Control& c) {
     s.InitDefaults();
     m.InitDefaults(s);
-    return s;
+    return c;
 }
 
 // A view made over the control.
@@ -35,7 +36,7 @@ void RegisterDialog(WindowSet& windows, const char* name, Control& c) {
 
 template <class Parts>
 ParametricProgram<Parts>::ParametricProgram()
-    : Windows(SharedStateOf(ParametricWindows::WithDefaults(S, M), Parts::Help(),
+    : Windows(SharedStateOf(ParametricWindows::WithDefaults(S, M, C), Parts::Help(),
                             [this](ViewKind view) { return Parts::Explain(view, S); })) {
     using namespace ParametricWindows;
     S.SetColorScheme();

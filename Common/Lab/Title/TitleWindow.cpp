@@ -288,7 +288,7 @@ void TitleWindow::Highlight(int index, bool focused) {
 }
 
 void TitleWindow::DrawTitleDial() {
-    SharedState& shared = Windows.Shared();
+    const SharedState& shared = Windows.Shared();
     shared.SetColorScheme();
     Picture->DrawDial(shared.Colors, shared.Options, Animation->Marks(shared.Colors), Animation->State());
 }

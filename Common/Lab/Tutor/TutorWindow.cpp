@@ -64,12 +64,11 @@ constexpr const char* ContentsPageHint = "Choose an item to study";
 
 } // namespace
 
-TutorWindow::TutorWindow(WindowSet& windows, const TutorSpec& spec, int& section, Physics& physics)
+TutorWindow::TutorWindow(WindowSet& windows, const TutorSpec& spec, Physics& physics)
     : Form("Tutor")
     , Set(windows)
     , Design(spec)
     , Physic(physics)
-    , Section(section)
     , Anim(physics, *this, this, BreakKeeper::Animation) {
     setWindowTitle(Q(spec.Caption));
     auto* client = new QWidget(this);
@@ -473,7 +472,7 @@ void TutorWindow::AddFrame(QWidget* frame, Place place) {
 
 // --- Small services ---
 
-SharedState& TutorWindow::Shared() {
+const SharedState& TutorWindow::Shared() const {
     return Set.Shared();
 }
 
@@ -497,7 +496,7 @@ void TutorWindow::SetText(const char* label, const std::string& text) {
 }
 
 Explanation TutorWindow::Explain() const {
-    return const_cast<TutorWindow*>(this)->Shared().Explain(ViewKind::Tutor);
+    return Shared().Explain(ViewKind::Tutor);
 }
 
 std::string TutorWindow::TurningText(double d) const {
@@ -600,11 +599,11 @@ void TutorWindow::Activate() {
     Pause();
     Glide->Finish();
     SetGoCaption(Current >= 0 ? PageData().GoCaption : "Go");
-    SharedState& shared = Shared();
+    const SharedState& shared = Shared();
     shared.SetColorScheme();
     Speed_Scroll->SetSpeed(shared.Options.SpeedValue);
     Anim.TimeFrames();
-    if (Current >= 0) Section = PageData().Section;
+    if (Current >= 0) shared.ChooseTutorSection(PageData().Section);
     if (Design.Return == TutorReturn::RestartPage && Current >= 0 && PageData().Animated) ResetTutorMotion();
     ShowTutorProperties();
     ShowTurningAngles();
@@ -656,7 +655,7 @@ void TutorWindow::ShowContents() {
     Pause();
     Glide->Finish();
     Current = -1;
-    if (Design.ContentsClearsSection) Section = 0;
+    if (Design.ContentsClearsSection) Shared().ChooseTutorSection(0);
     Frame_Text->hide();
     Frame_Contents->show();
     ShowFrames(Design.ContentsBelow, nullptr, nullptr);
@@ -718,7 +717,7 @@ void TutorWindow::ShowPage(int index) {
     Current = index;
     Anim.SetBroken(false);
     const TutorPage& page = PageData();
-    Section = page.Section;
+    Shared().ChooseTutorSection(page.Section);
     Frame_Contents->hide();
     Frame_Text->show();
     Frame_Text->setTitle(Q(page.Title));
@@ -829,7 +828,7 @@ void TutorWindow::Broke() {
 }
 
 void TutorWindow::SpeedChanged(int value) {
-    Shared().Options.SpeedValue = value;
+    Shared().ChooseSpeed(value);
     Anim.SpeedChanged(false);
 }
 

@@ -50,7 +50,7 @@ void Sunken(QFrame* frame) {
 
 } // namespace
 
-SystLayout::SystLayout(Toolkit::Form& window, const SystSpec& spec, Core::DisplayOptions& options,
+SystLayout::SystLayout(Toolkit::Form& window, const SystSpec& spec, const Core::DisplayOptions& options,
                        const SystActions& actions)
     : Window(window)
     , Design(spec)
@@ -245,7 +245,7 @@ QGroupBox* SystLayout::BuildAnimation(QWidget* panel) {
     // The skip row under the speed bar.
     Command_Skip = Toolkit::Button(anim, "Command_Skip", Q("Skip over"), Actions.Skip);
     Command_Skip->setFont(Toolkit::Font("Arial", 9, true));
-    SkipControls = std::make_unique<SkipBox>(anim, Options, Design.Skip, Command_Skip,
+    SkipControls = std::make_unique<SkipBox>(anim, Options, Actions.ChooseSkip, Design.Skip, Command_Skip,
                                              Design.View == ViewKind::Syst ? "Skip_Spin" : "Spin_Skip");
     SkipControls->Box()->setFixedWidth(Toolkit::Px(700));
     SkipControls->Box()->setFont(font);

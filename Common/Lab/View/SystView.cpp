@@ -53,6 +53,7 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec, Physics& physics)
               .Exit = [this] { Leave("Title"); },
               .Run = [this](SystCommand command) { Run(command); },
               .Speed = [this](int speed) { SpeedChanged(speed); },
+              .ChooseSkip = [this](int periods) { Shared().ChooseSkip(periods); },
               .DrawDial = [this] { DrawSystDial(); },
               .HaveSettings = windows.Offers("Settings"),
               .HaveOptions = windows.Offers("Options")})
@@ -253,7 +254,7 @@ void SystView::HintOn(QWidget* control, std::function<QString()> text) {
     });
 }
 
-SharedState& SystView::Shared() {
+const SharedState& SystView::Shared() const {
     return Set.Shared();
 }
 
@@ -373,7 +374,7 @@ void SystView::Activated(Core::FormCode reason) {
     Toolkit::WaitCursor wait;
     Pause();
     Glide->Stop();
-    SharedState& shared = Shared();
+    const SharedState& shared = Shared();
     const bool always = Design.Return == SystReturn::Restart;
     const bool changed = RestartsOn(reason);
     Anim.ComeBack(always, changed);
@@ -656,7 +657,7 @@ Core::BoxText SystView::ExamplePrompt(int) const {
 }
 
 void SystView::SpeedChanged(int value) {
-    Shared().Options.SpeedValue = value;
+    Shared().ChooseSpeed(value);
     Anim.SpeedChanged(true);
 }
 

@@ -403,7 +403,7 @@ protected:
     Animation& Animator() { return Anim; }
     Physics& Phys() { return Physic; }
     const Physics& Phys() const { return Physic; }
-    SharedState& Shared();
+    const SharedState& Shared() const;
     const SystSpec& Spec() const { return Design; }
     // The reading rules of the rows the layout lists, each checked to read from `reads`.
     std::vector<const RowRule*> ReadingRules(const std::type_info& reads) const;

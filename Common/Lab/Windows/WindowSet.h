@@ -46,23 +46,34 @@ class Form;
 
 namespace Lab {
 
-// The session's part that every window of a simulator shares, by reference into the session.
+// The session's part that every window of a simulator shares: the options and the colours in force, read-only, by
+// reference into the session, and what a window asks the program's control to change of them.
 struct SharedState {
-    Core::DisplayOptions& Options;
-    Core::Palette& Colors;
+    const Core::DisplayOptions& Options;
+    const Core::Palette& Colors;
+    // The colours of the scheme for the background the options choose.
     std::function<void()> SetColorScheme;
+    // The speed of the animation, as a speed bar chose it.
+    std::function<void(int value)> ChooseSpeed;
+    // The periods a skip takes, as a skip box settled them.
+    std::function<void(int periods)> ChooseSkip;
+    // The section the tutorial shows.
+    std::function<void(int section)> ChooseTutorSection;
     const HelpTexts& Help;
     // The boxes of the Explanation item of a view.
     std::function<Explanation(ViewKind)> Explain;
 };
 
-// The shared state of a session with the usual members (Options, Colors, SetColorScheme); `explain`
-// gives the boxes of a view's Explanation item.
-template <class Session, class Explainer>
-SharedState SharedStateOf(Session& session, const HelpTexts& help, Explainer explain) {
-    return {.Options = session.Options,
-            .Colors = session.Colors,
-            .SetColorScheme = [&session] { session.SetColorScheme(); },
+// The shared state of a session through its control (a Lab::SessionControl): the session's options and colours, and
+// the control's operations on them; `explain` gives the boxes of a view's Explanation item.
+template <class Control, class Explainer>
+SharedState SharedStateOf(Control& control, const HelpTexts& help, Explainer explain) {
+    return {.Options = control.Shared().Options,
+            .Colors = control.Shared().Colors,
+            .SetColorScheme = [&control] { control.ApplyColorScheme(); },
+            .ChooseSpeed = [&control](int value) { control.ChooseSpeed(value); },
+            .ChooseSkip = [&control](int periods) { control.ChooseSkip(periods); },
+            .ChooseTutorSection = [&control](int section) { control.ChooseTutorSection(section); },
             .Help = help,
             .Explain = std::move(explain)};
 }
@@ -140,7 +151,7 @@ public:
     // defaults.
     void Unload(const std::string& name);
 
-    SharedState& Shared() { return State; }
+    const SharedState& Shared() const { return State; }
 
     // A window is being activated: the reason, and then the window's own `code`, if it has one, recorded in its place.
     Core::FormCode Arrive(std::optional<Core::FormCode> code);
