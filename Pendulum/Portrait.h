@@ -19,6 +19,7 @@
 #include "Pendulum/PeriodTable.h"
 #include "Pendulum/PortraitRun.h"
 #include "Pendulum/Session.h"
+#include "Pendulum/WindowIds.h"
 
 #include <memory>
 #include <string>
@@ -79,7 +80,7 @@ public:
     void Erase();
     void RemoveRow();
     void ClearList();
-    void Leave(const char* target);
+    void Leave(Lab::WindowId target);
 
 protected:
     void Load() override;

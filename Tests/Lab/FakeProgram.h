@@ -22,6 +22,12 @@
 
 namespace LabTest {
 
+// The fake program's windows: the shared ones and a window of its own.
+namespace Win {
+using namespace Lab::Win;
+inline constexpr Lab::WindowId Meter{"Meter"};
+} // namespace Win
+
 using FakeReads = Lab::ViewReads<FakeSession, FakeModel>;
 
 // The properties and initial conditions, in the rows of every view.

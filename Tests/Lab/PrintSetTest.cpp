@@ -121,8 +121,8 @@ TEST_F(PrintSetTest, EachRunIsMadeForTheTypeChosenWhereverItStandsInTheList) {
         return spec;
     }();
     std::vector<int> made;
-    P.Windows.Unload("PrintSet");
-    P.Windows.Register("PrintSet", [&] {
+    P.Windows.Unload(Lab::Win::PrintSet);
+    P.Windows.Register(Lab::Win::PrintSet, [&] {
         return std::make_unique<Lab::PrintSet>(P.Windows, reversed, [&](const Lab::PlotType& type) {
             made.push_back(type.Draws);
             return LabTest::MakeFakePrintRun(P.M, P.S, type);

@@ -45,7 +45,7 @@ struct Reference {
 
 // Every animated view writes "Slow Down" in blue and "Speed Up" in red beside its speed bar.
 TEST_F(SystTest, TheSpeedBarsLabelsAreBlueAndRedInEveryView) {
-    for (const char* name : {"Syst", "Plots", "Phase", "Energy"}) {
+    for (Lab::WindowId name : {Lab::Win::Syst, Lab::Win::Plots, Lab::Win::Phase, Lab::Win::Energy}) {
         QWidget* view = P.Windows.Get(name);
         ASSERT_NE(view, nullptr) << name;
         for (auto [caption, colour] :
@@ -176,14 +176,17 @@ TEST_F(SystTest, ComingBackShowsTheLastPeriodStartAtOnce) {
 // spectrum views.
 TEST_F(SystTest, EachViewDrawsTheWeightsArcAtItsOwnShareOfTheirRadius) {
     ShowTitle();
-    LabTest::ExpectWeightsArcShares(P.Windows, {{"Syst", 0.7}, {"Plots", 0.7}, {"Energy", 0.65}, {"Spectr", 0.65}});
+    LabTest::ExpectWeightsArcShares(
+        P.Windows, {{Lab::Win::Syst, 0.7}, {Lab::Win::Plots, 0.7}, {Lab::Win::Energy, 0.65}, {Lab::Win::Spectr, 0.65}});
 }
 
 // The figures around the dial, as each view shows them: all four beside the device, 0 and 180 in the plot and phase
 // views, none in the energy view.
 TEST_F(SystTest, EachViewShowsItsOwnFiguresAroundTheDial) {
     ShowTitle();
-    LabTest::ExpectDialFigures(P.Windows, {{"Syst", "1111"}, {"Plots", "1001"}, {"Phase", "1001"}, {"Energy", "0000"}});
+    LabTest::ExpectDialFigures(
+        P.Windows,
+        {{Lab::Win::Syst, "1111"}, {Lab::Win::Plots, "1001"}, {Lab::Win::Phase, "1001"}, {Lab::Win::Energy, "0000"}});
 }
 
 } // namespace

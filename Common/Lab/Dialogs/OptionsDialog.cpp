@@ -45,7 +45,7 @@ std::string ByMagnitude(double value, bool fiveSteps) {
 } // namespace
 
 OptionsDialog::OptionsDialog(const OptionsPage& page, Core::DisplayOptions& options, QWidget* parent)
-    : Toolkit::Form("Options", parent)
+    : Toolkit::Form(Win::Options.Text(), parent)
     , Options(options)
     , Page(page) {
     setWindowTitle(Q(page.Caption));

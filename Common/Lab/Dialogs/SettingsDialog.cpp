@@ -60,7 +60,7 @@ double SettingsEdits::Value(std::size_t row) const {
 
 SettingsDialog::SettingsDialog(const SettingsPage& page, std::vector<std::string*> texts, bool& frictionOn,
                                QWidget* parent)
-    : Toolkit::Form("Settings", parent)
+    : Toolkit::Form(Win::Settings.Text(), parent)
     , Page(page)
     , ModelTexts(std::move(texts))
     , ModelFriction(frictionOn) {

@@ -73,7 +73,7 @@ constexpr int Closer = 2;
 } // namespace
 
 PrintSet::PrintSet(WindowSet& windows, const PrintSetSpec& spec, RunMaker makeRun)
-    : Form("PrintSet")
+    : Form(Win::PrintSet.Text())
     , Set(windows)
     , Spec(spec)
     , MakeRun(std::move(makeRun))
@@ -294,11 +294,11 @@ void PrintSet::BuildMenus() {
         if (answer == Core::BoxAnswer::Ok) Check_Write->setChecked(true);
     });
     Toolkit::AddCommand(bar, "Mnu_Settings", "&Settings", [this] {
-        Set.ShowModal("Settings", this);
-    })->setEnabled(Set.Offers("Settings"));
+        Set.ShowModal(Win::Settings, this);
+    })->setEnabled(Set.Offers(Win::Settings));
     Toolkit::AddCommand(bar, "Mnu_Options", "&Options", [this] {
-        Set.ShowModal("Options", this);
-    })->setEnabled(Set.Offers("Options"));
+        Set.ShowModal(Win::Options, this);
+    })->setEnabled(Set.Offers(Win::Options));
     Toolkit::AddCommand(bar, "Mnu_Close", "&Close", [this] { hide(); });
     Toolkit::AddCommand(bar, "Mnu_Help", "&Help", [this] { ShowHelp(this, Set.Shared().Help.Print); });
     HeldOff.push_back(bar);
@@ -351,7 +351,7 @@ Core::BoxAnswer PrintSet::ShowBox(const Core::BoxText& box) {
 void PrintSet::CloseBox() {
     if (Running) return;
     if (Spec.CloseBoxUnloads)
-        Set.Unload("PrintSet");
+        Set.Unload(Win::PrintSet);
     else
         hide();
 }

@@ -8,7 +8,7 @@
 // size boxes start from the texts they hold as the window loads), a box worded its own way (Worded), or an override of
 // Load or Ejected. Any view opens the window from its File > "&Print" item, over itself:
 //
-//     windows.Register("PrintSet", [&] {
+//     windows.Register(Win::PrintSet, [&] {
 //         return std::make_unique<Lab::PrintSet>(windows, Torsion::PrintSetSpec(), [&](const Lab::PlotType& type) {
 //             return Torsion::MakePrintRun(session, model, type);
 //         });
