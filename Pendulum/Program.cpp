@@ -61,8 +61,9 @@ Program::Program()
     Windows.Leads(Win::Title, Lab::LeadsIn(TitleSpec()));
     Windows.Leads(Win::Tutor, Lab::LeadsIn(TutorSpec()));
     Windows.Register(Win::PrintSet, [this] {
-        return std::make_unique<PrintSet>(Windows, PrintSetSpec(),
-                                          [this](const Lab::PlotType& type) { return MakePrintRun(S, M, type); });
+        return std::make_unique<PrintSet>(Windows, PrintSetSpec(), Lab::PlotRuns(PlotTypes(), [this](const auto& type) {
+                                              return MakePrintRun(S, M, type);
+                                          }));
     });
 }
 

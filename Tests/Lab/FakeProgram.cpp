@@ -330,7 +330,7 @@ namespace {
 
 class FakeRun : public Lab::MotionPrintRun {
 public:
-    FakeRun(const FakeModel& model, const FakeSession& session, const Lab::PlotType& type)
+    FakeRun(const FakeModel& model, const FakeSession& session, const Lab::PlotType<Lab::MotionPrintRun::Plot>& type)
         : MotionPrintRun(type)
         , M(model)
         , S(session) {}
@@ -391,7 +391,6 @@ private:
 const Lab::PrintSetSpec& FakePrintSpec() {
     static const Lab::PrintSetSpec spec{
         .Caption = " Print Job (Fake Oscillator)",
-        .Types = Lab::MotionPlotTypes(),
         .Heading = "The Fake Oscillator",
         .CaptionTextAtLoad = true,
         .WriteInfo = "The columns of the file give the time, the angle, the velocity and the energies.",
@@ -403,7 +402,7 @@ const Lab::PrintSetSpec& FakePrintSpec() {
 }
 
 std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const FakeSession& session,
-                                                const Lab::PlotType& type) {
+                                                const Lab::PlotType<Lab::MotionPrintRun::Plot>& type) {
     return std::make_unique<FakeRun>(model, session, type);
 }
 
@@ -467,7 +466,8 @@ FakeProgram::FakeProgram()
     Windows.Leads(Lab::Win::Tutor, Lab::LeadsIn(FakeTutor::Spec()));
     Windows.Register(Lab::Win::PrintSet, [this] {
         return std::make_unique<Lab::PrintSet>(
-            Windows, FakePrintSpec(), [this](const Lab::PlotType& type) { return MakeFakePrintRun(M, S, type); });
+            Windows, FakePrintSpec(),
+            Lab::PlotRuns(Lab::MotionPlotTypes(), [this](const auto& type) { return MakeFakePrintRun(M, S, type); }));
     });
     Windows.Register(Lab::Win::Phase, [] { return std::make_unique<StandIn>(Lab::Win::Phase); });
     Windows.Register(Win::Meter, [this] { return std::make_unique<FakeMeter>(Windows, M, S); });

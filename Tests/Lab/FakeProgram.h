@@ -8,6 +8,7 @@
 #include "Common/Lab/Energy/EnergyView.h"
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/Plots/PlotsView.h"
+#include "Common/Lab/Print/MotionPrintRun.h"
 #include "Common/Lab/Print/PrintSet.h"
 #include "Common/Lab/Tutor/TutorWindow.h"
 #include "Common/Lab/View/LabelTexts.h"
@@ -168,7 +169,7 @@ private:
 // angle, the velocity and the kinetic, potential and total energies.
 const Lab::PrintSetSpec& FakePrintSpec();
 std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const FakeSession& session,
-                                                const Lab::PlotType& type);
+                                                const Lab::PlotType<Lab::MotionPrintRun::Plot>& type);
 
 struct FakeProgram {
     FakeProgram();

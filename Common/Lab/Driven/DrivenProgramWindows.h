@@ -52,7 +52,8 @@ DrivenProgram<Parts>::DrivenProgram()
     Windows.Leads(Win::Tutor, LeadsIn(Parts::Tutorial()));
     Windows.Register(Win::PrintSet, [this] {
         return std::make_unique<typename Parts::PrintWindow>(
-            Windows, Parts::PrintSet(), [this](const Lab::PlotType& type) { return Parts::PrintRun(S, M, type); });
+            Windows, Parts::PrintSet(),
+            PlotRuns(Parts::PlotTypes(), [this](const auto& type) { return Parts::PrintRun(S, M, type); }));
     });
 }
 

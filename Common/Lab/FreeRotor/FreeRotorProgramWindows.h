@@ -49,7 +49,8 @@ FreeRotorProgram<Parts>::FreeRotorProgram()
     Windows.Leads(Win::Tutor, LeadsIn(Parts::Tutorial()));
     Windows.Register(Win::PrintSet, [this] {
         return std::make_unique<typename Parts::PrintWindow>(
-            Windows, Parts::PrintSet(), [this](const Lab::PlotType& type) { return Parts::PrintRun(S, M, type); });
+            Windows, Parts::PrintSet(),
+            PlotRuns(Parts::PlotTypes(), [this](const auto& type) { return Parts::PrintRun(S, M, type); }));
     });
     Windows.Register(Win::Settings, [this] { return std::make_unique<typename Parts::Settings>(S, Control, nullptr); });
     Windows.Register(Win::Options, [this] { return std::make_unique<typename Parts::Options>(S, nullptr); });
