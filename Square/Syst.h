@@ -34,7 +34,7 @@ protected:
     void BeforeGo() override;
     void StepOnce() override;
     // The time plots and the spectrum, left for from here, start from the last whole period without a glide.
-    bool StartsFromRestored(const char* target) const override;
+    bool StartsFromRestored(Lab::WindowId target) const override;
 
 private:
     const Session& S;

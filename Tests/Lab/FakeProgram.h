@@ -8,6 +8,7 @@
 #include "Common/Lab/Energy/EnergyView.h"
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/Plots/PlotsView.h"
+#include "Common/Lab/Print/MotionPrintRun.h"
 #include "Common/Lab/Print/PrintSet.h"
 #include "Common/Lab/Tutor/TutorWindow.h"
 #include "Common/Lab/View/LabelTexts.h"
@@ -23,6 +24,12 @@
 #include <vector>
 
 namespace LabTest {
+
+// The fake program's windows: the shared ones and a window of its own.
+namespace Win {
+using namespace Lab::Win;
+inline constexpr Lab::WindowId Meter{"Meter"};
+} // namespace Win
 
 using FakeReads = Lab::ViewReads<FakeSession, FakeModel>;
 
@@ -164,7 +171,7 @@ private:
 // angle, the velocity and the kinetic, potential and total energies.
 const Lab::PrintSetSpec& FakePrintSpec();
 std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const FakeSession& session,
-                                                const Lab::PlotType& type);
+                                                const Lab::PlotType<Lab::MotionPrintRun::Plot>& type);
 
 // What the shared windows ask of the session, done as every control does it, and noted in the order asked.
 struct FakeControl : Lab::SessionControl<FakeSession> {

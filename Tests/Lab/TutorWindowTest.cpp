@@ -123,7 +123,7 @@ TEST_F(TutorWindowTest, TheViewMenuShowsTheContentsAndTheViewsGoOnWithThePagesMo
     Tutor->Action("Mnu_Syst")->trigger();
     Settle();
     EXPECT_FALSE(Tutor->isVisible());
-    EXPECT_TRUE(P.Windows.Get("Syst")->isVisible());
+    EXPECT_TRUE(P.Windows.Get(Lab::Win::Syst)->isVisible());
     EXPECT_TRUE(P.S.FrictionOn);
     EXPECT_NEAR(P.M.InitAngle() * Core::DegPerRad, 120, 1e-9);
 }
@@ -136,7 +136,7 @@ TEST_F(TutorWindowTest, TheTimePlotsStartWithoutAGlide) {
     RunUntil([&] { return P.M.State().FrameCount > 10; });
     Tutor->Action("Mnu_Plots")->trigger();
     Settle();
-    auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get("Plots"));
+    auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get(Lab::Win::Plots));
     ASSERT_TRUE(plots != nullptr && plots->isVisible());
     EXPECT_FALSE(plots->Gliding());
     EXPECT_EQ(P.M.State().Angle, P.M.State().SavedAngle);

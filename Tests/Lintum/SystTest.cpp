@@ -48,7 +48,7 @@ struct Reference {
 
 // Every animated view writes "Slow Down" in blue and "Speed Up" in red beside its speed bar.
 TEST_F(SystTest, TheSpeedBarsLabelsAreBlueAndRedInEveryView) {
-    for (const char* name : {"Syst", "Plots", "Phase", "Energy"}) {
+    for (Lab::WindowId name : {Lab::Win::Syst, Lab::Win::Plots, Lab::Win::Phase, Lab::Win::Energy}) {
         QWidget* view = P.Windows.Get(name);
         ASSERT_NE(view, nullptr) << name;
         for (auto [caption, colour] :
@@ -195,26 +195,29 @@ TEST_F(SystTest, TheMenuBarHasAnEmptyItemBeforeQuit) {
 // none of the angles of the motion before the skip, whether the view was fresh or came back from Settings unchanged.
 TEST_F(SystTest, ASkipThatBreaksLeavesNoTurningAngleOfTheMotionBefore) {
     struct Case {
-        const char *Button, *View, *Restart;
+        const char* Button;
+        Lab::WindowId View;
+        const char* Restart;
     };
-    for (auto [button, view, restart] :
-         {Case{"Command_System", "Syst", "Command_Rest"}, Case{"Command_Plots", "Plots", "Command_Rest"},
-          Case{"Command_Phase", "Phase", "Command_Rest"}, Case{"Command_Energy", "Energy", "Command_Restart"}})
+    for (auto [button, view, restart] : {Case{"Command_System", Lab::Win::Syst, "Command_Rest"},
+                                         Case{"Command_Plots", Lab::Win::Plots, "Command_Rest"},
+                                         Case{"Command_Phase", Lab::Win::Phase, "Command_Rest"},
+                                         Case{"Command_Energy", Lab::Win::Energy, "Command_Restart"}})
         for (bool throughSettings : {false, true}) {
-            SCOPED_TRACE(std::string(view) + (throughSettings ? ", after Input, OK" : ", fresh"));
+            SCOPED_TRACE(std::string(view.Text()) + (throughSettings ? ", after Input, OK" : ", fresh"));
             OpenView(button, view);
             if (throughSettings) {
                 // The dialog is modal: OK is clicked from within its own loop.
                 bool shown = false;
                 QTimer::singleShot(0, [&] {
-                    Toolkit::Form* settings = P.Windows.Get("Settings");
+                    Toolkit::Form* settings = P.Windows.Get(Lab::Win::Settings);
                     shown = settings->isVisible();
                     QTest::mouseClick(settings->findChild<QPushButton*>("Command_OK"), Qt::LeftButton);
                 });
                 Click("Command_Change");
                 Settle();
                 ASSERT_TRUE(shown);
-                ASSERT_FALSE(P.Windows.Get("Settings")->isVisible());
+                ASSERT_FALSE(P.Windows.Get(Lab::Win::Settings)->isVisible());
             }
             ASSERT_EQ(Text("Label_Pos"), "20.0"); // the start at rest shows its initial angle
             Boxes.Shown.clear();
@@ -228,7 +231,7 @@ TEST_F(SystTest, ASkipThatBreaksLeavesNoTurningAngleOfTheMotionBefore) {
             EXPECT_EQ(Text("Label_Pos"), "");
             EXPECT_EQ(Text("Label_Neg"), "");
             Click(restart);
-            P.Windows.SwitchTo(Syst, "Title");
+            P.Windows.SwitchTo(Syst, Lab::Win::Title);
             Settle();
         }
 }
@@ -237,14 +240,17 @@ TEST_F(SystTest, ASkipThatBreaksLeavesNoTurningAngleOfTheMotionBefore) {
 // spectrum views.
 TEST_F(SystTest, EachViewDrawsTheWeightsArcAtItsOwnShareOfTheirRadius) {
     ShowTitle();
-    LabTest::ExpectWeightsArcShares(P.Windows, {{"Syst", 0.7}, {"Plots", 0.7}, {"Energy", 0.65}, {"Spectr", 0.65}});
+    LabTest::ExpectWeightsArcShares(
+        P.Windows, {{Lab::Win::Syst, 0.7}, {Lab::Win::Plots, 0.7}, {Lab::Win::Energy, 0.65}, {Lab::Win::Spectr, 0.65}});
 }
 
 // The figures around the dial, as each view shows them: all four beside the device, 0 and 180 in the plot and phase
 // views, none in the energy view.
 TEST_F(SystTest, EachViewShowsItsOwnFiguresAroundTheDial) {
     ShowTitle();
-    LabTest::ExpectDialFigures(P.Windows, {{"Syst", "1111"}, {"Plots", "1001"}, {"Phase", "1001"}, {"Energy", "0000"}});
+    LabTest::ExpectDialFigures(
+        P.Windows,
+        {{Lab::Win::Syst, "1111"}, {Lab::Win::Plots, "1001"}, {Lab::Win::Phase, "1001"}, {Lab::Win::Energy, "0000"}});
 }
 
 } // namespace

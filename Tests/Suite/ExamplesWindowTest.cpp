@@ -92,9 +92,9 @@ struct ExamplesTest : ::testing::Test {
         return reading.Set.value_or(Core::ExampleSet{});
     }
     void Show() {
-        P->Windows.Show("Examples");
+        P->Windows.Show(Lab::Win::Examples);
         QApplication::processEvents();
-        W = dynamic_cast<Lab::ExamplesWindow*>(P->Windows.Get("Examples"));
+        W = dynamic_cast<Lab::ExamplesWindow*>(P->Windows.Get(Lab::Win::Examples));
         ASSERT_NE(W, nullptr);
     }
     std::string LastBox() const { return Boxes.Shown.empty() ? "" : Boxes.Shown.back().Text; }
@@ -410,11 +410,11 @@ TEST_F(LintumExamples, WithoutSetFilesTheWindowHidesOnlyWhenNoSetWasOpened) {
 
     Write("elsewhere.dat", ThreeExamples());
     Boxes.Shown.clear();
-    P->Windows.Show("Examples"); // Load ran already: the activation warns again
+    P->Windows.Show(Lab::Win::Examples); // Load ran already: the activation warns again
     EXPECT_FALSE(W->isVisible());
     Dialogs.Answer(std::string("elsewhere.dat"));
     W->OpenSet();
-    P->Windows.Show("Examples");
+    P->Windows.Show(Lab::Win::Examples);
     EXPECT_TRUE(W->isVisible());
     EXPECT_EQ(W->List()->count(), 3);
 }
@@ -438,15 +438,15 @@ TEST_F(LintumExamples, CommaLocaleShowsAndAppliesCommasAndSavesPoints) {
 
 TEST_F(LintumExamples, TheViewsExamplesCommandOpensTheWindowWithAutomaticScales) {
     Write(Lintum::BasicSetFile, ThreeExamples());
-    P->Windows.Show("Syst");
+    P->Windows.Show(Lab::Win::Syst);
     P->S.Options.AutoScale = false;
     P->M.MarkSteady();
-    auto* command = P->Windows.Get("Syst")->findChild<QAction*>("Mnu_Examples");
+    auto* command = P->Windows.Get(Lab::Win::Syst)->findChild<QAction*>("Mnu_Examples");
     ASSERT_TRUE(command && command->isEnabled());
     command->trigger();
     EXPECT_TRUE(P->S.Options.AutoScale);
     EXPECT_FALSE(P->M.SteadyReached());
-    EXPECT_TRUE(P->Windows.Get("Examples")->isVisible());
+    EXPECT_TRUE(P->Windows.Get(Lab::Win::Examples)->isVisible());
 }
 
 } // namespace

@@ -69,9 +69,10 @@ void ForEachWindow(const Walk::ProgramMaker& make, const Look& look) {
         Toolkit::EndSeam ending;
         const auto run = make();
         Lab::WindowSet& windows = run->Windows();
-        windows.Show("Title");
-        for (const std::string& name : windows.Names()) {
-            Toolkit::Form* window = windows.Get(name);
+        windows.Show(Lab::Win::Title);
+        for (Lab::WindowId id : windows.Names()) {
+            const std::string name = id.Text();
+            Toolkit::Form* window = windows.Get(id);
             ASSERT_NE(window, nullptr) << name;
             window->show();
             QApplication::processEvents();
@@ -292,9 +293,9 @@ TEST(ViewSize, StaysWhenARowComesOrItsCaptionChanges) {
         return window->size();
     };
     Walk::RunOf<Pendulum::Program> pendulum;
-    pendulum.P.Windows.Show("Title");
-    pendulum.P.Windows.SwitchTo(pendulum.P.Windows.Get("Title"), "Syst");
-    Toolkit::Form* syst = pendulum.P.Windows.Get("Syst");
+    pendulum.P.Windows.Show(Lab::Win::Title);
+    pendulum.P.Windows.SwitchTo(pendulum.P.Windows.Get(Lab::Win::Title), Lab::Win::Syst);
+    Toolkit::Form* syst = pendulum.P.Windows.Get(Lab::Win::Syst);
     const QSize first = settled(syst);
     QTest::mouseClick(syst->findChild<QPushButton*>("Command_Skip"), Qt::LeftButton);
     ASSERT_TRUE(syst->findChild<QLabel*>("Label_RevL")->isVisibleTo(syst)) << "the default swing revolves";
@@ -302,15 +303,15 @@ TEST(ViewSize, StaysWhenARowComesOrItsCaptionChanges) {
 
     Walk::RunOf<Dry::Program> dry;
     Lab::WindowSet& windows = dry.P.Windows;
-    windows.Show("Title");
-    windows.SwitchTo(windows.Get("Title"), "Energy");
-    Toolkit::Form* energy = windows.Get("Energy");
+    windows.Show(Lab::Win::Title);
+    windows.SwitchTo(windows.Get(Lab::Win::Title), Lab::Win::Energy);
+    Toolkit::Form* energy = windows.Get(Lab::Win::Energy);
     const QSize withFriction = settled(energy);
     dry.P.S.FrictionOn = !dry.P.S.FrictionOn;
     Lab::ApplySession(dry.P.S, dry.P.M);
     dry.P.Windows.Tell(Core::FormCode::St);
-    windows.SwitchTo(energy, "Syst");
-    windows.SwitchTo(windows.Get("Syst"), "Energy");
+    windows.SwitchTo(energy, Lab::Win::Syst);
+    windows.SwitchTo(windows.Get(Lab::Win::Syst), Lab::Win::Energy);
     EXPECT_EQ(settled(energy), withFriction) << "dry Energy";
 }
 

@@ -46,7 +46,7 @@ std::string ByMagnitude(double value, bool fiveSteps) {
 } // namespace
 
 OptionsDialog::OptionsDialog(const OptionsPage& page, const Core::DisplayOptions& options, Apply apply, QWidget* parent)
-    : Toolkit::Form("Options", parent)
+    : Toolkit::Form(Win::Options.Text(), parent)
     , Page(page)
     , Options(options)
     , ApplyEdits(std::move(apply))

@@ -55,7 +55,7 @@ QString WholeExpressions(const std::string& text) {
 } // namespace
 
 SettingsDialog::SettingsDialog(const SettingsPage& page, Source session, QWidget* parent)
-    : Toolkit::Form("Settings", parent)
+    : Toolkit::Form(Win::Settings.Text(), parent)
     , Page(page)
     , SessionTexts(std::move(session)) {
     setWindowTitle(Q(page.Caption));

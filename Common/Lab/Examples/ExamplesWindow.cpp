@@ -62,7 +62,7 @@ bool Blank(const std::optional<std::string>& answer) {
 } // namespace
 
 ExamplesWindow::ExamplesWindow(WindowSet& windows, const ExamplesSpec& spec, std::unique_ptr<ExampleModel> model)
-    : Toolkit::Form("Examples")
+    : Toolkit::Form(Win::Examples.Text())
     , Windows(windows)
     , Design(spec)
     , Target(std::move(model))

@@ -23,7 +23,7 @@ Control& WithDefaults(Session& s, Model& m, Control& c) {
 
 // A view made over the control.
 template <class Window, class Control>
-void RegisterView(WindowSet& windows, const char* name, Control& control) {
+void RegisterView(WindowSet& windows, WindowId name, Control& control) {
     windows.Register(name, [&windows, &control] { return std::make_unique<Window>(windows, control); });
 }
 
@@ -38,22 +38,23 @@ FreeRotorProgram<Parts>::FreeRotorProgram()
     S.Options.ThinLines = true;
     S.SetColorScheme();
     Windows.SetEmblem(Parts::Emblem);
-    Windows.Register("Title", [this] {
+    Windows.Register(Win::Title, [this] {
         return std::make_unique<TitleWindow>(Windows, Parts::Title(), std::make_unique<FreeTitleMotion>(2.0F));
     });
-    RegisterView<typename Parts::Syst>(Windows, "Syst", Control);
-    RegisterView<typename Parts::Plots>(Windows, "Plots", Control);
-    RegisterView<typename Parts::Phase>(Windows, "Phase", Control);
-    RegisterView<typename Parts::Energy>(Windows, "Energy", Control);
-    RegisterView<typename Parts::Tutor>(Windows, "Tutor", Control);
-    Windows.Leads("Title", LeadsIn(Parts::Title()));
-    Windows.Leads("Tutor", LeadsIn(Parts::Tutorial()));
-    Windows.Register("PrintSet", [this] {
+    RegisterView<typename Parts::Syst>(Windows, Win::Syst, Control);
+    RegisterView<typename Parts::Plots>(Windows, Win::Plots, Control);
+    RegisterView<typename Parts::Phase>(Windows, Win::Phase, Control);
+    RegisterView<typename Parts::Energy>(Windows, Win::Energy, Control);
+    RegisterView<typename Parts::Tutor>(Windows, Win::Tutor, Control);
+    Windows.Leads(Win::Title, LeadsIn(Parts::Title()));
+    Windows.Leads(Win::Tutor, LeadsIn(Parts::Tutorial()));
+    Windows.Register(Win::PrintSet, [this] {
         return std::make_unique<typename Parts::PrintWindow>(
-            Windows, Parts::PrintSet(), [this](const Lab::PlotType& type) { return Parts::PrintRun(S, M, type); });
+            Windows, Parts::PrintSet(),
+            PlotRuns(Parts::PlotTypes(), [this](const auto& type) { return Parts::PrintRun(S, M, type); }));
     });
-    Windows.Register("Settings", [this] { return std::make_unique<typename Parts::Settings>(Control, nullptr); });
-    Windows.Register("Options", [this] { return std::make_unique<typename Parts::Options>(Control, nullptr); });
+    Windows.Register(Win::Settings, [this] { return std::make_unique<typename Parts::Settings>(Control, nullptr); });
+    Windows.Register(Win::Options, [this] { return std::make_unique<typename Parts::Options>(Control, nullptr); });
 }
 
 } // namespace Lab

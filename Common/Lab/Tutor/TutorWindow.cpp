@@ -65,7 +65,7 @@ constexpr const char* ContentsPageHint = "Choose an item to study";
 } // namespace
 
 TutorWindow::TutorWindow(WindowSet& windows, const TutorSpec& spec, Physics& physics)
-    : Form("Tutor")
+    : Form(Win::Tutor.Text())
     , Set(windows)
     , Design(spec)
     , Physic(physics)
@@ -354,9 +354,13 @@ void TutorWindow::BuildMenus() {
                     Toolkit::AddSeparator(Mnu_View, item.Name);
                     continue;
                 }
-                Toolkit::AddItem(Mnu_View, item.Name, Q(item.Caption), [this, opens = item.Opens] {
+                if (!item.Opens) {
+                    Toolkit::WiringFault("window of menu item", item.Name, this);
+                    continue;
+                }
+                Toolkit::AddItem(Mnu_View, item.Name, Q(item.Caption), [this, opens = *item.Opens] {
                     Leave(opens);
-                })->setEnabled(Set.Offers(item.Opens));
+                })->setEnabled(Set.Offers(*item.Opens));
             }
             break;
         case TutorMenu::Settings:
@@ -366,7 +370,7 @@ void TutorWindow::BuildMenus() {
         case TutorMenu::Options:
             Toolkit::AddCommand(bar, "Mnu_Options", "&Options", [this] {
                 OpenOptions();
-            })->setEnabled(Set.Offers("Options"));
+            })->setEnabled(Set.Offers(Win::Options));
             break;
         case TutorMenu::Explanation:
             Toolkit::AddCommand(bar, "Mnu_Help", Q(Design.ExplanationCaption),
@@ -401,7 +405,7 @@ void TutorWindow::BuildContextMenu() {
     if (Design.ContextOptions)
         Toolkit::AddItem(Mnu_Context, "Mnu_Context_Options", "Options", [this] {
             OpenOptions();
-        })->setEnabled(Set.Offers("Options"));
+        })->setEnabled(Set.Offers(Win::Options));
     Toolkit::AddItem(Mnu_Context, "Mnu_Context_Exit", "Exit", [this] { Exit(); });
     for (QWidget* owner : ContextOwners) Toolkit::OnContextMenu(owner, Mnu_Context);
 }
@@ -619,7 +623,7 @@ void TutorWindow::CloseBox() {
         return;
     }
     Exit();
-    if (Design.CloseUnloads && !isVisible()) Set.Unload("Tutor");
+    if (Design.CloseUnloads && !isVisible()) Set.Unload(Win::Tutor);
 }
 
 void TutorWindow::changeEvent(QEvent* event) {
@@ -746,14 +750,14 @@ void TutorWindow::Exit() {
         ShowContents();
     else if (Current >= 0)
         SetGoCaption(PageData().GoCaption);
-    Set.SwitchTo(this, "Title");
+    Set.SwitchTo(this, Win::Title);
 }
 
-void TutorWindow::Leave(const char* target) {
+void TutorWindow::Leave(WindowId target) {
     if (!Set.Offers(target)) return;
     Pause();
     Glide->Finish();
-    if (std::string_view(target) == "Plots") {
+    if (target == Win::Plots) {
         // The time plots start where the last period started, without a glide.
         Phys().RestoreSystState();
         Phys().KeepShownAngle();
@@ -765,13 +769,13 @@ void TutorWindow::Leave(const char* target) {
 }
 
 void TutorWindow::OpenOptions() {
-    if (!Set.Offers("Options")) return;
+    if (!Set.Offers(Win::Options)) return;
     Pause();
     Glide->Finish();
     if (Current >= 0) SetGoCaption(PageData().GoCaption);
     // The device glides on from where it stands when the tutorial comes back.
     Phys().NoteGlideStart(float(Dial->Shown().Angle));
-    Set.ShowModal("Options", this);
+    Set.ShowModal(Win::Options, this);
 }
 
 // --- Go and the animation ---

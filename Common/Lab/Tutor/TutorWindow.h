@@ -166,7 +166,7 @@ public:
     void GoOrPause();
     void More();
     void Back();
-    void Leave(const char* target);
+    void Leave(WindowId target);
     void OpenOptions();
 
     // For the tests and the desk driver.
