@@ -126,9 +126,9 @@ const Lab::SystSpec& SystSpec() {
                       {{"Mnu_Ex_Far", "&Far Below Resonance"},
                        {"Mnu_Ex_Near", "&Near Resonance"},
                        {"Mnu_Ex_High", "At &High Frequency"}}}},
-        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
+                     {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
+                     {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
         .ManualCaption = "&Manual",
         .HelpMenu = Lab::StandardHelpMenu({.General = "&General Insructions"}),
         .Context = Lab::StandardContextMenu({.Erase = false}),
@@ -137,7 +137,7 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Control& control)
-    : HeldPhysics{control.Physics<SystPhysics>()}
+    : HeldPhysics{control.Physics<Physics>(Model::Course::DrivePeriodAfterSkip)}
     , SystView(windows, SystSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())

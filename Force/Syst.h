@@ -16,7 +16,7 @@ const Lab::SystSpec& SystSpec();
 // What the views of the driven rotor show beside the device: the model's values.
 Lab::DrivenReadout Readout(const Session& s, const Model& m);
 
-class Syst : private Lab::HeldPhysics<SystPhysics>, public Lab::SystView {
+class Syst : private Lab::HeldPhysics<Physics>, public Lab::SystView {
 public:
     Syst(Lab::WindowSet& windows, Control& control);
 

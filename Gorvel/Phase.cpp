@@ -39,7 +39,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Control& control)
-    : HeldPhysics{control.Physics({.RestartForgetsPeriodicity = true, .TestsPeriodicity = true})}
+    : HeldPhysics{control.Physics(Model::Course::TestingPeriodicity)}
     , PhaseView(windows, PhaseSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())

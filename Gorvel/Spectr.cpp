@@ -256,7 +256,7 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Control& control)
-    : ParametricSpectrView(windows, SpectrSpec(), control, control.Replay(false))
+    : ParametricSpectrView(windows, SpectrSpec(), control)
     , S(control.Shared())
     , M(control.Rotor()) {}
 

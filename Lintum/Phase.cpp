@@ -39,7 +39,7 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Control& control)
-    : HeldPhysics{control.Physics({.Repeats = &Phase::Repeats, .ResumesOnBrokenSkip = true})}
+    : HeldPhysics{control.Physics(Model::Course::TestingSteadiness)}
     , PhaseView(windows, PhaseSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
@@ -51,12 +51,6 @@ Phase::Phase(Lab::WindowSet& windows, Control& control)
 
 int Phase::TimeScaleFor(const Model& m) {
     return std::clamp(2 * Core::RoundToInt(5 / (2 * m.ExcitationPeriod())) + 2, 2, MaxTimeScale);
-}
-
-bool Phase::Repeats(double angle, double velocity, double startAngle, double startVelocity) {
-    const double a = std::fabs(angle), w = std::fabs(velocity);
-    return float(std::fabs(a - std::fabs(startAngle)) / (a + 0.1)) < SteadyTolerance &&
-           float(std::fabs(w - std::fabs(startVelocity)) / (w + 0.1)) < SteadyTolerance;
 }
 
 void Phase::Load() {

@@ -155,7 +155,7 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Control& control)
-    : ParametricSpectrView(windows, SpectrSpec(), control, control.Replay(true))
+    : ParametricSpectrView(windows, SpectrSpec(), control)
     , S(control.Shared())
     , M(control.Rotor()) {}
 

@@ -16,7 +16,7 @@ namespace Square {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : private Lab::HeldPhysics<DecomposedPhysics>, public Lab::PhaseView {
+class Phase : private Lab::HeldPhysics<Physics>, public Lab::PhaseView {
 public:
     Phase(Lab::WindowSet& windows, Control& control);
 
@@ -35,7 +35,7 @@ protected:
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
     // Go's caption after a break in the animation; a break in a skip leaves "Go".
     void Broke() override { ShowBroken("\u041f\u0443\u0441\u043a"); }
-    bool MayLeaveFor(const char* target) override;
+    bool MayLeaveFor(Lab::WindowId target) override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
     Lab::PlotScales FitScales() override { return SquareScales(C, PeriodsShown(), PhaseScaleRules); }
     double NaturalPeriodColumns() const override { return float(ColumnsPerPeriod() * M.Values().ExcitationFrequency); }

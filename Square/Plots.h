@@ -63,7 +63,7 @@ Lab::PlotScales SquareScales(Control& control, int periods, const ScaleRules& ru
 // Whether the spectrum may be shown now; if not, the box that says why.
 bool MayShowSpectrum(QWidget* parent, const Model& m);
 
-class Plots : private Lab::HeldPhysics<DecomposedPhysics>, public Lab::PlotsView {
+class Plots : private Lab::HeldPhysics<Physics>, public Lab::PlotsView {
 public:
     Plots(Lab::WindowSet& windows, Control& control);
 
@@ -79,7 +79,7 @@ protected:
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
-    bool MayLeaveFor(const char* target) override;
+    bool MayLeaveFor(Lab::WindowId target) override;
     void Load() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
     Lab::PlotScales FitScales() override;

@@ -16,7 +16,7 @@ const Lab::SystSpec& SystSpec();
 // What the views of the driven rotor show beside the device: the model's values.
 Lab::DrivenReadout Readout(const Session& s, const Model& m);
 
-class Syst : private Lab::HeldPhysics<SystPhysics>, public Lab::SystView {
+class Syst : private Lab::HeldPhysics<Physics>, public Lab::SystView {
 public:
     Syst(Lab::WindowSet& windows, Control& control);
 
@@ -34,7 +34,7 @@ protected:
     void BeforeGo() override;
     void StepOnce() override;
     // The time plots and the spectrum, left for from here, start from the last whole period without a glide.
-    bool StartsFromRestored(const char* target) const override;
+    bool StartsFromRestored(Lab::WindowId target) const override;
 
 private:
     const Session& S;

@@ -12,17 +12,18 @@ namespace Lab {
 
 namespace FreeRotorWindows {
 
-// The session with its defaults and the model over them, before any window reads them.
-template <class Session, class Model>
-Session& WithDefaults(Session& s, Model& m) {
+// The session with its defaults and the model over them, before any window reads them; the control
+// that writes them.
+template <class Session, class Model, class Control>
+Control& WithDefaults(Session& s, Model& m, Control& c) {
     s.InitDefaults();
     ApplySession(s, m);
-    return s;
+    return c;
 }
 
 // A view made over the control.
 template <class Window, class Control>
-void RegisterView(WindowSet& windows, const char* name, Control& control) {
+void RegisterView(WindowSet& windows, WindowId name, Control& control) {
     windows.Register(name, [&windows, &control] { return std::make_unique<Window>(windows, control); });
 }
 
@@ -30,29 +31,30 @@ void RegisterView(WindowSet& windows, const char* name, Control& control) {
 
 template <class Parts>
 FreeRotorProgram<Parts>::FreeRotorProgram()
-    : Windows(SharedStateOf(FreeRotorWindows::WithDefaults(S, M), Parts::Help(),
+    : Windows(SharedStateOf(FreeRotorWindows::WithDefaults(S, M, Control), Parts::Help(),
                             [this](ViewKind view) { return Parts::Explain(view, S); })) {
     using namespace FreeRotorWindows;
     S.Options.DarkBackground = true;
     S.Options.ThinLines = true;
     S.SetColorScheme();
     Windows.SetEmblem(Parts::Emblem);
-    Windows.Register("Title", [this] {
+    Windows.Register(Win::Title, [this] {
         return std::make_unique<TitleWindow>(Windows, Parts::Title(), std::make_unique<FreeTitleMotion>(2.0F));
     });
-    RegisterView<typename Parts::Syst>(Windows, "Syst", Control);
-    RegisterView<typename Parts::Plots>(Windows, "Plots", Control);
-    RegisterView<typename Parts::Phase>(Windows, "Phase", Control);
-    RegisterView<typename Parts::Energy>(Windows, "Energy", Control);
-    RegisterView<typename Parts::Tutor>(Windows, "Tutor", Control);
-    Windows.Leads("Title", LeadsIn(Parts::Title()));
-    Windows.Leads("Tutor", LeadsIn(Parts::Tutorial()));
-    Windows.Register("PrintSet", [this] {
+    RegisterView<typename Parts::Syst>(Windows, Win::Syst, Control);
+    RegisterView<typename Parts::Plots>(Windows, Win::Plots, Control);
+    RegisterView<typename Parts::Phase>(Windows, Win::Phase, Control);
+    RegisterView<typename Parts::Energy>(Windows, Win::Energy, Control);
+    RegisterView<typename Parts::Tutor>(Windows, Win::Tutor, Control);
+    Windows.Leads(Win::Title, LeadsIn(Parts::Title()));
+    Windows.Leads(Win::Tutor, LeadsIn(Parts::Tutorial()));
+    Windows.Register(Win::PrintSet, [this] {
         return std::make_unique<typename Parts::PrintWindow>(
-            Windows, Parts::PrintSet(), [this](const Lab::PlotType& type) { return Parts::PrintRun(S, M, type); });
+            Windows, Parts::PrintSet(),
+            PlotRuns(Parts::PlotTypes(), [this](const auto& type) { return Parts::PrintRun(S, M, type); }));
     });
-    Windows.Register("Settings", [this] { return std::make_unique<typename Parts::Settings>(S, Control, nullptr); });
-    Windows.Register("Options", [this] { return std::make_unique<typename Parts::Options>(S, nullptr); });
+    Windows.Register(Win::Settings, [this] { return std::make_unique<typename Parts::Settings>(Control, nullptr); });
+    Windows.Register(Win::Options, [this] { return std::make_unique<typename Parts::Options>(Control, nullptr); });
 }
 
 } // namespace Lab

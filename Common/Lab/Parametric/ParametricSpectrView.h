@@ -33,8 +33,8 @@ public:
     const ParametricCycle& Cycle() const { return Analysed; }
 
 protected:
-    ParametricSpectrView(WindowSet& windows, const SpectrSpec& spec, Control& control, ParametricReplay<Model> live)
-        : HeldPhysics<ParametricReplay<Model>>{std::move(live)}
+    ParametricSpectrView(WindowSet& windows, const SpectrSpec& spec, Control& control)
+        : HeldPhysics<ParametricReplay<Model>>{control.Replay()}
         , SpectrView(windows, spec, this->Rotor)
         , C(control) {
         if (QPushButton* input = Button("Command_Change")) input->hide();
