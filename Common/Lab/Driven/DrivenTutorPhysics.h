@@ -1,5 +1,6 @@
 // What the tutorials of the driven pair ask of their physics: the driven physics with the rules of the pages. On the
-// page of the restoring torque the rod is turned by hand (a RodTurn, which the tutorial arms as the page opens): the
+// page of the restoring torque the rod is turned by hand (the physics' RodTurn, which the tutorial arms as the page
+// opens): the
 // rotor rests at 0 while the rod turns, then swings about the rod held in its new place, and nothing is counted nor
 // breaks. Elsewhere the motion runs as in the views, and the rotor is marked broken on the frame it passes the break
 // limit. The dial's marks stand beside the rod's extremes, none without a drive.
@@ -21,10 +22,14 @@ class DrivenTutorPhysics : public DrivenPhysics<Model, Session> {
     using Base = DrivenPhysics<Model, Session>;
 
 public:
-    DrivenTutorPhysics(const Session& session, Model& model, RodTurn& turn, std::function<bool()> onTorquePage)
+    // `turn`: where the rod is turned to and how fast; `onTorquePage`: whether the tutorial shows that page.
+    DrivenTutorPhysics(const Session& session, Model& model, RodTurn turn, std::function<bool()> onTorquePage)
         : Base(session, model)
         , Turn(turn)
         , TorquePage(std::move(onTorquePage)) {}
+
+    // The rod turned by hand, which the tutorial arms as the page opens and cancels as it leaves it.
+    RodTurn& HandTurn() { return Turn; }
 
     void AdvanceSubframe() override {
         if (!OnTorquePage()) {
@@ -63,7 +68,7 @@ protected:
     bool OnTorquePage() const { return TorquePage(); }
 
 private:
-    RodTurn& Turn;
+    RodTurn Turn;
     std::function<bool()> TorquePage;
 };
 
