@@ -12,7 +12,7 @@ Lab::DialMarks RodMarks(const Session& s, const Model& m, bool withoutDrive) {
 
 bool Physics::EndFrame() {
     const double before = Mod.Values().RodAngle;
-    const bool period = Mod.EndFrame();
+    const bool period = DrivenPhysics::EndFrame();
     if (Mod.Values().RodAngle != before && RodJumped) RodJumped();
     return period;
 }

@@ -28,25 +28,18 @@ class Physics : public Lab::DrivenPhysics<Model, Session> {
 public:
     Physics(const Session& session, Model& model, Model::Course course = Model::Course::Plain,
             RodMarksShown marks = RodMarksShown::WithDrive)
-        : DrivenPhysics(session, model)
-        , Run(course)
+        : DrivenPhysics(session, model, course)
         , Shown(marks) {}
 
     // What the window draws when the rod jumped in a frame, in the middle or at the end of a period.
     void Tell(std::function<void()> rodJumped) { RodJumped = std::move(rodJumped); }
 
-    void AdvanceSubframe() override { Mod.AdvanceSubframe(Run); }
     bool EndFrame() override;
-    void RestartMotion() override { Mod.Restart(Run); }
-    void RestoreSystState() override { Mod.BackToPeriodStart(Run); }
-    void ResumeMotion() override { Mod.Resume(Run); }
-    void EndSkip() override { Mod.EndSkip(Run); }
     Lab::DialMarks Marks() const override { return RodMarks(Sess, Mod, Shown == RodMarksShown::Always); }
     // Go throws a neutral rod to its + side; true when it stood neutral, so that the window draws it anew.
     bool ThrowRodOnGo() { return Mod.PrepareGo(); }
 
 private:
-    Model::Course Run;
     RodMarksShown Shown;
     std::function<void()> RodJumped;
 };

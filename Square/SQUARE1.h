@@ -288,10 +288,7 @@ public:
     bool EndFrame() { return M.EndFrame(); }
     void Restart() { M.PlaceOnSteadyStart(); }
     void BackToPeriodStart() { M.BackToSteadyStart(); }
-    void Resume() { M.BackToSteadyStart(); }
     void SavePeriodStart() { M.SavePeriodStart(); }
-    // The steady motion replayed is never skipped.
-    void AdvanceOnePeriod() {}
     // Go throws a neutral rod to its + side; true when it stood neutral.
     bool PrepareGo() { return M.PrepareGo(); }
     Core::MotionState& ViewMotion(Lab::MotionKey key) { return M.ViewMotion(key); }

@@ -18,12 +18,14 @@ class DrivenPhysics : public ModelPhysics<Model> {
     static_assert(WithBreakLimit<Model>, "a driven model breaks past its limit");
 
 public:
-    DrivenPhysics(const Session& session, Model& model)
+    DrivenPhysics(const Session& session, Model& model,
+                  typename ModelPhysics<Model>::Course course = ModelPhysics<Model>::Course::Plain)
         : ModelPhysics<Model>(
               model, session.Options,
               {.Pace = DrivenPace,
                .Device =
-                   [m = &model] { return DeviceState{.Angle = m->Motion().Angle, .RodAngle = m->Values().RodAngle}; }})
+                   [m = &model] { return DeviceState{.Angle = m->Motion().Angle, .RodAngle = m->Values().RodAngle}; }},
+              course)
         , Sess(session)
         , Mod(model) {}
 
