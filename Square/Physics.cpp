@@ -27,13 +27,4 @@ SpectrPhysics::SpectrPhysics(const Session& session, Model& model)
                             return Lab::DeviceState{.Angle = m->Motion().Angle, .RodAngle = m->Values().RodAngle};
                         }}) {}
 
-void TutorPhysics::RestartMotion() {
-    DrivenTutorPhysics::RestartMotion();
-    Mod.RodToPlus(); // the rod stands on its + side before the first tick
-}
-
-bool TutorPhysics::PastBreakOnFrame() const {
-    return !OnTorquePage() && Mod.PastTutorBreakOnFrame();
-}
-
 } // namespace Square

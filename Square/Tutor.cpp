@@ -289,7 +289,8 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Control& control)
-    : HeldPhysics{control.Physics<TutorPhysics>(TutorParts.Turn, [this] { return Page() == TorquePage; })}
+    : HeldPhysics{control.Physics<TutorPhysics>(
+          TutorParts.Turn, [this] { return Page() == TorquePage; }, Model::Course::Tutorial)}
     , DrivenTutor(windows, TutorSpec(), TutorParts, control.Shared().Colors, control.Shared().Options, Rotor,
                   Rotor.HandTurn())
     , S(control.Shared())

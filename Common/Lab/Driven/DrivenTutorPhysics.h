@@ -23,8 +23,10 @@ class DrivenTutorPhysics : public DrivenPhysics<Model, Session> {
 
 public:
     // `turn`: where the rod is turned to and how fast; `onTorquePage`: whether the tutorial shows that page.
-    DrivenTutorPhysics(const Session& session, Model& model, RodTurn turn, std::function<bool()> onTorquePage)
-        : Base(session, model)
+    // `course`: the model's course of the tutorial, where the model has one of its own.
+    DrivenTutorPhysics(const Session& session, Model& model, RodTurn turn, std::function<bool()> onTorquePage,
+                       typename Base::Course course = Base::Course::Plain)
+        : Base(session, model, course)
         , Turn(turn)
         , TorquePage(std::move(onTorquePage)) {}
 
@@ -48,7 +50,7 @@ public:
         return period;
     }
     void RestartMotion() override {
-        this->Mod.Restart();
+        Base::RestartMotion();
         if (OnTorquePage()) Turn.Arm();
     }
     void RestoreSystState() override {
@@ -62,12 +64,11 @@ public:
         if (this->Mod.Values().RodAmplitude <= 0) return {};
         return RodMarks(this->Mod.Values().RodAmplitude, this->Sess.Colors.InitMarkColor);
     }
-    bool PastBreakOnFrame() const override { return !OnTorquePage() && this->Mod.PastBreakOnFrame(); }
-
-protected:
-    bool OnTorquePage() const { return TorquePage(); }
+    bool PastBreakOnFrame() const override { return !OnTorquePage() && Base::PastBreakOnFrame(); }
 
 private:
+    bool OnTorquePage() const { return TorquePage(); }
+
     RodTurn Turn;
     std::function<bool()> TorquePage;
 };

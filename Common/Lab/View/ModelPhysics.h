@@ -116,7 +116,9 @@ public:
             return false;
     }
     bool PastBreakOnFrame() const override {
-        if constexpr (WithBreakLimit<Model>)
+        if constexpr (requires(Course c) { M.PastBreakOnFrame(c); })
+            return M.PastBreakOnFrame(Run);
+        else if constexpr (WithBreakLimit<Model>)
             return M.PastBreakOnFrame();
         else
             return false;
