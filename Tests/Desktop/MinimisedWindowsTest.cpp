@@ -1,6 +1,8 @@
 // On a real window manager (openbox, which offers minimise to dialogs whatever their hints ask): every modal window
 // of the programs, and the Examples window that has no minimise button, comes back on the screen when the window
 // manager minimises it by its own request, so that no view is left waiting for a window that is not there.
+#include "Tests/Desktop/OnDesktop.h"
+
 #include "Common/Core/ExampleSetFile.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/FileDialogs.h"
@@ -18,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -30,33 +31,7 @@
 
 namespace {
 
-// Runs an X client of this display; true when it worked, with what it said in `said`.
-bool RunClient(const QString& program, const QStringList& arguments, QString* said = nullptr) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return false;
-    if (said) *said = QString::fromUtf8(process.readAllStandardOutput());
-    return true;
-}
-
-// What an X client of this display says; empty when it fails.
-QString Ask(const QString& program, const QStringList& arguments) {
-    QString said;
-    RunClient(program, arguments, &said);
-    return said;
-}
-
-QString Properties(const QWidget* window) {
-    return Ask("xprop", {"-id", QString::number(window->winId()), "WM_STATE", "_NET_WM_STATE"});
-}
-
-// On the screen as the window manager keeps it: mapped, in the normal state, not hidden.
-bool OnScreen(const QWidget* window) {
-    const QString properties = Properties(window);
-    return properties.contains("window state: Normal") && !properties.contains("_NET_WM_STATE_HIDDEN") &&
-           Ask("xwininfo", {"-id", QString::number(window->winId())}).contains("Map State: IsViewable");
-}
+using namespace OnDesktop;
 
 // Notes each change of a window to minimised as the program sees it.
 class MinimisedSeen : public QObject {

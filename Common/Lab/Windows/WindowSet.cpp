@@ -101,12 +101,20 @@ void WindowSet::HideFor(Toolkit::Form* window, Core::FormCode reason) {
     window->hide();
 }
 
+void WindowSet::ShowAtItsPlace(const std::string& name, Toolkit::Form* window, const QWidget* opener) {
+    // The window manager frames the window anew at each showing, and may put it elsewhere than it was unless asked.
+    if (Placed.insert(name).second)
+        Toolkit::CenterOver(window, opener);
+    else
+        Toolkit::PlaceFrame(window, Toolkit::FramePosition(window));
+}
+
 void WindowSet::ShowOver(const std::string& name, QWidget* opener) {
     Toolkit::Form* window = Get(name);
     if (window == nullptr) return;
-    if (opener && !window->isVisible() && Placed.insert(name).second) {
+    if (opener && !window->isVisible()) {
         window->EnsureLoaded();
-        Toolkit::CenterOver(window, opener);
+        ShowAtItsPlace(name, window, opener);
     }
     Show(name);
 }
@@ -118,8 +126,8 @@ void WindowSet::ShowModal(const std::string& name, QWidget* opener, QPoint twips
         window->EnsureLoaded();
         if (!twips.isNull())
             Toolkit::PlaceByOpener(window, opener, twips);
-        else if (Placed.insert(name).second)
-            Toolkit::CenterOver(window, opener);
+        else
+            ShowAtItsPlace(name, window, opener);
     }
     window->ShowModal([this](int result) {
         if (const auto reason = ReasonOf(result)) Tell(*reason);

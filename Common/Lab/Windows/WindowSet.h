@@ -156,6 +156,10 @@ public:
     const QIcon& Icon() const { return WindowIcon; }
 
 private:
+    // Places a window about to be shown over `opener` without a place stated: centred over it the first time, later
+    // where it was left.
+    void ShowAtItsPlace(const std::string& name, Toolkit::Form* window, const QWidget* opener);
+
     SharedState State;
     Core::FormCode Last = Core::FormCode::Tl;
     Toolkit::EmblemPainter EmblemDraw = nullptr;
