@@ -14,6 +14,8 @@
 #include "Lintum/Program.h"
 #include "Torsion/Program.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -248,6 +250,69 @@ TEST(MinimisedView, StaysMinimised) {
         window->hide();
     }
 }
+
+// A window that the window manager has minimised and that the program shows again (File > Print, a View menu, a
+// start-window button) comes back on the screen, un-minimised, in front and active, whatever the window manager does
+// for a program that asks to activate a minimised window.
+struct Again {
+    const char* Name;
+    const char* Target; // the window minimised and shown again
+    const char* Opener; // the window whose command shows it
+    std::function<void(QWidget* opener)> Command;
+};
+
+void Trigger(QWidget* window, const char* action) {
+    auto* item = window->findChild<QAction*>(action);
+    ASSERT_NE(item, nullptr) << action;
+    item->trigger();
+}
+
+void Press(QWidget* window, const char* button) {
+    auto* control = window->findChild<QAbstractButton*>(button);
+    ASSERT_NE(control, nullptr) << button;
+    control->click();
+}
+
+const Again Agains[] = {
+    {"FilePrint", "PrintSet", "Syst", [](QWidget* syst) { Trigger(syst, "Mnu_Print"); }},
+    {"ViewMenu", "Energy", "Syst", [](QWidget* syst) { Trigger(syst, "Mnu_Energy"); }},
+    {"StartWindowButton", "Syst", "Title", [](QWidget* title) { Press(title, "Command_System"); }},
+};
+
+void PrintTo(const Again& again, std::ostream* out) {
+    *out << again.Name;
+}
+
+class MinimisedShownAgain : public ::testing::TestWithParam<Again> {};
+
+TEST_P(MinimisedShownAgain, ComesBackInFront) {
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run on a desktop: tools/on-desktop.sh";
+    const Again& again = GetParam();
+    // The print window asks for a printer as it loads: a file stands in for it.
+    QTemporaryDir folder;
+    Toolkit::PrinterSeam printer(folder.filePath("sheet.pdf").toStdString());
+    Torsion::Program program;
+    QWidget* opener = program.Windows.Get(again.Opener);
+    ShowOnScreen(opener);
+    // The window is on the screen beside its opener, as the command puts it the first time; the student turns to
+    // it (a click on it) and minimises it from its title bar.
+    again.Command(opener);
+    QWidget* target = program.Windows.Get(again.Target);
+    if (!opener->isVisible()) ShowOnScreen(opener);
+    ASSERT_TRUE(QTest::qWaitFor([target] { return OnScreen(target); }, 60000)) << "not on the screen at first";
+    ASSERT_TRUE(RunClient("xdotool", {"windowactivate", Id(target)}));
+    ASSERT_TRUE(QTest::qWaitFor([target] { return Active(target); }, 60000));
+    ASSERT_TRUE(RunClient("xdotool", {"windowminimize", Id(target)}));
+    ASSERT_TRUE(QTest::qWaitFor([target] { return Properties(target).contains("state: Iconic"); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([target] { return target->isMinimized(); }, 30000)) << qPrintable(Properties(target));
+    again.Command(opener);
+    EXPECT_TRUE(QTest::qWaitFor([target] { return OnScreen(target) && Active(target); }, 20000))
+        << again.Target << " stayed minimised or behind under " << WindowManager().toStdString();
+    EXPECT_FALSE(target->isMinimized());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, MinimisedShownAgain, ::testing::ValuesIn(Agains),
+                         [](const ::testing::TestParamInfo<Again>& info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, MinimisedWindow, ::testing::ValuesIn(Kinds),
                          [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.Name); });

@@ -83,9 +83,7 @@ Core::FormCode WindowSet::Arrive(std::optional<Core::FormCode> code) {
 void WindowSet::Show(const std::string& name, std::optional<Core::FormCode> reason) {
     if (Toolkit::Form* window = Get(name)) {
         if (reason) Tell(*reason);
-        window->show();
-        window->raise();
-        window->activateWindow();
+        window->ShowInFront();
     }
 }
 

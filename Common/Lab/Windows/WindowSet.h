@@ -123,8 +123,9 @@ public:
     Toolkit::Form* Get(const std::string& name);
     // Whether the window has been made already.
     bool Made(const std::string& name) const { return Made_.contains(name); }
-    // Shows the window (made on first use) without hiding any other; with a `reason`, that is what its activation
-    // is told.
+    // Shows the window (made on first use) without hiding any other, or brings it back if it is shown already:
+    // un-minimised, in front and active (Toolkit::Form::ShowInFront). With a `reason`, that is what its activation is
+    // told.
     void Show(const std::string& name, std::optional<Core::FormCode> reason = std::nullopt);
     // Shows the window without hiding `opener`, the first time centred over it, later where the user left it.
     void ShowOver(const std::string& name, QWidget* opener);
