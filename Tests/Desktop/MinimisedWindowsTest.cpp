@@ -302,9 +302,14 @@ TEST_P(MinimisedShownAgain, ComesBackInFront) {
     ASSERT_TRUE(QTest::qWaitFor([target] { return OnScreen(target); }, 60000)) << "not on the screen at first";
     ASSERT_TRUE(RunClient("xdotool", {"windowactivate", Id(target)}));
     ASSERT_TRUE(QTest::qWaitFor([target] { return Active(target); }, 60000));
-    ASSERT_TRUE(RunClient("xdotool", {"windowminimize", Id(target)}));
-    ASSERT_TRUE(QTest::qWaitFor([target] { return Properties(target).contains("state: Iconic"); }, 30000));
-    ASSERT_TRUE(QTest::qWaitFor([target] { return target->isMinimized(); }, 30000)) << qPrintable(Properties(target));
+    // Minimised as the program sees it too; a request that a window manager dropped or undid is asked again.
+    bool minimised = false;
+    for (int ask = 0; ask < 10 && !minimised; ++ask) {
+        ASSERT_TRUE(RunClient("xdotool", {"windowminimize", Id(target)}));
+        minimised = QTest::qWaitFor(
+            [target] { return target->isMinimized() && Properties(target).contains("state: Iconic"); }, 3000);
+    }
+    ASSERT_TRUE(minimised) << "the window manager did not minimise it";
     again.Command(opener);
     EXPECT_TRUE(QTest::qWaitFor([target] { return OnScreen(target) && Active(target); }, 20000))
         << again.Target << " stayed minimised or behind under " << WindowManager().toStdString();
