@@ -135,12 +135,6 @@ public:
         if (!kept && !M.PastBreakOnFrame() && Calls.SkipBroke) Calls.SkipBroke();
         return kept;
     }
-    // A skip shows none of the turning angles it passed, whole or broken: back at the checkpoint before the break, the
-    // labels are empty until the next turning point, as after a whole skip.
-    bool EndBrokenSkip() override {
-        this->ClearTurning();
-        return true;
-    }
 
 private:
     using Base::M;

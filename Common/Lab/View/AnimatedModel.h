@@ -18,6 +18,8 @@
 //     skips               AdvanceOnePeriod(): one skipped period from the state now, in coarse steps; a motion that
 //                         is never skipped (a replay) has none, and a skip leaves it as it is
 //     a break limit       PastBreakOnFrame(), Broken(), SetBroken(bool), SkipOnePeriod() (false past the limit)
+//     a broken skip's end EndBrokenSkip(): what the model drops after a skip that passed the break limit, back at the
+//                         checkpoint (the turning angles it passed, which are then shown anew)
 //     a rest              Stopped(), EndSkip(key) (a rest reached in a skip is kept), Release(key) (the rest
 //                         forgotten as a view starts its curves again)
 //

@@ -103,6 +103,14 @@ public:
         else if constexpr (requires(Course c) { M.EndSkip(c); })
             M.EndSkip(Run);
     }
+    bool EndBrokenSkip() override {
+        if constexpr (requires { M.EndBrokenSkip(); }) {
+            M.EndBrokenSkip();
+            return true;
+        } else {
+            return Physics::EndBrokenSkip();
+        }
+    }
     void RestartCurves() override {
         if constexpr (ComingToRest<Model>) M.Release(Key());
         RestoreSystState();
