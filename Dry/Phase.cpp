@@ -106,7 +106,8 @@ int Phase::TimeScaleFor(const Session& s, const Model& m) {
 }
 
 void Phase::SetSystTimeStep() {
-    Rotor.SetTimeStep({.FramesPerPeriod = RowsPerPeriod(), .SubframesPerFrame = 3 * SubframesPerSixth, .PerNotch = 40});
+    C.SetTimeStep(Rotor,
+                  {.FramesPerPeriod = RowsPerPeriod(), .SubframesPerFrame = 3 * SubframesPerSixth, .PerNotch = 40});
 }
 
 Lab::PlotScales Phase::FitScales() {

@@ -120,7 +120,8 @@ void Plots::EndSkip() {
 }
 
 void Plots::SetSystTimeStep() {
-    Rotor.SetTimeStep({.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = 40});
+    C.SetTimeStep(Rotor,
+                  {.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = 40});
 }
 
 Lab::PlotScales Plots::FitScales() {

@@ -124,10 +124,10 @@ Core::BoxText Syst::ExamplePrompt(int index) const {
 }
 
 void Syst::SetSystTimeStep() {
-    Rotor.SetTimeStep({.SubframesPerFrame = SubframesPerFrame,
-                       .StepsPerSubframe = StepsPerSubframe,
-                       .Grows = Lab::FreeTimeStep::Slowed::Frames,
-                       .PerNotch = 10});
+    C.SetTimeStep(Rotor, {.SubframesPerFrame = SubframesPerFrame,
+                          .StepsPerSubframe = StepsPerSubframe,
+                          .Grows = Lab::FreeTimeStep::Slowed::Frames,
+                          .PerNotch = 10});
 }
 
 void Syst::EndSkip() {

@@ -191,7 +191,8 @@ Tutor::Tutor(Lab::WindowSet& windows, Control& control)
 
 void Tutor::SetTutorTimeStep() {
     // 4 calls of 4 sub-frames of 4 steps make one tick; F ticks make a natural period at any speed.
-    Rotor.SetTimeStep(
+    C.SetTimeStep(
+        Rotor,
         {.SubframesPerFrame = 16, .StepsPerSubframe = 4, .Grows = Lab::FreeTimeStep::Slowed::Frames, .PerNotch = 20});
 }
 

@@ -110,7 +110,8 @@ int Energy::TimeScaleFor(const Session& s, const Model& m) {
 }
 
 void Energy::SetSystTimeStep() {
-    Rotor.SetTimeStep({.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = 40});
+    C.SetTimeStep(Rotor,
+                  {.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = 40});
 }
 
 Lab::EnergyScales Energy::FitScales() {

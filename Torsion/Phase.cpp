@@ -105,7 +105,8 @@ int Phase::TimeScaleFor(const Session& s, const Model& m) {
 }
 
 void Phase::SetSystTimeStep() {
-    Rotor.SetTimeStep({.FramesPerPeriod = RowsPerPeriod(), .SubframesPerFrame = 3 * SubframesPerSixth, .PerNotch = 60});
+    C.SetTimeStep(Rotor,
+                  {.FramesPerPeriod = RowsPerPeriod(), .SubframesPerFrame = 3 * SubframesPerSixth, .PerNotch = 60});
 }
 
 Lab::PlotScales Phase::FitScales() {

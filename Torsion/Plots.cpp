@@ -104,7 +104,8 @@ int Plots::TimeScaleFor(const Session& s, const Model& m) {
 }
 
 void Plots::SetSystTimeStep() {
-    Rotor.SetTimeStep({.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = 40});
+    C.SetTimeStep(Rotor,
+                  {.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = 40});
 }
 
 Lab::PlotScales Plots::FitScales() {

@@ -102,7 +102,7 @@ Core::BoxText Syst::ExamplePrompt(int index) const {
 }
 
 void Syst::SetSystTimeStep() {
-    Rotor.SetTimeStep({.FramesPerPeriod = FramesPerPeriod, .SubframesPerFrame = SubframesPerFrame, .PerNotch = 120});
+    C.SetTimeStep(Rotor, {.FramesPerPeriod = FramesPerPeriod, .SubframesPerFrame = SubframesPerFrame, .PerNotch = 120});
 }
 
 void Syst::ShowSystProperties() {

@@ -165,7 +165,8 @@ Tutor::Tutor(Lab::WindowSet& windows, Control& control)
 
 void Tutor::SetTutorTimeStep() {
     // 4 calls of 4 sub-frames of 3 steps make one tick; F ticks make a natural period at any speed.
-    Rotor.SetTimeStep(
+    C.SetTimeStep(
+        Rotor,
         {.SubframesPerFrame = 16, .StepsPerSubframe = 3, .Grows = Lab::FreeTimeStep::Slowed::Frames, .PerNotch = 6});
 }
 
