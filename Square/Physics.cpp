@@ -11,9 +11,9 @@ Lab::DialMarks RodMarks(const Session& s, const Model& m, bool withoutDrive) {
 }
 
 bool Physics::EndFrame() {
-    const double before = Mod.Values().RodAngle;
+    const double before = M.Values().RodAngle;
     const bool period = DrivenPhysics::EndFrame();
-    if (Mod.Values().RodAngle != before && RodJumped) RodJumped();
+    if (M.Values().RodAngle != before && RodJumped) RodJumped();
     return period;
 }
 

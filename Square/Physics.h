@@ -34,9 +34,9 @@ public:
     void Tell(std::function<void()> rodJumped) { RodJumped = std::move(rodJumped); }
 
     bool EndFrame() override;
-    Lab::DialMarks Marks() const override { return RodMarks(Sess, Mod, Shown == RodMarksShown::Always); }
+    Lab::DialMarks Marks() const override { return RodMarks(Sess, M, Shown == RodMarksShown::Always); }
     // Go throws a neutral rod to its + side; true when it stood neutral, so that the window draws it anew.
-    bool ThrowRodOnGo() { return Mod.PrepareGo(); }
+    bool ThrowRodOnGo() { return M.PrepareGo(); }
 
 private:
     RodMarksShown Shown;

@@ -26,12 +26,11 @@ public:
                .Device =
                    [m = &model] { return DeviceState{.Angle = m->Motion().Angle, .RodAngle = m->Values().RodAngle}; }},
               course)
-        , Sess(session)
-        , Mod(model) {}
+        , Sess(session) {}
 
 protected:
+    using ModelPhysics<Model>::M;
     const Session& Sess;
-    Model& Mod;
 };
 
 } // namespace Lab

@@ -35,18 +35,18 @@ public:
 
     void AdvanceSubframe() override {
         if (!OnTorquePage()) {
-            this->Mod.AdvanceSubframe();
+            this->M.AdvanceSubframe();
             return;
         }
         if (Turn.Advance())
-            this->Mod.HoldRotor(Turn.Angle);
+            this->M.HoldRotor(Turn.Angle);
         else
-            this->Mod.AdvanceSubframeRodHeld(Turn.Angle);
+            this->M.AdvanceSubframeRodHeld(Turn.Angle);
     }
     bool EndFrame() override {
         if (OnTorquePage()) return false;
-        const bool period = this->Mod.EndFrame();
-        if (PastBreakOnFrame()) this->Mod.SetBroken(true);
+        const bool period = this->M.EndFrame();
+        if (PastBreakOnFrame()) this->M.SetBroken(true);
         return period;
     }
     void RestartMotion() override {
@@ -54,15 +54,15 @@ public:
         if (OnTorquePage()) Turn.Arm();
     }
     void RestoreSystState() override {
-        this->Mod.Resume();
+        this->M.Resume();
         if (OnTorquePage()) {
             Turn.Arm();
-            this->Mod.HoldRotor(0);
+            this->M.HoldRotor(0);
         }
     }
     DialMarks Marks() const override {
-        if (this->Mod.Values().RodAmplitude <= 0) return {};
-        return RodMarks(this->Mod.Values().RodAmplitude, this->Sess.Colors.InitMarkColor);
+        if (this->M.Values().RodAmplitude <= 0) return {};
+        return RodMarks(this->M.Values().RodAmplitude, this->Sess.Colors.InitMarkColor);
     }
     bool PastBreakOnFrame() const override { return !OnTorquePage() && Base::PastBreakOnFrame(); }
 
