@@ -9,13 +9,14 @@
 #include "Gorvel/GORVEL1.h"
 #include "Lintum/LINTUMO1.h"
 #include "Pendulum/PENDL.h"
+#include "Pendulum/PortraitRun.h"
 #include "Square/SQUARE1.h"
 #include "Torsion/ZADAZOV1.h"
 
 namespace {
 
-template <class Model, bool BreakLimit, bool Rest>
-constexpr bool Keeps = Lab::AnimatedModel<Model>&& Lab::Skipped<Model>&& Lab::GoesOn<Model> &&
+template <class Model, bool BreakLimit, bool Rest, bool WayOn = true>
+constexpr bool Keeps = Lab::AnimatedModel<Model>&& Lab::Skipped<Model> && (Lab::GoesOn<Model> == WayOn) &&
                        (Lab::WithBreakLimit<Model> == BreakLimit) && (Lab::ComingToRest<Model> == Rest);
 
 template <class Replay>
@@ -29,6 +30,8 @@ static_assert(Keeps<Square::Model, true, false>);
 static_assert(Keeps<Gorvel::Model, true, false>);
 static_assert(Keeps<Lintum::Model, true, false>);
 static_assert(Keeps<Pendulum::Model, false, false>);
+// The phase portrait's run goes on from its checkpoint, as the interface does by default.
+static_assert(Keeps<Pendulum::PortraitRun, false, false, false>);
 
 static_assert(Replays<Square::SteadyReplay>);
 static_assert(Replays<Lab::CycleReplay<Gorvel::Model>>);
