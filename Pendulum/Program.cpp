@@ -1,6 +1,7 @@
 #include "Pendulum/Program.h"
 
 #include "Common/Lab/Title/TitleWindow.h"
+#include "Common/Lab/Windows/ProgramWindows.h"
 #include "Pendulum/Emblem.h"
 #include "Pendulum/Energy.h"
 #include "Pendulum/HLP_PDL.h"
@@ -26,20 +27,13 @@ Lab::SharedState SharedOf(Session& s) {
         s, HelpTexts(), [&s](Lab::ViewKind view) { return Explanation({.View = view, .FrictionOn = s.FrictionOn}); });
 }
 
-// The session with its defaults and the model with their values, before any window reads them.
-Session& WithDefaults(Session& s, Model& m) {
-    s.InitDefaults();
-    m.InitDefaults(s);
-    return s;
-}
-
 } // namespace
 
 Program::Program()
     : Control(S, M)
     , ViewPhysics(M, S.Options, {.Pace = Pace, .Marks = [this] { return PendulumMarks(M, S.Colors); }})
     , TutorPhysics(M, S.Options, {.Pace = Pace, .Marks = [this] { return TutorMarks(M, S.Colors); }})
-    , Windows(SharedOf(WithDefaults(S, M))) {
+    , Windows(SharedOf(Lab::ProgramWindows::WithDefaults(S, M))) {
     S.Options.DarkBackground = true;
     S.Options.ThinLines = true;
     S.SetColorScheme();

@@ -2,36 +2,18 @@
 #pragma once
 
 #include "Common/Lab/Driven/DrivenProgram.h"
-#include "Common/Lab/Print/PrintSet.h"
 #include "Common/Lab/Title/TitleWindow.h"
+#include "Common/Lab/Windows/ProgramWindows.h"
 
 #include <memory>
 
 namespace Lab {
 
-namespace DrivenWindows {
-
-// The session with its defaults and the model over them, before any window reads them.
-template <class Session, class Model>
-Session& WithDefaults(Session& s, Model& m) {
-    s.InitDefaults();
-    m.InitDefaults(s);
-    return s;
-}
-
-// A window made over the control.
-template <class Window, class Control>
-void RegisterView(WindowSet& windows, const char* name, Control& control) {
-    windows.Register(name, [&windows, &control] { return std::make_unique<Window>(windows, control); });
-}
-
-} // namespace DrivenWindows
-
 template <class Parts>
 DrivenProgram<Parts>::DrivenProgram()
-    : Windows(SharedStateOf(DrivenWindows::WithDefaults(S, M), Parts::Help(),
+    : Windows(SharedStateOf(ProgramWindows::WithDefaults(S, M), Parts::Help(),
                             [this](ViewKind view) { return Parts::Explain(view, S, M); })) {
-    using namespace DrivenWindows;
+    using namespace ProgramWindows;
     S.Options.DarkBackground = true;
     S.Options.ThinLines = true;
     S.SetColorScheme();
@@ -48,12 +30,8 @@ DrivenProgram<Parts>::DrivenProgram()
     RegisterView<typename Parts::Tutor>(Windows, "Tutor", C);
     Windows.Register("Settings", [this] { return std::make_unique<typename Parts::Settings>(S, C, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<typename Parts::Options>(S, C, nullptr); });
-    Windows.Leads("Title", LeadsIn(Parts::Title()));
-    Windows.Leads("Tutor", LeadsIn(Parts::Tutorial()));
-    Windows.Register("PrintSet", [this] {
-        return std::make_unique<typename Parts::PrintWindow>(
-            Windows, Parts::PrintSet(), [this](const Lab::PlotType& type) { return Parts::PrintRun(S, M, type); });
-    });
+    LeadsOfTitleAndTutor<Parts>(Windows);
+    RegisterPrintWindow<Parts>(Windows, S, M);
 }
 
 } // namespace Lab

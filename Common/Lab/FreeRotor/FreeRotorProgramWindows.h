@@ -3,36 +3,18 @@
 
 #include "Common/Lab/FreeRotor/FreeRotorProgram.h"
 #include "Common/Lab/FreeRotor/FreeScales.h"
-#include "Common/Lab/Print/PrintSet.h"
 #include "Common/Lab/Title/TitleWindow.h"
+#include "Common/Lab/Windows/ProgramWindows.h"
 
 #include <memory>
 
 namespace Lab {
 
-namespace FreeRotorWindows {
-
-// The session with its defaults and the model over them, before any window reads them.
-template <class Session, class Model>
-Session& WithDefaults(Session& s, Model& m) {
-    s.InitDefaults();
-    ApplySession(s, m);
-    return s;
-}
-
-// A view made over the control.
-template <class Window, class Control>
-void RegisterView(WindowSet& windows, const char* name, Control& control) {
-    windows.Register(name, [&windows, &control] { return std::make_unique<Window>(windows, control); });
-}
-
-} // namespace FreeRotorWindows
-
 template <class Parts>
 FreeRotorProgram<Parts>::FreeRotorProgram()
-    : Windows(SharedStateOf(FreeRotorWindows::WithDefaults(S, M), Parts::Help(),
+    : Windows(SharedStateOf(ProgramWindows::WithDefaults(S, M, ApplySession<Session, Model>), Parts::Help(),
                             [this](ViewKind view) { return Parts::Explain(view, S); })) {
-    using namespace FreeRotorWindows;
+    using namespace ProgramWindows;
     S.Options.DarkBackground = true;
     S.Options.ThinLines = true;
     S.SetColorScheme();
@@ -45,12 +27,8 @@ FreeRotorProgram<Parts>::FreeRotorProgram()
     RegisterView<typename Parts::Phase>(Windows, "Phase", Control);
     RegisterView<typename Parts::Energy>(Windows, "Energy", Control);
     RegisterView<typename Parts::Tutor>(Windows, "Tutor", Control);
-    Windows.Leads("Title", LeadsIn(Parts::Title()));
-    Windows.Leads("Tutor", LeadsIn(Parts::Tutorial()));
-    Windows.Register("PrintSet", [this] {
-        return std::make_unique<typename Parts::PrintWindow>(
-            Windows, Parts::PrintSet(), [this](const Lab::PlotType& type) { return Parts::PrintRun(S, M, type); });
-    });
+    LeadsOfTitleAndTutor<Parts>(Windows);
+    RegisterPrintWindow<Parts>(Windows, S, M);
     Windows.Register("Settings", [this] { return std::make_unique<typename Parts::Settings>(S, Control, nullptr); });
     Windows.Register("Options", [this] { return std::make_unique<typename Parts::Options>(S, nullptr); });
 }
