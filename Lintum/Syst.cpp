@@ -36,7 +36,6 @@ const Lab::SystSpec& SystSpec() {
         .OptionsButton = true,
         .Speed = {.Slow = -12, .Fast = 2, .LargeChange = 2},
         .AnimationFrame = "Frame_Animation",
-        .ColouredSpeedLabels = true,
         .SkipUnit = "periods of the parameter modulation",
         .Skip = {.RangeText = "Admissible values are from 1 to 200", .RangeTitle = "Skip animation", .Minimum = 1},
         .Results = {{"Label_T", "Time:", Lab::TimeRow}, {"Label_O", "Oscillations:", Lab::OscillationsRow}},
@@ -79,7 +78,9 @@ Syst::Syst(Lab::WindowSet& windows, Control& control)
     : SystView(windows, SystSpec(), Rotor)
     , S(control.Shared())
     , C(control)
-    , Rotor(control.Physics({.NotesRestingStartOnReturn = true})) {}
+    , Rotor(control.Physics({.NotesRestingStartOnReturn = true})) {
+    Places().ColouredSpeedLabels();
+}
 
 void Syst::SetSystTimeStep() {
     C.SetTimeStep(FramesPerPeriod, SubframesPerFrame, 60);

@@ -109,8 +109,6 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .SpeedBar = "Speed_Scroll1",
                  .Caption = " Spectrum of Oscillations",
                  .WindowTwips = {12330, 8550},
-                 .ExitBesideDial = true, // the amplitude's frame takes the room under the dial
-                 .AnimationBesideDial = true,
                  .Speed = {.Slow = 50, .Fast = 0, .LargeChange = 5, .Upright = true},
                  .AnimationFrame = "Frame3D6",
                  .SlowLabel = "Label9", // Label6 and Label7 name the period
@@ -194,6 +192,8 @@ Spectr::Spectr(Lab::WindowSet& windows, const Session& session, const Model& mod
     , C(control)
     , Own(model)
     , OwnPhysics(Own, session.Options, {.Pace = Pace, .Marks = [this] { return Marks(); }}) {
+    Places().AnimationBesideDial(); // the upright speed bar as high as the dial
+    Places().ExitBesideDial();      // the amplitude's frame takes the room under the dial
     Own.DropFriction();
     // The amplitude is this view's only property, changed in its own frame: the view's Input button gives way.
     if (QPushButton* input = Button("Command_Change")) {

@@ -67,8 +67,7 @@ const std::array<Example, Energy::ExampleCount> Examples{{
 Lab::SystSpec EnergyWindow() {
     Lab::SystSpec view = Lab::DrivenEnergyWindow(PlotsSpec().View);
     view.WindowTwips = {12060, 8640};
-    view.SkipUnitUnderRow = true; // "periods of the external action" would take four lines beside the box
-    view.SlowLabel = "Label25";   // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.SlowLabel = "Label25"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
     view.FastLabel = "Label26";
     view.Properties = {
         {"Label3", " External Period T :", Lab::DrivenRows::EnergyDrive, "Label15", " (in natural periods To)", true},
@@ -115,6 +114,7 @@ Energy::Energy(Lab::WindowSet& windows, Control& control)
     , C(control)
     , Rotor(control.Physics<Physics>())
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
+    Places().SkipUnitUnderRow(); // "periods of the external action" would take four lines beside the box
     // The rod jumps in the middle and at the end of a period, between two columns: the potential and the total
     // energy jump with it at the column just drawn.
     Rotor.Tell([this] {

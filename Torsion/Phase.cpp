@@ -85,6 +85,7 @@ Phase::Phase(Lab::WindowSet& windows, Control& control)
     , M(control.Rotor())
     , C(control)
     , Rotor(control.Physics()) {
+    Places().ExitUnderResults(); // as in the plots view
     SkipRowInFrame("Frame3D8", "Skip Animation");
     // The high dial leaves room under the buttons, which keeps the row under the panel low.
     AnimationUnderButtons();

@@ -50,7 +50,6 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .StepButton = true,
                 .ButtonsPerRow = 3,
                 .OptionsButton = true,
-                .ExitUnderResults = true,
                 .Speed = {.Slow = -30, .Fast = 2, .LargeChange = 4},
                 .AnimationFrame = "Frame3D6",
                 .SkipUnitLabel = "Label20",
@@ -89,7 +88,9 @@ Plots::Plots(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics()) {}
+    , Rotor(control.Physics()) {
+    Places().ExitUnderResults(); // the dial is too high to leave Exit room under it
+}
 
 Core::BoxText Plots::ExamplePrompt(int index) const {
     return Lab::FreeExamplePrompt(Examples, index);

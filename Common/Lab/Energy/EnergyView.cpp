@@ -186,9 +186,9 @@ QWidget* EnergyView::BuildPictures() {
             stack->setDirection(QBoxLayout::TopToBottom);
             stack->setSpacing(Toolkit::Px(45));
         }
-        // The skip unit may take two lines, which keeps the column narrow; under the skip row it has a line of its own.
-        if (auto* unit = Toolkit::Named<QLabel>(*row, Design.View.SkipUnitLabel, "label"))
-            unit->setWordWrap(!Design.View.SkipUnitUnderRow);
+        // The skip unit may take two lines, which keeps the column narrow (SystLayout::SkipUnitUnderRow gives it a
+        // line of its own).
+        if (auto* unit = Toolkit::Named<QLabel>(*row, Design.View.SkipUnitLabel, "label")) unit->setWordWrap(true);
         row->layout()->setContentsMargins(Toolkit::Px(60), Toolkit::Px(45), Toolkit::Px(60), Toolkit::Px(45));
     }
     grid->addWidget(wellFrame, 1, 0);

@@ -33,7 +33,6 @@ PlotsSpec ParametricPlotsSpec(const ParametricPlotsData& d) {
                 .Speed = {.Slow = d.SlowSpeed, .Fast = 2, .LargeChange = 2},
                 .AnimationFrame = "Frame3D6",
                 .WaitBarWhileSkipping = d.WaitBarWhileSkipping,
-                .ColouredSpeedLabels = d.ColouredSpeedLabels,
                 .SkipUnit = " periods  of  modulation ",
                 .Skip = d.Skip,
                 .Results = {{"Label_T", "Time:", TimeRow}, {"Label_O", d.OscCaption, OscillationsRow}},

@@ -84,6 +84,22 @@ public:
     void AnimationUnderButtons();
     // A widget in the panel above the Animation frame.
     void AddPanelWidget(QWidget* widget);
+
+    // The places that one window's arrangement asks for, each called by that window's code once, before anything
+    // else moves the controls involved. Each leaves the window's order of controls as the layout made it.
+    // Exit at the foot of the panel's second column, under the results, not under the dial: for a dial too high to
+    // leave it room. Nothing moves in a layout of one column.
+    void ExitUnderResults();
+    // Exit beside the dial at its lower right, where the dial leaves room beside it but the column none under it.
+    void ExitBesideDial();
+    // The Animation frame left of the dial, out of the panel: for an upright speed bar as high as the dial. The panel
+    // of one column then keeps its spare room under its last group.
+    void AnimationBesideDial();
+    // The skip unit on a line of its own under the skip row, and the progress bar beside the skip box: for a long
+    // unit in a narrow Animation frame. FitSize then leaves the unit on its line.
+    void SkipUnitUnderRow();
+    // "Slow Down" in blue and "Speed Up" in red.
+    void ColouredSpeedLabels();
     // A widget across the window under the panel and the device, above the hint line.
     void AddBelow(QWidget* widget);
     // Moves the frame of the panel and the device into `grid` of `holder`, and puts `holder` where the frame was.
@@ -131,6 +147,13 @@ private:
     QLabel* SlowLabel = nullptr;
     QLabel* FastLabel = nullptr;
     QLabel* SkipUnit = nullptr;
+    bool UnitUnderRow = false;
+    QGridLayout* AnimationGrid = nullptr; // of the speed bar and the skip row
+    int SkipRow = 0;
+    QGridLayout* DialGrid = nullptr;
+    QLabel* LastTurning = nullptr; // the last control under the dial, after which the Animation frame moves there
+    QWidget* PanelEnd = nullptr;   // the second column's last control as the layout built it, Exit's place after it
+    QPushButton* ExitButton = nullptr;
     QPushButton* LastButton = nullptr; // of the grid's own and the second row
     int PlacedButtons = 0;
 };

@@ -194,23 +194,12 @@ struct SystSpec {
     bool StepButton = false;
     int ButtonsPerRow = 0;      // Go, Step, Restart, Input, Options and those a simulator adds; 0: all in one row
     bool OptionsButton = false; // an Options button after Input
-    // Exit at the foot of the panel's second column, under the results, not under the dial: for a dial too high to
-    // leave it room.
-    bool ExitUnderResults = false;
-    // Exit beside the dial at its lower right, where the dial leaves room beside it but the column none under it.
-    bool ExitBesideDial = false;
-    // The Animation frame left of the dial, out of the panel: for an upright speed bar as high as the dial.
-    bool AnimationBesideDial = false;
     // The speed bar's range as stated: the speeds at its slow and fast ends, and whether it stands upright.
     SpeedRange Speed{};
     const char* AnimationFrame = "Frame_Anim";
     const char* SlowLabel = "Label6";  // "Slow Down" left of the speed bar
     const char* FastLabel = "Label7";  // "Speed Up" right of it
     bool WaitBarWhileSkipping = false; // the progress bar is hidden while no skip runs (its room kept)
-    // The skip unit on a line of its own under the skip row, and the progress bar beside the skip box: for a long
-    // unit in a narrow Animation frame.
-    bool SkipUnitUnderRow = false;
-    bool ColouredSpeedLabels = false; // "Slow Down" in blue and "Speed Up" in red
     const char* SkipUnitLabel = "Label21";
     const char* SkipUnit = " natural periods ";
     SkipRules Skip{};
@@ -388,6 +377,9 @@ protected:
     void AddUnderDevice(QWidget* widget);
     // The frame of the panel and the device, for a view that lays its top out otherwise.
     QWidget* BodyFrame() const { return Layout.BodyFrame(); }
+    // The places of the layout that one view's own arrangement asks for (SystLayout), each called once by the view's
+    // constructor before it moves anything else.
+    SystLayout& Places() { return Layout; }
 
     // The course of Zoom for a view whose plots follow the window's size: a running view pauses and a minimised or
     // maximised window is left alone; `reset` puts back the design sizes; zoomed in, `grow` is given the room the
