@@ -69,8 +69,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .PictureTwips = {3375, 3495},
                 .Geometry =
                     {.HubDivisor = 13, .ArrowHalfWidthDivisor = 6, .ArcFraction = 0.65, .DeadZoneLinesOverTicks = true},
-                .GlideStep = 0.03,
-                .Close = Lab::SystClose::ExitAndUnload,
+                .Behaviour = {.GlideStep = 0.03, .Close = Lab::SystClose::ExitAndUnload},
                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
                           SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
                 .PauseForExamples = Lab::ExamplesPause::OnItem,

@@ -94,7 +94,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                              .AxleDivisor = 2,
                              .ThickAxleRing = false,
                              .ThickCircles = {{{.Divisor = 3, .Offset = 1}}}}, // also the phase and energy views'
-                .Close = Lab::SystClose::EndProgram,
+                .Behaviour = {.Close = Lab::SystClose::EndProgram},
                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Zoom, SystMenu::Settings,
                           SystMenu::Options, SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual,
                           SystMenu::Help, SystMenu::Quit},

@@ -374,7 +374,7 @@ void SystView::Activated(Core::FormCode reason) {
     Pause();
     Glide->Stop();
     SharedState& shared = Shared();
-    const bool always = Design.Return == SystReturn::Restart;
+    const bool always = Design.Behaviour.Return == SystReturn::Restart;
     const bool changed = RestartsOn(reason);
     Anim.ComeBack(always, changed);
     SetGoCaption(always ? (reason == Core::FormCode::St ? "Start" : "Go") : changed ? "Start" : "Go");
@@ -387,18 +387,18 @@ void SystView::Activated(Core::FormCode reason) {
     ShowCounters();
     ShowTurningAngles(true);
     DrawSystDial();
-    if (!Design.GlideOnReturn) Phys().KeepShownAngle();
+    if (!Design.Behaviour.GlideOnReturn) Phys().KeepShownAngle();
     GlideSystNeedle();
     if (Command_Go->isEnabled()) Command_Go->setFocus(Qt::OtherFocusReason);
 }
 
 void SystView::CloseBox() {
-    if (Design.Close == SystClose::EndProgram) {
+    if (Design.Behaviour.Close == SystClose::EndProgram) {
         Toolkit::EndProgram();
         return;
     }
     Leave("Title");
-    if (Design.Close == SystClose::ExitAndUnload && !isVisible()) Set.Unload(Design.Name);
+    if (Design.Behaviour.Close == SystClose::ExitAndUnload && !isVisible()) Set.Unload(Design.Name);
 }
 
 void SystView::resizeEvent(QResizeEvent* event) {
@@ -468,7 +468,7 @@ void SystView::StepOnce() {
     if (Anim.Running() || Anim.Broken()) return;
     Glide->Stop();
     BeforeGo();
-    Anim.RunFrames(Design.FramesPerTick);
+    Anim.RunFrames(Design.Behaviour.FramesPerTick);
 }
 
 void SystView::Restart() {
@@ -663,7 +663,7 @@ void SystView::SpeedChanged(int value) {
 // --- The animation ---
 
 void SystView::Tick() {
-    Anim.RunFrames(Design.FramesPerTick);
+    Anim.RunFrames(Design.Behaviour.FramesPerTick);
 }
 
 bool SystView::RunFrame() {
@@ -728,7 +728,7 @@ void SystView::RedrawSystRotor() {
 }
 
 void SystView::GlideSystNeedle() {
-    Glide->Start(Phys().Motion().GlideStartAngle, Phys().DeviceNow(), Design.GlideStep);
+    Glide->Start(Phys().Motion().GlideStartAngle, Phys().DeviceNow(), Design.Behaviour.GlideStep);
 }
 
 } // namespace Lab

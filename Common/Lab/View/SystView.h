@@ -165,6 +165,15 @@ struct DialFigures {
     bool Top = true, Left = true, Right = true, Bottom = true;
 };
 
+// How the view moves, comes back and goes: the glide, the frames a tick runs, its return and its close box.
+struct SystBehaviour {
+    double GlideStep = 0.01;   // rad per glide step
+    bool GlideOnReturn = true; // else activation draws the device at once at the state it comes back to
+    int FramesPerTick = 1;
+    SystReturn Return = SystReturn::Restart;
+    SystClose Close = SystClose::EndProgram;
+};
+
 struct SystSpec {
     // The window's name and code, the view it explains, and the names of controls that views name differently.
     const char* Name = "Syst";
@@ -208,11 +217,7 @@ struct SystSpec {
     QSize PictureTwips{5100, 4880};
     DialFigures Figures{};
     DeviceGeometry Geometry{};
-    double GlideStep = 0.01;   // rad per glide step
-    bool GlideOnReturn = true; // else activation draws the device at once at the state it comes back to
-    int FramesPerTick = 1;
-    SystReturn Return = SystReturn::Restart;
-    SystClose Close = SystClose::EndProgram;
+    SystBehaviour Behaviour{};
 
     const char* GoHintRunning = "Click to make a pause in the simulation";
     const char* GoHintPaused = "Click to start or to resume the simulation";
