@@ -39,10 +39,10 @@ std::int64_t FramesPerPeriod(const Model& m) {
 }
 
 template <class Program>
-void Pace(benchmark::State& state, const char* window) {
+void Pace(benchmark::State& state, Lab::WindowId window) {
     auto p = std::make_unique<Program>();
-    p->Windows.Show("Title");
-    p->Windows.SwitchTo(p->Windows.Get("Title"), window);
+    p->Windows.Show(Lab::Win::Title);
+    p->Windows.SwitchTo(p->Windows.Get(Lab::Win::Title), window);
     Toolkit::Form* view = p->Windows.Get(window);
     QApplication::processEvents();
     QTest::mouseClick(view->findChild<QPushButton*>("Command_Go"), Qt::LeftButton);
@@ -70,16 +70,16 @@ void Pace(benchmark::State& state, const char* window) {
 
 #define VIEWS(Sim, Folder)                                                                                             \
     void Sim##Syst(benchmark::State& s) {                                                                              \
-        Pace<Folder::Program>(s, "Syst");                                                                              \
+        Pace<Folder::Program>(s, Lab::Win::Syst);                                                                      \
     }                                                                                                                  \
     void Sim##Plots(benchmark::State& s) {                                                                             \
-        Pace<Folder::Program>(s, "Plots");                                                                             \
+        Pace<Folder::Program>(s, Lab::Win::Plots);                                                                     \
     }                                                                                                                  \
     void Sim##Phase(benchmark::State& s) {                                                                             \
-        Pace<Folder::Program>(s, "Phase");                                                                             \
+        Pace<Folder::Program>(s, Lab::Win::Phase);                                                                     \
     }                                                                                                                  \
     void Sim##Energy(benchmark::State& s) {                                                                            \
-        Pace<Folder::Program>(s, "Energy");                                                                            \
+        Pace<Folder::Program>(s, Lab::Win::Energy);                                                                    \
     }                                                                                                                  \
     BENCHMARK(Sim##Syst)->UseManualTime()->Unit(benchmark::kMillisecond);                                              \
     BENCHMARK(Sim##Plots)->UseManualTime()->Unit(benchmark::kMillisecond);                                             \

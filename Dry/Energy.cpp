@@ -65,9 +65,9 @@ Lab::SystSpec EnergyWindow() {
     view.Geometry.RotorDivisor = 2.7;
     view.Geometry.BarStartExtra = 1;
     view.Geometry.AxleDivisor = 2.5; // an axle circle of 0.4 hub radii
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                     {"Mnu_Phase", "&Phase Trajectory", "Phase"}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
+                     {"Mnu_Plots", "Plots of Time &Dependence", Lab::Win::Plots},
+                     {"Mnu_Phase", "&Phase Trajectory", Lab::Win::Phase}};
     Lab::SetHelpCaption(view.HelpMenu, &Lab::HelpTexts::ChangingProperties, Lab::ChangingProrerties);
     view.Context = Lab::StandardContextMenu();
     return view;

@@ -51,9 +51,9 @@ Lab::SystSpec PhaseWindow() {
                     {"Label23", "Maximal Deflection:", Rows::MaxAngle},
                     {"Label21", "Maximal Velocity:", Rows::PhaseMaxVelocity}};
     view.Skip.RangeText = "Admissible values are from 2 to 200";
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
+                     {"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
+                     {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}};
     return view;
 }
 

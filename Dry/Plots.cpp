@@ -38,7 +38,7 @@ const Lab::PlotsSpec& PlotsSpec() {
     static const Lab::PlotsSpec spec{
         .View =
             {
-                .Name = "Plots",
+                .Name = Lab::Win::Plots,
                 .Code = Core::FormCode::Pl,
                 .View = Lab::ViewKind::Plots,
                 .ExitButton = "Command_Exit_Ph",
@@ -76,9 +76,9 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .Examples = {{.Items = {{"Mnu_Ex_Dry", "&Damping by Dry Friction"},
                                         {"Mnu_Ex_Viscous", "&Both Dry and Viscous Friction"},
                                         {"Mnu_Ex_Critical", "&Critical Viscous Damping"}}}},
-                .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                             {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                             {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+                .ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
+                             {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
+                             {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
                 .ManualCaption = "&Manual",
                 .HelpMenu = Lab::StandardHelpMenu(
                     {.Names = Lab::HelpNames::Long, .Separators = Lab::HelpSeparators::Separator}),

@@ -13,17 +13,19 @@ namespace Dry {
 namespace {
 
 // What a plot type draws.
-enum Plot { AngleType, VelocityType, PhaseType, EnergyType };
+using Plot = PrintPlot;
+constexpr Plot AngleType = Plot::Angle, VelocityType = Plot::Velocity, PhaseType = Plot::Phase,
+               EnergyType = Plot::Energy;
 
 constexpr int BasicStepsPerPoint = 4;
 constexpr double LeastMarkPx = 3; // narrower dead-zone marks on the phase axis are left out
 
 class Run : public Lab::PrintRun {
 public:
-    Run(const Session& session, const Model& model, const Lab::PlotType& type)
+    Run(const Session& session, const Model& model, const Lab::PlotType<PrintPlot>& type)
         : S(session)
         , M(model)
-        , Kind(Plot(type.Draws)) {}
+        , Kind(type.Draws) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& /*done*/) override {
         M.Apply(S);
@@ -139,32 +141,39 @@ private:
 
 } // namespace
 
+// The window's plot types, in its order.
+const std::vector<Lab::PlotType<PrintPlot>>& PlotTypes() {
+    using Lab::LegendChoice;
+    static const std::vector<Lab::PlotType<PrintPlot>> types{
+        {.Look = {.Option = "Option_Angle",
+                  .Caption = "Deflection Angle Plot",
+                  .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
+                  .Legend = LegendChoice::Off},
+         .Draws = AngleType},
+        {.Look = {.Option = "Option_Velocity",
+                  .Caption = "Angular Velocity Plot",
+                  .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
+                  .Legend = LegendChoice::Off},
+         .Draws = VelocityType},
+        {.Look = {.Option = "Option_Phase",
+                  .Caption = "Phase Diagram",
+                  .Figure = "Fig. 3  Phase Diagram of Oscillations",
+                  .Phase = true,
+                  .Legend = LegendChoice::Off},
+         .Draws = PhaseType},
+        {.Look = {.Option = "Option_Energy",
+                  .Caption = "Energy Plot",
+                  .Figure = "Fig. 4  Energy Time Dependence Graph",
+                  .Energy = true,
+                  .Legend = LegendChoice::On},
+         .Draws = EnergyType}};
+    return types;
+}
+
 const Lab::PrintSetSpec& PrintSetSpec() {
     using Lab::LegendChoice;
     static const Lab::PrintSetSpec spec{
         .Caption = "Print Job (Pendulum with Dry Friction)",
-        .Types = {{.Option = "Option_Angle",
-                   .Caption = "Deflection Angle Plot",
-                   .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
-                   .Draws = AngleType,
-                   .Legend = LegendChoice::Off},
-                  {.Option = "Option_Velocity",
-                   .Caption = "Angular Velocity Plot",
-                   .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
-                   .Draws = VelocityType,
-                   .Legend = LegendChoice::Off},
-                  {.Option = "Option_Phase",
-                   .Caption = "Phase Diagram",
-                   .Figure = "Fig. 3  Phase Diagram of Oscillations",
-                   .Draws = PhaseType,
-                   .Phase = true,
-                   .Legend = LegendChoice::Off},
-                  {.Option = "Option_Energy",
-                   .Caption = "Energy Plot",
-                   .Figure = "Fig. 4  Energy Time Dependence Graph",
-                   .Draws = EnergyType,
-                   .Energy = true,
-                   .Legend = LegendChoice::On}},
         .Periods = 4,
         .Begin = false,
         .Heading = "Oscillations of the Torsion Pendulum with Dry Friction",
@@ -185,12 +194,13 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-PrintSet::PrintSet(Lab::WindowSet& windows, const Lab::PrintSetSpec& spec, Lab::RunMaker makeRun)
-    : Lab::PrintSet(windows, spec, std::move(makeRun)) {
+PrintSet::PrintSet(Lab::WindowSet& windows, const Lab::PrintSetSpec& spec, Lab::PlotRuns runs)
+    : Lab::PrintSet(windows, spec, std::move(runs)) {
     if (auto* width = Toolkit::Named<QLineEdit>(*this, "Text_Width", "text box")) width->setText("8.0");
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type) {
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model,
+                                            const Lab::PlotType<PrintPlot>& type) {
     return std::make_unique<Run>(session, model, type);
 }
 

@@ -45,6 +45,7 @@ struct ProgramParts {
     static constexpr auto Tutorial = &Dry::TutorSpec;
     using PrintWindow = Dry::PrintSet;
     static constexpr auto PrintSet = &Dry::PrintSetSpec;
+    static constexpr auto PlotTypes = &Dry::PlotTypes;
     static constexpr auto PrintRun = &Dry::MakePrintRun;
     static constexpr auto Help = &Dry::HelpTexts;
     static constexpr Toolkit::EmblemPainter Emblem = &DrawEmblem;

@@ -87,16 +87,13 @@ const Lab::SettingsPage& SettingsPage() {
     return page;
 }
 
-Settings::Settings(Session& session, Control& control, QWidget* parent)
-    : Lab::SettingsDialog(
-          SettingsPage(),
-          {&session.DeadZoneText, &session.QualityText, &session.InitAngleText, &session.InitVelocityText},
-          session.FrictionOn, parent)
+Settings::Settings(Control& control, QWidget* parent)
+    : Lab::SettingsDialog(SettingsPage(), Lab::SettingsTextsOf(control), parent)
     , M(control.Rotor())
     , C(control) {}
 
-std::optional<Core::BoxText> Settings::Recompute() {
-    C.ApplySettings();
+std::optional<Core::BoxText> Settings::Apply(const Lab::SettingsEdits& edits) {
+    C.ApplySettings(edits);
     if (std::fabs(M.MaxAngleDeg()) > 360)
         return Warning("These initial conditions are too hard for poor oscillator.\n"
                        "It may be broken!  Choose different initial conditions.",

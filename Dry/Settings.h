@@ -12,10 +12,10 @@ const Lab::SettingsPage& SettingsPage();
 
 class Settings : public Lab::SettingsDialog {
 public:
-    Settings(Session& session, Control& control, QWidget* parent);
+    Settings(Control& control, QWidget* parent);
 
 private:
-    std::optional<Core::BoxText> Recompute() override;
+    std::optional<Core::BoxText> Apply(const Lab::SettingsEdits& edits) override;
     const Model& M;
     Control& C;
 };

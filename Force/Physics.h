@@ -1,7 +1,7 @@
 // What the views of the forced oscillator ask of their physics, served from the program's session and model. Each
-// view holds its own, made by the control: the plot views this one, the physical-system view its own, which starts a
-// drive period afresh after a skip; the tutorial the driven pair's with the rules of its pages
-// (Lab::DrivenTutorPhysics).
+// view holds its own, made by the control, on the course of the model it asks for (`Model::Course`: the
+// physical-system view's starts a drive period afresh after a skip); the tutorial the driven pair's with the rules of
+// its pages (Lab::DrivenTutorPhysics).
 #pragma once
 
 #include "Common/Lab/Driven/DrivenPhysics.h"
@@ -12,18 +12,16 @@ namespace Force {
 
 class Physics : public Lab::DrivenPhysics<Model, Session> {
 public:
-    using DrivenPhysics::DrivenPhysics;
+    Physics(const Session& session, Model& model, Model::Course course = Model::Course::Plain)
+        : DrivenPhysics(session, model)
+        , Run(course) {}
 
+    void EndSkip() override { Mod.EndSkip(Run); }
     // The dial's marks just beyond the rod's extremes.
     Lab::DialMarks Marks() const override;
-};
 
-// The physical system's: a skip ends with the drive phase and the rod at the start of a period.
-class SystPhysics : public Physics {
-public:
-    using Physics::Physics;
-
-    void EndSkip() override { Mod.StartDrivePeriod(); }
+private:
+    Model::Course Run;
 };
 
 } // namespace Force

@@ -99,7 +99,7 @@ const Lab::PlotsSpec& PlotsSpec() {
     static const Lab::PlotsSpec spec{
         .View =
             {
-                .Name = "Plots",
+                .Name = Lab::Win::Plots,
                 .Code = Core::FormCode::Pl,
                 .View = Lab::ViewKind::Plots,
                 .ExitButton = "Command_Exit_Ph",
@@ -163,9 +163,9 @@ const Lab::PlotsSpec& PlotsSpec() {
                                {"Mnu_Low_Decomp", "same with &Decomposition"},
                                {"Mnu_High_Freq", "&High Frequency"},
                                {"Mnu_High_Decomp", "&same with Decomposition"}}}},
-                .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                             {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                             {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+                .ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
+                             {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
+                             {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
                 .ManualCaption = "&Manual",
                 .HelpMenu = Lab::StandardHelpMenu(
                     {.Names = Lab::HelpNames::Long, .Separators = Lab::HelpSeparators::Separator}),

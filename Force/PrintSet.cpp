@@ -25,7 +25,7 @@ constexpr int NaturalScalePeriods = 5; // the natural part may swing wider than 
 
 class Run : public Lab::DrivenPrintRun<Model, Session> {
 public:
-    Run(const Session& session, const Model& model, const Lab::PlotType& type)
+    Run(const Session& session, const Model& model, const Lab::PlotType<PrintPlot>& type)
         : DrivenPrintRun(session, model, type, "external frequency " + session.ExcitationFrequencyText) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
@@ -159,28 +159,35 @@ private:
 
 } // namespace
 
+// The window's plot types, in its order.
+const std::vector<Lab::PlotType<PrintPlot>>& PlotTypes() {
+    using Lab::LegendChoice;
+    static const std::vector<Lab::PlotType<PrintPlot>> types{
+        {.Look = {.Option = "Option_Angle",
+                  .Caption = "Deflection Angle Plot",
+                  .Figure = "Fig. 1  Deflection Angle Time Dependence Graph"},
+         .Draws = DrivenPlot::Angle},
+        {.Look = {.Option = "Option_Velocity",
+                  .Caption = "Angular Velocity Plot",
+                  .Figure = "Fig. 2  Angular Velocity Time Dependence Graph"},
+         .Draws = DrivenPlot::Velocity},
+        {.Look = {.Option = "Option_Phase",
+                  .Caption = "Phase Diagram",
+                  .Figure = "Fig. 3  Phase Diagram of Radazi Rodezozavovo",
+                  .Phase = true},
+         .Draws = DrivenPlot::Phase},
+        {.Look = {.Option = "Option_Energy",
+                  .Caption = "Energy Plot",
+                  .Figure = "Fig. 4  Energy Transformations Time Dependence Graph",
+                  .Energy = true},
+         .Draws = DrivenPlot::Energy}};
+    return types;
+}
+
 const Lab::PrintSetSpec& PrintSetSpec() {
     using Lab::LegendChoice;
     static const Lab::PrintSetSpec spec{
         .Caption = "Print Job",
-        .Types = {{.Option = "Option_Angle",
-                   .Caption = "Deflection Angle Plot",
-                   .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
-                   .Draws = int(DrivenPlot::Angle)},
-                  {.Option = "Option_Velocity",
-                   .Caption = "Angular Velocity Plot",
-                   .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
-                   .Draws = int(DrivenPlot::Velocity)},
-                  {.Option = "Option_Phase",
-                   .Caption = "Phase Diagram",
-                   .Figure = "Fig. 3  Phase Diagram of Radazi Rodezozavovo",
-                   .Draws = int(DrivenPlot::Phase),
-                   .Phase = true},
-                  {.Option = "Option_Energy",
-                   .Caption = "Energy Plot",
-                   .Figure = "Fig. 4  Energy Transformations Time Dependence Graph",
-                   .Draws = int(DrivenPlot::Energy),
-                   .Energy = true}},
         .Heading = "Oscillations under Sinusoidal External Force",
         .CaptionTextAtLoad = true,
         .Page = {.HeadingAdvanceTwips = 1200, .ShrinkHeading = false},
@@ -208,7 +215,8 @@ void PrintSet::Ejected() {
     if (auto* heading = Toolkit::Named<QCheckBox>(*this, "Check_Header", "check box")) heading->setChecked(true);
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type) {
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model,
+                                            const Lab::PlotType<PrintPlot>& type) {
     return std::make_unique<Run>(session, model, type);
 }
 

@@ -47,6 +47,7 @@ struct ProgramParts {
     static constexpr auto Tutorial = &Force::TutorSpec;
     using PrintWindow = Force::PrintSet;
     static constexpr auto PrintSet = &Force::PrintSetSpec;
+    static constexpr auto PlotTypes = &Force::PlotTypes;
     static constexpr auto PrintRun = &Force::MakePrintRun;
     static constexpr auto Help = &Force::HelpTexts;
     static constexpr Toolkit::EmblemPainter Emblem = &DrawEmblem;

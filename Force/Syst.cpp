@@ -124,9 +124,9 @@ const Lab::SystSpec& SystSpec() {
                       {{"Mnu_Ex_Far", "&Far Below Resonance"},
                        {"Mnu_Ex_Near", "&Near Resonance"},
                        {"Mnu_Ex_High", "At &High Frequency"}}}},
-        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
+                     {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
+                     {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
         .ManualCaption = "&Manual",
         .HelpMenu = Lab::StandardHelpMenu({.General = "&General Insructions"}),
         .Context = Lab::StandardContextMenu({.Erase = false}),
@@ -139,7 +139,7 @@ Syst::Syst(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics<SystPhysics>())
+    , Rotor(control.Physics<Physics>(Model::Course::DrivePeriodAfterSkip))
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {}
 
 // One frame is 1/F of a drive period at every speed; slowing down makes the steps smaller.

@@ -36,7 +36,7 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    SystPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
+    Physics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
 };
 

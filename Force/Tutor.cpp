@@ -287,10 +287,10 @@ const Lab::TutorSpec& TutorSpec() {
             .ContentsClearsSection = false,
             .Menus = {TutorMenu::File, TutorMenu::Tutorial, TutorMenu::View, TutorMenu::Settings, TutorMenu::Options,
                       TutorMenu::Explanation, TutorMenu::Help, TutorMenu::Spacer, TutorMenu::Quit},
-            .ViewMenu = {{"Mnu_Syst", "Physical &System", "Syst"},
-                         {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                         {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                         {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+            .ViewMenu = {{"Mnu_Syst", "Physical &System", Lab::Win::Syst},
+                         {"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
+                         {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
+                         {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
             .HelpMenu = Lab::StandardHelpMenu({.Controls = &Lab::HelpTexts::TutorControls, .Changing = false}),
             .ContextTitle = "Context menu",
             .ContextBack = "<-- Previous item",
@@ -305,8 +305,7 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Control& control)
-    : DrivenTutor(windows, TutorSpec(), control.TutorSection(), TutorParts, control.Shared().Colors,
-                  control.Shared().Options, Rotor)
+    : DrivenTutor(windows, TutorSpec(), TutorParts, control.Shared().Colors, control.Shared().Options, Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)

@@ -75,6 +75,13 @@ struct ModelValues {
 
 class Model : private Core::MotionState, private ModelValues {
 public:
+    // What the motion of a view does beside its course, as the view asks for it.
+    enum class Course {
+        Plain,
+        // A whole skip ends with the drive phase and the rod at the start of a period (StartDrivePeriod).
+        DrivePeriodAfterSkip,
+    };
+
     const Core::MotionState& Motion() const { return *this; }
     const ModelValues& Values() const { return *this; }
     const Core::ViewTiming& Timing() const { return ModelValues::Timing; }
@@ -150,6 +157,10 @@ public:
     }
     // The drive phase and the rod back at the start of a period, as the physical-system view leaves them after a skip.
     void StartDrivePeriod() { ExcitationPhase = RodAngle = 0; }
+    // The end of a whole skip on a course.
+    void EndSkip(Course course) {
+        if (course == Course::DrivePeriodAfterSkip) StartDrivePeriod();
+    }
     void AdvanceOnePeriod();
     // One period of a skip; false once the rotor has passed the break limit.
     bool SkipOnePeriod();

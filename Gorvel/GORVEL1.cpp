@@ -141,7 +141,7 @@ void Model::AdvanceSubframe() {
     }
 }
 
-bool Model::EndFrame(bool manual) {
+bool Model::EndFrame(bool manual, Course course) {
     ++FrameCount;
     if (FrameCount == FrameTiming.FramesPerPeriod / 2 && !manual) SwitchRecorded(Inertia::Small, HalfPeriodAngles);
     if (FrameCount < FrameTiming.FramesPerPeriod) return false;
@@ -152,10 +152,12 @@ bool Model::EndFrame(bool manual) {
     }
     ++PeriodCount;
     SavePeriodStart();
+    if (course == Course::KeepingWeights) KeptWeights = Weights;
+    if (course == Course::TestingPeriodicity && !manual) TestPeriodicity();
     return true;
 }
 
-void Model::Restart() {
+void Model::Restart(Course course) {
     GlideStartAngle = float(Angle);
     ZeroCounters();
     Turning.Clear();
@@ -168,6 +170,8 @@ void Model::Restart() {
     SavePeriodStart();
     Reversals.Reset(Angle, AngVelocity);
     NoteRestingStart();
+    if (course == Course::KeepingWeights) KeptWeights = WeightsAtStart;
+    if (course == Course::TestingPeriodicity) ForgetPeriodicity();
 }
 
 void Model::NoteRestingStart() {
@@ -186,6 +190,12 @@ void Model::BackToPeriodStart(Inertia at) {
         Weights = Inertia::Small;
         InverseJ = K.InvOneMinusDepth;
     }
+}
+
+void Model::Resume(Course course) {
+    BackToPeriodStart(course);
+    Turning.Clear();
+    if (course == Course::KeepingWeights && PeriodCount == 0) NoteRestingStart();
 }
 
 void Model::StartReplay(double angle, double velocity) {
@@ -231,11 +241,20 @@ void Model::AdvanceOnePeriod() {
     ++PeriodCount;
 }
 
+bool Model::SkipOnePeriod(Course course) {
+    SetInertia(WeightsAtStart);
+    AdvanceOnePeriod();
+    if (PastBreakOnFrame()) return false;
+    SavePeriodStart();
+    if (course == Course::KeepingWeights) KeptWeights = WeightsAtStart;
+    return true;
+}
+
 bool Model::SkipPeriods(int periods) {
     BackToPeriodStart();
     for (int p = 0; p < periods; ++p) {
         AdvanceOnePeriod();
-        if (PastBreak()) {
+        if (PastBreakOnFrame()) {
             BackToPeriodStart();
             BrokenFlag = true;
             return false;

@@ -70,6 +70,18 @@ public:
     // The weights at time 0 and at every period start of the timed switches.
     static constexpr Inertia WeightsAtStart = Inertia::Large;
 
+    // What the motion of a view does beside its course, as the view asks for it.
+    enum class Course {
+        // Every return to the period start puts the weights out.
+        Plain,
+        // A return to the period start puts the weights where they stood at the last period start this course ran
+        // through (in manual mode they may be in, and the velocity kept there belongs to them); a return at time 0
+        // notes a start from rest as a turning angle, as a restart does.
+        KeepingWeights,
+        // A timed period's end runs the periodicity tests (TestPeriodicity), and a restart forgets what they found.
+        TestingPeriodicity,
+    };
+
     // The model at the session's values, with the views' default timing.
     void InitDefaults(const Session& s);
     // The constants from the session's texts, and the motion back at its initial conditions.
@@ -133,14 +145,19 @@ public:
 
     void SetViewTiming(const Core::ViewTiming& timing);
     void AdvanceSubframe();
-    // The timed switches (unless the weights move by hand), the period count and the checkpoint.
-    bool EndFrame(bool manual = false);
+    // The timed switches (unless the weights move by hand), the period count and the checkpoint; then what the
+    // course does at a period's end.
+    bool EndFrame(bool manual = false, Course course = Course::Plain);
     // A sub-frame of a replayed cycle: the weights move in at the half period and out at its end, by sub-frames,
     // which divide the period evenly.
     void AdvanceReplaySubframe();
     // A frame of a replayed cycle: frames and periods counted, nothing recorded and no checkpoint taken.
     bool EndReplayFrame();
-    bool PastBreak() const { return std::fabs(Angle) > BreakLimit; }
+    // A return to the checkpoint while a cycle is replayed: the state and the counters of the checkpoint as the other
+    // views left it, the weights as they stand.
+    void ReturnInReplay(double /*startAngle*/, double /*startVelocity*/) { RestorePeriodStart(); }
+    // The break limit: past it after a frame, the motion stops and is kept broken until a restart or new inputs.
+    bool PastBreakOnFrame() const { return std::fabs(Angle) > BreakLimit; }
     // The views' timer at the chosen speed, in ms.
     static constexpr Lab::TimerPace Pace{.Interval = 3, .PerNotch = -1};
     // The views count the oscillations to a tenth: "7.0", "7.5".
@@ -150,7 +167,7 @@ public:
     static constexpr float WeightsOut = 0.8F;
     float WeightsPos() const { return Weights == Inertia::Small ? WeightsOut * K.WeightRadiusRatio : WeightsOut; }
     // From the initial conditions at time 0; a start from rest notes its deflection as the first turning angle.
-    void Restart();
+    void Restart(Course course = Course::Plain);
     // A start from rest off the equilibrium: the initial deflection is a turning angle.
     void NoteRestingStart();
     // A motion at rest off the equilibrium: its angle is a turning angle.
@@ -158,14 +175,18 @@ public:
     // Back at the checkpoint with the weights `at` the period start (out unless they were moved in by hand), the
     // velocity as kept there.
     void BackToPeriodStart(Inertia at = Inertia::Large);
-    // The same for a view that goes on from there: the turning angles shown belonged to the partial period.
-    void Resume(Inertia at = Inertia::Large) {
-        BackToPeriodStart(at);
-        Turning.Clear();
+    // Back at the checkpoint with the weights where the course puts them.
+    void BackToPeriodStart(Course course) {
+        BackToPeriodStart(course == Course::KeepingWeights ? KeptWeights : WeightsAtStart);
     }
+    // The same for a view that goes on from there: the turning angles shown belonged to the partial period.
+    void Resume(Course course = Course::Plain);
     // The start of a replayed cycle: the state given, weights out, frames counted from zero.
     void StartReplay(double angle, double velocity);
     void AdvanceOnePeriod();
+    // One period of a skip, from weights out on the timed switches, which becomes the checkpoint; false, and the
+    // checkpoint left as it was, once the angle has passed the break limit.
+    bool SkipOnePeriod(Course course = Course::Plain);
     bool SkipPeriods(int periods);
     // The checkpoint at the start of a period.
     void SavePeriodStart() { MotionState::SavePeriodStart(); }
@@ -203,6 +224,8 @@ private:
     bool Periodic = false;
     bool Steady = false;
     Inertia Weights = Inertia::Large;
+    // The weights at the last period start that the course keeping them ran through.
+    Inertia KeptWeights = WeightsAtStart;
     double InverseJ = 1;
     Core::LookAheadMaxima Maxima;
     Core::SectionRing<512, 6> Ring;

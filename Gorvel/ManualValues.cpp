@@ -68,7 +68,7 @@ void RecordManual(Core::ManualRecord& c) {
 
     Model inside = Core::ParametricModelAt<Model, Session>(0.5, 25, 15.0);
     Model outside = Core::ParametricModelAt<Model, Session>(0.7, 25, 15.0);
-    const RecordedRun grows = RecordRun(inside, 26, [](const Model& m) { return m.PastBreak(); });
+    const RecordedRun grows = RecordRun(inside, 26, [](const Model& m) { return m.PastBreakOnFrame(); });
     c.Set("breaktime", grows.Samples.back().Periods * 0.5, 1);
     c.Figures["growth"] = {
         .X = {0, 12, 2, "time t / T₀", 0},

@@ -43,7 +43,7 @@ Phase::Phase(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics({.RestartForgetsPeriodicity = true, .TestsPeriodicity = true}))
+    , Rotor(control.Physics(Model::Course::TestingPeriodicity))
     , Manual(this, control, {.Caption = "Manual control:"}, [this] { DrawJump(); }) {
     AddPanelWidget(Manual.Row());
     Rotor.Tell({.Switched = [this] { DrawJump(); },

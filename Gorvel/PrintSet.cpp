@@ -18,10 +18,10 @@ const Lab::CurveStyle ModulationDots{.Width = 1, .Dots = true};
 
 class Run : public Lab::PrintRun {
 public:
-    Run(const Session& session, const Model& model, const Lab::PlotType& type)
+    Run(const Session& session, const Model& model, const Lab::PlotType<PrintPlot>& type)
         : S(session)
         , M(model)
-        , Kind(Plot(type.Draws)) {}
+        , Kind(type.Draws) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
         Periods = setup.Geometry.Periods;
@@ -175,32 +175,39 @@ private:
 
 } // namespace
 
+// The window's plot types, in its order.
+const std::vector<Lab::PlotType<PrintPlot>>& PlotTypes() {
+    using Lab::LegendChoice;
+    static const std::vector<Lab::PlotType<PrintPlot>> types{
+        {.Look = {.Option = "Option_Angle",
+                  .Caption = "Deflection Angle Plot",
+                  .Figure = "Fig. 1  Deflection Angle Time Dependence Plot",
+                  .Legend = LegendChoice::On},
+         .Draws = AngleType},
+        {.Look = {.Option = "Option_Velocity",
+                  .Caption = "Angular Velocity Plot",
+                  .Figure = "Fig. 2  Angular Velocity Time Dependence Plot",
+                  .Legend = LegendChoice::On},
+         .Draws = VelocityType},
+        {.Look = {.Option = "Option_Phase",
+                  .Caption = "Phase Diagram",
+                  .Figure = "Fig. 3  Phase Diagram of Oscillations",
+                  .Phase = true,
+                  .Legend = LegendChoice::Off},
+         .Draws = PhaseType},
+        {.Look = {.Option = "Option_Energy",
+                  .Caption = "Energy Plot",
+                  .Figure = "Fig. 4  Energy Time Dependence Plot",
+                  .Energy = true,
+                  .Legend = LegendChoice::On},
+         .Draws = EnergyType}};
+    return types;
+}
+
 const Lab::PrintSetSpec& PrintSetSpec() {
     using Lab::LegendChoice;
     static const Lab::PrintSetSpec spec{
         .Caption = "Print Job",
-        .Types = {{.Option = "Option_Angle",
-                   .Caption = "Deflection Angle Plot",
-                   .Figure = "Fig. 1  Deflection Angle Time Dependence Plot",
-                   .Draws = int(AngleType),
-                   .Legend = LegendChoice::On},
-                  {.Option = "Option_Velocity",
-                   .Caption = "Angular Velocity Plot",
-                   .Figure = "Fig. 2  Angular Velocity Time Dependence Plot",
-                   .Draws = int(VelocityType),
-                   .Legend = LegendChoice::On},
-                  {.Option = "Option_Phase",
-                   .Caption = "Phase Diagram",
-                   .Figure = "Fig. 3  Phase Diagram of Oscillations",
-                   .Draws = int(PhaseType),
-                   .Phase = true,
-                   .Legend = LegendChoice::Off},
-                  {.Option = "Option_Energy",
-                   .Caption = "Energy Plot",
-                   .Figure = "Fig. 4  Energy Time Dependence Plot",
-                   .Draws = int(EnergyType),
-                   .Energy = true,
-                   .Legend = LegendChoice::On}},
         .Periods = 10,
         .BeginText = " 0",
         .Heading = "Parametric Oscillations at Square-Wave Modulation",
@@ -227,7 +234,8 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type) {
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model,
+                                            const Lab::PlotType<PrintPlot>& type) {
     return std::make_unique<Run>(session, model, type);
 }
 

@@ -52,6 +52,7 @@ struct ProgramParts {
     static constexpr auto Tutorial = &Gorvel::TutorSpec;
     using PrintWindow = Lab::PrintSet;
     static constexpr auto PrintSet = &Gorvel::PrintSetSpec;
+    static constexpr auto PlotTypes = &Gorvel::PlotTypes;
     static constexpr auto PrintRun = &Gorvel::MakePrintRun;
     static constexpr auto Help = &Gorvel::HelpTexts;
     static constexpr Toolkit::EmblemPainter Emblem = &DrawEmblem;

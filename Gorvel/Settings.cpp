@@ -30,7 +30,7 @@ const Lab::SettingsPage& SettingsPage() {
 }
 
 Settings::Settings(Control& control, QWidget* parent)
-    : Lab::SettingsDialog(SettingsPage(), control.SettingsTexts(), control.SettingsFriction(), parent)
+    : Lab::SettingsDialog(SettingsPage(), Lab::SettingsTextsOf(control), parent)
     , C(control) {}
 
 std::optional<Lab::Refusal> Settings::Refuse(const Lab::SettingsEdits& edits) const {
@@ -43,8 +43,8 @@ std::optional<Lab::Refusal> Settings::Refuse(const Lab::SettingsEdits& edits) co
     return SettingsDialog::Refuse(edits);
 }
 
-std::optional<Core::BoxText> Settings::Recompute() {
-    C.ApplySettings(); // clears the Poincaré record and the break
+std::optional<Core::BoxText> Settings::Apply(const Lab::SettingsEdits& edits) {
+    C.ApplySettings(edits); // clears the Poincaré record and the break
     return std::nullopt;
 }
 

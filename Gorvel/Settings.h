@@ -18,7 +18,7 @@ public:
 
 private:
     std::optional<Lab::Refusal> Refuse(const Lab::SettingsEdits& edits) const override;
-    std::optional<Core::BoxText> Recompute() override;
+    std::optional<Core::BoxText> Apply(const Lab::SettingsEdits& edits) override;
     Information Inform(const Lab::SettingsEdits& edits) const override;
     Control& C;
 };

@@ -260,7 +260,7 @@ Spectr::Spectr(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Live(control.Replay(false)) {
+    , Live(control.Replay()) {
     if (QPushButton* input = Button("Command_Change")) input->hide();
 }
 

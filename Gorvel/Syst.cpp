@@ -62,23 +62,23 @@ const Lab::SystSpec& SystSpec() {
         .HintAtStart = "To change properties click the < Input > button",
         .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
                   SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Help, SystMenu::Quit},
-        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
-                     {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}},
+        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
+                     {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
+                     {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy},
+                     {"Mnu_Spectr", "Spectrum of &Oscillations", Lab::Win::Spectr}},
         .HelpMenu = Lab::StandardHelpMenu({.General = "&General Insructions", .Names = Lab::HelpNames::Long}),
         .Context = Lab::StandardContextMenu({.Erase = false}),
     };
     return spec;
 }
 
-// Back at the checkpoint the weights stand as at the period start (in manual mode they may have been in, and the
-// velocity kept there belongs to them); a return at time 0 notes a start from rest.
+// The motion keeps the weights of its period starts (in manual mode they may be in, and the velocity kept there
+// belongs to them), and a return at time 0 notes a start from rest.
 Syst::Syst(Lab::WindowSet& windows, Control& control)
     : SystView(windows, SystSpec(), Rotor)
     , S(control.Shared())
     , C(control)
-    , Rotor(control.Physics({.KeepsPeriodStartWeights = true, .NotesRestingStartOnReturn = true}))
+    , Rotor(control.Physics(Model::Course::KeepingWeights))
     , Manual(this, control, {.Caption = "Manual Control"}, [this] { RedrawSystRotor(); }) {
     AddPanelWidget(Manual.Row());
     Rotor.Tell({.Switched = [this] { RedrawSystRotor(); },

@@ -141,17 +141,26 @@ void Model::RecordPeriod() {
     Ring.Put(1, AngVelocity);
 }
 
-bool Model::EndFrame() {
+bool Model::RepeatsPeriodStart(double angle, double velocity, double startAngle, double startVelocity) {
+    const double a = std::fabs(angle), w = std::fabs(velocity);
+    return float(std::fabs(a - std::fabs(startAngle)) / (a + 0.1)) < SteadyTolerance &&
+           float(std::fabs(w - std::fabs(startVelocity)) / (w + 0.1)) < SteadyTolerance;
+}
+
+bool Model::EndFrame(Course course) {
     if (++FrameCount < FrameTiming.FramesPerPeriod) return false;
     FrameCount = 0;
     ++PeriodCount;
     StartPeriodAt(Angle, AngVelocity); // u is back to 1 at a whole period
+    // The steady test compares the period's end with the checkpoint of its start, before it is replaced.
+    if (course == Course::TestingSteadiness && RepeatsPeriodStart(Angle, AngVelocity, SavedAngle, SavedAngVelocity))
+        MarkSteady();
     SavePeriodStart();
     RecordPeriod();
     return true;
 }
 
-void Model::Restart() {
+void Model::Restart(Course /*course*/) {
     GlideStartAngle = float(Angle);
     ZeroCounters();
     Turning.Clear();
@@ -174,6 +183,12 @@ void Model::NoteIfAtRest() {
 void Model::BackToPeriodStart() {
     RestorePeriodStart();
     StartPeriodAt(SavedAngle, SavedAngVelocity);
+}
+
+void Model::Resume(Course course) {
+    BackToPeriodStart();
+    Turning.Clear();
+    if (course == Course::NotingRestOnReturn && PeriodCount == 0) NoteRestingStart();
 }
 
 void Model::ResumeFromHere() {
@@ -206,11 +221,21 @@ void Model::AdvanceOnePeriod() {
     ++PeriodCount;
 }
 
+bool Model::SkipOnePeriod(Course course) {
+    AdvanceOnePeriod();
+    if (PastBreakOnFrame()) {
+        if (course == Course::TestingSteadiness) BackToPeriodStart();
+        return false;
+    }
+    SavePeriodStart();
+    return true;
+}
+
 bool Model::SkipPeriods(int periods) {
     BackToPeriodStart();
     for (int p = 0; p < periods; ++p) {
         AdvanceOnePeriod();
-        if (PastBreak()) {
+        if (PastBreakOnFrame()) {
             BackToPeriodStart();
             BrokenFlag = true;
             return false;

@@ -60,6 +60,21 @@ class Model : private Core::MotionState {
 public:
     using SessionType = Session;
 
+    // What the motion of a view does beside its course, as the view asks for it.
+    enum class Course {
+        Plain,
+        // A return at time 0 notes a start from rest as a turning angle, as a restart does.
+        NotingRestOnReturn,
+        // A period's end that repeats the start before it (RepeatsPeriodStart) marks the motion steady, and a skip
+        // past the break limit goes back to the last period start within it at once.
+        TestingSteadiness,
+    };
+    // The relative tolerance of the steady test.
+    static constexpr float SteadyTolerance = 0.005F;
+    // Whether a period's end repeats the period start before it, up to the sign: both |angle| and |velocity| differ
+    // by less than the tolerance of (value + 0.1), in single precision.
+    static bool RepeatsPeriodStart(double angle, double velocity, double startAngle, double startVelocity);
+
     // The model at the session's values, with the views' default timing.
     void InitDefaults(const Session& s);
     // The constants from the session's texts, and the motion back at its initial conditions.
@@ -118,31 +133,38 @@ public:
 
     void SetViewTiming(const Core::ViewTiming& timing);
     void AdvanceSubframe();
-    bool EndFrame();
+    // The period count, the record and the checkpoint at a period's end; then what the course does there.
+    bool EndFrame(Course course = Course::Plain);
+    // A sub-frame of a replayed cycle is one of the motion's.
+    void AdvanceReplaySubframe() { AdvanceSubframe(); }
     // A frame of a replayed cycle: frames and periods counted, nothing recorded and no checkpoint taken.
     bool EndReplayFrame();
-    bool PastBreak() const { return std::fabs(Angle) > BreakLimit; }
+    // The break limit: past it after a frame, the motion stops and is kept broken until a restart or new inputs.
+    bool PastBreakOnFrame() const { return std::fabs(Angle) > BreakLimit; }
     // The views' timer at the chosen speed, in ms.
     static constexpr Lab::TimerPace Pace{.Interval = 6, .PerNotch = -2};
     // The views show the count of oscillations by the default conversion: "7", "7.5", ".5".
     static constexpr const char* OscCountPattern = nullptr;
     // Where the device draws the weights on the rod.
     float WeightsPos() const { return float(Distance) * K.WeightsScale; }
-    // From the initial conditions at time 0; a start from rest notes its deflection as the first turning angle.
-    void Restart();
+    // From the initial conditions at time 0; a start from rest notes its deflection as the first turning angle. Every
+    // course restarts alike.
+    void Restart(Course course = Course::Plain);
     // A start from rest off the equilibrium: the initial deflection is a turning angle.
     void NoteRestingStart();
     // A motion at rest off the equilibrium: its angle is a turning angle.
     void NoteIfAtRest();
     void BackToPeriodStart(); // the checkpoint, at the start of a period where u = 1
+    // Every course goes back alike.
+    void BackToPeriodStart(Course /*course*/) { BackToPeriodStart(); }
     // The same for a view that goes on from there: the turning angles shown belonged to the partial period.
-    void Resume() {
-        BackToPeriodStart();
-        Turning.Clear();
-    }
+    void Resume(Course course = Course::Plain);
     // The present state as the checkpoint, at the start of a period where u = 1.
     void ResumeFromHere();
     void AdvanceOnePeriod();
+    // One period of a skip, which becomes the checkpoint; false, and the checkpoint left as it was, once the angle
+    // has passed the break limit.
+    bool SkipOnePeriod(Course course = Course::Plain);
     bool SkipPeriods(int periods);
     // The checkpoint at the start of a period.
     void SavePeriodStart() { MotionState::SavePeriodStart(); }
@@ -154,6 +176,12 @@ public:
     void StartPeriodAt(double angle, double velocity);
     // The start of a replayed cycle: the state given at a period start, frames counted from zero.
     void StartReplay(double angle, double velocity);
+    // A return to the checkpoint while a cycle is replayed: the cycle starts again, and its start becomes the
+    // checkpoint that the other views go on from.
+    void ReturnInReplay(double startAngle, double startVelocity) {
+        StartReplay(startAngle, startVelocity);
+        SavePeriodStart();
+    }
 
     static const Core::ColorScheme Scheme;
     // The trajectory through the Poincaré sections, in the phase plane while they are shown.

@@ -34,9 +34,9 @@ const Lab::OptionsPage& OptionsPage() {
 }
 
 Options::Options(Control& control, QWidget* parent)
-    : Lab::OptionsDialog(OptionsPage(), control.EditedOptions(), parent)
+    : Lab::OptionsDialog(OptionsPage(), control.Shared().Options, Lab::AppliedBy(control), parent)
     , M(control.Rotor()) {
-    AddPart(std::make_unique<Lab::PoincarePart>(centralWidget(), control.EditedOptions()));
+    AddPart(std::make_unique<Lab::PoincarePart>(centralWidget()));
 }
 
 // None before the first look-ahead run.

@@ -44,7 +44,7 @@ Phase::Phase(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics({.Repeats = &Phase::Repeats, .ResumesOnBrokenSkip = true})) {
+    , Rotor(control.Physics(Model::Course::TestingSteadiness)) {
     Places().ColouredSpeedLabels();
     // A restart clears the section shown; a skip that breaks shows the one it went back to.
     Rotor.Tell({.Restarted = [this] { ClearSection(); }, .SkipBroke = [this] { ShowSection("##0.0", "#0.0#"); }});
@@ -53,12 +53,6 @@ Phase::Phase(Lab::WindowSet& windows, Control& control)
 
 int Phase::TimeScaleFor(const Model& m) {
     return std::clamp(2 * Core::RoundToInt(5 / (2 * m.ExcitationPeriod())) + 2, 2, MaxTimeScale);
-}
-
-bool Phase::Repeats(double angle, double velocity, double startAngle, double startVelocity) {
-    const double a = std::fabs(angle), w = std::fabs(velocity);
-    return float(std::fabs(a - std::fabs(startAngle)) / (a + 0.1)) < SteadyTolerance &&
-           float(std::fabs(w - std::fabs(startVelocity)) / (w + 0.1)) < SteadyTolerance;
 }
 
 void Phase::Load() {

@@ -19,13 +19,8 @@ class Phase : public Lab::PhaseView {
 public:
     Phase(Lab::WindowSet& windows, Control& control);
 
-    // The relative tolerance of the steady test.
-    static constexpr float SteadyTolerance = 0.005F;
     // Periods across the strips after a change of the model: 2 CInt(2.5 / T) + 2.
     static int TimeScaleFor(const Model& model);
-    // Whether a period end repeats the period start before it, up to the sign: both |angle| and |velocity| differ
-    // by less than the tolerance of (value + 0.1), in single precision.
-    static bool Repeats(double angle, double velocity, double startAngle, double startVelocity);
 
 protected:
     void SetSystTimeStep() override;

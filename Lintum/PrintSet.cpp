@@ -23,10 +23,10 @@ constexpr double HistoryRadiusTwips = 12; // the points the views collected
 
 class Run : public Lab::PrintRun {
 public:
-    Run(const Session& session, const Model& model, const Lab::PlotType& type)
+    Run(const Session& session, const Model& model, const Lab::PlotType<PrintPlot>& type)
         : S(session)
         , M(model)
-        , Kind(Plot(type.Draws)) {}
+        , Kind(type.Draws) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
         Periods = setup.Geometry.Periods;
@@ -182,32 +182,39 @@ private:
 
 } // namespace
 
+// The window's plot types, in its order.
+const std::vector<Lab::PlotType<PrintPlot>>& PlotTypes() {
+    using Lab::LegendChoice;
+    static const std::vector<Lab::PlotType<PrintPlot>> types{
+        {.Look = {.Option = "Option_Angle",
+                  .Caption = "Deflection Angle Plot",
+                  .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
+                  .Legend = LegendChoice::On},
+         .Draws = AngleType},
+        {.Look = {.Option = "Option_Velocity",
+                  .Caption = "Angular Velocity Plot",
+                  .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
+                  .Legend = LegendChoice::On},
+         .Draws = VelocityType},
+        {.Look = {.Option = "Option_Phase",
+                  .Caption = "Phase Diagram",
+                  .Figure = "Fig. 3  Phase Diagram of Parametric Oscillations",
+                  .Phase = true,
+                  .Legend = LegendChoice::Off},
+         .Draws = PhaseType},
+        {.Look = {.Option = "Option_Energy",
+                  .Caption = "Energy Plot",
+                  .Figure = "Fig. 4  Energy Time Dependence Graph",
+                  .Energy = true,
+                  .Legend = LegendChoice::On},
+         .Draws = EnergyType}};
+    return types;
+}
+
 const Lab::PrintSetSpec& PrintSetSpec() {
     using Lab::LegendChoice;
     static const Lab::PrintSetSpec spec{
         .Caption = "Print Job",
-        .Types = {{.Option = "Option_Angle",
-                   .Caption = "Deflection Angle Plot",
-                   .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
-                   .Draws = int(AngleType),
-                   .Legend = LegendChoice::On},
-                  {.Option = "Option_Velocity",
-                   .Caption = "Angular Velocity Plot",
-                   .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
-                   .Draws = int(VelocityType),
-                   .Legend = LegendChoice::On},
-                  {.Option = "Option_Phase",
-                   .Caption = "Phase Diagram",
-                   .Figure = "Fig. 3  Phase Diagram of Parametric Oscillations",
-                   .Draws = int(PhaseType),
-                   .Phase = true,
-                   .Legend = LegendChoice::Off},
-                  {.Option = "Option_Energy",
-                   .Caption = "Energy Plot",
-                   .Figure = "Fig. 4  Energy Time Dependence Graph",
-                   .Draws = int(EnergyType),
-                   .Energy = true,
-                   .Legend = LegendChoice::On}},
         .Periods = 10,
         .BeginText = " 0",
         .Heading = "Parametric Oscillations at Sinusoidal Modulation",
@@ -241,7 +248,8 @@ void PrintSet::Load() {
     if (auto* legend = Toolkit::Named<QCheckBox>(*this, "Check_Legend", "check box")) legend->setChecked(false);
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type) {
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model,
+                                            const Lab::PlotType<PrintPlot>& type) {
     return std::make_unique<Run>(session, model, type);
 }
 

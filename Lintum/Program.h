@@ -52,6 +52,7 @@ struct ProgramParts {
     static constexpr auto Tutorial = &Lintum::TutorSpec;
     using PrintWindow = Lintum::PrintSet;
     static constexpr auto PrintSet = &Lintum::PrintSetSpec;
+    static constexpr auto PlotTypes = &Lintum::PlotTypes;
     static constexpr auto PrintRun = &Lintum::MakePrintRun;
     static constexpr auto Help = &Lintum::HelpTexts;
     static constexpr Toolkit::EmblemPainter Emblem = &DrawEmblem;

@@ -159,7 +159,7 @@ Spectr::Spectr(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Live(control.Replay(true)) {
+    , Live(control.Replay()) {
     if (QPushButton* input = Button("Command_Change")) input->hide();
 }
 

@@ -62,12 +62,12 @@ const Lab::SystSpec& SystSpec() {
                   {"Panel3D1", ""}},
         .HintAtStart = "To change  Properties  or  Initial  Conditions  click  the < Input >  button",
         .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
-                  SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Help, SystMenu::Quit},
-        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
+                  SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Help, SystMenu::Blank, SystMenu::Quit},
+        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
+                     {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
+                     {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy},
                      {"Mnu_Sep_Spectr"},
-                     {"Mnu_Spectr", "&Spectrum of Oscillations", "Spectr"}},
+                     {"Mnu_Spectr", "&Spectrum of Oscillations", Lab::Win::Spectr}},
         .HelpMenu = Lab::StandardHelpMenu({.General = "&General Insructions", .Names = Lab::HelpNames::Long}),
         .Context = Lab::StandardContextMenu({.Erase = false}),
     };
@@ -78,7 +78,7 @@ Syst::Syst(Lab::WindowSet& windows, Control& control)
     : SystView(windows, SystSpec(), Rotor)
     , S(control.Shared())
     , C(control)
-    , Rotor(control.Physics({.NotesRestingStartOnReturn = true})) {
+    , Rotor(control.Physics(Model::Course::NotingRestOnReturn)) {
     Places().ColouredSpeedLabels();
 }
 

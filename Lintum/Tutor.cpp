@@ -279,12 +279,12 @@ const Lab::TutorSpec& TutorSpec() {
         .MoreCaption = "&More -->",
         .Menus = {TutorMenu::Tutorial, TutorMenu::View, TutorMenu::Settings, TutorMenu::Options, TutorMenu::Help,
                   TutorMenu::Close, TutorMenu::Spacer, TutorMenu::Quit},
-        .ViewMenu = {{"Mnu_Syst", "Physical &System", "Syst"},
-                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
+        .ViewMenu = {{"Mnu_Syst", "Physical &System", Lab::Win::Syst},
+                     {"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
+                     {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
+                     {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy},
                      {"Mnu_Sep0"},
-                     {"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"}},
+                     {"Mnu_Spectr", "Spectrum of &Oscillations", Lab::Win::Spectr}},
         .HelpMenu = Lab::StandardHelpMenu(
             {.Controls = &Lab::HelpTexts::TutorControls, .Changing = false, .About = "A&bout..."}),
         .ContextBack = "<-- Previous item",
@@ -293,7 +293,7 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Control& control)
-    : ParametricTutor(windows, TutorSpec(), control.TutorSection(),
+    : ParametricTutor(windows, TutorSpec(),
                       {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField},
                       control.Shared().Colors, control.Shared().Options, Rotor)
     , S(control.Shared())

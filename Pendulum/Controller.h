@@ -1,7 +1,8 @@
 // What the pendulum's windows ask to happen to the session and the model: an example or a tutorial page loaded, the
-// settings applied, the scales fitted, the time step and the speed chosen. The windows hold the session and the model
-// read-only and ask here; the program owns the one controller, beside the adapters that move the pendulum for the
-// animation.
+// settings applied, the scales fitted, the time step chosen, beside what every control does to its session
+// (Lab::SessionControl: the options, the colours, the speed, the skip, the tutorial's section, the automatic scales).
+// The windows hold the session and the model read-only and ask here; the program owns the one controller, beside the
+// adapters that move the pendulum for the animation.
 //
 //     Pendulum::Controller control(session, model);
 //     control.LoadExample(examples[1], Pendulum::Controller::Glide::FromWhereShown);
@@ -10,6 +11,7 @@
 #include "Common/Core/BoxText.h"
 #include "Common/Core/DisplayOptions.h"
 #include "Common/Core/ModelBasics.h"
+#include "Common/Lab/Windows/SessionControl.h"
 #include "Pendulum/PENDL.h"
 #include "Pendulum/Session.h"
 
@@ -46,10 +48,10 @@ struct Example {
 // The prompt a view shows before it loads an example.
 Core::BoxText ExamplePrompt(const Example& example);
 
-class Controller {
+class Controller : public Lab::SessionControl<Session> {
 public:
     Controller(Session& session, Model& model)
-        : S(session)
+        : SessionControl(session)
         , M(model) {}
 
     // Where the pendulum starts after an example: at its new initial conditions when the view restarts it, or gliding
@@ -61,17 +63,12 @@ public:
     void LoadExample(const Example& example, Glide glide);
     // The values of the texts the Settings dialog changed.
     void ApplySettings() { M.Apply(S); }
-    // The texts and the friction switch as the Settings dialog edits them.
-    std::vector<std::string*> SettingsTexts() { return {&S.QualityText, &S.InitAngleText, &S.InitVelocityText}; }
-    bool& SettingsFriction() { return S.FrictionOn; }
-    // The display options as the Options dialog edits them, and the colours that follow from the options' background.
-    Core::DisplayOptions& EditedOptions() { return S.Options; }
-    void ApplyColorScheme() { S.SetColorScheme(); }
-    void ChooseAutoScale() { S.Options.AutoScale = true; }
-    // The tutorial's section, which the tutorial keeps as the student moves through it.
-    int& TutorSection() { return S.TutorSection; }
-    // The speed of the animation, the value of the views' speed bar.
-    void ChooseSpeed(int value) { S.Options.SpeedValue = value; }
+    // The texts and the friction switch as the Settings dialog edits them; its edited copy taken and applied.
+    Lab::SettingsEdits SettingsTexts() const { return EditsOf(SettingsFields); }
+    void ApplySettings(const Lab::SettingsEdits& edits) {
+        TakeEdits(SettingsFields, edits);
+        ApplySettings();
+    }
 
     void SetTimeStep(const Core::ViewTiming& timing) { M.SetViewTiming(timing); }
     Maxima FitScales(const ScaleFloors& floors) { return M.FitScales(S.Options, floors); }
@@ -82,7 +79,9 @@ public:
 private:
     void Take(const ParameterTexts& texts);
 
-    Session& S;
+    inline static const std::vector<TextField> SettingsFields = {&Session::QualityText, &Session::InitAngleText,
+                                                                 &Session::InitVelocityText};
+
     Model& M;
 };
 

@@ -6,6 +6,7 @@
 #include "Pendulum/Phase.h"
 #include "Pendulum/Plots.h"
 #include "Pendulum/Syst.h"
+#include "Pendulum/WindowIds.h"
 
 #include <QAction>
 #include <QMenu>
@@ -80,12 +81,12 @@ Lab::SystSpec EnergyWindow() {
                                 {"Mnu_Ex_Limiting", "&Limiting Motion without Friction"},
                                 {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
                                 {"Mnu_Ex_Rotations", "&Rotations and Oscillations"}}}};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
+                     {"Mnu_Plots", "Plots of Time &Dependence", Win::Plots},
+                     {"Mnu_Phase", "Phase &Trajectory", Win::Phase},
                      {"Mnu_Sep"},
-                     {"Mnu_Portrait", "&Phase Portrait and T(E)", "Portrait"},
-                     {"Mnu_Spectrum", "Spectrum of &Oscillations", "Spectr"}};
+                     {"Mnu_Portrait", "&Phase Portrait and T(E)", Win::Portrait},
+                     {"Mnu_Spectrum", "Spectrum of &Oscillations", Win::Spectr}};
     Lab::SetHelpCaption(view.HelpMenu, &Lab::HelpTexts::ChangingProperties, Lab::ChangingProrerties);
     view.Context = Lab::StandardContextMenu();
     return view;

@@ -40,7 +40,7 @@ const Lab::OptionsPage& OptionsPage() {
 }
 
 Options::Options(Controller& control, const Model& model, QWidget* parent)
-    : Lab::OptionsDialog(OptionsPage(), control.EditedOptions(), parent)
+    : Lab::OptionsDialog(OptionsPage(), control.Shared().Options, Lab::AppliedBy(control), parent)
     , C(control)
     , M(model) {}
 

@@ -11,7 +11,8 @@ const Lab::OptionsPage& OptionsPage();
 
 class Options : public Lab::OptionsDialog {
 public:
-    // The dialog edits the session's options; the automatic maxima it offers are the model's last scales.
+    // The dialog edits a copy of the session's options, which the control takes; the automatic maxima it offers are
+    // the model's last scales.
     Options(Controller& control, const Model& model, QWidget* parent);
 
 private:

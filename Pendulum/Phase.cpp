@@ -5,6 +5,7 @@
 #include "Pendulum/PanelRows.h"
 #include "Pendulum/Plots.h"
 #include "Pendulum/Syst.h"
+#include "Pendulum/WindowIds.h"
 
 #include <array>
 #include <cmath>
@@ -47,11 +48,11 @@ Lab::SystSpec PhaseWindow() {
     view.Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
                                 {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
                                 {"Mnu_Ex_Critical", "&Limiting Motion along the Separatrix"}}}};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "Plots of &Time Dependence", "Plots"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
-                     {"Mnu_Portrait", "&Phase Portrait and T(E)", "Portrait"},
-                     {"Mnu_Spectrum", "Spectrum of &Oscillations", "Spectr"}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
+                     {"Mnu_Plots", "Plots of &Time Dependence", Win::Plots},
+                     {"Mnu_Energy", "&Energy Transformations", Win::Energy},
+                     {"Mnu_Portrait", "&Phase Portrait and T(E)", Win::Portrait},
+                     {"Mnu_Spectrum", "Spectrum of &Oscillations", Win::Spectr}};
     return view;
 }
 
@@ -191,7 +192,7 @@ void Phase::DrawPhaseRow() {
 
 // Opening the menu is enough to go back to automatic scales, whether or not an example is then chosen.
 void Phase::OpeningExamples() {
-    C.ChooseAutoScale();
+    C.ChooseAutomaticScales();
 }
 
 } // namespace Pendulum

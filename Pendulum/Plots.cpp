@@ -1,6 +1,7 @@
 #include "Pendulum/Plots.h"
 
 #include "Pendulum/PendulumShape.h"
+#include "Pendulum/WindowIds.h"
 
 #include "Common/Core/NumberPattern.h"
 #include "Common/Lab/View/LabelTexts.h"
@@ -59,7 +60,7 @@ const Lab::PlotsSpec& PlotsSpec() {
     static const Lab::PlotsSpec spec{
         .View =
             {
-                .Name = "Plots",
+                .Name = Win::Plots,
                 .Code = Core::FormCode::Pl,
                 .View = Lab::ViewKind::Plots,
                 .SpeedBar = "Speed_Scroll1",
@@ -103,11 +104,11 @@ const Lab::PlotsSpec& PlotsSpec() {
                                         {"Mnu_Ex_Limiting", "&Limiting Motion without Friction"},
                                         {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
                                         {"Mnu_Ex_Rotations", "&Rotations and Damped Oscillations"}}}},
-                .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                             {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                             {"Mnu_Energy", "&Energy Transformations", "Energy"},
-                             {"Mnu_Portrait", "&Phase Portrait", "Portrait"},
-                             {"Mnu_Spectrum", "Spectrum of &Oscillations", "Spectr"}},
+                .ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
+                             {"Mnu_Phase", "Phase &Trajectory", Win::Phase},
+                             {"Mnu_Energy", "&Energy Transformations", Win::Energy},
+                             {"Mnu_Portrait", "&Phase Portrait", Win::Portrait},
+                             {"Mnu_Spectrum", "Spectrum of &Oscillations", Win::Spectr}},
                 .ManualCaption = "&Manual",
                 .HelpMenu = Lab::StandardHelpMenu(),
                 .Context = Lab::StandardContextMenu(),

@@ -3,6 +3,7 @@
 #include "Pendulum/HLP_PDL.h"
 #include "Pendulum/PendulumShape.h"
 #include "Pendulum/WindowCodes.h"
+#include "Pendulum/WindowIds.h"
 
 #include "Common/Core/NumberLocale.h"
 #include "Common/Core/NumberPattern.h"
@@ -90,7 +91,7 @@ std::string RowText(float energy, float amplitudeDeg) {
 } // namespace
 
 Portrait::Portrait(Lab::WindowSet& windows, const Session& session, Controller& control)
-    : Form("Portrait")
+    : Form(Win::Portrait.Text())
     , Set(windows)
     , S(session)
     , C(control)
@@ -292,39 +293,43 @@ void Portrait::BuildPanel(QWidget* client) {
     Command_Remove->setGeometry(736, 430, w, h);
     Command_Remove->setEnabled(false);
     Toolkit::Button(client, "Command_Clear", "Clear", [this] { ClearList(); })->setGeometry(870, 430, w, h);
-    Toolkit::Button(client, "Command_Exit", "Exit", [this] { Leave("Title"); })->setGeometry(736, 468, 2 * w + 16, h);
+    Toolkit::Button(client, "Command_Exit", "Exit", [this] {
+        Leave(Win::Title);
+    })->setGeometry(736, 468, 2 * w + 16, h);
 }
 
 void Portrait::BuildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MenuBar");
     const Lab::HelpTexts& help = Set.Shared().Help;
-    Toolkit::AddCommand(bar, "Mnu_Tutorial", "&Tutorial", [this] { Leave("Tutor"); })->setEnabled(Set.Offers("Tutor"));
+    Toolkit::AddCommand(bar, "Mnu_Tutorial", "&Tutorial", [this] {
+        Leave(Win::Tutor);
+    })->setEnabled(Set.Offers(Win::Tutor));
     QMenu* view = Toolkit::AddMenu(bar, "Mnu_View", "&View");
     const struct {
         const char* Name;
         const char* Caption;
-        const char* Opens;
-    } views[] = {{"Mnu_System", "&Physical System", "Syst"},
-                 {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                 {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                 {"Mnu_Energy", "&Energy Transformations", "Energy"},
-                 {nullptr, nullptr, nullptr},
-                 {"Mnu_Spectrum", "Spectrum of &Oscillations", "Spectr"}};
+        std::optional<Lab::WindowId> Opens;
+    } views[] = {{"Mnu_System", "&Physical System", Win::Syst},
+                 {"Mnu_Plots", "&Plots of Time Dependence", Win::Plots},
+                 {"Mnu_Phase", "Phase &Trajectory", Win::Phase},
+                 {"Mnu_Energy", "&Energy Transformations", Win::Energy},
+                 {nullptr, nullptr, std::nullopt},
+                 {"Mnu_Spectrum", "Spectrum of &Oscillations", Win::Spectr}};
     for (const auto& item : views) {
-        if (item.Name == nullptr) {
+        if (!item.Opens) {
             Toolkit::AddSeparator(view, "Mnu_Sep_View");
             continue;
         }
-        Toolkit::AddItem(view, item.Name, item.Caption, [this, opens = item.Opens] {
+        Toolkit::AddItem(view, item.Name, item.Caption, [this, opens = *item.Opens] {
             Leave(opens);
-        })->setEnabled(Set.Offers(item.Opens));
+        })->setEnabled(Set.Offers(*item.Opens));
     }
     Toolkit::AddCommand(bar, "Mnu_Settings", "&Settings", [] {})->setEnabled(false);
     Toolkit::AddCommand(bar, "Mnu_Options", "&Options", [this] {
         StopTimer();
-        Set.ShowModal("Options", this);
-    })->setEnabled(Set.Offers("Options"));
+        Set.ShowModal(Win::Options, this);
+    })->setEnabled(Set.Offers(Win::Options));
     Toolkit::AddCommand(bar, "Mnu_Explanation", "E&xplanation",
                         [this] { Lab::ShowExplanation(this, PortraitExplanation()); });
     Toolkit::AddCommand(bar, "Mnu_Manual", "&Manual", [this, &help] { Lab::OfferManual(this, help); });
@@ -351,7 +356,7 @@ void Portrait::BuildContextMenu(QWidget* client) {
     Toolkit::AddItem(Mnu_Context, "Mnu_PlotT", "Plot T(E)", [this] { ShowPeriodCurveNow(); });
     Mnu_Demo = Toolkit::AddItem(Mnu_Context, "Mnu_Demo", "Demo mode", [this] { DemoItem(); });
     Mnu_Demo->setCheckable(true);
-    Toolkit::AddItem(Mnu_Context, "Mnu_Exit", "Exit", [this] { Leave("Title"); });
+    Toolkit::AddItem(Mnu_Context, "Mnu_Exit", "Exit", [this] { Leave(Win::Title); });
     for (const char* name : {"Frame_Well", "Frame_Plots", "Frame_Osc", "Panel3D1", "List_Data", "Label_Legend",
                              "Pic_Osc1", "Pic_Well", "Pic_Phase", "Pic_Plots", "Pic_Pointer"})
         if (auto* owner = Toolkit::Named<QWidget>(*client, name, "control")) Toolkit::OnContextMenu(owner, Mnu_Context);
@@ -421,11 +426,11 @@ void Portrait::CloseBox() {
     Toolkit::EndProgram();
 }
 
-void Portrait::Leave(const char* target) {
+void Portrait::Leave(Lab::WindowId target) {
     if (!Set.Offers(target)) return;
     StopTimer();
     EndDemo();
-    if (std::string(target) == "Title") Command_Go->setText("Go");
+    if (target == Win::Title) Command_Go->setText("Go");
     Set.SwitchTo(this, target);
 }
 

@@ -20,6 +20,7 @@
 #include "Pendulum/PeriodTable.h"
 #include "Pendulum/PortraitRun.h"
 #include "Pendulum/Session.h"
+#include "Pendulum/WindowIds.h"
 
 #include <memory>
 #include <string>
@@ -80,7 +81,7 @@ public:
     void Erase();
     void RemoveRow();
     void ClearList();
-    void Leave(const char* target);
+    void Leave(Lab::WindowId target);
 
 protected:
     void Load() override;

@@ -16,7 +16,9 @@ namespace Pendulum {
 namespace {
 
 // What a plot type draws.
-enum Plot { AngleType, VelocityType, AngleVelocityType, PhaseType, EnergyType };
+using Plot = PrintPlot;
+constexpr Plot AngleType = Plot::Angle, VelocityType = Plot::Velocity, AngleVelocityType = Plot::AngleVelocity,
+               PhaseType = Plot::Phase, EnergyType = Plot::Energy;
 
 constexpr int BasicStepsPerPoint = 20;
 constexpr Core::Color Red = Core::Rgb(255, 0, 0);
@@ -25,10 +27,10 @@ constexpr double TextWidthLimit = 0.8; // of the sheet's width, for the heading 
 
 class Run : public Lab::PrintRun {
 public:
-    Run(const Session& session, const Model& model, const Lab::PlotType& type)
+    Run(const Session& session, const Model& model, const Lab::PlotType<PrintPlot>& type)
         : S(session)
         , M(model)
-        , Kind(Plot(type.Draws)) {}
+        , Kind(type.Draws) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& /*done*/) override {
         // The maxima of the parameters as they stand, and the initial conditions: every print starts at time 0.
@@ -155,37 +157,44 @@ private:
 
 } // namespace
 
+// The window's plot types, in its order.
+const std::vector<Lab::PlotType<PrintPlot>>& PlotTypes() {
+    using Lab::LegendChoice;
+    static const std::vector<Lab::PlotType<PrintPlot>> types{
+        {.Look = {.Option = "Option_Angle",
+                  .Caption = "Deflection Angle Plot",
+                  .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
+                  .Legend = LegendChoice::Off},
+         .Draws = AngleType},
+        {.Look = {.Option = "Option_Velocity",
+                  .Caption = "Angular Velocity Plot",
+                  .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
+                  .Legend = LegendChoice::Off},
+         .Draws = VelocityType},
+        {.Look = {.Option = "Option_AngVel",
+                  .Caption = "Angle and Velocity",
+                  .Figure = "Fig. 3  Deflection Angle and Angular Velocity Graph",
+                  .Legend = LegendChoice::On},
+         .Draws = AngleVelocityType},
+        {.Look = {.Option = "Option_Phase",
+                  .Caption = "Phase Diagram",
+                  .Figure = "Fig. 4  Phase Diagram of the Pendulum",
+                  .Phase = true,
+                  .Legend = LegendChoice::Off},
+         .Draws = PhaseType},
+        {.Look = {.Option = "Option_Energy",
+                  .Caption = "Energy Plot",
+                  .Figure = "Fig. 5  Energy Time Dependence Graph",
+                  .Energy = true,
+                  .Legend = LegendChoice::On},
+         .Draws = EnergyType}};
+    return types;
+}
+
 const Lab::PrintSetSpec& PrintSetSpec() {
     using Lab::LegendChoice;
     static const Lab::PrintSetSpec spec{
         .Caption = " Pendulum -- Print Job",
-        .Types = {{.Option = "Option_Angle",
-                   .Caption = "Deflection Angle Plot",
-                   .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
-                   .Draws = AngleType,
-                   .Legend = LegendChoice::Off},
-                  {.Option = "Option_Velocity",
-                   .Caption = "Angular Velocity Plot",
-                   .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
-                   .Draws = VelocityType,
-                   .Legend = LegendChoice::Off},
-                  {.Option = "Option_AngVel",
-                   .Caption = "Angle and Velocity",
-                   .Figure = "Fig. 3  Deflection Angle and Angular Velocity Graph",
-                   .Draws = AngleVelocityType,
-                   .Legend = LegendChoice::On},
-                  {.Option = "Option_Phase",
-                   .Caption = "Phase Diagram",
-                   .Figure = "Fig. 4  Phase Diagram of the Pendulum",
-                   .Draws = PhaseType,
-                   .Phase = true,
-                   .Legend = LegendChoice::Off},
-                  {.Option = "Option_Energy",
-                   .Caption = "Energy Plot",
-                   .Figure = "Fig. 5  Energy Time Dependence Graph",
-                   .Draws = EnergyType,
-                   .Energy = true,
-                   .Legend = LegendChoice::On}},
         .Begin = false,
         .Heading = "Zudi Zudizorazudi and Rotations of a Pendulum",
         .CaptionText = "Fig. 1  Deflection Angle Time Dependence Graph",
@@ -203,8 +212,8 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-PrintSet::PrintSet(Lab::WindowSet& windows, const Lab::PrintSetSpec& spec, Lab::RunMaker makeRun)
-    : Lab::PrintSet(windows, spec, std::move(makeRun)) {
+PrintSet::PrintSet(Lab::WindowSet& windows, const Lab::PrintSetSpec& spec, Lab::PlotRuns runs)
+    : Lab::PrintSet(windows, spec, std::move(runs)) {
     if (auto* write = Toolkit::Named<QAction>(*this, "Mnu_Write", "menu item")) write->setText("&Write to file ...");
     if (auto* heading = Toolkit::Named<QPlainTextEdit>(*this, "Text_Header", "text box"))
         connect(heading, &QPlainTextEdit::textChanged, this, [this, heading] { CheckTextWidth(*heading); });
@@ -231,7 +240,8 @@ void PrintSet::CheckTextWidth(const QPlainTextEdit& box) {
              .Buttons = Core::BoxButtons::OkCancel});
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type) {
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model,
+                                            const Lab::PlotType<PrintPlot>& type) {
     return std::make_unique<Run>(session, model, type);
 }
 

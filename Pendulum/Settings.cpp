@@ -70,11 +70,11 @@ const Lab::SettingsPage& SettingsPage() {
 }
 
 Settings::Settings(Controller& control, QWidget* parent)
-    : Lab::SettingsDialog(SettingsPage(), control.SettingsTexts(), control.SettingsFriction(), parent)
+    : Lab::SettingsDialog(SettingsPage(), Lab::SettingsTextsOf(control), parent)
     , C(control) {}
 
-std::optional<Core::BoxText> Settings::Recompute() {
-    C.ApplySettings();
+std::optional<Core::BoxText> Settings::Apply(const Lab::SettingsEdits& edits) {
+    C.ApplySettings(edits);
     return std::nullopt;
 }
 

@@ -11,11 +11,11 @@ const Lab::SettingsPage& SettingsPage();
 
 class Settings : public Lab::SettingsDialog {
 public:
-    // The dialog edits the session's texts; OK applies them to the model.
+    // The dialog edits a copy of the session's texts; OK hands it to the control, which applies it to the model.
     Settings(Controller& control, QWidget* parent);
 
 private:
-    std::optional<Core::BoxText> Recompute() override;
+    std::optional<Core::BoxText> Apply(const Lab::SettingsEdits& edits) override;
     Controller& C;
 };
 

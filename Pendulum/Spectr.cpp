@@ -1,6 +1,7 @@
 #include "Pendulum/Spectr.h"
 
 #include "Pendulum/PendulumShape.h"
+#include "Pendulum/WindowIds.h"
 
 #include "Common/Core/NumberLocale.h"
 #include "Common/Core/NumberPattern.h"
@@ -102,7 +103,7 @@ const Lab::SpectrSpec& SpectrSpec() {
     using Lab::SystMenu;
     constexpr Core::Color grey = Rgb(128, 160, 128);
     static const Lab::SpectrSpec spec{
-        .View = {.Name = "Spectr",
+        .View = {.Name = Win::Spectr,
                  .Code = Core::FormCode::Sp,
                  .View = Lab::ViewKind::Spectr,
                  .GoAccessKey = true,
@@ -126,12 +127,12 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .Menus = {SystMenu::Tutorial, SystMenu::View, SystMenu::Options, SystMenu::Explanation,
                            SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
                  .FilePrint = false,
-                 .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                              {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                              {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                              {"Mnu_Energy", "&Energy Transformations", "Energy"},
+                 .ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
+                              {"Mnu_Plots", "Plots of Time &Dependence", Win::Plots},
+                              {"Mnu_Phase", "Phase &Trajectory", Win::Phase},
+                              {"Mnu_Energy", "&Energy Transformations", Win::Energy},
                               {"Mnu_Sep"},
-                              {"Mnu_Portrait", "&Phase Portrait and T(E)", "Portrait"}},
+                              {"Mnu_Portrait", "&Phase Portrait and T(E)", Win::Portrait}},
                  .ManualCaption = "&Manual",
                  .ExplanationCaption = "Explanatio&n",
                  .ExitCaption = "E&xit",
@@ -418,7 +419,7 @@ void Spectr::Activated(Core::FormCode reason) {
     Scroll_Amplitude->setValue(std::clamp(Core::RoundToInt(ComputedDeg * 100), 10, 17999));
 }
 
-bool Spectr::MayLeaveFor(const char*) {
+bool Spectr::MayLeaveFor(Lab::WindowId) {
     // The next view glides from the pendulum as this view shows it; its own motion stays its own and goes back to the
     // start of its cycle, where it begins again when the view is shown.
     C.GlideFrom(float(Own.Motion().Angle));

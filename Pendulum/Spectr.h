@@ -62,7 +62,7 @@ protected:
     void SetSystTimeStep() override;
     void ShowSystProperties() override;
     std::string TurningText(double) const override { return {}; }
-    bool MayLeaveFor(const char* target) override;
+    bool MayLeaveFor(Lab::WindowId target) override;
     Lab::SpectrSeries Analyse() override;
     std::pair<double, double> LiveValues() const override { return {Own.Motion().Angle, Own.Motion().AngVelocity}; }
     std::string AmplitudeText(int line) const override;

@@ -1,6 +1,7 @@
 #include "Pendulum/Syst.h"
 
 #include "Pendulum/PendulumShape.h"
+#include "Pendulum/WindowIds.h"
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
@@ -85,11 +86,11 @@ const Lab::SystSpec& SystSpec() {
         .Examples = {{.Items = {{"Mnu_Ex_Large", "Large &Oscillations without Friction"},
                                 {"Mnu_Ex_Limiting", "&Limiting Motion without Friction"},
                                 {"Mnu_Ex_Rotations", "&Rotations and Damped Oscillations"}}}},
-        .ViewMenu = {{"Mnu_Plots", "Plots of &Time Dependence", "Plots"},
-                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
-                     {"Mnu_Portrait", "&Phase Portrait and T(E)", "Portrait"},
-                     {"Mnu_Spectrum", "Spectrum of &Oscillations", "Spectr"}},
+        .ViewMenu = {{"Mnu_Plots", "Plots of &Time Dependence", Win::Plots},
+                     {"Mnu_Phase", "Phase &Trajectory", Win::Phase},
+                     {"Mnu_Energy", "&Energy Transformations", Win::Energy},
+                     {"Mnu_Portrait", "&Phase Portrait and T(E)", Win::Portrait},
+                     {"Mnu_Spectrum", "Spectrum of &Oscillations", Win::Spectr}},
         .ManualCaption = "&Manual",
         .HelpMenu = Lab::StandardHelpMenu({.General = "&General Insructions"}),
         .Context = Lab::StandardContextMenu({.StartPause = "Start / Stop", .Erase = false, .ResetTimer = true}),

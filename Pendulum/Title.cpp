@@ -1,6 +1,7 @@
 #include "Pendulum/Title.h"
 
 #include "Pendulum/PendulumShape.h"
+#include "Pendulum/WindowIds.h"
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/RungeKutta.h"
@@ -44,34 +45,34 @@ const Lab::TitleSpec& TitleSpec() {
             {
                 {"Command_Tutorial", "&1", "Label14", "Tutorial",
                  "Tutorial explains the simulated physical system and illustrates its behavior in typical situations.",
-                 "Tutor"},
+                 Win::Tutor},
                 {"Command_System", "&2", "Label13", "Physical System",
                  "In this section the parameters of the pendulum and its motion are shown on the screen (without any "
                  "graphs).",
-                 "Syst"},
+                 Win::Syst},
                 {"Command_Plots", "&3", "Label12", "Plots of Time Dependence",
                  "Here the graphs of the angle of displacement and angular velocity vs time are plotted "
                  "simultaneously with the simulation of motion.",
-                 "Plots"},
+                 Win::Plots},
                 {"Command_Phase", "&4", "Label11", "Phase Trajectory",
                  "Here the phase trajectory is added to the time dependent graphs of the angle and angular velocity.",
-                 "Phase"},
+                 Win::Phase},
                 {"Command_Energy", "&5", "Label10", "Energy Transformations",
                  "Here the potential well and the graphs of kinetic and potential energy versus time are added to the "
                  "time dependent graphs of the angle and angular velocity.",
-                 "Energy"},
+                 Win::Energy},
                 {"Command_Portr", "&6", "Label9", "Phase Portrait of the System",
                  "The family of phase curves in the absence of friction is plotted alongside the time dependent "
                  "graphs of the potential and kinetic energies. The curve T(E) is also shown.",
-                 "Portrait"},
-                {"Command_Exit_Pr", "&7", "Label7", "Quit the Program", "Exit the program.", nullptr},
+                 Win::Portrait},
+                {"Command_Exit_Pr", "&7", "Label7", "Quit the Program", "Exit the program.", std::nullopt},
             },
-        .ViewMenu = {{"Menu_System", "Physical &System", "Syst"},
-                     {"Menu_Plots", "Plots of Time &Dependence", "Plots"},
-                     {"Menu_Phase", "Phase &Trajectory", "Phase"},
-                     {"Menu_Energy", "&Energy Transformations", "Energy"},
-                     {"Menu_Portrait", "&Phase Portrait and T(E)", "Portrait"},
-                     {"Menu_Spectrum", "Spectru&m of Oscillations", "Spectr"}},
+        .ViewMenu = {{"Menu_System", "Physical &System", Win::Syst},
+                     {"Menu_Plots", "Plots of Time &Dependence", Win::Plots},
+                     {"Menu_Phase", "Phase &Trajectory", Win::Phase},
+                     {"Menu_Energy", "&Energy Transformations", Win::Energy},
+                     {"Menu_Portrait", "&Phase Portrait and T(E)", Win::Portrait},
+                     {"Menu_Spectrum", "Spectru&m of Oscillations", Win::Spectr}},
         .Geometry = {.RotorDivisor = 2.7,
                      .HubDivisor = 10,
                      .BarStartExtra = 1,

@@ -1,6 +1,7 @@
 #include "Pendulum/Tutor.h"
 
 #include "Pendulum/PendulumShape.h"
+#include "Pendulum/WindowIds.h"
 
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/NumberPattern.h"
@@ -159,13 +160,13 @@ const Lab::TutorSpec& TutorSpec() {
         .TextPoints = 10,
         .Menus = {TutorMenu::Tutorial, TutorMenu::View, TutorMenu::Settings, TutorMenu::Options, TutorMenu::Explanation,
                   TutorMenu::Help, TutorMenu::Spacer, TutorMenu::Quit},
-        .ViewMenu = {{"Mnu_Syst", "Physical &System", "Syst"},
-                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
+        .ViewMenu = {{"Mnu_Syst", "Physical &System", Win::Syst},
+                     {"Mnu_Plots", "Plots of Time &Dependence", Win::Plots},
+                     {"Mnu_Phase", "Phase &Trajectory", Win::Phase},
+                     {"Mnu_Energy", "&Energy Transformations", Win::Energy},
                      {"Mnu_Sep_View"},
-                     {"Mnu_Portrait", "&Phase Portrait and T(E)", "Portrait"},
-                     {"Mnu_Spectrum", "Spectrum of &Oscillations", "Spectr"}},
+                     {"Mnu_Portrait", "&Phase Portrait and T(E)", Win::Portrait},
+                     {"Mnu_Spectrum", "Spectrum of &Oscillations", Win::Spectr}},
         .ViewMenuShowsContents = false,
         .HelpMenu = Lab::StandardHelpMenu({.Controls = &Lab::HelpTexts::TutorControls, .Changing = false}),
         .ContextGo = "Start / Stop",
@@ -178,7 +179,7 @@ const Lab::TutorSpec& TutorSpec() {
 
 Tutor::Tutor(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control,
              Lab::Physics& physics)
-    : TutorWindow(windows, TutorSpec(), control.TutorSection(), physics)
+    : TutorWindow(windows, TutorSpec(), physics)
     , S(session)
     , M(model)
     , C(control) {

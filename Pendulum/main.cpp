@@ -1,5 +1,6 @@
 #include "Common/Toolkit/Program.h"
 #include "Pendulum/Program.h"
+#include "Pendulum/WindowIds.h"
 
 #include <QApplication>
 
@@ -8,6 +9,6 @@ int main(int argc, char** argv) {
     Toolkit::SetUpProgram(app, "Pendulum");
     Pendulum::Program program;
     QApplication::setWindowIcon(program.Windows.Icon()); // the boxes' icon too
-    program.Windows.Show("Title");
+    program.Windows.Show(Lab::Win::Title);
     return app.exec();
 }

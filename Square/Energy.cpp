@@ -87,7 +87,7 @@ Lab::SystSpec EnergyWindow() {
                        {"Mnu_St_Seldom", "    ...    at  &T >> To"},
                        {"Mnu_Tr_Resonance", "Transient at Resonance T = &3To "},
                        {"Mnu_Tr_Seldom", "    ...    &at  T >> To"}}}};
-    view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum &Transformation", "Spectr"});
+    view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum &Transformation", Lab::Win::Spectr});
     Lab::SetHelpCaption(view.HelpMenu, &Lab::HelpTexts::ChangingProperties, Lab::ChangingProrerties);
     return view;
 }
@@ -151,8 +151,8 @@ Core::BoxText Energy::BrokenWarning() const {
     return WarnBroken();
 }
 
-bool Energy::MayLeaveFor(const char* target) {
-    return std::strcmp(target, "Spectr") != 0 || MayShowSpectrum(this, M);
+bool Energy::MayLeaveFor(Lab::WindowId target) {
+    return target != Lab::Win::Spectr || MayShowSpectrum(this, M);
 }
 
 // --- Scales and energies ---

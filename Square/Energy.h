@@ -33,7 +33,7 @@ protected:
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override;
-    bool MayLeaveFor(const char* target) override;
+    bool MayLeaveFor(Lab::WindowId target) override;
     void Tick() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
     Lab::EnergyScales FitScales() override { return ScalesFor(C, PeriodsShown()); }

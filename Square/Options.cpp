@@ -50,13 +50,13 @@ const Lab::OptionsPage& OptionsPage() {
     return page;
 }
 
-Options::Options(Session& session, Control& control, QWidget* parent)
-    : Lab::OptionsDialog(OptionsPage(), session.Options, parent)
+Options::Options(Control& control, QWidget* parent)
+    : Lab::OptionsDialog(OptionsPage(), control.Shared().Options, Lab::AppliedBy(control), parent)
     , M(control.Rotor()) {
     QWidget* panel = centralWidget();
-    AddPart(std::make_unique<Lab::NeedleCheckPart>(panel, session.Options));
+    AddPart(std::make_unique<Lab::NeedleCheckPart>(panel));
     AddPart(std::make_unique<Lab::StartModePart>(panel, control.StartChoice()));
-    AddPart(std::make_unique<Lab::PoincarePart>(panel, session.Options));
+    AddPart(std::make_unique<Lab::PoincarePart>(panel));
 }
 
 // In auto mode the custom boxes are preset from the quick test of the transient.

@@ -11,8 +11,9 @@ const Lab::OptionsPage& OptionsPage();
 
 class Options : public Lab::OptionsDialog {
 public:
-    // The dialog edits the session's options; the start mode and the decomposition are chosen through the control.
-    Options(Session& session, Control& control, QWidget* parent);
+    // The dialog edits a copy of the session's options, which the control takes; the start mode and the
+    // decomposition are chosen through the control.
+    Options(Control& control, QWidget* parent);
 
 private:
     std::optional<std::pair<double, double>> AutoMaxima() const override;

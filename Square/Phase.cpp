@@ -95,7 +95,7 @@ Lab::SystSpec PhaseWindow() {
                        {"Mnu_Tr_Resonance", "&Transient at Resonance T = To"},
                        {"Mnu_Tr_Third", "     ...        at Resonance T = &3To"},
                        {"Mnu_Tr_Seldom", "     ...        &at  T >> To"}}}};
-    view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum &Transformation", "Spectr"});
+    view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum &Transformation", Lab::Win::Spectr});
     return view;
 }
 
@@ -121,7 +121,7 @@ Phase::Phase(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics<DecomposedPhysics>(DecomposedPhysics::Runs::InTransient))
+    , Rotor(control.Physics<Physics>(Model::Course::DecomposedInTransient, RodMarksShown::Always))
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
     // The rod jumps in the middle and at the end of a period, drawn across the row just drawn.
     Rotor.Tell(
@@ -141,8 +141,8 @@ void Phase::SetSystTimeStep() {
     C.SetTimeStep({.FramesPerPeriod = RowsPerPeriod(), .SubframesPerFrame = 3 * SubframesPerSixth, .PerNotch = s * 4});
 }
 
-bool Phase::MayLeaveFor(const char* target) {
-    return std::strcmp(target, "Spectr") != 0 || MayShowSpectrum(this, M);
+bool Phase::MayLeaveFor(Lab::WindowId target) {
+    return target != Lab::Win::Spectr || MayShowSpectrum(this, M);
 }
 
 // --- Curves ---

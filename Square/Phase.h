@@ -35,7 +35,7 @@ protected:
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
     // Go's caption after a break in the animation; a break in a skip leaves "Go".
     void Broke() override { ShowBroken("\u041f\u0443\u0441\u043a"); }
-    bool MayLeaveFor(const char* target) override;
+    bool MayLeaveFor(Lab::WindowId target) override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
     Lab::PlotScales FitScales() override { return SquareScales(C, PeriodsShown(), PhaseScaleRules); }
     double NaturalPeriodColumns() const override { return float(ColumnsPerPeriod() * M.Values().ExcitationFrequency); }
@@ -49,7 +49,7 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    DecomposedPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
+    Physics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };

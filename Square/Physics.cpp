@@ -17,35 +17,15 @@ bool Physics::EndFrame() {
     return period;
 }
 
-Lab::DialMarks Physics::Marks() const {
-    return RodMarks(Sess, Mod);
-}
-
-DecomposedPhysics::DecomposedPhysics(const Session& session, Model& model, Runs runs)
-    : Physics(session, model)
-    , CompanionRuns(runs) {}
-
-void DecomposedPhysics::AdvanceSubframe() {
-    Mod.AdvanceSubframe();
-    if (Mod.Values().Decompose && !(CompanionRuns == Runs::InTransient && Mod.Values().StartSteady))
-        Mod.AdvanceSteadyCompanion();
-}
-
-// The checkpoint is taken at the start of a drive period, where the rod has just jumped to +.
-void DecomposedPhysics::RestoreSystState() {
-    Mod.BackToPeriodStart();
-    Mod.StartSteadyCompanion();
-}
-
-void DecomposedPhysics::ResumeMotion() {
-    Mod.Resume();
-    Mod.StartSteadyCompanion();
-}
-
-void SpectrPhysics::RestoreSystState() {
-    RestartMotion();
-    Mod.RodToPlus();
-}
+SpectrPhysics::SpectrPhysics(const Session& session, Model& model)
+    : SteadyReplayHolder{SteadyReplay(model)}
+    , ModelPhysics(Replay, session.Options,
+                   {.Pace = Lab::DrivenPace,
+                    .Marks = [s = &session, m = &model] { return RodMarks(*s, *m, true); },
+                    .Device =
+                        [m = &model] {
+                            return Lab::DeviceState{.Angle = m->Motion().Angle, .RodAngle = m->Values().RodAngle};
+                        }}) {}
 
 void TutorPhysics::RestartMotion() {
     DrivenTutorPhysics::RestartMotion();

@@ -92,7 +92,7 @@ const Lab::PlotsSpec& PlotsSpec() {
     static const Lab::PlotsSpec spec{
         .View =
             {
-                .Name = "Plots",
+                .Name = Lab::Win::Plots,
                 .Code = Core::FormCode::Pl,
                 .View = Lab::ViewKind::Plots,
                 .ExitButton = "Command_Exit_Ph",
@@ -157,10 +157,10 @@ const Lab::PlotsSpec& PlotsSpec() {
                                {"Mnu_Tr_Even", "&At T = 2To with &Init. Defl."},
                                {"Mnu_Tr_Seldom", "&At  T >> To with Friction"},
                                {"Mnu_Tr_Seldom_Decomp", "same &with Decomposition"}}}},
-                .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                             {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                             {"Mnu_Energy", "&Energy Transformations", "Energy"},
-                             {"Mnu_Spectr", "&Spectrum Transformation", "Spectr"}},
+                .ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
+                             {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
+                             {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy},
+                             {"Mnu_Spectr", "&Spectrum Transformation", Lab::Win::Spectr}},
                 .ManualCaption = "&Manual",
                 .HelpMenu = Lab::StandardHelpMenu(),
                 .Context = Lab::StandardContextMenu(),
@@ -187,7 +187,7 @@ Plots::Plots(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics<DecomposedPhysics>(DecomposedPhysics::Runs::Always))
+    , Rotor(control.Physics<Physics>(Model::Course::Decomposed, RodMarksShown::Always))
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
     // The rod's jumps, in the middle and at the end of a period, drawn where the column just drawn ends.
     Rotor.Tell([this] { AngleChart().Jump(Rod, M.Values().RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor)); });
@@ -215,8 +215,8 @@ double Plots::NaturalPeriodColumns() const {
     return float(ColumnsPerPeriod() * M.Values().ExcitationFrequency);
 }
 
-bool Plots::MayLeaveFor(const char* target) {
-    return std::strcmp(target, "Spectr") != 0 || MayShowSpectrum(this, M);
+bool Plots::MayLeaveFor(Lab::WindowId target) {
+    return target != Lab::Win::Spectr || MayShowSpectrum(this, M);
 }
 
 bool MayShowSpectrum(QWidget* parent, const Model& M) {

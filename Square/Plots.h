@@ -79,7 +79,7 @@ protected:
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
     Core::BoxText BrokenWarning() const override { return WarnBroken(); }
-    bool MayLeaveFor(const char* target) override;
+    bool MayLeaveFor(Lab::WindowId target) override;
     void Load() override;
     int ChooseTimeScale() const override { return TimeScaleFor(M.Values().ExcitationFrequency); }
     Lab::PlotScales FitScales() override;
@@ -91,7 +91,7 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    DecomposedPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
+    Physics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };

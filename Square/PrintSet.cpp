@@ -22,7 +22,7 @@ constexpr int RodTickPx = 5;
 
 class Run : public Lab::DrivenPrintRun<Model, Session> {
 public:
-    Run(const Session& session, const Model& model, const Lab::PlotType& type)
+    Run(const Session& session, const Model& model, const Lab::PlotType<PrintPlot>& type)
         : DrivenPrintRun(session, model, type, "external period " + session.ExcitationPeriodText) {}
 
     void Start(const Lab::RunSetup& setup, const std::function<void(int)>& done) override {
@@ -189,32 +189,39 @@ private:
 
 } // namespace
 
+// The window's plot types, in its order.
+const std::vector<Lab::PlotType<PrintPlot>>& PlotTypes() {
+    using Lab::LegendChoice;
+    static const std::vector<Lab::PlotType<PrintPlot>> types{
+        {.Look = {.Option = "Option_Angle",
+                  .Caption = "Deflection Angle Plot",
+                  .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
+                  .Legend = LegendChoice::On},
+         .Draws = DrivenPlot::Angle},
+        {.Look = {.Option = "Option_Velocity",
+                  .Caption = "Angular Velocity Plot",
+                  .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
+                  .Legend = LegendChoice::On},
+         .Draws = DrivenPlot::Velocity},
+        {.Look = {.Option = "Option_Phase",
+                  .Caption = "Phase Diagram",
+                  .Figure = "Fig. 3  Phase Diagram of Radazi Rodezozavovo",
+                  .Phase = true,
+                  .Legend = LegendChoice::Off},
+         .Draws = DrivenPlot::Phase},
+        {.Look = {.Option = "Option_Energy",
+                  .Caption = "Energy Plot",
+                  .Figure = "Fig. 4  Energy Time Dependence Graph",
+                  .Energy = true,
+                  .Legend = LegendChoice::On},
+         .Draws = DrivenPlot::Energy}};
+    return types;
+}
+
 const Lab::PrintSetSpec& PrintSetSpec() {
     using Lab::LegendChoice;
     static const Lab::PrintSetSpec spec{
         .Caption = "Print Job (Square-Wave Force)",
-        .Types = {{.Option = "Option_Angle",
-                   .Caption = "Deflection Angle Plot",
-                   .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
-                   .Draws = int(DrivenPlot::Angle),
-                   .Legend = LegendChoice::On},
-                  {.Option = "Option_Velocity",
-                   .Caption = "Angular Velocity Plot",
-                   .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
-                   .Draws = int(DrivenPlot::Velocity),
-                   .Legend = LegendChoice::On},
-                  {.Option = "Option_Phase",
-                   .Caption = "Phase Diagram",
-                   .Figure = "Fig. 3  Phase Diagram of Radazi Rodezozavovo",
-                   .Draws = int(DrivenPlot::Phase),
-                   .Phase = true,
-                   .Legend = LegendChoice::Off},
-                  {.Option = "Option_Energy",
-                   .Caption = "Energy Plot",
-                   .Figure = "Fig. 4  Energy Time Dependence Graph",
-                   .Draws = int(DrivenPlot::Energy),
-                   .Energy = true,
-                   .Legend = LegendChoice::On}},
         .Periods = 3,
         .Heading = "Oscillations under the Square-Wave Force",
         .CaptionText = "Deflection Angle Time Dependence Plot",
@@ -246,7 +253,8 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type) {
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model,
+                                            const Lab::PlotType<PrintPlot>& type) {
     return std::make_unique<Run>(session, model, type);
 }
 

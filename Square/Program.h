@@ -48,6 +48,7 @@ struct ProgramParts {
     static constexpr auto Tutorial = &Square::TutorSpec;
     using PrintWindow = Lab::PrintSet;
     static constexpr auto PrintSet = &Square::PrintSetSpec;
+    static constexpr auto PlotTypes = &Square::PlotTypes;
     static constexpr auto PrintRun = &Square::MakePrintRun;
     static constexpr auto Help = &Square::HelpTexts;
     static constexpr Toolkit::EmblemPainter Emblem = &DrawEmblem;

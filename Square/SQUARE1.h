@@ -88,6 +88,18 @@ struct ModelValues {
 
 class Model : private Core::MotionState, private ModelValues {
 public:
+    // What the motion of a view does beside its course, as the view asks for it.
+    enum class Course {
+        Plain,
+        // A restart starts from rest (RestartFromRest), and a skip ends with the rod neutral until Go throws it.
+        FromRest,
+        // The steady motion of the decomposition runs beside the motion (AdvanceSteadyCompanion) while the
+        // decomposition is on, from the steady start wherever the motion goes back to the period start.
+        Decomposed,
+        // The same, but only in a transient: not while the motion starts steady.
+        DecomposedInTransient,
+    };
+
     const Core::MotionState& Motion() const { return *this; }
     const ModelValues& Values() const { return *this; }
     const Core::ViewTiming& Timing() const { return ModelValues::Timing; }
@@ -142,6 +154,11 @@ public:
         return true;
     }
     void AdvanceSubframe();
+    // A sub-frame on a course: the steady companion beside the motion where the course runs it.
+    void AdvanceSubframe(Course course) {
+        AdvanceSubframe();
+        if (RunsSteadyCompanion(course)) AdvanceSteadyCompanion();
+    }
     // The steady motion beside the real one, from the steady start at the period start, under the same rod: the
     // transient minus this is its natural part.
     void StartSteadyCompanion() {
@@ -159,17 +176,35 @@ public:
     bool Broken() const { return ModelValues::Broken; }
     void SetBroken(bool broken) { ModelValues::Broken = broken; }
     void Restart();
+    void Restart(Course course) {
+        if (course == Course::FromRest)
+            RestartFromRest();
+        else
+            Restart();
+    }
     // A restart as the physical-system view makes it: a rod that has moved is back at + for the new start (after a
     // change of the model it stays neutral until Go), and a start from rest away from the middle shows its deflection
     // as the first turning angle.
     void RestartFromRest();
     void Resume();
+    void Resume(Course course) {
+        Resume();
+        if (Decomposes(course)) StartSteadyCompanion();
+    }
     // The checkpoint taken now, at the start of a drive period.
     void SavePeriodStart() { MotionState::SavePeriodStart(); }
     // Back to the checkpoint, taken at the start of a drive period, where the rod has just jumped to +.
     void BackToPeriodStart() {
         RestorePeriodStart();
         RodAngle = RodAmplitude;
+    }
+    void BackToPeriodStart(Course course) {
+        BackToPeriodStart();
+        if (Decomposes(course)) StartSteadyCompanion();
+    }
+    // The end of a whole skip on a course: the rod neutral after one from rest, until the motion goes on.
+    void EndSkip(Course course) {
+        if (course == Course::FromRest) NeutralRod();
     }
     // The rod on its + side, where it stands at the start of a period.
     void RodToPlus() { RodAngle = RodAmplitude; }
@@ -180,6 +215,11 @@ public:
     // The rotor on the steady start, the rod neutral and the frame count at the period's start, as the spectrum's
     // live steady motion begins.
     void PlaceOnSteadyStart();
+    // Back to the start of the steady motion replayed, the rod on its + side as at every period start.
+    void BackToSteadyStart() {
+        PlaceOnSteadyStart();
+        RodToPlus();
+    }
     // The rotor held at rest at 0 while the rod turned by hand stands at `rodAngle`; or a sub-frame with the rod held
     // there, the reversals counted as in any sub-frame.
     void HoldRotor(double rodAngle);
@@ -207,6 +247,12 @@ public:
     Core::MotionState& ViewMotion(Lab::MotionKey) { return *this; }
 
 private:
+    static bool Decomposes(Course course) {
+        return course == Course::Decomposed || course == Course::DecomposedInTransient;
+    }
+    bool RunsSteadyCompanion(Course course) const {
+        return Decompose && (course == Course::Decomposed || (course == Course::DecomposedInTransient && !StartSteady));
+    }
     void RecomputeModel(const Session& session);
     void SetCoarseSteps(int stepsPerPeriod);
     void RunTransientTest();
@@ -222,6 +268,36 @@ private:
     Core::StepConstants View;
     Core::StepConstants Coarse;
     float LookAheadMaxDeg = 0;
+};
+
+// The spectrum's live motion as the animation's protocol over the model: the steady motion from its start, replayed.
+// It has no break limit, since the steady motion stays within it, and it is never skipped; a restart places the rotor
+// on the steady start with the rod neutral until the first Go throws it, and a return to the checkpoint goes back to
+// the steady start with the rod on its + side.
+class SteadyReplay {
+public:
+    explicit SteadyReplay(Model& model)
+        : M(model) {}
+    SteadyReplay(const SteadyReplay&) = delete;
+    SteadyReplay& operator=(const SteadyReplay&) = delete;
+
+    const Core::MotionState& Motion() const { return M.Motion(); }
+    const ModelValues& Values() const { return M.Values(); }
+    const Core::ViewTiming& Timing() const { return M.Timing(); }
+    void AdvanceSubframe() { M.AdvanceSubframe(); }
+    bool EndFrame() { return M.EndFrame(); }
+    void Restart() { M.PlaceOnSteadyStart(); }
+    void BackToPeriodStart() { M.BackToSteadyStart(); }
+    void Resume() { M.BackToSteadyStart(); }
+    void SavePeriodStart() { M.SavePeriodStart(); }
+    // The steady motion replayed is never skipped.
+    void AdvanceOnePeriod() {}
+    // Go throws a neutral rod to its + side; true when it stood neutral.
+    bool PrepareGo() { return M.PrepareGo(); }
+    Core::MotionState& ViewMotion(Lab::MotionKey key) { return M.ViewMotion(key); }
+
+private:
+    Model& M;
 };
 
 } // namespace Square

@@ -82,11 +82,8 @@ const Lab::SettingsPage& SettingsPage() {
     return page;
 }
 
-Settings::Settings(Session& session, Control& control, QWidget* parent)
-    : Lab::SettingsDialog(SettingsPage(),
-                          {&session.ExcitationPeriodText, &session.RodAmplitudeText, &session.QualityText,
-                           &session.InitAngleText, &session.InitVelocityText},
-                          session.FrictionOn, parent)
+Settings::Settings(Control& control, QWidget* parent)
+    : Lab::SettingsDialog(SettingsPage(), Lab::SettingsTextsOf(control), parent)
     , C(control) {}
 
 std::optional<Lab::Refusal> Settings::Refuse(const Lab::SettingsEdits& edits) const {
@@ -107,8 +104,8 @@ std::optional<Lab::Refusal> Settings::Refuse(const Lab::SettingsEdits& edits) co
     return RowCheck(edits, Quality);
 }
 
-std::optional<Core::BoxText> Settings::Recompute() {
-    C.ApplySettings();
+std::optional<Core::BoxText> Settings::Apply(const Lab::SettingsEdits& edits) {
+    C.ApplySettings(edits);
     return std::nullopt;
 }
 

@@ -11,12 +11,12 @@ const Lab::SettingsPage& SettingsPage();
 
 class Settings : public Lab::SettingsDialog {
 public:
-    // The dialog edits the session's texts; OK applies them to the model.
-    Settings(Session& session, Control& control, QWidget* parent);
+    // The dialog edits a copy of the session's texts; OK hands it to the control, which applies it to the model.
+    Settings(Control& control, QWidget* parent);
 
 private:
     std::optional<Lab::Refusal> Refuse(const Lab::SettingsEdits& edits) const override;
-    std::optional<Core::BoxText> Recompute() override;
+    std::optional<Core::BoxText> Apply(const Lab::SettingsEdits& edits) override;
     Control& C;
 };
 

@@ -107,7 +107,7 @@ const Lab::SpectrSpec& SpectrSpec() {
     using Lab::SystCommand;
     using Lab::SystMenu;
     static const Lab::SpectrSpec spec{
-        .View = {.Name = "Spectr",
+        .View = {.Name = Lab::Win::Spectr,
                  .Code = Core::FormCode::Sp,
                  .View = Lab::ViewKind::Spectr,
                  .GoAccessKey = true,
@@ -144,10 +144,10 @@ const Lab::SpectrSpec& SpectrSpec() {
                  .Examples = {{.Items = {{"Mnu_Ex_Resonance", "Spectrum at &Resonance T = 3To"},
                                          {"Mnu_Ex_Two", "&Spectrum Transformation  at  T = 2To"},
                                          {"Mnu_Ex_Seven", "Spectrum &Transformation  at  T =  7To"}}}},
-                 .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                              {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                              {"Mnu_Phase", "&Phase Trajectory", "Phase"},
-                              {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+                 .ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
+                              {"Mnu_Plots", "Plots of Time &Dependence", Lab::Win::Plots},
+                              {"Mnu_Phase", "&Phase Trajectory", Lab::Win::Phase},
+                              {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
                  .ManualCaption = "&Manual",
                  .ExplanationCaption = "Explanatio&n",
                  .ExitCaption = "E&xit",

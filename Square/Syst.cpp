@@ -129,10 +129,10 @@ const Lab::SystSpec& SystSpec() {
                       {{"Mnu_Ex_Frictionless", "At T = To without &Friction"},
                        {"Mnu_Ex_Odd", "&At T = 3To"},
                        {"Mnu_Ex_Seldom", "At &T >> To"}}}},
-        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"},
-                     {"Mnu_Spectr", "&Spectrum Transformation", "Spectr"}},
+        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
+                     {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
+                     {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy},
+                     {"Mnu_Spectr", "&Spectrum Transformation", Lab::Win::Spectr}},
         .HelpMenu = Lab::StandardHelpMenu({.General = "&General Insructions"}),
         .Context = Lab::StandardContextMenu({.Erase = false}),
     };
@@ -144,11 +144,11 @@ Syst::Syst(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics<SystPhysics>())
+    , Rotor(control.Physics<Physics>(Model::Course::FromRest))
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {}
 
-bool Syst::StartsFromRestored(const char* target) const {
-    return std::strcmp(target, "Plots") == 0 || std::strcmp(target, "Spectr") == 0;
+bool Syst::StartsFromRestored(Lab::WindowId target) const {
+    return target == Lab::Win::Plots || target == Lab::Win::Spectr;
 }
 
 // Step runs one frame, however many a tick runs.

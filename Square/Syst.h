@@ -34,13 +34,13 @@ protected:
     void BeforeGo() override;
     void StepOnce() override;
     // The time plots and the spectrum, left for from here, start from the last whole period without a glide.
-    bool StartsFromRestored(const char* target) const override;
+    bool StartsFromRestored(Lab::WindowId target) const override;
 
 private:
     const Session& S;
     const Model& M;
     Control& C;
-    SystPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
+    Physics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
 };
 

@@ -289,8 +289,7 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Control& control)
-    : DrivenTutor(windows, TutorSpec(), control.TutorSection(), TutorParts, control.Shared().Colors,
-                  control.Shared().Options, Rotor)
+    : DrivenTutor(windows, TutorSpec(), TutorParts, control.Shared().Colors, control.Shared().Options, Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)

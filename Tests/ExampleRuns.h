@@ -41,7 +41,7 @@ Behaviour Classify(Model& m, EnergyOf energy) {
     double first = 0, second = 0;
     for (int p = 0; p < periods; ++p) {
         m.AdvanceOnePeriod();
-        if (m.PastBreak()) return Behaviour::Grows;
+        if (m.PastBreakOnFrame()) return Behaviour::Grows;
         double& half = p < periods / 2 ? first : second;
         half = std::max(half, energy(m));
     }

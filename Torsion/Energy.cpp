@@ -62,9 +62,9 @@ Lab::SystSpec EnergyWindow() {
                     {"Label22", "Maximal Velocity", Rows::MaxVelocity}};
     view.PictureTwips = {2655, 2655};
     view.Geometry = {.RotorDivisor = 2.7, .HubDivisor = 12, .ArcFraction = 0.65, .BarStartExtra = 1};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                     {"Mnu_Phase", "&Phase Trajectory", "Phase"}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
+                     {"Mnu_Plots", "Plots of Time &Dependence", Lab::Win::Plots},
+                     {"Mnu_Phase", "&Phase Trajectory", Lab::Win::Phase}};
     Lab::SetHelpCaption(view.HelpMenu, &Lab::HelpTexts::ChangingProperties, Lab::ChangingProrerties);
     view.Context = Lab::StandardContextMenu({.Explain = "Explanation"});
     return view;

@@ -1,5 +1,7 @@
 #include "Torsion/Options.h"
 
+#include "Common/Lab/FreeRotor/FreeRotorControl.h"
+
 #include "Common/Lab/Dialogs/CustomScales.h"
 #include "Common/Lab/Dialogs/OptionParts.h"
 #include "Torsion/HLP_TRS.h"
@@ -16,10 +18,10 @@ const Lab::OptionsPage& OptionsPage() {
     return page;
 }
 
-Options::Options(Session& session, QWidget* parent)
-    : Lab::OptionsDialog(OptionsPage(), session.Options, parent)
-    , S(session) {
-    AddPart(std::make_unique<Lab::NeedleButtonsPart>(centralWidget(), session.Options));
+Options::Options(Control& control, QWidget* parent)
+    : Lab::OptionsDialog(OptionsPage(), control.Shared().Options, Lab::AppliedBy(control), parent)
+    , S(control.Shared()) {
+    AddPart(std::make_unique<Lab::NeedleButtonsPart>(centralWidget()));
 }
 
 std::optional<std::pair<double, double>> Options::AutoMaxima() const {

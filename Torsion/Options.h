@@ -10,7 +10,7 @@ const Lab::OptionsPage& OptionsPage();
 
 class Options : public Lab::OptionsDialog {
 public:
-    Options(Session& session, QWidget* parent);
+    Options(Control& control, QWidget* parent);
 
 private:
     std::optional<std::pair<double, double>> AutoMaxima() const override;

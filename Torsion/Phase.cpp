@@ -51,9 +51,9 @@ Lab::SystSpec PhaseWindow() {
                     {"Label21", "Maximal Velocity", Rows::MaxVelocity}};
     view.PictureTwips = {3735, 3735};
     view.Figures = {.Left = false, .Right = false};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
+                     {"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
+                     {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}};
     return view;
 }
 

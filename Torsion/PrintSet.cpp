@@ -13,7 +13,7 @@ constexpr int BasicStepsPerPoint = 4;
 
 class Run : public Lab::MotionPrintRun {
 public:
-    Run(const Session& session, const Model& model, const Lab::PlotType& type)
+    Run(const Session& session, const Model& model, const Lab::PlotType<PrintPlot>& type)
         : MotionPrintRun(type, 7)
         , S(session)
         , M(model) {}
@@ -73,10 +73,16 @@ private:
 
 } // namespace
 
+// The window's plot types, in its order.
+const std::vector<Lab::PlotType<PrintPlot>>& PlotTypes() {
+    using Lab::LegendChoice;
+    static const std::vector<Lab::PlotType<PrintPlot>> types = Lab::MotionPlotTypes();
+    return types;
+}
+
 const Lab::PrintSetSpec& PrintSetSpec() {
     static const Lab::PrintSetSpec spec{
         .Caption = " Print Job (Linear Oscillator)",
-        .Types = Lab::MotionPlotTypes(),
         .Heading = "Zudi Zudizorazudi of Linear Torsion Spring Pendulum",
         .CaptionTextAtLoad = true,
         .WriteInfo = "Instead of printing the plots to your system printer you can write the data obtained in the "
@@ -91,7 +97,8 @@ const Lab::PrintSetSpec& PrintSetSpec() {
     return spec;
 }
 
-std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model, const Lab::PlotType& type) {
+std::unique_ptr<Lab::PrintRun> MakePrintRun(const Session& session, const Model& model,
+                                            const Lab::PlotType<PrintPlot>& type) {
     return std::make_unique<Run>(session, model, type);
 }
 

@@ -45,6 +45,7 @@ struct ProgramParts {
     static constexpr auto Tutorial = &Torsion::TutorSpec;
     using PrintWindow = Lab::PrintSet;
     static constexpr auto PrintSet = &Torsion::PrintSetSpec;
+    static constexpr auto PlotTypes = &Torsion::PlotTypes;
     static constexpr auto PrintRun = &Torsion::MakePrintRun;
     static constexpr auto Help = &Torsion::HelpTexts;
     static constexpr Toolkit::EmblemPainter Emblem = &DrawEmblem;

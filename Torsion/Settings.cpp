@@ -46,14 +46,13 @@ const Lab::SettingsPage& SettingsPage() {
     return page;
 }
 
-Settings::Settings(Session& session, Control& control, QWidget* parent)
-    : Lab::SettingsDialog(SettingsPage(), {&session.QualityText, &session.InitAngleText, &session.InitVelocityText},
-                          session.FrictionOn, parent)
+Settings::Settings(Control& control, QWidget* parent)
+    : Lab::SettingsDialog(SettingsPage(), Lab::SettingsTextsOf(control), parent)
     , M(control.Rotor())
     , C(control) {}
 
-std::optional<Core::BoxText> Settings::Recompute() {
-    C.ApplySettings();
+std::optional<Core::BoxText> Settings::Apply(const Lab::SettingsEdits& edits) {
+    C.ApplySettings(edits);
     if (M.TooHard()) return WarnTooHard();
     return std::nullopt;
 }

@@ -8,6 +8,6 @@ int main(int argc, char** argv) {
     Toolkit::SetUpProgram(app, "Torsion");
     Torsion::Program program;
     QApplication::setWindowIcon(program.Windows.Icon()); // the boxes' icon too
-    program.Windows.Show("Title");
+    program.Windows.Show(Lab::Win::Title);
     return app.exec();
 }

@@ -45,7 +45,7 @@ ChartLine IntervalBand(double fromPercent, double toPercent, Edges edges) {
 // The amplitude ratio of the last to the first of `periods` whole periods, as the largest swing in each.
 template <typename Model>
 double GrowthPerPeriod(Model m, int periods) {
-    const RecordedRun run = RecordRun(m, periods, [](const Model& model) { return model.PastBreak(); });
+    const RecordedRun run = RecordRun(m, periods, [](const Model& model) { return model.PastBreakOnFrame(); });
     auto largest = [&](int period) {
         double a = 0;
         for (const RunSample& s : run.Samples)

@@ -2,8 +2,12 @@
 
 #include "Common/Toolkit/Program.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace Toolkit {
 
@@ -80,6 +84,17 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// Beside a title the window manager draws the window's icon and up to four buttons, and it centres the title
+// between them: the room they take, on each side.
+constexpr int TitleBarSide = 90;
+
+// The least width of a window whose title bar shows `title` whole.
+int TitleRoom(const std::string& title) {
+    QFont font = QApplication::font();
+    font.setBold(true); // title bars write in bold, a little wider than the program's own face
+    return QFontMetrics(font).horizontalAdvance(Q(title)) + 2 * TitleBarSide;
+}
+
 } // namespace
 
 Core::BoxAnswer ShowBox(QWidget* parent, const Core::BoxText& box) {
@@ -101,6 +116,9 @@ std::optional<std::string> InputBox(QWidget* parent, const std::string& prompt, 
     dialog.setWindowTitle(Q(title));
     dialog.setLabelText(Q(prompt));
     dialog.setTextValue(Q(defaultText));
+    // The title bar shows the whole title (the dialog's layout would reset a least width, but keeps a size set).
+    const QSize hint = dialog.sizeHint();
+    dialog.resize(std::max(hint.width(), TitleRoom(title)), hint.height());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
 }

@@ -169,9 +169,9 @@ struct Kind {
 };
 
 // The modal windows over torsion's physical-system view.
-Outcome OwnModal(const char* name) {
+Outcome OwnModal(Lab::WindowId name) {
     Torsion::Program program;
-    QWidget* syst = program.Windows.Get("Syst");
+    QWidget* syst = program.Windows.Get(Lab::Win::Syst);
     ShowOnScreen(syst);
     return MinimiseWhileOpen(
         syst, [&] { return static_cast<QWidget*>(program.Windows.Get(name)); },
@@ -188,9 +188,9 @@ Outcome Examples(const char* basicSet, const Core::ExampleSetFormat& format) {
     Outcome outcome;
     {
         Program program;
-        QWidget* syst = program.Windows.Get("Syst");
+        QWidget* syst = program.Windows.Get(Lab::Win::Syst);
         ShowOnScreen(syst);
-        QWidget* examples = program.Windows.Get("Examples");
+        QWidget* examples = program.Windows.Get(Lab::Win::Examples);
         outcome = MinimiseWhileOpen(
             syst, [&] { return examples; }, [&] { ShowUntilHidden(examples); }, [](QWidget* w) { w->hide(); });
     }
@@ -201,15 +201,15 @@ Outcome Examples(const char* basicSet, const Core::ExampleSetFormat& format) {
 // A box or a common dialog over torsion's physical-system view.
 Outcome OverSyst(const std::function<void(QWidget* opener)>& open) {
     Torsion::Program program;
-    QWidget* syst = program.Windows.Get("Syst");
+    QWidget* syst = program.Windows.Get(Lab::Win::Syst);
     ShowOnScreen(syst);
     return MinimiseWhileOpen(
         syst, FrontModal, [&] { open(syst); }, Reject);
 }
 
 const Kind Kinds[] = {
-    {"Settings", [] { return OwnModal("Settings"); }},
-    {"Options", [] { return OwnModal("Options"); }},
+    {"Settings", [] { return OwnModal(Lab::Win::Settings); }},
+    {"Options", [] { return OwnModal(Lab::Win::Options); }},
     {"GorvelExamples", [] { return Examples<Gorvel::Program>(Gorvel::BasicSetFile, Gorvel::ExampleFormat); }},
     {"LintumoExamples", [] { return Examples<Lintum::Program>(Lintum::BasicSetFile, Lintum::ExampleFormat); }},
     {"MessageBox",
@@ -259,8 +259,8 @@ TEST(MinimisedView, StaysMinimised) {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run on a desktop: tools/on-desktop.sh";
     Torsion::Program torsion;
     Lintum::Program lintumo;
-    for (QWidget* window :
-         {static_cast<QWidget*>(torsion.Windows.Get("Syst")), static_cast<QWidget*>(lintumo.Windows.Get("Title"))}) {
+    for (QWidget* window : {static_cast<QWidget*>(torsion.Windows.Get(Lab::Win::Syst)),
+                            static_cast<QWidget*>(lintumo.Windows.Get(Lab::Win::Title))}) {
         ShowOnScreen(window);
         ASSERT_TRUE(RunClient("xdotool", {"windowminimize", QString::number(window->winId())}));
         ASSERT_TRUE(QTest::qWaitFor([window] { return Properties(window).contains("state: Iconic"); }, 30000))

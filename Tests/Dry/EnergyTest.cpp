@@ -104,7 +104,7 @@ TEST_F(DryEnergy, TheNamesOfThePropertiesOpenTheSettingsAsTheirValuesDo) {
     for (const char* name : {"Label_Dead", "Label_Dead_Name", "Label_Q_Name", "Quality_Value", "Label_Ang_Name",
                              "Angle_Value", "Label_Vel_Name", "Velocity_Value"}) {
         bool opened = false;
-        QWidget* settings = P.Windows.Get("Settings");
+        QWidget* settings = P.Windows.Get(Lab::Win::Settings);
         QTimer::singleShot(0, settings, [&] {
             opened = settings->isVisible();
             settings->findChild<QPushButton*>("Command_Cancel")->click();

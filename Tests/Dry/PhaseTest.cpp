@@ -15,7 +15,7 @@ struct DryPhase : LabTest::ViewHarness<Dry::Program> {
     Dry::Phase* Phase = nullptr;
 
     void OpenPhase() {
-        OpenView("Command_Phase", "Phase");
+        OpenView("Command_Phase", Lab::Win::Phase);
         Phase = dynamic_cast<Dry::Phase*>(Syst);
         ASSERT_NE(Phase, nullptr);
     }

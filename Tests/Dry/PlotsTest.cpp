@@ -79,18 +79,19 @@ TEST_F(DryPlots, TheCloseBoxUnloadsTheViewAndItsTimeScale) {
     Plots->close();
     Settle();
     EXPECT_TRUE(Title->isVisible());
-    EXPECT_FALSE(P.Windows.Made("Plots"));
+    EXPECT_FALSE(P.Windows.Made(Lab::Win::Plots));
     OpenPlots();
     EXPECT_EQ(Plots->TimeScale().Box()->text().toStdString(), " 6");
 }
 
 // The time plots, the phase trajectory and the energy view have no hint line; the physical-system view has one.
 TEST_F(DryPlots, OnlyThePhysicalSystemViewHasAHintLine) {
-    for (const auto& [button, name] : {std::pair{"Command_Plots", "Plots"}, std::pair{"Command_Phase", "Phase"},
-                                       std::pair{"Command_Energy", "Energy"}, std::pair{"Command_System", "Syst"}}) {
+    for (const auto& [button, name] :
+         {std::pair{"Command_Plots", Lab::Win::Plots}, std::pair{"Command_Phase", Lab::Win::Phase},
+          std::pair{"Command_Energy", Lab::Win::Energy}, std::pair{"Command_System", Lab::Win::Syst}}) {
         OpenView(button, name);
-        EXPECT_EQ(Syst->Find("Label_Hot")->isVisible(), std::string(name) == "Syst") << name;
-        Click(std::string(name) == "Plots" || std::string(name) == "Phase" ? "Command_Exit_Ph" : "Command_Exit");
+        EXPECT_EQ(Syst->Find("Label_Hot")->isVisible(), name == Lab::Win::Syst) << name;
+        Click(name == Lab::Win::Plots || name == Lab::Win::Phase ? "Command_Exit_Ph" : "Command_Exit");
         Settle();
     }
 }

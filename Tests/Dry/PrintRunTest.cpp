@@ -32,7 +32,7 @@ std::unique_ptr<Lab::PrintRun> Started(const Dry::Session& s, int type) {
                                                        .HeightTwips = 1874,
                                                        .Periods = 4,
                                                        .Phase = type == PhaseType});
-    std::unique_ptr<Lab::PrintRun> run = Dry::MakePrintRun(s, m, {.Draws = type});
+    std::unique_ptr<Lab::PrintRun> run = Dry::MakePrintRun(s, m, {.Draws = Dry::PrintPlot(type)});
     run->Start({.Geometry = g}, [](int) {});
     return run;
 }

@@ -134,7 +134,7 @@ TEST_F(DrySyst, TheCloseBoxGoesBackToTheStartWindowAndUnloadsTheView) {
     Syst->close();
     Settle();
     EXPECT_TRUE(Title->isVisible());
-    EXPECT_FALSE(P.Windows.Made("Syst"));
+    EXPECT_FALSE(P.Windows.Made(Lab::Win::Syst));
     EXPECT_EQ(Ending.Calls, 0);
     OpenSyst(); // loaded anew
 }

@@ -118,7 +118,7 @@ TEST_F(DryTutor, TheCloseBoxUnloadsTheTutorialAndForgetsItsSection) {
     Tutor->close();
     Settle();
     EXPECT_TRUE(Title->isVisible());
-    EXPECT_FALSE(P.Windows.Made("Tutor"));
+    EXPECT_FALSE(P.Windows.Made(Lab::Win::Tutor));
     EXPECT_EQ(P.S.TutorSection, 0);
     OpenTutor();
     EXPECT_EQ(P.S.TutorSection, 0);

@@ -21,7 +21,7 @@ struct ForcePhase : LabTest::ViewHarness<Force::Program> {
     Force::Phase* Phase = nullptr;
 
     void OpenPhase() {
-        OpenView("Command_Phase", "Phase");
+        OpenView("Command_Phase", Lab::Win::Phase);
         Phase = dynamic_cast<Force::Phase*>(Syst);
         ASSERT_NE(Phase, nullptr);
         FinishGlide();
@@ -75,7 +75,7 @@ TEST_F(ForcePhase, ASectionUnderHalfADegreeReadsItsFirstSignificantDigit) {
     P.M.SetStartSteady(true);
     Phase->Action("Mnu_Plots")->trigger();
     FinishGlide();
-    auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get("Plots"));
+    auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get(Lab::Win::Plots));
     ASSERT_NE(plots, nullptr);
     P.Windows.Tell(Core::FormCode::Op);
     plots->Action("Mnu_Phase")->trigger();
@@ -135,7 +135,7 @@ TEST_F(ForcePhase, TheSteadyStartChosenInTheOptionsResumesOnTheSteadyState) {
     P.M.SetStartSteady(true);
     Phase->Action("Mnu_Plots")->trigger();
     FinishGlide();
-    auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get("Plots"));
+    auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get(Lab::Win::Plots));
     ASSERT_NE(plots, nullptr);
     P.Windows.Tell(Core::FormCode::Op);
     plots->Action("Mnu_Phase")->trigger();

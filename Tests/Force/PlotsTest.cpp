@@ -116,7 +116,7 @@ TEST_F(ForcePlots, ScalesReachTheBreakLimitShowSmallSteadyAmplitudesAndHaveAFloo
     P.M.Apply(P.S);
     P.M.SetStartSteady(true);
     P.Windows.Tell(Core::FormCode::St);
-    P.Windows.Show("Plots");
+    P.Windows.Show(Lab::Win::Plots);
     Settle();
     EXPECT_EQ(Text("Label_Ang"), "0.25");
     EXPECT_EQ(Text("Label_AngN"), "-0.25");

@@ -184,7 +184,7 @@ TEST_F(GorvelEnergy, TimeScaleAfterAChange) {
     OpenEnergy();
     Set(" 10.0", " 25.0", true, " 20.0");
     Click("Command_Exit");
-    ComeBackChangedTo("Energy");
+    ComeBackChangedTo(Lab::Win::Energy);
     EXPECT_EQ(Energy->PeriodsShown(), 1);
     EXPECT_GT(Energy->ColumnsPerPeriod(), 0);
 }

@@ -33,13 +33,13 @@ struct GorvelPhase : LabTest::ViewHarness<Gorvel::Program> {
     }
     bool NewModel = false;
     void OpenPhase() {
-        OpenView("Command_Phase", "Phase");
+        OpenView("Command_Phase", Lab::Win::Phase);
         Phase = dynamic_cast<Gorvel::Phase*>(Syst);
         ASSERT_NE(Phase, nullptr);
     }
     // Away to the physical system and back by its View menu.
     void Leave() {
-        Phase->Leave("Syst");
+        Phase->Leave(Lab::Win::Syst);
         Settle();
     }
     void Reopen() {
@@ -49,7 +49,7 @@ struct GorvelPhase : LabTest::ViewHarness<Gorvel::Program> {
         }
         if (NewModel) P.Windows.Tell(Core::FormCode::St);
         NewModel = false;
-        P.Windows.Get("Syst")->findChild<QAction*>("Mnu_Phase")->trigger();
+        P.Windows.Get(Lab::Win::Syst)->findChild<QAction*>("Mnu_Phase")->trigger();
         Settle();
         Syst = Phase;
         FinishGlide();

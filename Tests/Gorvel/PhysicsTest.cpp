@@ -1,5 +1,5 @@
 // What gorvel's windows ask of the motion through their ParametricPhysics: the switches reported to the window, the
-// weights a return to the checkpoint restores (the physical system's own look), and the periodicity a restart forgets
+// weights a return to the checkpoint restores (the physical system's course), and the periodicity a restart forgets
 // and a period end tests (the phase view's).
 #include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Gorvel/GORVEL1.h"
@@ -53,8 +53,9 @@ TEST_F(GorvelPhysics, TheWindowHearsOfEachSwitchOfTheFrameAndOfRestartsAndReturn
 }
 
 TEST_F(GorvelPhysics, OnlyThePhysicalSystemReturnsWithTheWeightsOfThePeriodStart) {
+    using Course = Gorvel::Model::Course;
     for (const bool keeps : {true, false}) {
-        Lab::ParametricPhysics<Gorvel::Model> p(S, M, {.KeepsPeriodStartWeights = keeps});
+        Lab::ParametricPhysics<Gorvel::Model> p(S, M, keeps ? Course::KeepingWeights : Course::Plain);
         S.ManualMode = true;
         p.RestartMotion();
         M.SetInertia(Gorvel::Inertia::Small); // moved in by hand, and in still at the period's end
@@ -70,18 +71,19 @@ TEST_F(GorvelPhysics, OnlyThePhysicalSystemReturnsWithTheWeightsOfThePeriodStart
 }
 
 TEST_F(GorvelPhysics, OnlyThePhaseViewForgetsThePeriodicityOnARestart) {
+    using Course = Gorvel::Model::Course;
     for (const bool forgets : {true, false}) {
-        Lab::ParametricPhysics<Gorvel::Model> p(S, M, {.RestartForgetsPeriodicity = forgets});
+        Lab::ParametricPhysics<Gorvel::Model> p(S, M, forgets ? Course::TestingPeriodicity : Course::Plain);
         M.MarkSteady();
         p.RestartMotion();
         EXPECT_EQ(M.SteadyReached(), !forgets) << forgets;
     }
 }
 
-// The periodicity tests run at the end of a timed period where the window's look asks for them (the phase view's),
+// The periodicity tests run at the end of a timed period where the window's course asks for them (the phase view's),
 // never while the weights move by hand: unmodulated and frictionless, a start of 60 degrees comes back after one
 // natural period.
-TEST_F(GorvelPhysics, APeriodsEndTestsThePeriodicityOnlyWhereTheLookAsksAndTheWeightsAreTimed) {
+TEST_F(GorvelPhysics, APeriodsEndTestsThePeriodicityOnlyWhereTheCourseAsksAndTheWeightsAreTimed) {
     S.ExcitationPeriodText = " 1.0";
     S.DepthText = " 0.0";
     S.FrictionOn = false;
@@ -92,7 +94,8 @@ TEST_F(GorvelPhysics, APeriodsEndTestsThePeriodicityOnlyWhereTheLookAsksAndTheWe
         bool Tests, Manual, Periodic;
     };
     for (const Case c : {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
-        Lab::ParametricPhysics<Gorvel::Model> p(S, M, {.TestsPeriodicity = c.Tests});
+        Lab::ParametricPhysics<Gorvel::Model> p(
+            S, M, c.Tests ? Gorvel::Model::Course::TestingPeriodicity : Gorvel::Model::Course::Plain);
         S.ManualMode = c.Manual;
         M.ForgetPeriodicity();
         p.RestartMotion();

@@ -109,7 +109,7 @@ TEST_F(SystTest, ASkipThatBreaksStaysAtTheLastPeriodStartWithinTheLimit) {
     while (true) {
         Gorvel::Model next = expected;
         next.AdvanceOnePeriod();
-        if (next.PastBreak()) break;
+        if (next.PastBreakOnFrame()) break;
         expected = next;
         ++within;
     }
@@ -175,15 +175,19 @@ TEST_F(SystTest, ComingBackResumesAtTheLastPeriodStartWithItsCounters) {
 // The highlight arc on each weight: 0.7 of the weight's radius in the physical-system view, 0.65 in every other view.
 TEST_F(SystTest, EachViewDrawsTheWeightsArcAtItsOwnShareOfTheirRadius) {
     ShowTitle();
-    LabTest::ExpectWeightsArcShares(
-        P.Windows, {{"Syst", 0.7}, {"Plots", 0.65}, {"Phase", 0.65}, {"Energy", 0.65}, {"Spectr", 0.65}});
+    LabTest::ExpectWeightsArcShares(P.Windows, {{Lab::Win::Syst, 0.7},
+                                                {Lab::Win::Plots, 0.65},
+                                                {Lab::Win::Phase, 0.65},
+                                                {Lab::Win::Energy, 0.65},
+                                                {Lab::Win::Spectr, 0.65}});
 }
 
 // The figures around the dial, as each view shows them: all four beside the device and its plots, only 180 in the
 // energy view.
 TEST_F(SystTest, EachViewShowsItsOwnFiguresAroundTheDial) {
     ShowTitle();
-    LabTest::ExpectDialFigures(P.Windows, {{"Syst", "1111"}, {"Plots", "1111"}, {"Energy", "0001"}});
+    LabTest::ExpectDialFigures(P.Windows,
+                               {{Lab::Win::Syst, "1111"}, {Lab::Win::Plots, "1111"}, {Lab::Win::Energy, "0001"}});
 }
 
 } // namespace

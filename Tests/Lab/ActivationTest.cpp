@@ -30,10 +30,10 @@ const Lab::SystSpec& ResumingSpec() {
 // A dialog that closes as soon as it is in front, having handed `Says` on, if anything.
 class ReportingDialog : public Toolkit::Form {
 public:
-    ReportingDialog(const char* name, std::optional<FormCode> says)
-        : Form(name)
+    ReportingDialog(Lab::WindowId name, std::optional<FormCode> says)
+        : Form(name.Text())
         , Says(says) {
-        setCentralWidget(new QLabel(name)); // a window with something in it, which the desktop activates
+        setCentralWidget(new QLabel(name.Text())); // a window with something in it, which the desktop activates
     }
 
 protected:
@@ -55,7 +55,8 @@ struct ActivationTest : LabTest::ViewHarness<LabTest::FakeProgram> {
 
     // The view of `spec` opened from the start window.
     void OpenSyst(const Lab::SystSpec& spec) {
-        P.Windows.Register("Syst", [this, &spec] { return std::make_unique<FakeSyst>(P.Windows, P.M, P.S, spec); });
+        P.Windows.Register(Lab::Win::Syst,
+                           [this, &spec] { return std::make_unique<FakeSyst>(P.Windows, P.M, P.S, spec); });
         ViewHarness::OpenSyst();
         FinishGlide();
     }
@@ -101,7 +102,7 @@ TEST_F(ActivationTest, AResumingViewStartsAgainOnlyWhenTheModelChanged) {
     for (const ReasonCase& c : Reasons) {
         RunOn();
         Syst->hide();
-        P.Windows.Show("Syst", c.Reason);
+        P.Windows.Show(Lab::Win::Syst, c.Reason);
         Settle();
         if (c.Restarts)
             ExpectRestarted(c.Name, "Start");
@@ -116,7 +117,7 @@ TEST_F(ActivationTest, ARestartingViewStartsAgainForEveryReasonAndOffersStartAft
     for (const ReasonCase& c : Reasons) {
         RunOn();
         Syst->hide();
-        P.Windows.Show("Syst", c.Reason);
+        P.Windows.Show(Lab::Win::Syst, c.Reason);
         Settle();
         ExpectRestarted(c.Name, c.Restarts ? "Start" : "Go");
     }
@@ -141,25 +142,25 @@ TEST_F(ActivationTest, MinimisedTheViewPausesAndRestoredItIsActivatedAgain) {
 TEST_F(ActivationTest, ADialogClosedWithoutAChangeLeavesTheMotionResumed) {
     OpenSyst(ResumingSpec());
     struct Case {
-        const char* Dialog;
+        Lab::WindowId Dialog;
         std::optional<FormCode> Says;
         bool Restarts;
     };
-    for (const Case& c : {Case{"Settings", std::nullopt, false}, Case{"Options", FormCode::Op, false},
-                          Case{"Settings", FormCode::St, true}}) {
+    for (const Case& c : {Case{Lab::Win::Settings, std::nullopt, false}, Case{Lab::Win::Options, FormCode::Op, false},
+                          Case{Lab::Win::Settings, FormCode::St, true}}) {
         P.Windows.Unload(c.Dialog);
         P.Windows.Register(c.Dialog, [c] { return std::make_unique<ReportingDialog>(c.Dialog, c.Says); });
         RunOn();
-        if (std::string(c.Dialog) == "Settings")
+        if (c.Dialog == Lab::Win::Settings)
             Syst->OpenSettings();
         else
             Syst->OpenOptions();
         for (int round = 0; round < 20 && QApplication::activeWindow() != Syst; ++round) Settle();
         ASSERT_EQ(QApplication::activeWindow(), Syst) << c.Dialog;
         if (c.Restarts)
-            ExpectRestarted(c.Dialog, "Start");
+            ExpectRestarted(c.Dialog.Text(), "Start");
         else
-            ExpectResumed(c.Dialog);
+            ExpectResumed(c.Dialog.Text());
         EXPECT_EQ(P.Windows.LastFormCode(), FormCode::Sy) << c.Dialog;
     }
 }

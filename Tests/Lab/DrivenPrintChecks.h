@@ -2,6 +2,7 @@
 // with its model and its way of starting a print run.
 #pragma once
 
+#include "Common/Lab/Print/AxisText.h"
 #include "Common/Lab/Print/PrintGeometry.h"
 #include "Tests/Lab/PrintHarness.h"
 
@@ -27,7 +28,7 @@ std::unique_ptr<Lab::PrintRun> StartedDrivenRun(const Session& s, const Model& m
                                                        .HeightTwips = 1874,
                                                        .Periods = periods,
                                                        .Rule = rule});
-    std::unique_ptr<Lab::PrintRun> run = make(s, m, Lab::PlotType{.Draws = type});
+    std::unique_ptr<Lab::PrintRun> run = make(s, m, Lab::PlotType<Lab::FrameAxis>{.Draws = Lab::FrameAxis(type)});
     run->Start({.BeginPeriod = begin, .Geometry = g}, [](int) {});
     return run;
 }

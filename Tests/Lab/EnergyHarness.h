@@ -15,7 +15,7 @@ struct EnergyHarness : PlotsHarness<Program> {
     Lab::EnergyView* Energy = nullptr;
 
     void OpenEnergy() {
-        this->OpenView("Command_Energy", "Energy");
+        this->OpenView("Command_Energy", Lab::Win::Energy);
         Energy = dynamic_cast<Lab::EnergyView*>(this->Syst);
         ASSERT_NE(Energy, nullptr);
     }
@@ -31,7 +31,7 @@ struct EnergyHarness : PlotsHarness<Program> {
     }
 
     // The view shown again after Settings changed the model.
-    void ComeBackChangedTo(const char* name) {
+    void ComeBackChangedTo(Lab::WindowId name) {
         this->P.Windows.Show(name, Core::FormCode::St);
         this->Settle();
         this->FinishGlide();

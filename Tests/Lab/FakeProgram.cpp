@@ -26,8 +26,8 @@ namespace {
 // A window of the program that the shared windows lead to and no test opens.
 class StandIn : public Toolkit::Form {
 public:
-    explicit StandIn(const char* name)
-        : Form(name) {}
+    explicit StandIn(Lab::WindowId name)
+        : Form(name.Text()) {}
 
 protected:
     void CloseBox() override { hide(); }
@@ -51,15 +51,18 @@ const Lab::TitleSpec& FakeTitleSpec() {
         .Entries =
             {
                 {"Command_Tutorial", "&1", "Label14", "Tutorial", "Tutorial explains how the fake oscillator moves.",
-                 "Tutor"},
-                {"Command_System", "&2", "Label13", "Physical System", "The oscillator and its motion.", "Syst"},
+                 Lab::Win::Tutor},
+                {"Command_System", "&2", "Label13", "Physical System", "The oscillator and its motion.",
+                 Lab::Win::Syst},
                 {"Command_Plots", "&3", "Label12", "Plots of Time Dependence", "The angle and velocity vs time.",
-                 "Plots"},
-                {"Command_Phase", "&4", "Label11", "Phase Trajectory", "The phase trajectory.", "Phase"},
-                {"Command_Energy", "&5", "Label10", "Energy Transformations", "The energies vs time.", "Energy"},
-                {"Command_Exit_Pr", "E&xit", "Label9", "Quit the Program", "Exit the program.", nullptr},
+                 Lab::Win::Plots},
+                {"Command_Phase", "&4", "Label11", "Phase Trajectory", "The phase trajectory.", Lab::Win::Phase},
+                {"Command_Energy", "&5", "Label10", "Energy Transformations", "The energies vs time.",
+                 Lab::Win::Energy},
+                {"Command_Exit_Pr", "E&xit", "Label9", "Quit the Program", "Exit the program.", std::nullopt},
             },
-        .ViewMenu = {{"Menu_System", "Physical &System", "Syst"}, {"Menu_Plots", "Plots of Time &Dependence", "Plots"}},
+        .ViewMenu = {{"Menu_System", "Physical &System", Lab::Win::Syst},
+                     {"Menu_Plots", "Plots of Time &Dependence", Lab::Win::Plots}},
     };
     return spec;
 }
@@ -99,9 +102,9 @@ const Lab::SystSpec& FakeSyst::Spec() {
                   SystMenu::Options, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
         .PauseForExamples = Lab::ExamplesPause::OnMenu,
         .Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"}}}},
-        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
+                     {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
+                     {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
         .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
                      {"Mnu_Sep1"},
                      {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
@@ -150,7 +153,7 @@ const Lab::PlotsSpec& FakePlots::Spec() {
     static const Lab::PlotsSpec spec{
         .View =
             {
-                .Name = "Plots",
+                .Name = Lab::Win::Plots,
                 .Code = Core::FormCode::Pl,
                 .View = Lab::ViewKind::Plots,
                 .ExitButton = "Command_Exit_Ph",
@@ -167,7 +170,7 @@ const Lab::PlotsSpec& FakePlots::Spec() {
                 .Results = {{"Label_T", "Time:", Lab::TimeRow}},
                 .PictureTwips = {3375, 3495},
                 .Menus = {SystMenu::File, SystMenu::View, SystMenu::Options, SystMenu::Quit},
-                .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"}},
+                .ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst}},
                 .Context = {{SystCommand::StartPause, "Start / Pause"},
                             {SystCommand::Step, "Step"},
                             {SystCommand::Erase, "Erase"},
@@ -284,16 +287,16 @@ const Lab::TutorSpec& FakeTutor::Spec() {
         .ContentsClearsSection = true,
         .Menus = {TutorMenu::File, TutorMenu::Tutorial, TutorMenu::View, TutorMenu::Settings, TutorMenu::Options,
                   TutorMenu::Explanation, TutorMenu::Help, TutorMenu::Spacer, TutorMenu::Quit},
-        .ViewMenu = {{"Mnu_Syst", "Physical &System", "Syst"},
-                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+        .ViewMenu = {{"Mnu_Syst", "Physical &System", Lab::Win::Syst},
+                     {"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
+                     {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
         .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions}},
     };
     return spec;
 }
 
 FakeTutor::FakeTutor(Lab::WindowSet& windows, FakeModel& model, FakeSession& session)
-    : TutorWindow(windows, Spec(), session.TutorSection, model)
+    : TutorWindow(windows, Spec(), model)
     , M(model)
     , S(session) {
     auto* analog = new QGroupBox(" An Analogue ");
@@ -327,7 +330,7 @@ namespace {
 
 class FakeRun : public Lab::MotionPrintRun {
 public:
-    FakeRun(const FakeModel& model, const FakeSession& session, const Lab::PlotType& type)
+    FakeRun(const FakeModel& model, const FakeSession& session, const Lab::PlotType<Lab::MotionPrintRun::Plot>& type)
         : MotionPrintRun(type)
         , M(model)
         , S(session) {}
@@ -388,7 +391,6 @@ private:
 const Lab::PrintSetSpec& FakePrintSpec() {
     static const Lab::PrintSetSpec spec{
         .Caption = " Print Job (Fake Oscillator)",
-        .Types = Lab::MotionPlotTypes(),
         .Heading = "The Fake Oscillator",
         .CaptionTextAtLoad = true,
         .WriteInfo = "The columns of the file give the time, the angle, the velocity and the energies.",
@@ -400,12 +402,12 @@ const Lab::PrintSetSpec& FakePrintSpec() {
 }
 
 std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const FakeSession& session,
-                                                const Lab::PlotType& type) {
+                                                const Lab::PlotType<Lab::MotionPrintRun::Plot>& type) {
     return std::make_unique<FakeRun>(model, session, type);
 }
 
 FakeMeter::FakeMeter(Lab::WindowSet& windows, const FakeModel& model, const FakeSession& session)
-    : Form("Meter")
+    : Form(Win::Meter.Text())
     , M(model)
     , S(session)
     , Body(session) {
@@ -451,24 +453,26 @@ Lab::Explanation FakeProgram::Explain(Lab::ViewKind view, int tutorSection) {
 }
 
 FakeProgram::FakeProgram()
-    : Windows(Lab::SharedStateOf(S, Help(), [this](Lab::ViewKind view) { return Explain(view, S.TutorSection); })) {
-    Windows.Register("Title", [this] {
+    : Windows(
+          Lab::SharedStateOf(Control, Help(), [this](Lab::ViewKind view) { return Explain(view, S.TutorSection); })) {
+    Windows.Register(Lab::Win::Title, [this] {
         return std::make_unique<Lab::TitleWindow>(Windows, FakeTitleSpec(),
                                                   std::make_unique<Lab::FreeTitleMotion>(2.0F));
     });
-    Windows.Leads("Title", Lab::LeadsIn(FakeTitleSpec()));
-    Windows.Register("Syst", [this] { return std::make_unique<FakeSyst>(Windows, M, S); });
-    Windows.Register("Plots", [this] { return std::make_unique<FakePlots>(Windows, M, S); });
-    Windows.Register("Energy", [this] { return std::make_unique<FakeEnergy>(Windows, M, S); });
-    Windows.Register("Tutor", [this] { return std::make_unique<FakeTutor>(Windows, M, S); });
-    Windows.Leads("Tutor", Lab::LeadsIn(FakeTutor::Spec()));
-    Windows.Register("PrintSet", [this] {
+    Windows.Leads(Lab::Win::Title, Lab::LeadsIn(FakeTitleSpec()));
+    Windows.Register(Lab::Win::Syst, [this] { return std::make_unique<FakeSyst>(Windows, M, S); });
+    Windows.Register(Lab::Win::Plots, [this] { return std::make_unique<FakePlots>(Windows, M, S); });
+    Windows.Register(Lab::Win::Energy, [this] { return std::make_unique<FakeEnergy>(Windows, M, S); });
+    Windows.Register(Lab::Win::Tutor, [this] { return std::make_unique<FakeTutor>(Windows, M, S); });
+    Windows.Leads(Lab::Win::Tutor, Lab::LeadsIn(FakeTutor::Spec()));
+    Windows.Register(Lab::Win::PrintSet, [this] {
         return std::make_unique<Lab::PrintSet>(
-            Windows, FakePrintSpec(), [this](const Lab::PlotType& type) { return MakeFakePrintRun(M, S, type); });
+            Windows, FakePrintSpec(),
+            Lab::PlotRuns(Lab::MotionPlotTypes(), [this](const auto& type) { return MakeFakePrintRun(M, S, type); }));
     });
-    Windows.Register("Phase", [] { return std::make_unique<StandIn>("Phase"); });
-    Windows.Register("Meter", [this] { return std::make_unique<FakeMeter>(Windows, M, S); });
-    for (const char* name : {"Settings", "Options"})
+    Windows.Register(Lab::Win::Phase, [] { return std::make_unique<StandIn>(Lab::Win::Phase); });
+    Windows.Register(Win::Meter, [this] { return std::make_unique<FakeMeter>(Windows, M, S); });
+    for (Lab::WindowId name : {Lab::Win::Settings, Lab::Win::Options})
         Windows.Register(name, [name] { return std::make_unique<CancelledDialog>(name); });
 }
 

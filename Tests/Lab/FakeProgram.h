@@ -8,19 +8,28 @@
 #include "Common/Lab/Energy/EnergyView.h"
 #include "Common/Lab/Help/HelpTexts.h"
 #include "Common/Lab/Plots/PlotsView.h"
+#include "Common/Lab/Print/MotionPrintRun.h"
 #include "Common/Lab/Print/PrintSet.h"
 #include "Common/Lab/Tutor/TutorWindow.h"
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/View/PanelRows.h"
 #include "Common/Lab/View/SystView.h"
+#include "Common/Lab/Windows/SessionControl.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Picture.h"
 #include "Tests/Lab/FakeModel.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace LabTest {
+
+// The fake program's windows: the shared ones and a window of its own.
+namespace Win {
+using namespace Lab::Win;
+inline constexpr Lab::WindowId Meter{"Meter"};
+} // namespace Win
 
 using FakeReads = Lab::ViewReads<FakeSession, FakeModel>;
 
@@ -162,7 +171,25 @@ private:
 // angle, the velocity and the kinetic, potential and total energies.
 const Lab::PrintSetSpec& FakePrintSpec();
 std::unique_ptr<Lab::PrintRun> MakeFakePrintRun(const FakeModel& model, const FakeSession& session,
-                                                const Lab::PlotType& type);
+                                                const Lab::PlotType<Lab::MotionPrintRun::Plot>& type);
+
+// What the shared windows ask of the session, done as every control does it, and noted in the order asked.
+struct FakeControl : Lab::SessionControl<FakeSession> {
+    using SessionControl::SessionControl;
+    void ChooseSpeed(int value) {
+        Speeds.push_back(value);
+        SessionControl::ChooseSpeed(value);
+    }
+    void ChooseSkip(int periods) {
+        Skips.push_back(periods);
+        SessionControl::ChooseSkip(periods);
+    }
+    void ChooseTutorSection(int section) {
+        Sections.push_back(section);
+        SessionControl::ChooseTutorSection(section);
+    }
+    std::vector<int> Speeds, Skips, Sections;
+};
 
 struct FakeProgram {
     FakeProgram();
@@ -173,6 +200,7 @@ struct FakeProgram {
 
     FakeSession S;
     FakeModel M{S};
+    FakeControl Control{S};
     Lab::WindowSet Windows;
 };
 

@@ -13,15 +13,15 @@ namespace {
 
 TEST(OwnParts, AProgramsOwnWindowDrawsItsOwnDeviceInItsOwnColours) {
     LabTest::FakeProgram program;
-    ASSERT_TRUE(program.Windows.Offers("Meter"));
+    ASSERT_TRUE(program.Windows.Offers(LabTest::Win::Meter));
     program.S.InitAngleText = PointText(60);
     program.M.Apply();
     for (bool dark : {true, false}) {
         SCOPED_TRACE(dark ? "dark" : "white");
         program.S.Options.DarkBackground = dark;
         program.S.SetColorScheme();
-        program.Windows.Show("Meter");
-        auto* meter = dynamic_cast<LabTest::FakeMeter*>(program.Windows.Get("Meter"));
+        program.Windows.Show(LabTest::Win::Meter);
+        auto* meter = dynamic_cast<LabTest::FakeMeter*>(program.Windows.Get(LabTest::Win::Meter));
         ASSERT_NE(meter, nullptr);
         const double r = meter->Dial().Radii().Rotor, angle = program.M.Motion().Angle;
         ASSERT_NEAR(angle, std::numbers::pi / 3, 1e-9);

@@ -18,7 +18,7 @@ struct PlotsHarness : ViewHarness<Program> {
     Lab::PlotsView* Plots = nullptr;
 
     void OpenPlots() {
-        this->OpenView("Command_Plots", "Plots");
+        this->OpenView("Command_Plots", Lab::Win::Plots);
         Plots = dynamic_cast<Lab::PlotsView*>(this->Syst);
         ASSERT_NE(Plots, nullptr);
     }
@@ -26,7 +26,7 @@ struct PlotsHarness : ViewHarness<Program> {
     // The view shown again after Settings changed the model.
     void ComeBackChanged() {
         Plots->hide();
-        this->P.Windows.Show("Plots", Core::FormCode::St);
+        this->P.Windows.Show(Lab::Win::Plots, Core::FormCode::St);
         this->Settle();
         this->FinishGlide();
     }

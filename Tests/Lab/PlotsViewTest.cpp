@@ -271,7 +271,7 @@ TEST_F(PlotsViewTest, LeavingForTheSystemViewAndBackStartsAgainFromTheInitialCon
     EXPECT_FALSE(Plots->isVisible());
     EXPECT_FALSE(Plots->SystRunning());
     EXPECT_EQ(P.Windows.LastFormCode(), Core::FormCode::Sy);
-    auto* syst = dynamic_cast<Lab::SystView*>(P.Windows.Get("Syst"));
+    auto* syst = dynamic_cast<Lab::SystView*>(P.Windows.Get(Lab::Win::Syst));
     syst->Action("Mnu_Plots")->trigger();
     Settle();
     FinishGlide();

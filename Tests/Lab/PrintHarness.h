@@ -80,10 +80,10 @@ struct PrintHarness : LabTest::ViewHarness<Program> {
             ASSERT_TRUE(item->isEnabled());
             item->trigger();
         } else {
-            this->P.Windows.Show("PrintSet");
+            this->P.Windows.Show(Lab::Win::PrintSet);
         }
         this->Settle();
-        Print = dynamic_cast<Lab::PrintSet*>(this->P.Windows.Get("PrintSet"));
+        Print = dynamic_cast<Lab::PrintSet*>(this->P.Windows.Get(Lab::Win::PrintSet));
         ASSERT_NE(Print, nullptr);
         ASSERT_TRUE(Print->isVisible());
     }

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -114,19 +116,27 @@ TEST_F(PrintSetTest, PlotsStackOnTheSheetUntilEjectAndA10CmFrameMeasures10Cm) {
 // enables it again as a click on another type does, and the next plot goes under the last one.
 // The window lists the plot types it is given, in any order, and each Go's run is made for the type chosen: a type is
 // what it draws, not a place in a list.
+// A run is handed its plot type as the simulator states it: the window's list of types and its run maker are over the
+// same plots, or the window does not compile.
+using MotionPlot = Lab::MotionPrintRun::Plot;
+using MakesMotionRuns = std::unique_ptr<Lab::PrintRun> (*)(const Lab::PlotType<MotionPlot>&);
+static_assert(std::is_same_v<decltype(Lab::PlotType<MotionPlot>::Draws), MotionPlot>);
+static_assert(std::is_constructible_v<Lab::PlotRuns, std::vector<Lab::PlotType<MotionPlot>>, MakesMotionRuns>);
+static_assert(!std::is_constructible_v<Lab::PlotRuns, std::vector<Lab::PlotType<Lab::FrameAxis>>, MakesMotionRuns>);
+static_assert(!std::is_constructible_v<Lab::PlotRuns, std::vector<Lab::PlotType<int>>, MakesMotionRuns>);
+
 TEST_F(PrintSetTest, EachRunIsMadeForTheTypeChosenWhereverItStandsInTheList) {
-    static const Lab::PrintSetSpec reversed = [] {
-        Lab::PrintSetSpec spec = LabTest::FakePrintSpec();
-        std::ranges::reverse(spec.Types);
-        return spec;
-    }();
-    std::vector<int> made;
-    P.Windows.Unload("PrintSet");
-    P.Windows.Register("PrintSet", [&] {
-        return std::make_unique<Lab::PrintSet>(P.Windows, reversed, [&](const Lab::PlotType& type) {
-            made.push_back(type.Draws);
-            return LabTest::MakeFakePrintRun(P.M, P.S, type);
-        });
+    using Run = Lab::MotionPrintRun;
+    std::vector<Lab::PlotType<Run::Plot>> reversed = Lab::MotionPlotTypes();
+    std::ranges::reverse(reversed);
+    std::vector<Run::Plot> made;
+    P.Windows.Unload(Lab::Win::PrintSet);
+    P.Windows.Register(Lab::Win::PrintSet, [&] {
+        return std::make_unique<Lab::PrintSet>(P.Windows, LabTest::FakePrintSpec(),
+                                               Lab::PlotRuns(reversed, [&](const Lab::PlotType<Run::Plot>& type) {
+                                                   made.push_back(type.Draws);
+                                                   return LabTest::MakeFakePrintRun(P.M, P.S, type);
+                                               }));
     });
     Open();
     EXPECT_TRUE(Child<QRadioButton>("Option_Energy")->isChecked()) << "the first type listed";
@@ -134,8 +144,7 @@ TEST_F(PrintSetTest, EachRunIsMadeForTheTypeChosenWhereverItStandsInTheList) {
     Print->Go();
     Choose("Option_Angle");
     Print->Go();
-    using Run = Lab::MotionPrintRun;
-    EXPECT_EQ(made, (std::vector<int>{Run::PhaseType, Run::AngleType}));
+    EXPECT_EQ(made, (std::vector<Run::Plot>{Run::PhaseType, Run::AngleType}));
     EXPECT_FALSE(Print->SheetEmpty());
 }
 
@@ -494,7 +503,9 @@ TEST(PrintFrameLabels, FollowTheAxisTheMagnitudeAndTheSimulatorsPatterns) {
 TEST(PrintFrameLabels, TheFivePlotsAreLabelledByTheirAxes) {
     const LabTest::FakeProgram p;
     std::vector<Lab::FrameLabels> labels;
-    for (int type = 0; type < 5; ++type) {
+    using Run = Lab::MotionPrintRun;
+    for (Run::Plot type :
+         {Run::AngleType, Run::VelocityType, Run::AngleVelocityType, Run::PhaseType, Run::EnergyType}) {
         auto run = LabTest::MakeFakePrintRun(p.M, p.S, {.Draws = type});
         run->Start({.Geometry = {.PointsPerPeriod = 40}}, [](int) {});
         labels.push_back(run->Labels());

@@ -135,6 +135,30 @@ TEST_F(SystViewTest, SkipBoxRefusesOtherKeysAndClampsOutOfRangeCounts) {
     }
 }
 
+// The view writes no option itself: the speed bar and the skip box ask the program's control, which the session
+// then shows.
+TEST_F(SystViewTest, TheSpeedAndTheSkipAreChosenThroughTheControl) {
+    OpenSyst();
+    P.Control.Speeds.clear();
+    P.Control.Skips.clear();
+    auto* bar = Syst->findChild<QScrollBar*>("Speed_Scroll");
+    const int speed = P.S.Options.SpeedValue;
+    bar->setValue(bar->value() == bar->minimum() ? bar->maximum() : bar->minimum());
+    ASSERT_EQ(P.Control.Speeds.size(), 1U);
+    EXPECT_NE(P.Control.Speeds[0], speed);
+    EXPECT_EQ(P.S.Options.SpeedValue, P.Control.Speeds[0]);
+
+    QLineEdit* box = Syst->Skipping().Box();
+    box->setFocus();
+    box->clear();
+    QTest::keyClicks(box, "250");
+    QTest::keyClick(box, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(P.Control.Skips, std::vector<int>{200});
+    EXPECT_EQ(P.S.Options.SkipText, " 200");
+    EXPECT_EQ(box->text().toStdString(), " 200");
+}
+
 TEST_F(SystViewTest, SpinButtonsStopAtTheLimits) {
     OpenSyst();
     QLineEdit* box = Syst->Skipping().Box();
@@ -247,7 +271,7 @@ TEST_F(SystViewTest, TheColourSchemeChosenElsewhereIsAppliedOnActivation) {
 }
 
 TEST_F(SystViewTest, CommandsOfMissingWindowsAreDisabled) {
-    P.Windows.Withdraw("Energy");
+    P.Windows.Withdraw(Lab::Win::Energy);
     OpenSyst();
     EXPECT_TRUE(Syst->Action("Mnu_Tutorial")->isEnabled());
     EXPECT_FALSE(Syst->Action("Mnu_Energy")->isEnabled());
@@ -275,10 +299,10 @@ TEST_F(SystViewTest, ANameTheProgramLacksIsAWiringFault) {
     EXPECT_NONFATAL_FAILURE(Syst->Action("Mnu_Spectr"), "no menu item 'Mnu_Spectr' in window 'Syst'");
     EXPECT_EQ(Toolkit::NamedIfThere<QLabel>(*Syst, "Label_Tme"), nullptr);
     EXPECT_EQ(Toolkit::NamedIfThere<QLabel>(*Syst, "Label_Time"), Syst->Find("Label_Time"));
-    P.Windows.Withdraw("Energy");
-    EXPECT_FALSE(P.Windows.Exists("Energy"));
-    EXPECT_NONFATAL_FAILURE(P.Windows.Show("Energy"), "no window 'Energy' in the program");
-    EXPECT_NONFATAL_FAILURE(P.Windows.SwitchTo(Syst, "Energy"), "no window 'Energy' in the program");
+    P.Windows.Withdraw(Lab::Win::Energy);
+    EXPECT_FALSE(P.Windows.Exists(Lab::Win::Energy));
+    EXPECT_NONFATAL_FAILURE(P.Windows.Show(Lab::Win::Energy), "no window 'Energy' in the program");
+    EXPECT_NONFATAL_FAILURE(P.Windows.SwitchTo(Syst, Lab::Win::Energy), "no window 'Energy' in the program");
     EXPECT_TRUE(Syst->isVisible());
 }
 
@@ -286,12 +310,13 @@ TEST_F(SystViewTest, ANameTheProgramLacksIsAWiringFault) {
 // built, not only when the item is chosen; a window the program states it lacks leaves its item there but disabled.
 TEST_F(SystViewTest, AViewMenuNamingAWindowTheProgramLacksIsAWiringFault) {
     Lab::SystSpec spec = LabTest::FakeSyst::Spec();
-    spec.ViewMenu.push_back({"Mnu_Plotz", "Plot&z", "Plotz"});
+    static constexpr Lab::WindowId Plotz{"Plotz"};
+    spec.ViewMenu.push_back({"Mnu_Plotz", "Plot&z", Plotz});
     std::unique_ptr<LabTest::FakeSyst> misnamed;
     EXPECT_NONFATAL_FAILURE(misnamed = std::make_unique<LabTest::FakeSyst>(P.Windows, P.M, P.S, spec),
                             "no window 'Plotz' in the program");
     EXPECT_FALSE(misnamed->Action("Mnu_Plotz")->isEnabled());
-    P.Windows.NotBuilt({"Plotz"});
+    P.Windows.NotBuilt({Plotz});
     LabTest::FakeSyst lacking(P.Windows, P.M, P.S, spec);
     EXPECT_FALSE(lacking.Action("Mnu_Plotz")->isEnabled());
     EXPECT_TRUE(lacking.Action("Mnu_Plots")->isEnabled());

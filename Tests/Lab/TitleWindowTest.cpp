@@ -13,7 +13,7 @@ QColor CaptionColor(QPushButton* button) {
 }
 
 TEST_F(TitleWindowTest, FocusFollowsTheMouseWithItsColoursAndDescription) {
-    P.Windows.Withdraw("Energy");
+    P.Windows.Withdraw(Lab::Win::Energy);
     ShowTitle();
     // Only the views that exist can be chosen; the first of them starts with the focus.
     EXPECT_FALSE(Title->EntryButton(4)->isEnabled());

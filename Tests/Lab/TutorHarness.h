@@ -28,7 +28,7 @@ struct TutorHarness : ViewHarness<Program> {
         if (Base::Title == nullptr) Base::ShowTitle();
         QTest::mouseClick(Base::Title->template findChild<QPushButton*>("Command_Tutorial"), Qt::LeftButton);
         Base::Settle();
-        Tutor = dynamic_cast<Lab::TutorWindow*>(Base::P.Windows.Get("Tutor"));
+        Tutor = dynamic_cast<Lab::TutorWindow*>(Base::P.Windows.Get(Lab::Win::Tutor));
         ASSERT_NE(Tutor, nullptr);
         ASSERT_TRUE(Tutor->isVisible());
     }

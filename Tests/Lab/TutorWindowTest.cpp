@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include <vector>
+
 namespace {
 
 using TutorWindowTest = LabTest::TutorHarness<LabTest::FakeProgram>;
@@ -58,6 +60,24 @@ TEST_F(TutorWindowTest, MoreAndBackWalkEveryPageWithTheSectionOfThePageShown) {
     EXPECT_EQ(P.S.TutorSection, 0);
 }
 
+// The tutorial writes neither its section nor the speed itself: it asks the program's control.
+TEST_F(TutorWindowTest, TheSectionAndTheSpeedAreChosenThroughTheControl) {
+    OpenTutor();
+    P.Control.Sections.clear();
+    P.Control.Speeds.clear();
+    Press("Command_Damping");
+    Press("Command_More");
+    Press("Command_Contents");
+    EXPECT_EQ(P.Control.Sections, (std::vector<int>{3, 4, 0}));
+    EXPECT_EQ(P.S.TutorSection, 0);
+    const int speed = P.S.Options.SpeedValue;
+    QScrollBar* bar = Tutor->SpeedScroll();
+    bar->setValue(bar->value() == bar->minimum() ? bar->maximum() : bar->minimum());
+    ASSERT_EQ(P.Control.Speeds.size(), 1U);
+    EXPECT_NE(P.Control.Speeds[0], speed);
+    EXPECT_EQ(P.S.Options.SpeedValue, P.Control.Speeds[0]);
+}
+
 // Coming back to the tutorial keeps the page with its section, so More, Back and Explanation act on what is shown.
 TEST_F(TutorWindowTest, ComingBackKeepsThePageAndItsSection) {
     OpenTutor();
@@ -103,7 +123,7 @@ TEST_F(TutorWindowTest, TheViewMenuShowsTheContentsAndTheViewsGoOnWithThePagesMo
     Tutor->Action("Mnu_Syst")->trigger();
     Settle();
     EXPECT_FALSE(Tutor->isVisible());
-    EXPECT_TRUE(P.Windows.Get("Syst")->isVisible());
+    EXPECT_TRUE(P.Windows.Get(Lab::Win::Syst)->isVisible());
     EXPECT_TRUE(P.S.FrictionOn);
     EXPECT_NEAR(P.M.InitAngle() * Core::DegPerRad, 120, 1e-9);
 }
@@ -116,7 +136,7 @@ TEST_F(TutorWindowTest, TheTimePlotsStartWithoutAGlide) {
     RunUntil([&] { return P.M.State().FrameCount > 10; });
     Tutor->Action("Mnu_Plots")->trigger();
     Settle();
-    auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get("Plots"));
+    auto* plots = dynamic_cast<Lab::SystView*>(P.Windows.Get(Lab::Win::Plots));
     ASSERT_TRUE(plots != nullptr && plots->isVisible());
     EXPECT_FALSE(plots->Gliding());
     EXPECT_EQ(P.M.State().Angle, P.M.State().SavedAngle);

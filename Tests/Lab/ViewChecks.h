@@ -21,25 +21,25 @@ template <class Harness>
 void ExpectPlotViewsSkipBoxesTakeThreeDigits(Harness& h) {
     struct Case {
         const char* Button;
-        const char* View;
+        Lab::WindowId View;
         const char* Warning;
     };
-    for (const Case& c : {Case{"Command_Plots", "Plots", "You ought to input a digit!"},
-                          Case{"Command_Phase", "Phase", "You ought to input a digit !"},
-                          Case{"Command_Energy", "Energy", "You ought to input a digit !"}}) {
+    for (const Case& c : {Case{"Command_Plots", Lab::Win::Plots, "You ought to input a digit!"},
+                          Case{"Command_Phase", Lab::Win::Phase, "You ought to input a digit !"},
+                          Case{"Command_Energy", Lab::Win::Energy, "You ought to input a digit !"}}) {
         h.OpenView(c.Button, c.View);
         EXPECT_EQ(h.TypeSkipAtStart("5123"), "512") << c.View;
         h.TypeSkipAtStart("x");
         ASSERT_FALSE(h.Boxes.Shown.empty()) << c.View;
         EXPECT_EQ(h.Boxes.Shown.back().Text, c.Warning) << c.View;
-        h.Click(std::string(c.View) == "Energy" ? "Command_Exit" : "Command_Exit_Ph");
+        h.Click(c.View == Lab::Win::Energy ? "Command_Exit" : "Command_Exit_Ph");
         h.Settle();
     }
 }
 
 // The highlight arc on each weight of the named views, as a share of the weight's radius.
 inline void ExpectWeightsArcShares(Lab::WindowSet& windows,
-                                   std::initializer_list<std::pair<const char*, double>> shares) {
+                                   std::initializer_list<std::pair<Lab::WindowId, double>> shares) {
     for (const auto& [name, share] : shares) {
         auto* view = dynamic_cast<Lab::SystView*>(windows.Get(name));
         ASSERT_NE(view, nullptr) << name;
@@ -50,7 +50,7 @@ inline void ExpectWeightsArcShares(Lab::WindowSet& windows,
 
 // Which of the figures 0, -90, 90 and 180 around the dial each named view shows: "1001" shows 0 and 180.
 struct DialFigures {
-    const char* View;
+    Lab::WindowId View;
     const char* Shown;
 };
 inline void ExpectDialFigures(Lab::WindowSet& windows, std::initializer_list<DialFigures> cases) {

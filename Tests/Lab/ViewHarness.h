@@ -37,15 +37,15 @@ struct ViewHarness : ::testing::Test {
     static void Settle() { QApplication::processEvents(); }
 
     void ShowTitle() {
-        P.Windows.Show("Title");
+        P.Windows.Show(Lab::Win::Title);
         Settle();
-        Title = dynamic_cast<Lab::TitleWindow*>(P.Windows.Get("Title"));
+        Title = dynamic_cast<Lab::TitleWindow*>(P.Windows.Get(Lab::Win::Title));
     }
 
     // From the start window, by its button; the glide is let run to its end.
-    void OpenSyst() { OpenView("Command_System", "Syst"); }
+    void OpenSyst() { OpenView("Command_System", Lab::Win::Syst); }
     // Any view built on the physical-system view, by the start window's button that opens it.
-    void OpenView(const char* button, const char* name) {
+    void OpenView(const char* button, Lab::WindowId name) {
         if (Title == nullptr) ShowTitle();
         QTest::mouseClick(Title->findChild<QPushButton*>(button), Qt::LeftButton);
         Settle();

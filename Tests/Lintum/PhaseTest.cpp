@@ -33,19 +33,19 @@ struct LintumPhase : LabTest::ViewHarness<Lintum::Program> {
         NewModel = true;
     }
     void OpenPhase() {
-        OpenView("Command_Phase", "Phase");
+        OpenView("Command_Phase", Lab::Win::Phase);
         Phase = dynamic_cast<Lintum::Phase*>(Syst);
         ASSERT_NE(Phase, nullptr);
     }
     // Away to the physical system and back by its View menu.
     void Leave() {
-        Phase->Leave("Syst");
+        Phase->Leave(Lab::Win::Syst);
         Settle();
     }
     void Reopen() {
         if (NewModel) P.Windows.Tell(Core::FormCode::St);
         NewModel = false;
-        P.Windows.Get("Syst")->findChild<QAction*>("Mnu_Phase")->trigger();
+        P.Windows.Get(Lab::Win::Syst)->findChild<QAction*>("Mnu_Phase")->trigger();
         Settle();
         Syst = Phase;
         FinishGlide();

@@ -76,7 +76,7 @@ struct LintumSpectr : LabTest::ViewHarness<Lintum::Program> {
         if (Title == nullptr) ShowTitle();
         Title->findChild<QAction*>("Mnu_Spectr")->trigger();
         Settle();
-        Syst = dynamic_cast<Lab::SystView*>(P.Windows.Get("Spectr"));
+        Syst = dynamic_cast<Lab::SystView*>(P.Windows.Get(Lab::Win::Spectr));
         ASSERT_NE(Syst, nullptr);
         ASSERT_TRUE(Syst->isVisible());
         FinishGlide();

@@ -7,9 +7,12 @@
 
 #include "Common/Core/Rounding.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cmath>
 
@@ -45,7 +48,7 @@ struct Reference {
 
 // Every animated view writes "Slow Down" in blue and "Speed Up" in red beside its speed bar.
 TEST_F(SystTest, TheSpeedBarsLabelsAreBlueAndRedInEveryView) {
-    for (const char* name : {"Syst", "Plots", "Phase", "Energy"}) {
+    for (Lab::WindowId name : {Lab::Win::Syst, Lab::Win::Plots, Lab::Win::Phase, Lab::Win::Energy}) {
         QWidget* view = P.Windows.Get(name);
         ASSERT_NE(view, nullptr) << name;
         for (auto [caption, colour] :
@@ -123,7 +126,7 @@ TEST_F(SystTest, ASkipThatBreaksKeepsTheLastPeriodStartWithItsOwnCounters) {
     while (true) {
         Lintum::Model next = expected;
         next.AdvanceOnePeriod();
-        if (next.PastBreak()) break;
+        if (next.PastBreakOnFrame()) break;
         expected = next;
         ++within;
     }
@@ -172,18 +175,82 @@ TEST_F(SystTest, ComingBackShowsTheLastPeriodStartAtOnce) {
     EXPECT_EQ(Syst->AnimationTimer().Interval(), 10); // 6 - 2 x the default speed -2
 }
 
+// The menu bar as the view lists it, an item with an empty caption before Quit; the empty item does nothing.
+TEST_F(SystTest, TheMenuBarHasAnEmptyItemBeforeQuit) {
+    OpenSyst();
+    QStringList captions;
+    for (QAction* a : Syst->menuBar()->actions()) captions << a->text();
+    EXPECT_EQ(captions, QStringList({"&File", "&Tutorial", "&View", "&Settings", "&Options", "&Examples",
+                                     "E&xplanation", "&Help", "", "&Quit"}));
+    QAction* blank = Syst->menuBar()->actions().at(captions.size() - 2);
+    EXPECT_EQ(blank->menu(), nullptr);
+    blank->trigger();
+    Settle();
+    EXPECT_TRUE(Syst->isVisible());
+    EXPECT_TRUE(Boxes.Shown.empty());
+    EXPECT_EQ(Ending.Calls, 0);
+}
+
+// A skip that breaks comes back to the last period start before the break: in every view the turning labels show
+// none of the angles of the motion before the skip, whether the view was fresh or came back from Settings unchanged.
+TEST_F(SystTest, ASkipThatBreaksLeavesNoTurningAngleOfTheMotionBefore) {
+    struct Case {
+        const char* Button;
+        Lab::WindowId View;
+        const char* Restart;
+    };
+    for (auto [button, view, restart] : {Case{"Command_System", Lab::Win::Syst, "Command_Rest"},
+                                         Case{"Command_Plots", Lab::Win::Plots, "Command_Rest"},
+                                         Case{"Command_Phase", Lab::Win::Phase, "Command_Rest"},
+                                         Case{"Command_Energy", Lab::Win::Energy, "Command_Restart"}})
+        for (bool throughSettings : {false, true}) {
+            SCOPED_TRACE(std::string(view.Text()) + (throughSettings ? ", after Input, OK" : ", fresh"));
+            OpenView(button, view);
+            if (throughSettings) {
+                // The dialog is modal: OK is clicked from within its own loop.
+                bool shown = false;
+                QTimer::singleShot(0, [&] {
+                    Toolkit::Form* settings = P.Windows.Get(Lab::Win::Settings);
+                    shown = settings->isVisible();
+                    QTest::mouseClick(settings->findChild<QPushButton*>("Command_OK"), Qt::LeftButton);
+                });
+                Click("Command_Change");
+                Settle();
+                ASSERT_TRUE(shown);
+                ASSERT_FALSE(P.Windows.Get(Lab::Win::Settings)->isVisible());
+            }
+            ASSERT_EQ(Text("Label_Pos"), "20.0"); // the start at rest shows its initial angle
+            Boxes.Shown.clear();
+            QLineEdit* box = Syst->Skipping().Box();
+            box->setFocus();
+            box->clear();
+            QTest::keyClicks(box, "20");
+            Click("Command_Skip");
+            ASSERT_EQ(Boxes.Shown.size(), 1U);
+            ASSERT_EQ(Boxes.Shown[0].Title, "WARNING !");
+            EXPECT_EQ(Text("Label_Pos"), "");
+            EXPECT_EQ(Text("Label_Neg"), "");
+            Click(restart);
+            P.Windows.SwitchTo(Syst, Lab::Win::Title);
+            Settle();
+        }
+}
+
 // The highlight arc on each weight: 0.7 of the weight's radius in the physical-system view, 0.65 in the energy and
 // spectrum views.
 TEST_F(SystTest, EachViewDrawsTheWeightsArcAtItsOwnShareOfTheirRadius) {
     ShowTitle();
-    LabTest::ExpectWeightsArcShares(P.Windows, {{"Syst", 0.7}, {"Plots", 0.7}, {"Energy", 0.65}, {"Spectr", 0.65}});
+    LabTest::ExpectWeightsArcShares(
+        P.Windows, {{Lab::Win::Syst, 0.7}, {Lab::Win::Plots, 0.7}, {Lab::Win::Energy, 0.65}, {Lab::Win::Spectr, 0.65}});
 }
 
 // The figures around the dial, as each view shows them: all four beside the device, 0 and 180 in the plot and phase
 // views, none in the energy view.
 TEST_F(SystTest, EachViewShowsItsOwnFiguresAroundTheDial) {
     ShowTitle();
-    LabTest::ExpectDialFigures(P.Windows, {{"Syst", "1111"}, {"Plots", "1001"}, {"Phase", "1001"}, {"Energy", "0000"}});
+    LabTest::ExpectDialFigures(
+        P.Windows,
+        {{Lab::Win::Syst, "1111"}, {Lab::Win::Plots, "1001"}, {Lab::Win::Phase, "1001"}, {Lab::Win::Energy, "0000"}});
 }
 
 } // namespace

@@ -25,7 +25,7 @@ struct PendulumPhase : LabTest::ViewHarness<Pendulum::Program> {
         P.S.InitAngleText = angle;
         P.S.InitVelocityText = velocity;
         P.M.Apply(P.S);
-        OpenView("Command_Phase", "Phase");
+        OpenView("Command_Phase", Lab::Win::Phase);
         Phase = dynamic_cast<Pendulum::Phase*>(Syst);
         ASSERT_NE(Phase, nullptr);
     }
@@ -272,7 +272,7 @@ TEST_F(PendulumPhase, TheViewMenuLeadsToTheSpectrum) {
     Phase->Action("Mnu_Spectrum")->trigger();
     Settle();
     EXPECT_FALSE(Phase->isVisible());
-    EXPECT_TRUE(P.Windows.Get("Spectr")->isVisible());
+    EXPECT_TRUE(P.Windows.Get(Lab::Win::Spectr)->isVisible());
 }
 
 // Opening the Examples menu alone, with no example chosen, brings back automatic scales here; the time plots keep
@@ -292,7 +292,7 @@ TEST_F(PendulumPhase, OpeningTheExamplesMenuTurnsCustomScalesToAutomatic) {
     EXPECT_TRUE(P.S.Options.AutoScale);
     Click("Command_Exit_Ph");
     Settle();
-    OpenView("Command_Plots", "Plots");
+    OpenView("Command_Plots", Lab::Win::Plots);
     openExamples();
     EXPECT_FALSE(P.S.Options.AutoScale);
 }

@@ -134,12 +134,13 @@ TEST_F(PendulumPlots, TheSkipsProgressBarShowsOnlyWhileItSkips) {
 // view does not.
 TEST_F(PendulumPlots, EachViewCaptionsItsAnimationFrameAndSkipAsItsOwn) {
     struct Case {
-        const char* Window;
+        Lab::WindowId Window;
         const char* Frame;
         const char* Skip;
     };
-    for (const Case& c : {Case{"Plots", " Animation", " Skip over"}, Case{"Phase", " Animation", " Skip over"},
-                          Case{"Energy", "Animation", "Skip over"}}) {
+    for (const Case& c :
+         {Case{Lab::Win::Plots, " Animation", " Skip over"}, Case{Lab::Win::Phase, " Animation", " Skip over"},
+          Case{Lab::Win::Energy, "Animation", "Skip over"}}) {
         auto* view = dynamic_cast<Lab::SystView*>(P.Windows.Get(c.Window));
         ASSERT_NE(view, nullptr) << c.Window;
         EXPECT_EQ(view->AnimationFrame()->title(), c.Frame) << c.Window;
@@ -313,7 +314,7 @@ TEST_F(PendulumPlots, ComingBackFromAnotherViewStartsAgainAtTimeZero) {
     Plots->Action("Mnu_System")->trigger();
     Settle();
     ASSERT_FALSE(Plots->isVisible());
-    P.Windows.Get("Syst")->findChild<QAction*>("Mnu_Plots")->trigger();
+    P.Windows.Get(Lab::Win::Syst)->findChild<QAction*>("Mnu_Plots")->trigger();
     Settle();
     ASSERT_TRUE(Plots->isVisible());
     EXPECT_EQ(P.M.Motion().PeriodCount, 0);

@@ -93,9 +93,9 @@ struct PendulumPortrait : ::testing::Test {
     Portrait* View = nullptr;
 
     void SetUp() override {
-        P.Windows.Show("Portrait");
+        P.Windows.Show(Pendulum::Win::Portrait);
         QApplication::processEvents();
-        View = dynamic_cast<Portrait*>(P.Windows.Get("Portrait"));
+        View = dynamic_cast<Portrait*>(P.Windows.Get(Pendulum::Win::Portrait));
         ASSERT_NE(View, nullptr);
         Child<QScrollBar>("Speed_Scroll")->setValue(0); // a tick every millisecond
     }
@@ -153,7 +153,7 @@ TEST_F(PendulumPortrait, StartsWithTheDefaultListAndTheFirstRowsEnergy) {
     EXPECT_EQ(Text("Label_MaxAng"), "60.0");
     EXPECT_EQ(Text("Label_MaxVel"), "1.0");
     EXPECT_EQ(P.Windows.LastFormCode(), Pendulum::PortraitCode);
-    EXPECT_TRUE(P.Windows.Get("Syst")->findChild<QAction*>("Mnu_Portrait")->isEnabled());
+    EXPECT_TRUE(P.Windows.Get(Lab::Win::Syst)->findChild<QAction*>("Mnu_Portrait")->isEnabled());
 }
 
 TEST_F(PendulumPortrait, TheTableAgreesWithTheEllipticIntegralUpToItsCap) {
@@ -334,7 +334,7 @@ TEST_F(PendulumPortrait, TheDemoStopsWhenTheViewIsLeftOrErased) {
                 {"demo off", [](PendulumPortrait& t) { t.Click("Check_Demo"); }},
                 {"Clockwise", [](PendulumPortrait& t) { t.Click("Check_Clockwise"); }}};
     for (const auto& way : ways) {
-        P.Windows.Show("Portrait");
+        P.Windows.Show(Pendulum::Win::Portrait);
         QApplication::processEvents();
         Boxes.Answer(Core::BoxAnswer::Ok);
         Click("Check_Demo");
@@ -375,7 +375,7 @@ TEST_F(PendulumPortrait, ComingBackErasesTheCurvesAndKeepsTheList) {
     View->Action("Mnu_System")->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(View->isVisible());
-    P.Windows.SwitchTo(P.Windows.Get("Syst"), "Portrait");
+    P.Windows.SwitchTo(P.Windows.Get(Lab::Win::Syst), Pendulum::Win::Portrait);
     QApplication::processEvents();
     EXPECT_EQ(Row(0), " 0.250    060    1.0733");
     EXPECT_EQ(tracePixels(), 0);

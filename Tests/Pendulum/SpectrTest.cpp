@@ -89,7 +89,7 @@ struct PendulumSpectr : LabTest::ViewHarness<Pendulum::Program> {
         if (Title == nullptr) ShowTitle();
         Title->findChild<QAction*>("Menu_Spectrum")->trigger(); // the start window's only way in
         Settle();
-        Syst = dynamic_cast<Lab::SystView*>(P.Windows.Get("Spectr"));
+        Syst = dynamic_cast<Lab::SystView*>(P.Windows.Get(Lab::Win::Spectr));
         ASSERT_NE(Syst, nullptr);
         FinishGlide();
     }

@@ -341,7 +341,7 @@ TEST_F(PendulumTutor, TheViewsFindThePagesModelAndTheCloseBoxLeavesForTheContent
     EXPECT_EQ(Tutor->Page(), 2);
     Tutor->Action("Mnu_Syst")->trigger();
     Settle();
-    auto* syst = dynamic_cast<Lab::SystView*>(P.Windows.Get("Syst"));
+    auto* syst = dynamic_cast<Lab::SystView*>(P.Windows.Get(Lab::Win::Syst));
     ASSERT_TRUE(syst->isVisible());
     EXPECT_EQ(syst->Find("Label_angle")->text().toStdString(), " 155.0");
     EXPECT_EQ(P.M.Motion().PeriodCount, 0);

@@ -143,14 +143,14 @@ struct Session {
 
 // The physical-system view opened from the start window, its glide let run to the end.
 QWidget* OpenSyst(Session& s) {
-    s.Windows().Show("Title");
+    s.Windows().Show(Lab::Win::Title);
     Settle();
-    QPushButton* button = Child<QPushButton>(s.Windows().Get("Title"), "Command_System");
+    QPushButton* button = Child<QPushButton>(s.Windows().Get(Lab::Win::Title), "Command_System");
     if (button == nullptr) return nullptr;
     QTest::mouseClick(button, Qt::LeftButton);
     Settle();
     s.Advance(1100);
-    QWidget* view = s.Windows().Get("Syst");
+    QWidget* view = s.Windows().Get(Lab::Win::Syst);
     if (view == nullptr || !view->isVisible()) Fault("the physical-system view did not open");
     return view;
 }
@@ -161,7 +161,7 @@ void ApplySettings(Session& s, QWidget* view, const std::vector<Typed>& typed) {
     if (input == nullptr) return;
     bool shown = false;
     QTimer::singleShot(0, view, [&] {
-        QWidget* dialog = s.Windows().Get("Settings");
+        QWidget* dialog = s.Windows().Get(Lab::Win::Settings);
         shown = dialog && dialog->isVisible();
         if (!shown) return;
         // The dialog fills its boxes from the model as it comes in front: the typing waits for that.
@@ -205,9 +205,9 @@ void RecordCase(const Simulator& simulator, const char* name, bool second, const
     if (auto* item = view->findChild<QAction*>("Mnu_Print"); item && item->isEnabled())
         item->trigger();
     else
-        s.Windows().Show("PrintSet");
+        s.Windows().Show(Lab::Win::PrintSet);
     Settle();
-    QWidget* print = s.Windows().Get("PrintSet");
+    QWidget* print = s.Windows().Get(Lab::Win::PrintSet);
     if (print == nullptr || !print->isVisible()) return Fault(std::string(simulator.Name) + ": no print window");
     std::vector<QRadioButton*> types;
     if (auto* what = Child<QGroupBox>(print, "Frame3D1"))
@@ -265,9 +265,10 @@ void RecordWalk(const Simulator& simulator, const QString& folder) {
                                 .AfterAction = {}};
     settings.AfterAction = [&](long step, Lab::WindowSet& set) {
         windows += std::to_string(step) + ":";
-        for (const std::string& name : set.Names()) {
-            if (!set.Made(name)) continue;
-            QWidget* window = set.Get(name);
+        for (Lab::WindowId id : set.Names()) {
+            if (!set.Made(id)) continue;
+            const std::string name = id.Text();
+            QWidget* window = set.Get(id);
             if (!window->isVisible()) continue;
             windows += " " + name + " " + std::to_string(window->width()) + "x" + std::to_string(window->height());
             const QImage picture = window->grab().toImage();

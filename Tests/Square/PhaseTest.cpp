@@ -18,7 +18,7 @@ struct SquarePhase : LabTest::ViewHarness<Square::Program> {
     Square::Phase* Phase = nullptr;
 
     void OpenPhase() {
-        OpenView("Command_Phase", "Phase");
+        OpenView("Command_Phase", Lab::Win::Phase);
         Phase = dynamic_cast<Square::Phase*>(Syst);
         ASSERT_NE(Phase, nullptr);
         FinishGlide();

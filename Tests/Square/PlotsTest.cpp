@@ -175,15 +175,15 @@ TEST_F(SquarePlots, StepDrawsOneCountedColumnAndTheBreakStopsAtTheLastWholePerio
     EXPECT_EQ(P.M.Motion().Angle, P.M.Motion().SavedAngle);
     EXPECT_LE(std::fabs(P.M.Motion().Angle), Square::BreakLimit);
     // The spectrum is refused while broken, and so it is without a steady state.
-    P.Windows.Register("Spectr", [] { return std::make_unique<SpectrumStandIn>(); });
+    P.Windows.Register(Lab::Win::Spectr, [] { return std::make_unique<SpectrumStandIn>(); });
     Boxes.Shown.clear();
-    Plots->Leave("Spectr");
+    Plots->Leave(Lab::Win::Spectr);
     ASSERT_EQ(Boxes.Shown.size(), 1U);
     EXPECT_TRUE(Plots->isVisible());
     Click("Command_Rest");
     EXPECT_TRUE(Plots->Button("Command_Go")->isEnabled());
     Boxes.Shown.clear();
-    Plots->Leave("Spectr");
+    Plots->Leave(Lab::Win::Spectr);
     EXPECT_EQ(Boxes.Shown.size(), 1U);
     EXPECT_TRUE(Plots->isVisible());
 }

@@ -123,7 +123,7 @@ TEST(SquareSpectrum, TheOutputTakesItsShareOfTheHeightByAmplitude) {
 
 struct SquareSpectr : LabTest::ViewHarness<Square::Program> {
     Square::Spectr* View() { return dynamic_cast<Square::Spectr*>(Syst); }
-    void Open() { OpenView("Command_Spectr", "Spectr"); }
+    void Open() { OpenView("Command_Spectr", Lab::Win::Spectr); }
     QColor Color(Core::Color c) const { return Toolkit::Bgr(c); }
 };
 

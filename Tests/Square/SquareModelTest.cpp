@@ -163,7 +163,7 @@ TEST(SquareModel, DefaultsAreTheSameModelInEveryLocale) {
 TEST(SquareModel, GoThrowsANeutralRodWhereAChangeOfTheModelOrASkipOfThePhysicalSystemLeavesIt) {
     for (const char* rod : {" 25.0", " 0.0"}) {
         Defaults d = MakeWith(" 1.0", rod, " 15.0", true, " 30.0");
-        Square::SystPhysics p(d.S, d.M);
+        Square::Physics p(d.S, d.M, Square::Model::Course::FromRest);
         const double amplitude = d.M.Values().RodAmplitude;
         EXPECT_EQ(d.M.Values().RodAngle, 0) << rod;
         EXPECT_TRUE(p.ThrowRodOnGo()) << rod;
@@ -176,6 +176,64 @@ TEST(SquareModel, GoThrowsANeutralRodWhereAChangeOfTheModelOrASkipOfThePhysicalS
         EXPECT_TRUE(p.ThrowRodOnGo()) << rod;
         EXPECT_EQ(d.M.Values().RodAngle, amplitude) << rod;
     }
+}
+
+// The steady companion of the decomposition runs on the courses that decompose, while the decomposition is on (the
+// phase trajectory's only in a transient), and starts again from the steady start wherever they go back.
+TEST(SquareModel, TheSteadyCompanionRunsOnTheDecomposingCoursesAsTheirScheduleSays) {
+    using Course = Square::Model::Course;
+    struct Case {
+        Course On;
+        bool Decompose, StartSteady, Runs;
+    };
+    for (const Case c :
+         {Case{Course::Decomposed, true, false, true}, Case{Course::Decomposed, true, true, true},
+          Case{Course::DecomposedInTransient, true, false, true},
+          Case{Course::DecomposedInTransient, true, true, false}, Case{Course::Decomposed, false, false, false},
+          Case{Course::Plain, true, false, false}, Case{Course::FromRest, true, false, false}}) {
+        Defaults d = MakeWith(" 2.0", " 25.0", " 15.0", true, " 30.0");
+        d.M.SetStartSteady(c.StartSteady);
+        d.M.SetDecompose(c.Decompose);
+        d.M.Restart();
+        d.M.PrepareGo();
+        d.M.StartSteadyCompanion();
+        const double start = d.M.Values().SteadyCompanionAngle;
+        ASSERT_NE(start, 0);
+        d.M.AdvanceSubframe(c.On);
+        EXPECT_EQ(d.M.Values().SteadyCompanionAngle != start, c.Runs) << int(c.On) << c.Decompose << c.StartSteady;
+        if (c.Runs) {
+            d.M.BackToPeriodStart(c.On);
+            EXPECT_EQ(d.M.Values().SteadyCompanionAngle, start);
+            d.M.AdvanceSubframe(c.On);
+            d.M.Resume(c.On);
+            EXPECT_EQ(d.M.Values().SteadyCompanionAngle, start);
+        }
+    }
+}
+
+// The spectrum's steady motion replayed never breaks, whatever the model's break says, and leaves that break alone;
+// a return to its checkpoint is a return to the steady start with the rod on its + side.
+TEST(SquareModel, TheSpectrumsReplayNeverBreaksAndGoesBackToTheSteadyStart) {
+    Defaults d = MakeWith(" 2.0", " 25.0", " 15.0", true);
+    d.M.SetBroken(true);
+    Square::SpectrPhysics p(d.S, d.M);
+    EXPECT_FALSE(p.Broken());
+    EXPECT_FALSE(p.PastBreakOnFrame());
+    p.SetBroken(false);
+    EXPECT_TRUE(d.M.Broken());
+    p.RestartMotion();
+    EXPECT_EQ(d.M.Motion().Angle, d.M.Values().SteadyStartAngle);
+    EXPECT_EQ(d.M.Values().RodAngle, 0);
+    EXPECT_TRUE(p.ThrowRodOnGo());
+    for (int i = 0; i < 5; ++i) p.AdvanceSubframe();
+    ASSERT_NE(d.M.Motion().Angle, d.M.Values().SteadyStartAngle);
+    const auto periods = d.M.Motion().PeriodCount;
+    EXPECT_TRUE(p.SkipOnePeriod());
+    EXPECT_EQ(d.M.Motion().PeriodCount, periods) << "a replay is never skipped";
+    p.ResumeMotion();
+    EXPECT_EQ(d.M.Motion().Angle, d.M.Values().SteadyStartAngle);
+    EXPECT_EQ(d.M.Motion().AngVelocity, d.M.Values().SteadyStartVelocity);
+    EXPECT_EQ(d.M.Values().RodAngle, d.M.Values().RodAmplitude);
 }
 
 // The tutorial stops the rotor past 240 degrees, and at the break limit of every view.

@@ -208,7 +208,7 @@ TEST_F(SystTest, ThePlotsStartFromTheRestoredAngleAndThePhaseViewGlidesFromTheSh
         Syst->Action(target)->trigger();
         Settle();
         EXPECT_EQ(P.M.Motion().GlideStartAngle, plots ? restored : shown);
-        Syst = dynamic_cast<Lab::SystView*>(P.Windows.Get(plots ? "Plots" : "Phase"));
+        Syst = dynamic_cast<Lab::SystView*>(P.Windows.Get(plots ? Lab::Win::Plots : Lab::Win::Phase));
         Click("Command_Exit_Ph");
         Settle();
     }

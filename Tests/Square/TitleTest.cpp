@@ -38,8 +38,8 @@ TEST_F(TitleTest, SevenEntriesWithTheirDescriptionsFollowTheMouse) {
 }
 
 TEST_F(TitleTest, TheDigitsThreeAndFourOpenTheirViewsAndEscQuitsFromAnyButton) {
-    P.Windows.Register("Plots", [] { return std::make_unique<Stub>("Plots"); });
-    P.Windows.Register("Phase", [] { return std::make_unique<Stub>("Phase"); });
+    P.Windows.Register(Lab::Win::Plots, [] { return std::make_unique<Stub>("Plots"); });
+    P.Windows.Register(Lab::Win::Phase, [] { return std::make_unique<Stub>("Phase"); });
     ShowTitle();
     QWidget* focused = Title->EntryButton(1);
     QTest::keyClick(focused, Qt::Key_2);
@@ -47,13 +47,13 @@ TEST_F(TitleTest, TheDigitsThreeAndFourOpenTheirViewsAndEscQuitsFromAnyButton) {
     QTest::keyClick(focused, Qt::Key_3);
     Settle();
     EXPECT_FALSE(Title->isVisible());
-    EXPECT_TRUE(P.Windows.Get("Plots")->isVisible());
-    P.Windows.SwitchTo(P.Windows.Get("Plots"), "Title");
+    EXPECT_TRUE(P.Windows.Get(Lab::Win::Plots)->isVisible());
+    P.Windows.SwitchTo(P.Windows.Get(Lab::Win::Plots), Lab::Win::Title);
     Settle();
     QTest::keyClick(Title->EntryButton(1), Qt::Key_4);
     Settle();
-    EXPECT_TRUE(P.Windows.Get("Phase")->isVisible());
-    P.Windows.SwitchTo(P.Windows.Get("Phase"), "Title");
+    EXPECT_TRUE(P.Windows.Get(Lab::Win::Phase)->isVisible());
+    P.Windows.SwitchTo(P.Windows.Get(Lab::Win::Phase), Lab::Win::Title);
     Settle();
     QTest::keyClick(Title->EntryButton(1), Qt::Key_Escape);
     EXPECT_EQ(Ending.Calls, 1);

@@ -26,10 +26,10 @@ namespace {
 // The views whose own Erase waits for Go, so that the erasing mode clears the charts and pauses: the free rotor's
 // three, dry friction's time plots and every spectrum (its Erase takes the live motion back to its start).
 template <class Program>
-bool ErasingWaits(const std::string& view) {
-    if (view == "Spectr") return true;
-    if constexpr (std::is_same_v<Program, Torsion::Program>) return view != "Spectr";
-    if constexpr (std::is_same_v<Program, Dry::Program>) return view == "Plots";
+bool ErasingWaits(Lab::WindowId view) {
+    if (view == Lab::Win::Spectr) return true;
+    if constexpr (std::is_same_v<Program, Torsion::Program>) return true;
+    if constexpr (std::is_same_v<Program, Dry::Program>) return view == Lab::Win::Plots;
     return false;
 }
 
@@ -95,11 +95,11 @@ TYPED_TEST(AfterFull, EverySweptViewDrawsOverErasesOrPausesAsTheOptionSays) {
         this->P.C.ApplySettings();
     }
     this->ShowTitle();
-    for (const char* view : {"Plots", "Phase", "Energy", "Spectr"}) {
+    for (Lab::WindowId view : {Lab::Win::Plots, Lab::Win::Phase, Lab::Win::Energy, Lab::Win::Spectr}) {
         if (!this->P.Windows.Exists(view)) continue;
         for (const Case& c : {Case{Core::AfterFull::DrawOver, "draw over"},
                               Case{Core::AfterFull::EraseAndGoOn, "erase"}, Case{Core::AfterFull::Pause, "pause"}}) {
-            const std::string what = std::string(view) + ", " + c.Name;
+            const std::string what = std::string(view.Text()) + ", " + c.Name;
             // Each case from the initial conditions, as after a change of the model.
             this->P.Windows.Tell(Core::FormCode::St);
             this->P.Windows.SwitchTo(this->Title, view);
@@ -132,7 +132,7 @@ TYPED_TEST(AfterFull, EverySweptViewDrawsOverErasesOrPausesAsTheOptionSays) {
                 EXPECT_EQ(this->CursorMarks(), 0) << what;
             }
             if (this->Syst->SystRunning()) this->Click("Command_Go");
-            this->P.Windows.SwitchTo(this->Syst, "Title");
+            this->P.Windows.SwitchTo(this->Syst, Lab::Win::Title);
             this->Settle();
         }
     }

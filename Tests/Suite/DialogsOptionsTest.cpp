@@ -2,6 +2,7 @@
 #include "Common/Lab/Parametric/ParametricControl.h"
 #include "Tests/Lab/DialogsFixture.h"
 
+#include "Common/Lab/FreeRotor/FreeRotorControl.h"
 #include "Force/Options.h"
 #include "Force/Session.h"
 #include "Gorvel/Options.h"
@@ -35,25 +36,54 @@ TEST(DialogsOptions, SomeChoicesActAtOnceAndSurviveCancelOthersWaitForOk) {
     SimulatorAtDefaults<Torsion::Session, Torsion::Model> at;
     Torsion::Session& session = at.S;
     Toolkit::BoxSeam boxes;
-    Torsion::Options dialog(session, nullptr);
+    Torsion::Control control(session, at.M);
+    Torsion::Options dialog(control, nullptr);
     Show(dialog);
     EXPECT_EQ(Reported(dialog), Core::FormCode::Op);
     Find<QCheckBox>(dialog, "Check_Dark")->click();
     Choose(dialog, "Option_Go");
     Choose(dialog, "Option_Two");
     Choose(dialog, "Option_Custom");
-    EXPECT_FALSE(session.Options.AutoScale);
+    EXPECT_FALSE(dialog.Edited().AutoScale);
     Click(dialog, "Command_Cancel");
     EXPECT_FALSE(session.Options.DarkBackground);
     EXPECT_EQ(session.Options.AfterFullMode, Core::AfterFull::DrawOver);
     EXPECT_TRUE(session.Options.OneSidedNeedle);
     EXPECT_TRUE(session.Options.AutoScale);
 
-    Torsion::Options again(session, nullptr);
+    Torsion::Options again(control, nullptr);
     Show(again);
     Choose(again, "Option_Two");
     Click(again, "Command_OK");
     EXPECT_FALSE(session.Options.OneSidedNeedle);
+}
+
+// The dialog edits a copy: the session is as it was while the dialog is open, and takes the copy as it closes.
+TEST(DialogsOptions, TheSessionTakesTheEditedCopyAsTheDialogCloses) {
+    SimulatorAtDefaults<Torsion::Session, Torsion::Model> at;
+    const Core::DisplayOptions before = at.S.Options;
+    Torsion::Control control(at.S, at.M);
+    Toolkit::BoxSeam boxes;
+    for (const char* close : {"Command_Cancel", "Command_OK"}) {
+        SCOPED_TRACE(close);
+        Torsion::Options dialog(control, nullptr);
+        Show(dialog);
+        const Core::DisplayOptions shown = at.S.Options;
+        Find<QCheckBox>(dialog, "Check_Thin")->click();
+        Choose(dialog, "Option_Erase");
+        Choose(dialog, "Option_Custom");
+        Choose(dialog, "Option_Two");
+        EXPECT_EQ(at.S.Options.ThinLines, shown.ThinLines);
+        EXPECT_EQ(at.S.Options.AfterFullMode, shown.AfterFullMode);
+        EXPECT_EQ(at.S.Options.AutoScale, shown.AutoScale);
+        EXPECT_EQ(at.S.Options.OneSidedNeedle, shown.OneSidedNeedle);
+        Click(dialog, close);
+        EXPECT_NE(at.S.Options.ThinLines, shown.ThinLines);
+        EXPECT_EQ(at.S.Options.AfterFullMode, Core::AfterFull::EraseAndGoOn);
+    }
+    EXPECT_EQ(at.S.Options.ThinLines, before.ThinLines); // clicked twice
+    EXPECT_FALSE(at.S.Options.AutoScale);
+    EXPECT_FALSE(at.S.Options.OneSidedNeedle);
 }
 
 TEST(DialogsOptions, DisabledCustomMaximaFollowTheAutomaticOnes) {
@@ -62,7 +92,8 @@ TEST(DialogsOptions, DisabledCustomMaximaFollowTheAutomaticOnes) {
     session.Scales.Angle = -0.5F;
     session.Scales.AngVelocity = 0.05F;
     Toolkit::BoxSeam boxes;
-    Torsion::Options dialog(session, nullptr);
+    Torsion::Control control(session, at.M);
+    Torsion::Options dialog(control, nullptr);
     Show(dialog);
     EXPECT_EQ(TextOf(dialog, "Max_Angle"), " 28.6");
     EXPECT_EQ(TextOf(dialog, "Max_Velocity"), " 0.05");
@@ -79,7 +110,8 @@ TEST(DialogsOptions, AMaximumOfZeroIsNeverCommitted) {
     Torsion::Session& session = at.S;
     session.Scales.Angle = session.Scales.AngVelocity = 0; // the oscillator at rest
     Toolkit::BoxSeam boxes;
-    Torsion::Options dialog(session, nullptr);
+    Torsion::Control control(session, at.M);
+    Torsion::Options dialog(control, nullptr);
     Show(dialog);
     Choose(dialog, "Option_Custom");
     Type(dialog, "Max_Angle", "0");
@@ -102,7 +134,7 @@ TEST(DialogsOptions, AResonanceWithoutFrictionRefusesTheSteadyStart) {
     ASSERT_TRUE(model.Values().UnboundedResonance);
     Toolkit::BoxSeam boxes;
     Force::Control control(d.S, model);
-    Force::Options dialog(d.S, control, nullptr);
+    Force::Options dialog(control, nullptr);
     Show(dialog);
     Choose(dialog, "Option_Steady");
     ASSERT_EQ(boxes.Shown.size(), 1U);
@@ -123,7 +155,7 @@ TEST(DialogsOptions, BackToTheTransientResumesItsCheckpointWithItsCounters) {
     Toolkit::BoxSeam boxes;
     Square::Control control(d.S, model);
     {
-        Square::Options dialog(d.S, control, nullptr);
+        Square::Options dialog(control, nullptr);
         Show(dialog);
         Choose(dialog, "Option_Steady");
         EXPECT_FALSE(Find(dialog, "Check_Decomp")->isEnabled());
@@ -132,7 +164,7 @@ TEST(DialogsOptions, BackToTheTransientResumesItsCheckpointWithItsCounters) {
     ASSERT_TRUE(model.Values().StartSteady);
     ASSERT_TRUE(model.SkipPeriods(33)); // the steady run moved on
     ASSERT_NE(model.Motion().SavedAngle, transient.SavedAngle);
-    Square::Options dialog(d.S, control, nullptr);
+    Square::Options dialog(control, nullptr);
     Show(dialog);
     Choose(dialog, "Option_Transient");
     Click(dialog, "Command_OK");
@@ -154,10 +186,19 @@ TEST(DialogsOptions, CancelTakesBackTheSectionsAndTheModulationButNotTheHistory)
     Choose(dialog, "Option_Manual");
     Find<QCheckBox>(dialog, "Check_Poincare")->click();
     Find<QCheckBox>(dialog, "Check_History")->click();
-    EXPECT_TRUE(session.ManualMode);
     Click(dialog, "Command_Cancel");
     EXPECT_FALSE(session.ManualMode);
     EXPECT_FALSE(session.Options.ShowPoincare);
+    EXPECT_TRUE(session.Options.ShowHistory);
+
+    // The same choices on OK are taken, all of them.
+    Gorvel::Options again(control, nullptr);
+    Show(again);
+    Choose(again, "Option_Manual");
+    Find<QCheckBox>(again, "Check_Poincare")->click();
+    Click(again, "Command_OK");
+    EXPECT_TRUE(session.ManualMode);
+    EXPECT_TRUE(session.Options.ShowPoincare);
     EXPECT_TRUE(session.Options.ShowHistory);
 }
 
@@ -177,9 +218,11 @@ void ExpectPlottingBoxes() {
     const bool wasDark = session.Options.DarkBackground, wasThin = session.Options.ThinLines;
     dark->click();
     thin->click();
+    EXPECT_NE(dialog.Edited().DarkBackground, wasDark);
+    EXPECT_NE(dialog.Edited().ThinLines, wasThin);
+    Click(dialog, "Command_Cancel");
     EXPECT_NE(session.Options.DarkBackground, wasDark);
     EXPECT_NE(session.Options.ThinLines, wasThin);
-    Click(dialog, "Command_Cancel");
 }
 
 TEST(DialogsOptions, TheParametricPairNamesItsPlottingBoxesItsOwnWay) {

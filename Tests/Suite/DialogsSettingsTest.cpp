@@ -46,7 +46,7 @@ using DryStarted = FreeRotorStarted<Dry::Session, Dry::Model>;
 struct TorsionSettings : ::testing::Test {
     TorsionStarted Sim;
     Toolkit::BoxSeam Boxes;
-    Torsion::Settings Dialog{Sim.S, Sim.Control, nullptr};
+    Torsion::Settings Dialog{Sim.Control, nullptr};
     void SetUp() override { Show(Dialog); }
 };
 
@@ -148,7 +148,7 @@ TEST(DialogsSettings, UnderACommaLocaleTheBoxesKeepWhatWasTyped) {
         const LocaleScope comma(name);
         TorsionStarted sim;
         Toolkit::BoxSeam boxes;
-        Torsion::Settings dialog(sim.S, sim.Control, nullptr);
+        Torsion::Settings dialog(sim.Control, nullptr);
         Show(dialog);
         EXPECT_EQ(TextOf(dialog, "Quality"), " 18,12");
         Type(dialog, "Quality", "7,5");
@@ -170,7 +170,7 @@ TEST(DialogsSettings, UnderACommaLocaleTheBoxesKeepWhatWasTyped) {
 TEST(DialogsSettings, DryKeepsAVelocityBeyondTheRecommendedRangeUpToTheBarsEnd) {
     DryStarted sim;
     Toolkit::BoxSeam boxes;
-    Dry::Settings dialog(sim.S, sim.Control, nullptr);
+    Dry::Settings dialog(sim.Control, nullptr);
     Show(dialog);
     Type(dialog, "Init_Vel", "6.5");
     Leave(dialog);
@@ -200,7 +200,7 @@ TEST(DialogsSettings, DryForgetsTheFocusedFieldOnceABoxHasCoveredTheDialog) {
     {
         DryStarted sim;
         Toolkit::BoxSeam boxes;
-        Dry::Settings dialog(sim.S, sim.Control, nullptr);
+        Dry::Settings dialog(sim.Control, nullptr);
         Show(dialog);
         const auto [before, after] = helpAfterCover(dialog, boxes);
         EXPECT_EQ(before, Dry::ShowInitVelocityFieldHelp().Text);
@@ -209,7 +209,7 @@ TEST(DialogsSettings, DryForgetsTheFocusedFieldOnceABoxHasCoveredTheDialog) {
     {
         TorsionStarted sim;
         Toolkit::BoxSeam boxes;
-        Torsion::Settings dialog(sim.S, sim.Control, nullptr);
+        Torsion::Settings dialog(sim.Control, nullptr);
         Show(dialog);
         const auto [before, after] = helpAfterCover(dialog, boxes);
         EXPECT_EQ(before, Torsion::ShowInitVelocityFieldHelp().Text);
@@ -223,7 +223,7 @@ TEST(DialogsSettings, DryWordsTheQualityLabelByWhatSetIt) {
     DryStarted sim;
     ASSERT_FALSE(sim.S.FrictionOn);
     Toolkit::BoxSeam boxes;
-    Dry::Settings dialog(sim.S, sim.Control, nullptr);
+    Dry::Settings dialog(sim.Control, nullptr);
     Show(dialog);
     EXPECT_EQ(Find<QLabel>(dialog, "Label_Quality")->text(), "  No Viscous Friction");
     Find<QCheckBox>(dialog, "Check3D1")->click();
@@ -239,7 +239,7 @@ TEST(DialogsSettings, ForceRefusesTooHardConditionsBeforeCommitting) {
     const Force::Session before = session;
     Toolkit::BoxSeam boxes;
     Force::Control control(session, d.M);
-    Force::Settings dialog(session, control, nullptr);
+    Force::Settings dialog(control, nullptr);
     Show(dialog);
     Type(dialog, "Init_Angle", "230");
     Click(dialog, "Command_OK");
@@ -259,7 +259,7 @@ TEST(DialogsSettings, SquareRefusesARestWithoutDrive) {
     d.M.Apply(d.S);
     Toolkit::BoxSeam boxes;
     Square::Control control(d.S, d.M);
-    Square::Settings dialog(d.S, control, nullptr);
+    Square::Settings dialog(control, nullptr);
     Show(dialog);
     Type(dialog, "Amplitude", "0");
     Type(dialog, "Init_Angle", "0");

@@ -143,10 +143,10 @@ void CancelLeavesTheSession(std::vector<std::string Session::*> texts) {
     DialogsTest::SimulatorAtDefaults<Session, Model> at;
     if constexpr (std::derived_from<Model, Core::FreeRotorModel>) {
         Lab::FreeRotorControl<Model> control(at.S, at.M); // what a free rotor's dialog applies the settings through
-        CancelLeavesAsItWas<Dialog>(at.S, texts, at.S, control);
+        CancelLeavesAsItWas<Dialog>(at.S, texts, control);
     } else if constexpr (!std::is_void_v<Control>) {
         Control control(at.S, at.M); // what a driven dialog applies the settings through
-        CancelLeavesAsItWas<Dialog>(at.S, texts, at.S, control);
+        CancelLeavesAsItWas<Dialog>(at.S, texts, control);
     } else if constexpr (Lab::SwitchedWeights<Model> || std::same_as<Model, Lintum::Model>) {
         Lab::ParametricControl<Model> control(at.S, at.M); // what a parametric dialog applies the settings through
         CancelLeavesAsItWas<Dialog>(at.S, texts, control);

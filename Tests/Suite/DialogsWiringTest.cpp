@@ -34,7 +34,7 @@ struct WiringHarness : LabTest::ViewHarness<Program> {
     // Runs `open`, which is to show the dialog `name` modally, and `inside` once the dialog is in front; `inside` ends
     // by closing the dialog. Afterwards the window under the dialog has come back and its glide is let run.
     template <class Open, class Inside>
-    void InDialog(const char* name, Open open, Inside inside) {
+    void InDialog(Lab::WindowId name, Open open, Inside inside) {
         QWidget* dialog = P.Windows.Get(name);
         ASSERT_NE(dialog, nullptr);
         auto ran = std::make_shared<bool>(false);
@@ -67,16 +67,16 @@ using TorsionWiring = WiringHarness<Torsion::Program>;
 TEST_F(TorsionWiring, EveryCommandOfTheViewOpensItsDialogAgainAndAgain) {
     OpenSyst();
     struct Case {
-        const char* Dialog;
+        Lab::WindowId Dialog;
         std::function<void()> Open;
     };
     const Case cases[] = {
-        {"Settings", [&] { Click("Command_Change"); }},
-        {"Settings", [&] { SystMenu("Mnu_Settings"); }},
-        {"Settings", [&] { QTest::mouseClick(Syst->Find("Label_Quality"), Qt::LeftButton); }},
-        {"Settings", [&] { QTest::mouseClick(Syst->Find("Label_velocity"), Qt::LeftButton); }},
-        {"Options", [&] { SystMenu("Mnu_Options"); }},
-        {"Settings", [&] { Click("Command_Change"); }},
+        {Lab::Win::Settings, [&] { Click("Command_Change"); }},
+        {Lab::Win::Settings, [&] { SystMenu("Mnu_Settings"); }},
+        {Lab::Win::Settings, [&] { QTest::mouseClick(Syst->Find("Label_Quality"), Qt::LeftButton); }},
+        {Lab::Win::Settings, [&] { QTest::mouseClick(Syst->Find("Label_velocity"), Qt::LeftButton); }},
+        {Lab::Win::Options, [&] { SystMenu("Mnu_Options"); }},
+        {Lab::Win::Settings, [&] { Click("Command_Change"); }},
     };
     for (const Case& c : cases) {
         InDialog(c.Dialog, c.Open, [](QWidget& dialog) { DialogsTest::Click(dialog, "Command_Cancel"); });
@@ -89,7 +89,7 @@ TEST_F(TorsionWiring, EveryCommandOfTheViewOpensItsDialogAgainAndAgain) {
 TEST_F(TorsionWiring, SettingsOkRestartsTheViewAtTheNewAngleAndCancelGlidesBackToTheInitialOne) {
     OpenSyst();
     InDialog(
-        "Settings", [&] { Click("Command_Change"); },
+        Lab::Win::Settings, [&] { Click("Command_Change"); },
         [](QWidget& dialog) {
             DialogsTest::Type(dialog, "Init_Angle", "90");
             DialogsTest::Click(dialog, "Command_OK");
@@ -104,7 +104,7 @@ TEST_F(TorsionWiring, SettingsOkRestartsTheViewAtTheNewAngleAndCancelGlidesBackT
     ASSERT_TRUE(RunUntil([&] { return P.M.Motion().PeriodCount == 1 && P.M.Motion().FrameCount == 10; }));
     const double paused = P.M.Motion().Angle;
     InDialog(
-        "Settings", [&] { SystMenu("Mnu_Settings"); },
+        Lab::Win::Settings, [&] { SystMenu("Mnu_Settings"); },
         [](QWidget& dialog) {
             DialogsTest::Type(dialog, "Init_Angle", "45");
             DialogsTest::Click(dialog, "Command_Cancel");
@@ -122,7 +122,7 @@ TEST_F(TorsionWiring, OptionsActAtTheViewsActivation) {
     OpenSyst();
     const Core::Color before = P.S.Colors.DialBackColor;
     InDialog(
-        "Options", [&] { SystMenu("Mnu_Options"); },
+        Lab::Win::Options, [&] { SystMenu("Mnu_Options"); },
         [](QWidget& dialog) {
             DialogsTest::Find<QCheckBox>(dialog, "Check_Dark")->click();
             DialogsTest::Find<QRadioButton>(dialog, "Option_Two")->click();
@@ -143,7 +143,7 @@ TEST_F(TorsionWiring, TheStartWindowRestartsItsAnimationAfterEitherDialog) {
         Clock.Advance(300);
         ASSERT_NE(Title->Motion().State().Angle, start);
         InDialog(
-            item[1] == 'n' ? "Settings" : "Options", [&] { DialogsTest::Menu(*Title, item); },
+            item[1] == 'n' ? Lab::Win::Settings : Lab::Win::Options, [&] { DialogsTest::Menu(*Title, item); },
             [](QWidget& dialog) {
                 if (dialog.objectName() == "Settings") DialogsTest::Type(dialog, "Init_Angle", "-30");
                 DialogsTest::Click(dialog, "Command_OK");
@@ -166,7 +166,7 @@ TEST_F(ForceWiring, TheNeedleAndTheSteadyStartShowWhenTheViewComesBack) {
     OpenSyst();
     const bool oneSided = P.S.Options.OneSidedNeedle;
     InDialog(
-        "Options", [&] { SystMenu("Mnu_Options"); },
+        Lab::Win::Options, [&] { SystMenu("Mnu_Options"); },
         [](QWidget& dialog) {
             DialogsTest::Find<QCheckBox>(dialog, "Check_One")->click();
             DialogsTest::Click(dialog, "Command_Cancel"); // the needle stays as chosen
@@ -176,7 +176,7 @@ TEST_F(ForceWiring, TheNeedleAndTheSteadyStartShowWhenTheViewComesBack) {
     Click("Command_Go");
     ASSERT_TRUE(RunUntil([&] { return P.M.Motion().PeriodCount == 1 && P.M.Motion().FrameCount > 3; }));
     InDialog(
-        "Options", [&] { SystMenu("Mnu_Options"); },
+        Lab::Win::Options, [&] { SystMenu("Mnu_Options"); },
         [](QWidget& dialog) {
             DialogsTest::Find<QRadioButton>(dialog, "Option_Steady")->click();
             DialogsTest::Click(dialog, "Command_OK");
@@ -248,10 +248,10 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
     using R = Row<TypeParam>;
     auto& t = *this;
     const Core::MotionState& m = Core::MotionOf(t.P.M);
-    Lab::SharedState& shared = t.P.Windows.Shared();
+    const Lab::SharedState& shared = t.P.Windows.Shared();
     t.OpenSyst();
     t.InDialog(
-        "Settings", [&] { t.Click("Command_Change"); },
+        Lab::Win::Settings, [&] { t.Click("Command_Change"); },
         [](QWidget& dialog) {
             DialogsTest::Type(dialog, "Init_Angle", "25");
             DialogsTest::Click(dialog, "Command_OK");
@@ -269,7 +269,7 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
         else
             t.SystMenu(R::OptionsCommand);
     };
-    t.InDialog("Options", openOptions, [](QWidget& dialog) {
+    t.InDialog(Lab::Win::Options, openOptions, [](QWidget& dialog) {
         dynamic_cast<Lab::OptionsDialog&>(dialog).DarkBox()->click();
         DialogsTest::Click(dialog, "Command_Cancel"); // the background stays chosen
     });
@@ -281,7 +281,7 @@ TYPED_TEST(EachSimulator, SettingsRestartsOptionsAppliesCancelComesBack) {
     t.Click("Command_Go");
     ASSERT_TRUE(t.RunUntil([&] { return m.PeriodCount == 2 && m.FrameCount > 3; }));
     t.InDialog(
-        "Settings", [&] { t.SystMenu("Mnu_Settings"); },
+        Lab::Win::Settings, [&] { t.SystMenu("Mnu_Settings"); },
         [](QWidget& dialog) {
             DialogsTest::Type(dialog, "Init_Angle", "50");
             DialogsTest::Click(dialog, "Command_Cancel");

@@ -92,9 +92,9 @@ struct ExamplesTest : ::testing::Test {
         return reading.Set.value_or(Core::ExampleSet{});
     }
     void Show() {
-        P->Windows.Show("Examples");
+        P->Windows.Show(Lab::Win::Examples);
         QApplication::processEvents();
-        W = dynamic_cast<Lab::ExamplesWindow*>(P->Windows.Get("Examples"));
+        W = dynamic_cast<Lab::ExamplesWindow*>(P->Windows.Get(Lab::Win::Examples));
         ASSERT_NE(W, nullptr);
     }
     std::string LastBox() const { return Boxes.Shown.empty() ? "" : Boxes.Shown.back().Text; }
@@ -135,6 +135,36 @@ TEST_F(GorvelExamples, TheFirstSetFoundIsShownAndOkAppliesTheChosenExample) {
     EXPECT_DOUBLE_EQ(m.InitAngVelocity(), 0.5 * 1.0);
     EXPECT_EQ(P->Windows.LastFormCode(), Core::FormCode::St);
     EXPECT_EQ(W->ChosenExampleName(), " Second");
+}
+
+// Every name shows whole: the list is as wide as the longest names of the shipped sets, and a name wider than a list
+// may grow to wraps onto more lines, without a horizontal scroll bar.
+TEST_F(GorvelExamples, TheListShowsEachNameWhole) {
+    const std::string longest = " Right boundary of the second interval";
+    const std::string endless(" A name typed at length" + std::string(12, ' ') +
+                              "that goes on and on past any list the screen has room for, word after word");
+    Core::ExampleSet set = ThreeExamples();
+    set.Records[0].Name = longest;
+    set.Records[2].Name = endless;
+    Write(Gorvel::BasicSetFile, set);
+    Show();
+    QListWidget* list = W->List();
+    ASSERT_EQ(list->count(), 3);
+    const QFontMetrics metrics(list->font());
+    const int viewport = list->viewport()->width();
+    for (int row = 0; row < 3; ++row) {
+        const QRect at = list->visualRect(list->model()->index(row, 0));
+        EXPECT_LE(at.right(), viewport) << row;
+        const QString name = list->item(row)->text();
+        if (row == 2) {
+            EXPECT_GT(metrics.horizontalAdvance(name), viewport);
+            EXPECT_GE(at.height(), 2 * metrics.lineSpacing()); // wrapped, not cut
+        } else {
+            EXPECT_LE(metrics.horizontalAdvance(name), at.width()) << name.toStdString();
+            EXPECT_LT(at.height(), 2 * metrics.lineSpacing()) << name.toStdString();
+        }
+    }
+    EXPECT_LE(W->width(), 1024);
 }
 
 TEST_F(GorvelExamples, AnExampleOutsideTheLimitsChangesNothing) {
@@ -380,11 +410,11 @@ TEST_F(LintumExamples, WithoutSetFilesTheWindowHidesOnlyWhenNoSetWasOpened) {
 
     Write("elsewhere.dat", ThreeExamples());
     Boxes.Shown.clear();
-    P->Windows.Show("Examples"); // Load ran already: the activation warns again
+    P->Windows.Show(Lab::Win::Examples); // Load ran already: the activation warns again
     EXPECT_FALSE(W->isVisible());
     Dialogs.Answer(std::string("elsewhere.dat"));
     W->OpenSet();
-    P->Windows.Show("Examples");
+    P->Windows.Show(Lab::Win::Examples);
     EXPECT_TRUE(W->isVisible());
     EXPECT_EQ(W->List()->count(), 3);
 }
@@ -408,15 +438,15 @@ TEST_F(LintumExamples, CommaLocaleShowsAndAppliesCommasAndSavesPoints) {
 
 TEST_F(LintumExamples, TheViewsExamplesCommandOpensTheWindowWithAutomaticScales) {
     Write(Lintum::BasicSetFile, ThreeExamples());
-    P->Windows.Show("Syst");
+    P->Windows.Show(Lab::Win::Syst);
     P->S.Options.AutoScale = false;
     P->M.MarkSteady();
-    auto* command = P->Windows.Get("Syst")->findChild<QAction*>("Mnu_Examples");
+    auto* command = P->Windows.Get(Lab::Win::Syst)->findChild<QAction*>("Mnu_Examples");
     ASSERT_TRUE(command && command->isEnabled());
     command->trigger();
     EXPECT_TRUE(P->S.Options.AutoScale);
     EXPECT_FALSE(P->M.SteadyReached());
-    EXPECT_TRUE(P->Windows.Get("Examples")->isVisible());
+    EXPECT_TRUE(P->Windows.Get(Lab::Win::Examples)->isVisible());
 }
 
 } // namespace

@@ -19,9 +19,8 @@ static_assert(Keeps<Torsion::Model, false, false>);
 static_assert(Keeps<Dry::Model, false, true>);
 static_assert(Keeps<Force::Model, true, false>);
 static_assert(Keeps<Square::Model, true, false>);
-// The parametric pair's break limit is their adapter's own (a skip there sets the weights first).
-static_assert(Keeps<Gorvel::Model, false, false>);
-static_assert(Keeps<Lintum::Model, false, false>);
+static_assert(Keeps<Gorvel::Model, true, false>);
+static_assert(Keeps<Lintum::Model, true, false>);
 static_assert(Keeps<Pendulum::Model, false, false>);
 
 } // namespace

@@ -68,7 +68,7 @@ struct ParametricSpectr : LabTest::ViewHarness<Program> {
         if (this->Title == nullptr) this->ShowTitle();
         this->Title->template findChild<QAction*>("Mnu_Spectr")->trigger();
         this->Settle();
-        this->Syst = dynamic_cast<Lab::SystView*>(this->P.Windows.Get("Spectr"));
+        this->Syst = dynamic_cast<Lab::SystView*>(this->P.Windows.Get(Lab::Win::Spectr));
         ASSERT_NE(this->Syst, nullptr);
         ASSERT_TRUE(this->Syst->isVisible());
         this->FinishGlide();

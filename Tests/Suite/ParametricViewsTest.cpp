@@ -23,11 +23,11 @@ TYPED_TEST_SUITE(ParametricViews, Programs);
 // loads it afresh, with the time scale of its load.
 TYPED_TEST(ParametricViews, TheCloseBoxUnloadsEachViewAndTheTutorial) {
     this->ShowTitle();
-    for (const auto& [button, name] : {std::pair{"Command_System", "Syst"},
-                                       {"Command_Plots", "Plots"},
-                                       {"Command_Phase", "Phase"},
-                                       {"Command_Energy", "Energy"},
-                                       {"Command_Tutorial", "Tutor"}}) {
+    for (const auto& [button, name] : {std::pair{"Command_System", Lab::Win::Syst},
+                                       {"Command_Plots", Lab::Win::Plots},
+                                       {"Command_Phase", Lab::Win::Phase},
+                                       {"Command_Energy", Lab::Win::Energy},
+                                       {"Command_Tutorial", Lab::Win::Tutor}}) {
         QTest::mouseClick(this->Title->template findChild<QPushButton*>(button), Qt::LeftButton);
         this->Settle();
         QWidget* window = this->P.Windows.Get(name);
@@ -41,12 +41,12 @@ TYPED_TEST(ParametricViews, TheCloseBoxUnloadsEachViewAndTheTutorial) {
         auto* plots = dynamic_cast<Lab::PlotsView*>(this->Syst);
         return plots ? plots->TimeScale().Box()->text().toStdString() : std::string("no plots");
     };
-    this->OpenView("Command_Plots", "Plots");
+    this->OpenView("Command_Plots", Lab::Win::Plots);
     const std::string loaded = timeScale();
     dynamic_cast<Lab::PlotsView*>(this->Syst)->TimeScale().Box()->setText(" 8");
     this->Syst->close();
     this->Settle();
-    this->OpenView("Command_Plots", "Plots");
+    this->OpenView("Command_Plots", Lab::Win::Plots);
     EXPECT_EQ(timeScale(), loaded);
     EXPECT_NE(loaded, " 8");
 }
@@ -55,7 +55,7 @@ TYPED_TEST(ParametricViews, TheSpectrumMenusAndExitButtonCarryTheirOwnAccessKeys
     this->ShowTitle();
     this->Title->template findChild<QAction*>("Mnu_Spectr")->trigger();
     this->Settle();
-    this->Syst = dynamic_cast<Lab::SystView*>(this->P.Windows.Get("Spectr"));
+    this->Syst = dynamic_cast<Lab::SystView*>(this->P.Windows.Get(Lab::Win::Spectr));
     ASSERT_NE(this->Syst, nullptr);
     EXPECT_EQ(this->Syst->Action("Mnu_Explanation")->text().toStdString(), "Explanatio&n");
     EXPECT_EQ(this->Syst->Action("Mnu_Examples")->text().toStdString(), "Exa&mples");

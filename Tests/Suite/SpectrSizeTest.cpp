@@ -26,8 +26,8 @@ struct SpectrSize : LabTest::ViewHarness<Program> {
     // The view's size as it is shown, before any event is handled.
     Size Show() {
         if (this->Title == nullptr) this->ShowTitle();
-        this->P.Windows.SwitchTo(this->Title, "Spectr");
-        this->Syst = dynamic_cast<Lab::SystView*>(this->P.Windows.Get("Spectr"));
+        this->P.Windows.SwitchTo(this->Title, Lab::Win::Spectr);
+        this->Syst = dynamic_cast<Lab::SystView*>(this->P.Windows.Get(Lab::Win::Spectr));
         return this->Syst && this->Syst->isVisible() ? Of(this->Syst) : Size{};
     }
     Size Settled() {

@@ -85,7 +85,7 @@ void Drag(QScrollBar* bar, int position) {
 
 TYPED_TEST(SpeedBars, EveryBarMovesTheSpeedAndTheTimerBothWays) {
     const int& speed = this->P.S.Options.SpeedValue;
-    for (const std::string& name : this->P.Windows.Names()) {
+    for (Lab::WindowId name : this->P.Windows.Names()) {
         Toolkit::Form* window = this->P.Windows.Get(name);
         Toolkit::Timer* timer = TimerOf(window);
         QList<QScrollBar*> bars = window->findChildren<QScrollBar*>();
@@ -98,7 +98,7 @@ TYPED_TEST(SpeedBars, EveryBarMovesTheSpeedAndTheTimerBothWays) {
         this->P.Windows.Show(name);
         ASSERT_TRUE(TestWait::Until([&] { return window->isVisible(); })) << name;
         for (QScrollBar* bar : bars) {
-            const std::string where = name + "'s " + bar->objectName().toStdString();
+            const std::string where = std::string(name.Text()) + "'s " + bar->objectName().toStdString();
             auto* built = qobject_cast<Lab::SpeedBar*>(bar);
             EXPECT_NE(built, nullptr) << where << " is not built as every speed bar is";
             ASSERT_TRUE(bar->isVisible() && bar->isEnabled()) << where;

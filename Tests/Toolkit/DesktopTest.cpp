@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +74,24 @@ TEST(Boxes, ARealBoxClosedByEscAnswersWithItsCancellingButton) {
         if (QWidget* box = QApplication::activeModalWidget()) QTest::keyClick(box, Qt::Key_Escape);
     });
     EXPECT_EQ(Toolkit::InputBox(nullptr, "File name:", "Print Job", "daru.dat"), std::nullopt);
+}
+
+// An input box is wide enough for its title bar to show the whole title beside the window manager's icon and
+// buttons, however short its prompt.
+TEST(Boxes, AnInputBoxIsWideEnoughForItsTitle) {
+    const std::string title = "Write Data to ASCII file";
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const int text = QFontMetrics(bold).horizontalAdvance(QString::fromStdString(title));
+    int width = 0;
+    QTimer::singleShot(0, [&width] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            width = box->width();
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    EXPECT_EQ(Toolkit::InputBox(nullptr, "Name:", title, "force.dat"), std::nullopt);
+    EXPECT_GE(width, text + 2 * 4 * 16); // an icon and three buttons of 16 px on either side at the least
 }
 
 TEST(Boxes, TheSeamRecordsBoxesAndGivesTheQueuedAnswers) {

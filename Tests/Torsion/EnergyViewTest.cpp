@@ -53,7 +53,7 @@ TEST_F(EnergyViewTest, ANewModelGetsItsTimeScaleFromTheQualityFactor) {
     EXPECT_EQ(Energy->PeriodsShown(), 4);
     Click("Command_Exit");
     Settle();
-    ComeBackChangedTo("Energy");          // still without friction
+    ComeBackChangedTo(Lab::Win::Energy);  // still without friction
     EXPECT_EQ(Energy->PeriodsShown(), 2); // no friction
     EXPECT_EQ(Caption("Command_Go"), "Start");
 }

@@ -20,7 +20,7 @@ struct TorsionPhase : LabTest::ViewHarness<Torsion::Program> {
     Torsion::Phase* Phase = nullptr;
 
     void OpenPhase() {
-        OpenView("Command_Phase", "Phase");
+        OpenView("Command_Phase", Lab::Win::Phase);
         Phase = dynamic_cast<Torsion::Phase*>(Syst);
         ASSERT_NE(Phase, nullptr);
         FinishGlide();

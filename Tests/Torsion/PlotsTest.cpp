@@ -47,7 +47,7 @@ TEST_F(TorsionPlots, TheDialMarksTheLargestDeflectionOfTheScalesAndTheSystemTheM
     EXPECT_FALSE(MagentaAt(own));
     Syst->Action("Mnu_System")->trigger();
     Settle();
-    Syst = dynamic_cast<Lab::SystView*>(P.Windows.Get("Syst"));
+    Syst = dynamic_cast<Lab::SystView*>(P.Windows.Get(Lab::Win::Syst));
     ASSERT_TRUE(Syst->isVisible());
     FinishGlide();
     EXPECT_TRUE(MagentaAt(own));
@@ -80,11 +80,12 @@ TEST_F(TorsionPlots, ExamplesSetTheirModelTimeScaleAndPauseWhenFull) {
 
 // The time plots, the phase trajectory and the energy view have no hint line; the physical-system view has one.
 TEST_F(TorsionPlots, OnlyThePhysicalSystemViewHasAHintLine) {
-    for (const auto& [button, name] : {std::pair{"Command_Plots", "Plots"}, std::pair{"Command_Phase", "Phase"},
-                                       std::pair{"Command_Energy", "Energy"}, std::pair{"Command_System", "Syst"}}) {
+    for (const auto& [button, name] :
+         {std::pair{"Command_Plots", Lab::Win::Plots}, std::pair{"Command_Phase", Lab::Win::Phase},
+          std::pair{"Command_Energy", Lab::Win::Energy}, std::pair{"Command_System", Lab::Win::Syst}}) {
         OpenView(button, name);
-        EXPECT_EQ(Syst->Find("Label_Hot")->isVisible(), std::string(name) == "Syst") << name;
-        Click(std::string(name) == "Plots" || std::string(name) == "Phase" ? "Command_Exit_Ph" : "Command_Exit");
+        EXPECT_EQ(Syst->Find("Label_Hot")->isVisible(), name == Lab::Win::Syst) << name;
+        Click(name == Lab::Win::Plots || name == Lab::Win::Phase ? "Command_Exit_Ph" : "Command_Exit");
         Settle();
     }
 }
@@ -116,11 +117,12 @@ TEST_F(TorsionPlots, TheVelocityScaleHasNoFloorOfItsOwn) {
 TEST_F(TorsionPlots, AnAngleUnderItsFloorLeavesTheVelocityAndEnergyScalesTheirOwn) {
     struct Case {
         const char* Button;
-        const char* View;
+        Lab::WindowId View;
         const char* Velocity;
     };
-    for (const Case& c : {Case{"Command_Plots", "Plots", " 0.15"}, Case{"Command_Phase", "Phase", " 0.0015"},
-                          Case{"Command_Energy", "Energy", " 0.015"}}) {
+    for (const Case& c :
+         {Case{"Command_Plots", Lab::Win::Plots, " 0.15"}, Case{"Command_Phase", Lab::Win::Phase, " 0.0015"},
+          Case{"Command_Energy", Lab::Win::Energy, " 0.015"}}) {
         P.S.QualityText = " 0.1";
         P.S.FrictionOn = true;
         P.S.InitAngleText = " 0.0";
@@ -129,13 +131,13 @@ TEST_F(TorsionPlots, AnAngleUnderItsFloorLeavesTheVelocityAndEnergyScalesTheirOw
         OpenView(c.Button, c.View);
         const double v = Core::TextValue(c.Velocity);
         EXPECT_NEAR(P.S.Scales.AngVelocity, v, 1e-3 * v) << c.View;
-        if (std::string(c.View) == "Plots") {
+        if (c.View == Lab::Win::Plots) {
             EXPECT_EQ(Text("Label_Vel"), ".15");
         }
-        if (std::string(c.View) == "Energy") {
+        if (c.View == Lab::Win::Energy) {
             EXPECT_GE(P.S.Scales.Energy, 0.999 * v * v);
         }
-        Click(std::string(c.View) == "Energy" ? "Command_Exit" : "Command_Exit_Ph");
+        Click(c.View == Lab::Win::Energy ? "Command_Exit" : "Command_Exit_Ph");
         Settle();
     }
 }

@@ -78,7 +78,7 @@ TEST_F(TorsionTutor, ComingBackFromOptionsKeepsThePagesSection) {
     P.S.Options.AutoScale = false;
     P.Windows.Tell(Core::FormCode::Op);
     Tutor->hide();
-    P.Windows.Show("Tutor");
+    P.Windows.Show(Lab::Win::Tutor);
     Settle();
     EXPECT_EQ(P.S.TutorSection, section);
     EXPECT_TRUE(P.S.Options.AutoScale);
@@ -115,7 +115,7 @@ TEST_F(TorsionTutor, ComingBackEmptiesTheTurningAnglesUntilTheNextTurn) {
     const double angle = P.M.Motion().Angle;
     P.Windows.Tell(Core::FormCode::Op);
     Tutor->hide();
-    P.Windows.Show("Tutor");
+    P.Windows.Show(Lab::Win::Tutor);
     Settle();
     EXPECT_EQ(Text("Label_Pos"), "");
     EXPECT_EQ(Text("Label_Neg"), "");

@@ -57,10 +57,11 @@ TEST_P(TypedPoint, IsTheCommaOfTheLocaleInEveryDecimalBox) {
     Toolkit::DesktopScope desktopInForce{quiet};
     const auto run = GetParam().second();
     Lab::WindowSet& windows = run->Windows();
-    windows.Show("Title");
+    windows.Show(Lab::Win::Title);
     int decimalBoxes = 0;
-    for (const std::string& name : windows.Names()) {
-        Toolkit::Form* window = windows.Get(name);
+    for (Lab::WindowId id : windows.Names()) {
+        const std::string name = id.Text();
+        Toolkit::Form* window = windows.Get(id);
         ASSERT_NE(window, nullptr) << name;
         window->show();
         // The boxes that a choice enables: the custom scales, and the quality where friction starts switched off.

@@ -6,6 +6,7 @@
 #include "Tests/Walk/ProgramFolder.h"
 
 #include "Common/Lab/Tutor/TutorWindow.h"
+#include "Common/Lab/View/SystView.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/Clock.h"
 #include "Common/Toolkit/Desktop.h"
@@ -28,10 +29,12 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -66,9 +69,10 @@ void ForEachWindow(const Walk::ProgramMaker& make, const Look& look) {
         Toolkit::EndSeam ending;
         const auto run = make();
         Lab::WindowSet& windows = run->Windows();
-        windows.Show("Title");
-        for (const std::string& name : windows.Names()) {
-            Toolkit::Form* window = windows.Get(name);
+        windows.Show(Lab::Win::Title);
+        for (Lab::WindowId id : windows.Names()) {
+            const std::string name = id.Text();
+            Toolkit::Form* window = windows.Get(id);
             ASSERT_NE(window, nullptr) << name;
             window->show();
             QApplication::processEvents();
@@ -164,6 +168,43 @@ TEST_P(WindowsFit, ShowTheirTextsWhole) {
     });
 }
 
+// The plots at the bottom of the time plots and the phase trajectory stand as far from the window's bottom edge as the
+// contents from its sides where a window too high has them closer (4 px), so that their frame does not look cut.
+TEST_P(WindowsFit, KeepTheMarginOfTheSidesUnderThePlots) {
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
+        if (name != "Plots" && name != "Phase") return;
+        ASSERT_NE(dynamic_cast<Lab::SystView*>(&window), nullptr) << name;
+        Lab::SettleLayout(&window);
+        const QWidget* client = static_cast<QMainWindow&>(window).centralWidget();
+        QRect contents;
+        for (const QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(client)) contents |= w->geometry();
+        const int left = contents.left(), right = client->width() - 1 - contents.right();
+        const int bottom = client->height() - 1 - contents.bottom();
+        const std::string what = std::string(GetParam().first) + " " + name;
+        EXPECT_EQ(left, right) << what;
+        EXPECT_GE(bottom, std::min(left, 4)) << what;
+    });
+}
+
+// The value boxes of the tutorial's properties stand equally tall, whether their name has a unit line under it or not.
+TEST_P(WindowsFit, TheTutorialsValueBoxesStandAlike) {
+    ForEachWindow(GetParam().second, [](const std::string& name, QWidget& window, Lab::WindowSet&) {
+        if (name != "Tutor") return;
+        auto* frame = window.findChild<QGroupBox*>("Frame_Prop");
+        ASSERT_NE(frame, nullptr);
+        frame->show(); // the contents page hides it
+        Lab::SettleLayout(&window);
+        std::vector<const QLabel*> values;
+        for (const QLabel* label : frame->findChildren<QLabel*>())
+            if (label->frameShape() == QFrame::Panel) values.push_back(label);
+        ASSERT_GE(values.size(), 2U) << GetParam().first;
+        for (const QLabel* value : values)
+            EXPECT_EQ(value->height(), values.front()->height())
+                << GetParam().first << " " << value->objectName().toStdString();
+    });
+}
+
 // A control is found by its name (by the program itself, its tests and anyone driving it), so no name may stand
 // twice in one window.
 TEST_P(WindowsFit, NamesEachControlOnce) {
@@ -252,9 +293,9 @@ TEST(ViewSize, StaysWhenARowComesOrItsCaptionChanges) {
         return window->size();
     };
     Walk::RunOf<Pendulum::Program> pendulum;
-    pendulum.P.Windows.Show("Title");
-    pendulum.P.Windows.SwitchTo(pendulum.P.Windows.Get("Title"), "Syst");
-    Toolkit::Form* syst = pendulum.P.Windows.Get("Syst");
+    pendulum.P.Windows.Show(Lab::Win::Title);
+    pendulum.P.Windows.SwitchTo(pendulum.P.Windows.Get(Lab::Win::Title), Lab::Win::Syst);
+    Toolkit::Form* syst = pendulum.P.Windows.Get(Lab::Win::Syst);
     const QSize first = settled(syst);
     QTest::mouseClick(syst->findChild<QPushButton*>("Command_Skip"), Qt::LeftButton);
     ASSERT_TRUE(syst->findChild<QLabel*>("Label_RevL")->isVisibleTo(syst)) << "the default swing revolves";
@@ -262,15 +303,15 @@ TEST(ViewSize, StaysWhenARowComesOrItsCaptionChanges) {
 
     Walk::RunOf<Dry::Program> dry;
     Lab::WindowSet& windows = dry.P.Windows;
-    windows.Show("Title");
-    windows.SwitchTo(windows.Get("Title"), "Energy");
-    Toolkit::Form* energy = windows.Get("Energy");
+    windows.Show(Lab::Win::Title);
+    windows.SwitchTo(windows.Get(Lab::Win::Title), Lab::Win::Energy);
+    Toolkit::Form* energy = windows.Get(Lab::Win::Energy);
     const QSize withFriction = settled(energy);
     dry.P.S.FrictionOn = !dry.P.S.FrictionOn;
     Lab::ApplySession(dry.P.S, dry.P.M);
     dry.P.Windows.Tell(Core::FormCode::St);
-    windows.SwitchTo(energy, "Syst");
-    windows.SwitchTo(windows.Get("Syst"), "Energy");
+    windows.SwitchTo(energy, Lab::Win::Syst);
+    windows.SwitchTo(windows.Get(Lab::Win::Syst), Lab::Win::Energy);
     EXPECT_EQ(settled(energy), withFriction) << "dry Energy";
 }
 

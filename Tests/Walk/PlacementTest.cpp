@@ -31,7 +31,7 @@ namespace {
 struct Stated {
     const char* Program;
     Walk::ProgramMaker Make;
-    const char* View;
+    Lab::WindowId View;
     QPoint Twips;
 };
 
@@ -42,8 +42,8 @@ TEST_P(SettingsPlace, IsTheStatedOneOnASmallScreen) {
     const Walk::ProgramFolderScope folder;
     const auto run = c.Make();
     Lab::WindowSet& windows = run->Windows();
-    windows.Show("Title");
-    windows.SwitchTo(windows.Get("Title"), c.View);
+    windows.Show(Lab::Win::Title);
+    windows.SwitchTo(windows.Get(Lab::Win::Title), c.View);
     Toolkit::Form* view = windows.Get(c.View);
     ASSERT_TRUE(view->isVisible());
     // The view placed as the program places it, its check for the window manager's frame over, so that nothing moves
@@ -55,7 +55,7 @@ TEST_P(SettingsPlace, IsTheStatedOneOnASmallScreen) {
                          (Toolkit::SmallScreen.height() - frame.height()) / 2);
     view->move(centred);
     ASSERT_TRUE(TestWait::Until([view, centred] { return view->frameGeometry().topLeft() == centred; }));
-    QWidget* settings = windows.Get("Settings");
+    QWidget* settings = windows.Get(Lab::Win::Settings);
     QRect at;
     QTimer::singleShot(0, settings, [&] {
         at = settings->frameGeometry();
@@ -75,26 +75,27 @@ TEST_P(SettingsPlace, IsTheStatedOneOnASmallScreen) {
     EXPECT_TRUE(area.contains(at)) << c.Program << " " << c.View;
 }
 
-INSTANTIATE_TEST_SUITE_P(Simulators, SettingsPlace,
-                         ::testing::Values(Stated{"torsion", Walk::MakerOf<Torsion::Program>(), "Syst", {645, 415}},
-                                           Stated{"torsion", Walk::MakerOf<Torsion::Program>(), "Plots", {7425, 420}},
-                                           Stated{"torsion", Walk::MakerOf<Torsion::Program>(), "Phase", {7425, 420}},
-                                           Stated{"dry", Walk::MakerOf<Dry::Program>(), "Syst", {645, 415}},
-                                           Stated{"dry", Walk::MakerOf<Dry::Program>(), "Plots", {7425, 420}},
-                                           Stated{"dry", Walk::MakerOf<Dry::Program>(), "Phase", {7425, 420}},
-                                           Stated{"dry", Walk::MakerOf<Dry::Program>(), "Energy", {7425, 220}},
-                                           Stated{"force", Walk::MakerOf<Force::Program>(), "Plots", {7425, 220}},
-                                           Stated{"force", Walk::MakerOf<Force::Program>(), "Phase", {7425, 220}},
-                                           Stated{"force", Walk::MakerOf<Force::Program>(), "Energy", {7425, 220}},
-                                           Stated{"square", Walk::MakerOf<Square::Program>(), "Syst", {645, 215}},
-                                           Stated{"square", Walk::MakerOf<Square::Program>(), "Plots", {7425, 220}},
-                                           Stated{"square", Walk::MakerOf<Square::Program>(), "Phase", {7425, 220}},
-                                           Stated{"square", Walk::MakerOf<Square::Program>(), "Energy", {7425, 220}},
-                                           Stated{"square", Walk::MakerOf<Square::Program>(), "Spectr", {7425, 220}},
-                                           Stated{"lintumo", Walk::MakerOf<Lintum::Program>(), "Syst", {645, 215}},
-                                           Stated{"lintumo", Walk::MakerOf<Lintum::Program>(), "Plots", {3425, 220}},
-                                           Stated{"lintumo", Walk::MakerOf<Lintum::Program>(), "Phase", {3425, 220}},
-                                           Stated{"lintumo", Walk::MakerOf<Lintum::Program>(), "Energy", {7425, 220}}),
-                         [](const auto& info) { return std::string(info.param.Program) + "_" + info.param.View; });
+INSTANTIATE_TEST_SUITE_P(
+    Simulators, SettingsPlace,
+    ::testing::Values(Stated{"torsion", Walk::MakerOf<Torsion::Program>(), Lab::Win::Syst, {645, 415}},
+                      Stated{"torsion", Walk::MakerOf<Torsion::Program>(), Lab::Win::Plots, {7425, 420}},
+                      Stated{"torsion", Walk::MakerOf<Torsion::Program>(), Lab::Win::Phase, {7425, 420}},
+                      Stated{"dry", Walk::MakerOf<Dry::Program>(), Lab::Win::Syst, {645, 415}},
+                      Stated{"dry", Walk::MakerOf<Dry::Program>(), Lab::Win::Plots, {7425, 420}},
+                      Stated{"dry", Walk::MakerOf<Dry::Program>(), Lab::Win::Phase, {7425, 420}},
+                      Stated{"dry", Walk::MakerOf<Dry::Program>(), Lab::Win::Energy, {7425, 220}},
+                      Stated{"force", Walk::MakerOf<Force::Program>(), Lab::Win::Plots, {7425, 220}},
+                      Stated{"force", Walk::MakerOf<Force::Program>(), Lab::Win::Phase, {7425, 220}},
+                      Stated{"force", Walk::MakerOf<Force::Program>(), Lab::Win::Energy, {7425, 220}},
+                      Stated{"square", Walk::MakerOf<Square::Program>(), Lab::Win::Syst, {645, 215}},
+                      Stated{"square", Walk::MakerOf<Square::Program>(), Lab::Win::Plots, {7425, 220}},
+                      Stated{"square", Walk::MakerOf<Square::Program>(), Lab::Win::Phase, {7425, 220}},
+                      Stated{"square", Walk::MakerOf<Square::Program>(), Lab::Win::Energy, {7425, 220}},
+                      Stated{"square", Walk::MakerOf<Square::Program>(), Lab::Win::Spectr, {7425, 220}},
+                      Stated{"lintumo", Walk::MakerOf<Lintum::Program>(), Lab::Win::Syst, {645, 215}},
+                      Stated{"lintumo", Walk::MakerOf<Lintum::Program>(), Lab::Win::Plots, {3425, 220}},
+                      Stated{"lintumo", Walk::MakerOf<Lintum::Program>(), Lab::Win::Phase, {3425, 220}},
+                      Stated{"lintumo", Walk::MakerOf<Lintum::Program>(), Lab::Win::Energy, {7425, 220}}),
+    [](const auto& info) { return std::string(info.param.Program) + "_" + info.param.View.Text(); });
 
 } // namespace

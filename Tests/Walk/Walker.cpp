@@ -167,8 +167,8 @@ public:
         Wake.notify_all();
         watchdog.join();
         std::string never;
-        for (const std::string& name : Program->Windows().Names())
-            if (!Visits.contains(name)) never += " " + name;
+        for (Lab::WindowId window : Program->Windows().Names())
+            if (!Visits.contains(window.Text())) never += std::string(" ") + window.Text();
         Program.reset();
         WalkResult result{.Fault = Fault, .Actions = Done, .Visited = {}};
         for (const auto& [window, count] : Visits) result.Visited += window + " " + std::to_string(count) + "  ";
@@ -219,16 +219,16 @@ private:
         Ended = false;
         EndCalls = Ending.Calls;
         Program = Make();
-        Program->Windows().Show("Title");
+        Program->Windows().Show(Lab::Win::Title);
     }
 
     // The windows a user can act in now: the modal dialog alone, or every visible window of the program.
     std::vector<Toolkit::Form*> Windows() {
         if (auto* modal = dynamic_cast<Toolkit::Form*>(QApplication::activeModalWidget())) return {modal};
         std::vector<Toolkit::Form*> shown;
-        for (const std::string& name : Program->Windows().Names())
-            if (Program->Windows().Made(name))
-                if (Toolkit::Form* form = Program->Windows().Get(name); form->isVisible()) shown.push_back(form);
+        for (Lab::WindowId window : Program->Windows().Names())
+            if (Program->Windows().Made(window))
+                if (Toolkit::Form* form = Program->Windows().Get(window); form->isVisible()) shown.push_back(form);
         return shown;
     }
 
@@ -273,7 +273,7 @@ private:
         std::vector<Toolkit::Form*> windows = Windows();
         if (windows.empty()) {
             Note("no window is shown: the start window again");
-            Program->Windows().Show("Title");
+            Program->Windows().Show(Lab::Win::Title);
             return;
         }
         Toolkit::Form* window = PickOf(windows);

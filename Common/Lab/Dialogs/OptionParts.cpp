@@ -27,9 +27,8 @@ QWidget* Holder(QWidget* parent, const char* name) {
 
 } // namespace
 
-NeedleButtonsPart::NeedleButtonsPart(QWidget* parent, Core::DisplayOptions& options)
-    : Options(options)
-    , Frame(Toolkit::Frame(parent, "Frame3D4", "Needle Image")) {
+NeedleButtonsPart::NeedleButtonsPart(QWidget* parent)
+    : Frame(Toolkit::Frame(parent, "Frame3D4", "Needle Image")) {
     auto* row = new QHBoxLayout(Frame);
     One = Toolkit::OptionButton(Frame, "Option_One", " One-sided");
     Two = Toolkit::OptionButton(Frame, "Option_Two", " Two-sided");
@@ -38,65 +37,65 @@ NeedleButtonsPart::NeedleButtonsPart(QWidget* parent, Core::DisplayOptions& opti
 }
 
 void NeedleButtonsPart::Activate() {
-    (Options.OneSidedNeedle ? One : Two)->setChecked(true);
+    (Edited().OneSidedNeedle ? One : Two)->setChecked(true);
 }
 
 void NeedleButtonsPart::Ok() {
-    Options.OneSidedNeedle = One->isChecked();
+    Edited().OneSidedNeedle = One->isChecked();
 }
 
-NeedleCheckPart::NeedleCheckPart(QWidget* parent, Core::DisplayOptions& options)
-    : Options(options)
-    , Row(new QWidget(parent)) {
+NeedleCheckPart::NeedleCheckPart(QWidget* parent)
+    : Row(new QWidget(parent)) {
     auto* line = new QHBoxLayout(Row);
     line->setContentsMargins(DialogMetrics::FrameMargin, 2, DialogMetrics::FrameMargin, 2);
     line->addWidget(Toolkit::Label(Row, "Label6", "Needle Image:"));
-    Check = Toolkit::CheckBox(Row, "Check_One", "One / Two-sided", [this](bool on) { Options.OneSidedNeedle = on; });
+    Check = Toolkit::CheckBox(Row, "Check_One", "One / Two-sided", [this](bool on) { Edited().OneSidedNeedle = on; });
     line->addWidget(Check);
     line->addStretch();
 }
 
 void NeedleCheckPart::Activate() {
-    Check->setChecked(Options.OneSidedNeedle);
+    Check->setChecked(Edited().OneSidedNeedle);
 }
 
-PoincarePart::PoincarePart(QWidget* parent, Core::DisplayOptions& options)
-    : Options(options)
-    , Column(Holder(parent, "Poincare")) {
+PoincarePart::PoincarePart(QWidget* parent)
+    : Column(Holder(parent, "Poincare")) {
     Sections = Toolkit::CheckBox(Column, "Check_Poincare", "Poincaré Sections of the Phase Trajectory",
-                                 [this](bool on) { Options.ShowPoincare = on; });
+                                 [this](bool on) { Edited().ShowPoincare = on; });
     History = Toolkit::CheckBox(Column, "Check_History", "History of Poincaré Sections",
-                                [this](bool on) { Options.ShowHistory = on; });
+                                [this](bool on) { Edited().ShowHistory = on; });
     Column->layout()->addWidget(Sections);
     Column->layout()->addWidget(History);
 }
 
 void PoincarePart::Activate() {
-    SavedShowPoincare = Options.ShowPoincare;
-    Sections->setChecked(Options.ShowPoincare);
-    History->setChecked(Options.ShowHistory);
+    SavedShowPoincare = Edited().ShowPoincare;
+    Sections->setChecked(Edited().ShowPoincare);
+    History->setChecked(Edited().ShowHistory);
 }
 
 void PoincarePart::Cancel() {
-    Options.ShowPoincare = SavedShowPoincare;
+    Edited().ShowPoincare = SavedShowPoincare;
 }
 
-ModulationPart::ModulationPart(QWidget* parent, bool& manualMode)
+ModulationPart::ModulationPart(QWidget* parent, const bool& manualMode, std::function<void(bool manual)> choose)
     : ManualMode(manualMode)
+    , Choose(std::move(choose))
     , Column(Holder(parent, "Modulation")) {
-    Auto = Toolkit::OptionButton(Column, "Option_AutoMod", "Auto Modulation Mode", [this] { ManualMode = false; });
-    Manual = Toolkit::OptionButton(Column, "Option_Manual", "Manual Modulation Mode", [this] { ManualMode = true; });
+    Auto = Toolkit::OptionButton(Column, "Option_AutoMod", "Auto Modulation Mode", [this] { Chosen = false; });
+    Manual = Toolkit::OptionButton(Column, "Option_Manual", "Manual Modulation Mode", [this] { Chosen = true; });
     Column->layout()->addWidget(Auto);
     Column->layout()->addWidget(Manual);
 }
 
 void ModulationPart::Activate() {
-    SavedManualMode = ManualMode;
-    (ManualMode ? Manual : Auto)->setChecked(true);
+    SavedManualMode = Chosen;
+    (Chosen ? Manual : Auto)->setChecked(true);
 }
 
 void ModulationPart::Cancel() {
-    ManualMode = SavedManualMode;
+    Chosen = SavedManualMode;
+    Choose(Chosen);
 }
 
 StartModePart::StartModePart(QWidget* parent, DrivenStart model)

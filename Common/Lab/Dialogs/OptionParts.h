@@ -15,13 +15,12 @@ namespace Lab {
 // " One-sided" or " Two-sided" needle in a frame of its own; taken on OK.
 class NeedleButtonsPart : public OptionsPart {
 public:
-    NeedleButtonsPart(QWidget* parent, Core::DisplayOptions& options);
+    explicit NeedleButtonsPart(QWidget* parent);
     QWidget* Widget() override { return Frame; }
     void Activate() override;
     void Ok() override;
 
 private:
-    Core::DisplayOptions& Options;
     QWidget* Frame;
     QRadioButton* One;
     QRadioButton* Two;
@@ -30,12 +29,11 @@ private:
 // "One / Two-sided" as a check box that acts at once.
 class NeedleCheckPart : public OptionsPart {
 public:
-    NeedleCheckPart(QWidget* parent, Core::DisplayOptions& options);
+    explicit NeedleCheckPart(QWidget* parent);
     QWidget* Widget() override { return Row; }
     void Activate() override;
 
 private:
-    Core::DisplayOptions& Options;
     QWidget* Row;
     QCheckBox* Check;
 };
@@ -43,32 +41,36 @@ private:
 // Poincaré sections and their history. The sections act at once and Cancel takes them back; the history stays.
 class PoincarePart : public OptionsPart {
 public:
-    PoincarePart(QWidget* parent, Core::DisplayOptions& options);
+    explicit PoincarePart(QWidget* parent);
     QWidget* Widget() override { return Column; }
     void Activate() override;
     void Cancel() override;
 
 private:
-    Core::DisplayOptions& Options;
     QWidget* Column;
     QCheckBox* Sections;
     QCheckBox* History;
     bool SavedShowPoincare = false;
 };
 
-// Automatic or manual modulation of a parametric pendulum; acts at once, Cancel takes it back.
+// Automatic or manual modulation of a parametric pendulum; acts at once, Cancel takes it back. The part edits a copy
+// of the session's mode (`manualMode`), which the control takes as the dialog closes (`choose`).
 class ModulationPart : public OptionsPart {
 public:
-    ModulationPart(QWidget* parent, bool& manualMode);
+    ModulationPart(QWidget* parent, const bool& manualMode, std::function<void(bool manual)> choose);
     QWidget* Widget() override { return Column; }
+    void Begin() override { Chosen = ManualMode; }
     void Activate() override;
+    void Ok() override { Choose(Chosen); }
     void Cancel() override;
 
 private:
-    bool& ManualMode;
+    const bool& ManualMode;
+    std::function<void(bool manual)> Choose;
     QWidget* Column;
     QRadioButton* Auto;
     QRadioButton* Manual;
+    bool Chosen = false;
     bool SavedManualMode = false;
 };
 

@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace Lab {
 
@@ -44,10 +45,12 @@ std::string ByMagnitude(double value, bool fiveSteps) {
 
 } // namespace
 
-OptionsDialog::OptionsDialog(const OptionsPage& page, Core::DisplayOptions& options, QWidget* parent)
-    : Toolkit::Form("Options", parent)
+OptionsDialog::OptionsDialog(const OptionsPage& page, const Core::DisplayOptions& options, Apply apply, QWidget* parent)
+    : Toolkit::Form(Win::Options.Text(), parent)
+    , Page(page)
     , Options(options)
-    , Page(page) {
+    , ApplyEdits(std::move(apply))
+    , Edits(options) {
     setWindowTitle(Q(page.Caption));
     SetTitleButtons(TitleButtons::None);
     Build();
@@ -76,11 +79,11 @@ void OptionsDialog::Build() {
     grid->setContentsMargins(FrameMargin, FrameMargin, FrameMargin, FrameMargin);
     grid->setVerticalSpacing(2);
     grid->addWidget(Toolkit::Label(plotting, "Label4", "Background:"), 0, 0);
-    Dark = Toolkit::CheckBox(plotting, Page.DarkName, Q(Page.DarkCaption),
-                             [this](bool on) { Options.DarkBackground = on; });
+    Dark =
+        Toolkit::CheckBox(plotting, Page.DarkName, Q(Page.DarkCaption), [this](bool on) { Edits.DarkBackground = on; });
     grid->addWidget(Dark, 0, 1);
     grid->addWidget(Toolkit::Label(plotting, "Label5", "Plot Lines:"), 1, 0);
-    Thin = Toolkit::CheckBox(plotting, Page.ThinName, Q(Page.ThinCaption), [this](bool on) { Options.ThinLines = on; });
+    Thin = Toolkit::CheckBox(plotting, Page.ThinName, Q(Page.ThinCaption), [this](bool on) { Edits.ThinLines = on; });
     grid->addWidget(Thin, 1, 1);
     grid->addWidget(Toolkit::Label(plotting, "Label1", "After all space for the plots is used:"), 2, 0, 1, 2);
     const char* names[] = {"Option_Go", "Option_Erase", "Option_Pause"};
@@ -91,7 +94,7 @@ void OptionsDialog::Build() {
     afterFullColumn->setContentsMargins(12, 0, 0, 0);
     for (int mode = 0; mode < 3; ++mode) {
         AfterFull[mode] = Toolkit::OptionButton(afterFull, names[mode], Q(captions[mode]),
-                                                [this, mode] { Options.AfterFullMode = Core::AfterFull(mode); });
+                                                [this, mode] { Edits.AfterFullMode = Core::AfterFull(mode); });
         afterFullColumn->addWidget(AfterFull[mode]);
     }
     grid->addWidget(afterFull, 3, 0, 1, 2);
@@ -148,6 +151,7 @@ void OptionsDialog::Build() {
 }
 
 void OptionsDialog::AddPart(std::unique_ptr<OptionsPart> part) {
+    part->Copy = &Edits;
     PartsLayout->addWidget(part->Widget());
     Parts.push_back(std::move(part));
 }
@@ -190,26 +194,33 @@ void OptionsDialog::Load() {
     FitStatedWidth();
     CommittedAngle = Core::WithBlank(Core::Format(Page.MaxAngle.Initial, Page.MaxAngle.InitialPattern));
     CommittedVelocity = Core::WithBlank(Core::Format(Page.MaxVelocity.Initial, Page.MaxVelocity.InitialPattern));
-    Options.CustomMaxAngle = float(Page.MaxAngle.Initial * Core::RadPerDeg);
-    Options.CustomMaxAngVelocity = float(Page.MaxVelocity.Initial);
+    StartMaxima = true;
     Dark->setChecked(Options.DarkBackground);
     Thin->setChecked(Options.ThinLines);
 }
 
 void OptionsDialog::Activate() {
     SetResult(ResultFor(Core::FormCode::Op));
-    SavedAutoScale = Options.AutoScale;
-    Dark->setChecked(Options.DarkBackground);
-    Thin->setChecked(Options.ThinLines);
-    AfterFull[int(Options.AfterFullMode)]->setChecked(true);
+    if (!std::exchange(Editing, true)) {
+        Edits = Options;
+        if (std::exchange(StartMaxima, false)) {
+            Edits.CustomMaxAngle = float(Page.MaxAngle.Initial * Core::RadPerDeg);
+            Edits.CustomMaxAngVelocity = float(Page.MaxVelocity.Initial);
+        }
+        for (const auto& part : Parts) part->Begin();
+    }
+    SavedAutoScale = Edits.AutoScale;
+    Dark->setChecked(Edits.DarkBackground);
+    Thin->setChecked(Edits.ThinLines);
+    AfterFull[int(Edits.AfterFullMode)]->setChecked(true);
     for (const auto& part : Parts) part->Activate();
-    (Options.AutoScale ? Auto : Custom)->setChecked(true);
-    ShowCustomControls(!Options.AutoScale);
-    if (Options.AutoScale) {
+    (Edits.AutoScale ? Auto : Custom)->setChecked(true);
+    ShowCustomControls(!Edits.AutoScale);
+    if (Edits.AutoScale) {
         // The dormant custom maxima follow the automatic ones, so that Custom starts from the scales in use.
         if (const auto maxima = AutoMaxima()) {
-            Options.CustomMaxAngle = float(maxima->first * Core::RadPerDeg);
-            Options.CustomMaxAngVelocity = float(maxima->second);
+            Edits.CustomMaxAngle = float(maxima->first * Core::RadPerDeg);
+            Edits.CustomMaxAngVelocity = float(maxima->second);
             CommittedAngle = AutoAngleText(maxima->first);
             CommittedVelocity = AutoVelocityText(maxima->second);
         }
@@ -219,7 +230,7 @@ void OptionsDialog::Activate() {
 }
 
 void OptionsDialog::ChooseScale(bool automatic) {
-    Options.AutoScale = automatic;
+    Edits.AutoScale = automatic;
     ShowCustomControls(!automatic);
 }
 
@@ -244,7 +255,7 @@ void OptionsDialog::CommitMaximum(const MaximumRow& row, const NumberBox& box, s
 void OptionsDialog::Ok() {
     Angle->Settle();
     Velocity->Settle();
-    if (!Options.AutoScale) {
+    if (!Edits.AutoScale) {
         for (auto [row, box] : {std::pair{&Page.MaxAngle, Angle.get()}, std::pair{&Page.MaxVelocity, Velocity.get()}}) {
             if (Core::TextValue(box->Text()) > row->OkMax) {
                 Toolkit::ShowBox(this, row->OkRefusal);
@@ -252,23 +263,30 @@ void OptionsDialog::Ok() {
                 return;
             }
         }
-        CommitMaximum(Page.MaxAngle, *Angle, CommittedAngle, Options.CustomMaxAngle, Core::RadPerDeg);
-        CommitMaximum(Page.MaxVelocity, *Velocity, CommittedVelocity, Options.CustomMaxAngVelocity, 1);
+        CommitMaximum(Page.MaxAngle, *Angle, CommittedAngle, Edits.CustomMaxAngle, Core::RadPerDeg);
+        CommitMaximum(Page.MaxVelocity, *Velocity, CommittedVelocity, Edits.CustomMaxAngVelocity, 1);
         Angle->SetValue(CommittedAngle);
         Velocity->SetValue(CommittedVelocity);
     }
     for (const auto& part : Parts) part->Ok();
+    ApplyEdits(Edits);
     Committed();
     hide();
 }
 
 void OptionsDialog::Cancel() {
-    Options.AutoScale = SavedAutoScale;
-    (Options.AutoScale ? Auto : Custom)->setChecked(true);
+    Edits.AutoScale = SavedAutoScale;
+    (Edits.AutoScale ? Auto : Custom)->setChecked(true);
     Angle->SetValue(CommittedAngle);
     Velocity->SetValue(CommittedVelocity);
     for (const auto& part : Parts) part->Cancel();
+    ApplyEdits(Edits);
     hide();
+}
+
+void OptionsDialog::setVisible(bool visible) {
+    if (!visible) Editing = false;
+    Toolkit::Form::setVisible(visible);
 }
 
 void OptionsDialog::Quit() {

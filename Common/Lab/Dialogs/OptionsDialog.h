@@ -2,6 +2,9 @@
 // custom plot scales act at once and Cancel takes the choice back; the two custom maxima take effect on OK.
 // A simulator adds its own choices as parts (the needle, the start of a driven motion, the Poincaré sections, the
 // modulation mode), each of which knows what it does at once, on OK and on Cancel.
+//
+// The dialog edits a copy of the session's display options, taken as it is shown; OK and Cancel each hand the copy
+// once to the control (`apply`): what acts at once stays on Cancel, what Cancel takes back is back in the copy.
 #pragma once
 
 #include "Common/Core/BoxText.h"
@@ -11,6 +14,7 @@
 
 #include <QSize>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,20 +56,34 @@ struct OptionsPage {
     QSize WindowTwips{};
 };
 
-// A choice of a simulator's own, shown between the plotting frame and the scales.
+// A choice of a simulator's own, shown between the plotting frame and the scales. An option it offers is one of the
+// dialog's copy (Edited): the session's are out of its reach.
 class OptionsPart {
 public:
     virtual ~OptionsPart() = default;
     virtual QWidget* Widget() = 0;
+    // A showing begins: the dialog has taken its copy of the session's options.
+    virtual void Begin() {}
+    // Each activation of the dialog, the first of a showing and any after it.
     virtual void Activate() {}
     virtual void Ok() {}
     virtual void Cancel() {}
+
+protected:
+    // The dialog's copy of the options, which the part edits.
+    Core::DisplayOptions& Edited() { return *Copy; }
+
+private:
+    friend class OptionsDialog;
+    Core::DisplayOptions* Copy = nullptr;
 };
 
 class OptionsDialog : public Toolkit::Form {
 public:
-    // Every showing ends with the result that the window shown over comes back from Options (Op).
-    OptionsDialog(const OptionsPage& page, Core::DisplayOptions& options, QWidget* parent);
+    // `options` are the session's, read as the dialog is shown; `apply` is the control's operation that takes the
+    // edited copy. Every showing ends with the result that the window shown over comes back from Options (Op).
+    using Apply = std::function<void(const Core::DisplayOptions& edited)>;
+    OptionsDialog(const OptionsPage& page, const Core::DisplayOptions& options, Apply apply, QWidget* parent);
     ~OptionsDialog() override;
 
     void Ok();
@@ -76,6 +94,10 @@ public:
     NumberBox& MaxVelocityBox() { return *Velocity; }
     const std::string& MaxAngleText() const { return CommittedAngle; }
     const std::string& MaxVelocityText() const { return CommittedVelocity; }
+    // The options as this showing has edited them so far.
+    const Core::DisplayOptions& Edited() const { return Edits; }
+
+    void setVisible(bool visible) override;
 
 protected:
     // The maxima of the last automatic scales, degrees and natural-frequency units; none before any look-ahead run.
@@ -94,8 +116,6 @@ protected:
     void Activate() override;
     void CloseBox() override { Cancel(); }
 
-    Core::DisplayOptions& Options;
-
 private:
     void Build();
     void FitStatedWidth();
@@ -105,6 +125,11 @@ private:
                        double toModel);
 
     const OptionsPage& Page;
+    const Core::DisplayOptions& Options;
+    Apply ApplyEdits;
+    Core::DisplayOptions Edits;
+    bool Editing = false;     // a showing has taken its copy; an activation within it keeps the edits
+    bool StartMaxima = false; // the first showing starts the custom maxima at the page's initial values
     std::unique_ptr<NumberBox> Angle, Velocity;
     std::vector<std::unique_ptr<OptionsPart>> Parts;
     QVBoxLayout* PartsLayout = nullptr;
@@ -119,5 +144,11 @@ private:
     std::string CommittedAngle, CommittedVelocity;
     bool SavedAutoScale = true;
 };
+
+// The operation of a control (a Lab::SessionControl) that takes an Options dialog's copy.
+template <class Control>
+OptionsDialog::Apply AppliedBy(Control& control) {
+    return [&control](const Core::DisplayOptions& edited) { control.ApplyOptions(edited); };
+}
 
 } // namespace Lab

@@ -54,16 +54,10 @@ QString WholeExpressions(const std::string& text) {
 
 } // namespace
 
-double SettingsEdits::Value(std::size_t row) const {
-    return Core::TextValue(Texts.at(row));
-}
-
-SettingsDialog::SettingsDialog(const SettingsPage& page, std::vector<std::string*> texts, bool& frictionOn,
-                               QWidget* parent)
-    : Toolkit::Form("Settings", parent)
+SettingsDialog::SettingsDialog(const SettingsPage& page, Source session, QWidget* parent)
+    : Toolkit::Form(Win::Settings.Text(), parent)
     , Page(page)
-    , ModelTexts(std::move(texts))
-    , ModelFriction(frictionOn) {
+    , SessionTexts(std::move(session)) {
     setWindowTitle(Q(page.Caption));
     SetTitleButtons(TitleButtons::None);
     Build();
@@ -174,8 +168,9 @@ void SettingsDialog::Build() {
 }
 
 void SettingsDialog::Activate() {
-    EditFrictionOn = ModelFriction;
-    for (std::size_t row = 0; row < Rows.size(); ++row) Rows[row]->SetValue(*ModelTexts[row]);
+    const SettingsEdits shown = SessionTexts();
+    EditFrictionOn = shown.FrictionOn;
+    for (std::size_t row = 0; row < Rows.size(); ++row) Rows[row]->SetValue(shown.Texts.at(row));
     FrictionBox->setChecked(EditFrictionOn);
     ShowFrictionState(EditFrictionOn);
     if (!EditFrictionOn && Page.Friction.QualityOffAtActivate)
@@ -242,16 +237,12 @@ void SettingsDialog::Ok() {
         if (refusal->FocusRow >= 0) Rows[std::size_t(refusal->FocusRow)]->Box()->setFocus();
         return;
     }
-    bool changed = edits.FrictionOn != ModelFriction;
-    for (std::size_t row = 0; row < Rows.size(); ++row) changed = changed || edits.Texts[row] != *ModelTexts[row];
-    if (changed) {
+    if (edits != SessionTexts()) {
         SetResult(ResultFor(Core::FormCode::St));
         std::optional<Core::BoxText> tooHard;
         {
             Toolkit::WaitCursor wait;
-            for (std::size_t row = 0; row < Rows.size(); ++row) *ModelTexts[row] = edits.Texts[row];
-            ModelFriction = edits.FrictionOn;
-            tooHard = Recompute();
+            tooHard = Apply(edits);
         }
         if (tooHard) {
             Toolkit::ShowBox(this, *tooHard);

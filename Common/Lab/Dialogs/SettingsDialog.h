@@ -2,20 +2,23 @@
 // number box with its scroll bar, a check box for viscous friction, context help by the field that last had the
 // focus, and OK, Help and Cancel.
 //
-// The dialog edits working copies of the session's parameter texts. OK settles the box being typed in, runs the
-// checks, and when anything differs copies the texts and the friction flag into the session, marks the change with
-// "St" and lets the simulator recompute its model; Cancel leaves the session and the model as they were. A simulator
-// describes its numbers as data and adds its own checks and recomputation through the hooks.
+// The dialog edits a copy of the session's parameter texts and friction switch, taken as it is shown. OK settles the
+// box being typed in, runs the checks, and when anything differs marks the change with "St" and hands the copy to the
+// simulator, whose control takes it into the session and the model in one operation; Cancel leaves the session and
+// the model as they were. A simulator describes its numbers as data and adds its own checks and what follows the
+// change through the hooks.
 #pragma once
 
 #include "Common/Core/BoxText.h"
 #include "Common/Core/DisplayOptions.h"
 #include "Common/Lab/Dialogs/NumberBox.h"
+#include "Common/Lab/Dialogs/SettingsEdits.h"
 #include "Common/Toolkit/Form.h"
 
 #include <QSize>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,13 +75,6 @@ struct SettingsPage {
     QSize WindowTwips{};
 };
 
-// The working copies: texts in the order of the page (properties, quality, initial conditions).
-struct SettingsEdits {
-    std::vector<std::string> Texts;
-    bool FrictionOn = false;
-    double Value(std::size_t row) const;
-};
-
 struct Refusal {
     Core::BoxText Box;
     int FocusRow = -1; // the row whose box takes the focus; -1 leaves it
@@ -86,10 +82,11 @@ struct Refusal {
 
 class SettingsDialog : public Toolkit::Form {
 public:
-    // `texts` are the session's parameter texts in the order of the page.
-    // An OK that changed the texts ends the showing with the result that the model changed (St, for the window
-    // the dialog was shown over).
-    SettingsDialog(const SettingsPage& page, std::vector<std::string*> texts, bool& frictionOn, QWidget* parent);
+    // `session` gives a copy of the session's parameter texts in the order of the page, and its friction switch
+    // (SettingsTextsOf). An OK that changed them ends the showing with the result that the model changed (St, for the
+    // window the dialog was shown over).
+    using Source = std::function<SettingsEdits()>;
+    SettingsDialog(const SettingsPage& page, Source session, QWidget* parent);
     ~SettingsDialog() override;
 
     // Presses OK, Cancel, Help, as the buttons and menus do.
@@ -108,9 +105,9 @@ protected:
     virtual std::optional<Refusal> Refuse(const SettingsEdits& edits) const;
     // The checks of the rows one by one, for a simulator that orders them with its own.
     std::optional<Refusal> RowCheck(const SettingsEdits& edits, std::size_t row) const;
-    // After the session took the new texts: recompute the model. A box returned keeps the dialog open (the values stay
-    // committed).
-    virtual std::optional<Core::BoxText> Recompute() = 0;
+    // OK's edited copy, changed: the control takes it (its ApplySettings), and the model is recomputed. A box returned
+    // keeps the dialog open (the values stay committed).
+    virtual std::optional<Core::BoxText> Apply(const SettingsEdits& edits) = 0;
     // The three texts of the Information panel and the font size of the first.
     struct Information {
         std::array<std::string, 3> Texts;
@@ -135,8 +132,7 @@ private:
     const SettingsRow& RowOf(std::size_t row) const;
 
     const SettingsPage& Page;
-    std::vector<std::string*> ModelTexts;
-    bool& ModelFriction;
+    Source SessionTexts;
 
     std::vector<std::unique_ptr<NumberBox>> Rows;
     QCheckBox* FrictionBox = nullptr;
@@ -146,5 +142,11 @@ private:
     bool EditFrictionOn = false;
     int Focused = 0;
 };
+
+// The copy of a control's Settings texts (a control with SettingsTexts()).
+template <class Control>
+SettingsDialog::Source SettingsTextsOf(const Control& control) {
+    return [&control] { return control.SettingsTexts(); };
+}
 
 } // namespace Lab

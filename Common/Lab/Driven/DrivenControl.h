@@ -1,8 +1,9 @@
 // What the windows of a driven simulator ask to happen to its session and model beside the animation: the settings
 // applied, an example or a tutorial page's preset loaded, the time step at the speed chosen, the look-ahead of the
-// scales, the start mode and the decomposition chosen, the speed and the automatic scales. The program owns one; with
-// the physics adapters it is the one holder of the session and the model that writes them. The windows read both
-// through it, read-only, and make their own physics through it.
+// scales, the start mode and the decomposition chosen, beside what every control does to its session
+// (Lab::SessionControl: the options, the speed, the skip, the tutorial's section, the automatic scales). The program
+// owns one; with the physics adapters it is the one holder of the session and the model that writes them. The windows
+// read both through it, read-only, and make their own physics through it.
 //
 // The model gives Apply(session) and Apply(session, startSteady), SetStartSteady, ChooseStartSteady (the Options
 // dialog's choice), SetDecompose, SetViewTiming, LookAhead(periods), LookAheadAtLeast(periods, floorDeg),
@@ -14,11 +15,13 @@
 #include "Common/Core/ModelBasics.h"
 #include "Common/Core/MotionState.h"
 #include "Common/Lab/Dialogs/OptionParts.h"
+#include "Common/Lab/Windows/SessionControl.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace Lab {
 
@@ -51,13 +54,12 @@ struct DrivenTimeStep {
 };
 
 template <class Session, class Model, std::string Session::*DriveText>
-class DrivenControl {
+class DrivenControl : public SessionControl<Session> {
 public:
     DrivenControl(Session& session, Model& model)
-        : S(session)
+        : SessionControl<Session>(session)
         , M(model) {}
 
-    const Session& Shared() const { return S; }
     const Model& Rotor() const { return M; }
 
     // A window's physics over the session and the model, with the window's own arguments after them.
@@ -69,6 +71,13 @@ public:
     // The session's parameters, as the Settings dialog left them, into the model; the Poincaré record starts again
     // with the new initial state.
     void ApplySettings() { M.Apply(S); }
+    // The texts and the friction switch as the Settings dialog edits them, in its page's order (the drive, the rod's
+    // amplitude, the quality, the initial conditions); its edited copy taken and applied.
+    SettingsEdits SettingsTexts() const { return this->EditsOf(SettingsFields()); }
+    void ApplySettings(const SettingsEdits& edits) {
+        this->TakeEdits(SettingsFields(), edits);
+        ApplySettings();
+    }
 
     void LoadExample(const DrivenPreset& p) {
         if (p.AutoScale) S.Options.AutoScale = true;
@@ -127,15 +136,15 @@ public:
                 .RestoreTransient = [this] { M.RestoreTransient(); }};
     }
 
-    // The views' scales automatic again (the tutorial's activation).
-    void ChooseAutomaticScales() { S.Options.AutoScale = true; }
-    // The speed of the animation, as the tutorial's pages change it.
-    void ChooseSpeed(int value) { S.Options.SpeedValue = value; }
-    // The section the tutorial shows, which the tutorial keeps.
-    int& TutorSection() { return S.TutorSection; }
-
 private:
-    Session& S;
+    using typename SessionControl<Session>::TextField;
+    using SessionControl<Session>::S;
+
+    static std::vector<TextField> SettingsFields() {
+        return {DriveText, &Session::RodAmplitudeText, &Session::QualityText, &Session::InitAngleText,
+                &Session::InitVelocityText};
+    }
+
     Model& M;
 };
 

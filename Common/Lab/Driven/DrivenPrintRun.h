@@ -23,16 +23,16 @@
 
 namespace Lab {
 
-using DrivenPlot = FrameAxis; // what a plot type draws (PlotType::Draws)
+using DrivenPlot = FrameAxis; // what a plot type draws (PlotType<DrivenPlot>::Draws)
 
 template <class Model, class Session>
 class DrivenPrintRun : public PrintRun {
 public:
     // `drive` opens the parameter line: "external frequency " or "external period " and its text.
-    DrivenPrintRun(const Session& session, const Model& model, const PlotType& type, std::string drive)
+    DrivenPrintRun(const Session& session, const Model& model, const PlotType<DrivenPlot>& type, std::string drive)
         : S(session)
         , M(model)
-        , Kind(DrivenPlot(type.Draws))
+        , Kind(type.Draws)
         , DriveText(std::move(drive)) {}
 
     std::optional<std::string> Problem() const override { return ScalesProblem({MaxAngle, MaxVelocity, MaxEnergy}); }

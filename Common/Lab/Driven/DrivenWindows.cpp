@@ -24,9 +24,9 @@ SystSpec DrivenPhaseWindow(const SystSpec& plots, const char* steadyLabel) {
                     {"Label_Poinc1", "Angle", SectionAngleRow},
                     {"Label_Poinc2", "Veloc.", SectionVelocityRow}};
     view.PictureTwips = {3650, 3760};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
+                     {"Mnu_Plots", "&Plots of Time Dependence", Win::Plots},
+                     {"Mnu_Energy", "&Energy Transformations", Win::Energy}};
     return view;
 }
 
@@ -67,9 +67,9 @@ SystSpec DrivenEnergyWindow(const SystSpec& plots) {
     view.Geometry.RotorDivisor = 2.7;
     view.Menus = {SystMenu::File,     SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
                   SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help,     SystMenu::Quit};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                     {"Mnu_Phase", "&Phase Trajectory", "Phase"}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
+                     {"Mnu_Plots", "Plots of Time &Dependence", Win::Plots},
+                     {"Mnu_Phase", "&Phase Trajectory", Win::Phase}};
     return view;
 }
 

@@ -69,7 +69,7 @@ double PerUnit(int pixels, double maximum, double floor) {
 } // namespace
 
 SystSpec EnergyWindowOf(SystSpec plots) {
-    plots.Name = "Energy";
+    plots.Name = Win::Energy;
     plots.Code = Core::FormCode::En;
     plots.View = ViewKind::Energy;
     plots.Panel = PanelLayout::Apart;

@@ -10,6 +10,8 @@
 #include "Common/Toolkit/Menus.h"
 #include "Common/Toolkit/Sizes.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace Lab {
@@ -59,7 +62,7 @@ bool Blank(const std::optional<std::string>& answer) {
 } // namespace
 
 ExamplesWindow::ExamplesWindow(WindowSet& windows, const ExamplesSpec& spec, std::unique_ptr<ExampleModel> model)
-    : Toolkit::Form("Examples")
+    : Toolkit::Form(Win::Examples.Text())
     , Windows(windows)
     , Design(spec)
     , Target(std::move(model))
@@ -131,6 +134,10 @@ QWidget* ExamplesWindow::BuildBody(QWidget* parent) {
     List1->setFont(Toolkit::Font("Tahoma", 10.5));
     List1->setStyleSheet("QListWidget { background: #FFFFE0; }");
     List1->setMinimumSize(Toolkit::PxSize(3600, 1800));
+    // Each name whole: the list widens for its names, and one wider than the list may grow wraps at its blanks.
+    List1->setWordWrap(true);
+    List1->setTextElideMode(Qt::ElideNone);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { Ok(); });
     middle->addWidget(List1, 1);
 
@@ -268,7 +275,19 @@ void ExamplesWindow::ShowList(int select) {
     const QSignalBlocker quiet(List1);
     List1->clear();
     for (const Core::ExampleRecord& record : Examples.Records) List1->addItem(Q(record.Name));
+    FitListToNames();
     Select(Examples.Records.empty() ? -1 : std::clamp(select, 0, int(Examples.Records.size()) - 1));
+}
+
+// The list as wide as its widest name, up to half a small screen; a window of a stated size keeps it, and its longer
+// names wrap. The list only widens while the window lives, so that the window keeps its width from set to set once
+// it has shown the widest.
+void ExamplesWindow::FitListToNames() {
+    if (!Design.WindowTwips.isEmpty()) return;
+    const int frame = 2 * List1->frameWidth();
+    const int bar = List1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List1);
+    const int names = std::min(List1->sizeHintForColumn(0) + frame + bar, Toolkit::SmallScreenClient.width() / 2);
+    if (names > List1->minimumWidth()) List1->setMinimumWidth(names);
 }
 
 void ExamplesWindow::ShowSet(const std::string& caption) {
@@ -504,6 +523,7 @@ void ExamplesWindow::EditNameAndComment() {
         MarkChanged();
         record.Name = StoredName(*answer);
         List1->item(index)->setText(Q(record.Name));
+        FitListToNames();
     }
     EditedIndex = index;
     BeginCommentEdit(record.Comment, false);

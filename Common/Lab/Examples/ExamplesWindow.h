@@ -125,6 +125,7 @@ private:
     bool WriteSet();
     bool SaveAsChosen();
     void ShowList(int select);
+    void FitListToNames();
     void CommitComment();
     void EndCommentEdit();
     void BeginCommentEdit(const std::string& text, bool selectAll);

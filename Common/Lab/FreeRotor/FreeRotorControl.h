@@ -1,7 +1,9 @@
 // What a free rotor's windows ask to happen to its session and model beside the animation: the settings applied, an
 // example or a tutorial page's preset loaded, the scales fitted, automatic scales chosen and the tutorial's section
-// forgotten. The program owns one; it is the one holder of the session and the model that writes them, and it makes
-// each window's physics, which drives the motion. The windows read the session and the model through it, read-only.
+// forgotten, beside what every control does to its session (Lab::SessionControl: the options, the speed, the skip,
+// the tutorial's section). The program owns one; it is the one holder of the session and the model that writes them,
+// and it makes each window's physics, which drives the motion. The windows read the session and the model through it,
+// read-only.
 #pragma once
 
 #include "Common/Core/BoxText.h"
@@ -9,22 +11,23 @@
 #include "Common/Lab/FreeRotor/FreeExample.h"
 #include "Common/Lab/FreeRotor/FreeRotorPhysics.h"
 #include "Common/Lab/FreeRotor/FreeScales.h"
+#include "Common/Lab/Windows/SessionControl.h"
 
 #include <concepts>
 #include <utility>
+#include <vector>
 
 namespace Lab {
 
 template <class Model>
-class FreeRotorControl {
+class FreeRotorControl : public SessionControl<typename Model::SessionType> {
 public:
     using Session = typename Model::SessionType;
 
     FreeRotorControl(Session& session, Model& model)
-        : S(session)
+        : SessionControl<Session>(session)
         , M(model) {}
 
-    const Session& Shared() const { return S; }
     const Model& Rotor() const { return M; }
 
     // The physics a window animates, with its own look.
@@ -33,6 +36,13 @@ public:
     // The session's parameters, as the Settings dialog left them, into the model; the scales back at the model's
     // look-ahead from the start.
     void ApplySettings() { ApplySession(S, M); }
+    // The texts and the friction switch as the Settings dialog edits them, in its page's order; its edited copy taken
+    // and applied.
+    SettingsEdits SettingsTexts() const { return this->EditsOf(SettingsFields()); }
+    void ApplySettings(const SettingsEdits& edits) {
+        this->TakeEdits(SettingsFields(), edits);
+        ApplySettings();
+    }
 
     // An example's parameters (its dead zone too, for a model with one), automatic scales if it asks for them; then
     // the model takes them. A tutorial page's preset is loaded so, without a change of the scale mode.
@@ -63,15 +73,21 @@ public:
         return max;
     }
 
-    // The views' scales automatic again (the tutorial's activation).
-    void ChooseAutomaticScales() { S.Options.AutoScale = true; }
     // The tutorial unloaded: the next opening starts with no section chosen.
-    void ForgetTutorSection() { S.TutorSection = 0; }
-    // The section the tutorial shows, which the tutorial keeps.
-    int& TutorSection() { return S.TutorSection; }
+    void ForgetTutorSection() { this->ChooseTutorSection(0); }
 
 private:
-    Session& S;
+    using typename SessionControl<Session>::TextField;
+    using SessionControl<Session>::S;
+
+    // The dead zone first, for a model with one.
+    static std::vector<TextField> SettingsFields() {
+        if constexpr (requires { &Session::DeadZoneText; })
+            return {&Session::DeadZoneText, &Session::QualityText, &Session::InitAngleText, &Session::InitVelocityText};
+        else
+            return {&Session::QualityText, &Session::InitAngleText, &Session::InitVelocityText};
+    }
+
     Model& M;
 };
 

@@ -1,7 +1,7 @@
 // A free rotor's simulator as a program: its session and model with the defaults, the control that writes them, the
 // dark scheme with thin lines, and the windows that exist, by name. `Parts` names what is the simulator's own:
 //   Session, Model, Syst, Plots, Phase, Energy, Tutor (views over the control, which makes each one's physics),
-//   Settings (a dialog over the session's typed texts and the control), Options (a dialog over the session),
+//   Settings and Options (dialogs over the control, which edit copies of the session's texts and options),
 //   PrintWindow (Lab::PrintSet or the simulator's own on it); Title(), Tutorial() (the specs whose buttons, keys and
 //   menus name the windows they lead to), PrintSet(), PrintRun(session, model, type), Help() and
 //   Explain(view, session).

@@ -1,9 +1,10 @@
 // What the windows of a pendulum with a modulated moment of inertia ask to happen to its session and model beside
 // the animation: the settings applied, an example, a tutorial page's preset or a stand-in case loaded, the scales
 // fitted, the time step and the speed chosen, the periodicity found forgotten and, for a model whose weights switch,
-// the manual modulation and a switch by hand. The program owns one; it is the one holder of the session and the
-// model that writes them, beside the physics it makes for each window, which drives the motion. The windows read the
-// session and the model through it, read-only.
+// the manual modulation and a switch by hand, beside what every control does to its session (Lab::SessionControl:
+// the options, the speed, the skip, the tutorial's section, the automatic scales). The program owns one; it is the one
+// holder of the session and the model that writes them, beside the physics it makes for each window, which drives the
+// motion. The windows read the session and the model through it, read-only.
 //
 //     Lab::ParametricControl<Gorvel::Model> control(session, model);
 //     control.LoadPeriodicExample(example, {.LookAheadPeriods = 2, .PauseAfterFull = true});
@@ -22,6 +23,7 @@
 #include "Common/Lab/Energy/ParametricEnergyScales.h"
 #include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Common/Lab/Plots/ParametricScales.h"
+#include "Common/Lab/Windows/SessionControl.h"
 
 #include <string>
 #include <type_traits>
@@ -76,24 +78,23 @@ struct PeriodicCase {
 };
 
 template <class ModelType>
-class ParametricControl {
+class ParametricControl : public SessionControl<typename ModelType::SessionType> {
 public:
     using Model = ModelType;
     using Session = typename Model::SessionType;
     using Weights = std::remove_const_t<typename KeptWeightsOf<Model>::Type>;
 
     ParametricControl(Session& session, Model& model)
-        : S(session)
+        : SessionControl<Session>(session)
         , M(model) {}
 
-    const Session& Shared() const { return S; }
     const Model& Rotor() const { return M; }
 
-    // The physics a window animates, with its own look, and the spectrum's replayed cycle.
-    ParametricPhysics<Model> Physics(ParametricLook look = {}) { return ParametricPhysics<Model>(S, M, look); }
-    ParametricReplay<Model> Replay(bool restoresCycleStart) {
-        return ParametricReplay<Model>(S, M, restoresCycleStart);
+    // The physics a window animates, on the course of the model it asks for, and the spectrum's replayed cycle.
+    ParametricPhysics<Model> Physics(typename Model::Course course = Model::Course::Plain) {
+        return ParametricPhysics<Model>(S, M, course);
     }
+    ParametricReplay<Model> Replay() { return ParametricReplay<Model>(S, M); }
 
     // The session's parameters into the model; the weights move at the half periods again (a model whose weights
     // switch). Clears the Poincaré record and the break.
@@ -158,13 +159,13 @@ public:
         M.SetInitialConditions(S);
     }
 
-    // The texts and the friction switch as the Settings dialog edits them, in the dialog's order.
-    std::vector<std::string*> SettingsTexts() {
-        return {&S.DepthText, &S.ExcitationPeriodText, &S.QualityText, &S.InitAngleText, &S.InitVelocityText};
+    // The texts and the friction switch as the Settings dialog edits them, in the dialog's order; its edited copy
+    // taken and applied (the weights on their timed switches again).
+    SettingsEdits SettingsTexts() const { return this->EditsOf(SettingsFields()); }
+    void ApplySettings(const SettingsEdits& edits) {
+        this->TakeEdits(SettingsFields(), edits);
+        ApplySettings();
     }
-    bool& SettingsFriction() { return S.FrictionOn; }
-    // The display options as the Options dialog edits them.
-    Core::DisplayOptions& EditedOptions() { return S.Options; }
 
     // The time step of a view at the chosen speed, the family's one speed rule: `work` times (9 - 4 speed) steps a
     // sub-frame, so a slower speed integrates finer.
@@ -175,10 +176,7 @@ public:
     }
     // A time step of a view's own rule.
     void SetTiming(const Core::ViewTiming& timing) { M.SetViewTiming(timing); }
-    // The speed of the animation, the value of the views' speed bar.
-    void ChooseSpeed(int value) { S.Options.SpeedValue = value; }
     void ChooseAfterFull(Core::AfterFull mode) { S.Options.AfterFullMode = mode; }
-    void ChooseAutomaticScales() { S.Options.AutoScale = true; }
 
     // The time plots' and the phase trajectory's scales over `periods` coming periods, and the energies'.
     PlotScales FitScales(int periods) { return ParametricScales(M, S.Options, periods); }
@@ -189,9 +187,6 @@ public:
     // The motion no more known periodic nor steady (the examples opened, the modulation taken by hand).
     void ForgetPeriodicity() { M.ForgetPeriodicity(); }
 
-    // The tutorial's section, which the tutorial keeps as the student moves through it.
-    int& TutorSection() { return S.TutorSection; }
-
     // The weights moved by hand only, or on their timed switches again.
     void SetManualMode(bool on) requires SwitchedWeights<Model> { S.ManualMode = on; }
     // The weights back on their timed switches: a motion moved by hand is no more known periodic.
@@ -200,8 +195,6 @@ public:
         S.ManualMode = false;
         M.ForgetPeriodicity();
     }
-    // The manual mode as the Options dialog edits it.
-    bool& EditedManualMode() requires SwitchedWeights<Model> { return S.ManualMode; }
     // The weights moved to `to`, the momentum kept; a switch by hand moves them the other way, in manual mode only.
     void SwitchWeightsTo(Weights to) requires SwitchedWeights<Model> { M.SetInertia(to); }
     bool SwitchWeightsByHand() requires SwitchedWeights<Model> {
@@ -211,11 +204,17 @@ public:
     }
 
 private:
+    using typename SessionControl<Session>::TextField;
+    using SessionControl<Session>::S;
+
+    static std::vector<TextField> SettingsFields() {
+        return {&Session::DepthText, &Session::ExcitationPeriodText, &Session::QualityText, &Session::InitAngleText,
+                &Session::InitVelocityText};
+    }
     void EndManualModeQuietly() {
         if constexpr (SwitchedWeights<Model>) S.ManualMode = false;
     }
 
-    Session& S;
     Model& M;
 };
 

@@ -33,11 +33,11 @@ SystSpec EnergyWindow(const SystSpec& plots, const ParametricEnergyData& d) {
     view.Menus = {
         SystMenu::File,           SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
         SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help,     SystMenu::Quit};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                     {"Mnu_Phase", "&Phase Trajectory", "Phase"}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
+                     {"Mnu_Plots", "Plots of Time &Dependence", Win::Plots},
+                     {"Mnu_Phase", "&Phase Trajectory", Win::Phase}};
     if (d.SpectrumSeparator) view.ViewMenu.push_back({"Mnu_Sep_Spectr"});
-    view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"});
+    view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum of &Oscillations", Win::Spectr});
     SetHelpCaption(view.HelpMenu, &HelpTexts::ChangingProperties, ChangingProrerties);
     return view;
 }

@@ -27,11 +27,11 @@ SystSpec PhaseWindow(const SystSpec& plots, const ParametricPhaseData& d) {
     view.Menus = {SystMenu::File,        SystMenu::Tutorial, SystMenu::View,    SystMenu::Zoom,
                   SystMenu::Spectrum,    SystMenu::Settings, SystMenu::Options, SystMenu::ExamplesWindow,
                   SystMenu::Explanation, SystMenu::Manual,   SystMenu::Help,    SystMenu::Quit};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                     {"Mnu_Plots", "&Plots of Time Dependence", "Plots"},
-                     {"Mnu_Energy", "&Energy Transformations", "Energy"}};
+    view.ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
+                     {"Mnu_Plots", "&Plots of Time Dependence", Win::Plots},
+                     {"Mnu_Energy", "&Energy Transformations", Win::Energy}};
     if (d.SpectrumSeparator) view.ViewMenu.push_back({"Mnu_Sep_Spectr"});
-    view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum of &Oscillations", "Spectr"});
+    view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum of &Oscillations", Win::Spectr});
     return view;
 }
 

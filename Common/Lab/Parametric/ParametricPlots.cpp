@@ -6,7 +6,7 @@ PlotsSpec ParametricPlotsSpec(const ParametricPlotsData& d) {
     return {
         .View =
             {
-                .Name = "Plots",
+                .Name = Win::Plots,
                 .Code = Core::FormCode::Pl,
                 .View = ViewKind::Plots,
                 .ExitButton = "Command_Exit_Ph",
@@ -43,10 +43,10 @@ PlotsSpec ParametricPlotsSpec(const ParametricPlotsData& d) {
                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Zoom, SystMenu::Settings,
                           SystMenu::Options, SystMenu::ExamplesWindow, SystMenu::Explanation, SystMenu::Manual,
                           SystMenu::Help, SystMenu::Quit},
-                .ViewMenu = {{"Mnu_System", "The &Physical System", "Syst"},
-                             {"Mnu_Phase", "Phase &Trajectory", "Phase"},
-                             {"Mnu_Energy", "&Energy Transformations", "Energy"},
-                             {"Mnu_Spectr", d.SpectrumItem, "Spectr"}},
+                .ViewMenu = {{"Mnu_System", "The &Physical System", Win::Syst},
+                             {"Mnu_Phase", "Phase &Trajectory", Win::Phase},
+                             {"Mnu_Energy", "&Energy Transformations", Win::Energy},
+                             {"Mnu_Spectr", d.SpectrumItem, Win::Spectr}},
                 .ManualCaption = "&Manual",
                 .HelpMenu = StandardHelpMenu({.Names = HelpNames::Long}),
                 .Context = StandardContextMenu(),

@@ -10,7 +10,7 @@ namespace Lab {
 
 SpectrSpec ParametricSpectrSpec(const ParametricSpectrData& d) {
     return {
-        .View = {.Name = "Spectr",
+        .View = {.Name = Win::Spectr,
                  .Code = Core::FormCode::Sp,
                  .View = ViewKind::Spectr,
                  .GoAccessKey = true,
@@ -49,10 +49,10 @@ SpectrSpec ParametricSpectrSpec(const ParametricSpectrData& d) {
                  .FilePrint = false,
                  .PauseForExamples = Lab::ExamplesPause::OnMenu,
                  .Examples = {{.Items = d.Examples}},
-                 .ViewMenu = {{"Mnu_System", "The Physical &System", "Syst"},
-                              {"Mnu_Plots", "Plots of Time &Dependence", "Plots"},
-                              {"Mnu_Phase", "&Phase Trajectory", "Phase"},
-                              {"Mnu_Energy", "&Energy Transformations", "Energy"}},
+                 .ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
+                              {"Mnu_Plots", "Plots of Time &Dependence", Win::Plots},
+                              {"Mnu_Phase", "&Phase Trajectory", Win::Phase},
+                              {"Mnu_Energy", "&Energy Transformations", Win::Energy}},
                  .ManualCaption = "&Manual",
                  .ExplanationCaption = "Explanatio&n",
                  .ExamplesCaption = "Exa&mples",

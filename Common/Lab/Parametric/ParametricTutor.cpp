@@ -11,10 +11,9 @@ const CircuitStyle CircuitLook{.Labels = {{"Label_L", "L", CircuitSpot::Coil},
 
 } // namespace
 
-ParametricTutor::ParametricTutor(WindowSet& windows, const TutorSpec& spec, int& section,
-                                 const ParametricTutorParts& parts, const Core::Palette& colors,
-                                 const Core::DisplayOptions& options, Physics& physics)
-    : TutorWindow(windows, spec, section, physics)
+ParametricTutor::ParametricTutor(WindowSet& windows, const TutorSpec& spec, const ParametricTutorParts& parts,
+                                 const Core::Palette& colors, const Core::DisplayOptions& options, Physics& physics)
+    : TutorWindow(windows, spec, physics)
     , Colors(colors)
     , Options(options)
     , Circuit(CircuitLook)

@@ -23,7 +23,7 @@ struct ParametricTutorParts {
 class ParametricTutor : public TutorWindow {
 public:
     // `colors` and `options` are the session's: they outlive the window.
-    ParametricTutor(WindowSet& windows, const TutorSpec& spec, int& section, const ParametricTutorParts& parts,
+    ParametricTutor(WindowSet& windows, const TutorSpec& spec, const ParametricTutorParts& parts,
                     const Core::Palette& colors, const Core::DisplayOptions& options, Physics& physics);
 
     InstabilityCharts& Charts() { return Curves; }

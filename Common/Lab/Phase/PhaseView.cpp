@@ -34,7 +34,7 @@ QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text, Qt::Alig
 } // namespace
 
 SystSpec PhaseWindowOf(SystSpec plots) {
-    plots.Name = "Phase";
+    plots.Name = Win::Phase;
     plots.Code = Core::FormCode::Ph;
     plots.View = ViewKind::Phase;
     plots.Panel = PanelLayout::Apart;

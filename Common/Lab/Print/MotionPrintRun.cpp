@@ -5,35 +5,35 @@
 
 namespace Lab {
 
-std::vector<PlotType> MotionPlotTypes() {
+std::vector<PlotType<MotionPrintRun::Plot>> MotionPlotTypes() {
     using Run = MotionPrintRun;
-    return {{.Option = "Option_Angle",
-             .Caption = "Deflection Angle Plot",
-             .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
-             .Draws = Run::AngleType,
-             .Legend = LegendChoice::Disabled},
-            {.Option = "Option_Velocity",
-             .Caption = "Angular Velocity Plot",
-             .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
-             .Draws = Run::VelocityType,
-             .Legend = LegendChoice::Disabled},
-            {.Option = "Option_AngVel",
-             .Caption = "Angle and Velocity",
-             .Figure = "Fig. 3  Deflection Angle and Angular Velocity Graphs",
-             .Draws = Run::AngleVelocityType,
-             .Legend = LegendChoice::Enabled},
-            {.Option = "Option_Phase",
-             .Caption = "Phase Diagram",
-             .Figure = "Fig. 4  Phase Diagram",
-             .Draws = Run::PhaseType,
-             .Phase = true,
-             .Legend = LegendChoice::Disabled},
-            {.Option = "Option_Energy",
-             .Caption = "Energy Plot",
-             .Figure = "Fig. 5  Energy Time Dependence Graph",
-             .Draws = Run::EnergyType,
-             .Energy = true,
-             .Legend = LegendChoice::Enabled}};
+    return {{.Look = {.Option = "Option_Angle",
+                      .Caption = "Deflection Angle Plot",
+                      .Figure = "Fig. 1  Deflection Angle Time Dependence Graph",
+                      .Legend = LegendChoice::Disabled},
+             .Draws = Run::AngleType},
+            {.Look = {.Option = "Option_Velocity",
+                      .Caption = "Angular Velocity Plot",
+                      .Figure = "Fig. 2  Angular Velocity Time Dependence Graph",
+                      .Legend = LegendChoice::Disabled},
+             .Draws = Run::VelocityType},
+            {.Look = {.Option = "Option_AngVel",
+                      .Caption = "Angle and Velocity",
+                      .Figure = "Fig. 3  Deflection Angle and Angular Velocity Graphs",
+                      .Legend = LegendChoice::Enabled},
+             .Draws = Run::AngleVelocityType},
+            {.Look = {.Option = "Option_Phase",
+                      .Caption = "Phase Diagram",
+                      .Figure = "Fig. 4  Phase Diagram",
+                      .Phase = true,
+                      .Legend = LegendChoice::Disabled},
+             .Draws = Run::PhaseType},
+            {.Look = {.Option = "Option_Energy",
+                      .Caption = "Energy Plot",
+                      .Figure = "Fig. 5  Energy Time Dependence Graph",
+                      .Energy = true,
+                      .Legend = LegendChoice::Enabled},
+             .Draws = Run::EnergyType}};
 }
 
 std::optional<std::string> MotionPrintRun::Problem() const {

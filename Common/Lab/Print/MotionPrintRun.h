@@ -11,16 +11,13 @@
 
 namespace Lab {
 
-// The plot types of the five plots, each drawing its MotionPrintRun::Plot.
-std::vector<PlotType> MotionPlotTypes();
-
 class MotionPrintRun : public PrintRun {
 public:
     enum Plot { AngleType, VelocityType, AngleVelocityType, PhaseType, EnergyType };
 
     // The plot `type` draws; the energy legend's font shrinks down to `energyLegendPoints`.
-    explicit MotionPrintRun(const PlotType& type, double energyLegendPoints = Legend{}.LeastPoints)
-        : Kind(Plot(type.Draws))
+    explicit MotionPrintRun(const PlotType<Plot>& type, double energyLegendPoints = Legend{}.LeastPoints)
+        : Kind(type.Draws)
         , EnergyLegendPoints(energyLegendPoints) {}
 
     std::optional<std::string> Problem() const override;
@@ -41,5 +38,8 @@ protected:
 private:
     double EnergyLegendPoints;
 };
+
+// The plot types of the five plots, each drawing its MotionPrintRun::Plot.
+std::vector<PlotType<MotionPrintRun::Plot>> MotionPlotTypes();
 
 } // namespace Lab

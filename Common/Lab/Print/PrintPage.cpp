@@ -119,7 +119,7 @@ void PrintPage::LegendLine(const Legend& legend, const PrintGeometry& g) {
     PenPx += int(Px(450));
 }
 
-void PrintPage::Curves(PrintRun& run, const PlotType& type, const PrintGeometry& g, int topPx, bool continuing,
+void PrintPage::Curves(PrintRun& run, const PlotLook& type, const PrintGeometry& g, int topPx, bool continuing,
                        const std::function<void(int)>& periodDone) {
     const FrameMap map{double(g.LeftPx), double(topPx), double(g.UsedWidthPx), double(g.HalfHeightPx), type.Phase};
     SheetCanvas canvas(P, map);
@@ -177,7 +177,7 @@ void PrintPage::Curves(PrintRun& run, const PlotType& type, const PrintGeometry&
     P.ClipOff();
 }
 
-void PrintPage::Frame(const PlotType& type, const FrameLabels& labels, const PrintGeometry& g, int topPx,
+void PrintPage::Frame(const PlotLook& type, const FrameLabels& labels, const PrintGeometry& g, int topPx,
                       int beginPeriod) {
     const double L = g.LeftPx, T = topPx, W = g.UsedWidthPx, H = g.HalfHeightPx;
     const double top = T - 2, bottom = T + 2 * H + 2;

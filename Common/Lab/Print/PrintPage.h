@@ -43,10 +43,10 @@ public:
     // At the pen, then 450 twips down (also without items).
     void LegendLine(const Legend& legend, const PrintGeometry& g);
     // The curves of `periods` periods of the run in the frame whose top is `topPx`; `periodDone(i)` after each.
-    void Curves(PrintRun& run, const PlotType& type, const PrintGeometry& g, int topPx, bool continuing,
+    void Curves(PrintRun& run, const PlotLook& type, const PrintGeometry& g, int topPx, bool continuing,
                 const std::function<void(int)>& periodDone);
     // Frame, zero and grid lines, axis values and the period numbers from `beginPeriod`.
-    void Frame(const PlotType& type, const FrameLabels& labels, const PrintGeometry& g, int topPx, int beginPeriod);
+    void Frame(const PlotLook& type, const FrameLabels& labels, const PrintGeometry& g, int topPx, int beginPeriod);
     // 600 twips under the frame; the pen moves there, and 1000 twips further when `moveOn`.
     void Caption(const std::string& text, const PrintGeometry& g, int topPx, bool moveOn);
     // 350 twips under the pen, each next line 240 twips lower; then 1000 twips down.

@@ -17,9 +17,11 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Lab {
@@ -68,18 +70,24 @@ enum class LegendChoice {
     Off       // unchecked and disabled
 };
 
-// A plot type of the print window: its option button and caption, its figure caption, and what a run draws and
-// writes for it (Draws: one of the simulator's own plots, its run's enum, never a place in the list of types). The
-// window lists the types and hands the one chosen to the run it makes; the run gives that plot's curves, samples,
-// labels and legend.
-struct PlotType {
+// What the print window shows and lays out for a plot type: its option button and caption, its figure caption, the
+// frame it draws and how it sets the legend.
+struct PlotLook {
     const char* Option = nullptr;  // "Option_Angle"
     const char* Caption = nullptr; // "Deflection Angle Plot"
     const char* Figure = nullptr;  // the stored figure caption
-    int Draws = 0;
     bool Phase = false;
     bool Energy = false; // zero at the bottom: a dotted middle line and no zero line
     LegendChoice Legend = LegendChoice::Enabled;
+};
+
+// A plot type of the print window: its look, and what a run draws and writes for it (Draws: one of the simulator's
+// own plots, of its run's own type, never a place in the list of types). The window lists the types and hands the one
+// chosen to the run it makes (PlotRuns); the run gives that plot's curves, samples, labels and legend.
+template <class Plot>
+struct PlotType {
+    PlotLook Look{};
+    Plot Draws{};
 };
 
 struct LegendItem {
@@ -179,6 +187,32 @@ public:
     virtual bool DoubleColumn(std::size_t /*c*/) const { return false; }
     // The description block after the rows: each line as written (a line may carry bare carriage returns).
     virtual std::vector<std::string> Description() const = 0;
+};
+
+// The plot types of a print window, in its order, and the run that a Go makes for the one chosen. The simulator's list
+// and its run maker meet here, over the same plots, so that each run is handed its plot type as the simulator states
+// it and no run casts a plot back from a number.
+class PlotRuns {
+public:
+    PlotRuns() = default; // a window without plot types
+    template <class Plot, class Make>
+    requires std::is_invocable_r_v < std::unique_ptr<PrintRun>,
+    const Make&, const PlotType<Plot>& > PlotRuns(std::vector<PlotType<Plot>> types, Make make) {
+        for (const PlotType<Plot>& type : types) Looks.push_back(type.Look);
+        MakeAt = [types = std::move(types), make = std::move(make)](std::size_t place) { return make(types[place]); };
+    }
+
+    const std::vector<PlotLook>& Types() const { return Looks; }
+    // The run for `chosen`, one of Types().
+    std::unique_ptr<PrintRun> Make(const PlotLook& chosen) const {
+        for (std::size_t place = 0; place < Looks.size(); ++place)
+            if (&Looks[place] == &chosen) return MakeAt(place);
+        return nullptr;
+    }
+
+private:
+    std::vector<PlotLook> Looks;
+    std::function<std::unique_ptr<PrintRun>(std::size_t place)> MakeAt;
 };
 
 } // namespace Lab

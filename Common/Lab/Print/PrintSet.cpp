@@ -72,14 +72,14 @@ constexpr int Closer = 2;
 
 } // namespace
 
-PrintSet::PrintSet(WindowSet& windows, const PrintSetSpec& spec, RunMaker makeRun)
-    : Form("PrintSet")
+PrintSet::PrintSet(WindowSet& windows, const PrintSetSpec& spec, PlotRuns runs)
+    : Form(Win::PrintSet.Text())
     , Set(windows)
     , Spec(spec)
-    , MakeRun(std::move(makeRun))
+    , Runs(std::move(runs))
     , Device(std::make_unique<Toolkit::Printer>())
     , Page(*Device, spec.Page) {
-    if (!Spec.Types.empty()) Type = RunType = &Spec.Types.front();
+    if (!Runs.Types().empty()) Type = RunType = &Runs.Types().front();
     setWindowTitle(Spec.Caption);
     QFont bold = font();
     bold.setBold(true);
@@ -118,10 +118,10 @@ QWidget* PrintSet::BuildWhat(QWidget* parent) {
     grid->setContentsMargins(FrameMargin, Closer, FrameMargin, Closer);
     grid->setHorizontalSpacing(FrameMargin);
     grid->setVerticalSpacing(Closer);
-    for (std::size_t i = 0; i < Spec.Types.size(); ++i) {
+    for (std::size_t i = 0; i < Runs.Types().size(); ++i) {
         const int place = int(i);
         // A click on the type already chosen chooses it again: Go prints the next plot under the last one.
-        QRadioButton* option = Toolkit::ClickOptionButton(frame, Spec.Types[i].Option, Spec.Types[i].Caption,
+        QRadioButton* option = Toolkit::ClickOptionButton(frame, Runs.Types()[i].Option, Runs.Types()[i].Caption,
                                                           [this, place] { ChooseType(place); });
         TypeButtons.push_back(option);
         grid->addWidget(option, int(i), 0);
@@ -139,7 +139,7 @@ QWidget* PrintSet::BuildWhat(QWidget* parent) {
     texts->addWidget(Text_Header);
     texts->addWidget(Check_Caption);
     texts->addWidget(Text_Caption);
-    const int rows = std::max<int>(int(Spec.Types.size()), 4);
+    const int rows = std::max<int>(int(Runs.Types().size()), 4);
     grid->addLayout(texts, 0, 1, rows, 1);
     // The legend under the plot types and the parameter line under the caption: the two side by side would make the
     // frame wider than the window.
@@ -294,11 +294,11 @@ void PrintSet::BuildMenus() {
         if (answer == Core::BoxAnswer::Ok) Check_Write->setChecked(true);
     });
     Toolkit::AddCommand(bar, "Mnu_Settings", "&Settings", [this] {
-        Set.ShowModal("Settings", this);
-    })->setEnabled(Set.Offers("Settings"));
+        Set.ShowModal(Win::Settings, this);
+    })->setEnabled(Set.Offers(Win::Settings));
     Toolkit::AddCommand(bar, "Mnu_Options", "&Options", [this] {
-        Set.ShowModal("Options", this);
-    })->setEnabled(Set.Offers("Options"));
+        Set.ShowModal(Win::Options, this);
+    })->setEnabled(Set.Offers(Win::Options));
     Toolkit::AddCommand(bar, "Mnu_Close", "&Close", [this] { hide(); });
     Toolkit::AddCommand(bar, "Mnu_Help", "&Help", [this] { ShowHelp(this, Set.Shared().Help.Print); });
     HeldOff.push_back(bar);
@@ -317,7 +317,7 @@ void PrintSet::Load() {
     SetCaptionEnabled(false);
     if (!TypeButtons.empty()) {
         TypeButtons[0]->setChecked(true);
-        Type = &Spec.Types.front();
+        Type = &Runs.Types().front();
         const LegendChoice legend = Type->Legend;
         Check_Legend->setEnabled(legend != LegendChoice::Disabled && legend != LegendChoice::Off);
         Check_Legend->setChecked(legend == LegendChoice::On);
@@ -351,7 +351,7 @@ Core::BoxAnswer PrintSet::ShowBox(const Core::BoxText& box) {
 void PrintSet::CloseBox() {
     if (Running) return;
     if (Spec.CloseBoxUnloads)
-        Set.Unload("PrintSet");
+        Set.Unload(Win::PrintSet);
     else
         hide();
 }
@@ -365,7 +365,7 @@ bool PrintSet::ShowPrinterDialog() {
 
 void PrintSet::ChooseType(int place) {
     if (Running) return;
-    Type = &Spec.Types[std::size_t(place)];
+    Type = &Runs.Types()[std::size_t(place)];
     Text_Caption->setPlainText(Type->Figure);
     switch (Type->Legend) {
     case LegendChoice::Enabled:
@@ -585,7 +585,7 @@ bool PrintSet::StartRun() {
     RunGeo = Geo;
     RunType = Type;
     RunBegin = Spec.Begin ? Begin.Value : 0;
-    Run = MakeRun(*Type);
+    Run = Runs.Make(*Type);
     Picture_Go->Start(std::max(RunBegin, 1));
     Run->Start({.BeginPeriod = RunBegin, .Geometry = RunGeo}, [this](int i) { Picture_Go->Fill(i); });
     if (const std::optional<std::string> problem = Run->Problem()) {
@@ -634,7 +634,7 @@ void PrintSet::Go() {
 }
 
 void PrintSet::PrintPlot() {
-    const PlotType& type = *RunType;
+    const PlotLook& type = *RunType;
     if (Check_Header->isChecked()) {
         Page.Heading(Text_Header->toPlainText().toStdString(), !PageEmpty, RunGeo);
         Check_Header->setChecked(false);
@@ -671,7 +671,7 @@ void PrintSet::More() {
     Command_Print->setEnabled(false);
     Command_More->setEnabled(false);
     Label_Ready->hide();
-    const PlotType& type = *RunType;
+    const PlotLook& type = *RunType;
     const int pen = Page.PenPx;
     Picture_Go->Start(RunGeo.Periods);
     const int offset = RunBegin + MoreCount * RunGeo.Periods;
@@ -692,7 +692,7 @@ void PrintSet::WriteFile() {
     bool firstTry = true;
     const WriteOutcome outcome = WriteDataFile(this, Spec.File, [&](Core::TextFile& file) {
         if (!firstTry) { // a second try after a failure writes the same motion again
-            Run = MakeRun(*RunType);
+            Run = Runs.Make(*RunType);
             Run->Start({.BeginPeriod = RunBegin, .Geometry = RunGeo}, [](int) {});
         }
         firstTry = false;

@@ -2,16 +2,17 @@
 // margin, heading, caption, legend and parameter line; Go prints the plot on the current sheet (or writes the data
 // file), More continues the same motion over the next interval in the same frame, Eject ends the sheet.
 //
-// A simulator gives its differences as data (PrintSetSpec: captions, plot types, defaults, texts, data-file columns)
-// and a maker of PrintRun, which owns all the physics of a print (see PrintRun.h). What only one simulator's window
-// does is that simulator's own window on this one: a text set on a control it names after the layout is built (the
-// size boxes start from the texts they hold as the window loads), a box worded its own way (Worded), or an override of
-// Load or Ejected. Any view opens the window from its File > "&Print" item, over itself:
+// A simulator gives its differences as data (PrintSetSpec: captions, defaults, texts, data-file columns), and its plot
+// types with a maker of PrintRun for them (PlotRuns), which owns all the physics of a print (see PrintRun.h). What only
+// one simulator's window does is that simulator's own window on this one: a text set on a control it names after the
+// layout is built (the size boxes start from the texts they hold as the window loads), a box worded its own way
+// (Worded), or an override of Load or Ejected. Any view opens the window from its File > "&Print" item, over itself:
 //
-//     windows.Register("PrintSet", [&] {
-//         return std::make_unique<Lab::PrintSet>(windows, Torsion::PrintSetSpec(), [&](const Lab::PlotType& type) {
-//             return Torsion::MakePrintRun(session, model, type);
-//         });
+//     windows.Register(Win::PrintSet, [&] {
+//         return std::make_unique<Lab::PrintSet>(windows, Torsion::PrintSetSpec(),
+//                                                Lab::PlotRuns(Torsion::PlotTypes(), [&](const auto& type) {
+//                                                    return Torsion::MakePrintRun(session, model, type);
+//                                                }));
 //     });
 //
 // The rules beyond the classic window:
@@ -56,7 +57,6 @@ class WaitBar;
 
 struct PrintSetSpec {
     const char* Caption = " Print Job";
-    std::vector<PlotType> Types{};
     int Periods = 12;
     bool Begin = true;           // the "Begin at t =" box; without it every run starts at time 0
     const char* BeginText = "0"; // the box's text at load
@@ -84,12 +84,9 @@ struct PrintSetSpec {
     bool CloseBoxUnloads = false;
 };
 
-// Makes the run of one Go for the plot type chosen, one of PrintSetSpec::Types.
-using RunMaker = std::function<std::unique_ptr<PrintRun>(const PlotType& type)>;
-
 class PrintSet : public Toolkit::Form {
 public:
-    PrintSet(WindowSet& windows, const PrintSetSpec& spec, RunMaker makeRun);
+    PrintSet(WindowSet& windows, const PrintSetSpec& spec, PlotRuns runs);
     ~PrintSet() override;
 
     // The commands, for the tests.
@@ -162,14 +159,14 @@ private:
 
     WindowSet& Set;
     const PrintSetSpec& Spec;
-    RunMaker MakeRun;
+    PlotRuns Runs;
     std::unique_ptr<Toolkit::Printer> Device;
     PrintPage Page;
     PrintGeometry Geo;
     PrintGeometry RunGeo; // the geometry of the Go that More continues
     std::unique_ptr<PrintRun> Run;
-    const PlotType* Type = nullptr;    // the type chosen; none for a window without types
-    const PlotType* RunType = nullptr; // the type of the run that More continues
+    const PlotLook* Type = nullptr;    // the type chosen; none for a window without types
+    const PlotLook* RunType = nullptr; // the type of the run that More continues
     PrintUnit Unit = PrintUnit::Cm;
     bool PageEmpty = true;
     bool Running = false;

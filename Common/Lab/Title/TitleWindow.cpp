@@ -12,6 +12,7 @@
 #include "Common/Toolkit/Program.h"
 #include "Common/Toolkit/RaisedLabel.h"
 #include "Common/Toolkit/Sizes.h"
+#include "Common/Toolkit/Wiring.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -32,7 +33,7 @@ const QColor LabelWhite(255, 255, 255), LabelYellow(255, 255, 0), LabelGrey(176,
 } // namespace
 
 TitleWindow::TitleWindow(WindowSet& windows, const TitleSpec& spec, std::unique_ptr<TitleMotion> motion)
-    : Form("Title")
+    : Form(Win::Title.Text())
     , Windows(windows)
     , Spec(spec)
     , Animation(std::move(motion))
@@ -99,7 +100,7 @@ QWidget* TitleWindow::BuildPanel() {
         auto* label = new Toolkit::RaisedLabel(panel, entry.Label, entry.Text, {3, 3});
         label->setFont(labelFont);
         label->setCursor(Qt::PointingHandCursor);
-        const bool exists = entry.Opens == nullptr || Windows.Offers(entry.Opens);
+        const bool exists = !entry.Opens || Windows.Offers(*entry.Opens);
         button->setEnabled(exists);
         label->setEnabled(exists);
         if (!exists) label->SetColors(LabelGrey);
@@ -116,17 +117,17 @@ QWidget* TitleWindow::BuildPanel() {
         Toolkit::OnClick(label, [this, index] {
             if (Buttons[size_t(index)]->isEnabled()) Choose(index);
         });
-        Toolkit::OnKeyPress(button, [this, quits = entry.Opens == nullptr](char32_t key) -> char32_t {
+        Toolkit::OnKeyPress(button, [this, quits = !entry.Opens](char32_t key) -> char32_t {
             if (quits && key == 27) {
                 Toolkit::EndProgram();
                 return 0;
             }
             for (const TitleKey& k : Spec.Keys) {
                 if (k.Key != key) continue;
-                if (k.Opens == nullptr)
+                if (!k.Opens)
                     Toolkit::EndProgram();
                 else
-                    Open(k.Opens);
+                    Open(*k.Opens);
                 return 0;
             }
             return key;
@@ -177,24 +178,28 @@ void TitleWindow::BuildMenus() {
         Toolkit::AddItem(file, "Mnu_Exit", "&Exit", [] { Toolkit::EndProgram(); });
     }
     Toolkit::AddCommand(bar, "Menu_Tutorial", "&Tutorial", [this] {
-        Open("Tutor");
-    })->setEnabled(Windows.Offers("Tutor"));
+        Open(Win::Tutor);
+    })->setEnabled(Windows.Offers(Win::Tutor));
     QMenu* view = Toolkit::AddMenu(bar, "Menu_Experiment", "&View");
     for (const TitleViewItem& item : Spec.ViewMenu) {
         if (item.Caption == nullptr) {
             Toolkit::AddSeparator(view, item.Name);
             continue;
         }
-        Toolkit::AddItem(view, item.Name, item.Caption, [this, opens = item.Opens] {
+        if (!item.Opens) {
+            Toolkit::WiringFault("window of menu item", item.Name, this);
+            continue;
+        }
+        Toolkit::AddItem(view, item.Name, item.Caption, [this, opens = *item.Opens] {
             Open(opens);
-        })->setEnabled(Windows.Offers(item.Opens));
+        })->setEnabled(Windows.Offers(*item.Opens));
     }
     Toolkit::AddCommand(bar, "Mnu_Settings", "&Settings", [this] {
-        Windows.ShowModal("Settings", this);
-    })->setEnabled(Windows.Offers("Settings"));
+        Windows.ShowModal(Win::Settings, this);
+    })->setEnabled(Windows.Offers(Win::Settings));
     Toolkit::AddCommand(bar, "Menu_Options", "&Options", [this] {
-        Windows.ShowModal("Options", this);
-    })->setEnabled(Windows.Offers("Options"));
+        Windows.ShowModal(Win::Options, this);
+    })->setEnabled(Windows.Offers(Win::Options));
     AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Help", "&Help"),
                  {{"Mnu_General", "&General Instructions", &HelpTexts::GeneralInstructions},
                   {"Mnu_Scr_Config", "&Screen Configuration", &HelpTexts::ScreenConfig},
@@ -260,10 +265,10 @@ void TitleWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) SetAnimating(!isMinimized() && isVisible());
 }
 
-void TitleWindow::Open(const char* window) {
+void TitleWindow::Open(WindowId window) {
     if (!Windows.Offers(window)) return;
     SetAnimating(false);
-    if (Spec.TutorOverTitle && std::string_view(window) == "Tutor") {
+    if (Spec.TutorOverTitle && window == Win::Tutor) {
         // This window stays visible and is not activated again: the tutorial learns here where it comes from.
         Windows.Show(window, Core::FormCode::Tl);
     } else {
@@ -273,10 +278,10 @@ void TitleWindow::Open(const char* window) {
 
 void TitleWindow::Choose(int index) {
     const TitleEntry& entry = Spec.Entries[size_t(index)];
-    if (entry.Opens == nullptr)
+    if (!entry.Opens)
         Toolkit::EndProgram();
     else
-        Open(entry.Opens);
+        Open(*entry.Opens);
 }
 
 void TitleWindow::Highlight(int index, bool focused) {
@@ -288,7 +293,7 @@ void TitleWindow::Highlight(int index, bool focused) {
 }
 
 void TitleWindow::DrawTitleDial() {
-    SharedState& shared = Windows.Shared();
+    const SharedState& shared = Windows.Shared();
     shared.SetColorScheme();
     Picture->DrawDial(shared.Colors, shared.Options, Animation->Marks(shared.Colors), Animation->State());
 }

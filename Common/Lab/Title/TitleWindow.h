@@ -12,10 +12,12 @@
 
 #include "Common/Lab/Device/Device.h"
 #include "Common/Lab/Title/TitleMotion.h"
+#include "Common/Lab/Windows/WindowId.h"
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Timer.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -37,20 +39,20 @@ struct TitleEntry {
     const char* Label = nullptr;   // Label13
     const char* Text = nullptr;    // "Physical System"
     std::string_view Description{};
-    const char* Opens = nullptr; // "Syst"; nullptr for the entry that quits
+    std::optional<WindowId> Opens{}; // Win::Syst; none for the entry that quits
 };
 
 // An item of the View menu; one with no caption is a separator.
 struct TitleViewItem {
     const char* Name = nullptr;
     const char* Caption = nullptr;
-    const char* Opens = nullptr;
+    std::optional<WindowId> Opens{};
 };
 
-// A key typed to the window that opens a window (nullptr: ends the program), whichever button has the focus.
+// A key typed to the window that opens a window (none: ends the program), whichever button has the focus.
 struct TitleKey {
     char32_t Key = 0;
-    const char* Opens = nullptr;
+    std::optional<WindowId> Opens{};
 };
 
 struct TitleSpec {
@@ -97,7 +99,7 @@ private:
     QWidget* BuildHeader();
     QWidget* BuildPanel();
     void BuildMenus();
-    void Open(const char* window);
+    void Open(WindowId window);
     void Choose(int index);
     void Highlight(int index, bool focused);
     void DrawTitleDial();

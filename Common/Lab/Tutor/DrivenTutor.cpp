@@ -6,9 +6,9 @@
 
 namespace Lab {
 
-DrivenTutor::DrivenTutor(WindowSet& windows, const TutorSpec& spec, int& section, const DrivenTutorParts& parts,
+DrivenTutor::DrivenTutor(WindowSet& windows, const TutorSpec& spec, const DrivenTutorParts& parts,
                          const Core::Palette& colors, const Core::DisplayOptions& options, Physics& physics)
-    : TutorWindow(windows, spec, section, physics)
+    : TutorWindow(windows, spec, physics)
     , RodDemo(parts.Turn)
     , Parts(parts)
     , Colors(colors)

@@ -28,8 +28,8 @@ struct DrivenTutorParts {
 
 class DrivenTutor : public TutorWindow {
 public:
-    DrivenTutor(WindowSet& windows, const TutorSpec& spec, int& section, const DrivenTutorParts& parts,
-                const Core::Palette& colors, const Core::DisplayOptions& options, Physics& physics);
+    DrivenTutor(WindowSet& windows, const TutorSpec& spec, const DrivenTutorParts& parts, const Core::Palette& colors,
+                const Core::DisplayOptions& options, Physics& physics);
 
     ResonanceCurves& Curves() { return Resonance; }
     QualityDialog& QualityBox() { return Quality; }

@@ -64,12 +64,11 @@ constexpr const char* ContentsPageHint = "Choose an item to study";
 
 } // namespace
 
-TutorWindow::TutorWindow(WindowSet& windows, const TutorSpec& spec, int& section, Physics& physics)
-    : Form("Tutor")
+TutorWindow::TutorWindow(WindowSet& windows, const TutorSpec& spec, Physics& physics)
+    : Form(Win::Tutor.Text())
     , Set(windows)
     , Design(spec)
     , Physic(physics)
-    , Section(section)
     , Anim(physics, *this, this, BreakKeeper::Animation) {
     setWindowTitle(Q(spec.Caption));
     auto* client = new QWidget(this);
@@ -188,6 +187,12 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
         grid->addWidget(value, line, 1);
         ++line;
     }
+    // Every row as high as the highest, so that the value boxes stand alike whether their name has a unit under it
+    // or not.
+    int highest = 0;
+    for (int row = 0; row < line; ++row)
+        for (int column : {0, 1}) highest = std::max(highest, grid->itemAtPosition(row, column)->sizeHint().height());
+    for (int row = 0; row < line; ++row) grid->setRowMinimumHeight(row, highest);
     grid->setColumnStretch(0, 1);
     ContextOwners.push_back(prop);
     Frames["Frame_Prop"] = {prop, Place::Below};
@@ -349,9 +354,13 @@ void TutorWindow::BuildMenus() {
                     Toolkit::AddSeparator(Mnu_View, item.Name);
                     continue;
                 }
-                Toolkit::AddItem(Mnu_View, item.Name, Q(item.Caption), [this, opens = item.Opens] {
+                if (!item.Opens) {
+                    Toolkit::WiringFault("window of menu item", item.Name, this);
+                    continue;
+                }
+                Toolkit::AddItem(Mnu_View, item.Name, Q(item.Caption), [this, opens = *item.Opens] {
                     Leave(opens);
-                })->setEnabled(Set.Offers(item.Opens));
+                })->setEnabled(Set.Offers(*item.Opens));
             }
             break;
         case TutorMenu::Settings:
@@ -361,7 +370,7 @@ void TutorWindow::BuildMenus() {
         case TutorMenu::Options:
             Toolkit::AddCommand(bar, "Mnu_Options", "&Options", [this] {
                 OpenOptions();
-            })->setEnabled(Set.Offers("Options"));
+            })->setEnabled(Set.Offers(Win::Options));
             break;
         case TutorMenu::Explanation:
             Toolkit::AddCommand(bar, "Mnu_Help", Q(Design.ExplanationCaption),
@@ -396,7 +405,7 @@ void TutorWindow::BuildContextMenu() {
     if (Design.ContextOptions)
         Toolkit::AddItem(Mnu_Context, "Mnu_Context_Options", "Options", [this] {
             OpenOptions();
-        })->setEnabled(Set.Offers("Options"));
+        })->setEnabled(Set.Offers(Win::Options));
     Toolkit::AddItem(Mnu_Context, "Mnu_Context_Exit", "Exit", [this] { Exit(); });
     for (QWidget* owner : ContextOwners) Toolkit::OnContextMenu(owner, Mnu_Context);
 }
@@ -467,7 +476,7 @@ void TutorWindow::AddFrame(QWidget* frame, Place place) {
 
 // --- Small services ---
 
-SharedState& TutorWindow::Shared() {
+const SharedState& TutorWindow::Shared() const {
     return Set.Shared();
 }
 
@@ -491,7 +500,7 @@ void TutorWindow::SetText(const char* label, const std::string& text) {
 }
 
 Explanation TutorWindow::Explain() const {
-    return const_cast<TutorWindow*>(this)->Shared().Explain(ViewKind::Tutor);
+    return Shared().Explain(ViewKind::Tutor);
 }
 
 std::string TutorWindow::TurningText(double d) const {
@@ -594,11 +603,11 @@ void TutorWindow::Activate() {
     Pause();
     Glide->Finish();
     SetGoCaption(Current >= 0 ? PageData().GoCaption : "Go");
-    SharedState& shared = Shared();
+    const SharedState& shared = Shared();
     shared.SetColorScheme();
     Speed_Scroll->SetSpeed(shared.Options.SpeedValue);
     Anim.TimeFrames();
-    if (Current >= 0) Section = PageData().Section;
+    if (Current >= 0) shared.ChooseTutorSection(PageData().Section);
     if (Design.Return == TutorReturn::RestartPage && Current >= 0 && PageData().Animated) ResetTutorMotion();
     ShowTutorProperties();
     ShowTurningAngles();
@@ -614,7 +623,7 @@ void TutorWindow::CloseBox() {
         return;
     }
     Exit();
-    if (Design.CloseUnloads && !isVisible()) Set.Unload("Tutor");
+    if (Design.CloseUnloads && !isVisible()) Set.Unload(Win::Tutor);
 }
 
 void TutorWindow::changeEvent(QEvent* event) {
@@ -650,7 +659,7 @@ void TutorWindow::ShowContents() {
     Pause();
     Glide->Finish();
     Current = -1;
-    if (Design.ContentsClearsSection) Section = 0;
+    if (Design.ContentsClearsSection) Shared().ChooseTutorSection(0);
     Frame_Text->hide();
     Frame_Contents->show();
     ShowFrames(Design.ContentsBelow, nullptr, nullptr);
@@ -712,7 +721,7 @@ void TutorWindow::ShowPage(int index) {
     Current = index;
     Anim.SetBroken(false);
     const TutorPage& page = PageData();
-    Section = page.Section;
+    Shared().ChooseTutorSection(page.Section);
     Frame_Contents->hide();
     Frame_Text->show();
     Frame_Text->setTitle(Q(page.Title));
@@ -741,14 +750,14 @@ void TutorWindow::Exit() {
         ShowContents();
     else if (Current >= 0)
         SetGoCaption(PageData().GoCaption);
-    Set.SwitchTo(this, "Title");
+    Set.SwitchTo(this, Win::Title);
 }
 
-void TutorWindow::Leave(const char* target) {
+void TutorWindow::Leave(WindowId target) {
     if (!Set.Offers(target)) return;
     Pause();
     Glide->Finish();
-    if (std::string_view(target) == "Plots") {
+    if (target == Win::Plots) {
         // The time plots start where the last period started, without a glide.
         Phys().RestoreSystState();
         Phys().KeepShownAngle();
@@ -760,13 +769,13 @@ void TutorWindow::Leave(const char* target) {
 }
 
 void TutorWindow::OpenOptions() {
-    if (!Set.Offers("Options")) return;
+    if (!Set.Offers(Win::Options)) return;
     Pause();
     Glide->Finish();
     if (Current >= 0) SetGoCaption(PageData().GoCaption);
     // The device glides on from where it stands when the tutorial comes back.
     Phys().NoteGlideStart(float(Dial->Shown().Angle));
-    Set.ShowModal("Options", this);
+    Set.ShowModal(Win::Options, this);
 }
 
 // --- Go and the animation ---
@@ -823,7 +832,7 @@ void TutorWindow::Broke() {
 }
 
 void TutorWindow::SpeedChanged(int value) {
-    Shared().Options.SpeedValue = value;
+    Shared().ChooseSpeed(value);
     Anim.SpeedChanged(false);
 }
 

@@ -21,7 +21,8 @@
 // - Every page opening, activation and speed change sets the timing (SetTutorTimeStep); a speed change in the middle
 //   of a period rescales the frame count, so the period still ends at its start.
 // - The session's TutorSection always names the section of the page shown (or the last one, on the contents page), so
-//   the Explanation item and More and Back agree with what the user sees.
+//   the Explanation item and More and Back agree with what the user sees; the window asks the program's control to
+//   choose it (SharedState::ChooseTutorSection).
 // - Leaving for a view (View menu) pauses, remembers the angle shown in GlideStartAngle, restores the checkpoint and
 //   shows the view; Exit shows the start window. The tutorial records no code of its own unless a simulator gives it
 //   one (Code): the views then learn where they come from as before it.
@@ -149,8 +150,7 @@ struct TutorSpec {
 
 class TutorWindow : public Toolkit::Form, private AnimationScreen {
 public:
-    // `section` is the session's TutorSection, which the help module reads.
-    TutorWindow(WindowSet& windows, const TutorSpec& spec, int& section, Physics& physics);
+    TutorWindow(WindowSet& windows, const TutorSpec& spec, Physics& physics);
     ~TutorWindow() override;
 
     // The page shown; -1 on the contents page.
@@ -166,7 +166,7 @@ public:
     void GoOrPause();
     void More();
     void Back();
-    void Leave(const char* target);
+    void Leave(WindowId target);
     void OpenOptions();
 
     // For the tests and the desk driver.
@@ -217,7 +217,7 @@ protected:
     void AddFrame(QWidget* frame, Place place);
     void AddHint(QWidget* control, std::function<QString()> text);
     void AddContextOwner(QWidget* control);
-    SharedState& Shared();
+    const SharedState& Shared() const;
     WindowSet& Windows() { return Set; }
     const TutorSpec& Spec() const { return Design; }
     Physics& Phys() { return Physic; }
@@ -271,7 +271,6 @@ private:
     WindowSet& Set;
     const TutorSpec& Design;
     Physics& Physic;
-    int& Section;
     int Current = -1;
     Animation Anim;
     QWidget* Left = nullptr;

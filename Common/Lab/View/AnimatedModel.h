@@ -18,6 +18,10 @@
 //     a break limit       PastBreakOnFrame(), Broken(), SetBroken(bool), SkipOnePeriod() (false past the limit)
 //     a rest              Stopped(), EndSkip(key) (a rest reached in a skip is kept), Release(key) (the rest
 //                         forgotten as a view starts its curves again)
+//
+// What the motion of one view does beside the course every view shares (a period's end tested, the weights kept at
+// the period start, a companion integrated beside the motion) is a mode of the model, its `Course`, which the view
+// asks for and the family's adapter hands to the model's operations; a window holds no criterion of its own.
 #pragma once
 
 #include "Common/Core/ModelBasics.h"

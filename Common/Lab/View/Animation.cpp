@@ -122,9 +122,10 @@ bool Animation::Skip(int periods) {
         Phys.SavePeriodStart(); // a break later in the skip comes back here, with these counters
     }
     Screen.SkipEnded();
-    if (broke)
+    if (broke) {
         Phys.RestoreSystState();
-    else {
+        if (Phys.EndBrokenSkip()) Screen.ShowTurning(true);
+    } else {
         Phys.EndSkip();
         Screen.EndSkip();
     }

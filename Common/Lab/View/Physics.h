@@ -42,6 +42,9 @@ public:
     // After the periods of a skip, before the new checkpoint: a model that can come to rest keeps the rest it came to
     // in them. Not after a skip that passed the break limit.
     virtual void EndSkip() {}
+    // After a skip that passed the break limit and went back to the checkpoint; true when the turning angles changed
+    // (the window shows them anew). By default they stay as the window showed them before the skip.
+    virtual bool EndBrokenSkip() { return false; }
     // A view starts its curves again from the checkpoint: by default the checkpoint, whole; a model that can come to
     // rest forgets its rest first, so that it tests it anew.
     virtual void RestartCurves() { RestoreSystState(); }

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <utility>
+
 namespace Lab {
 
 namespace {
@@ -21,9 +23,10 @@ std::string Blanked(int n) {
 
 } // namespace
 
-SkipBox::SkipBox(QWidget* parent, Core::DisplayOptions& options, const SkipRules& rules, QPushButton* skipButton,
-                 const char* spinName)
+SkipBox::SkipBox(QWidget* parent, const Core::DisplayOptions& options, std::function<void(int periods)> choose,
+                 const SkipRules& rules, QPushButton* skipButton, const char* spinName)
     : Options(options)
+    , Choose(std::move(choose))
     , Rules(rules)
     , Skip(Toolkit::TextBox(parent, "Skip"))
     , Skip_Spin(new Toolkit::SpinButton(
@@ -67,8 +70,7 @@ void SkipBox::ShowSkipPeriods() {
 void SkipBox::Check() {
     const double v = Core::ReadLeadingNumber(Skip->text().toStdString()).value_or(0);
     const bool inRange = v >= Rules.Minimum && v <= SkipMaximum;
-    Options.SkipPeriods = inRange ? Core::RoundToInt(v) : v < Rules.Minimum ? Rules.Minimum : SkipMaximum;
-    Options.SkipText = Blanked(Options.SkipPeriods);
+    Choose(inRange ? Core::RoundToInt(v) : v < Rules.Minimum ? Rules.Minimum : SkipMaximum);
     Skip->setText(QString::fromStdString(Options.SkipText));
     FocusText = Skip->text();
     if (!inRange)

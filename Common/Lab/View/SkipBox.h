@@ -5,13 +5,15 @@
 // The box holds a whole number from SkipRules::Minimum (2 unless a view says otherwise) to 200
 // (DisplayOptions::SkipPeriods, its text SkipText with one leading blank). Digits, Backspace and Tab pass; Enter moves
 // the focus to the Skip button, so the value is checked; any other key is refused with the view's warning.
-// On leaving the box a value out of range is clamped and reported with the view's own message.
+// On leaving the box a value out of range is clamped and reported with the view's own message; the value settled is
+// what the box asks its control to take (`choose`), and the box shows the text the options then hold.
 #pragma once
 
 #include "Common/Core/DisplayOptions.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 class QLineEdit;
@@ -39,8 +41,8 @@ struct SkipRules {
 class SkipBox {
 public:
     // `skipButton` takes the focus on Enter; `spinName` names the spin buttons.
-    SkipBox(QWidget* parent, Core::DisplayOptions& options, const SkipRules& rules, QPushButton* skipButton,
-            const char* spinName);
+    SkipBox(QWidget* parent, const Core::DisplayOptions& options, std::function<void(int periods)> choose,
+            const SkipRules& rules, QPushButton* skipButton, const char* spinName);
 
     QLineEdit* Box() const { return Skip; }
     Toolkit::SpinButton* Spin() const { return Skip_Spin; }
@@ -54,7 +56,8 @@ public:
 private:
     void Step(int by);
 
-    Core::DisplayOptions& Options;
+    const Core::DisplayOptions& Options;
+    std::function<void(int periods)> Choose;
     SkipRules Rules;
     QLineEdit* Skip;
     Toolkit::SpinButton* Skip_Spin;

@@ -50,7 +50,7 @@ void Sunken(QFrame* frame) {
 
 } // namespace
 
-SystLayout::SystLayout(Toolkit::Form& window, const SystSpec& spec, Core::DisplayOptions& options,
+SystLayout::SystLayout(Toolkit::Form& window, const SystSpec& spec, const Core::DisplayOptions& options,
                        const SystActions& actions)
     : Window(window)
     , Design(spec)
@@ -239,7 +239,7 @@ QGroupBox* SystLayout::BuildAnimation(QWidget* panel) {
     // The skip row under the speed bar.
     Command_Skip = Toolkit::Button(anim, "Command_Skip", Q("Skip over"), Actions.Skip);
     Command_Skip->setFont(Toolkit::Font("Arial", 9, true));
-    SkipControls = std::make_unique<SkipBox>(anim, Options, Design.Skip, Command_Skip,
+    SkipControls = std::make_unique<SkipBox>(anim, Options, Actions.ChooseSkip, Design.Skip, Command_Skip,
                                              Design.View == ViewKind::Syst ? "Skip_Spin" : "Spin_Skip");
     SkipControls->Box()->setFixedWidth(Toolkit::Px(700));
     SkipControls->Box()->setFont(font);
@@ -496,6 +496,12 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
 // A window larger than its size gives up a little of its room: first the margins around its body narrow, then the
 // room between the panel, its columns and the dial, then its longest texts take two lines, the widest first, and
 // last the skip unit. Every text stays whole: a label that wraps is never narrower than its longest word.
+// The margin under the last row of a window brought closer: as wide as the sides', at most the narrowed sides' 4 px, so
+// that the frame at the bottom does not look cut off by the window's edge.
+int SystLayout::BottomMargin(const QMargins& margins) {
+    return std::min(margins.left(), Toolkit::Px(60));
+}
+
 void SystLayout::FitSize(QSize most) {
     most = most.boundedTo(Toolkit::SmallScreenClient);
     // The window is not shown yet, so the layouts above a changed widget do not learn of its new size by themselves.
@@ -515,7 +521,7 @@ void SystLayout::FitSize(QSize most) {
     if (wide() > 0) margins.setLeft(Toolkit::Px(60)), margins.setRight(Toolkit::Px(60));
     if (Window.sizeHint().height() > most.height()) {
         margins.setTop(Toolkit::Px(30));
-        margins.setBottom(Toolkit::Px(30));
+        margins.setBottom(BottomMargin(margins));
         WindowColumn->setSpacing(Toolkit::Px(45));
     }
     WindowColumn->setContentsMargins(margins);
@@ -615,7 +621,7 @@ void SystLayout::FitHeight(QSize most) {
     if (Window.sizeHint().height() <= most.height()) return;
     QMargins margins = WindowColumn->contentsMargins();
     margins.setTop(Toolkit::Px(30));
-    margins.setBottom(Toolkit::Px(30));
+    margins.setBottom(BottomMargin(margins));
     WindowColumn->setContentsMargins(margins);
     WindowColumn->setSpacing(Toolkit::Px(45));
     CloserRows();
@@ -633,6 +639,14 @@ void SystLayout::FitHeight(QSize most) {
     for (QWidget* w : Window.findChildren<QWidget*>()) w->updateGeometry();
     for (QLayout* layout : Window.findChildren<QLayout*>()) layout->invalidate();
     SettleLayout(&Window);
+    // A window still higher than its stated size allows (5 % more, and never more than a small screen) gives up the
+    // wider margin at the bottom.
+    const int allowed = std::min(most.height() * 105 / 100, Toolkit::SmallScreenClient.height());
+    if (Window.sizeHint().height() > allowed && margins.bottom() > Toolkit::Px(30)) {
+        margins.setBottom(Toolkit::Px(30));
+        WindowColumn->setContentsMargins(margins);
+        SettleLayout(&Window);
+    }
 }
 
 QPushButton* SystLayout::AddCommandButton(const char* name, const char* caption, std::function<void()> onClick) {

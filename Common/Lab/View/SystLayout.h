@@ -39,6 +39,8 @@ struct SystActions {
     std::function<void(SystCommand)> Run;
     // The speed bar moved, to the speed given.
     std::function<void(int)> Speed;
+    // The skip box settled on the periods given.
+    std::function<void(int periods)> ChooseSkip;
     // The device picture is redrawn whole.
     std::function<void()> DrawDial;
     bool HaveSettings = false, HaveOptions = false;
@@ -50,7 +52,8 @@ void SettleLayout(QWidget* window);
 class SystLayout {
 public:
     // Builds the window's client area and makes it the window's central widget.
-    SystLayout(Toolkit::Form& window, const SystSpec& spec, Core::DisplayOptions& options, const SystActions& actions);
+    SystLayout(Toolkit::Form& window, const SystSpec& spec, const Core::DisplayOptions& options,
+               const SystActions& actions);
     ~SystLayout();
 
     // The controls the view drives.
@@ -127,10 +130,11 @@ private:
     QWidget* BuildFrame(QWidget* parent, const char* name, const char* caption, const std::vector<ValueRow>& rows);
     void PlaceButton(QPushButton* button);
     void CloserRows();
+    static int BottomMargin(const QMargins& margins);
 
     Toolkit::Form& Window;
     const SystSpec& Design;
-    Core::DisplayOptions& Options;
+    const Core::DisplayOptions& Options;
     SystActions Actions;
     std::unique_ptr<SkipBox> SkipControls;
     QVBoxLayout* PanelColumn = nullptr;

@@ -38,7 +38,7 @@ constexpr const char* SpectrumCaption = "Spe&ctrum";
 } // namespace
 
 SystView::SystView(WindowSet& windows, const SystSpec& spec, Physics& physics)
-    : Form(spec.Name)
+    : Form(spec.Name.Text())
     , Set(windows)
     , Design(spec)
     , Physic(physics)
@@ -50,12 +50,13 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec, Physics& physics)
               .Input = [this] { OpenSettings(); },
               .Options = [this] { OpenOptions(); },
               .Skip = [this] { SkipOver(); },
-              .Exit = [this] { Leave("Title"); },
+              .Exit = [this] { Leave(Win::Title); },
               .Run = [this](SystCommand command) { Run(command); },
               .Speed = [this](int speed) { SpeedChanged(speed); },
+              .ChooseSkip = [this](int periods) { Shared().ChooseSkip(periods); },
               .DrawDial = [this] { DrawSystDial(); },
-              .HaveSettings = windows.Offers("Settings"),
-              .HaveOptions = windows.Offers("Options")})
+              .HaveSettings = windows.Offers(Win::Settings),
+              .HaveOptions = windows.Offers(Win::Options)})
     , Label_Hot(Layout.Label_Hot)
     , Command_Go(Layout.Command_Go)
     , Dial(std::make_unique<Device>(*Layout.Pic_Osc1, spec.Geometry))
@@ -83,8 +84,8 @@ void SystView::BuildMenus() {
                 Toolkit::AddItem(file, "Mnu_Print", "&Print", [this] {
                     Pause();
                     SetGoCaption("Go");
-                    Set.ShowOver("PrintSet", this);
-                })->setEnabled(Set.Offers("PrintSet"));
+                    Set.ShowOver(Win::PrintSet, this);
+                })->setEnabled(Set.Offers(Win::PrintSet));
                 Toolkit::AddSeparator(file, "Mnu_Sep_File");
             }
             Toolkit::AddItem(file, "Mnu_Exit", "&Exit", [this] { FileExit(); });
@@ -92,8 +93,8 @@ void SystView::BuildMenus() {
         }
         case SystMenu::Tutorial:
             Toolkit::AddCommand(bar, "Mnu_Tutorial", "&Tutorial", [this] {
-                Leave("Tutor");
-            })->setEnabled(Set.Offers("Tutor"));
+                Leave(Win::Tutor);
+            })->setEnabled(Set.Offers(Win::Tutor));
             break;
         case SystMenu::Examples: {
             QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", Q(Design.ExamplesCaption), [this] {
@@ -117,8 +118,8 @@ void SystView::BuildMenus() {
                 Pause();
                 SetGoCaption("Go");
                 OpeningExamples();
-                Set.ShowOver("Examples", this);
-            })->setEnabled(Set.Offers("Examples"));
+                Set.ShowOver(Win::Examples, this);
+            })->setEnabled(Set.Offers(Win::Examples));
             break;
         case SystMenu::View: {
             QMenu* view = Toolkit::AddMenu(bar, "Mnu_View", "&View", [this] {
@@ -130,21 +131,25 @@ void SystView::BuildMenus() {
                     Toolkit::AddSeparator(view, item.Name);
                     continue;
                 }
-                Toolkit::AddItem(view, item.Name, Q(item.Caption), [this, opens = item.Opens] {
+                if (!item.Opens) {
+                    Toolkit::WiringFault("window of menu item", item.Name, this);
+                    continue;
+                }
+                Toolkit::AddItem(view, item.Name, Q(item.Caption), [this, opens = *item.Opens] {
                     Leave(opens);
-                })->setEnabled(Set.Offers(item.Opens));
+                })->setEnabled(Set.Offers(*item.Opens));
             }
             break;
         }
         case SystMenu::Settings:
             Toolkit::AddCommand(bar, "Mnu_Settings", "&Settings", [this] {
                 OpenSettings();
-            })->setEnabled(Set.Offers("Settings"));
+            })->setEnabled(Set.Offers(Win::Settings));
             break;
         case SystMenu::Options:
             Toolkit::AddCommand(bar, "Mnu_Options", "&Options", [this] {
                 OpenOptions();
-            })->setEnabled(Set.Offers("Options"));
+            })->setEnabled(Set.Offers(Win::Options));
             break;
         case SystMenu::Explanation:
             Toolkit::AddCommand(bar, "Mnu_Explanation", Q(Design.ExplanationCaption),
@@ -167,9 +172,9 @@ void SystView::BuildMenus() {
             break;
         case SystMenu::Spectrum:
             // Disabled until the view finds a motion worth analysing; the window it leads to must exist all the same.
-            Set.Offers("Spectr");
+            Set.Offers(Win::Spectr);
             Toolkit::AddCommand(bar, "Mnu_Spectrum", Q(SpectrumCaption), [this] {
-                Leave("Spectr");
+                Leave(Win::Spectr);
             })->setEnabled(false);
             break;
         }
@@ -193,8 +198,8 @@ void SystView::BuildContextMenu() {
         if (item.Command == SystCommand::Step) ContextStep = action;
         if (item.Command == SystCommand::ResetTimer || item.Command == SystCommand::ResetCounter)
             ResetActions.push_back(action);
-        if (item.Command == SystCommand::Input) action->setEnabled(Set.Offers("Settings"));
-        if (item.Command == SystCommand::Options) action->setEnabled(Set.Offers("Options"));
+        if (item.Command == SystCommand::Input) action->setEnabled(Set.Offers(Win::Settings));
+        if (item.Command == SystCommand::Options) action->setEnabled(Set.Offers(Win::Options));
     }
     for (QWidget* owner : ContextOwners) Toolkit::OnContextMenu(owner, Mnu_Context);
 }
@@ -220,7 +225,7 @@ void SystView::Run(SystCommand command) {
         OpenOptions();
         break;
     case SystCommand::Exit:
-        Leave("Title");
+        Leave(Win::Title);
         break;
     case SystCommand::ResetTimer:
         if (!SystRunning()) ResetTimer();
@@ -253,7 +258,7 @@ void SystView::HintOn(QWidget* control, std::function<QString()> text) {
     });
 }
 
-SharedState& SystView::Shared() {
+const SharedState& SystView::Shared() const {
     return Set.Shared();
 }
 
@@ -266,7 +271,7 @@ QPushButton* SystView::Button(const char* name) const {
 }
 
 void SystView::EnableSpectrum(bool enabled) {
-    if (QAction* spectrum = Action("Mnu_Spectrum")) spectrum->setEnabled(enabled && Set.Offers("Spectr"));
+    if (QAction* spectrum = Action("Mnu_Spectrum")) spectrum->setEnabled(enabled && Set.Offers(Win::Spectr));
 }
 
 QAction* SystView::Action(const char* name) const {
@@ -373,7 +378,7 @@ void SystView::Activated(Core::FormCode reason) {
     Toolkit::WaitCursor wait;
     Pause();
     Glide->Stop();
-    SharedState& shared = Shared();
+    const SharedState& shared = Shared();
     const bool always = Design.Behaviour.Return == SystReturn::Restart;
     const bool changed = RestartsOn(reason);
     Anim.ComeBack(always, changed);
@@ -397,7 +402,7 @@ void SystView::CloseBox() {
         Toolkit::EndProgram();
         return;
     }
-    Leave("Title");
+    Leave(Win::Title);
     if (Design.Behaviour.Close == SystClose::ExitAndUnload && !isVisible()) Set.Unload(Design.Name);
 }
 
@@ -616,7 +621,7 @@ void SystView::GoOnAfterSkip(bool wasRunning) {
     }
 }
 
-void SystView::Leave(const char* target) {
+void SystView::Leave(WindowId target) {
     if (!Set.Offers(target) || !MayLeaveFor(target)) return;
     Glide->Stop();
     Anim.DropPartialPeriod(StartsFromRestored(target));
@@ -624,15 +629,15 @@ void SystView::Leave(const char* target) {
 }
 
 void SystView::OpenSettings() {
-    if (!Set.Offers("Settings")) return;
+    if (!Set.Offers(Win::Settings)) return;
     Anim.PauseForDialog();
-    Set.ShowModal("Settings", this, Design.SettingsAtTwips);
+    Set.ShowModal(Win::Settings, this, Design.SettingsAtTwips);
 }
 
 void SystView::OpenOptions() {
-    if (!Set.Offers("Options")) return;
+    if (!Set.Offers(Win::Options)) return;
     Anim.PauseForDialog();
-    Set.ShowModal("Options", this);
+    Set.ShowModal(Win::Options, this);
 }
 
 void SystView::ChooseExample(int index) {
@@ -656,7 +661,7 @@ Core::BoxText SystView::ExamplePrompt(int) const {
 }
 
 void SystView::SpeedChanged(int value) {
-    Shared().Options.SpeedValue = value;
+    Shared().ChooseSpeed(value);
     Anim.SpeedChanged(true);
 }
 

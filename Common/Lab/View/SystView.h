@@ -44,6 +44,7 @@
 #include "Common/Lab/View/Sweep.h"
 #include "Common/Lab/View/SystLayout.h"
 #include "Common/Lab/View/ViewMenus.h"
+#include "Common/Lab/Windows/WindowId.h"
 #include "Common/Toolkit/Form.h"
 #include "Common/Toolkit/Timer.h"
 
@@ -53,6 +54,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,11 +110,11 @@ struct ExampleMenu {
 struct ViewItem {
     const char* Name = nullptr;
     const char* Caption = nullptr;
-    const char* Opens = nullptr;
+    std::optional<WindowId> Opens{};
 };
 
 // The menu bar, in the order a simulator lists it.
-// Examples is a menu of the view's own examples; ExamplesWindow a command that opens the window "Examples".
+// Examples is a menu of the view's own examples; ExamplesWindow a command that opens the window Win::Examples.
 enum class SystMenu {
     File,
     Tutorial,
@@ -126,7 +128,8 @@ enum class SystMenu {
     Help,
     Quit,
     Zoom,     // widens the window to the screen's width and back (SystView::ZoomWindow)
-    Spectrum, // leads to the window "Spectr"; disabled until the view finds a motion worth analysing (EnableSpectrum)
+    Spectrum, // leads to the window Win::Spectr; disabled until the view finds a motion worth analysing
+              // (EnableSpectrum)
     Blank     // an empty top-level item that does nothing, as some views list one before Quit
 };
 
@@ -176,7 +179,7 @@ struct SystBehaviour {
 
 struct SystSpec {
     // The window's name and code, the view it explains, and the names of controls that views name differently.
-    const char* Name = "Syst";
+    WindowId Name = Win::Syst;
     Core::FormCode Code = Core::FormCode::Sy;
     ViewKind View = ViewKind::Syst;
     const char* ExitButton = "Command_Exit";
@@ -270,7 +273,7 @@ public:
     virtual void StepFromContext() { StepOnce(); }
     virtual void Restart();
     void SkipOver();
-    void Leave(const char* target);
+    void Leave(WindowId target);
     void OpenSettings();
     void OpenOptions();
 
@@ -319,7 +322,7 @@ protected:
     // Before the motion goes on from a pause: Go, Step, and the resumed run after a skip (a neutral drive rod goes
     // to its amplitude here).
     virtual void BeforeGo() {}
-    // Opening the Examples menu, or the Examples command before the window "Examples" shows; after the pause.
+    // Opening the Examples menu, or the Examples command before the window Win::Examples shows; after the pause.
     virtual void OpeningExamples() {}
     // Reset Timer: the time starts again at 0 from the state shown, which becomes the checkpoint.
     void ResetTimer();
@@ -330,7 +333,7 @@ protected:
     // A resizable window has a new size (not minimised): the view lays itself out for it.
     virtual void ResizeWindow() {}
     // Whether the view may be left for `target` now; a view that refuses says why in a box of its own.
-    virtual bool MayLeaveFor(const char* /*target*/) { return true; }
+    virtual bool MayLeaveFor(WindowId /*target*/) { return true; }
     // A command of a button or of the context menu; a view with commands of its own extends it.
     virtual void Run(SystCommand command);
     // After a skip that stayed within the break limit: the device glides to the new period start, and the view goes
@@ -338,9 +341,9 @@ protected:
     virtual void AfterSkip(bool wasRunning);
     // Whether the window `target`, left for from here, starts from the restored angle rather than glide from the one
     // shown.
-    virtual bool StartsFromRestored(const char* /*target*/) const { return false; }
+    virtual bool StartsFromRestored(WindowId /*target*/) const { return false; }
     // File > Exit: back to the start window.
-    virtual void FileExit() { Leave("Title"); }
+    virtual void FileExit() { Leave(Win::Title); }
     // The motion broke during the animation: Go reads "Go", disabled, and the view warns.
     void Broke() override;
     // One timer tick; by default SystSpec::FramesPerTick frames (RunFrame), stopped by a break.
@@ -400,7 +403,7 @@ protected:
     Animation& Animator() { return Anim; }
     Physics& Phys() { return Physic; }
     const Physics& Phys() const { return Physic; }
-    SharedState& Shared();
+    const SharedState& Shared() const;
     const SystSpec& Spec() const { return Design; }
     // The reading rules of the rows the layout lists, each checked to read from `reads`.
     std::vector<const RowRule*> ReadingRules(const std::type_info& reads) const;
@@ -411,7 +414,7 @@ protected:
     void GlideSystNeedle();
     void DrawSystDial();
     void RedrawSystRotor();
-    // The Spectrum menu; it stays disabled while the program has no window "Spectr".
+    // The Spectrum menu; it stays disabled while the program has no window Win::Spectr.
     void EnableSpectrum(bool enabled);
 
     // The commands of the swept views (Sweep.cpp). Step: false while running or broken; else a glide stops and the

@@ -15,52 +15,52 @@ WindowSet::~WindowSet() {
     Made_.clear();
 }
 
-void WindowSet::Register(const std::string& name, Maker make) {
+void WindowSet::Register(WindowId name, Maker make) {
     Makers[name] = std::move(make);
 }
 
-void WindowSet::Leads(const std::string& name, std::vector<std::string> leads) {
-    if (!Exists(name)) Toolkit::WiringFault("window", name, nullptr);
+void WindowSet::Leads(WindowId name, std::vector<WindowId> leads) {
+    if (!Exists(name)) Toolkit::WiringFault("window", name.Text(), nullptr);
     if (LeadsChecked)
-        for (const std::string& lead : leads) Offers(lead);
+        for (WindowId lead : leads) Offers(lead);
     Targets[name] = std::move(leads);
 }
 
 void WindowSet::CheckLeads() {
     LeadsChecked = true;
     for (const auto& [window, leads] : Targets)
-        for (const std::string& lead : leads) Offers(lead);
+        for (WindowId lead : leads) Offers(lead);
 }
 
-void WindowSet::NotBuilt(std::initializer_list<const char*> names) {
-    for (const char* name : names) Absent.insert(name);
+void WindowSet::NotBuilt(std::initializer_list<WindowId> names) {
+    for (WindowId name : names) Absent.insert(name);
 }
 
-void WindowSet::Withdraw(const std::string& name) {
+void WindowSet::Withdraw(WindowId name) {
     if (Made(name)) return;
     Makers.erase(name);
     Targets.erase(name);
     Absent.insert(name);
 }
 
-bool WindowSet::Offers(const std::string& name) const {
+bool WindowSet::Offers(WindowId name) const {
     if (Exists(name)) return true;
-    if (!Absent.contains(name)) Toolkit::WiringFault("window", name, nullptr);
+    if (!Absent.contains(name)) Toolkit::WiringFault("window", name.Text(), nullptr);
     return false;
 }
 
-std::vector<std::string> WindowSet::Names() const {
-    std::vector<std::string> names;
+std::vector<WindowId> WindowSet::Names() const {
+    std::vector<WindowId> names;
     for (const auto& [name, maker] : Makers) names.push_back(name);
     return names;
 }
 
-Toolkit::Form* WindowSet::Get(const std::string& name) {
+Toolkit::Form* WindowSet::Get(WindowId name) {
     if (!LeadsChecked) CheckLeads();
     if (auto made = Made_.find(name); made != Made_.end()) return made->second.get();
     auto maker = Makers.find(name);
     if (maker == Makers.end()) {
-        Toolkit::WiringFault("window", name, nullptr);
+        Toolkit::WiringFault("window", name.Text(), nullptr);
         return nullptr;
     }
     auto [where, added] = Made_.emplace(name, maker->second());
@@ -80,7 +80,7 @@ Core::FormCode WindowSet::Arrive(std::optional<Core::FormCode> code) {
     return reason;
 }
 
-void WindowSet::Show(const std::string& name, std::optional<Core::FormCode> reason) {
+void WindowSet::Show(WindowId name, std::optional<Core::FormCode> reason) {
     if (Toolkit::Form* window = Get(name)) {
         if (reason) Tell(*reason);
         window->show();
@@ -89,7 +89,7 @@ void WindowSet::Show(const std::string& name, std::optional<Core::FormCode> reas
     }
 }
 
-void WindowSet::SwitchTo(Toolkit::Form* from, const std::string& to) {
+void WindowSet::SwitchTo(Toolkit::Form* from, WindowId to) {
     Toolkit::Form* target = Get(to);
     if (target == nullptr) return;
     if (from != nullptr) from->hide();
@@ -101,7 +101,7 @@ void WindowSet::HideFor(Toolkit::Form* window, Core::FormCode reason) {
     window->hide();
 }
 
-void WindowSet::ShowOver(const std::string& name, QWidget* opener) {
+void WindowSet::ShowOver(WindowId name, QWidget* opener) {
     Toolkit::Form* window = Get(name);
     if (window == nullptr) return;
     if (opener && !window->isVisible() && Placed.insert(name).second) {
@@ -111,7 +111,7 @@ void WindowSet::ShowOver(const std::string& name, QWidget* opener) {
     Show(name);
 }
 
-void WindowSet::ShowModal(const std::string& name, QWidget* opener, QPoint twips) {
+void WindowSet::ShowModal(WindowId name, QWidget* opener, QPoint twips) {
     Toolkit::Form* window = Get(name);
     if (window == nullptr) return;
     if (opener && !window->isVisible()) {
@@ -126,8 +126,8 @@ void WindowSet::ShowModal(const std::string& name, QWidget* opener, QPoint twips
     });
 }
 
-void WindowSet::Unload(const std::string& name) {
-    if (!Exists(name)) Toolkit::WiringFault("window", name, nullptr);
+void WindowSet::Unload(WindowId name) {
+    if (!Exists(name)) Toolkit::WiringFault("window", name.Text(), nullptr);
     auto made = Made_.find(name);
     if (made == Made_.end()) return;
     Toolkit::Form* window = made->second.release();

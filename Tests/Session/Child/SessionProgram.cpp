@@ -28,18 +28,18 @@ int main(int argc, char** argv) {
     // The sheet goes to plots.pdf in the folder, as from the printer dialog of a machine without a printer.
     Toolkit::PrinterSeam printer(QDir(folder).filePath("plots.pdf").toStdString());
     Gorvel::Program program;
-    program.Windows.Show("Title");
-    program.Windows.Show("Syst");
+    program.Windows.Show(Lab::Win::Title);
+    program.Windows.Show(Lab::Win::Syst);
 
-    auto* print = dynamic_cast<Lab::PrintSet*>(program.Windows.Get("PrintSet"));
-    program.Windows.Show("PrintSet");
+    auto* print = dynamic_cast<Lab::PrintSet*>(program.Windows.Get(Lab::Win::PrintSet));
+    program.Windows.Show(Lab::Win::PrintSet);
     print->Go();
     if (print->SheetEmpty()) return 3;
 
-    auto* examples = dynamic_cast<Lab::ExamplesWindow*>(program.Windows.Get("Examples"));
+    auto* examples = dynamic_cast<Lab::ExamplesWindow*>(program.Windows.Get(Lab::Win::Examples));
     {
         Toolkit::BoxSeam answers; // the student confirms the removal; nothing answers boxes afterwards
-        program.Windows.Show("Examples");
+        program.Windows.Show(Lab::Win::Examples);
         examples->ChooseSet(Lab::ExamplesWindow::SetKind::Custom);
         answers.Answer(Core::BoxAnswer::Ok);
         examples->Remove();
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     if (settings)
         QTimer::singleShot(0, [&] {
             QTimer::singleShot(0, ready); // once the dialog is shown and waits for the student
-            program.Windows.ShowModal("Settings", program.Windows.Get("Syst"));
+            program.Windows.ShowModal(Lab::Win::Settings, program.Windows.Get(Lab::Win::Syst));
         });
     else
         ready();
