@@ -311,7 +311,7 @@ TEST_F(SystViewTest, ANameTheProgramLacksIsAWiringFault) {
 TEST_F(SystViewTest, AViewMenuNamingAWindowTheProgramLacksIsAWiringFault) {
     Lab::SystSpec spec = LabTest::FakeSyst::Spec();
     static constexpr Lab::WindowId Plotz{"Plotz"};
-    spec.ViewMenu.push_back({"Mnu_Plotz", "Plot&z", Plotz});
+    spec.Menus.ViewMenu.push_back({"Mnu_Plotz", "Plot&z", Plotz});
     std::unique_ptr<LabTest::FakeSyst> misnamed;
     EXPECT_NONFATAL_FAILURE(misnamed = std::make_unique<LabTest::FakeSyst>(P.Windows, P.M, P.S, spec),
                             "no window 'Plotz' in the program");
@@ -420,7 +420,7 @@ TEST_F(SystViewTest, AViewsOwnRowAndSkipFrameStandWhereTheLayoutPutsThem) {
 TEST_F(SystViewTest, AViewsOwnPlacesMoveTheirControlsAndKeepTheOrderOfControls) {
     using Exit = OwnPlacesSyst::Exit;
     Lab::SystSpec twoColumns = LabTest::FakeSyst::Spec();
-    twoColumns.Panel = Lab::PanelLayout::TwoColumns;
+    twoColumns.Layout.Panel = Lab::PanelLayout::TwoColumns;
     struct Case {
         const Lab::SystSpec* Spec;
         Exit Place;
@@ -488,9 +488,9 @@ TEST_F(SystViewTest, PanelRowsWithoutTheirRuleAreWiringFaults) {
     const LabTest::FakeReads reads{P.S, P.M};
     const Case cases[] = {
         {"the layout's rules", [](Lab::SystSpec&) {}, [&](LabTest::FakeSyst& v) { v.ShowRows(reads); }, ""},
-        {"a row by its name alone", [](Lab::SystSpec& s) { s.Initial[0].ValueLabel = "Label_angle"; },
+        {"a row by its name alone", [](Lab::SystSpec& s) { s.Layout.Initial[0].ValueLabel = "Label_angle"; },
          [&](LabTest::FakeSyst& v) { v.ShowRows(reads); }, "no row rule 'Label_angle'"},
-        {"a rule over other values", [](Lab::SystSpec& s) { s.Initial[0].ValueLabel = OtherValues; },
+        {"a rule over other values", [](Lab::SystSpec& s) { s.Layout.Initial[0].ValueLabel = OtherValues; },
          [&](LabTest::FakeSyst& v) { v.ShowRows(reads); }, "no row rule reading these values 'Label_angle'"},
         {"an own row the layout lists", [](Lab::SystSpec&) {},
          [&](LabTest::FakeSyst& v) {
@@ -528,7 +528,7 @@ TEST_F(SystViewTest, PanelRowsWithoutTheirRuleAreWiringFaults) {
 
 // A layout that shows another's rows by rules of its own names each row it replaces.
 TEST(PanelRows, ReplacingARuleTheRowsLackIsAWiringFault) {
-    std::vector<Lab::ValueRow> rows = LabTest::FakeSyst::Spec().Initial;
+    std::vector<Lab::ValueRow> rows = LabTest::FakeSyst::Spec().Layout.Initial;
     static constexpr Lab::ValueRule<LabTest::FakeReads> Shorter{
         "Label_angle", [](const LabTest::FakeReads& r) { return r.S.InitAngleText.substr(0, 3); }};
     Toolkit::WiringSeam seam;

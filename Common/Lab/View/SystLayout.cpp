@@ -50,10 +50,11 @@ void Sunken(QFrame* frame) {
 
 } // namespace
 
-SystLayout::SystLayout(Toolkit::Form& window, const SystSpec& spec, const Core::DisplayOptions& options,
-                       const SystActions& actions)
+SystLayout::SystLayout(Toolkit::Form& window, const SystLayoutSpec& spec, ViewKind view,
+                       const Core::DisplayOptions& options, const SystActions& actions)
     : Window(window)
     , Design(spec)
+    , View(view)
     , Options(options)
     , Actions(actions) {
     auto* client = new QWidget(&Window);
@@ -82,7 +83,7 @@ SystLayout::SystLayout(Toolkit::Form& window, const SystSpec& spec, const Core::
     Label_Hot->setMinimumHeight(QFontMetrics(Label_Hot->font()).height() + 6);
     column->addWidget(Label_Hot);
     // Only the physical-system view has a line of hints; the plot views leave the room to their pictures.
-    Label_Hot->setVisible(spec.View == ViewKind::Syst);
+    Label_Hot->setVisible(View == ViewKind::Syst);
     Window.setCentralWidget(client);
     ContextOwners.push_back(client);
     ContextOwners.push_back(outer);
@@ -240,7 +241,7 @@ QGroupBox* SystLayout::BuildAnimation(QWidget* panel) {
     Command_Skip = Toolkit::Button(anim, "Command_Skip", Q("Skip over"), Actions.Skip);
     Command_Skip->setFont(Toolkit::Font("Arial", 9, true));
     SkipControls = std::make_unique<SkipBox>(anim, Options, Actions.ChooseSkip, Design.Skip, Command_Skip,
-                                             Design.View == ViewKind::Syst ? "Skip_Spin" : "Spin_Skip");
+                                             View == ViewKind::Syst ? "Skip_Spin" : "Spin_Skip");
     SkipControls->Box()->setFixedWidth(Toolkit::Px(700));
     SkipControls->Box()->setFont(font);
     SkipUnit = Toolkit::Label(anim, Design.SkipUnitLabel, Q(Design.SkipUnit));

@@ -1,8 +1,8 @@
-// The widgets of the physical-system view and of every view derived from it, built from its SystSpec: the heading,
-// the raised frame of the panel and the device, the hint line; in the panel the frames of value rows, the button
-// grid with the commands under it, and the Animation frame with the speed bar and the skip row (or the skip row in a
-// frame of its own); beside it the dial column with its figures, the turning angles, the results, the alert and Exit.
-// The view gets the controls it drives back by name, and places its own widgets through the builder.
+// The widgets of the physical-system view and of every view derived from it, built from its SystLayoutSpec: the
+// heading, the raised frame of the panel and the device, the hint line; in the panel the frames of value rows, the
+// button grid with the commands under it, and the Animation frame with the speed bar and the skip row (or the skip row
+// in a frame of its own); beside it the dial column with its figures, the turning angles, the results, the alert and
+// Exit. The view gets the controls it drives back by name, and places its own widgets through the builder.
 #pragma once
 
 #include "Common/Core/DisplayOptions.h"
@@ -29,9 +29,10 @@ class Picture;
 
 namespace Lab {
 
-struct SystSpec;
+struct SystLayoutSpec;
 struct ValueRow;
 enum class SystCommand;
+enum class ViewKind;
 
 // What the controls do.
 struct SystActions {
@@ -52,7 +53,8 @@ void SettleLayout(QWidget* window);
 class SystLayout {
 public:
     // Builds the window's client area and makes it the window's central widget.
-    SystLayout(Toolkit::Form& window, const SystSpec& spec, const Core::DisplayOptions& options,
+    // `view` names the skip box as that view's layout does.
+    SystLayout(Toolkit::Form& window, const SystLayoutSpec& spec, ViewKind view, const Core::DisplayOptions& options,
                const SystActions& actions);
     ~SystLayout();
 
@@ -61,7 +63,7 @@ public:
     QLabel* Label_Pos = nullptr;
     QLabel* Label_Neg = nullptr;
     QPushButton* Command_Go = nullptr;
-    QPushButton* Command_Step = nullptr; // none without SystSpec::StepButton
+    QPushButton* Command_Step = nullptr; // none without SystLayoutSpec::StepButton
     QPushButton* Command_Skip = nullptr;
     SpeedBar* Speed_Scroll = nullptr;
     QGroupBox* Frame_Anim = nullptr; // the Animation frame
@@ -133,7 +135,8 @@ private:
     static int BottomMargin(const QMargins& margins);
 
     Toolkit::Form& Window;
-    const SystSpec& Design;
+    const SystLayoutSpec& Design;
+    ViewKind View;
     const Core::DisplayOptions& Options;
     SystActions Actions;
     std::unique_ptr<SkipBox> SkipControls;

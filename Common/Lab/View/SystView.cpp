@@ -43,7 +43,7 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec, Physics& physics)
     , Design(spec)
     , Physic(physics)
     , Anim(physics, *this, this, BreakKeeper::Physics)
-    , Layout(*this, spec, windows.Shared().Options,
+    , Layout(*this, spec.Layout, spec.View, windows.Shared().Options,
              {.GoOrPause = [this] { GoOrPause(); },
               .Step = [this] { StepOnce(); },
               .Restart = [this] { Restart(); },
@@ -59,7 +59,7 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec, Physics& physics)
               .HaveOptions = windows.Offers(Win::Options)})
     , Label_Hot(Layout.Label_Hot)
     , Command_Go(Layout.Command_Go)
-    , Dial(std::make_unique<Device>(*Layout.Pic_Osc1, spec.Geometry))
+    , Dial(std::make_unique<Device>(*Layout.Pic_Osc1, spec.Layout.Geometry))
     , Glide(std::make_unique<NeedleGlide>(this, *Dial))
     , ContextOwners(Layout.ContextOwners) {
     setWindowTitle(Q(spec.Caption));
@@ -76,11 +76,11 @@ void SystView::BuildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MenuBar");
     const HelpTexts& help = Shared().Help;
-    for (SystMenu menu : Design.Menus) {
+    for (SystMenu menu : Design.Menus.Bar) {
         switch (menu) {
         case SystMenu::File: {
             QMenu* file = Toolkit::AddMenu(bar, "Mnu_File", "&File");
-            if (Design.FilePrint) {
+            if (Design.Menus.FilePrint) {
                 Toolkit::AddItem(file, "Mnu_Print", "&Print", [this] {
                     Pause();
                     SetGoCaption("Go");
@@ -97,14 +97,14 @@ void SystView::BuildMenus() {
             })->setEnabled(Set.Offers(Win::Tutor));
             break;
         case SystMenu::Examples: {
-            QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", Q(Design.ExamplesCaption), [this] {
-                if (Design.PauseForExamples == ExamplesPause::OnMenu) {
+            QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", Q(Design.Menus.ExamplesCaption), [this] {
+                if (Design.Menus.PauseForExamples == ExamplesPause::OnMenu) {
                     Pause();
                     SetGoCaption("Go");
                 }
                 OpeningExamples();
             });
-            for (const ExampleMenu& group : Design.Examples) {
+            for (const ExampleMenu& group : Design.Menus.Examples) {
                 QMenu* into = group.Name ? Toolkit::AddMenu(examples, group.Name, Q(group.Caption)) : examples;
                 for (const ExampleItem& item : group.Items) {
                     const int index = ExampleCount++;
@@ -114,7 +114,7 @@ void SystView::BuildMenus() {
             break;
         }
         case SystMenu::ExamplesWindow:
-            Toolkit::AddCommand(bar, "Mnu_Examples", Q(Design.ExamplesCaption), [this] {
+            Toolkit::AddCommand(bar, "Mnu_Examples", Q(Design.Menus.ExamplesCaption), [this] {
                 Pause();
                 SetGoCaption("Go");
                 OpeningExamples();
@@ -126,7 +126,7 @@ void SystView::BuildMenus() {
                 Pause();
                 SetGoCaption("Go");
             });
-            for (const ViewItem& item : Design.ViewMenu) {
+            for (const ViewItem& item : Design.Menus.ViewMenu) {
                 if (item.Caption == nullptr) {
                     Toolkit::AddSeparator(view, item.Name);
                     continue;
@@ -152,14 +152,15 @@ void SystView::BuildMenus() {
             })->setEnabled(Set.Offers(Win::Options));
             break;
         case SystMenu::Explanation:
-            Toolkit::AddCommand(bar, "Mnu_Explanation", Q(Design.ExplanationCaption),
+            Toolkit::AddCommand(bar, "Mnu_Explanation", Q(Design.Menus.ExplanationCaption),
                                 [this] { Run(SystCommand::Explain); });
             break;
         case SystMenu::Manual:
-            Toolkit::AddCommand(bar, "Mnu_Manual", Q(Design.ManualCaption), [this, &help] { OfferManual(this, help); });
+            Toolkit::AddCommand(bar, "Mnu_Manual", Q(Design.Menus.ManualCaption),
+                                [this, &help] { OfferManual(this, help); });
             break;
         case SystMenu::Help:
-            AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Help", "&Help"), Design.HelpMenu, help, this);
+            AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Help", "&Help"), Design.Menus.HelpMenu, help, this);
             break;
         case SystMenu::Quit:
             Toolkit::AddCommand(bar, "Mnu_Quit", "&Quit", [] { Toolkit::EndProgram(); });
@@ -186,7 +187,7 @@ void SystView::BuildContextMenu() {
     Mnu_Context = Toolkit::PopupMenu(this, "Mnu_Context");
     Mnu_Context->setTitle("Context Menu");
     int k = 0;
-    for (const ContextItem& item : Design.Context) {
+    for (const ContextItem& item : Design.Menus.Context) {
         if (item.Command == SystCommand::Separator) {
             Toolkit::AddSeparator(Mnu_Context);
             continue;
@@ -242,8 +243,8 @@ void SystView::Run(SystCommand command) {
 void SystView::AddHints() {
     if (Label_Hot->isHidden()) return;
     HintOn(centralWidget(), [] { return QString(); });
-    HintOn(Command_Go, [this] { return Q(SystRunning() ? Design.GoHintRunning : Design.GoHintPaused); });
-    for (const Hint& h : Design.Hints)
+    HintOn(Command_Go, [this] { return Q(SystRunning() ? Design.Layout.GoHintRunning : Design.Layout.GoHintPaused); });
+    for (const Hint& h : Design.Layout.Hints)
         if (auto* control = Toolkit::Named<QWidget>(*this, h.Control, "control with a hint"))
             HintOn(control, [text = Q(h.Text)] { return text; });
 }
@@ -296,7 +297,8 @@ void ReplaceRule(std::vector<ValueRow>& rows, const RowRule& from, const RowRule
 
 std::vector<const RowRule*> SystView::ReadingRules(const std::type_info& reads) const {
     std::vector<const RowRule*> rules;
-    for (const std::vector<ValueRow>* rows : {&Design.Properties, &Design.Initial, &Design.Results})
+    for (const std::vector<ValueRow>* rows :
+         {&Design.Layout.Properties, &Design.Layout.Initial, &Design.Layout.Results})
         for (const ValueRow& r : *rows) {
             const RowRule* rule = r.ValueLabel.Rule;
             if (rule == nullptr)
@@ -310,7 +312,8 @@ std::vector<const RowRule*> SystView::ReadingRules(const std::type_info& reads) 
 }
 
 void SystView::SetRow(const RowRule& row, const std::string& text) {
-    for (const std::vector<ValueRow>* rows : {&Design.Properties, &Design.Initial, &Design.Results})
+    for (const std::vector<ValueRow>* rows :
+         {&Design.Layout.Properties, &Design.Layout.Initial, &Design.Layout.Results})
         for (const ValueRow& r : *rows)
             if (r.ValueLabel.Rule == &row) {
                 SetText(row.Label, text);
@@ -444,7 +447,7 @@ void SystView::EnableResets(bool enabled) {
 
 void SystView::SetGoCaption(const char* caption) {
     const QString text = Q(caption);
-    Command_Go->setText(Design.GoAccessKey && !text.contains('&') ? "&" + text : text);
+    Command_Go->setText(Design.Layout.GoAccessKey && !text.contains('&') ? "&" + text : text);
 }
 
 void SystView::EnableGo(bool enabled) {
@@ -642,7 +645,7 @@ void SystView::OpenOptions() {
 
 void SystView::ChooseExample(int index) {
     EnableGo(true);
-    if (Design.PauseForExamples == ExamplesPause::OnItem) {
+    if (Design.Menus.PauseForExamples == ExamplesPause::OnItem) {
         Pause();
         SetGoCaption("Go");
     }
@@ -694,13 +697,13 @@ void SystView::SkipProgress(int done, int periods) {
         Layout.Pic_Wait->Fill(done);
         return;
     }
-    if (Design.WaitBarWhileSkipping) Layout.Pic_Wait->show();
+    if (Design.Layout.WaitBarWhileSkipping) Layout.Pic_Wait->show();
     Layout.Pic_Wait->Start(periods);
 }
 
 void SystView::SkipEnded() {
     Layout.Pic_Wait->Clear();
-    if (Design.WaitBarWhileSkipping) Layout.Pic_Wait->hide();
+    if (Design.Layout.WaitBarWhileSkipping) Layout.Pic_Wait->hide();
 }
 
 void SystView::ShowCounters() {

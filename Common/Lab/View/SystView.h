@@ -2,17 +2,18 @@
 // initial conditions in force, the last turning angles, counters, and the controls Go / Pause, Step, Restart, Input,
 // the speed bar, Skip with its box and progress bar, and Exit.
 //
-// A simulator gives its differences as data (SystSpec: captions, rows of labels, speed range, hints, menus, example
-// names) and fills a few hooks over its model (the pure virtual functions below). What one simulator alone does
-// otherwise is its view's own code: a caption set on a control, a control added where the layout offers a place, an
-// override of one of the virtual functions. The view never integrates: it asks the model to advance a sub-frame and
-// to end a frame.
+// A simulator gives its differences as data (SystSpec: the window, its layout with captions, rows of labels, speed
+// range and hints, its menus with the example names, and its behaviour) and fills a few hooks over its model (the pure
+// virtual functions below). What one simulator alone does otherwise is its view's own code: a caption set on a control,
+// a control added where the layout offers a place, an override of one of the virtual functions. The view never
+// integrates: it asks the model to advance a sub-frame and to end a frame.
 //
-// The view composes its parts with the menus and hints: SystLayout builds its widgets from the SystSpec, and Animation
-// runs the motion without widgets, telling the view what to show through the AnimationScreen that the view is.
+// The view composes its parts with the menus and hints: SystLayout builds its widgets from the SystSpec's layout, and
+// Animation runs the motion without widgets, telling the view what to show through the AnimationScreen that the view
+// is.
 //
 // The motion and the view:
-// - A tick runs SystSpec::FramesPerTick frames. A frame is Timing().SubframesPerFrame sub-frames, each one
+// - A tick runs SystBehaviour::FramesPerTick frames. A frame is Timing().SubframesPerFrame sub-frames, each one
 //   AdvanceSubframe and a redraw of the moving parts; then EndFrame, which is true when a period completed and the
 //   model took its checkpoint. After each frame a model with a break limit is asked PastBreakOnFrame: the view then
 //   pauses, goes back to the checkpoint (RestoreSystState), warns and keeps Go disabled until Restart or a new model.
@@ -177,11 +178,9 @@ struct SystBehaviour {
     SystClose Close = SystClose::EndProgram;
 };
 
-struct SystSpec {
-    // The window's name and code, the view it explains, and the names of controls that views name differently.
-    WindowId Name = Win::Syst;
-    Core::FormCode Code = Core::FormCode::Sy;
-    ViewKind View = ViewKind::Syst;
+// What SystLayout builds: the panel with its frames, rows and commands, the Animation frame, the dial column, the
+// names of the controls that views name differently, and the hints the hint line shows over them.
+struct SystLayoutSpec {
     const char* ExitButton = "Command_Exit";
     const char* RestartButton = "Command_Rest";
     bool GoAccessKey = false; // Go's captions carry their access key: "&Go", "&Pause", "&Start"
@@ -192,14 +191,6 @@ struct SystSpec {
     // The properties and the initial conditions together in the frame InitialFrame under this caption; none: the
     // properties in a frame "Properties" of their own above "Initial Conditions".
     const char* ConditionsCaption = nullptr;
-    const char* Caption = nullptr;
-    QSize WindowTwips{12750, 8730};
-    // Where Settings opens: its top left on a 1024 x 768 screen on which the view stands centred; none: centred over
-    // the view the first time, and where the user left it after that.
-    QPoint SettingsAtTwips{};
-    // A window the user may resize, never below this size nor below its layout at design (ResizeWindow lays it out);
-    // empty: its layout fixes its size.
-    QSize ResizeMinTwips{};
     const char* Heading = nullptr; // Label22
     std::vector<ValueRow> Properties{}, Initial{};
     const char* Info = nullptr; // Label_Info's text at design; no Label_Info without it
@@ -220,14 +211,19 @@ struct SystSpec {
     QSize PictureTwips{5100, 4880};
     DialFigures Figures{};
     DeviceGeometry Geometry{};
-    SystBehaviour Behaviour{};
+    const char* ExitCaption = "Exit"; // the Exit button
+    const char* RestartCaption = "Restart";
+    const char* InputCaption = "Input";
 
     const char* GoHintRunning = "Click to make a pause in the simulation";
     const char* GoHintPaused = "Click to start or to resume the simulation";
     std::vector<Hint> Hints{};
     const char* HintAtStart = "To change Properties or Initial Conditions press <Change> button";
+};
 
-    std::vector<SystMenu> Menus{};
+// The menu bar in its order, what its menus hold and do, and the context menu.
+struct SystMenus {
+    std::vector<SystMenu> Bar{};
     bool FilePrint = true; // File > Print before Exit
     ExamplesPause PauseForExamples = ExamplesPause::None;
     std::vector<ExampleMenu> Examples{};
@@ -235,11 +231,26 @@ struct SystSpec {
     const char* ManualCaption = " &Manual";
     const char* ExplanationCaption = "E&xplanation";
     const char* ExamplesCaption = "&Examples";
-    const char* ExitCaption = "Exit"; // the Exit button
-    const char* RestartCaption = "Restart";
-    const char* InputCaption = "Input";
     std::vector<HelpItem> HelpMenu{};
     std::vector<ContextItem> Context{};
+};
+
+struct SystSpec {
+    // The window's name and code, and the view it explains.
+    WindowId Name = Win::Syst;
+    Core::FormCode Code = Core::FormCode::Sy;
+    ViewKind View = ViewKind::Syst;
+    const char* Caption = nullptr;
+    QSize WindowTwips{12750, 8730};
+    // Where Settings opens: its top left on a 1024 x 768 screen on which the view stands centred; none: centred over
+    // the view the first time, and where the user left it after that.
+    QPoint SettingsAtTwips{};
+    // A window the user may resize, never below this size nor below its layout at design (ResizeWindow lays it out);
+    // empty: its layout fixes its size.
+    QSize ResizeMinTwips{};
+    SystLayoutSpec Layout{};
+    SystBehaviour Behaviour{};
+    SystMenus Menus{};
 };
 
 class SystView : public Toolkit::Form, private AnimationScreen {
@@ -298,7 +309,7 @@ public:
     void ShowLabels(std::initializer_list<const char*> labels, bool visible);
     // The warning label under the results, in a view that has one.
     void ShowAlert(bool visible) {
-        if (Design.Alert.Name) ShowLabels({Design.Alert.Name}, visible);
+        if (Design.Layout.Alert.Name) ShowLabels({Design.Layout.Alert.Name}, visible);
     }
 
 protected:
@@ -346,7 +357,7 @@ protected:
     virtual void FileExit() { Leave(Win::Title); }
     // The motion broke during the animation: Go reads "Go", disabled, and the view warns.
     void Broke() override;
-    // One timer tick; by default SystSpec::FramesPerTick frames (RunFrame), stopped by a break.
+    // One timer tick; by default SystBehaviour::FramesPerTick frames (RunFrame), stopped by a break.
     virtual void Tick();
     // One frame: the sub-frames, the device and turning angles redrawn, EndFrame and the counters; false after a
     // break.
