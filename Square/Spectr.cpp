@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -29,6 +30,9 @@ namespace {
 // The quality as it was typed, whole; a dash without friction.
 constexpr Lab::ValueRule<Lab::DrivenReadout> Quality{
     "Quality_Value", [](const Lab::DrivenReadout& r) { return r.FrictionOn ? r.Quality : std::string("    -  "); }};
+// The rules of the panel's rows.
+constexpr std::array<const Lab::ValueRule<Lab::DrivenReadout>*, 3> PanelRules{
+    &Lab::DrivenRows::EnergyDrive, &Lab::DrivenRows::EnergyAmplitude, &Quality};
 
 struct Example {
     const char* Prompt;
@@ -282,7 +286,7 @@ void Spectr::SetSystTimeStep() {
 }
 
 void Spectr::ShowSystProperties() {
-    ShowRows(Readout(S, M));
+    ShowRows(Readout(S, M), PanelRules);
     SetText("Label_Quality", S.FrictionOn ? " Quality Factor:" : " No friction");
 }
 

@@ -129,7 +129,7 @@ void FakeSyst::SetSystTimeStep() {
 }
 
 void FakeSyst::ShowSystProperties() {
-    ShowRows(FakeReads{S, M});
+    ShowRows(FakeReads{S, M}, FakeRows::All);
     Skipping().ShowSkipPeriods();
 }
 
@@ -195,7 +195,7 @@ void FakePlots::SetSystTimeStep() {
 }
 
 void FakePlots::ShowSystProperties() {
-    ShowRows(FakeReads{S, M});
+    ShowRows(FakeReads{S, M}, FakeRows::All);
     Skipping().ShowSkipPeriods();
 }
 
@@ -231,7 +231,7 @@ void FakeEnergy::SetSystTimeStep() {
 }
 
 void FakeEnergy::ShowSystProperties() {
-    ShowRows(FakeReads{S, M});
+    ShowRows(FakeReads{S, M}, FakeRows::All);
     Skipping().ShowSkipPeriods();
 }
 
@@ -322,8 +322,7 @@ void FakeTutor::LoadPage(const Lab::TutorPage& page) {
 }
 
 void FakeTutor::ShowTutorProperties() {
-    for (const Lab::ValueRule<FakeReads>* row : {&FakeRows::Friction, &FakeRows::Angle, &FakeRows::Velocity})
-        SetText(row->Label, row->Text(FakeReads{S, M}));
+    for (const Lab::ValueRule<FakeReads>* row : FakeRows::All) SetText(row->Label, row->Text(FakeReads{S, M}));
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -487,20 +488,22 @@ TEST_F(SystViewTest, PanelRowsWithoutTheirRuleAreWiringFaults) {
     };
     const LabTest::FakeReads reads{P.S, P.M};
     const Case cases[] = {
-        {"the layout's rules", [](Lab::SystSpec&) {}, [&](LabTest::FakeSyst& v) { v.ShowRows(reads); }, ""},
+        {"the layout's rules", [](Lab::SystSpec&) {},
+         [&](LabTest::FakeSyst& v) { v.ShowRows(reads, LabTest::FakeRows::All); }, ""},
         {"a row by its name alone", [](Lab::SystSpec& s) { s.Layout.Initial[0].ValueLabel = "Label_angle"; },
-         [&](LabTest::FakeSyst& v) { v.ShowRows(reads); }, "no row rule 'Label_angle'"},
+         [&](LabTest::FakeSyst& v) { v.ShowRows(reads, LabTest::FakeRows::All); }, "no row rule 'Label_angle'"},
         {"a rule over other values", [](Lab::SystSpec& s) { s.Layout.Initial[0].ValueLabel = OtherValues; },
-         [&](LabTest::FakeSyst& v) { v.ShowRows(reads); }, "no row rule reading these values 'Label_angle'"},
+         [&](LabTest::FakeSyst& v) { v.ShowRows(reads, LabTest::FakeRows::All); },
+         "no row rule reading these values 'Label_angle'"},
         {"an own row the layout lists", [](Lab::SystSpec&) {},
          [&](LabTest::FakeSyst& v) {
-             v.ShowRows(reads);
+             v.ShowRows(reads, LabTest::FakeRows::All);
              v.SetRow(Lab::TimeRow, "7");
          },
          ""},
         {"an own row the layout does not list", [](Lab::SystSpec&) {},
          [&](LabTest::FakeSyst& v) {
-             v.ShowRows(reads);
+             v.ShowRows(reads, LabTest::FakeRows::All);
              v.SetRow(Unlisted, "7");
          },
          "no row 'Label_Time'"},
@@ -525,6 +528,14 @@ TEST_F(SystViewTest, PanelRowsWithoutTheirRuleAreWiringFaults) {
                   std::string(c.What) == "an own row the layout lists");
     }
 }
+
+// A view fills its rows only from rules over what it reads: a set of rules over other values does not compile.
+template <class Rules>
+concept FillsRowsBy = requires(LabTest::FakeSyst& view, const LabTest::FakeReads& reads, const Rules& rules) {
+    view.ShowRows(reads, rules);
+};
+static_assert(FillsRowsBy<decltype(LabTest::FakeRows::All)>);
+static_assert(!FillsRowsBy<std::array<const Lab::ValueRule<int>*, 1>>);
 
 // A layout that shows another's rows by rules of its own names each row it replaces.
 TEST(PanelRows, ReplacingARuleTheRowsLackIsAWiringFault) {

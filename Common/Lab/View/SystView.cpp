@@ -295,7 +295,7 @@ void ReplaceRule(std::vector<ValueRow>& rows, const RowRule& from, const RowRule
     Toolkit::WiringFault("row", from.Label, nullptr);
 }
 
-std::vector<const RowRule*> SystView::ReadingRules(const std::type_info& reads) const {
+std::vector<const RowRule*> SystView::ReadingRules() const {
     std::vector<const RowRule*> rules;
     for (const std::vector<ValueRow>* rows :
          {&Design.Layout.Properties, &Design.Layout.Initial, &Design.Layout.Results})
@@ -303,12 +303,14 @@ std::vector<const RowRule*> SystView::ReadingRules(const std::type_info& reads) 
             const RowRule* rule = r.ValueLabel.Rule;
             if (rule == nullptr)
                 Toolkit::WiringFault("row rule", r.ValueLabel.Name ? r.ValueLabel.Name : "(no name)", this);
-            else if (rule->Reads != nullptr && *rule->Reads != reads)
-                Toolkit::WiringFault("row rule reading these values", rule->Label, this);
-            else if (rule->Reads != nullptr)
+            else if (!rule->Own)
                 rules.push_back(rule);
         }
     return rules;
+}
+
+void SystView::LacksRule(const RowRule& listed) const {
+    Toolkit::WiringFault("row rule reading these values", listed.Label, this);
 }
 
 void SystView::SetRow(const RowRule& row, const std::string& text) {

@@ -52,6 +52,7 @@
 #include <QPoint>
 #include <QSize>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -295,13 +296,18 @@ public:
     void ShowTurningAngles(bool force = false);
     void SetText(const char* label, const std::string& text);
     void SetTexts(const std::vector<std::pair<const char*, std::string>>& texts); // in their order
-    // Fills every value row the layout lists from its rule, reading from `reads`; rows with an own rule are left to
-    // the view's code. A row the layout lists without a rule, or with a rule that reads from another type, is a
-    // wiring fault, so that no value label stays blank by mistake.
+    // Fills every value row the layout lists from its rule among `rules`, reading from `reads`; rows with an own rule
+    // are left to the view's code. A row the layout lists without a rule, or with a rule that `rules` lacks (one over
+    // other values among them), is a wiring fault, so that no value label stays blank by mistake.
     template <class R>
-    void ShowRows(const R& reads) {
-        for (const RowRule* rule : ReadingRules(typeid(R)))
-            SetText(rule->Label, static_cast<const ValueRule<R>*>(rule)->Text(reads));
+    void ShowRows(const R& reads, std::type_identity_t<RowRules<R>> rules) {
+        for (const RowRule* listed : ReadingRules()) {
+            const auto rule = std::find(rules.begin(), rules.end(), listed);
+            if (rule == rules.end())
+                LacksRule(*listed);
+            else
+                SetText(listed->Label, (*rule)->Text(reads));
+        }
     }
     // The text of a row that the view's code fills; a wiring fault when the layout does not list that row.
     void SetRow(const RowRule& row, const std::string& text);
@@ -416,8 +422,10 @@ protected:
     const Physics& Phys() const { return Physic; }
     const SharedState& Shared() const;
     const SystSpec& Spec() const { return Design; }
-    // The reading rules of the rows the layout lists, each checked to read from `reads`.
-    std::vector<const RowRule*> ReadingRules(const std::type_info& reads) const;
+    // The reading rules of the rows the layout lists; a row without a rule is a wiring fault.
+    std::vector<const RowRule*> ReadingRules() const;
+    // The wiring fault of a listed row whose rule the view does not read by.
+    void LacksRule(const RowRule& listed) const;
     void Pause();
     void SetGoCaption(const char* caption) override;
     void EnableGo(bool enabled);
