@@ -1,6 +1,7 @@
 #include "Envel/LauncherAnimation.h"
 
 #include "Common/Core/Rounding.h"
+#include "Common/Core/RungeKutta.h"
 
 #include <QPointF>
 
@@ -14,12 +15,7 @@ constexpr float Pi = 3.14159265f;
 constexpr float TwoPi = 2 * Pi;
 constexpr float FourPi = 4 * Pi;
 
-// The step and its precomputed parts.
-constexpr float H = TwoPi / 100;
-constexpr float HalfStep = H / 2;
-constexpr float HalfStepSq = HalfStep * HalfStep;
-constexpr float StepTimesHalf = H * HalfStep;
-constexpr float SixthStep = H / 6;
+constexpr auto Step = Core::StepConstantsOf<float>::For(TwoPi / 100);
 
 constexpr int SpringSegments = 31;
 constexpr int Ticks = 36; // every 10 degrees
@@ -65,13 +61,7 @@ float LauncherAnimation::ComputeLauncherAcceleration(float angle, float /*veloci
 }
 
 void LauncherAnimation::StepLauncherMotion(float& angle, float& velocity) {
-    const float a1 = ComputeLauncherAcceleration(angle, velocity);
-    const float a2 = ComputeLauncherAcceleration(angle + HalfStep * velocity, velocity + HalfStep * a1);
-    const float a3 =
-        ComputeLauncherAcceleration(angle + HalfStep * velocity + HalfStepSq * a1, velocity + HalfStep * a2);
-    const float a4 = ComputeLauncherAcceleration(angle + H * velocity + StepTimesHalf * a2, velocity + H * a3);
-    angle += H * (velocity + SixthStep * (a1 + a2 + a3));
-    velocity += SixthStep * (a1 + 2 * a2 + 2 * a3 + a4);
+    Core::RungeKuttaStep(angle, velocity, Step, ComputeLauncherAcceleration);
 }
 
 void LauncherAnimation::Tick() {

@@ -1,8 +1,8 @@
 // The small torsion pendulum of the launcher: a rotor on a spiral spring inside a dial, swinging without friction.
 //
 // Equation of motion, in the pendulum's own time unit: phi'' = -phi, so the period is 2 pi at any amplitude. One
-// fourth-order Runge-Kutta step of h = 2 pi / 100 is taken per timer tick, so a swing takes 100 ticks. Everything is
-// single precision with whole-pixel vertices, as the picture is small.
+// fourth-order Runge-Kutta step of h = 2 pi / 100 (Core's step, in single precision) is taken per timer tick, so a
+// swing takes 100 ticks. Everything is single precision with whole-pixel vertices, as the picture is small.
 //
 // The dial is drawn on the picture's image layer; the rotor, its support and the spring on the overlay, which is
 // replaced for every frame.

@@ -1,13 +1,14 @@
 #include "Gorvel/Title.h"
 
+#include "Common/Core/RungeKutta.h"
+
 #include <cmath>
 
 namespace Gorvel {
 
 namespace {
 
-constexpr float H = float(6.28318530717958 / TitleMotion::TicksPerPeriod);
-constexpr float HalfH = H / 2, QuarterHSq = HalfH * HalfH, HalfHSq = H * H / 2, SixthH = H / 6;
+constexpr auto TickStep = Core::StepConstantsOf<float>::For(float(6.28318530717958 / TitleMotion::TicksPerPeriod));
 constexpr float InverseOut = 0.7692308F; // 1 / 1.3
 constexpr float InverseIn = 1.4285715F;  // 1 / 0.7
 constexpr float Stiffness = 0.278784F;   // T^2, T = 0.528
@@ -41,13 +42,7 @@ void TitleMotion::Toggle() {
 
 void TitleMotion::Step() {
     const float k = Stiffness * InverseInertia;
-    const float phi = Angle, v = AngVelocity;
-    const float a1 = -k * phi;
-    const float a2 = -k * (phi + v * HalfH);
-    const float a3 = -k * (phi + v * HalfH + a1 * QuarterHSq);
-    const float a4 = -k * (phi + v * H + a2 * HalfHSq);
-    Angle = phi + (v + (a1 + a2 + a3) * SixthH) * H;
-    AngVelocity = v + (a1 + 2 * a2 + 2 * a3 + a4) * SixthH;
+    Core::RungeKuttaStep(Angle, AngVelocity, TickStep, [k](float phi, float) { return -k * phi; });
 
     ++TitleTickCount;
     if (TitleTickCount == TicksPerPeriod / 2) Toggle();

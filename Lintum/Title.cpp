@@ -1,13 +1,15 @@
 #include "Lintum/Title.h"
 
+#include "Common/Core/RungeKutta.h"
+
 #include <cmath>
 
 namespace Lintum {
 
 namespace {
 
-constexpr float H = float(2 * 3.14159265358979323846 / TitleMotion::TicksPerPeriod);
-constexpr float HalfH = H / 2, SixthH = H / 6;
+constexpr auto TickStep =
+    Core::StepConstantsOf<float>::For(float(2 * 3.14159265358979323846 / TitleMotion::TicksPerPeriod));
 constexpr float Stiffness = 0.2236F; // T^2
 constexpr float Depth = 0.115F;
 constexpr float WeightsScale = 0.64F; // 0.8 / 1.25
@@ -26,20 +28,16 @@ void TitleMotion::Restart() {
 }
 
 void TitleMotion::Step() {
-    const float phi = Angle, l = AngMomentum;
-    auto advancePhase = [this] {
-        Phase += HalfH;
-        U = 1 + Depth * std::sin(Phase);
-        USq = U * U;
-    };
-    const float p1 = l / USq, l1 = -Stiffness * phi;
-    advancePhase();
-    const float p2 = (l + HalfH * l1) / USq, l2 = -Stiffness * (phi + HalfH * p1);
-    const float p3 = (l + HalfH * l2) / USq, l3 = -Stiffness * (phi + HalfH * p2);
-    advancePhase();
-    const float p4 = (l + H * l3) / USq, l4 = -Stiffness * (phi + H * p3);
-    Angle = phi + SixthH * (p1 + 2 * p2 + 2 * p3 + p4);
-    AngMomentum = l + SixthH * (l1 + 2 * l2 + 2 * l3 + l4);
+    Core::RungeKuttaPairStep(
+        Angle, AngMomentum, TickStep,
+        [this](float phi, float l) {
+            return Core::RateOf<float>{l / USq, -Stiffness * phi};
+        },
+        [this] {
+            Phase += TickStep.HalfStep;
+            U = 1 + Depth * std::sin(Phase);
+            USq = U * U;
+        });
     AngVelocity = AngMomentum / USq;
     WeightsPos = U * WeightsScale;
 

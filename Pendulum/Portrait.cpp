@@ -46,8 +46,7 @@ constexpr double PxPerRad = W / Pi;
 const double PxPerVel = P / std::sqrt(6.0);
 constexpr double PxPerEnergy = H / 6.0;
 constexpr int PointerWidth = 9;
-constexpr int SubframesPerHalf = 6;
-constexpr int StepsPerSubframe = 16;
+constexpr int FramesPerTick = 2;
 constexpr float LowestRatio = 0.0001f, HighestRatio = 1.5f;
 constexpr const char* RangeText = "Admissible values of E/Em are from 0.0001 to 1.5";
 constexpr int SerialRole = Qt::UserRole + 1;
@@ -95,7 +94,8 @@ Portrait::Portrait(Lab::WindowSet& windows, const Session& session, Controller& 
     , Set(windows)
     , S(session)
     , C(control)
-    , Timer1(this, "Timer1") {
+    , RunPhysics(RunState, session.Options, {.Pace = Pace})
+    , Anim(RunPhysics, *this, this, Lab::BreakKeeper::Physics) {
     setWindowTitle("Phase Portrait");
     auto* client = new QWidget(this);
     client->setObjectName("Form");
@@ -107,7 +107,7 @@ Portrait::Portrait(Lab::WindowSet& windows, const Session& session, Controller& 
     setCentralWidget(client);
     BuildMenus();
     BuildContextMenu(client);
-    Timer1.OnTick([this] { RunPortraitTick(); });
+    Anim.Timer().OnTick([this] { RunPortraitTick(); });
     KineticTrace = std::make_unique<Lab::Trace>();
     PotentialTrace = std::make_unique<Lab::Trace>();
     WellKinetic = std::make_unique<Lab::WellTrace>();
@@ -229,7 +229,7 @@ void Portrait::BuildPendulumFrame(QWidget* client) {
     Speed_Scroll = new Lab::SpeedBar(frame, "Speed_Scroll", {.Slow = 50, .Fast = 0, .LargeChange = 5, .Upright = true},
                                      S.Options.SpeedValue, [this](int speed) {
                                          C.ChooseSpeed(speed);
-                                         Timer1.SetInterval(S.TimerInterval());
+                                         Anim.SpeedChanged(true);
                                      });
     Speed_Scroll->setGeometry(241, 36, 17, 190);
     PlacedLabel(frame, "Label_Down", " Slow down", QRect(210, 228, 80, 14));
@@ -401,8 +401,8 @@ void Portrait::Load() {
         const QRect area = screen->availableGeometry();
         move(area.center() - QPoint(sizeHint().width() / 2, sizeHint().height() / 2));
     }
-    Timer1.SetEnabled(false);
-    Timer1.SetInterval(S.TimerInterval());
+    StopTimer();
+    Anim.TimeFrames();
     QApplication::restoreOverrideCursor();
 }
 
@@ -419,7 +419,7 @@ void Portrait::Activate() {
     DrawPortraitPointer();
     DrawPortraitDial();
     Speed_Scroll->SetSpeed(S.Options.SpeedValue);
-    Timer1.SetInterval(S.TimerInterval());
+    Anim.TimeFrames();
 }
 
 void Portrait::CloseBox() {
@@ -435,8 +435,7 @@ void Portrait::Leave(Lab::WindowId target) {
 }
 
 void Portrait::StopTimer() {
-    Running = false;
-    Timer1.SetEnabled(false);
+    Anim.Pause();
 }
 
 void Portrait::ApplyColours() {
@@ -539,15 +538,14 @@ void Portrait::EnergyScrollLostFocus() {
 // ---- Runs ----
 
 void Portrait::GoOrPause() {
-    if (Running) {
+    if (Anim.Running()) {
         Command_Go->setText("Go");
         StopTimer();
         return;
     }
     if (PortraitFreshStart) StartPortraitCurve();
-    Command_Go->setText("Pause");
-    Running = true;
-    Timer1.SetEnabled(true);
+    // Resumed, a run keeps the direction its turning points are counted from.
+    Anim.RunOn();
 }
 
 void Portrait::StartPortraitCurve() {
@@ -587,43 +585,50 @@ void Portrait::StartPortraitCurve() {
     DrawPortraitPendulum();
 }
 
+// A tick draws two columns; the run's end ends it.
 void Portrait::RunPortraitTick() {
-    for (int half = 0; half < 2; ++half) {
-        for (int sub = 0; sub < SubframesPerHalf; ++sub) {
-            for (int step = 0; step < StepsPerSubframe; ++step) {
-                if (RunState.Step()) {
-                    FinishPortraitCurve();
-                    return;
-                }
-            }
-            Label_Time->setText(Q(Core::Format(RunState.Time(), "0.0000")));
-            MarkTurningPoint();
-            DrawPortraitPendulum();
+    for (int frame = 0; frame < FramesPerTick; ++frame) {
+        Anim.AdvanceFrame();
+        if (Anim.EndFrame()) {
+            FinishPortraitCurve();
+            return;
         }
         DrawPortraitFrame();
     }
-    Timer1.AddFrames(2);
 }
 
-void Portrait::MarkTurningPoint() {
-    if (!RunState.TurnedBack()) return;
-    const double x = Lab::PixelOf(RunState.Angle() * PxPerRad);
+void Portrait::RedrawDevice() {
+    DrawPortraitPendulum();
+}
+
+void Portrait::ShowTurning(bool /*force*/) {
+    const std::optional<double> turned = RunState.TurningPoint();
+    if (!turned) return;
+    const double x = Lab::PixelOf(*turned * PxPerRad);
     const QColor color = Slot(&Core::Palette::VelocityColor);
     P_Phase->Picture().Image().Line(x, 0, x, P, color, 1, Qt::DotLine);
     P_Well->Picture().Image().Line(x, 0, x, Lab::PixelOf(double(PortraitEnergy) * PxPerEnergy), color, 1, Qt::DotLine);
 }
 
+void Portrait::ShowCounters() {
+    Label_Time->setText(Q(Core::Format(RunState.Time(), "0.0000")));
+}
+
+void Portrait::SetGoCaption(const char* caption) {
+    Command_Go->setText(caption);
+}
+
+// The column of the frame the run has just ended.
 void Portrait::DrawPortraitFrame() {
-    double phi = RunState.Angle();
+    const double phi = RunState.Angle();
     const double v = RunState.Velocity();
-    const float kinetic = float(v * v);
-    const float potential = float(2 * (1 - std::cos(phi)));
+    const float kinetic = RunState.Kinetic();
+    const float potential = RunState.Potential();
     PortraitEnergy = kinetic + potential;
     ++PortraitColumn;
-    // Over the top the angle comes back at the opposite edge: the last points move with it, so the segment across
+    // Over the top the angle came back at the opposite edge: the last points move with it, so the segment across
     // the wrap starts just outside that edge instead of crossing the pictures.
-    if (const double turn = RunState.Wrap(); turn != 0) {
-        phi = RunState.Angle();
+    if (const double turn = RunState.Turn(); turn != 0) {
         LastAngle += turn;
         P_Phase->Start(LastAngle, LastVelocity);
         const float lastKinetic = float(LastVelocity * LastVelocity);
@@ -670,8 +675,6 @@ int Portrait::RowOfRun() const {
 
 void Portrait::FinishPortraitCurve() {
     StopTimer();
-    // A closed curve ends at the bottom; the endless motion on the separatrix stops where the time axis ends.
-    if (!RunState.Endless()) RunState.SetAngle(0);
     DrawPortraitFrame();
     DrawPortraitPendulum();
     Command_Go->setText("Go");
@@ -803,7 +806,7 @@ void Portrait::DemoNext(bool finalRun) {
     DemoPause = Toolkit::TheClock().After(1000, [this, finalRun] {
         DemoPause = 0;
         if (!PortraitDemoMode || !isVisible()) return;
-        if (!Running) GoOrPause();
+        if (!Anim.Running()) GoOrPause();
         if (!finalRun) return;
         // The last, clockwise run has begun: the period curve comes in and the demo is over.
         if (!PortraitShowPeriodCurve) ShowPeriodCurveNow();

@@ -7,11 +7,15 @@
 // speed of the energy in `Text_Energy` and ends when the angle has come round once; its measured period goes into the
 // list `List_Data`. The demo runs the six default energies one after the other, then the last once more clockwise.
 //
-// The view runs its own undamped motion (PortraitRun, by the model's undamped step) and shares only the session
-// (display options, colours, the last window) with the other views, which it reads and changes through the program's
-// controller (the speed chosen, the colours); the model is not its.
+// The view animates a motion of its own, the undamped run (PortraitRun, by the model's undamped step), as the other
+// views animate theirs: through the one adapter (Lab::ModelPhysics, at the pendulum's pace) and the shared animation
+// (Lab::Animation: its timer, running and paused, the frames of a tick). It shares only the session (display options,
+// colours, the last window) with the other views, which it reads and changes through the program's controller (the
+// speed chosen, the colours); the model is not its.
 #pragma once
 
+#include "Common/Lab/View/Animation.h"
+#include "Common/Lab/View/ModelPhysics.h"
 #include "Common/Lab/View/SpeedBar.h"
 #include "Common/Toolkit/Clock.h"
 #include "Common/Toolkit/Form.h"
@@ -50,7 +54,7 @@ struct Trace;
 
 namespace Pendulum {
 
-class Portrait : public Toolkit::Form {
+class Portrait : public Toolkit::Form, private Lab::AnimationScreen {
 public:
     // The layout: the well's height in pixels (the period table's size) and half its width, half the phase plane's
     // height, and the columns of one period of small oscillations along the 3 T0 of the time axis.
@@ -66,8 +70,8 @@ public:
     // For the tests and the desk driver.
     const PortraitRun& Run() const { return RunState; }
     const PeriodTable& Table() const { return PortraitPeriodTable; }
-    Toolkit::Timer& AnimationTimer() { return Timer1; }
-    bool PortraitRunning() const { return Running; }
+    Toolkit::Timer& AnimationTimer() { return Anim.Timer(); }
+    bool PortraitRunning() const { return Anim.Running(); }
     bool DemoMode() const { return PortraitDemoMode; }
     bool DemoPausing() const { return DemoPause != 0; }
     float Energy() const { return PortraitEnergy; }
@@ -112,7 +116,15 @@ private:
     void RunPortraitTick();
     void FinishPortraitCurve();
     void DrawPortraitFrame();
-    void MarkTurningPoint();
+
+    // What the animation shows: the pendulum, the turning point a frame passed, the time; Go's caption. The run's
+    // timing does not follow the speed, and it has no break limit.
+    void RedrawDevice() override;
+    void ShowTurning(bool force) override;
+    void ShowCounters() override;
+    void SetGoCaption(const char* caption) override;
+    void SetTiming() override {}
+    void Broke() override {}
     std::string ResultRow() const;
     int RowOfRun() const;
     void StopTimer();
@@ -146,9 +158,10 @@ private:
     Lab::WindowSet& Set;
     const Session& S;
     Controller& C;
-    Toolkit::Timer Timer1;
-    Toolkit::Clock::Id DemoPause = 0;
     PortraitRun RunState{PxPerT0};
+    Lab::ModelPhysics<PortraitRun> RunPhysics;
+    Lab::Animation Anim;
+    Toolkit::Clock::Id DemoPause = 0;
     PeriodTable PortraitPeriodTable;
 
     std::unique_ptr<Lab::PotentialWell> P_Well;
@@ -184,7 +197,6 @@ private:
     PortraitAmplitude Amplitude;
     std::string PortraitSavedEnergyText;
 
-    bool Running = false;
     bool PortraitFreshStart = true;
     bool PortraitDemoMode = false;
     bool PortraitHasResults = false;

@@ -43,44 +43,77 @@ void PortraitRun::Start(float energy, bool clockwise) {
     E = energy;
     AmplitudeDeg = a.Degrees;
     V0 = clockwise ? -a.MaxVelocity : a.MaxVelocity;
-    Phi = 0;
-    V = V0;
-    T = 0;
-    LastVelSign = SignOf(V);
+    State = {};
+    State.AngVelocity = V0;
+    State.ResetReversals();
+    State.SavePeriodStart();
+    T = SavedTime = 0;
     NoPeriod = OnSeparatrix(energy);
     Done = false;
+    FrameTurningPoint.reset();
 }
 
 bool PortraitRun::Step() {
     if (Done) return true;
-    const int before = SignOf(Phi);
-    Model::UndampedStep(Phi, V, K);
+    double& phi = State.Angle;
+    const int before = SignOf(phi);
+    Model::UndampedStep(phi, State.AngVelocity, K);
     T += TimePerStep;
     if (NoPeriod)
         Done = T >= ColumnsShown - TimePerStep / 2;
     else
-        Done = (V0 > 0 && before < 0 && Phi > 0) || (V0 < 0 && before > 0 && Phi < 0);
+        Done = (V0 > 0 && before < 0 && phi > 0) || (V0 < 0 && before > 0 && phi < 0);
     return Done;
+}
+
+void PortraitRun::AdvanceSubframe() {
+    for (int i = 0; i < StepsPerSubframe; ++i)
+        if (Step()) return;
+    if (State.TestReversal()) FrameTurningPoint = State.Angle;
+}
+
+bool PortraitRun::EndFrame() {
+    ++State.FrameCount;
+    // A closed curve ends at the bottom; the endless motion on the separatrix stops where the time axis ends.
+    if (Done && !NoPeriod) State.Angle = 0;
+    const double phi = State.Angle, v = State.AngVelocity;
+    FrameKinetic = float(v * v);
+    FramePotential = float(2 * (1 - std::cos(phi)));
+    FrameTurn = Wrap();
+    FrameTurningPoint.reset();
+    if (Done) ++State.PeriodCount;
+    return Done;
+}
+
+void PortraitRun::SavePeriodStart() {
+    State.SavePeriodStart();
+    SavedTime = T;
+}
+
+void PortraitRun::BackToPeriodStart() {
+    State.RestorePeriodStart();
+    T = SavedTime;
+    Done = false;
+    FrameTurningPoint.reset();
+}
+
+void PortraitRun::AdvanceOnePeriod() {
+    while (!Step()) {
+    }
 }
 
 double PortraitRun::Wrap() {
     constexpr double Pi = std::numbers::pi;
-    if (Phi > Pi) {
-        Phi -= 2 * Pi;
+    double& phi = State.Angle;
+    if (phi > Pi) {
+        phi -= 2 * Pi;
         return -2 * Pi;
     }
-    if (Phi < -Pi) {
-        Phi += 2 * Pi;
+    if (phi < -Pi) {
+        phi += 2 * Pi;
         return 2 * Pi;
     }
     return 0;
-}
-
-bool PortraitRun::TurnedBack() {
-    const int now = SignOf(V);
-    if (now * LastVelSign >= 0) return false;
-    LastVelSign = now;
-    return true;
 }
 
 } // namespace Pendulum

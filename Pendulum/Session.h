@@ -26,8 +26,6 @@ struct Session : Core::Session {
 
     // The parameters and display options the program starts with.
     void InitDefaults();
-    // The animation timer's interval at the chosen speed, ms.
-    int TimerInterval() const { return Pace.At(Options.SpeedValue); }
 };
 
 } // namespace Pendulum

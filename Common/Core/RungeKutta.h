@@ -18,57 +18,66 @@
 // way, with the same hook before stages 2 and 4 (the modulation of the parametric pendulum moves on by half a step
 // there).
 //
-// Everything is inlined over the callables: no virtual call and no allocation inside a step.
+// Everything is inlined over the callables: no virtual call and no allocation inside a step. Both steps are written
+// once for any precision (`Real`); every sum and product keeps it, so a single-precision motion rounds as single.
 
 namespace Core {
 
-struct StepConstants {
-    double Step = 0;
-    double HalfStep = 0;
-    double QuarterStepSq = 0; // (h/2)^2
-    double HalfStepSq = 0;    // h*h/2
-    double SixthStep = 0;
-    double ThirdStep = 0;
+// The constants of a step h, in the precision the motion is integrated in: double for the models, single for the
+// small motions of the start windows.
+template <class Real>
+struct StepConstantsOf {
+    Real Step = 0;
+    Real HalfStep = 0;
+    Real QuarterStepSq = 0; // (h/2)^2
+    Real HalfStepSq = 0;    // h*h/2
+    Real SixthStep = 0;
+    Real ThirdStep = 0;
 
-    static constexpr StepConstants For(double h) { return {h, h / 2, (h / 2) * (h / 2), h * h / 2, h / 6, h / 3}; }
+    static constexpr StepConstantsOf For(Real h) { return {h, h / 2, (h / 2) * (h / 2), h * h / 2, h / 6, h / 3}; }
 };
+
+using StepConstants = StepConstantsOf<double>;
 
 struct NoHalfStep {
     constexpr void operator()() const {}
 };
 
-template <class Acceleration, class HalfStepHook = NoHalfStep>
-inline void RungeKuttaStep(double& angle, double& velocity, const StepConstants& k, Acceleration&& a,
+template <class Real, class Acceleration, class HalfStepHook = NoHalfStep>
+inline void RungeKuttaStep(Real& angle, Real& velocity, const StepConstantsOf<Real>& k, Acceleration&& a,
                            HalfStepHook&& halfStep = {}) {
-    const double phi = angle;
-    const double v = velocity;
-    const double a1 = a(phi, v);
+    const Real phi = angle;
+    const Real v = velocity;
+    const Real a1 = a(phi, v);
     halfStep();
-    const double a2 = a(phi + v * k.HalfStep, v + a1 * k.HalfStep);
-    const double a3 = a(phi + v * k.HalfStep + a1 * k.QuarterStepSq, v + a2 * k.HalfStep);
+    const Real a2 = a(phi + v * k.HalfStep, v + a1 * k.HalfStep);
+    const Real a3 = a(phi + v * k.HalfStep + a1 * k.QuarterStepSq, v + a2 * k.HalfStep);
     halfStep();
-    const double a4 = a(phi + v * k.Step + a2 * k.HalfStepSq, v + a3 * k.Step);
+    const Real a4 = a(phi + v * k.Step + a2 * k.HalfStepSq, v + a3 * k.Step);
     angle = phi + k.Step * (v + (a1 + a2 + a3) * k.SixthStep);
     velocity = v + a1 * k.SixthStep + a2 * k.ThirdStep + a3 * k.ThirdStep + a4 * k.SixthStep;
 }
 
-struct Rate {
-    double X;
-    double Y;
+template <class Real>
+struct RateOf {
+    Real X;
+    Real Y;
 };
 
-// rate(x, y) returns the pair (x', y').
-template <class RateFunction, class HalfStepHook = NoHalfStep>
-inline void RungeKuttaPairStep(double& x, double& y, const StepConstants& k, RateFunction&& rate,
+using Rate = RateOf<double>;
+
+// rate(x, y) returns the pair (x', y') as a RateOf<Real>.
+template <class Real, class RateFunction, class HalfStepHook = NoHalfStep>
+inline void RungeKuttaPairStep(Real& x, Real& y, const StepConstantsOf<Real>& k, RateFunction&& rate,
                                HalfStepHook&& halfStep = {}) {
-    const double x0 = x;
-    const double y0 = y;
-    const Rate r1 = rate(x0, y0);
+    const Real x0 = x;
+    const Real y0 = y;
+    const RateOf<Real> r1 = rate(x0, y0);
     halfStep();
-    const Rate r2 = rate(x0 + r1.X * k.HalfStep, y0 + r1.Y * k.HalfStep);
-    const Rate r3 = rate(x0 + r2.X * k.HalfStep, y0 + r2.Y * k.HalfStep);
+    const RateOf<Real> r2 = rate(x0 + r1.X * k.HalfStep, y0 + r1.Y * k.HalfStep);
+    const RateOf<Real> r3 = rate(x0 + r2.X * k.HalfStep, y0 + r2.Y * k.HalfStep);
     halfStep();
-    const Rate r4 = rate(x0 + r3.X * k.Step, y0 + r3.Y * k.Step);
+    const RateOf<Real> r4 = rate(x0 + r3.X * k.Step, y0 + r3.Y * k.Step);
     x = x0 + r1.X * k.SixthStep + r2.X * k.ThirdStep + r3.X * k.ThirdStep + r4.X * k.SixthStep;
     y = y0 + r1.Y * k.SixthStep + r2.Y * k.ThirdStep + r3.Y * k.ThirdStep + r4.Y * k.SixthStep;
 }

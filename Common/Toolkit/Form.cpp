@@ -120,6 +120,14 @@ void Form::setVisible(bool visible) {
     if (showing && isVisible()) FireActivate();
 }
 
+void Form::ShowInFront() {
+    // A window hidden while minimised would show minimised again; one that is shown and minimised is mapped anew.
+    if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
 void Form::FireActivate() {
     Form* previous = LastActivated.data();
     LastActivated = this;

@@ -33,6 +33,11 @@ public:
     // The result the window set last; each modal showing starts at 0.
     int Result() const { return ModalResult; }
 
+    // Shows the window, or brings it back if it is shown already: un-minimised, in front and active, whatever the
+    // window manager did to it. Window managers differ in what they do for a minimised window whose program asks to
+    // activate it: some bring it back, others leave it minimised, so the window is restored first.
+    void ShowInFront();
+
     // Runs Load now if it has not run yet.
     void EnsureLoaded();
     bool Loaded() const { return IsLoaded; }

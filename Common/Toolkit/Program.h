@@ -81,6 +81,13 @@ void CenterOnScreen(QWidget* window);
 // Whether a window centred before the window manager framed it is still to be moved wholly onto the screen, as it
 // is a moment later with its frame: a move made meanwhile may be undone then.
 bool AwaitsFrame(const QWidget* window);
+// Puts the frame of `window` (title bar and borders included) with its top left at `at`, for the showing to come or
+// the one in course, on any window manager: it is checked once the window manager has framed the window, and the
+// window moved there again if it stands elsewhere.
+void PlaceFrame(QWidget* window, QPoint at);
+// Where the frame of `window` stands, as the window system last told it; for a hidden window placed by PlaceFrame,
+// where it stood when last on the screen.
+QPoint FramePosition(const QWidget* window);
 // Moves `window` to where a position stated for it (its frame's top left at `twips` on a 1024 x 768 screen on which
 // `opener` stands centred) lies relative to `opener` now, on any screen, and keeps it wholly inside the screen.
 void PlaceByOpener(QWidget* window, const QWidget* opener, QPoint twips);

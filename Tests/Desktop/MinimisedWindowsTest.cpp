@@ -1,6 +1,8 @@
 // On a real window manager (openbox, which offers minimise to dialogs whatever their hints ask): every modal window
 // of the programs, and the Examples window that has no minimise button, comes back on the screen when the window
 // manager minimises it by its own request, so that no view is left waiting for a window that is not there.
+#include "Tests/Desktop/OnDesktop.h"
+
 #include "Common/Core/ExampleSetFile.h"
 #include "Common/Toolkit/Boxes.h"
 #include "Common/Toolkit/FileDialogs.h"
@@ -12,13 +14,14 @@
 #include "Lintum/Program.h"
 #include "Torsion/Program.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -30,33 +33,7 @@
 
 namespace {
 
-// Runs an X client of this display; true when it worked, with what it said in `said`.
-bool RunClient(const QString& program, const QStringList& arguments, QString* said = nullptr) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return false;
-    if (said) *said = QString::fromUtf8(process.readAllStandardOutput());
-    return true;
-}
-
-// What an X client of this display says; empty when it fails.
-QString Ask(const QString& program, const QStringList& arguments) {
-    QString said;
-    RunClient(program, arguments, &said);
-    return said;
-}
-
-QString Properties(const QWidget* window) {
-    return Ask("xprop", {"-id", QString::number(window->winId()), "WM_STATE", "_NET_WM_STATE"});
-}
-
-// On the screen as the window manager keeps it: mapped, in the normal state, not hidden.
-bool OnScreen(const QWidget* window) {
-    const QString properties = Properties(window);
-    return properties.contains("window state: Normal") && !properties.contains("_NET_WM_STATE_HIDDEN") &&
-           Ask("xwininfo", {"-id", QString::number(window->winId())}).contains("Map State: IsViewable");
-}
+using namespace OnDesktop;
 
 // Notes each change of a window to minimised as the program sees it.
 class MinimisedSeen : public QObject {
@@ -273,6 +250,100 @@ TEST(MinimisedView, StaysMinimised) {
         window->hide();
     }
 }
+
+// A window that the window manager has minimised and that the program shows again (File > Print, a View menu, a
+// start-window button) comes back on the screen, un-minimised, in front and active, whatever the window manager does
+// for a program that asks to activate a minimised window.
+struct Again {
+    const char* Name;
+    Lab::WindowId Target; // the window minimised and shown again
+    Lab::WindowId Opener; // the window whose command shows it
+    std::function<void(QWidget* opener)> Command;
+    // Runs the body over the windows of a fresh program.
+    void (*With)(const std::function<void(Lab::WindowSet&)>& body);
+};
+
+template <class Program>
+void WithProgram(const std::function<void(Lab::WindowSet&)>& body) {
+    Program program;
+    body(program.Windows);
+}
+
+// Gorvel, with a set of examples in the folder it starts in.
+void WithGorvelExamples(const std::function<void(Lab::WindowSet&)>& body) {
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    EXPECT_FALSE(Core::WriteExampleSetFile(Gorvel::BasicSetFile, OneExample(), Gorvel::ExampleFormat, '.'));
+    WithProgram<Gorvel::Program>(body);
+    QDir::setCurrent(previous);
+}
+
+void Trigger(QWidget* window, const char* action) {
+    auto* item = window->findChild<QAction*>(action);
+    ASSERT_NE(item, nullptr) << action;
+    item->trigger();
+}
+
+void Press(QWidget* window, const char* button) {
+    auto* control = window->findChild<QAbstractButton*>(button);
+    ASSERT_NE(control, nullptr) << button;
+    control->click();
+}
+
+const Again Agains[] = {
+    {"FilePrint", Lab::Win::PrintSet, Lab::Win::Syst, [](QWidget* syst) { Trigger(syst, "Mnu_Print"); },
+     WithProgram<Torsion::Program>},
+    {"ViewMenu", Lab::Win::Energy, Lab::Win::Syst, [](QWidget* syst) { Trigger(syst, "Mnu_Energy"); },
+     WithProgram<Torsion::Program>},
+    {"StartWindowButton", Lab::Win::Syst, Lab::Win::Title, [](QWidget* title) { Press(title, "Command_System"); },
+     WithProgram<Torsion::Program>},
+    {"Examples", Lab::Win::Examples, Lab::Win::Syst, [](QWidget* syst) { Trigger(syst, "Mnu_Examples"); },
+     WithGorvelExamples},
+};
+
+void PrintTo(const Again& again, std::ostream* out) {
+    *out << again.Name;
+}
+
+class MinimisedShownAgain : public ::testing::TestWithParam<Again> {};
+
+void ShownAgain(Lab::WindowSet& windows, const Again& again) {
+    QWidget* opener = windows.Get(again.Opener);
+    ShowOnScreen(opener);
+    // The window is on the screen beside its opener, as the command puts it the first time; the student turns to
+    // it (a click on it) and minimises it from its title bar.
+    again.Command(opener);
+    QWidget* target = windows.Get(again.Target);
+    if (!opener->isVisible()) ShowOnScreen(opener);
+    ASSERT_TRUE(QTest::qWaitFor([target] { return OnScreen(target); }, 60000)) << "not on the screen at first";
+    ASSERT_TRUE(RunClient("xdotool", {"windowactivate", Id(target)}));
+    ASSERT_TRUE(QTest::qWaitFor([target] { return Active(target); }, 60000));
+    // Minimised as the program sees it too; a request that a window manager dropped or undid is asked again.
+    bool minimised = false;
+    for (int ask = 0; ask < 10 && !minimised; ++ask) {
+        ASSERT_TRUE(RunClient("xdotool", {"windowminimize", Id(target)}));
+        minimised = QTest::qWaitFor(
+            [target] { return target->isMinimized() && Properties(target).contains("state: Iconic"); }, 3000);
+    }
+    ASSERT_TRUE(minimised) << "the window manager did not minimise it";
+    again.Command(opener);
+    EXPECT_TRUE(QTest::qWaitFor([target] { return OnScreen(target) && Active(target); }, 20000))
+        << again.Target << " stayed minimised or behind under " << WindowManager().toStdString();
+    EXPECT_FALSE(target->isMinimized());
+}
+
+TEST_P(MinimisedShownAgain, ComesBackInFront) {
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run on a desktop: tools/on-desktop.sh";
+    const Again& again = GetParam();
+    // The print window asks for a printer as it loads: a file stands in for it.
+    QTemporaryDir folder;
+    Toolkit::PrinterSeam printer(folder.filePath("sheet.pdf").toStdString());
+    again.With([&again](Lab::WindowSet& windows) { ShownAgain(windows, again); });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, MinimisedShownAgain, ::testing::ValuesIn(Agains),
+                         [](const ::testing::TestParamInfo<Again>& info) { return std::string(info.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, MinimisedWindow, ::testing::ValuesIn(Kinds),
                          [](const ::testing::TestParamInfo<Kind>& info) { return std::string(info.param.Name); });

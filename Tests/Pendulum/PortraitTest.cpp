@@ -29,6 +29,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -70,6 +71,39 @@ TEST(PortraitRunTest, OnTheSeparatrixTheRunStopsAtTheEndOfTheTimeAxis) {
     EXPECT_TRUE(run.Endless());
     EXPECT_EQ(steps + 1, PortraitRun::ColumnsShown * Portrait::PxPerT0 * PortraitRun::StepsPerColumn);
     EXPECT_NEAR(run.Time(), 3, 1e-9);
+}
+
+// The portrait animates the run frame by frame: a frame is a column of six sub-frames, whose end holds the column's
+// energies and the turn that brought the angle back; a sub-frame passing a turning point notes it.
+TEST(PortraitRunTest, ItsFramesAreColumnsThatNoteTheTurningPointsAndTheWrapAndEndTheCurveAtTheBottom) {
+    const struct {
+        float Energy;
+        std::vector<double> TurningPoints;
+        int Wraps;
+    } cases[] = {{2, {std::numbers::pi / 2, -std::numbers::pi / 2}, 0}, {5, {}, 1}};
+    for (const auto& c : cases) {
+        PortraitRun run(Portrait::PxPerT0);
+        run.Start(c.Energy, false);
+        ASSERT_EQ(run.Timing().SubframesPerFrame * run.Timing().StepsPerSubframe, PortraitRun::StepsPerColumn);
+        std::vector<double> turningPoints;
+        int frames = 0, wraps = 0;
+        bool complete = false;
+        while (!complete && frames < 1000) {
+            for (int s = 0; s < run.Timing().SubframesPerFrame; ++s) run.AdvanceSubframe();
+            if (run.TurningPoint()) turningPoints.push_back(*run.TurningPoint());
+            complete = run.EndFrame();
+            ++frames;
+            wraps += run.Turn() != 0;
+            EXPECT_LE(std::abs(run.Angle()), std::numbers::pi);
+            EXPECT_NEAR(run.Kinetic() + run.Potential(), c.Energy, 1e-4) << "frame " << frames;
+        }
+        ASSERT_TRUE(complete) << c.Energy;
+        EXPECT_NEAR(frames, run.Time() * Portrait::PxPerT0, 1.0);
+        ASSERT_EQ(turningPoints.size(), c.TurningPoints.size()) << c.Energy;
+        for (std::size_t i = 0; i < turningPoints.size(); ++i) EXPECT_NEAR(turningPoints[i], c.TurningPoints[i], 1e-3);
+        EXPECT_EQ(wraps, c.Wraps);
+        EXPECT_EQ(run.Angle(), 0);
+    }
 }
 
 TEST(PortraitRunTest, AmplitudesOfTheDefaultEnergies) {

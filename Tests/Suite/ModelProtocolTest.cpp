@@ -6,6 +6,7 @@
 #include "Gorvel/GORVEL1.h"
 #include "Lintum/LINTUMO1.h"
 #include "Pendulum/PENDL.h"
+#include "Pendulum/PortraitRun.h"
 #include "Square/SQUARE1.h"
 #include "Torsion/ZADAZOV1.h"
 
@@ -22,5 +23,6 @@ static_assert(Keeps<Square::Model, true, false>);
 static_assert(Keeps<Gorvel::Model, true, false>);
 static_assert(Keeps<Lintum::Model, true, false>);
 static_assert(Keeps<Pendulum::Model, false, false>);
+static_assert(Keeps<Pendulum::PortraitRun, false, false>); // the phase portrait's run
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -56,19 +57,34 @@ TEST_P(SettingsPlace, IsTheStatedOneOnASmallScreen) {
     view->move(centred);
     ASSERT_TRUE(TestWait::Until([view, centred] { return view->frameGeometry().topLeft() == centred; }));
     QWidget* settings = windows.Get(Lab::Win::Settings);
-    QRect at;
-    QTimer::singleShot(0, settings, [&] {
-        at = settings->frameGeometry();
-        settings->hide();
-    });
-    auto* input = view->findChild<QPushButton*>("Command_Change");
-    ASSERT_NE(input, nullptr);
-    QTest::mouseClick(input, Qt::LeftButton);
     // Where the test's screen is smaller than 1024 x 768, the dialog stands against its edge instead.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint stated = Toolkit::PxPoint(c.Twips.x(), c.Twips.y());
-    const QPoint expected(std::min(stated.x(), area.right() + 1 - at.width()),
-                          std::min(stated.y(), area.bottom() + 1 - at.height()));
+    const auto expectedFor = [&](QSize size) {
+        return QPoint(std::min(stated.x(), area.right() + 1 - size.width()),
+                      std::min(stated.y(), area.bottom() + 1 - size.height()));
+    };
+    // The dialog's frame once it stands still at its place, or where it stands when a deadline a busy machine keeps
+    // has passed: the window system tells a frame a moment after the dialog shows.
+    QRect at;
+    QTimer poll;
+    QElapsedTimer since;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, settings, [&] {
+        if (!settings->isVisible()) return;
+        if (!since.isValid()) since.start();
+        at = settings->frameGeometry();
+        if ((at.topLeft() - expectedFor(at.size())).manhattanLength() <= 1 || since.elapsed() > 10000) {
+            poll.stop();
+            settings->hide();
+        }
+    });
+    poll.start();
+    auto* input = view->findChild<QPushButton*>("Command_Change");
+    ASSERT_NE(input, nullptr);
+    QTest::mouseClick(input, Qt::LeftButton);
+    poll.stop();
+    const QPoint expected = expectedFor(at.size());
     // Within a pixel: halving the view's odd size for its centred place may round either way.
     EXPECT_LE((at.topLeft() - expected).manhattanLength(), 1)
         << c.Program << " " << c.View << ": " << at.x() << ", " << at.y();

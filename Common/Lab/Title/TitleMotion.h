@@ -1,8 +1,10 @@
 // The small animation of a start window: a device that moves by itself while the window is active. Each start
 // window restarts it at every activation and steps it once per tick; single precision and a fixed step of 2 pi / 100,
-// so 100 ticks make one period of the motion.
+// so 100 ticks make one period of the motion. A motion states its equation only: it steps by Core's one
+// Runge-Kutta step, in single precision.
 #pragma once
 
+#include "Common/Core/RungeKutta.h"
 #include "Common/Lab/Device/Device.h"
 
 namespace Lab {
@@ -18,6 +20,8 @@ public:
 };
 
 inline constexpr int TitleStepsPerPeriod = 100;
+inline constexpr auto TitleStep =
+    Core::StepConstantsOf<float>::For(float(2 * 3.14159265358979323846 / TitleStepsPerPeriod));
 
 // A rotor swinging without friction, phi'' = -phi, from `start` rad at rest.
 class FreeTitleMotion : public TitleMotion {
@@ -49,6 +53,8 @@ public:
 
 private:
     float Acceleration(float angle, float velocity) const { return -1.3F * (angle - RodAngle) - 0.02F * velocity; }
+    // The rod half a step on, before the second and the fourth stage of a step.
+    void AdvanceDrive();
     float Amplitude;
 };
 

@@ -2,7 +2,7 @@
 // break and its checkpoint, the restart, the resets of the timer and the counters, the course of a skip, what leaving
 // and coming back do to the state, and the speed bar's rescaling of a frame count. It drives the physics only through
 // Lab::Physics and tells the window what to show through the window's AnimationScreen; the physical-system view and
-// every view derived from it, and the tutorial, hold one.
+// every view derived from it, the tutorial and the pendulum's phase portrait hold one.
 //
 // - A frame is Timing().SubframesPerFrame calls of AdvanceSubframe, the device and turning angles redrawn, EndFrame
 //   and the counters; a model with a break limit is then asked PastBreakOnFrame. A tick is a number of frames.

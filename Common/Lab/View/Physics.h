@@ -1,5 +1,6 @@
-// What a window asks of the physics it animates: the physical-system view and every view derived from it, and the
-// tutorial, drive the motion only through this interface and never integrate themselves.
+// What a window asks of the physics it animates: the physical-system view and every view derived from it, the
+// tutorial and the pendulum's phase portrait drive the motion only through this interface and never integrate
+// themselves.
 //
 // The course of a frame: the window sets the model's timing for its own geometry, then calls AdvanceSubframe
 // Timing().SubframesPerFrame times, redrawing the moving parts after each, and EndFrame, which is true when a period

@@ -83,9 +83,7 @@ Core::FormCode WindowSet::Arrive(std::optional<Core::FormCode> code) {
 void WindowSet::Show(WindowId name, std::optional<Core::FormCode> reason) {
     if (Toolkit::Form* window = Get(name)) {
         if (reason) Tell(*reason);
-        window->show();
-        window->raise();
-        window->activateWindow();
+        window->ShowInFront();
     }
 }
 
@@ -101,12 +99,20 @@ void WindowSet::HideFor(Toolkit::Form* window, Core::FormCode reason) {
     window->hide();
 }
 
+void WindowSet::ShowAtItsPlace(WindowId name, Toolkit::Form* window, const QWidget* opener) {
+    // The window manager frames the window anew at each showing, and may put it elsewhere than it was unless asked.
+    if (Placed.insert(name).second)
+        Toolkit::CenterOver(window, opener);
+    else
+        Toolkit::PlaceFrame(window, Toolkit::FramePosition(window));
+}
+
 void WindowSet::ShowOver(WindowId name, QWidget* opener) {
     Toolkit::Form* window = Get(name);
     if (window == nullptr) return;
-    if (opener && !window->isVisible() && Placed.insert(name).second) {
+    if (opener && !window->isVisible()) {
         window->EnsureLoaded();
-        Toolkit::CenterOver(window, opener);
+        ShowAtItsPlace(name, window, opener);
     }
     Show(name);
 }
@@ -118,8 +124,8 @@ void WindowSet::ShowModal(WindowId name, QWidget* opener, QPoint twips) {
         window->EnsureLoaded();
         if (!twips.isNull())
             Toolkit::PlaceByOpener(window, opener, twips);
-        else if (Placed.insert(name).second)
-            Toolkit::CenterOver(window, opener);
+        else
+            ShowAtItsPlace(name, window, opener);
     }
     window->ShowModal([this](int result) {
         if (const auto reason = ReasonOf(result)) Tell(*reason);

@@ -136,8 +136,9 @@ public:
     Toolkit::Form* Get(WindowId name);
     // Whether the window has been made already.
     bool Made(WindowId name) const { return Made_.contains(name); }
-    // Shows the window (made on first use) without hiding any other; with a `reason`, that is what its activation
-    // is told.
+    // Shows the window (made on first use) without hiding any other, or brings it back if it is shown already:
+    // un-minimised, in front and active (Toolkit::Form::ShowInFront). With a `reason`, that is what its activation is
+    // told.
     void Show(WindowId name, std::optional<Core::FormCode> reason = std::nullopt);
     // Shows the window without hiding `opener`, the first time centred over it, later where the user left it.
     void ShowOver(WindowId name, QWidget* opener);
@@ -169,6 +170,10 @@ public:
     const QIcon& Icon() const { return WindowIcon; }
 
 private:
+    // Places a window about to be shown over `opener` without a place stated: centred over it the first time, later
+    // where it was left.
+    void ShowAtItsPlace(WindowId name, Toolkit::Form* window, const QWidget* opener);
+
     SharedState State;
     Core::FormCode Last = Core::FormCode::Tl;
     Toolkit::EmblemPainter EmblemDraw = nullptr;
