@@ -254,7 +254,7 @@ void EnergyView::LayOutTop() {
     CountersColumn->addStretch(1);
 
     // The damping information belongs to the properties and initial conditions.
-    if (QLabel* info = Toolkit::NamedIfThere<QLabel>(*this, "Label_Info")) // only with SystSpec::Info
+    if (QLabel* info = Toolkit::NamedIfThere<QLabel>(*this, "Label_Info")) // only with SystLayoutSpec::Info
         if (auto* conditions = Toolkit::Named<QGroupBox>(*this, Design.View.Layout.InitialFrame, "frame");
             conditions && qobject_cast<QGridLayout*>(conditions->layout())) {
             Detach(info);
