@@ -56,6 +56,7 @@ Energy::Energy(Lab::WindowSet& windows, Control& control)
     , M(control.Rotor())
     , C(control)
     , Rotor(control.Physics()) {
+    Places().ColouredSpeedLabels();
     LayOutEnergyPlots();
 }
 

@@ -45,6 +45,7 @@ Phase::Phase(Lab::WindowSet& windows, Control& control)
     , M(control.Rotor())
     , C(control)
     , Rotor(control.Physics(Model::Course::TestingSteadiness)) {
+    Places().ColouredSpeedLabels();
     // A restart clears the section shown; a skip that breaks shows the one it went back to.
     Rotor.Tell({.Restarted = [this] { ClearSection(); }, .SkipBroke = [this] { ShowSection("##0.0", "#0.0#"); }});
     LayOutPhasePlots();

@@ -27,7 +27,6 @@ const Lab::PlotsSpec& PlotsSpec() {
         .SettingsAtTwips = {3425, 220},
         .SlowSpeed = -12,
         .WaitBarWhileSkipping = true,
-        .ColouredSpeedLabels = true,
         .Skip = {.RangeText = "Admissible values are from 1 to 200", .RangeTitle = "Skip animation", .Minimum = 1},
         .OscCaption = "Osc.:",
         .Figures = {.Left = false, .Right = false}, // 0 above the dial, 180 below
@@ -60,7 +59,9 @@ Plots::Plots(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics()) {}
+    , Rotor(control.Physics()) {
+    Places().ColouredSpeedLabels();
+}
 
 int Plots::FirstTimeScale(const Model& m) {
     if (m.ExcitationFrequency() >= 1) return 12;

@@ -3,37 +3,18 @@
 
 #include "Common/Lab/FreeRotor/FreeRotorProgram.h"
 #include "Common/Lab/FreeRotor/FreeScales.h"
-#include "Common/Lab/Print/PrintSet.h"
 #include "Common/Lab/Title/TitleWindow.h"
+#include "Common/Lab/Windows/ProgramWindows.h"
 
 #include <memory>
 
 namespace Lab {
 
-namespace FreeRotorWindows {
-
-// The session with its defaults and the model over them, before any window reads them; the control
-// that writes them.
-template <class Session, class Model, class Control>
-Control& WithDefaults(Session& s, Model& m, Control& c) {
-    s.InitDefaults();
-    ApplySession(s, m);
-    return c;
-}
-
-// A view made over the control.
-template <class Window, class Control>
-void RegisterView(WindowSet& windows, WindowId name, Control& control) {
-    windows.Register(name, [&windows, &control] { return std::make_unique<Window>(windows, control); });
-}
-
-} // namespace FreeRotorWindows
-
 template <class Parts>
 FreeRotorProgram<Parts>::FreeRotorProgram()
-    : Windows(SharedStateOf(FreeRotorWindows::WithDefaults(S, M, Control), Parts::Help(),
+    : Windows(SharedStateOf(ProgramWindows::WithDefaults(S, M, Control, ApplySession<Session, Model>), Parts::Help(),
                             [this](ViewKind view) { return Parts::Explain(view, S); })) {
-    using namespace FreeRotorWindows;
+    using namespace ProgramWindows;
     S.Options.DarkBackground = true;
     S.Options.ThinLines = true;
     S.SetColorScheme();
@@ -46,15 +27,10 @@ FreeRotorProgram<Parts>::FreeRotorProgram()
     RegisterView<typename Parts::Phase>(Windows, Win::Phase, Control);
     RegisterView<typename Parts::Energy>(Windows, Win::Energy, Control);
     RegisterView<typename Parts::Tutor>(Windows, Win::Tutor, Control);
-    Windows.Leads(Win::Title, LeadsIn(Parts::Title()));
-    Windows.Leads(Win::Tutor, LeadsIn(Parts::Tutorial()));
-    Windows.Register(Win::PrintSet, [this] {
-        return std::make_unique<typename Parts::PrintWindow>(
-            Windows, Parts::PrintSet(),
-            PlotRuns(Parts::PlotTypes(), [this](const auto& type) { return Parts::PrintRun(S, M, type); }));
-    });
-    Windows.Register(Win::Settings, [this] { return std::make_unique<typename Parts::Settings>(Control, nullptr); });
-    Windows.Register(Win::Options, [this] { return std::make_unique<typename Parts::Options>(Control, nullptr); });
+    LeadsOfTitleAndTutor<Parts>(Windows);
+    RegisterPrintWindow<Parts>(Windows, S, M);
+    RegisterDialog<typename Parts::Settings>(Windows, Win::Settings, Control);
+    RegisterDialog<typename Parts::Options>(Windows, Win::Options, Control);
 }
 
 } // namespace Lab
