@@ -39,37 +39,38 @@ const std::array<Lab::FreeExample, Energy::ExampleCount> Examples{{
 Lab::SystSpec EnergyWindow() {
     // The window of the time plots, with the four energy pictures in place of the charts.
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
-    view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
+    view.Layout.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = " Energy  Transformations";
     view.WindowTwips = {12300, 9600};
     view.SettingsAtTwips = {7425, 220};
-    view.PropertiesFrame = "Frame_Prop";
-    view.InitialFrame = "Frame3D5";
-    view.ConditionsCaption = "Properties and Initial Conditions";
-    view.RestartCaption = "&Restart";
-    view.InputCaption = "&Input";
-    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
-    view.FastLabel = "Label8";
-    view.SkipUnitLabel = "Label23";
-    view.AnimationFrame = "Frame3D6";
-    view.Properties = {
+    view.Layout.PropertiesFrame = "Frame_Prop";
+    view.Layout.InitialFrame = "Frame3D5";
+    view.Layout.ConditionsCaption = "Properties and Initial Conditions";
+    view.Layout.RestartCaption = "&Restart";
+    view.Layout.InputCaption = "&Input";
+    view.Layout.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.Layout.FastLabel = "Label8";
+    view.Layout.SkipUnitLabel = "Label23";
+    view.Layout.AnimationFrame = "Frame3D6";
+    view.Layout.Properties = {
         {"Label_Dead_Name", " Dead Zone:", Rows::DeadZone, "Label15", "  ( half-width in degrees )", true},
         {"Label_Q_Name", " Quality Factor:", Rows::QualityValue, nullptr, nullptr, true}};
-    view.Initial = {{"Label_Ang_Name", " Deflection Angle:", Rows::AngleValue, "Label2", "  ( in degrees )", true},
-                    {"Label_Vel_Name", " Angular Velocity:", Rows::VelocityValue, "Label4",
-                     "  (in natural frequency units)", true}};
-    view.Results = {{"Label_T", "Time:", Lab::TimeRow},
-                    {"Label7", "Maximal Deflection:", Rows::MaxAngle},
-                    {"Label22", "Maximal Velocity:", Rows::MaxVelocity}};
-    view.PictureTwips = {2670, 2590};
-    view.Geometry.RotorDivisor = 2.7;
-    view.Geometry.BarStartExtra = 1;
-    view.Geometry.AxleDivisor = 2.5; // an axle circle of 0.4 hub radii
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
-                     {"Mnu_Plots", "Plots of Time &Dependence", Lab::Win::Plots},
-                     {"Mnu_Phase", "&Phase Trajectory", Lab::Win::Phase}};
-    Lab::SetHelpCaption(view.HelpMenu, &Lab::HelpTexts::ChangingProperties, Lab::ChangingProrerties);
-    view.Context = Lab::StandardContextMenu();
+    view.Layout.Initial = {
+        {"Label_Ang_Name", " Deflection Angle:", Rows::AngleValue, "Label2", "  ( in degrees )", true},
+        {"Label_Vel_Name", " Angular Velocity:", Rows::VelocityValue, "Label4", "  (in natural frequency units)",
+         true}};
+    view.Layout.Results = {{"Label_T", "Time:", Lab::TimeRow},
+                           {"Label7", "Maximal Deflection:", Rows::MaxAngle},
+                           {"Label22", "Maximal Velocity:", Rows::MaxVelocity}};
+    view.Layout.PictureTwips = {2670, 2590};
+    view.Layout.Geometry.RotorDivisor = 2.7;
+    view.Layout.Geometry.BarStartExtra = 1;
+    view.Layout.Geometry.AxleDivisor = 2.5; // an axle circle of 0.4 hub radii
+    view.Menus.ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
+                           {"Mnu_Plots", "Plots of Time &Dependence", Lab::Win::Plots},
+                           {"Mnu_Phase", "&Phase Trajectory", Lab::Win::Phase}};
+    Lab::SetHelpCaption(view.Menus.HelpMenu, &Lab::HelpTexts::ChangingProperties, Lab::ChangingProrerties);
+    view.Menus.Context = Lab::StandardContextMenu();
     return view;
 }
 

@@ -8,6 +8,7 @@
 #include "Dry/Session.h"
 #include "Dry/ZOD1.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -87,6 +88,13 @@ inline constexpr ValueRule<Reads> MaxAngle{
     "Label_MaxAngle", [](const Reads& r) {
         return ByMagnitude(r.M.MaxAngleDeg(), {{1, "0.0##"}, {10, "0.0#"}, {100, "#0.0"}}, "###");
     }};
+
+// Every rule above: the views fill their rows from these.
+inline constexpr std::array<const ValueRule<Reads>*, 21> All{
+    &SystDeadZone,  &SystQuality, &SystAngle,     &SystVelocity,     &SystMaxAngle, &SystMaxVel,
+    &DeadZone,      &Quality,     &Angle,         &Velocity,         &MaxVel,       &PhaseDeadZone,
+    &PhaseQuality,  &PhaseAngle,  &PhaseVelocity, &PhaseMaxVelocity, &QualityValue, &AngleValue,
+    &VelocityValue, &MaxVelocity, &MaxAngle};
 
 } // namespace Rows
 

@@ -36,24 +36,24 @@ Lab::SystSpec PhaseWindow() {
     // The window of the time plots, with the phase plane in place of the charts.
     Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
     // The plots' rows, to six characters.
-    Lab::ReplaceRule(view.Properties, Rows::DeadZone, Rows::PhaseDeadZone);
-    Lab::ReplaceRule(view.Properties, Rows::Quality, Rows::PhaseQuality);
-    Lab::ReplaceRule(view.Initial, Rows::Angle, Rows::PhaseAngle);
-    Lab::ReplaceRule(view.Initial, Rows::Velocity, Rows::PhaseVelocity);
-    view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
+    Lab::ReplaceRule(view.Layout.Properties, Rows::DeadZone, Rows::PhaseDeadZone);
+    Lab::ReplaceRule(view.Layout.Properties, Rows::Quality, Rows::PhaseQuality);
+    Lab::ReplaceRule(view.Layout.Initial, Rows::Angle, Rows::PhaseAngle);
+    Lab::ReplaceRule(view.Layout.Initial, Rows::Velocity, Rows::PhaseVelocity);
+    view.Layout.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = "Phase Trajectory";
     view.WindowTwips = {12300, 9600};
     view.SettingsAtTwips = {7425, 420};
-    view.PictureTwips = {3640, 3640};
-    view.Figures = {.Left = false, .Right = false};
-    view.Geometry.BarStartExtra = 1;
-    view.Results = {{"Label_T", "Time:", Lab::TimeRow},
-                    {"Label23", "Maximal Deflection:", Rows::MaxAngle},
-                    {"Label21", "Maximal Velocity:", Rows::PhaseMaxVelocity}};
-    view.Skip.RangeText = "Admissible values are from 2 to 200";
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
-                     {"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
-                     {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}};
+    view.Layout.PictureTwips = {3640, 3640};
+    view.Layout.Figures = {.Left = false, .Right = false};
+    view.Layout.Geometry.BarStartExtra = 1;
+    view.Layout.Results = {{"Label_T", "Time:", Lab::TimeRow},
+                           {"Label23", "Maximal Deflection:", Rows::MaxAngle},
+                           {"Label21", "Maximal Velocity:", Rows::PhaseMaxVelocity}};
+    view.Layout.Skip.RangeText = "Admissible values are from 2 to 200";
+    view.Menus.ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
+                           {"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
+                           {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}};
     return view;
 }
 

@@ -31,60 +31,64 @@ const std::array<Lab::FreeExample, Plots::ExampleCount> Examples{{
      15.0, "#0.0", 0.51, "#0.0#", true, 0.0, "##0.0", 6.5, "#0.0#", 4, true},
 }};
 
+// The window of the time plots.
+Lab::SystSpec PlotsWindow() {
+    using Lab::SystMenu;
+    return Lab::SystSpec{
+        .Name = Lab::Win::Plots,
+        .Code = Core::FormCode::Pl,
+        .View = Lab::ViewKind::Plots,
+        .Caption = "Plots of Time Dependence",
+        .WindowTwips = {12300, 9600},
+        .SettingsAtTwips = {7425, 420},
+        .Layout =
+            {.ExitButton = "Command_Exit_Ph",
+             .SpeedBar = "Speed_Scroll1",
+             .Panel = Lab::PanelLayout::TwoColumns,
+             .Properties = {{"Label_Dead_Name", " Dead Zone:", Rows::DeadZone, "Label4", "  ( half-width in degrees )"},
+                            {"Label_Q_Name", " Quality Factor:", Rows::Quality, nullptr, nullptr, true}},
+             .Initial = {{"Label_Ang_Name", " Deflection Angle:", Rows::Angle, "Label10", " ( in degrees )", true},
+                         {"Label_Vel_Name", " Angular Velocity:", Rows::Velocity, "Label12",
+                          " (in natural frequency units)", true}},
+             .StepButton = true,
+             .ButtonsPerRow = 3,
+             .OptionsButton = true,
+             .Speed = {.Slow = -30, .Fast = 2, .LargeChange = 2},
+             .SkipUnitLabel = "Label20",
+             .SkipUnit = "natural periods ",
+             .Skip = {.RangeText = "Admissible values are from 2 to 200",
+                      .RangeTitle = "Skip animation",
+                      .MaxDigits = 3,
+                      .DigitWarning = "You ought to input a digit!"},
+             .Results = {{"Label_T", "Time:", Lab::TimeRow},
+                         {"Label23", "Maximal Deflection:", Rows::MaxAngle},
+                         {"Label_MVel", "Maximal Velocity:", Rows::MaxVel}},
+             .PictureTwips = {3375, 3495},
+             .Geometry =
+                 {.HubDivisor = 13, .ArrowHalfWidthDivisor = 6, .ArcFraction = 0.65, .DeadZoneLinesOverTicks = true}},
+        .Behaviour = {.GlideStep = 0.03, .Close = Lab::SystClose::ExitAndUnload},
+        .Menus = {.Bar = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
+                          SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+                  .PauseForExamples = Lab::ExamplesPause::OnItem,
+                  .Examples = {{.Items = {{"Mnu_Ex_Dry", "&Damping by Dry Friction"},
+                                          {"Mnu_Ex_Viscous", "&Both Dry and Viscous Friction"},
+                                          {"Mnu_Ex_Critical", "&Critical Viscous Damping"}}}},
+                  .ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
+                               {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
+                               {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
+                  .ManualCaption = "&Manual",
+                  .HelpMenu = Lab::StandardHelpMenu(
+                      {.Names = Lab::HelpNames::Long, .Separators = Lab::HelpSeparators::Separator}),
+                  .Context = Lab::StandardContextMenu()},
+    };
+}
+
 } // namespace
 
 const Lab::PlotsSpec& PlotsSpec() {
     using Lab::SystMenu;
     static const Lab::PlotsSpec spec{
-        .View =
-            {
-                .Name = Lab::Win::Plots,
-                .Code = Core::FormCode::Pl,
-                .View = Lab::ViewKind::Plots,
-                .ExitButton = "Command_Exit_Ph",
-                .SpeedBar = "Speed_Scroll1",
-                .Panel = Lab::PanelLayout::TwoColumns,
-                .Caption = "Plots of Time Dependence",
-                .WindowTwips = {12300, 9600},
-                .SettingsAtTwips = {7425, 420},
-                .Properties = {{"Label_Dead_Name", " Dead Zone:", Rows::DeadZone, "Label4",
-                                "  ( half-width in degrees )"},
-                               {"Label_Q_Name", " Quality Factor:", Rows::Quality, nullptr, nullptr, true}},
-                .Initial = {{"Label_Ang_Name", " Deflection Angle:", Rows::Angle, "Label10", " ( in degrees )", true},
-                            {"Label_Vel_Name", " Angular Velocity:", Rows::Velocity, "Label12",
-                             " (in natural frequency units)", true}},
-                .StepButton = true,
-                .ButtonsPerRow = 3,
-                .OptionsButton = true,
-                .Speed = {.Slow = -30, .Fast = 2, .LargeChange = 2},
-                .SkipUnitLabel = "Label20",
-                .SkipUnit = "natural periods ",
-                .Skip = {.RangeText = "Admissible values are from 2 to 200",
-                         .RangeTitle = "Skip animation",
-                         .MaxDigits = 3,
-                         .DigitWarning = "You ought to input a digit!"},
-                .Results = {{"Label_T", "Time:", Lab::TimeRow},
-                            {"Label23", "Maximal Deflection:", Rows::MaxAngle},
-                            {"Label_MVel", "Maximal Velocity:", Rows::MaxVel}},
-                .PictureTwips = {3375, 3495},
-                .Geometry =
-                    {.HubDivisor = 13, .ArrowHalfWidthDivisor = 6, .ArcFraction = 0.65, .DeadZoneLinesOverTicks = true},
-                .GlideStep = 0.03,
-                .Close = Lab::SystClose::ExitAndUnload,
-                .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
-                          SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
-                .PauseForExamples = Lab::ExamplesPause::OnItem,
-                .Examples = {{.Items = {{"Mnu_Ex_Dry", "&Damping by Dry Friction"},
-                                        {"Mnu_Ex_Viscous", "&Both Dry and Viscous Friction"},
-                                        {"Mnu_Ex_Critical", "&Critical Viscous Damping"}}}},
-                .ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
-                             {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
-                             {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
-                .ManualCaption = "&Manual",
-                .HelpMenu = Lab::StandardHelpMenu(
-                    {.Names = Lab::HelpNames::Long, .Separators = Lab::HelpSeparators::Separator}),
-                .Context = Lab::StandardContextMenu(),
-            },
+        .View = PlotsWindow(),
         .ChartsCaption = "    Deflection Angle and Angular Velocity",
         .DefaultPeriods = 6,
         .EvenColumns = true,

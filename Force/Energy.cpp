@@ -79,19 +79,21 @@ Lab::SystSpec EnergyWindow() {
     Lab::SystSpec view = Lab::DrivenEnergyWindow(PlotsSpec().View);
     view.WindowTwips = {12300, 9600};
     view.SettingsAtTwips = {7425, 220};
-    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
-    view.FastLabel = "Label8";
-    view.Properties = {{"Label15", " External Frequency:", Lab::DrivenRows::EnergyDrive, "Label16",
-                        "  (in natural frequency units)", true},
-                       {"Label17", " External Amplitude:", Lab::DrivenRows::EnergyAmplitude, "Label18",
-                        "  (degrees of rod deflection)", true},
-                       {"Label_Quality", " Quality Factor:", Lab::DrivenRows::QualityValue, nullptr, nullptr, true}};
-    view.Initial = {{"Label1", " Deflection Angle:", Lab::DrivenRows::AngleValue, "Label2", "  (in degrees)", true},
-                    {"Label3", " Angular Velocity:", Lab::DrivenRows::VelocityValue, "Label4",
-                     "  (natural frequency units)", true}};
-    view.PictureTwips = {2655, 2640};
-    view.Geometry.RingDivisor = 8;
-    view.Examples = {
+    view.Layout.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.Layout.FastLabel = "Label8";
+    view.Layout.Properties = {
+        {"Label15", " External Frequency:", Lab::DrivenRows::EnergyDrive, "Label16", "  (in natural frequency units)",
+         true},
+        {"Label17", " External Amplitude:", Lab::DrivenRows::EnergyAmplitude, "Label18",
+         "  (degrees of rod deflection)", true},
+        {"Label_Quality", " Quality Factor:", Lab::DrivenRows::QualityValue, nullptr, nullptr, true}};
+    view.Layout.Initial = {
+        {"Label1", " Deflection Angle:", Lab::DrivenRows::AngleValue, "Label2", "  (in degrees)", true},
+        {"Label3", " Angular Velocity:", Lab::DrivenRows::VelocityValue, "Label4", "  (natural frequency units)",
+         true}};
+    view.Layout.PictureTwips = {2655, 2640};
+    view.Layout.Geometry.RingDivisor = 8;
+    view.Menus.Examples = {
         {"Mnu_Steady",
          "&Steady Oscillations",
          {{"Mnu_St_Below", "&Below Resonance"}, {"Mnu_St_At", "At &Resonance"}, {"Mnu_St_Over", "&Over Resonance"}}},

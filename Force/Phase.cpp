@@ -109,31 +109,31 @@ const std::array<Example, Phase::ExampleCount> Examples{{
 
 Lab::SystSpec PhaseWindow() {
     Lab::SystSpec view = Lab::DrivenPhaseWindow(PlotsSpec().View, "Label21");
-    Lab::ReplaceRule(view.Results, Lab::DrivenRows::Steady, Lab::DrivenRows::PhaseSteady);
-    view.SkipUnit = "periods of external torque";
-    view.SkipUnitLabel = "Label20"; // Label21 is the steady amplitude's name
-    view.Geometry.HubDivisor = 11;
-    view.Geometry.RingDivisor = 8;
-    view.Examples = {{"Mnu_Resonance",
-                      "&Swinging at Resonance",
-                      {{"Mnu_Res_Rest", "from the State of &Rest"},
-                       {"Mnu_Res_Decomp", "same with &Decomposition"},
-                       {"Mnu_Res_Con_Rest", "from Rest without &Friction"},
-                       {"Mnu_Res_Conser", "same with &Init. Deflection"}}},
-                     {"Mnu_Near_Resonance",
-                      "&Near Resonance",
-                      {{"Mnu_Near_Below", "&Below Resonance"},
-                       {"Mnu_Near_Decomp", "same with &Decomposition"},
-                       {"Mnu_Near_Poinc", "same with &Poincare Sections"},
-                       {"Mnu_Near_Over", "&Over Resonance"}}},
-                     {"Mnu_Far_Res",
-                      "&Far from Resonance",
-                      {{"Mnu_Low_Freq", "&Low Frequency"},
-                       {"Mnu_Low_Decomp", "same with &Decomposition"},
-                       {"Mnu_High_Freq", "&High Frequency"},
-                       {"Mnu_High_Decomp", "&same with Decomposition"},
-                       {"Mnu_High_Poinc", "same with &Poincare Sections"},
-                       {"Mnu_High_Conser", "High Frequency without &Friction"}}}};
+    Lab::ReplaceRule(view.Layout.Results, Lab::DrivenRows::Steady, Lab::DrivenRows::PhaseSteady);
+    view.Layout.SkipUnit = "periods of external torque";
+    view.Layout.SkipUnitLabel = "Label20"; // Label21 is the steady amplitude's name
+    view.Layout.Geometry.HubDivisor = 11;
+    view.Layout.Geometry.RingDivisor = 8;
+    view.Menus.Examples = {{"Mnu_Resonance",
+                            "&Swinging at Resonance",
+                            {{"Mnu_Res_Rest", "from the State of &Rest"},
+                             {"Mnu_Res_Decomp", "same with &Decomposition"},
+                             {"Mnu_Res_Con_Rest", "from Rest without &Friction"},
+                             {"Mnu_Res_Conser", "same with &Init. Deflection"}}},
+                           {"Mnu_Near_Resonance",
+                            "&Near Resonance",
+                            {{"Mnu_Near_Below", "&Below Resonance"},
+                             {"Mnu_Near_Decomp", "same with &Decomposition"},
+                             {"Mnu_Near_Poinc", "same with &Poincare Sections"},
+                             {"Mnu_Near_Over", "&Over Resonance"}}},
+                           {"Mnu_Far_Res",
+                            "&Far from Resonance",
+                            {{"Mnu_Low_Freq", "&Low Frequency"},
+                             {"Mnu_Low_Decomp", "same with &Decomposition"},
+                             {"Mnu_High_Freq", "&High Frequency"},
+                             {"Mnu_High_Decomp", "&same with Decomposition"},
+                             {"Mnu_High_Poinc", "same with &Poincare Sections"},
+                             {"Mnu_High_Conser", "High Frequency without &Friction"}}}};
     return view;
 }
 

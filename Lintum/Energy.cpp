@@ -55,6 +55,7 @@ Energy::Energy(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control) {
+    Places().ColouredSpeedLabels();
     LayOutEnergyPlots();
 }
 

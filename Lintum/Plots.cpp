@@ -26,7 +26,6 @@ const Lab::PlotsSpec& PlotsSpec() {
         .SettingsAtTwips = {3425, 220},
         .SlowSpeed = -12,
         .WaitBarWhileSkipping = true,
-        .ColouredSpeedLabels = true,
         .Skip = {.RangeText = "Admissible values are from 1 to 200", .RangeTitle = "Skip animation", .Minimum = 1},
         .OscCaption = "Osc.:",
         .Figures = {.Left = false, .Right = false}, // 0 above the dial, 180 below
@@ -59,7 +58,9 @@ Plots::Plots(Lab::WindowSet& windows, Control& control)
     , PlotsView(windows, PlotsSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control) {}
+    , C(control) {
+    Places().ColouredSpeedLabels();
+}
 
 int Plots::FirstTimeScale(const Model& m) {
     if (m.ExcitationFrequency() >= 1) return 12;

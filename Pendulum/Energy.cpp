@@ -54,41 +54,42 @@ Lab::SystSpec EnergyWindow() {
     view.Caption = " Energy  Transformations";
     view.WindowTwips = {12060, 8640};
     view.ResizeMinTwips = {};
-    view.InitialFrame = "Frame3D5";
-    view.ConditionsCaption = "Properties and Initial Conditions";
-    view.RestartCaption = "&Restart";
-    view.InputCaption = "&Input";
-    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
-    view.FastLabel = "Label8";
-    view.SkipUnitLabel = "Label_Skip";
-    view.Properties = {{"Label_Q_Name", " Quality Factor:", Rows::QualityValue, nullptr, nullptr, true}};
-    view.Initial = {{"Label_Ang_Name", " Deflection Angle:", Rows::AngleValue, "Label2", "  (in degrees)", true},
-                    {"Label_Vel_Name", " Angular Velocity:", Rows::VelocityValue, "Label4",
-                     "  (in natural frequency units)", true}};
-    view.StepButton = false; // Step is in the context menu only
-    view.WaitBarWhileSkipping = false;
-    view.SkipUnit = "periods";
-    view.Results = {{"Label7", "Maximal Deflection", Rows::MaxAngle},
-                    {"Label22", "Maximal Velocity", Rows::MaxVelocity},
-                    {"Label_T", "Current time:", Lab::TimeRow},
-                    {"Label_Rev", "Revolutions:", Rows::Revolutions},
-                    {"Label1", "Oscillations:", Rows::Oscillations}};
-    view.PictureTwips = {2655, 2655};
-    view.Geometry.RotorDivisor = 2.7;
-    view.Menus = {SystMenu::File,     SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
-                  SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help,     SystMenu::Quit};
-    view.Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
-                                {"Mnu_Ex_Limiting", "&Limiting Motion without Friction"},
-                                {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
-                                {"Mnu_Ex_Rotations", "&Rotations and Oscillations"}}}};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
-                     {"Mnu_Plots", "Plots of Time &Dependence", Win::Plots},
-                     {"Mnu_Phase", "Phase &Trajectory", Win::Phase},
-                     {"Mnu_Sep"},
-                     {"Mnu_Portrait", "&Phase Portrait and T(E)", Win::Portrait},
-                     {"Mnu_Spectrum", "Spectrum of &Oscillations", Win::Spectr}};
-    Lab::SetHelpCaption(view.HelpMenu, &Lab::HelpTexts::ChangingProperties, Lab::ChangingProrerties);
-    view.Context = Lab::StandardContextMenu();
+    view.Layout.InitialFrame = "Frame3D5";
+    view.Layout.ConditionsCaption = "Properties and Initial Conditions";
+    view.Layout.RestartCaption = "&Restart";
+    view.Layout.InputCaption = "&Input";
+    view.Layout.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.Layout.FastLabel = "Label8";
+    view.Layout.SkipUnitLabel = "Label_Skip";
+    view.Layout.Properties = {{"Label_Q_Name", " Quality Factor:", Rows::QualityValue, nullptr, nullptr, true}};
+    view.Layout.Initial = {{"Label_Ang_Name", " Deflection Angle:", Rows::AngleValue, "Label2", "  (in degrees)", true},
+                           {"Label_Vel_Name", " Angular Velocity:", Rows::VelocityValue, "Label4",
+                            "  (in natural frequency units)", true}};
+    view.Layout.StepButton = false; // Step is in the context menu only
+    view.Layout.WaitBarWhileSkipping = false;
+    view.Layout.SkipUnit = "periods";
+    view.Layout.Results = {{"Label7", "Maximal Deflection", Rows::MaxAngle},
+                           {"Label22", "Maximal Velocity", Rows::MaxVelocity},
+                           {"Label_T", "Current time:", Lab::TimeRow},
+                           {"Label_Rev", "Revolutions:", Rows::Revolutions},
+                           {"Label1", "Oscillations:", Rows::Oscillations}};
+    view.Layout.PictureTwips = {2655, 2655};
+    view.Layout.Geometry.RotorDivisor = 2.7;
+    view.Menus.Bar = {SystMenu::File,    SystMenu::Tutorial, SystMenu::View,        SystMenu::Settings,
+                      SystMenu::Options, SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual,
+                      SystMenu::Help,    SystMenu::Quit};
+    view.Menus.Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
+                                      {"Mnu_Ex_Limiting", "&Limiting Motion without Friction"},
+                                      {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
+                                      {"Mnu_Ex_Rotations", "&Rotations and Oscillations"}}}};
+    view.Menus.ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
+                           {"Mnu_Plots", "Plots of Time &Dependence", Win::Plots},
+                           {"Mnu_Phase", "Phase &Trajectory", Win::Phase},
+                           {"Mnu_Sep"},
+                           {"Mnu_Portrait", "&Phase Portrait and T(E)", Win::Portrait},
+                           {"Mnu_Spectrum", "Spectrum of &Oscillations", Win::Spectr}};
+    Lab::SetHelpCaption(view.Menus.HelpMenu, &Lab::HelpTexts::ChangingProperties, Lab::ChangingProrerties);
+    view.Menus.Context = Lab::StandardContextMenu();
     return view;
 }
 

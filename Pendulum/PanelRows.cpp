@@ -5,7 +5,7 @@
 namespace Pendulum {
 
 void ShowPanel(Lab::SystView& view, const Reads& reads, const char* captionLabel) {
-    view.ShowRows(reads);
+    view.ShowRows(reads, Rows::All);
     view.SetText(captionLabel, reads.S.FrictionOn ? " Quality Factor:" : " No friction");
     view.Skipping().ShowSkipPeriods();
 }

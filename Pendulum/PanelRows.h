@@ -8,6 +8,7 @@
 #include "Pendulum/PENDL.h"
 #include "Pendulum/Session.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -68,6 +69,11 @@ inline constexpr ValueRule<Reads> MaxVelocity{"Label_MaxVelocity", MaxVelocityTe
 // The counters, which each view fills as the pendulum moves.
 inline constexpr Lab::RowRule Revolutions = Lab::OwnRow("Label_RevL");
 inline constexpr Lab::RowRule Oscillations = Lab::OwnRow("Label_Oscl");
+
+// Every rule above: the views fill their rows from these.
+inline constexpr std::array<const ValueRule<Reads>*, 14> All{
+    &SystQuality, &SystAngle,    &SystVelocity, &SystMaxAngle,  &SystMaxVel, &Quality, &Angle,
+    &Velocity,    &QualityValue, &AngleValue,   &VelocityValue, &MaxAngle,   &MaxVel,  &MaxVelocity};
 
 } // namespace Rows
 

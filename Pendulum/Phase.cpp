@@ -35,24 +35,24 @@ Lab::SystSpec PhaseWindow() {
     // The window of the time plots, with the phase plane and its strips in place of the charts.
     Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
     view.Caption = " Phase Trajectory";
-    view.ExitButton = "Command_Exit_Ph";
+    view.Layout.ExitButton = "Command_Exit_Ph";
     view.WindowTwips = {12300, 9600};
     view.ResizeMinTwips = {12300, 9600};
-    view.Results = {{"Label23", "Maximal Deflection:", Rows::MaxAngle},
-                    {"Label2", "Maximal Velocity:", Rows::MaxVelocity},
-                    {"Label_T", "Current time:", Lab::TimeRow},
-                    {"Label_Rev", "Revolutions:", Rows::Revolutions},
-                    {"Label8", "Oscillations:", Rows::Oscillations}},
-    view.PictureTwips = {3660, 3680};
-    view.Geometry.RotorDivisor = 2.75;
-    view.Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
-                                {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
-                                {"Mnu_Ex_Critical", "&Limiting Motion along the Separatrix"}}}};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
-                     {"Mnu_Plots", "Plots of &Time Dependence", Win::Plots},
-                     {"Mnu_Energy", "&Energy Transformations", Win::Energy},
-                     {"Mnu_Portrait", "&Phase Portrait and T(E)", Win::Portrait},
-                     {"Mnu_Spectrum", "Spectrum of &Oscillations", Win::Spectr}};
+    view.Layout.Results = {{"Label23", "Maximal Deflection:", Rows::MaxAngle},
+                           {"Label2", "Maximal Velocity:", Rows::MaxVelocity},
+                           {"Label_T", "Current time:", Lab::TimeRow},
+                           {"Label_Rev", "Revolutions:", Rows::Revolutions},
+                           {"Label8", "Oscillations:", Rows::Oscillations}},
+    view.Layout.PictureTwips = {3660, 3680};
+    view.Layout.Geometry.RotorDivisor = 2.75;
+    view.Menus.Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
+                                      {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
+                                      {"Mnu_Ex_Critical", "&Limiting Motion along the Separatrix"}}}};
+    view.Menus.ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
+                           {"Mnu_Plots", "Plots of &Time Dependence", Win::Plots},
+                           {"Mnu_Energy", "&Energy Transformations", Win::Energy},
+                           {"Mnu_Portrait", "&Phase Portrait and T(E)", Win::Portrait},
+                           {"Mnu_Spectrum", "Spectrum of &Oscillations", Win::Spectr}};
     return view;
 }
 

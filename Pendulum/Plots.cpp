@@ -55,21 +55,24 @@ void CaptionAnimationFrame(Lab::SystView& view) {
     view.Button("Command_Skip")->setText(" Skip over");
 }
 
-const Lab::PlotsSpec& PlotsSpec() {
+namespace {
+
+// The window of the time plots.
+Lab::SystSpec PlotsWindow() {
     using Lab::SystMenu;
-    static const Lab::PlotsSpec spec{
-        .View =
+    return Lab::SystSpec{
+        .Name = Win::Plots,
+        .Code = Core::FormCode::Pl,
+        .View = Lab::ViewKind::Plots,
+        .Caption = "Plots of Time Dependence",
+        .WindowTwips = {12300, 9600},
+        .ResizeMinTwips = {12000, 9090},
+        .Layout =
             {
-                .Name = Win::Plots,
-                .Code = Core::FormCode::Pl,
-                .View = Lab::ViewKind::Plots,
                 .SpeedBar = "Speed_Scroll1",
                 .Panel = Lab::PanelLayout::TwoColumns,
                 .PropertiesFrame = "Frame3D4",
                 .InitialFrame = "Frame3D5",
-                .Caption = "Plots of Time Dependence",
-                .WindowTwips = {12300, 9600},
-                .ResizeMinTwips = {12000, 9090},
                 .Properties = {{"Label_Q_Name", " Quality Factor:", Rows::Quality, nullptr, nullptr, true}},
                 .Initial = {{"Label_Ang_Name", " Deflection Angle:", Rows::Angle, "Label10", " (in degrees)", true},
                             {"Label_Vel_Name", " Angular Velocity:", Rows::Velocity, "Label12",
@@ -81,7 +84,7 @@ const Lab::PlotsSpec& PlotsSpec() {
                 .AnimationFrame = "Frame3D6",
                 .WaitBarWhileSkipping = true,
                 .SkipUnit = "periods of small oscillations",
-                .Skip = SystSpec().Skip,
+                .Skip = SystSpec().Layout.Skip,
                 .Results = {{"Label_T", "Current time:", Lab::TimeRow},
                             {"Label_Rev", "Revolutions:", Rows::Revolutions},
                             {"Label8", "Oscillations:", Rows::Oscillations},
@@ -95,24 +98,33 @@ const Lab::PlotsSpec& PlotsSpec() {
                              .AxleDivisor = 2,
                              .ThickAxleRing = false,
                              .ThickCircles = {{{.Divisor = 3, .Offset = 1}}}}, // also the phase and energy views'
-                .Close = Lab::SystClose::EndProgram,
-                .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Zoom, SystMenu::Settings,
+            },
+        .Behaviour = {.Close = Lab::SystClose::EndProgram},
+        .Menus = {.Bar = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Zoom, SystMenu::Settings,
                           SystMenu::Options, SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual,
                           SystMenu::Help, SystMenu::Quit},
-                .PauseForExamples = Lab::ExamplesPause::OnMenu,
-                .Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
-                                        {"Mnu_Ex_Limiting", "&Limiting Motion without Friction"},
-                                        {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
-                                        {"Mnu_Ex_Rotations", "&Rotations and Damped Oscillations"}}}},
-                .ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
-                             {"Mnu_Phase", "Phase &Trajectory", Win::Phase},
-                             {"Mnu_Energy", "&Energy Transformations", Win::Energy},
-                             {"Mnu_Portrait", "&Phase Portrait", Win::Portrait},
-                             {"Mnu_Spectrum", "Spectrum of &Oscillations", Win::Spectr}},
-                .ManualCaption = "&Manual",
-                .HelpMenu = Lab::StandardHelpMenu(),
-                .Context = Lab::StandardContextMenu(),
-            },
+                  .PauseForExamples = Lab::ExamplesPause::OnMenu,
+                  .Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
+                                          {"Mnu_Ex_Limiting", "&Limiting Motion without Friction"},
+                                          {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
+                                          {"Mnu_Ex_Rotations", "&Rotations and Damped Oscillations"}}}},
+                  .ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
+                               {"Mnu_Phase", "Phase &Trajectory", Win::Phase},
+                               {"Mnu_Energy", "&Energy Transformations", Win::Energy},
+                               {"Mnu_Portrait", "&Phase Portrait", Win::Portrait},
+                               {"Mnu_Spectrum", "Spectrum of &Oscillations", Win::Spectr}},
+                  .ManualCaption = "&Manual",
+                  .HelpMenu = Lab::StandardHelpMenu(),
+                  .Context = Lab::StandardContextMenu()},
+    };
+}
+
+} // namespace
+
+const Lab::PlotsSpec& PlotsSpec() {
+    using Lab::SystMenu;
+    static const Lab::PlotsSpec spec{
+        .View = PlotsWindow(),
         .ChartsCaption = "    Angular Deflection and Angular Velocity",
         .TimeScale = {.DigitWarning = nullptr},
         .DefaultPeriods = 10,

@@ -1,6 +1,7 @@
 #include "Pendulum/Program.h"
 
 #include "Common/Lab/Title/TitleWindow.h"
+#include "Common/Lab/Windows/ProgramWindows.h"
 #include "Pendulum/Emblem.h"
 #include "Pendulum/Energy.h"
 #include "Pendulum/HLP_PDL.h"
@@ -29,21 +30,13 @@ Lab::SharedState SharedOf(Controller& control) {
     });
 }
 
-// The session with its defaults and the model with their values, before any window reads them; the control that
-// writes them.
-Controller& WithDefaults(Session& s, Model& m, Controller& control) {
-    s.InitDefaults();
-    m.InitDefaults(s);
-    return control;
-}
-
 } // namespace
 
 Program::Program()
     : Control(S, M)
     , ViewPhysics(M, S.Options, {.Pace = Pace, .Marks = [this] { return PendulumMarks(M, S.Colors); }})
     , TutorPhysics(M, S.Options, {.Pace = Pace, .Marks = [this] { return TutorMarks(M, S.Colors); }})
-    , Windows(SharedOf(WithDefaults(S, M, Control))) {
+    , Windows(SharedOf(Lab::ProgramWindows::WithDefaults(S, M, Control))) {
     S.Options.DarkBackground = true;
     S.Options.ThinLines = true;
     S.SetColorScheme();

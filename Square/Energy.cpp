@@ -67,29 +67,29 @@ const std::array<Example, Energy::ExampleCount> Examples{{
 Lab::SystSpec EnergyWindow() {
     Lab::SystSpec view = Lab::DrivenEnergyWindow(PlotsSpec().View);
     view.WindowTwips = {12060, 8640};
-    view.SkipUnitUnderRow = true; // "periods of the external action" would take four lines beside the box
-    view.SlowLabel = "Label25";   // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
-    view.FastLabel = "Label26";
-    view.Properties = {
+    view.Layout.SlowLabel = "Label25"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.Layout.FastLabel = "Label26";
+    view.Layout.Properties = {
         {"Label3", " External Period T :", Lab::DrivenRows::EnergyDrive, "Label15", " (in natural periods To)", true},
         {"Label16", " External Amplitude:", Lab::DrivenRows::EnergyAmplitude, "Label17", " (degrees of rod deflection)",
          true},
         {"Label_Quality", " Quality Factor:", Lab::DrivenRows::QualityValue, nullptr, nullptr, true}};
-    view.Initial = {{"Label9", " Deflection Angle:", Lab::DrivenRows::AngleValue, "Label10", " (in degrees)", true},
-                    {"Label11", " Angular Velocity:", Lab::DrivenRows::VelocityValue, "Label24",
-                     " (natural frequency units)", true}};
-    view.PictureTwips = {2655, 2595};
-    view.Geometry.HubDivisor = 12;
-    view.Examples = {{nullptr,
-                      nullptr,
-                      {{"Mnu_St_Frequent", "&Steady Oscillations at T<< To"},
-                       {"Mnu_St_Resonance", "    ...    at &Resonance T = 3To"},
-                       {"Mnu_St_Even", "    ...    at  T = &4To"},
-                       {"Mnu_St_Seldom", "    ...    at  &T >> To"},
-                       {"Mnu_Tr_Resonance", "Transient at Resonance T = &3To "},
-                       {"Mnu_Tr_Seldom", "    ...    &at  T >> To"}}}};
-    view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum &Transformation", Lab::Win::Spectr});
-    Lab::SetHelpCaption(view.HelpMenu, &Lab::HelpTexts::ChangingProperties, Lab::ChangingProrerties);
+    view.Layout.Initial = {
+        {"Label9", " Deflection Angle:", Lab::DrivenRows::AngleValue, "Label10", " (in degrees)", true},
+        {"Label11", " Angular Velocity:", Lab::DrivenRows::VelocityValue, "Label24", " (natural frequency units)",
+         true}};
+    view.Layout.PictureTwips = {2655, 2595};
+    view.Layout.Geometry.HubDivisor = 12;
+    view.Menus.Examples = {{nullptr,
+                            nullptr,
+                            {{"Mnu_St_Frequent", "&Steady Oscillations at T<< To"},
+                             {"Mnu_St_Resonance", "    ...    at &Resonance T = 3To"},
+                             {"Mnu_St_Even", "    ...    at  T = &4To"},
+                             {"Mnu_St_Seldom", "    ...    at  &T >> To"},
+                             {"Mnu_Tr_Resonance", "Transient at Resonance T = &3To "},
+                             {"Mnu_Tr_Seldom", "    ...    &at  T >> To"}}}};
+    view.Menus.ViewMenu.push_back({"Mnu_Spectr", "Spectrum &Transformation", Lab::Win::Spectr});
+    Lab::SetHelpCaption(view.Menus.HelpMenu, &Lab::HelpTexts::ChangingProperties, Lab::ChangingProrerties);
     return view;
 }
 
@@ -115,6 +115,7 @@ Energy::Energy(Lab::WindowSet& windows, Control& control)
     , M(control.Rotor())
     , C(control)
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
+    Places().SkipUnitUnderRow(); // "periods of the external action" would take four lines beside the box
     // The rod jumps in the middle and at the end of a period, between two columns: the potential and the total
     // energy jump with it at the column just drawn.
     Rotor.Tell([this] {

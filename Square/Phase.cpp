@@ -76,26 +76,26 @@ const std::array<Example, Phase::ExampleCount> Examples{{
 
 Lab::SystSpec PhaseWindow() {
     Lab::SystSpec view = Lab::DrivenPhaseWindow(PlotsSpec().View, "Label22");
-    view.Properties = {
+    view.Layout.Properties = {
         {"Label3", " External Period T", Lab::DrivenRows::Drive, "Label15", " ( in natural periods  To )   ", true},
         {"Label16", " Extern. Amplitude", Lab::DrivenRows::Amplitude, "Label17", " (degrees of rod deflect.)", true},
         {"Label_Q_Name", " Quality Factor:", Lab::DrivenRows::Quality, nullptr, nullptr, true}};
-    view.Initial = {
+    view.Layout.Initial = {
         {"Label9", " Deflection Angle:", Lab::DrivenRows::Angle, "Label10", " ( in degrees )", true},
         {"Label11", " Angular Velocity:", Lab::DrivenRows::Velocity, "Label12", " (natural frequency units)", true}};
-    view.SkipUnit = "periods of rod oscillations";
-    view.Geometry.RotorDivisor = 2.8;
-    view.Examples = {{nullptr,
-                      nullptr,
-                      {{"Mnu_St_Frequent", "&Steady Oscillations at T << To"},
-                       {"Mnu_St_Resonance", "     ...        at &Resonance T = 3To"},
-                       {"Mnu_St_Even", "     ...        at T = &4To"},
-                       {"Mnu_St_Seldom", "     ...        at &T >> To"},
-                       {"Mnu_St_Friction", "     ...        with Heavy &Friction"},
-                       {"Mnu_Tr_Resonance", "&Transient at Resonance T = To"},
-                       {"Mnu_Tr_Third", "     ...        at Resonance T = &3To"},
-                       {"Mnu_Tr_Seldom", "     ...        &at  T >> To"}}}};
-    view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum &Transformation", Lab::Win::Spectr});
+    view.Layout.SkipUnit = "periods of rod oscillations";
+    view.Layout.Geometry.RotorDivisor = 2.8;
+    view.Menus.Examples = {{nullptr,
+                            nullptr,
+                            {{"Mnu_St_Frequent", "&Steady Oscillations at T << To"},
+                             {"Mnu_St_Resonance", "     ...        at &Resonance T = 3To"},
+                             {"Mnu_St_Even", "     ...        at T = &4To"},
+                             {"Mnu_St_Seldom", "     ...        at &T >> To"},
+                             {"Mnu_St_Friction", "     ...        with Heavy &Friction"},
+                             {"Mnu_Tr_Resonance", "&Transient at Resonance T = To"},
+                             {"Mnu_Tr_Third", "     ...        at Resonance T = &3To"},
+                             {"Mnu_Tr_Seldom", "     ...        &at  T >> To"}}}};
+    view.Menus.ViewMenu.push_back({"Mnu_Spectr", "Spectrum &Transformation", Lab::Win::Spectr});
     return view;
 }
 

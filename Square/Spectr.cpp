@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -29,6 +30,9 @@ namespace {
 // The quality as it was typed, whole; a dash without friction.
 constexpr Lab::ValueRule<Lab::DrivenReadout> Quality{
     "Quality_Value", [](const Lab::DrivenReadout& r) { return r.FrictionOn ? r.Quality : std::string("    -  "); }};
+// The rules of the panel's rows.
+constexpr std::array<const Lab::ValueRule<Lab::DrivenReadout>*, 3> PanelRules{
+    &Lab::DrivenRows::EnergyDrive, &Lab::DrivenRows::EnergyAmplitude, &Quality};
 
 struct Example {
     const char* Prompt;
@@ -110,59 +114,60 @@ const Lab::SpectrSpec& SpectrSpec() {
         .View = {.Name = Lab::Win::Spectr,
                  .Code = Core::FormCode::Sp,
                  .View = Lab::ViewKind::Spectr,
-                 .GoAccessKey = true,
-                 .SpeedBar = "Speed_Scroll1",
-                 .PropertiesFrame = "Frame3D4",
                  .Caption = " Spectrum Transformation",
                  .WindowTwips = {12300, 9600},
                  .SettingsAtTwips = {7425, 220},
-                 .Properties = {{"Label3", " External Period T :", Lab::DrivenRows::EnergyDrive, "Label15",
-                                 " ( in natural periods To )", true},
-                                {"Label16", " External Amplitude:", Lab::DrivenRows::EnergyAmplitude, "Label17",
-                                 " (degrees of rod deflection)", true},
-                                {"Label_Quality", " Quality Factor:", Quality, nullptr, nullptr, true}},
-                 .Speed = {.Slow = -12, .Fast = 2, .LargeChange = 2},
-                 .AnimationFrame = "Frame3D6",
-                 .PictureTwips = {3000, 3000},
-                 .Figures = {.Top = false, .Left = false, .Right = false, .Bottom = false},
-                 .Geometry = {.RotorDivisor = 2.7,
-                              .HubDivisor = 12.5,
-                              .NeedleTailDivisor = 2.5,
-                              .ArrowHalfWidthDivisor = 5.5,
-                              .RingDivisor = 8,
-                              .DoubleRing = false,
-                              .SpringOuterDivisor = 3,
-                              .SpringInnerDivisor = 6,
-                              .Holder = Lab::HolderKind::Rod},
-                 .GlideStep = 0.02,
-                 .Return = Lab::SystReturn::Restart,
-                 .Close = Lab::SystClose::ExitAndUnload,
-                 .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
-                           SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
-                 .FilePrint = false,
-                 .PauseForExamples = Lab::ExamplesPause::OnMenu,
-                 .Examples = {{.Items = {{"Mnu_Ex_Resonance", "Spectrum at &Resonance T = 3To"},
-                                         {"Mnu_Ex_Two", "&Spectrum Transformation  at  T = 2To"},
-                                         {"Mnu_Ex_Seven", "Spectrum &Transformation  at  T =  7To"}}}},
-                 .ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
-                              {"Mnu_Plots", "Plots of Time &Dependence", Lab::Win::Plots},
-                              {"Mnu_Phase", "&Phase Trajectory", Lab::Win::Phase},
-                              {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
-                 .ManualCaption = "&Manual",
-                 .ExplanationCaption = "Explanatio&n",
-                 .ExitCaption = "E&xit",
-                 .InputCaption = "&Input",
-                 .HelpMenu = Lab::StandardHelpMenu({.Controls = &Lab::HelpTexts::SpectrControls,
-                                                    .Properties = Lab::ChangingProrerties,
-                                                    .About = "A&bout...",
-                                                    .Separators = Lab::HelpSeparators::None}),
-                 .Context = {{SystCommand::StartPause, "Start / Pause"},
-                             {SystCommand::Explain, "Explain"},
-                             {SystCommand::Separator},
-                             {SystCommand::Erase, "Erase"},
-                             {SystCommand::Input, "Input"},
-                             {SystCommand::Options, "Options"},
-                             {SystCommand::Exit, "Exit"}}},
+                 .Layout = {.GoAccessKey = true,
+                            .SpeedBar = "Speed_Scroll1",
+                            .PropertiesFrame = "Frame3D4",
+                            .Properties = {{"Label3", " External Period T :", Lab::DrivenRows::EnergyDrive, "Label15",
+                                            " ( in natural periods To )", true},
+                                           {"Label16", " External Amplitude:", Lab::DrivenRows::EnergyAmplitude,
+                                            "Label17", " (degrees of rod deflection)", true},
+                                           {"Label_Quality", " Quality Factor:", Quality, nullptr, nullptr, true}},
+                            .Speed = {.Slow = -12, .Fast = 2, .LargeChange = 2},
+                            .AnimationFrame = "Frame3D6",
+                            .PictureTwips = {3000, 3000},
+                            .Figures = {.Top = false, .Left = false, .Right = false, .Bottom = false},
+                            .Geometry = {.RotorDivisor = 2.7,
+                                         .HubDivisor = 12.5,
+                                         .NeedleTailDivisor = 2.5,
+                                         .ArrowHalfWidthDivisor = 5.5,
+                                         .RingDivisor = 8,
+                                         .DoubleRing = false,
+                                         .SpringOuterDivisor = 3,
+                                         .SpringInnerDivisor = 6,
+                                         .Holder = Lab::HolderKind::Rod},
+                            .ExitCaption = "E&xit",
+                            .InputCaption = "&Input"},
+                 .Behaviour = {.GlideStep = 0.02,
+                               .Return = Lab::SystReturn::Restart,
+                               .Close = Lab::SystClose::ExitAndUnload},
+                 .Menus = {.Bar = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings,
+                                   SystMenu::Options, SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual,
+                                   SystMenu::Help, SystMenu::Quit},
+                           .FilePrint = false,
+                           .PauseForExamples = Lab::ExamplesPause::OnMenu,
+                           .Examples = {{.Items = {{"Mnu_Ex_Resonance", "Spectrum at &Resonance T = 3To"},
+                                                   {"Mnu_Ex_Two", "&Spectrum Transformation  at  T = 2To"},
+                                                   {"Mnu_Ex_Seven", "Spectrum &Transformation  at  T =  7To"}}}},
+                           .ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
+                                        {"Mnu_Plots", "Plots of Time &Dependence", Lab::Win::Plots},
+                                        {"Mnu_Phase", "&Phase Trajectory", Lab::Win::Phase},
+                                        {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
+                           .ManualCaption = "&Manual",
+                           .ExplanationCaption = "Explanatio&n",
+                           .HelpMenu = Lab::StandardHelpMenu({.Controls = &Lab::HelpTexts::SpectrControls,
+                                                              .Properties = Lab::ChangingProrerties,
+                                                              .About = "A&bout...",
+                                                              .Separators = Lab::HelpSeparators::None}),
+                           .Context = {{SystCommand::StartPause, "Start / Pause"},
+                                       {SystCommand::Explain, "Explain"},
+                                       {SystCommand::Separator},
+                                       {SystCommand::Erase, "Erase"},
+                                       {SystCommand::Input, "Input"},
+                                       {SystCommand::Options, "Options"},
+                                       {SystCommand::Exit, "Exit"}}}},
         .ChartsCaption = "Input and Output Harmonics",
         .BarsFrame = "Frame_Bars",
         .BarsCaption = "Amplitudes of Harmonics",
@@ -273,7 +278,7 @@ void Spectr::SetSystTimeStep() {
 }
 
 void Spectr::ShowSystProperties() {
-    ShowRows(Readout(S, M));
+    ShowRows(Readout(S, M), PanelRules);
     SetText("Label_Quality", S.FrictionOn ? " Quality Factor:" : " No friction");
 }
 

@@ -41,32 +41,32 @@ const std::array<Lab::FreeExample, Energy::ExampleCount> Examples{
 Lab::SystSpec EnergyWindow() {
     // The window of the time plots, with the four energy pictures in place of the charts.
     Lab::SystSpec view = Lab::EnergyWindowOf(PlotsSpec().View);
-    view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
+    view.Layout.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = "Energy  Transformations";
     view.WindowTwips = {12600, 8880};
     view.SettingsAtTwips = {}; // Settings keeps its place
-    view.PropertiesFrame = "Frame_Prop";
-    view.InitialFrame = "Frame3D5";
-    view.ConditionsCaption = "Properties and Initial Conditions";
-    view.RestartCaption = "&Restart";
-    view.InputCaption = "&Input";
-    view.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
-    view.FastLabel = "Label8";
-    view.SkipUnitLabel = "Label23";
-    view.Properties = {{"Label_Q_Name", " Quality Factor:", Rows::QualityValue, nullptr, nullptr, true}};
-    view.Initial = {{"Label_Ang_Name", " Deflection Angle:", Rows::AngleValue, "Label2", "  (in degrees)", true},
-                    {"Label_Vel_Name", " Angular Velocity:", Rows::VelocityValue, "Label4",
-                     "  (in natural frequency units)", true}};
-    view.Results = {{"Label_T", "Time:", Lab::TimeRow},
-                    {"Label7", "Maximal Deflection", Rows::MaxAngle},
-                    {"Label22", "Maximal Velocity", Rows::MaxVelocity}};
-    view.PictureTwips = {2655, 2655};
-    view.Geometry = {.RotorDivisor = 2.7, .HubDivisor = 12, .ArcFraction = 0.65, .BarStartExtra = 1};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
-                     {"Mnu_Plots", "Plots of Time &Dependence", Lab::Win::Plots},
-                     {"Mnu_Phase", "&Phase Trajectory", Lab::Win::Phase}};
-    Lab::SetHelpCaption(view.HelpMenu, &Lab::HelpTexts::ChangingProperties, Lab::ChangingProrerties);
-    view.Context = Lab::StandardContextMenu({.Explain = "Explanation"});
+    view.Layout.PropertiesFrame = "Frame_Prop";
+    view.Layout.InitialFrame = "Frame3D5";
+    view.Layout.ConditionsCaption = "Properties and Initial Conditions";
+    view.Layout.RestartCaption = "&Restart";
+    view.Layout.InputCaption = "&Input";
+    view.Layout.SlowLabel = "Label9"; // Label6 and Label7 are the energy plot's "0" and "Maximal Deflection"
+    view.Layout.FastLabel = "Label8";
+    view.Layout.SkipUnitLabel = "Label23";
+    view.Layout.Properties = {{"Label_Q_Name", " Quality Factor:", Rows::QualityValue, nullptr, nullptr, true}};
+    view.Layout.Initial = {{"Label_Ang_Name", " Deflection Angle:", Rows::AngleValue, "Label2", "  (in degrees)", true},
+                           {"Label_Vel_Name", " Angular Velocity:", Rows::VelocityValue, "Label4",
+                            "  (in natural frequency units)", true}};
+    view.Layout.Results = {{"Label_T", "Time:", Lab::TimeRow},
+                           {"Label7", "Maximal Deflection", Rows::MaxAngle},
+                           {"Label22", "Maximal Velocity", Rows::MaxVelocity}};
+    view.Layout.PictureTwips = {2655, 2655};
+    view.Layout.Geometry = {.RotorDivisor = 2.7, .HubDivisor = 12, .ArcFraction = 0.65, .BarStartExtra = 1};
+    view.Menus.ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
+                           {"Mnu_Plots", "Plots of Time &Dependence", Lab::Win::Plots},
+                           {"Mnu_Phase", "&Phase Trajectory", Lab::Win::Phase}};
+    Lab::SetHelpCaption(view.Menus.HelpMenu, &Lab::HelpTexts::ChangingProperties, Lab::ChangingProrerties);
+    view.Menus.Context = Lab::StandardContextMenu({.Explain = "Explanation"});
     return view;
 }
 

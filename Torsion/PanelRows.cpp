@@ -5,7 +5,7 @@
 namespace Torsion {
 
 void ShowPanel(Lab::SystView& view, const Reads& reads, const FrictionTexts& friction) {
-    view.ShowRows(reads);
+    view.ShowRows(reads, Rows::All);
     if (reads.S.FrictionOn) {
         view.SetText(friction.CaptionLabel, friction.Caption);
         view.SetText("Label_Info", Lab::QualityInfo(reads.S.QualityText, reads.M.InvQ(), friction.Info));

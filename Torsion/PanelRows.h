@@ -9,6 +9,7 @@
 #include "Torsion/Session.h"
 #include "Torsion/ZADAZOV1.h"
 
+#include <array>
 #include <string>
 
 namespace Lab {
@@ -62,6 +63,11 @@ inline constexpr ValueRule<Reads> MaxVel{"Label_MaxVel", [](const Reads& r) {
 inline constexpr ValueRule<Reads> MaxVelocity{"Label_MaxVelocity", [](const Reads& r) {
                                                   return ByMagnitude(r.M.MaxAngVelocity(), {{1, "0.###"}}, "0.0#");
                                               }};
+
+// Every rule above: the views fill their rows from these.
+inline constexpr std::array<const ValueRule<Reads>*, 13> All{
+    &Quality,   &Angle,        &Velocity, &QualityValue, &AngleValue, &VelocityValue, &SystQuality,
+    &SystAngle, &SystVelocity, &MaxAngle, &SystMaxAngle, &MaxVel,     &MaxVelocity};
 
 } // namespace Rows
 

@@ -41,19 +41,19 @@ const std::array<Lab::FreeExample, Phase::ExampleCount> Examples{
 Lab::SystSpec PhaseWindow() {
     // The window of the time plots, with the phase plane in place of the charts.
     Lab::SystSpec view = Lab::PhaseWindowOf(PlotsSpec().View);
-    view.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
+    view.Layout.Skip.DigitWarning = Lab::SkipRules{}.DigitWarning;
     view.Caption = " Phase Trajectory";
-    view.WaitBarWhileSkipping = true;
+    view.Layout.WaitBarWhileSkipping = true;
     view.WindowTwips = {12360, 8850};
     view.SettingsAtTwips = {7425, 420};
-    view.Results = {{"Label_T", "Time:", Lab::TimeRow},
-                    {"Label_RevR", "Maximal Deflect.:", Rows::MaxAngle},
-                    {"Label21", "Maximal Velocity", Rows::MaxVelocity}};
-    view.PictureTwips = {3735, 3735};
-    view.Figures = {.Left = false, .Right = false};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
-                     {"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
-                     {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}};
+    view.Layout.Results = {{"Label_T", "Time:", Lab::TimeRow},
+                           {"Label_RevR", "Maximal Deflect.:", Rows::MaxAngle},
+                           {"Label21", "Maximal Velocity", Rows::MaxVelocity}};
+    view.Layout.PictureTwips = {3735, 3735};
+    view.Layout.Figures = {.Left = false, .Right = false};
+    view.Menus.ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
+                           {"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
+                           {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}};
     return view;
 }
 
@@ -85,6 +85,7 @@ Phase::Phase(Lab::WindowSet& windows, Control& control)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control) {
+    Places().ExitUnderResults(); // as in the plots view
     SkipRowInFrame("Frame3D8", "Skip Animation");
     // The high dial leaves room under the buttons, which keeps the row under the panel low.
     AnimationUnderButtons();

@@ -24,57 +24,61 @@ constexpr Lab::FreeScaleFloors Floors{.FloorDeg = 1, .VelocityWithAngle = true};
 const std::array<Lab::FreeExample, Plots::ExampleCount> Examples{
     {ShownOver(FreeOscillations, 10), ShownOver(ViscousDamping, 12), ShownOver(CriticalDamping, 4)}};
 
+// The window of the time plots.
+Lab::SystSpec PlotsWindow() {
+    using Lab::SystMenu;
+    return Lab::SystSpec{
+        .Name = Lab::Win::Plots,
+        .Code = Core::FormCode::Pl,
+        .View = Lab::ViewKind::Plots,
+        .Caption = " Plots of Time Dependence",
+        .WindowTwips = {12525, 8670},
+        .SettingsAtTwips = {7425, 420},
+        .Layout = {.ExitButton = "Command_Exit_Ph",
+                   .SpeedBar = "Speed_Scroll1",
+                   .Panel = Lab::PanelLayout::TwoColumns,
+                   .PropertiesFrame = "Frame3D4",
+                   .InitialFrame = "Frame3D5",
+                   .Properties = {{"Label_Q_Name", " Quality Factor:", Rows::Quality, nullptr, nullptr, true}},
+                   .Initial = {{"Label_Ang_Name", " Deflection Angle:", Rows::Angle, "Label10", " (in degrees)", true},
+                               {"Label_Vel_Name", " Angular Velocity:", Rows::Velocity, "Label12",
+                                " (natural frequency units)", true}},
+                   .Info = " ",
+                   .StepButton = true,
+                   .ButtonsPerRow = 3,
+                   .OptionsButton = true,
+                   .Speed = {.Slow = -30, .Fast = 2, .LargeChange = 4},
+                   .AnimationFrame = "Frame3D6",
+                   .SkipUnitLabel = "Label20",
+                   .SkipUnit = "natural periods ",
+                   .Skip = {.MaxDigits = 3, .DigitWarning = "You ought to input a digit!"},
+                   .Results = {{"Label_T", "Time:", Lab::TimeRow},
+                               {"Label23", "Maximal Deflection:", Rows::MaxAngle},
+                               {"Label2", "Maximal Velocity:", Rows::MaxVel}},
+                   .PictureTwips = {3375, 3495},
+                   .Geometry = {.ArcFraction = 0.65}},
+        .Menus = {.Bar = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
+                          SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+                  .PauseForExamples = Lab::ExamplesPause::OnMenu,
+                  .Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
+                                          {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
+                                          {"Mnu_Ex_Critical", "&Motion at Critical Damping"}}}},
+                  .ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
+                               {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
+                               {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
+                  .ManualCaption = "&Manual",
+                  .HelpMenu = Lab::StandardHelpMenu(
+                      {.Names = Lab::HelpNames::Long, .Separators = Lab::HelpSeparators::Separator}),
+                  .Context = Lab::StandardContextMenu()},
+    };
+}
+
 } // namespace
 
 const Lab::PlotsSpec& PlotsSpec() {
     using Lab::SystMenu;
     static const Lab::PlotsSpec spec{
-        .View =
-            {
-                .Name = Lab::Win::Plots,
-                .Code = Core::FormCode::Pl,
-                .View = Lab::ViewKind::Plots,
-                .ExitButton = "Command_Exit_Ph",
-                .SpeedBar = "Speed_Scroll1",
-                .Panel = Lab::PanelLayout::TwoColumns,
-                .PropertiesFrame = "Frame3D4",
-                .InitialFrame = "Frame3D5",
-                .Caption = " Plots of Time Dependence",
-                .WindowTwips = {12525, 8670},
-                .SettingsAtTwips = {7425, 420},
-                .Properties = {{"Label_Q_Name", " Quality Factor:", Rows::Quality, nullptr, nullptr, true}},
-                .Initial = {{"Label_Ang_Name", " Deflection Angle:", Rows::Angle, "Label10", " (in degrees)", true},
-                            {"Label_Vel_Name", " Angular Velocity:", Rows::Velocity, "Label12",
-                             " (natural frequency units)", true}},
-                .Info = " ",
-                .StepButton = true,
-                .ButtonsPerRow = 3,
-                .OptionsButton = true,
-                .ExitUnderResults = true,
-                .Speed = {.Slow = -30, .Fast = 2, .LargeChange = 4},
-                .AnimationFrame = "Frame3D6",
-                .SkipUnitLabel = "Label20",
-                .SkipUnit = "natural periods ",
-                .Skip = {.MaxDigits = 3, .DigitWarning = "You ought to input a digit!"},
-                .Results = {{"Label_T", "Time:", Lab::TimeRow},
-                            {"Label23", "Maximal Deflection:", Rows::MaxAngle},
-                            {"Label2", "Maximal Velocity:", Rows::MaxVel}},
-                .PictureTwips = {3375, 3495},
-                .Geometry = {.ArcFraction = 0.65},
-                .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::View, SystMenu::Settings, SystMenu::Options,
-                          SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
-                .PauseForExamples = Lab::ExamplesPause::OnMenu,
-                .Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"},
-                                        {"Mnu_Ex_Damping", "&Damping by Viscous Friction"},
-                                        {"Mnu_Ex_Critical", "&Motion at Critical Damping"}}}},
-                .ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst},
-                             {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
-                             {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
-                .ManualCaption = "&Manual",
-                .HelpMenu = Lab::StandardHelpMenu(
-                    {.Names = Lab::HelpNames::Long, .Separators = Lab::HelpSeparators::Separator}),
-                .Context = Lab::StandardContextMenu(),
-            },
+        .View = PlotsWindow(),
         .ChartsCaption = "      Deflection Angle and Angular Velocity",
         .DefaultPeriods = 10,
         .StepTicks = 2,
@@ -89,7 +93,9 @@ Plots::Plots(Lab::WindowSet& windows, Control& control)
     , PlotsView(windows, PlotsSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control) {}
+    , C(control) {
+    Places().ExitUnderResults(); // the dial is too high to leave Exit room under it
+}
 
 Core::BoxText Plots::ExamplePrompt(int index) const {
     return Lab::FreeExamplePrompt(Examples, index);

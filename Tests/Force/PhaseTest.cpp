@@ -355,7 +355,7 @@ TEST_F(ForcePhase, ResizingGivesTheStripsTheRoomOfTheWindow) {
 TEST_F(ForcePhase, ATimerEventRunsTwoCyclesExceptAtTheMiddleSpeed) {
     ShowTitle();
     OpenPhase();
-    auto* bar = Phase->findChild<QScrollBar*>(Force::PhaseSpec().View.SpeedBar);
+    auto* bar = Phase->findChild<QScrollBar*>(Force::PhaseSpec().View.Layout.SpeedBar);
     ASSERT_NE(bar, nullptr);
     for (auto [speed, rows] : {std::pair{-5, 4}, std::pair{-1, 4}, std::pair{0, 2}}) {
         bar->setValue(speed);

@@ -21,7 +21,7 @@ using LabTest::FakeSyst;
 const Lab::SystSpec& ResumingSpec() {
     static const Lab::SystSpec spec = [] {
         Lab::SystSpec resuming = FakeSyst::Spec();
-        resuming.Return = Lab::SystReturn::Resume;
+        resuming.Behaviour.Return = Lab::SystReturn::Resume;
         return resuming;
     }();
     return spec;

@@ -92,29 +92,29 @@ const Lab::SystSpec& FakeSyst::Spec() {
     using Lab::SystMenu;
     static const Lab::SystSpec spec{
         .Caption = " Fake Oscillator",
-        .Heading = "A damped linear oscillator whose motion has a closed form",
-        .Properties = PropertyRows,
-        .Initial = InitialRows,
-        .Results = {{"Label_T", "Current Time:", Lab::TimeRow}},
-        .Hints = {{"Command_Rest", "Click to reproduce the initial conditions"},
-                  {"Command_Exit", "Click to return to the Title page"}},
-        .Menus = {SystMenu::File, SystMenu::Tutorial, SystMenu::Examples, SystMenu::View, SystMenu::Settings,
-                  SystMenu::Options, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
-        .PauseForExamples = Lab::ExamplesPause::OnMenu,
-        .Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"}}}},
-        .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
-                     {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
-                     {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
-        .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
-                     {"Mnu_Sep1"},
-                     {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
-        .Context = {{SystCommand::StartPause, "Start / Pause"},
-                    {SystCommand::Restart, "Restart"},
-                    {SystCommand::Separator},
-                    {SystCommand::Explain, "Explain"},
-                    {SystCommand::Input, "Input"},
-                    {SystCommand::Options, "Options"},
-                    {SystCommand::Exit, "Exit"}},
+        .Layout = {.Heading = "A damped linear oscillator whose motion has a closed form",
+                   .Properties = PropertyRows,
+                   .Initial = InitialRows,
+                   .Results = {{"Label_T", "Current Time:", Lab::TimeRow}},
+                   .Hints = {{"Command_Rest", "Click to reproduce the initial conditions"},
+                             {"Command_Exit", "Click to return to the Title page"}}},
+        .Menus = {.Bar = {SystMenu::File, SystMenu::Tutorial, SystMenu::Examples, SystMenu::View, SystMenu::Settings,
+                          SystMenu::Options, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+                  .PauseForExamples = Lab::ExamplesPause::OnMenu,
+                  .Examples = {{.Items = {{"Mnu_Ex_Free", "&Oscillations without Friction"}}}},
+                  .ViewMenu = {{"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
+                               {"Mnu_Phase", "Phase &Trajectory", Lab::Win::Phase},
+                               {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
+                  .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions},
+                               {"Mnu_Sep1"},
+                               {"Mnu_About", "&About...", &Lab::HelpTexts::About}},
+                  .Context = {{SystCommand::StartPause, "Start / Pause"},
+                              {SystCommand::Restart, "Restart"},
+                              {SystCommand::Separator},
+                              {SystCommand::Explain, "Explain"},
+                              {SystCommand::Input, "Input"},
+                              {SystCommand::Options, "Options"},
+                              {SystCommand::Exit, "Exit"}}},
     };
     return spec;
 }
@@ -129,7 +129,7 @@ void FakeSyst::SetSystTimeStep() {
 }
 
 void FakeSyst::ShowSystProperties() {
-    ShowRows(FakeReads{S, M});
+    ShowRows(FakeReads{S, M}, FakeRows::All);
     Skipping().ShowSkipPeriods();
 }
 
@@ -156,26 +156,26 @@ const Lab::PlotsSpec& FakePlots::Spec() {
                 .Name = Lab::Win::Plots,
                 .Code = Core::FormCode::Pl,
                 .View = Lab::ViewKind::Plots,
-                .ExitButton = "Command_Exit_Ph",
-                .SpeedBar = "Speed_Scroll1",
-                .Panel = Lab::PanelLayout::TwoColumns,
                 .Caption = " Plots of Time Dependence",
                 .WindowTwips = {12525, 8670},
-                .Properties = PropertyRows,
-                .Initial = InitialRows,
-                .StepButton = true,
-                .ButtonsPerRow = 3,
-                .OptionsButton = true,
-                .Skip = {.MaxDigits = 3, .DigitWarning = "You ought to input a digit!"},
-                .Results = {{"Label_T", "Time:", Lab::TimeRow}},
-                .PictureTwips = {3375, 3495},
-                .Menus = {SystMenu::File, SystMenu::View, SystMenu::Options, SystMenu::Quit},
-                .ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst}},
-                .Context = {{SystCommand::StartPause, "Start / Pause"},
-                            {SystCommand::Step, "Step"},
-                            {SystCommand::Erase, "Erase"},
-                            {SystCommand::Restart, "Restart"},
-                            {SystCommand::Exit, "Exit"}},
+                .Layout = {.ExitButton = "Command_Exit_Ph",
+                           .SpeedBar = "Speed_Scroll1",
+                           .Panel = Lab::PanelLayout::TwoColumns,
+                           .Properties = PropertyRows,
+                           .Initial = InitialRows,
+                           .StepButton = true,
+                           .ButtonsPerRow = 3,
+                           .OptionsButton = true,
+                           .Skip = {.MaxDigits = 3, .DigitWarning = "You ought to input a digit!"},
+                           .Results = {{"Label_T", "Time:", Lab::TimeRow}},
+                           .PictureTwips = {3375, 3495}},
+                .Menus = {.Bar = {SystMenu::File, SystMenu::View, SystMenu::Options, SystMenu::Quit},
+                          .ViewMenu = {{"Mnu_System", "The Physical &System", Lab::Win::Syst}},
+                          .Context = {{SystCommand::StartPause, "Start / Pause"},
+                                      {SystCommand::Step, "Step"},
+                                      {SystCommand::Erase, "Erase"},
+                                      {SystCommand::Restart, "Restart"},
+                                      {SystCommand::Exit, "Exit"}}},
             },
         .ChartsCaption = "      Deflection Angle and Angular Velocity",
         .Legend = {{.Lines = {{&Core::Palette::AngleColor, 1.0 / 3}, {&Core::Palette::VelocityColor, 2.0 / 3}},
@@ -195,7 +195,7 @@ void FakePlots::SetSystTimeStep() {
 }
 
 void FakePlots::ShowSystProperties() {
-    ShowRows(FakeReads{S, M});
+    ShowRows(FakeReads{S, M}, FakeRows::All);
     Skipping().ShowSkipPeriods();
 }
 
@@ -231,7 +231,7 @@ void FakeEnergy::SetSystTimeStep() {
 }
 
 void FakeEnergy::ShowSystProperties() {
-    ShowRows(FakeReads{S, M});
+    ShowRows(FakeReads{S, M}, FakeRows::All);
     Skipping().ShowSkipPeriods();
 }
 
@@ -281,16 +281,16 @@ const Lab::TutorSpec& FakeTutor::Spec() {
               .Below = "Frame_Analog",
               .More = Lab::PageContents,
               .Preset = 3}},
-        .Info = "To begin the simulation click  < Go >  button.",
-        .Properties = {PropertyRows[0], InitialRows[0], InitialRows[1]},
-        .CloseEndsProgram = true,
-        .ContentsClearsSection = true,
-        .Menus = {TutorMenu::File, TutorMenu::Tutorial, TutorMenu::View, TutorMenu::Settings, TutorMenu::Options,
-                  TutorMenu::Explanation, TutorMenu::Help, TutorMenu::Spacer, TutorMenu::Quit},
-        .ViewMenu = {{"Mnu_Syst", "Physical &System", Lab::Win::Syst},
-                     {"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
-                     {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
-        .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions}},
+        .Layout = {.Info = "To begin the simulation click  < Go >  button.",
+                   .Properties = {PropertyRows[0], InitialRows[0], InitialRows[1]}},
+        .Behaviour = {.CloseEndsProgram = true, .ContentsClearsSection = true},
+        .Menus = {.Bar = {TutorMenu::File, TutorMenu::Tutorial, TutorMenu::View, TutorMenu::Settings,
+                          TutorMenu::Options, TutorMenu::Explanation, TutorMenu::Help, TutorMenu::Spacer,
+                          TutorMenu::Quit},
+                  .ViewMenu = {{"Mnu_Syst", "Physical &System", Lab::Win::Syst},
+                               {"Mnu_Plots", "&Plots of Time Dependence", Lab::Win::Plots},
+                               {"Mnu_Energy", "&Energy Transformations", Lab::Win::Energy}},
+                  .HelpMenu = {{"Mnu_General", "&General Instructions", &Lab::HelpTexts::GeneralInstructions}}},
     };
     return spec;
 }
@@ -322,8 +322,7 @@ void FakeTutor::LoadPage(const Lab::TutorPage& page) {
 }
 
 void FakeTutor::ShowTutorProperties() {
-    for (const Lab::ValueRule<FakeReads>* row : {&FakeRows::Friction, &FakeRows::Angle, &FakeRows::Velocity})
-        SetText(row->Label, row->Text(FakeReads{S, M}));
+    for (const Lab::ValueRule<FakeReads>* row : FakeRows::All) SetText(row->Label, row->Text(FakeReads{S, M}));
 }
 
 namespace {

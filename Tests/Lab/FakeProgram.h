@@ -19,6 +19,7 @@
 #include "Common/Toolkit/Picture.h"
 #include "Tests/Lab/FakeModel.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ inline constexpr Lab::ValueRule<FakeReads> Angle{"Label_angle",
                                                  [](const FakeReads& r) { return Lab::ValueText(r.S.InitAngleText); }};
 inline constexpr Lab::ValueRule<FakeReads> Velocity{
     "Label_velocity", [](const FakeReads& r) { return Lab::ValueText(r.S.InitVelocityText); }};
+inline constexpr std::array<const Lab::ValueRule<FakeReads>*, 3> All{&Friction, &Angle, &Velocity};
 } // namespace FakeRows
 
 // The physical-system view over the model, with one example whose prompt asks and changes nothing.

@@ -8,11 +8,13 @@
 #include "Common/Toolkit/Wiring.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -37,6 +39,35 @@ public:
         SkipRowInFrame("Frame_Skip", "Skip Animation");
     }
 };
+
+// A view that asks the layout for the places that one simulator's arrangement needs.
+class OwnPlacesSyst : public LabTest::FakeSyst {
+public:
+    enum class Exit { UnderDial, BesideDial, UnderResults };
+    OwnPlacesSyst(Lab::WindowSet& windows, LabTest::FakeModel& model, LabTest::FakeSession& session,
+                  const Lab::SystSpec& spec, Exit exit, bool places)
+        : FakeSyst(windows, model, session, spec) {
+        // A part that a shared view adds to the panel before the simulator's view asks for its places.
+        auto* part = new QLabel("Part", this);
+        part->setObjectName("Label_Part");
+        AddPanelWidget(part);
+        if (!places) return;
+        if (exit == Exit::BesideDial) {
+            Places().AnimationBesideDial();
+            Places().ExitBesideDial();
+        }
+        if (exit == Exit::UnderResults) Places().ExitUnderResults();
+        Places().SkipUnitUnderRow();
+        Places().ColouredSpeedLabels();
+    }
+};
+
+std::vector<std::string> FocusOrder(QWidget* window) {
+    std::vector<std::string> names;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) names.push_back(w->objectName().toStdString());
+    return names;
+}
 
 std::vector<std::string> WidgetChildren(const QWidget* parent) {
     std::vector<std::string> names;
@@ -280,7 +311,7 @@ TEST_F(SystWithoutEnergyTest, ANameTheProgramLacksIsAWiringFault) {
 TEST_F(SystViewTest, AViewMenuNamingAWindowTheProgramLacksIsAWiringFault) {
     Lab::SystSpec spec = LabTest::FakeSyst::Spec();
     static constexpr Lab::WindowId Plotz{"Plotz"};
-    spec.ViewMenu.push_back({"Mnu_Plotz", "Plot&z", Plotz});
+    spec.Menus.ViewMenu.push_back({"Mnu_Plotz", "Plot&z", Plotz});
     std::unique_ptr<LabTest::FakeSyst> misnamed;
     EXPECT_NONFATAL_FAILURE(misnamed = std::make_unique<LabTest::FakeSyst>(P.Windows, P.M, P.S, spec),
                             "no window 'Plotz' in the program");
@@ -384,6 +415,62 @@ TEST_F(SystViewTest, AViewsOwnRowAndSkipFrameStandWhereTheLayoutPutsThem) {
     view.hide();
 }
 
+// The places a simulator's own arrangement asks for move the controls there and leave the window's order of controls
+// (the children the walk finds and the Tab order) as it is without them.
+TEST_F(SystViewTest, AViewsOwnPlacesMoveTheirControlsAndKeepTheOrderOfControls) {
+    using Exit = OwnPlacesSyst::Exit;
+    Lab::SystSpec twoColumns = LabTest::FakeSyst::Spec();
+    twoColumns.Layout.Panel = Lab::PanelLayout::TwoColumns;
+    struct Case {
+        const Lab::SystSpec* Spec;
+        Exit Place;
+    };
+    for (const Case& c : {Case{&LabTest::FakeSyst::Spec(), Exit::BesideDial}, Case{&twoColumns, Exit::UnderResults}}) {
+        SCOPED_TRACE(int(c.Place));
+        OwnPlacesSyst plain(P.Windows, P.M, P.S, *c.Spec, c.Place, false);
+        OwnPlacesSyst view(P.Windows, P.M, P.S, *c.Spec, c.Place, true);
+        view.show();
+        Settle();
+        EXPECT_EQ(FocusOrder(&view), FocusOrder(&plain));
+        auto at = [&](const char* name) {
+            QWidget* w = view.findChild<QWidget*>(name);
+            return QRect(w->mapTo(&view, QPoint(0, 0)), w->size());
+        };
+        const QRect dial = at("Pic_Osc1");
+        const QRect exit = at("Command_Exit");
+        if (c.Place == Exit::BesideDial) {
+            // The Animation frame left of the dial, made after the turning angles as the layout would have made it.
+            QWidget* column = view.findChild<QWidget*>("Pic_Osc1")->parentWidget();
+            std::vector<std::string> order = WidgetChildren(column);
+            const auto pos = std::find(order.begin(), order.end(), "Label_Pos");
+            ASSERT_NE(pos, order.end());
+            ASSERT_NE(pos + 1, order.end());
+            EXPECT_EQ(pos[1], "Frame_Anim");
+            EXPECT_LE(at("Frame_Anim").right(), dial.left());
+            EXPECT_GT(at("Frame_Anim").bottom(), dial.top());
+            EXPECT_GT(exit.left(), dial.center().x());
+            EXPECT_GT(exit.top(), dial.center().y());
+            EXPECT_LE(exit.bottom(), dial.bottom());
+        } else {
+            // Exit at the foot of the second column, under the results and made right after them.
+            EXPECT_GT(exit.top(), at("Label_T").bottom());
+            EXPECT_LT(exit.left(), dial.left());
+            const std::vector<std::string> order = WidgetChildren(view.findChild<QWidget*>("Panel3D1"));
+            const auto time = std::find(order.begin(), order.end(), "Label_Time");
+            ASSERT_NE(time, order.end());
+            ASSERT_NE(time + 1, order.end());
+            EXPECT_EQ(time[1], "Command_Exit");
+        }
+        // The skip unit on a line of its own, the progress bar beside the skip box.
+        EXPECT_GT(at("Label21").top(), at("Command_Skip").bottom());
+        EXPECT_EQ(at("Pic_Wait").center().y() / 10, at("Command_Skip").center().y() / 10);
+        EXPECT_FALSE(view.Find("Label21")->wordWrap());
+        EXPECT_EQ(view.Find("Label6")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        EXPECT_EQ(view.Find("Label7")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        view.hide();
+    }
+}
+
 } // namespace
 
 // Each value row of a layout is filled by its rule. A row laid out by a name alone, or by a rule that reads other
@@ -400,20 +487,22 @@ TEST_F(SystViewTest, PanelRowsWithoutTheirRuleAreWiringFaults) {
     };
     const LabTest::FakeReads reads{P.S, P.M};
     const Case cases[] = {
-        {"the layout's rules", [](Lab::SystSpec&) {}, [&](LabTest::FakeSyst& v) { v.ShowRows(reads); }, ""},
-        {"a row by its name alone", [](Lab::SystSpec& s) { s.Initial[0].ValueLabel = "Label_angle"; },
-         [&](LabTest::FakeSyst& v) { v.ShowRows(reads); }, "no row rule 'Label_angle'"},
-        {"a rule over other values", [](Lab::SystSpec& s) { s.Initial[0].ValueLabel = OtherValues; },
-         [&](LabTest::FakeSyst& v) { v.ShowRows(reads); }, "no row rule reading these values 'Label_angle'"},
+        {"the layout's rules", [](Lab::SystSpec&) {},
+         [&](LabTest::FakeSyst& v) { v.ShowRows(reads, LabTest::FakeRows::All); }, ""},
+        {"a row by its name alone", [](Lab::SystSpec& s) { s.Layout.Initial[0].ValueLabel = "Label_angle"; },
+         [&](LabTest::FakeSyst& v) { v.ShowRows(reads, LabTest::FakeRows::All); }, "no row rule 'Label_angle'"},
+        {"a rule over other values", [](Lab::SystSpec& s) { s.Layout.Initial[0].ValueLabel = OtherValues; },
+         [&](LabTest::FakeSyst& v) { v.ShowRows(reads, LabTest::FakeRows::All); },
+         "no row rule reading these values 'Label_angle'"},
         {"an own row the layout lists", [](Lab::SystSpec&) {},
          [&](LabTest::FakeSyst& v) {
-             v.ShowRows(reads);
+             v.ShowRows(reads, LabTest::FakeRows::All);
              v.SetRow(Lab::TimeRow, "7");
          },
          ""},
         {"an own row the layout does not list", [](Lab::SystSpec&) {},
          [&](LabTest::FakeSyst& v) {
-             v.ShowRows(reads);
+             v.ShowRows(reads, LabTest::FakeRows::All);
              v.SetRow(Unlisted, "7");
          },
          "no row 'Label_Time'"},
@@ -439,9 +528,17 @@ TEST_F(SystViewTest, PanelRowsWithoutTheirRuleAreWiringFaults) {
     }
 }
 
+// A view fills its rows only from rules over what it reads: a set of rules over other values does not compile.
+template <class Rules>
+concept FillsRowsBy = requires(LabTest::FakeSyst& view, const LabTest::FakeReads& reads, const Rules& rules) {
+    view.ShowRows(reads, rules);
+};
+static_assert(FillsRowsBy<decltype(LabTest::FakeRows::All)>);
+static_assert(!FillsRowsBy<std::array<const Lab::ValueRule<int>*, 1>>);
+
 // A layout that shows another's rows by rules of its own names each row it replaces.
 TEST(PanelRows, ReplacingARuleTheRowsLackIsAWiringFault) {
-    std::vector<Lab::ValueRow> rows = LabTest::FakeSyst::Spec().Initial;
+    std::vector<Lab::ValueRow> rows = LabTest::FakeSyst::Spec().Layout.Initial;
     static constexpr Lab::ValueRule<LabTest::FakeReads> Shorter{
         "Label_angle", [](const LabTest::FakeReads& r) { return r.S.InitAngleText.substr(0, 3); }};
     Toolkit::WiringSeam seam;

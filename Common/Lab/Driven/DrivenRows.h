@@ -8,6 +8,7 @@
 #include "Common/Lab/View/LabelTexts.h"
 #include "Common/Lab/View/PanelRows.h"
 
+#include <array>
 #include <string>
 
 namespace Lab::DrivenRows {
@@ -85,5 +86,11 @@ inline constexpr ValueRule<DrivenReadout> Max{"Label_Max", MaxText<ThreeDecimals
 inline constexpr ValueRule<DrivenReadout> SystSteady{"Label_Steady", SteadyText<ToThree>};
 inline constexpr ValueRule<DrivenReadout> SystMax{"Label_Max", MaxText<ToThree>};
 inline constexpr ValueRule<DrivenReadout> PhaseSteady{"Label_Steady", SteadyText<TwoDecimals>};
+
+// Every rule above: the driven views fill their rows from these.
+inline constexpr std::array<const ValueRule<DrivenReadout>*, 22> All{
+    &SystQuality,   &SystDrive, &SystAmplitude, &SystAngle,  &SystVelocity, &AngleInFull, &VelocityInFull,  &Quality,
+    &Drive,         &Amplitude, &Angle,         &Velocity,   &QualityValue, &EnergyDrive, &EnergyAmplitude, &AngleValue,
+    &VelocityValue, &Steady,    &Max,           &SystSteady, &SystMax,      &PhaseSteady};
 
 } // namespace Lab::DrivenRows

@@ -32,7 +32,7 @@ void DrivenLabels::Show(const DrivenPanel& panel) {
     Phys.ClearTurning();
     View.ShowTurningAngles(true);
     View.SetText(panel.QualityName, r.FrictionOn ? " Quality Factor:" : " No friction");
-    View.ShowRows(r);
+    View.ShowRows(r, DrivenRows::All);
     ShowCounters();
     if (panel.Alert) View.ShowAlert(r.Unbounded);
     View.Skipping().ShowSkipPeriods();

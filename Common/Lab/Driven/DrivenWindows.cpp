@@ -17,16 +17,16 @@ SystSpec DrivenPhaseWindow(const SystSpec& plots, const char* steadyLabel) {
     view.Caption = " Phase Trajectory";
     view.WindowTwips = {12300, 9600};
     view.SettingsAtTwips = {7425, 220};
-    view.Results = {{"Label_T", "Time:", TimeRow},
-                    {"Label_O", "Osc.:", OscillationsRow},
-                    {steadyLabel, "Steady Amplit.:", DrivenRows::Steady},
-                    {"Label_RevR", "Maximal Deflect.:", DrivenRows::Max},
-                    {"Label_Poinc1", "Angle", SectionAngleRow},
-                    {"Label_Poinc2", "Veloc.", SectionVelocityRow}};
-    view.PictureTwips = {3650, 3760};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
-                     {"Mnu_Plots", "&Plots of Time Dependence", Win::Plots},
-                     {"Mnu_Energy", "&Energy Transformations", Win::Energy}};
+    view.Layout.Results = {{"Label_T", "Time:", TimeRow},
+                           {"Label_O", "Osc.:", OscillationsRow},
+                           {steadyLabel, "Steady Amplit.:", DrivenRows::Steady},
+                           {"Label_RevR", "Maximal Deflect.:", DrivenRows::Max},
+                           {"Label_Poinc1", "Angle", SectionAngleRow},
+                           {"Label_Poinc2", "Veloc.", SectionVelocityRow}};
+    view.Layout.PictureTwips = {3650, 3760};
+    view.Menus.ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
+                           {"Mnu_Plots", "&Plots of Time Dependence", Win::Plots},
+                           {"Mnu_Energy", "&Energy Transformations", Win::Energy}};
     return view;
 }
 
@@ -54,22 +54,23 @@ SystSpec DrivenEnergyWindow(const SystSpec& plots) {
     // The window of the time plots, with the four energy pictures in place of the charts.
     SystSpec view = EnergyWindowOf(plots);
     view.Caption = " Energy  Transformations";
-    view.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the frame of the angle plots
-    view.InitialFrame = "Frame3D5";
-    view.ConditionsCaption = "Properties and Initial Conditions";
-    view.SkipUnitLabel = "Label23";
-    view.StepButton = false; // Step is in the context menu only
-    view.SkipUnit = "periods of the external action";
-    view.Results = {{"Label_T", "Time:", TimeRow},
-                    {"Label_O", "Osc.:", OscillationsRow},
-                    {"Label22", "Steady Amplitude:", DrivenRows::Steady},
-                    {"Label_RevR", "Maximal Deflection:", DrivenRows::Max}};
-    view.Geometry.RotorDivisor = 2.7;
-    view.Menus = {SystMenu::File,     SystMenu::Tutorial,    SystMenu::View,   SystMenu::Settings, SystMenu::Options,
-                  SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual, SystMenu::Help,     SystMenu::Quit};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
-                     {"Mnu_Plots", "Plots of Time &Dependence", Win::Plots},
-                     {"Mnu_Phase", "&Phase Trajectory", Win::Phase}};
+    view.Layout.PropertiesFrame = "Frame_Prop"; // Frame3D4 is the frame of the angle plots
+    view.Layout.InitialFrame = "Frame3D5";
+    view.Layout.ConditionsCaption = "Properties and Initial Conditions";
+    view.Layout.SkipUnitLabel = "Label23";
+    view.Layout.StepButton = false; // Step is in the context menu only
+    view.Layout.SkipUnit = "periods of the external action";
+    view.Layout.Results = {{"Label_T", "Time:", TimeRow},
+                           {"Label_O", "Osc.:", OscillationsRow},
+                           {"Label22", "Steady Amplitude:", DrivenRows::Steady},
+                           {"Label_RevR", "Maximal Deflection:", DrivenRows::Max}};
+    view.Layout.Geometry.RotorDivisor = 2.7;
+    view.Menus.Bar = {SystMenu::File,    SystMenu::Tutorial, SystMenu::View,        SystMenu::Settings,
+                      SystMenu::Options, SystMenu::Examples, SystMenu::Explanation, SystMenu::Manual,
+                      SystMenu::Help,    SystMenu::Quit};
+    view.Menus.ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
+                           {"Mnu_Plots", "Plots of Time &Dependence", Win::Plots},
+                           {"Mnu_Phase", "&Phase Trajectory", Win::Phase}};
     return view;
 }
 

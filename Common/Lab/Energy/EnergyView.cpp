@@ -72,13 +72,13 @@ SystSpec EnergyWindowOf(SystSpec plots) {
     plots.Name = Win::Energy;
     plots.Code = Core::FormCode::En;
     plots.View = ViewKind::Energy;
-    plots.Panel = PanelLayout::Apart;
+    plots.Layout.Panel = PanelLayout::Apart;
     // The energy window's dial carries the turning angles under it and no figures around it.
-    plots.Figures = {.Top = false, .Left = false, .Right = false, .Bottom = false};
+    plots.Layout.Figures = {.Top = false, .Left = false, .Right = false, .Bottom = false};
     plots.ResizeMinTwips = {};
-    plots.ButtonsPerRow = 3;
-    plots.RestartButton = "Command_Restart";
-    plots.ExitButton = "Command_Exit";
+    plots.Layout.ButtonsPerRow = 3;
+    plots.Layout.RestartButton = "Command_Restart";
+    plots.Layout.ExitButton = "Command_Exit";
     return plots;
 }
 
@@ -177,9 +177,10 @@ QWidget* EnergyView::BuildPictures() {
             stack->setDirection(QBoxLayout::TopToBottom);
             stack->setSpacing(Toolkit::Px(45));
         }
-        // The skip unit may take two lines, which keeps the column narrow; under the skip row it has a line of its own.
-        if (auto* unit = Toolkit::Named<QLabel>(*row, Design.View.SkipUnitLabel, "label"))
-            unit->setWordWrap(!Design.View.SkipUnitUnderRow);
+        // The skip unit may take two lines, which keeps the column narrow (SystLayout::SkipUnitUnderRow gives it a
+        // line of its own).
+        if (auto* unit = Toolkit::Named<QLabel>(*row, Design.View.Layout.SkipUnitLabel, "label"))
+            unit->setWordWrap(true);
         row->layout()->setContentsMargins(Toolkit::Px(60), Toolkit::Px(45), Toolkit::Px(60), Toolkit::Px(45));
     }
     grid->addWidget(wellFrame, 1, 0);
@@ -213,7 +214,7 @@ void EnergyView::LayOutTop() {
     auto* second = qobject_cast<QBoxLayout*>(SecondPanel()->layout());
     QWidget* panel = Toolkit::Named<QFrame>(*this, "Panel3D1", "frame");
     QWidget* dial = Toolkit::Named<Toolkit::Picture>(*this, "Pic_Osc1", "picture")->parentWidget();
-    QPushButton* exit = Button(Design.View.ExitButton);
+    QPushButton* exit = Button(Design.View.Layout.ExitButton);
     for (QWidget* w : {panel, dial, static_cast<QWidget*>(exit)}) Detach(w);
 
     QGroupBox* device = Toolkit::Frame(body, "Frame3D1", Q(Design.DeviceCaption));
@@ -227,11 +228,11 @@ void EnergyView::LayOutTop() {
     CountersColumn = new QVBoxLayout;
     CountersColumn->setSpacing(Toolkit::Px(30));
     int columnWidth = Toolkit::Px(CountersTwips);
-    for (const ValueRow& r : Design.View.Results)
+    for (const ValueRow& r : Design.View.Layout.Results)
         for (const QString& word : Q(r.Name).split(' ', Qt::SkipEmptyParts))
             columnWidth = std::max(columnWidth, QFontMetrics(Find(r.NameLabel)->font()).horizontalAdvance(word) + 2);
-    const int apart = Design.View.Results.size() > 4 ? 60 : 150; // five counters still fit beside the device
-    for (const ValueRow& r : Design.View.Results) {
+    const int apart = Design.View.Layout.Results.size() > 4 ? 60 : 150; // five counters still fit beside the device
+    for (const ValueRow& r : Design.View.Layout.Results) {
         for (const char* name : {r.NameLabel, r.ValueLabel.Name}) {
             QLabel* label = Find(name);
             Detach(label);
@@ -244,8 +245,8 @@ void EnergyView::LayOutTop() {
     CountersColumn->addStretch(1);
 
     // The damping information belongs to the properties and initial conditions.
-    if (QLabel* info = Toolkit::NamedIfThere<QLabel>(*this, "Label_Info")) // only with SystSpec::Info
-        if (auto* conditions = Toolkit::Named<QGroupBox>(*this, Design.View.InitialFrame, "frame");
+    if (QLabel* info = Toolkit::NamedIfThere<QLabel>(*this, "Label_Info")) // only with SystLayoutSpec::Info
+        if (auto* conditions = Toolkit::Named<QGroupBox>(*this, Design.View.Layout.InitialFrame, "frame");
             conditions && qobject_cast<QGridLayout*>(conditions->layout())) {
             Detach(info);
             info->setParent(conditions);
@@ -256,7 +257,7 @@ void EnergyView::LayOutTop() {
     // Four columns share the width: a unit wider than EnergySpec::UnitTwips beside a value takes two lines, for which
     // the panel has the height of the device (a name such as " No Viscous Friction" may widen the panel after it is
     // laid out).
-    for (const std::vector<ValueRow>* rows : {&Design.View.Properties, &Design.View.Initial})
+    for (const std::vector<ValueRow>* rows : {&Design.View.Layout.Properties, &Design.View.Layout.Initial})
         for (const ValueRow& r : *rows) {
             if (QLabel* value = Find(r.ValueLabel))
                 value->setSizePolicy(value->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
@@ -270,7 +271,7 @@ void EnergyView::LayOutTop() {
         }
 
     // The frames of the top close around their rows, so that the four columns keep to the window's width.
-    for (const char* name : {Design.View.InitialFrame, Design.View.AnimationFrame})
+    for (const char* name : {Design.View.Layout.InitialFrame, Design.View.Layout.AnimationFrame})
         if (auto* frame = Toolkit::Named<QGroupBox>(*this, name, "frame"); frame && frame->layout()) {
             const QMargins m = frame->layout()->contentsMargins();
             frame->layout()->setContentsMargins(Toolkit::Px(90), m.top(), Toolkit::Px(90), m.bottom());
@@ -279,14 +280,14 @@ void EnergyView::LayOutTop() {
     // The Animation frame first, then the time scale with the legend.
     QWidget* scaleRow = N1Box->Frame()->parentWidget();
     Detach(scaleRow);
-    second->insertWidget(second->indexOf(Toolkit::Named<QWidget>(*this, Design.View.AnimationFrame, "frame")) + 1,
-                         scaleRow);
+    second->insertWidget(
+        second->indexOf(Toolkit::Named<QWidget>(*this, Design.View.Layout.AnimationFrame, "frame")) + 1, scaleRow);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(Toolkit::Px(60));
     std::vector<const char*> moved{"Command_Erase", "Command_Options"};
     if (Design.Top == EnergyTop::CommandsInOneRow) {
-        moved = {"Command_Go", Design.View.RestartButton, "Command_Change", "Command_Erase", "Command_Options"};
-        if (Design.View.StepButton) moved.insert(moved.begin() + 1, "Command_Step");
+        moved = {"Command_Go", Design.View.Layout.RestartButton, "Command_Change", "Command_Erase", "Command_Options"};
+        if (Design.View.Layout.StepButton) moved.insert(moved.begin() + 1, "Command_Step");
     }
     for (const char* name : moved)
         if (QPushButton* b = Button(name)) {

@@ -3,7 +3,6 @@
 
 #include "Common/Lab/FreeRotor/FreeRotorProgram.h"
 #include "Common/Lab/FreeRotor/FreeScales.h"
-#include "Common/Lab/Print/PrintSet.h"
 #include "Common/Lab/Title/TitleWindow.h"
 #include "Common/Lab/Windows/ProgramWindows.h"
 
@@ -13,8 +12,9 @@ namespace Lab {
 
 template <class Parts>
 FreeRotorProgram<Parts>::FreeRotorProgram()
-    : Windows(SharedStateOf(ProgramWindows::WithDefaults(Control, S, M, [](auto& s, auto& m) { ApplySession(s, m); }),
-                            Parts::Help(), [this](ViewKind view) { return Parts::Explain(view, S); })) {
+    : Windows(SharedStateOf(ProgramWindows::WithDefaults(S, M, Control, ApplySession<Session, Model>), Parts::Help(),
+                            [this](ViewKind view) { return Parts::Explain(view, S); })) {
+    using namespace ProgramWindows;
     S.Options.DarkBackground = true;
     S.Options.ThinLines = true;
     S.SetColorScheme();
@@ -22,7 +22,15 @@ FreeRotorProgram<Parts>::FreeRotorProgram()
     Windows.Register(Win::Title, [this] {
         return std::make_unique<TitleWindow>(Windows, Parts::Title(), std::make_unique<FreeTitleMotion>(2.0F));
     });
-    ProgramWindows::RegisterWindows<Parts>(Windows, Control, S, M);
+    RegisterView<typename Parts::Syst>(Windows, Win::Syst, Control);
+    RegisterView<typename Parts::Plots>(Windows, Win::Plots, Control);
+    RegisterView<typename Parts::Phase>(Windows, Win::Phase, Control);
+    RegisterView<typename Parts::Energy>(Windows, Win::Energy, Control);
+    RegisterView<typename Parts::Tutor>(Windows, Win::Tutor, Control);
+    LeadsOfTitleAndTutor<Parts>(Windows);
+    RegisterPrintWindow<Parts>(Windows, S, M);
+    RegisterDialog<typename Parts::Settings>(Windows, Win::Settings, Control);
+    RegisterDialog<typename Parts::Options>(Windows, Win::Options, Control);
 }
 
 } // namespace Lab

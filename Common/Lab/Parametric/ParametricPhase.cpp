@@ -9,29 +9,29 @@ namespace {
 SystSpec PhaseWindow(const SystSpec& plots, const ParametricPhaseData& d) {
     SystSpec view = PhaseWindowOf(plots);
     view.Caption = d.Caption;
-    view.Properties = {{"Label_Period_Name", " Period of Modulation:", *ParametricRows::Phase.Period,
-                        "Label_Period_Unit", " ( T in natural periods To ) ", true},
-                       {"Label_Depth_Name", " Depth of Modulation:", *ParametricRows::Phase.Depth, "Label_Depth_Unit",
-                        " ( m  value in percent )", true},
-                       ParametricQualityRow(ParametricRows::Phase)};
-    view.Initial = {{"Label_Angle_Name", " Deflection Angle:", *ParametricRows::Phase.Angle, "Label_Angle_Unit",
-                     " ( in degrees )", true},
-                    {"Label_Velocity_Name", " Angular Velocity:", *ParametricRows::Phase.Velocity,
-                     "Label_Velocity_Unit", " (natural frequency units)", true}};
-    view.SkipUnit = "periods of modulation";
-    view.Results = {{"Label_T", "Time:", TimeRow},
-                    {"Label_O", "Osc.:", OscillationsRow},
-                    {"Label_Poinc1", "Angle", SectionAngleRow},
-                    {"Label_Poinc2", "Veloc.", SectionVelocityRow}};
-    view.PictureTwips = {3000, 3000};
-    view.Menus = {SystMenu::File,        SystMenu::Tutorial, SystMenu::View,    SystMenu::Zoom,
-                  SystMenu::Spectrum,    SystMenu::Settings, SystMenu::Options, SystMenu::ExamplesWindow,
-                  SystMenu::Explanation, SystMenu::Manual,   SystMenu::Help,    SystMenu::Quit};
-    view.ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
-                     {"Mnu_Plots", "&Plots of Time Dependence", Win::Plots},
-                     {"Mnu_Energy", "&Energy Transformations", Win::Energy}};
-    if (d.SpectrumSeparator) view.ViewMenu.push_back({"Mnu_Sep_Spectr"});
-    view.ViewMenu.push_back({"Mnu_Spectr", "Spectrum of &Oscillations", Win::Spectr});
+    view.Layout.Properties = {{"Label_Period_Name", " Period of Modulation:", *ParametricRows::Phase.Period,
+                               "Label_Period_Unit", " ( T in natural periods To ) ", true},
+                              {"Label_Depth_Name", " Depth of Modulation:", *ParametricRows::Phase.Depth,
+                               "Label_Depth_Unit", " ( m  value in percent )", true},
+                              ParametricQualityRow(ParametricRows::Phase)};
+    view.Layout.Initial = {{"Label_Angle_Name", " Deflection Angle:", *ParametricRows::Phase.Angle, "Label_Angle_Unit",
+                            " ( in degrees )", true},
+                           {"Label_Velocity_Name", " Angular Velocity:", *ParametricRows::Phase.Velocity,
+                            "Label_Velocity_Unit", " (natural frequency units)", true}};
+    view.Layout.SkipUnit = "periods of modulation";
+    view.Layout.Results = {{"Label_T", "Time:", TimeRow},
+                           {"Label_O", "Osc.:", OscillationsRow},
+                           {"Label_Poinc1", "Angle", SectionAngleRow},
+                           {"Label_Poinc2", "Veloc.", SectionVelocityRow}};
+    view.Layout.PictureTwips = {3000, 3000};
+    view.Menus.Bar = {SystMenu::File,        SystMenu::Tutorial, SystMenu::View,    SystMenu::Zoom,
+                      SystMenu::Spectrum,    SystMenu::Settings, SystMenu::Options, SystMenu::ExamplesWindow,
+                      SystMenu::Explanation, SystMenu::Manual,   SystMenu::Help,    SystMenu::Quit};
+    view.Menus.ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
+                           {"Mnu_Plots", "&Plots of Time Dependence", Win::Plots},
+                           {"Mnu_Energy", "&Energy Transformations", Win::Energy}};
+    if (d.SpectrumSeparator) view.Menus.ViewMenu.push_back({"Mnu_Sep_Spectr"});
+    view.Menus.ViewMenu.push_back({"Mnu_Spectr", "Spectrum of &Oscillations", Win::Spectr});
     return view;
 }
 

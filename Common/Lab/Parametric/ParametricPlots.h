@@ -17,7 +17,6 @@ struct ParametricPlotsData {
     QPoint SettingsAtTwips{};               // where Settings opens (SystSpec::SettingsAtTwips); the phase view's too
     int SlowSpeed = 0;                      // the speed at the slow end of the speed bar
     bool WaitBarWhileSkipping = false;
-    bool ColouredSpeedLabels = false; // SystSpec::ColouredSpeedLabels, for the phase and energy views too
     SkipRules Skip{};
     const char* OscCaption = nullptr; // of the oscillation counter
     DialFigures Figures{};

@@ -2,6 +2,8 @@
 
 #include "Common/Lab/View/SystView.h"
 
+#include <array>
+
 namespace Lab {
 
 ValueRow ParametricQualityRow(const ParametricRowSet& rows, bool opensSettings) {
@@ -13,7 +15,8 @@ const char* ParametricQualityCaption(const ParametricRowSet& rows, bool friction
 }
 
 void ShowParametricPanel(SystView& view, const ParametricRowSet& rows, const ParametricReadout& values) {
-    view.ShowRows(values);
+    const std::array<const ParametricRule*, 5> rules{rows.Period, rows.Depth, rows.Quality, rows.Angle, rows.Velocity};
+    view.ShowRows(values, rules);
     view.SetText(rows.QualityName, ParametricQualityCaption(rows, values.FrictionOn));
 }
 

@@ -37,7 +37,7 @@ SystSpec PhaseWindowOf(SystSpec plots) {
     plots.Name = Win::Phase;
     plots.Code = Core::FormCode::Ph;
     plots.View = ViewKind::Phase;
-    plots.Panel = PanelLayout::Apart;
+    plots.Layout.Panel = PanelLayout::Apart;
     return plots;
 }
 

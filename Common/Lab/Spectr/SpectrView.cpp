@@ -68,24 +68,24 @@ SpectrView::SpectrView(WindowSet& windows, const SpectrSpec& spec, Physics& phys
     , Design(spec)
     , DrawAllTicks(this, "Timer_DrawAll") {
     // The live motion is one steady cycle after another: no restart from the initial conditions, no period skip.
-    for (const char* name : {spec.View.RestartButton, "Command_Skip"})
+    for (const char* name : {spec.View.Layout.RestartButton, "Command_Skip"})
         if (QPushButton* b = Button(name)) b->hide();
-    if (QLabel* unit = Find(spec.View.SkipUnitLabel)) unit->hide();
+    if (QLabel* unit = Find(spec.View.Layout.SkipUnitLabel)) unit->hide();
     Progress().hide();
     Skipping().Box()->hide();
     Skipping().Spin()->hide();
     for (const char* name : {"Label_Pos", "Label_Neg"})
         if (QLabel* w = Find(name)) w->hide();
     // Without its figure either, the row under the dial is empty and takes no room.
-    if (QLabel* under = Find("Label_180"); under && !spec.View.Figures.Bottom) {
+    if (QLabel* under = Find("Label_180"); under && !spec.View.Layout.Figures.Bottom) {
         QSizePolicy policy = under->sizePolicy();
         policy.setRetainSizeWhenHidden(false);
         under->setSizePolicy(policy);
     }
     // A view with no rows of initial conditions shows no empty frame for them (one with no properties has no frame
     // for them at all).
-    if (spec.View.Initial.empty())
-        if (auto* w = Toolkit::Named<QWidget>(*this, spec.View.InitialFrame, "frame")) w->hide();
+    if (spec.View.Layout.Initial.empty())
+        if (auto* w = Toolkit::Named<QWidget>(*this, spec.View.Layout.InitialFrame, "frame")) w->hide();
     AddPanelWidget(BuildCommands());
     AddBelow(BuildCharts());
     DrawAllTicks.OnTick([this] { DrawAllStep(); });

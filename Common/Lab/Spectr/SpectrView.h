@@ -101,7 +101,7 @@ struct SpectrSpec {
     QSize ChartTwips{7935, 1500};                         // each time chart
     QSize BarsTwips{3255, 1200};                          // each bar chart
     std::vector<Core::Color> DarkColors{}, WhiteColors{}; // of the harmonics in turn
-    std::vector<SpectrContextItem> Context{};             // before SystSpec::Context
+    std::vector<SpectrContextItem> Context{};             // before SystMenus::Context
     bool EraseKeepsBars = false;                          // Erase leaves the harmonics' coloured bars
     const char* StartCaption = "&Start";                  // of Go after activation and Erase
     const char* DrawAllCaption = " Dra&w all";

@@ -113,10 +113,11 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
         column->addWidget(l, 0, Qt::AlignHCenter);
         return l;
     };
-    mark("Label_0", MeasuredFromBottom(Design.Geometry) ? "180" : "0");
-    Pic_Osc1 = new Toolkit::Picture(DeviceColumn, "Pic_Osc1",
-                                    Toolkit::PxSize(Design.PictureTwips.width(), Design.PictureTwips.height()));
-    if (Design.RightFigure) {
+    mark("Label_0", MeasuredFromBottom(Design.Layout.Geometry) ? "180" : "0");
+    Pic_Osc1 =
+        new Toolkit::Picture(DeviceColumn, "Pic_Osc1",
+                             Toolkit::PxSize(Design.Layout.PictureTwips.width(), Design.Layout.PictureTwips.height()));
+    if (Design.Layout.RightFigure) {
         auto* beside = new QHBoxLayout;
         beside->setSpacing(2);
         QLabel* right = Toolkit::Label(DeviceColumn, "Label_90", "90");
@@ -132,7 +133,7 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
         column->addWidget(Pic_Osc1, 0, Qt::AlignHCenter);
     }
     ContextOwners.push_back(Pic_Osc1);
-    Dial = std::make_unique<Device>(*Pic_Osc1, Design.Geometry);
+    Dial = std::make_unique<Device>(*Pic_Osc1, Design.Layout.Geometry);
     Glide = std::make_unique<NeedleGlide>(this, *Dial);
     Pic_Osc1->OnRedraw([this] { DrawTutorDial(); });
     auto* under = new QHBoxLayout;
@@ -142,13 +143,14 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
         l->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
         SetTextColor(l, QPalette::WindowText, TurningBlue);
         l->setMinimumWidth(Toolkit::Px(900));
-        l->setVisible(Design.TurningLabels);
+        l->setVisible(Design.Layout.TurningLabels);
     }
     Label_Neg->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label_Pos->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     under->addWidget(Label_Neg);
     under->addStretch(1);
-    QLabel* bottom = Toolkit::Label(DeviceColumn, "Label_180", MeasuredFromBottom(Design.Geometry) ? "0" : "180");
+    QLabel* bottom =
+        Toolkit::Label(DeviceColumn, "Label_180", MeasuredFromBottom(Design.Layout.Geometry) ? "0" : "180");
     bottom->setFont(bold);
     under->addWidget(bottom);
     under->addStretch(1);
@@ -157,13 +159,13 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
 
     BelowColumn = new QVBoxLayout;
     BelowColumn->setContentsMargins(0, 0, 0, 0);
-    QGroupBox* prop = Toolkit::Frame(DeviceColumn, "Frame_Prop", Q(Design.PropertiesCaption));
+    QGroupBox* prop = Toolkit::Frame(DeviceColumn, "Frame_Prop", Q(Design.Layout.PropertiesCaption));
     prop->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     auto* grid = new QGridLayout(prop);
     grid->setVerticalSpacing(Toolkit::Px(30));
     const QFont nameFont = Toolkit::Font(Toolkit::Face::Sans, 9, true);
     int line = 0;
-    for (const ValueRow& r : Design.Properties) {
+    for (const ValueRow& r : Design.Layout.Properties) {
         QLabel* name = Toolkit::Label(prop, r.NameLabel, Q(r.Name));
         name->setFont(nameFont);
         SetBack(name, PageYellow);
@@ -209,7 +211,7 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
     fast->setFont(slow->font());
     SetTextColor(slow, QPalette::WindowText, FocusBlue);
     SetTextColor(fast, QPalette::WindowText, FocusRed);
-    Speed_Scroll = new SpeedBar(anim, "Speed_Scroll", Design.Speed, Shared().Options.SpeedValue,
+    Speed_Scroll = new SpeedBar(anim, "Speed_Scroll", Design.Layout.Speed, Shared().Options.SpeedValue,
                                 [this](int speed) { SpeedChanged(speed); });
     bar->addWidget(slow);
     bar->addWidget(Speed_Scroll, 1);
@@ -227,7 +229,7 @@ QWidget* TutorWindow::BuildContents(QWidget* parent) {
     column->setSpacing(Toolkit::Px(150));
     auto* head = new QHBoxLayout;
     auto* heading = new Toolkit::RaisedLabel(Frame_Contents, "Label20", "C O N T E N T S", {3, 2});
-    heading->setFont(Toolkit::Font(Toolkit::Face::Serif, Design.HeadingPoints, true));
+    heading->setFont(Toolkit::Font(Toolkit::Face::Serif, Design.Layout.HeadingPoints, true));
     if (Set.Emblem())
         head->addWidget(new Toolkit::Emblem(Frame_Contents, "Image1", Toolkit::Px(480), true, Set.Emblem()));
     else
@@ -251,7 +253,7 @@ QWidget* TutorWindow::BuildContents(QWidget* parent) {
         Toolkit::OnGotFocus(b, [b] { SetTextColor(b, QPalette::ButtonText, FocusRed); });
         Toolkit::OnLostFocus(b, [b] { SetTextColor(b, QPalette::ButtonText, FocusBlue); });
         QLabel* label = Toolkit::Label(Frame_Contents, item.Label, Q(item.Caption));
-        label->setFont(Toolkit::Font(Toolkit::Face::Serif, Design.ItemPoints));
+        label->setFont(Toolkit::Font(Toolkit::Face::Serif, Design.Layout.ItemPoints));
         Toolkit::OnClick(label, [this, index] { OpenItem(index); });
         for (QWidget* w : {static_cast<QWidget*>(b), static_cast<QWidget*>(label)})
             Toolkit::OnMouseMove(w, [this, b](QPointF) {
@@ -284,7 +286,7 @@ QWidget* TutorWindow::BuildRight(QWidget* parent) {
     auto* inPanel = new QVBoxLayout(panel);
     inPanel->setContentsMargins(Toolkit::Px(150), Toolkit::Px(90), Toolkit::Px(150), Toolkit::Px(90));
     Label_1 = Toolkit::Label(panel, "Label_1");
-    Label_1->setFont(Toolkit::Font(Toolkit::Face::Serif, Design.TextPoints));
+    Label_1->setFont(Toolkit::Font(Toolkit::Face::Serif, Design.Layout.TextPoints));
     Label_1->setWordWrap(true);
     Label_1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label_1->setTextFormat(Qt::PlainText);
@@ -293,7 +295,7 @@ QWidget* TutorWindow::BuildRight(QWidget* parent) {
     text->addWidget(panel, 1);
     DialogColumn = new QVBoxLayout;
     text->addLayout(DialogColumn);
-    QLabel* info = Toolkit::Label(Frame_Text, "Label_Inf", Q(Design.Info));
+    QLabel* info = Toolkit::Label(Frame_Text, "Label_Inf", Q(Design.Layout.Info));
     info->setFont(Toolkit::Font(Toolkit::Face::Sans, 8.25, true));
     SetTextColor(info, QPalette::WindowText, Navy);
     text->addWidget(info);
@@ -316,8 +318,8 @@ QWidget* TutorWindow::BuildRight(QWidget* parent) {
         return b;
     };
     Command_Go = button("Command_Go", "&Go", [this] { GoOrPause(); });
-    Command_Back = button("Command_Back", Design.BackCaption, [this] { Back(); });
-    Command_More = button("Command_More", Design.MoreCaption, [this] { More(); });
+    Command_Back = button("Command_Back", Design.Layout.BackCaption, [this] { Back(); });
+    Command_More = button("Command_More", Design.Layout.MoreCaption, [this] { More(); });
     Command_Contents = button("Command_Contents", "&Contents", [this] { ShowContents(); });
     QPushButton* exit = button("Command_Exit", "E&xit", [this] { Exit(); });
     Toolkit::OnKeyPress(exit, [this](char32_t key) {
@@ -332,7 +334,7 @@ void TutorWindow::BuildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MenuBar");
     const HelpTexts& help = Shared().Help;
-    for (TutorMenu menu : Design.Menus) {
+    for (TutorMenu menu : Design.Menus.Bar) {
         switch (menu) {
         case TutorMenu::File: {
             QMenu* file = Toolkit::AddMenu(bar, "Mnu_File", "&File");
@@ -346,10 +348,11 @@ void TutorWindow::BuildMenus() {
             Toolkit::AddCommand(bar, "Mnu_Title", "T&itle", [this] { Exit(); });
             break;
         case TutorMenu::View:
-            Mnu_View = Toolkit::AddMenu(bar, "Mnu_View", "&View",
-                                        Design.ViewMenuShowsContents ? std::function<void()>([this] { ShowContents(); })
-                                                                     : std::function<void()>());
-            for (const ViewItem& item : Design.ViewMenu) {
+            Mnu_View =
+                Toolkit::AddMenu(bar, "Mnu_View", "&View",
+                                 Design.Menus.ViewMenuShowsContents ? std::function<void()>([this] { ShowContents(); })
+                                                                    : std::function<void()>());
+            for (const ViewItem& item : Design.Menus.ViewMenu) {
                 if (item.Caption == nullptr) {
                     Toolkit::AddSeparator(Mnu_View, item.Name);
                     continue;
@@ -373,11 +376,11 @@ void TutorWindow::BuildMenus() {
             })->setEnabled(Set.Offers(Win::Options));
             break;
         case TutorMenu::Explanation:
-            Toolkit::AddCommand(bar, "Mnu_Help", Q(Design.ExplanationCaption),
+            Toolkit::AddCommand(bar, "Mnu_Help", Q(Design.Menus.ExplanationCaption),
                                 [this] { ShowExplanation(this, Explain()); });
             break;
         case TutorMenu::Help:
-            AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Instr", "&Help"), Design.HelpMenu, help, this);
+            AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Instr", "&Help"), Design.Menus.HelpMenu, help, this);
             break;
         case TutorMenu::Close:
             Toolkit::AddCommand(bar, "Mnu_Close", "Clo&se", [this] { Exit(); });
@@ -395,14 +398,14 @@ void TutorWindow::BuildMenus() {
 
 void TutorWindow::BuildContextMenu() {
     Mnu_Context = Toolkit::PopupMenu(this, "Mnu_Context");
-    Mnu_Context->setTitle(Q(Design.ContextTitle));
-    ContextGo = Toolkit::AddItem(Mnu_Context, "Mnu_Context_Go", Q(Design.ContextGo), [this] { GoOrPause(); });
+    Mnu_Context->setTitle(Q(Design.Menus.ContextTitle));
+    ContextGo = Toolkit::AddItem(Mnu_Context, "Mnu_Context_Go", Q(Design.Menus.ContextGo), [this] { GoOrPause(); });
     Toolkit::AddItem(Mnu_Context, "Mnu_Context_Explain", "Explain", [this] { ShowExplanation(this, Explain()); });
     ContextMore = Toolkit::AddItem(Mnu_Context, "Mnu_Context_More", "Next item -->", [this] { More(); });
-    ContextBack = Toolkit::AddItem(Mnu_Context, "Mnu_Context_Back", Q(Design.ContextBack), [this] { Back(); });
+    ContextBack = Toolkit::AddItem(Mnu_Context, "Mnu_Context_Back", Q(Design.Menus.ContextBack), [this] { Back(); });
     ContextContents = Toolkit::AddItem(Mnu_Context, "Mnu_Context_Contents", "Contents", [this] { ShowContents(); });
-    if (Design.ContextSeparator) Toolkit::AddSeparator(Mnu_Context);
-    if (Design.ContextOptions)
+    if (Design.Menus.ContextSeparator) Toolkit::AddSeparator(Mnu_Context);
+    if (Design.Menus.ContextOptions)
         Toolkit::AddItem(Mnu_Context, "Mnu_Context_Options", "Options", [this] {
             OpenOptions();
         })->setEnabled(Set.Offers(Win::Options));
@@ -414,16 +417,16 @@ void TutorWindow::AddHints() {
     HintOn(centralWidget(), [] { return QString(); });
     HintOn(Command_Go, [this] {
         if (Current >= 0 && !PageData().Animated) return QString::fromStdString(DrawHint());
-        return Q(TutorRunning() ? Design.GoHintRunning : Design.GoHintPaused);
+        return Q(TutorRunning() ? Design.Layout.GoHintRunning : Design.Layout.GoHintPaused);
     });
     auto fixed = [this](const char* name, const char* text) {
         if (auto* w = Toolkit::Named<QWidget>(*this, name, "control with a hint"))
             HintOn(w, [t = Q(text)] { return t; });
     };
-    fixed("Command_Back", Design.BackHint);
-    fixed("Command_More", Design.MoreHint);
-    fixed("Command_Contents", Design.ContentsHint);
-    fixed("Command_Exit", Design.ExitHint);
+    fixed("Command_Back", Design.Layout.BackHint);
+    fixed("Command_More", Design.Layout.MoreHint);
+    fixed("Command_Contents", Design.Layout.ContentsHint);
+    fixed("Command_Exit", Design.Layout.ExitHint);
     fixed("Frame_Animation", AnimationHint);
     fixed("Frame_Contents", ContentsPageHint);
     for (const char* quiet : {"Frame3D1", "Frame_Text", "Frame_Prop", "Label_1", "Label_Hot"}) fixed(quiet, "");
@@ -608,7 +611,7 @@ void TutorWindow::Activate() {
     Speed_Scroll->SetSpeed(shared.Options.SpeedValue);
     Anim.TimeFrames();
     if (Current >= 0) shared.ChooseTutorSection(PageData().Section);
-    if (Design.Return == TutorReturn::RestartPage && Current >= 0 && PageData().Animated) ResetTutorMotion();
+    if (Design.Behaviour.Return == TutorReturn::RestartPage && Current >= 0 && PageData().Animated) ResetTutorMotion();
     ShowTutorProperties();
     ShowTurningAngles();
     DrawFrames();
@@ -618,12 +621,12 @@ void TutorWindow::Activate() {
 }
 
 void TutorWindow::CloseBox() {
-    if (Design.CloseEndsProgram) {
+    if (Design.Behaviour.CloseEndsProgram) {
         Toolkit::EndProgram();
         return;
     }
     Exit();
-    if (Design.CloseUnloads && !isVisible()) Set.Unload(Win::Tutor);
+    if (Design.Behaviour.CloseUnloads && !isVisible()) Set.Unload(Win::Tutor);
 }
 
 void TutorWindow::changeEvent(QEvent* event) {
@@ -659,10 +662,10 @@ void TutorWindow::ShowContents() {
     Pause();
     Glide->Finish();
     Current = -1;
-    if (Design.ContentsClearsSection) Shared().ChooseTutorSection(0);
+    if (Design.Behaviour.ContentsClearsSection) Shared().ChooseTutorSection(0);
     Frame_Text->hide();
     Frame_Contents->show();
-    ShowFrames(Design.ContentsBelow, nullptr, nullptr);
+    ShowFrames(Design.Layout.ContentsBelow, nullptr, nullptr);
     SetGoCaption("Go");
     EnableNavigation(true);
     Label_Neg->clear();
@@ -737,7 +740,7 @@ void TutorWindow::ShowPage(int index) {
     if (page.Animated) {
         ResetTutorMotion();
         DrawTutorDial();
-        Glide->Start(shown, Phys().DeviceNow(), Design.GlideStep);
+        Glide->Start(shown, Phys().DeviceNow(), Design.Behaviour.GlideStep);
     }
     SetGoCaption(page.GoCaption);
     Command_Go->setFocus(Qt::OtherFocusReason);
@@ -746,7 +749,7 @@ void TutorWindow::ShowPage(int index) {
 void TutorWindow::Exit() {
     Pause();
     Glide->Finish();
-    if (Design.ExitToContents)
+    if (Design.Behaviour.ExitToContents)
         ShowContents();
     else if (Current >= 0)
         SetGoCaption(PageData().GoCaption);
@@ -810,7 +813,7 @@ void TutorWindow::GoOrPause() {
         // The motion came to rest: it repeats from the page's start, once the device has glided there.
         const double shown = Dial->Shown().Angle;
         ResetTutorMotion();
-        Glide->Start(shown, Phys().DeviceNow(), Design.GlideStep);
+        Glide->Start(shown, Phys().DeviceNow(), Design.Behaviour.GlideStep);
     }
     if (!BeforeGo()) return;
     Anim.RunOn();
@@ -842,7 +845,7 @@ void TutorWindow::ResetTutorMotion() {
 }
 
 void TutorWindow::ShowTurningAngles() {
-    if (!Design.TurningLabels) return;
+    if (!Design.Layout.TurningLabels) return;
     const Core::TurningAngles& t = Phys().Motion().Turning;
     auto text = [this](bool have, double angle) {
         return have ? QString::fromStdString(TurningText(double(float(angle * 180 / 3.14159265358979323846))))
@@ -865,7 +868,7 @@ void TutorWindow::RedrawTutorRotor() {
 }
 
 void TutorWindow::GlideTutorNeedle() {
-    Glide->Start(Phys().Motion().GlideStartAngle, Phys().DeviceNow(), Design.GlideStep);
+    Glide->Start(Phys().Motion().GlideStartAngle, Phys().DeviceNow(), Design.Behaviour.GlideStep);
 }
 
 } // namespace Lab

@@ -4,7 +4,8 @@
 // window's own picture.
 //
 // A simulator gives its differences as data (TutorSpec: captions, contents items, the table of pages with their
-// titles, texts and where More and Back lead, the rows of the properties frame, speed range, menus) and fills a few
+// titles, texts and where More and Back lead; its layout with the rows of the properties frame and the speed range,
+// its behaviour and its menus) and fills a few
 // hooks over its model (the virtual functions below). Pictures of its own (a circuit, a friction characteristic,
 // resonance curves, charts, a potential well) are frames it adds with AddFrame; a page names the frames it shows.
 //
@@ -98,32 +99,25 @@ enum class TutorReturn {
 // The menus of the bar, in the order a simulator lists them.
 enum class TutorMenu { File, Tutorial, Title, View, Settings, Options, Explanation, Help, Close, Spacer, Quit };
 
-struct TutorSpec {
-    const char* Caption = nullptr;
-    QSize WindowTwips{12300, 9600};
-    const char* ContentsCaption = nullptr;
-    std::vector<TutorItem> Items{};
+// The left column with the device, the properties frame and the speed bar; the text's sizes; the buttons' captions and
+// the hints of the status line.
+struct TutorLayout {
     const char* ContentsBelow = "Frame_Prop"; // the frame under the picture on the contents page
-    std::vector<TutorPage> Pages{};
-    const char* Info = nullptr;   // Label_Inf, the instruction lines
-    const char* Footer = nullptr; // appended to pages with Footer
+    const char* Info = nullptr;               // Label_Inf, the instruction lines
     const char* PropertiesCaption = "Properties and Initial Conditions";
     std::vector<ValueRow> Properties{};
     QSize PictureTwips{4350, 4100};
     DeviceGeometry Geometry{};
-    double GlideStep = 0.01; // rad per glide step
     bool TurningLabels = true;
-    bool RightFigure = false; // "90" (`Label_90`) right of the dial
-    SpeedRange Speed{};       // lying, "Slow Down" at its left
-    TutorReturn Return = TutorReturn::Keep;
-    bool CloseEndsProgram = false;      // else the close box acts as Exit
-    bool CloseUnloads = false;          // after that Exit: the tutorial opens next time on its contents
-    bool ExitToContents = false;        // Exit shows the contents page first, so the tutorial comes back there
-    bool ContentsClearsSection = false; // on the contents page TutorSection is 0, else it names the last section
-    const char* ExplanationCaption = "&Explanation";
+    bool RightFigure = false;    // "90" (`Label_90`) right of the dial
+    SpeedRange Speed{};          // lying, "Slow Down" at its left
     double TextPoints = 10.5;    // size of the page text
     double HeadingPoints = 19.5; // "C O N T E N T S"
     double ItemPoints = 15;      // the labels of the contents
+
+    // Captions of the buttons.
+    const char* BackCaption = "<< &Back";
+    const char* MoreCaption = "&More >>";
 
     // Hints of the status line.
     const char* GoHintRunning = "Click this button to make pause in the simulation";
@@ -132,20 +126,43 @@ struct TutorSpec {
     const char* MoreHint = "Click this button to go further";
     const char* ContentsHint = "Click this button to open the Contents of the Tutorial";
     const char* ExitHint = "Click this button to return to the Title page";
+};
 
-    // Captions of the buttons.
-    const char* BackCaption = "<< &Back";
-    const char* MoreCaption = "&More >>";
+// How the device glides, how the tutorial comes back, and what its close box and Exit do.
+struct TutorBehaviour {
+    double GlideStep = 0.01; // rad per glide step
+    TutorReturn Return = TutorReturn::Keep;
+    bool CloseEndsProgram = false;      // else the close box acts as Exit
+    bool CloseUnloads = false;          // after that Exit: the tutorial opens next time on its contents
+    bool ExitToContents = false;        // Exit shows the contents page first, so the tutorial comes back there
+    bool ContentsClearsSection = false; // on the contents page TutorSection is 0, else it names the last section
+};
 
-    std::vector<TutorMenu> Menus{};
+// The menu bar in its order, what its menus hold and do, and the context menu.
+struct TutorMenus {
+    std::vector<TutorMenu> Bar{};
     std::vector<ViewItem> ViewMenu{};
     bool ViewMenuShowsContents = true; // opening the View menu pauses and shows the contents page
+    const char* ExplanationCaption = "&Explanation";
     std::vector<HelpItem> HelpMenu{};
     const char* ContextTitle = "Context Menu";
     const char* ContextGo = "Start / Pause";
     const char* ContextBack = "<-- Prev. item";
     bool ContextSeparator = true; // before "Options"
     bool ContextOptions = true;   // "Options" in the context menu
+};
+
+// The window, its contents and pages, and the parts above.
+struct TutorSpec {
+    const char* Caption = nullptr;
+    QSize WindowTwips{12300, 9600};
+    const char* ContentsCaption = nullptr;
+    std::vector<TutorItem> Items{};
+    std::vector<TutorPage> Pages{};
+    const char* Footer = nullptr; // appended to pages with Footer
+    TutorLayout Layout{};
+    TutorBehaviour Behaviour{};
+    TutorMenus Menus{};
 };
 
 class TutorWindow : public Toolkit::Form, private AnimationScreen {

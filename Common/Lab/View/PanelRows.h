@@ -1,36 +1,41 @@
 // The value rows of a view's panel, each stated once by its simulator.
 //
-// A row's rule names the label that shows its value and says how its text is read: from `Reads`, what the
-// simulator's views read (its session and model, or a family's readout of them), through a pattern. A layout lists
-// the rows it shows by their rules, beside the captions it gives them (`{"Label23", "Maximal Deflection:",
-// Rows::MaxAngle}`), so the label's name is typed once, and `SystView::ShowRows` fills every row the layout lists. A
-// row whose value is not a plain reading (the counters, a section's point) has an own rule (`OwnRow`): its label is
-// still stated once, and the view's code fills it (`SystView::SetRow` checks that the layout lists it).
+// A row's rule names the label that shows its value and says how its text is read: from `R`, what the simulator's
+// views read (its session and model, or a family's readout of them), through a pattern. A layout lists the rows it
+// shows by their rules, beside the captions it gives them (`{"Label23", "Maximal Deflection:", Rows::MaxAngle}`), so
+// the label's name is typed once; a view fills them with `SystView::ShowRows(reads, rules)`, from the rules over the
+// type it reads (`RowRules<R>`, a simulator's or a view's set), so that the compiler checks every rule against what
+// the view reads. A row whose value is not a plain reading (the counters, a section's point) has an own rule
+// (`OwnRow`): its label is still stated once, and the view's code fills it (`SystView::SetRow` checks that the layout
+// lists it).
 #pragma once
 
+#include <span>
 #include <string>
-#include <typeinfo>
 
 namespace Lab {
 
 struct RowRule {
     const char* Label = nullptr;
-    // The type a reading rule reads from; none: the view's own code fills the row.
-    const std::type_info* Reads = nullptr;
+    bool Own = false; // the view's own code fills the row
 };
 
 // A plain value row: its text read from `R`.
 template <class R>
 struct ValueRule : RowRule {
     constexpr ValueRule(const char* label, std::string (*text)(const R&))
-        : RowRule{label, &typeid(R)}
+        : RowRule{label, false}
         , Text(text) {}
     std::string (*Text)(const R&);
 };
 
+// The rules a view fills its rows from, all over what it reads; an empty place is skipped.
+template <class R>
+using RowRules = std::span<const ValueRule<R>* const>;
+
 // A row that the view's own code fills.
 constexpr RowRule OwnRow(const char* label) {
-    return RowRule{label, nullptr};
+    return RowRule{label, true};
 }
 
 // The time under the dial, which every view's counters fill.

@@ -50,10 +50,11 @@ void Sunken(QFrame* frame) {
 
 } // namespace
 
-SystLayout::SystLayout(Toolkit::Form& window, const SystSpec& spec, const Core::DisplayOptions& options,
-                       const SystActions& actions)
+SystLayout::SystLayout(Toolkit::Form& window, const SystLayoutSpec& spec, ViewKind view,
+                       const Core::DisplayOptions& options, const SystActions& actions)
     : Window(window)
     , Design(spec)
+    , View(view)
     , Options(options)
     , Actions(actions) {
     auto* client = new QWidget(&Window);
@@ -82,7 +83,7 @@ SystLayout::SystLayout(Toolkit::Form& window, const SystSpec& spec, const Core::
     Label_Hot->setMinimumHeight(QFontMetrics(Label_Hot->font()).height() + 6);
     column->addWidget(Label_Hot);
     // Only the physical-system view has a line of hints; the plot views leave the room to their pictures.
-    Label_Hot->setVisible(spec.View == ViewKind::Syst);
+    Label_Hot->setVisible(View == ViewKind::Syst);
     Window.setCentralWidget(client);
     ContextOwners.push_back(client);
     ContextOwners.push_back(outer);
@@ -205,12 +206,11 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
         column->addStretch(1);
         SecondColumn = second;
     }
-    if (!underButtons && !Design.AnimationBesideDial) second->addWidget(animation);
+    if (!underButtons) second->addWidget(animation);
     AnimationFrame = animation;
     second->addStretch(1);
-    // One column shares the room its window has to spare between its groups, not all under the last; without the
-    // Animation frame the commands head it.
-    if (second == column && !Design.AnimationBesideDial)
+    // One column shares the room its window has to spare between its groups, not all under the last.
+    if (second == column)
         for (int at = column->count() - 2; at > 0; --at) column->insertStretch(at, 1);
     return panel;
 }
@@ -226,13 +226,6 @@ QGroupBox* SystLayout::BuildAnimation(QWidget* panel) {
     FastLabel = Toolkit::Label(anim, Design.FastLabel, "Speed Up");
     SlowLabel->setFont(font);
     FastLabel->setFont(font);
-    if (Design.ColouredSpeedLabels)
-        for (auto [label, colour] :
-             {std::pair{SlowLabel, QColor(0, 0, 255)}, std::pair{FastLabel, QColor(255, 0, 0)}}) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, colour);
-            label->setPalette(palette);
-        }
     Speed_Scroll = new SpeedBar(anim, Design.SpeedBar, Design.Speed, Options.SpeedValue,
                                 [this](int speed) { Actions.Speed(speed); });
     if (Design.Speed.Upright) {
@@ -242,11 +235,13 @@ QGroupBox* SystLayout::BuildAnimation(QWidget* panel) {
     }
     QGridLayout* grid = SpeedGrid();
     const int skipRow = grid->rowCount();
+    AnimationGrid = grid;
+    SkipRow = skipRow;
     // The skip row under the speed bar.
     Command_Skip = Toolkit::Button(anim, "Command_Skip", Q("Skip over"), Actions.Skip);
     Command_Skip->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
     SkipControls = std::make_unique<SkipBox>(anim, Options, Actions.ChooseSkip, Design.Skip, Command_Skip,
-                                             Design.View == ViewKind::Syst ? "Skip_Spin" : "Spin_Skip");
+                                             View == ViewKind::Syst ? "Skip_Spin" : "Spin_Skip");
     SkipControls->Box()->setFixedWidth(Toolkit::Px(700));
     SkipControls->Box()->setFont(font);
     SkipUnit = Toolkit::Label(anim, Design.SkipUnitLabel, Q(Design.SkipUnit));
@@ -259,20 +254,54 @@ QGroupBox* SystLayout::BuildAnimation(QWidget* panel) {
         Pic_Wait->setSizePolicy(keep);
         Pic_Wait->hide();
     }
-    if (Design.SkipUnitUnderRow) {
-        // The row of the box, its arrows and its unit (PlaceSkipRow): the bar takes the unit's place.
-        QLayout* row = nullptr;
-        for (int i = 0; i < grid->count() && row == nullptr; ++i)
-            if (QLayout* l = grid->itemAt(i)->layout(); l && l->indexOf(SkipUnit) >= 0) row = l;
-        if (auto* beside = qobject_cast<QBoxLayout*>(row)) {
-            beside->removeWidget(SkipUnit);
-            beside->insertWidget(beside->indexOf(SkipControls->Spin()) + 1, Pic_Wait, 0, Qt::AlignVCenter);
-        }
-        grid->addWidget(SkipUnit, skipRow + 1, 0, 1, 5, Qt::AlignLeft);
-    } else {
-        grid->addWidget(Pic_Wait, skipRow + 1, 1, 1, 3, Qt::AlignLeft);
-    }
+    grid->addWidget(Pic_Wait, skipRow + 1, 1, 1, 3, Qt::AlignLeft);
     return anim;
+}
+
+void SystLayout::SkipUnitUnderRow() {
+    // The row of the box, its arrows and its unit (PlaceSkipRow): the bar takes the unit's place.
+    QLayout* row = nullptr;
+    for (int i = 0; i < AnimationGrid->count() && row == nullptr; ++i)
+        if (QLayout* l = AnimationGrid->itemAt(i)->layout(); l && l->indexOf(SkipUnit) >= 0) row = l;
+    auto* beside = qobject_cast<QBoxLayout*>(row);
+    if (beside == nullptr) return; // the skip row stands in a frame of its own
+    AnimationGrid->removeWidget(Pic_Wait);
+    beside->removeWidget(SkipUnit);
+    beside->insertWidget(beside->indexOf(SkipControls->Spin()) + 1, Pic_Wait, 0, Qt::AlignVCenter);
+    AnimationGrid->addWidget(SkipUnit, SkipRow + 1, 0, 1, 5, Qt::AlignLeft);
+    SkipUnit->setWordWrap(false);
+    UnitUnderRow = true;
+}
+
+void SystLayout::ColouredSpeedLabels() {
+    for (auto [label, colour] : {std::pair{SlowLabel, QColor(0, 0, 255)}, std::pair{FastLabel, QColor(255, 0, 0)}}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
+}
+
+void SystLayout::AnimationBesideDial() {
+    // Out of the panel, and the stretches between its groups with it: its spare room stays under its last group.
+    PanelColumn->removeWidget(Frame_Anim);
+    if (SecondColumn) SecondColumn->removeWidget(Frame_Anim);
+    if (SecondColumn == nullptr)
+        for (int at = PanelColumn->count() - 2; at > 0; --at)
+            if (QLayoutItem* item = PanelColumn->itemAt(at); item->spacerItem()) delete PanelColumn->takeAt(at);
+    DialGrid->addWidget(Frame_Anim, 1, 0, Qt::AlignLeft); // as high as the dial
+    PlaceAfter(Frame_Anim, LastTurning);
+}
+
+void SystLayout::ExitUnderResults() {
+    if (SecondColumn == nullptr) return;
+    DeviceColumn->removeWidget(ExitButton);
+    SecondColumn->addWidget(ExitButton, 0, Qt::AlignRight);
+    PlaceAfter(ExitButton, PanelEnd);
+}
+
+void SystLayout::ExitBesideDial() {
+    DeviceColumn->removeWidget(ExitButton);
+    DialGrid->addWidget(ExitButton, 1, 2, Qt::AlignRight | Qt::AlignBottom);
 }
 
 void SystLayout::PlaceSkipRow(QGridLayout* grid, int row) {
@@ -379,7 +408,6 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
     dial->addWidget(mark("Label_270", "-90", figures.Left), 1, 0, Qt::AlignRight | Qt::AlignVCenter);
     dial->addWidget(Pic_Osc1, 1, 1);
     dial->addWidget(mark("Label_90", "90", figures.Right), 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
-    if (Design.AnimationBesideDial) dial->addWidget(Frame_Anim, 1, 0, Qt::AlignLeft); // as high as the dial
     // The turning angles at either side of the figure under the dial.
     auto* turning = new QHBoxLayout;
     turning->setContentsMargins(0, 0, 0, 0);
@@ -456,12 +484,13 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
         if (key == 27) Actions.Exit();
         return key;
     });
-    if (Design.ExitUnderResults && SecondColumn)
-        SecondColumn->addWidget(exit, 0, Qt::AlignRight);
-    else if (Design.ExitBesideDial)
-        dial->addWidget(exit, 1, 2, Qt::AlignRight | Qt::AlignBottom);
-    else
-        column->addWidget(exit, 0, Qt::AlignRight);
+    column->addWidget(exit, 0, Qt::AlignRight);
+    ExitButton = exit;
+    if (SecondColumn)
+        for (QObject* child : SecondColumn->parentWidget()->children())
+            if (auto* w = qobject_cast<QWidget*>(child)) PanelEnd = w;
+    DialGrid = dial;
+    LastTurning = Label_Pos;
     return box;
 }
 
@@ -571,7 +600,7 @@ void SystLayout::FitSize(QSize most) {
         if (widest == nullptr) break;
         wrap(widest);
     }
-    if (unit && wide() > 0 && !Design.SkipUnitUnderRow) wrap(unit); // under the skip row it has a line of its own
+    if (unit && wide() > 0 && !UnitUnderRow) wrap(unit); // under the skip row it has a line of its own
 }
 
 // A window too high has its buttons lower and its value rows closer; the widths stay as they are.

@@ -1,8 +1,8 @@
-// The widgets of the physical-system view and of every view derived from it, built from its SystSpec: the heading,
-// the raised frame of the panel and the device, the hint line; in the panel the frames of value rows, the button
-// grid with the commands under it, and the Animation frame with the speed bar and the skip row (or the skip row in a
-// frame of its own); beside it the dial column with its figures, the turning angles, the results, the alert and Exit.
-// The view gets the controls it drives back by name, and places its own widgets through the builder.
+// The widgets of the physical-system view and of every view derived from it, built from its SystLayoutSpec: the
+// heading, the raised frame of the panel and the device, the hint line; in the panel the frames of value rows, the
+// button grid with the commands under it, and the Animation frame with the speed bar and the skip row (or the skip row
+// in a frame of its own); beside it the dial column with its figures, the turning angles, the results, the alert and
+// Exit. The view gets the controls it drives back by name, and places its own widgets through the builder.
 #pragma once
 
 #include "Common/Core/DisplayOptions.h"
@@ -29,9 +29,10 @@ class Picture;
 
 namespace Lab {
 
-struct SystSpec;
+struct SystLayoutSpec;
 struct ValueRow;
 enum class SystCommand;
+enum class ViewKind;
 
 // What the controls do.
 struct SystActions {
@@ -52,7 +53,8 @@ void SettleLayout(QWidget* window);
 class SystLayout {
 public:
     // Builds the window's client area and makes it the window's central widget.
-    SystLayout(Toolkit::Form& window, const SystSpec& spec, const Core::DisplayOptions& options,
+    // `view` names the skip box as that view's layout does.
+    SystLayout(Toolkit::Form& window, const SystLayoutSpec& spec, ViewKind view, const Core::DisplayOptions& options,
                const SystActions& actions);
     ~SystLayout();
 
@@ -61,7 +63,7 @@ public:
     QLabel* Label_Pos = nullptr;
     QLabel* Label_Neg = nullptr;
     QPushButton* Command_Go = nullptr;
-    QPushButton* Command_Step = nullptr; // none without SystSpec::StepButton
+    QPushButton* Command_Step = nullptr; // none without SystLayoutSpec::StepButton
     QPushButton* Command_Skip = nullptr;
     SpeedBar* Speed_Scroll = nullptr;
     QGroupBox* Frame_Anim = nullptr; // the Animation frame
@@ -87,6 +89,22 @@ public:
     void AnimationUnderButtons();
     // A widget in the panel above the Animation frame.
     void AddPanelWidget(QWidget* widget);
+
+    // The places that one window's arrangement asks for, each called by that window's code once, before anything
+    // else moves the controls involved. Each leaves the window's order of controls as the layout made it.
+    // Exit at the foot of the panel's second column, under the results, not under the dial: for a dial too high to
+    // leave it room. Nothing moves in a layout of one column.
+    void ExitUnderResults();
+    // Exit beside the dial at its lower right, where the dial leaves room beside it but the column none under it.
+    void ExitBesideDial();
+    // The Animation frame left of the dial, out of the panel: for an upright speed bar as high as the dial. The panel
+    // of one column then keeps its spare room under its last group.
+    void AnimationBesideDial();
+    // The skip unit on a line of its own under the skip row, and the progress bar beside the skip box: for a long
+    // unit in a narrow Animation frame. FitSize then leaves the unit on its line.
+    void SkipUnitUnderRow();
+    // "Slow Down" in blue and "Speed Up" in red.
+    void ColouredSpeedLabels();
     // A widget across the window under the panel and the device, above the hint line.
     void AddBelow(QWidget* widget);
     // Moves the frame of the panel and the device into `grid` of `holder`, and puts `holder` where the frame was.
@@ -117,7 +135,8 @@ private:
     static int BottomMargin(const QMargins& margins);
 
     Toolkit::Form& Window;
-    const SystSpec& Design;
+    const SystLayoutSpec& Design;
+    ViewKind View;
     const Core::DisplayOptions& Options;
     SystActions Actions;
     std::unique_ptr<SkipBox> SkipControls;
@@ -135,6 +154,13 @@ private:
     QLabel* SlowLabel = nullptr;
     QLabel* FastLabel = nullptr;
     QLabel* SkipUnit = nullptr;
+    bool UnitUnderRow = false;
+    QGridLayout* AnimationGrid = nullptr; // of the speed bar and the skip row
+    int SkipRow = 0;
+    QGridLayout* DialGrid = nullptr;
+    QLabel* LastTurning = nullptr; // the last control under the dial, after which the Animation frame moves there
+    QWidget* PanelEnd = nullptr;   // the second column's last control as the layout built it, Exit's place after it
+    QPushButton* ExitButton = nullptr;
     QPushButton* LastButton = nullptr; // of the grid's own and the second row
     int PlacedButtons = 0;
 };

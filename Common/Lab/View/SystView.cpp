@@ -43,7 +43,7 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec, Physics& physics)
     , Design(spec)
     , Physic(physics)
     , Anim(physics, *this, this, BreakKeeper::Physics)
-    , Layout(*this, spec, windows.Shared().Options,
+    , Layout(*this, spec.Layout, spec.View, windows.Shared().Options,
              {.GoOrPause = [this] { GoOrPause(); },
               .Step = [this] { StepOnce(); },
               .Restart = [this] { Restart(); },
@@ -59,7 +59,7 @@ SystView::SystView(WindowSet& windows, const SystSpec& spec, Physics& physics)
               .HaveOptions = windows.Offers(Win::Options)})
     , Label_Hot(Layout.Label_Hot)
     , Command_Go(Layout.Command_Go)
-    , Dial(std::make_unique<Device>(*Layout.Pic_Osc1, spec.Geometry))
+    , Dial(std::make_unique<Device>(*Layout.Pic_Osc1, spec.Layout.Geometry))
     , Glide(std::make_unique<NeedleGlide>(this, *Dial))
     , ContextOwners(Layout.ContextOwners) {
     setWindowTitle(Q(spec.Caption));
@@ -76,11 +76,11 @@ void SystView::BuildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MenuBar");
     const HelpTexts& help = Shared().Help;
-    for (SystMenu menu : Design.Menus) {
+    for (SystMenu menu : Design.Menus.Bar) {
         switch (menu) {
         case SystMenu::File: {
             QMenu* file = Toolkit::AddMenu(bar, "Mnu_File", "&File");
-            if (Design.FilePrint) {
+            if (Design.Menus.FilePrint) {
                 Toolkit::AddItem(file, "Mnu_Print", "&Print", [this] {
                     Pause();
                     SetGoCaption("Go");
@@ -97,14 +97,14 @@ void SystView::BuildMenus() {
             })->setEnabled(Set.Offers(Win::Tutor));
             break;
         case SystMenu::Examples: {
-            QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", Q(Design.ExamplesCaption), [this] {
-                if (Design.PauseForExamples == ExamplesPause::OnMenu) {
+            QMenu* examples = Toolkit::AddMenu(bar, "Mnu_Examples", Q(Design.Menus.ExamplesCaption), [this] {
+                if (Design.Menus.PauseForExamples == ExamplesPause::OnMenu) {
                     Pause();
                     SetGoCaption("Go");
                 }
                 OpeningExamples();
             });
-            for (const ExampleMenu& group : Design.Examples) {
+            for (const ExampleMenu& group : Design.Menus.Examples) {
                 QMenu* into = group.Name ? Toolkit::AddMenu(examples, group.Name, Q(group.Caption)) : examples;
                 for (const ExampleItem& item : group.Items) {
                     const int index = ExampleCount++;
@@ -114,7 +114,7 @@ void SystView::BuildMenus() {
             break;
         }
         case SystMenu::ExamplesWindow:
-            Toolkit::AddCommand(bar, "Mnu_Examples", Q(Design.ExamplesCaption), [this] {
+            Toolkit::AddCommand(bar, "Mnu_Examples", Q(Design.Menus.ExamplesCaption), [this] {
                 Pause();
                 SetGoCaption("Go");
                 OpeningExamples();
@@ -126,7 +126,7 @@ void SystView::BuildMenus() {
                 Pause();
                 SetGoCaption("Go");
             });
-            for (const ViewItem& item : Design.ViewMenu) {
+            for (const ViewItem& item : Design.Menus.ViewMenu) {
                 if (item.Caption == nullptr) {
                     Toolkit::AddSeparator(view, item.Name);
                     continue;
@@ -152,14 +152,15 @@ void SystView::BuildMenus() {
             })->setEnabled(Set.Offers(Win::Options));
             break;
         case SystMenu::Explanation:
-            Toolkit::AddCommand(bar, "Mnu_Explanation", Q(Design.ExplanationCaption),
+            Toolkit::AddCommand(bar, "Mnu_Explanation", Q(Design.Menus.ExplanationCaption),
                                 [this] { Run(SystCommand::Explain); });
             break;
         case SystMenu::Manual:
-            Toolkit::AddCommand(bar, "Mnu_Manual", Q(Design.ManualCaption), [this, &help] { OfferManual(this, help); });
+            Toolkit::AddCommand(bar, "Mnu_Manual", Q(Design.Menus.ManualCaption),
+                                [this, &help] { OfferManual(this, help); });
             break;
         case SystMenu::Help:
-            AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Help", "&Help"), Design.HelpMenu, help, this);
+            AddHelpItems(Toolkit::AddMenu(bar, "Mnu_Help", "&Help"), Design.Menus.HelpMenu, help, this);
             break;
         case SystMenu::Quit:
             Toolkit::AddCommand(bar, "Mnu_Quit", "&Quit", [] { Toolkit::EndProgram(); });
@@ -186,7 +187,7 @@ void SystView::BuildContextMenu() {
     Mnu_Context = Toolkit::PopupMenu(this, "Mnu_Context");
     Mnu_Context->setTitle("Context Menu");
     int k = 0;
-    for (const ContextItem& item : Design.Context) {
+    for (const ContextItem& item : Design.Menus.Context) {
         if (item.Command == SystCommand::Separator) {
             Toolkit::AddSeparator(Mnu_Context);
             continue;
@@ -244,8 +245,8 @@ void SystView::Run(SystCommand command) {
 void SystView::AddHints() {
     if (Label_Hot->isHidden()) return;
     HintOn(centralWidget(), [] { return QString(); });
-    HintOn(Command_Go, [this] { return Q(SystRunning() ? Design.GoHintRunning : Design.GoHintPaused); });
-    for (const Hint& h : Design.Hints)
+    HintOn(Command_Go, [this] { return Q(SystRunning() ? Design.Layout.GoHintRunning : Design.Layout.GoHintPaused); });
+    for (const Hint& h : Design.Layout.Hints)
         if (auto* control = Toolkit::Named<QWidget>(*this, h.Control, "control with a hint"))
             HintOn(control, [text = Q(h.Text)] { return text; });
 }
@@ -296,23 +297,27 @@ void ReplaceRule(std::vector<ValueRow>& rows, const RowRule& from, const RowRule
     Toolkit::WiringFault("row", from.Label, nullptr);
 }
 
-std::vector<const RowRule*> SystView::ReadingRules(const std::type_info& reads) const {
+std::vector<const RowRule*> SystView::ReadingRules() const {
     std::vector<const RowRule*> rules;
-    for (const std::vector<ValueRow>* rows : {&Design.Properties, &Design.Initial, &Design.Results})
+    for (const std::vector<ValueRow>* rows :
+         {&Design.Layout.Properties, &Design.Layout.Initial, &Design.Layout.Results})
         for (const ValueRow& r : *rows) {
             const RowRule* rule = r.ValueLabel.Rule;
             if (rule == nullptr)
                 Toolkit::WiringFault("row rule", r.ValueLabel.Name ? r.ValueLabel.Name : "(no name)", this);
-            else if (rule->Reads != nullptr && *rule->Reads != reads)
-                Toolkit::WiringFault("row rule reading these values", rule->Label, this);
-            else if (rule->Reads != nullptr)
+            else if (!rule->Own)
                 rules.push_back(rule);
         }
     return rules;
 }
 
+void SystView::LacksRule(const RowRule& listed) const {
+    Toolkit::WiringFault("row rule reading these values", listed.Label, this);
+}
+
 void SystView::SetRow(const RowRule& row, const std::string& text) {
-    for (const std::vector<ValueRow>* rows : {&Design.Properties, &Design.Initial, &Design.Results})
+    for (const std::vector<ValueRow>* rows :
+         {&Design.Layout.Properties, &Design.Layout.Initial, &Design.Layout.Results})
         for (const ValueRow& r : *rows)
             if (r.ValueLabel.Rule == &row) {
                 SetText(row.Label, text);
@@ -381,7 +386,7 @@ void SystView::Activated(Core::FormCode reason) {
     Pause();
     Glide->Stop();
     const SharedState& shared = Shared();
-    const bool always = Design.Return == SystReturn::Restart;
+    const bool always = Design.Behaviour.Return == SystReturn::Restart;
     const bool changed = RestartsOn(reason);
     Anim.ComeBack(always, changed);
     SetGoCaption(always ? (reason == Core::FormCode::St ? "Start" : "Go") : changed ? "Start" : "Go");
@@ -394,18 +399,18 @@ void SystView::Activated(Core::FormCode reason) {
     ShowCounters();
     ShowTurningAngles(true);
     DrawSystDial();
-    if (!Design.GlideOnReturn) Phys().KeepShownAngle();
+    if (!Design.Behaviour.GlideOnReturn) Phys().KeepShownAngle();
     GlideSystNeedle();
     if (Command_Go->isEnabled()) Command_Go->setFocus(Qt::OtherFocusReason);
 }
 
 void SystView::CloseBox() {
-    if (Design.Close == SystClose::EndProgram) {
+    if (Design.Behaviour.Close == SystClose::EndProgram) {
         Toolkit::EndProgram();
         return;
     }
     Leave(Win::Title);
-    if (Design.Close == SystClose::ExitAndUnload && !isVisible()) Set.Unload(Design.Name);
+    if (Design.Behaviour.Close == SystClose::ExitAndUnload && !isVisible()) Set.Unload(Design.Name);
 }
 
 void SystView::resizeEvent(QResizeEvent* event) {
@@ -446,7 +451,7 @@ void SystView::EnableResets(bool enabled) {
 
 void SystView::SetGoCaption(const char* caption) {
     const QString text = Q(caption);
-    Command_Go->setText(Design.GoAccessKey && !text.contains('&') ? "&" + text : text);
+    Command_Go->setText(Design.Layout.GoAccessKey && !text.contains('&') ? "&" + text : text);
 }
 
 void SystView::EnableGo(bool enabled) {
@@ -475,7 +480,7 @@ void SystView::StepOnce() {
     if (Anim.Running() || Anim.Broken()) return;
     Glide->Stop();
     BeforeGo();
-    Anim.RunFrames(Design.FramesPerTick);
+    Anim.RunFrames(Design.Behaviour.FramesPerTick);
 }
 
 void SystView::Restart() {
@@ -644,7 +649,7 @@ void SystView::OpenOptions() {
 
 void SystView::ChooseExample(int index) {
     EnableGo(true);
-    if (Design.PauseForExamples == ExamplesPause::OnItem) {
+    if (Design.Menus.PauseForExamples == ExamplesPause::OnItem) {
         Pause();
         SetGoCaption("Go");
     }
@@ -670,7 +675,7 @@ void SystView::SpeedChanged(int value) {
 // --- The animation ---
 
 void SystView::Tick() {
-    Anim.RunFrames(Design.FramesPerTick);
+    Anim.RunFrames(Design.Behaviour.FramesPerTick);
 }
 
 bool SystView::RunFrame() {
@@ -696,13 +701,13 @@ void SystView::SkipProgress(int done, int periods) {
         Layout.Pic_Wait->Fill(done);
         return;
     }
-    if (Design.WaitBarWhileSkipping) Layout.Pic_Wait->show();
+    if (Design.Layout.WaitBarWhileSkipping) Layout.Pic_Wait->show();
     Layout.Pic_Wait->Start(periods);
 }
 
 void SystView::SkipEnded() {
     Layout.Pic_Wait->Clear();
-    if (Design.WaitBarWhileSkipping) Layout.Pic_Wait->hide();
+    if (Design.Layout.WaitBarWhileSkipping) Layout.Pic_Wait->hide();
 }
 
 void SystView::ShowCounters() {
@@ -735,7 +740,7 @@ void SystView::RedrawSystRotor() {
 }
 
 void SystView::GlideSystNeedle() {
-    Glide->Start(Phys().Motion().GlideStartAngle, Phys().DeviceNow(), Design.GlideStep);
+    Glide->Start(Phys().Motion().GlideStartAngle, Phys().DeviceNow(), Design.Behaviour.GlideStep);
 }
 
 } // namespace Lab

@@ -2,17 +2,18 @@
 // initial conditions in force, the last turning angles, counters, and the controls Go / Pause, Step, Restart, Input,
 // the speed bar, Skip with its box and progress bar, and Exit.
 //
-// A simulator gives its differences as data (SystSpec: captions, rows of labels, speed range, hints, menus, example
-// names) and fills a few hooks over its model (the pure virtual functions below). What one simulator alone does
-// otherwise is its view's own code: a caption set on a control, a control added where the layout offers a place, an
-// override of one of the virtual functions. The view never integrates: it asks the model to advance a sub-frame and
-// to end a frame.
+// A simulator gives its differences as data (SystSpec: the window, its layout with captions, rows of labels, speed
+// range and hints, its menus with the example names, and its behaviour) and fills a few hooks over its model (the pure
+// virtual functions below). What one simulator alone does otherwise is its view's own code: a caption set on a control,
+// a control added where the layout offers a place, an override of one of the virtual functions. The view never
+// integrates: it asks the model to advance a sub-frame and to end a frame.
 //
-// The view composes its parts with the menus and hints: SystLayout builds its widgets from the SystSpec, and Animation
-// runs the motion without widgets, telling the view what to show through the AnimationScreen that the view is.
+// The view composes its parts with the menus and hints: SystLayout builds its widgets from the SystSpec's layout, and
+// Animation runs the motion without widgets, telling the view what to show through the AnimationScreen that the view
+// is.
 //
 // The motion and the view:
-// - A tick runs SystSpec::FramesPerTick frames. A frame is Timing().SubframesPerFrame sub-frames, each one
+// - A tick runs SystBehaviour::FramesPerTick frames. A frame is Timing().SubframesPerFrame sub-frames, each one
 //   AdvanceSubframe and a redraw of the moving parts; then EndFrame, which is true when a period completed and the
 //   model took its checkpoint. After each frame a model with a break limit is asked PastBreakOnFrame: the view then
 //   pauses, goes back to the checkpoint (RestoreSystState), warns and keeps Go disabled until Restart or a new model.
@@ -51,6 +52,7 @@
 #include <QPoint>
 #include <QSize>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -170,11 +172,18 @@ struct DialFigures {
     bool Top = true, Left = true, Right = true, Bottom = true;
 };
 
-struct SystSpec {
-    // The window's name and code, the view it explains, and the names of controls that views name differently.
-    WindowId Name = Win::Syst;
-    Core::FormCode Code = Core::FormCode::Sy;
-    ViewKind View = ViewKind::Syst;
+// How the view moves, comes back and goes: the glide, the frames a tick runs, its return and its close box.
+struct SystBehaviour {
+    double GlideStep = 0.01;   // rad per glide step
+    bool GlideOnReturn = true; // else activation draws the device at once at the state it comes back to
+    int FramesPerTick = 1;
+    SystReturn Return = SystReturn::Restart;
+    SystClose Close = SystClose::EndProgram;
+};
+
+// What SystLayout builds: the panel with its frames, rows and commands, the Animation frame, the dial column, the
+// names of the controls that views name differently, and the hints the hint line shows over them.
+struct SystLayoutSpec {
     const char* ExitButton = "Command_Exit";
     const char* RestartButton = "Command_Rest";
     bool GoAccessKey = false; // Go's captions carry their access key: "&Go", "&Pause", "&Start"
@@ -185,37 +194,18 @@ struct SystSpec {
     // The properties and the initial conditions together in the frame InitialFrame under this caption; none: the
     // properties in a frame "Properties" of their own above "Initial Conditions".
     const char* ConditionsCaption = nullptr;
-    const char* Caption = nullptr;
-    QSize WindowTwips{12750, 8730};
-    // Where Settings opens: its top left on a 1024 x 768 screen on which the view stands centred; none: centred over
-    // the view the first time, and where the user left it after that.
-    QPoint SettingsAtTwips{};
-    // A window the user may resize, never below this size nor below its layout at design (ResizeWindow lays it out);
-    // empty: its layout fixes its size.
-    QSize ResizeMinTwips{};
     const char* Heading = nullptr; // Label22
     std::vector<ValueRow> Properties{}, Initial{};
     const char* Info = nullptr; // Label_Info's text at design; no Label_Info without it
     bool StepButton = false;
     int ButtonsPerRow = 0;      // Go, Step, Restart, Input, Options and those a simulator adds; 0: all in one row
     bool OptionsButton = false; // an Options button after Input
-    // Exit at the foot of the panel's second column, under the results, not under the dial: for a dial too high to
-    // leave it room.
-    bool ExitUnderResults = false;
-    // Exit beside the dial at its lower right, where the dial leaves room beside it but the column none under it.
-    bool ExitBesideDial = false;
-    // The Animation frame left of the dial, out of the panel: for an upright speed bar as high as the dial.
-    bool AnimationBesideDial = false;
     // The speed bar's range as stated: the speeds at its slow and fast ends, and whether it stands upright.
     SpeedRange Speed{};
     const char* AnimationFrame = "Frame_Anim";
     const char* SlowLabel = "Label6";  // "Slow Down" left of the speed bar
     const char* FastLabel = "Label7";  // "Speed Up" right of it
     bool WaitBarWhileSkipping = false; // the progress bar is hidden while no skip runs (its room kept)
-    // The skip unit on a line of its own under the skip row, and the progress bar beside the skip box: for a long
-    // unit in a narrow Animation frame.
-    bool SkipUnitUnderRow = false;
-    bool ColouredSpeedLabels = false; // "Slow Down" in blue and "Speed Up" in red
     const char* SkipUnitLabel = "Label21";
     const char* SkipUnit = " natural periods ";
     SkipRules Skip{};
@@ -224,18 +214,19 @@ struct SystSpec {
     QSize PictureTwips{5100, 4880};
     DialFigures Figures{};
     DeviceGeometry Geometry{};
-    double GlideStep = 0.01;   // rad per glide step
-    bool GlideOnReturn = true; // else activation draws the device at once at the state it comes back to
-    int FramesPerTick = 1;
-    SystReturn Return = SystReturn::Restart;
-    SystClose Close = SystClose::EndProgram;
+    const char* ExitCaption = "Exit"; // the Exit button
+    const char* RestartCaption = "Restart";
+    const char* InputCaption = "Input";
 
     const char* GoHintRunning = "Click to make a pause in the simulation";
     const char* GoHintPaused = "Click to start or to resume the simulation";
     std::vector<Hint> Hints{};
     const char* HintAtStart = "To change Properties or Initial Conditions press <Change> button";
+};
 
-    std::vector<SystMenu> Menus{};
+// The menu bar in its order, what its menus hold and do, and the context menu.
+struct SystMenus {
+    std::vector<SystMenu> Bar{};
     bool FilePrint = true; // File > Print before Exit
     ExamplesPause PauseForExamples = ExamplesPause::None;
     std::vector<ExampleMenu> Examples{};
@@ -243,11 +234,26 @@ struct SystSpec {
     const char* ManualCaption = " &Manual";
     const char* ExplanationCaption = "E&xplanation";
     const char* ExamplesCaption = "&Examples";
-    const char* ExitCaption = "Exit"; // the Exit button
-    const char* RestartCaption = "Restart";
-    const char* InputCaption = "Input";
     std::vector<HelpItem> HelpMenu{};
     std::vector<ContextItem> Context{};
+};
+
+struct SystSpec {
+    // The window's name and code, and the view it explains.
+    WindowId Name = Win::Syst;
+    Core::FormCode Code = Core::FormCode::Sy;
+    ViewKind View = ViewKind::Syst;
+    const char* Caption = nullptr;
+    QSize WindowTwips{12750, 8730};
+    // Where Settings opens: its top left on a 1024 x 768 screen on which the view stands centred; none: centred over
+    // the view the first time, and where the user left it after that.
+    QPoint SettingsAtTwips{};
+    // A window the user may resize, never below this size nor below its layout at design (ResizeWindow lays it out);
+    // empty: its layout fixes its size.
+    QSize ResizeMinTwips{};
+    SystLayoutSpec Layout{};
+    SystBehaviour Behaviour{};
+    SystMenus Menus{};
 };
 
 class SystView : public Toolkit::Form, private AnimationScreen {
@@ -292,13 +298,18 @@ public:
     void ShowTurningAngles(bool force = false);
     void SetText(const char* label, const std::string& text);
     void SetTexts(const std::vector<std::pair<const char*, std::string>>& texts); // in their order
-    // Fills every value row the layout lists from its rule, reading from `reads`; rows with an own rule are left to
-    // the view's code. A row the layout lists without a rule, or with a rule that reads from another type, is a
-    // wiring fault, so that no value label stays blank by mistake.
+    // Fills every value row the layout lists from its rule among `rules`, reading from `reads`; rows with an own rule
+    // are left to the view's code. A row the layout lists without a rule, or with a rule that `rules` lacks (one over
+    // other values among them), is a wiring fault, so that no value label stays blank by mistake.
     template <class R>
-    void ShowRows(const R& reads) {
-        for (const RowRule* rule : ReadingRules(typeid(R)))
-            SetText(rule->Label, static_cast<const ValueRule<R>*>(rule)->Text(reads));
+    void ShowRows(const R& reads, std::type_identity_t<RowRules<R>> rules) {
+        for (const RowRule* listed : ReadingRules()) {
+            const auto rule = std::find(rules.begin(), rules.end(), listed);
+            if (rule == rules.end())
+                LacksRule(*listed);
+            else
+                SetText(listed->Label, (*rule)->Text(reads));
+        }
     }
     // The text of a row that the view's code fills; a wiring fault when the layout does not list that row.
     void SetRow(const RowRule& row, const std::string& text);
@@ -306,7 +317,7 @@ public:
     void ShowLabels(std::initializer_list<const char*> labels, bool visible);
     // The warning label under the results, in a view that has one.
     void ShowAlert(bool visible) {
-        if (Design.Alert.Name) ShowLabels({Design.Alert.Name}, visible);
+        if (Design.Layout.Alert.Name) ShowLabels({Design.Layout.Alert.Name}, visible);
     }
 
 protected:
@@ -354,7 +365,7 @@ protected:
     virtual void FileExit() { Leave(Win::Title); }
     // The motion broke during the animation: Go reads "Go", disabled, and the view warns.
     void Broke() override;
-    // One timer tick; by default SystSpec::FramesPerTick frames (RunFrame), stopped by a break.
+    // One timer tick; by default SystBehaviour::FramesPerTick frames (RunFrame), stopped by a break.
     virtual void Tick();
     // One frame: the sub-frames, the device and turning angles redrawn, EndFrame and the counters; false after a
     // break.
@@ -393,6 +404,9 @@ protected:
     void AddUnderDevice(QWidget* widget);
     // The frame of the panel and the device, for a view that lays its top out otherwise.
     QWidget* BodyFrame() const { return Layout.BodyFrame(); }
+    // The places of the layout that one view's own arrangement asks for (SystLayout), each called once by the view's
+    // constructor before it moves anything else.
+    SystLayout& Places() { return Layout; }
 
     // The course of Zoom for a view whose plots follow the window's size: a running view pauses and a minimised or
     // maximised window is left alone; `reset` puts back the design sizes; zoomed in, `grow` is given the room the
@@ -410,8 +424,10 @@ protected:
     const Physics& Phys() const { return Physic; }
     const SharedState& Shared() const;
     const SystSpec& Spec() const { return Design; }
-    // The reading rules of the rows the layout lists, each checked to read from `reads`.
-    std::vector<const RowRule*> ReadingRules(const std::type_info& reads) const;
+    // The reading rules of the rows the layout lists; a row without a rule is a wiring fault.
+    std::vector<const RowRule*> ReadingRules() const;
+    // The wiring fault of a listed row whose rule the view does not read by.
+    void LacksRule(const RowRule& listed) const;
     void Pause();
     void SetGoCaption(const char* caption) override;
     void EnableGo(bool enabled);

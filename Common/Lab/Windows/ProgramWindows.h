@@ -1,22 +1,34 @@
-// What the family programs (FreeRotorProgram, DrivenProgram, ParametricProgram) do alike as they are built, written
-// once: the session and the model with their defaults before any window reads them, and the windows made over the
-// family's control from the simulator's parts. Each program adds its start window, whose motion is the family's.
+// What a program's constructor does with its windows, written once for every family's program: the session and the
+// model with their defaults before any window reads them, and each window made over the program's control, dialogs
+// and the print window included, the first time it is asked for.
+//
+//     Windows(SharedStateOf(ProgramWindows::WithDefaults(S, M, C), ...)) {
+//         ProgramWindows::RegisterView<typename Parts::Syst>(Windows, Win::Syst, C);
+//         ProgramWindows::RegisterDialog<typename Parts::Settings>(Windows, Win::Settings, C);
+//         ProgramWindows::RegisterPrintWindow<Parts>(Windows, S, M);
+//         ProgramWindows::LeadsOfTitleAndTutor<Parts>(Windows);
 #pragma once
 
-#include "Common/Lab/Print/PrintRun.h"
+#include "Common/Lab/Print/PrintSet.h"
+#include "Common/Lab/Windows/WindowId.h"
 #include "Common/Lab/Windows/WindowSet.h"
 
 #include <memory>
 
 namespace Lab::ProgramWindows {
 
-// The session with its defaults, then the model over them (`modelOnDefaults(session, model)`), before any window
-// reads them; the control that writes them.
-template <class Control, class Session, class Model, class Apply>
-Control& WithDefaults(Control& control, Session& session, Model& model, Apply modelOnDefaults) {
-    session.InitDefaults();
-    modelOnDefaults(session, model);
-    return control;
+// The session with its defaults and the model with their values, before any window reads them; the control that
+// writes them. `take(session, model)` sets the model from the session, by the model's own InitDefaults where none is
+// given.
+template <class Session, class Model, class Control, class Take>
+Control& WithDefaults(Session& s, Model& m, Control& c, Take take) {
+    s.InitDefaults();
+    take(s, m);
+    return c;
+}
+template <class Session, class Model, class Control>
+Control& WithDefaults(Session& s, Model& m, Control& c) {
+    return WithDefaults(s, m, c, [](const Session& session, Model& model) { model.InitDefaults(session); });
 }
 
 // A view made over the control.
@@ -31,29 +43,20 @@ void RegisterDialog(WindowSet& windows, WindowId name, Control& control) {
     windows.Register(name, [&control] { return std::make_unique<Dialog>(control, nullptr); });
 }
 
-// The windows of a family program beside its start window, from the simulator's parts: the physical system, the
-// plots, the phase trajectory, the energies and the tutorial over the control, the spectrum and the examples where
-// the parts have them, the Settings and Options dialogs, the print window over private copies of the session and
-// the model; and the windows that the start window and the tutorial lead to.
-template <class Parts, class Control, class Session, class Model>
-void RegisterWindows(WindowSet& windows, Control& control, const Session& session, const Model& model) {
-    RegisterView<typename Parts::Syst>(windows, Win::Syst, control);
-    RegisterView<typename Parts::Plots>(windows, Win::Plots, control);
-    RegisterView<typename Parts::Phase>(windows, Win::Phase, control);
-    RegisterView<typename Parts::Energy>(windows, Win::Energy, control);
-    RegisterView<typename Parts::Tutor>(windows, Win::Tutor, control);
-    if constexpr (requires { typename Parts::Spectr; })
-        RegisterView<typename Parts::Spectr>(windows, Win::Spectr, control);
-    if constexpr (requires { typename Parts::Examples; })
-        RegisterView<typename Parts::Examples>(windows, Win::Examples, control);
-    RegisterDialog<typename Parts::Settings>(windows, Win::Settings, control);
-    RegisterDialog<typename Parts::Options>(windows, Win::Options, control);
-    windows.Register(Win::PrintSet, [&windows, &session, &model] {
+// The print window Win::PrintSet of `Parts::PrintWindow` over `Parts::PrintSet()`, each run of `Parts::PlotTypes()`
+// made by `Parts::PrintRun(session, model, type)` on the program's session and model.
+template <class Parts, class Session, class Model>
+void RegisterPrintWindow(WindowSet& windows, const Session& s, const Model& m) {
+    windows.Register(Win::PrintSet, [&windows, &s, &m] {
         return std::make_unique<typename Parts::PrintWindow>(
-            windows, Parts::PrintSet(), PlotRuns(Parts::PlotTypes(), [&session, &model](const auto& type) {
-                return Parts::PrintRun(session, model, type);
-            }));
+            windows, Parts::PrintSet(),
+            PlotRuns(Parts::PlotTypes(), [&s, &m](const auto& type) { return Parts::PrintRun(s, m, type); }));
     });
+}
+
+// The windows that the start window's and the tutorial's data lead to, from `Parts::Title()` and `Parts::Tutorial()`.
+template <class Parts>
+void LeadsOfTitleAndTutor(WindowSet& windows) {
     windows.Leads(Win::Title, LeadsIn(Parts::Title()));
     windows.Leads(Win::Tutor, LeadsIn(Parts::Tutorial()));
 }
