@@ -10,7 +10,30 @@
 
 #include <QColor>
 
+#include <algorithm>
+#include <cmath>
+
 namespace Dry {
+
+// How many periods a swept view shows after a change of the model: as many as the swing takes to die down, by the dead
+// zone (a swing loses four dead zones a period: the angle scale over four dead zones, and one more) or by the viscous
+// friction (Q periods and `QualityExtra` more), whichever is fewer, and `Unlimited` where neither limits it; at least
+// `Least`, above `Most` cut to 0.7 of it, and never more than `Most`. Each view states its own numbers.
+struct SweptPeriods {
+    int Unlimited = 0;
+    int QualityExtra = 0;
+    int Least = 0;
+    int Most = 0;
+};
+
+inline int SweptTimeScale(const Session& s, const Model& m, const SweptPeriods& rule) {
+    const int byDeadZone =
+        m.DeadZone() > 0 ? Core::RoundToInt(std::fabs(s.Scales.Angle) / m.DeadZone() / 4 + 1) : rule.Unlimited;
+    const int byQuality = s.FrictionOn ? Core::RoundToInt(1 / m.InvQ() + rule.QualityExtra) : rule.Unlimited;
+    int n = std::max(rule.Least, std::min(byDeadZone, byQuality));
+    if (n > rule.Most) n = Core::RoundToInt(0.7 * n);
+    return std::min(n, rule.Most);
+}
 
 class DeadZoneMarks {
 public:

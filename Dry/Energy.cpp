@@ -101,11 +101,11 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Control& control)
-    : EnergyView(windows, EnergySpec(), Rotor)
+    : HeldPhysics{control.Physics()}
+    , EnergyView(windows, EnergySpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics())
     , DeadZone(S, M) {
     // The names of the properties open the settings as their values do.
     for (const char* name : {"Label_Dead_Name", "Label_Q_Name", "Label_Ang_Name", "Label_Vel_Name"}) {
@@ -133,15 +133,12 @@ void Energy::EndSkip() {
 }
 
 int Energy::TimeScaleFor(const Session& s, const Model& m) {
-    const int byDeadZone = m.DeadZone() > 0 ? Core::RoundToInt(std::fabs(s.Scales.Angle) / m.DeadZone() / 4 + 1) : 10;
-    const int byQuality = s.FrictionOn ? Core::RoundToInt(1 / m.InvQ() + 1) : 10;
-    int n = std::max(2, std::min(byDeadZone, byQuality));
-    if (n > 8) n = Core::RoundToInt(0.7 * n);
-    return std::min(n, 8);
+    return SweptTimeScale(s, m, {.Unlimited = 10, .QualityExtra = 1, .Least = 2, .Most = 8});
 }
 
 void Energy::SetSystTimeStep() {
-    Rotor.SetTimeStep({.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = 40});
+    C.SetTimeStep(Rotor,
+                  {.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = 40});
 }
 
 Lab::EnergyScales Energy::FitScales() {

@@ -15,7 +15,7 @@ namespace Dry {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::EnergyView {
+class Energy : private Lab::HeldPhysics<Lab::FreeRotorPhysics<Model>>, public Lab::EnergyView {
 public:
     Energy(Lab::WindowSet& windows, Control& control);
 
@@ -48,7 +48,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     DeadZoneMarks DeadZone;
 };
 

@@ -83,11 +83,11 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Control& control)
-    : PhaseView(windows, PhaseSpec(), Rotor)
+    : HeldPhysics{control.Physics()}
+    , PhaseView(windows, PhaseSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics())
     , DeadZone(S, M) {
     LayOutPhasePlots();
 }
@@ -102,15 +102,12 @@ void Phase::EndSkip() {
 }
 
 int Phase::TimeScaleFor(const Session& s, const Model& m) {
-    const int byDeadZone = m.DeadZone() > 0 ? Core::RoundToInt(std::fabs(s.Scales.Angle) / m.DeadZone() / 4 + 1) : 8;
-    const int byQuality = s.FrictionOn ? Core::RoundToInt(1 / m.InvQ() + 1) : 8;
-    int n = std::max(2, std::min(byDeadZone, byQuality));
-    if (n > 12) n = Core::RoundToInt(0.7 * n);
-    return std::min(n, 12);
+    return SweptTimeScale(s, m, {.Unlimited = 8, .QualityExtra = 1, .Least = 2, .Most = 12});
 }
 
 void Phase::SetSystTimeStep() {
-    Rotor.SetTimeStep({.FramesPerPeriod = RowsPerPeriod(), .SubframesPerFrame = 3 * SubframesPerSixth, .PerNotch = 40});
+    C.SetTimeStep(Rotor,
+                  {.FramesPerPeriod = RowsPerPeriod(), .SubframesPerFrame = 3 * SubframesPerSixth, .PerNotch = 40});
 }
 
 Lab::PlotScales Phase::FitScales() {

@@ -14,7 +14,7 @@ namespace Dry {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::PhaseView {
+class Phase : private Lab::HeldPhysics<Lab::FreeRotorPhysics<Model>>, public Lab::PhaseView {
 public:
     Phase(Lab::WindowSet& windows, Control& control);
 
@@ -40,7 +40,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     DeadZoneMarks DeadZone;
 };
 

@@ -103,20 +103,15 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Control& control)
-    : PlotsView(windows, PlotsSpec(), Rotor)
+    : HeldPhysics{control.Physics()}
+    , PlotsView(windows, PlotsSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics())
     , DeadZone(S, M) {}
 
 int Plots::TimeScaleFor(const Session& s, const Model& m) {
-    const int byDeadZone = m.DeadZone() > 0 ? Core::RoundToInt(std::fabs(s.Scales.Angle) / m.DeadZone() / 4 + 1) : 16;
-    const int byQuality = s.FrictionOn ? Core::RoundToInt(1 / m.InvQ() + 2) : 16;
-    int n = std::min(byDeadZone, byQuality);
-    if (n < 3) n = 3;
-    if (n > 24) n = Core::RoundToInt(0.7 * n);
-    return n > 24 ? 24 : n;
+    return SweptTimeScale(s, m, {.Unlimited = 16, .QualityExtra = 2, .Least = 3, .Most = 24});
 }
 
 Core::BoxText Plots::ExamplePrompt(int index) const {
@@ -129,7 +124,8 @@ void Plots::EndSkip() {
 }
 
 void Plots::SetSystTimeStep() {
-    Rotor.SetTimeStep({.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = 40});
+    C.SetTimeStep(Rotor,
+                  {.FramesPerPeriod = ColumnsPerPeriod(), .SubframesPerFrame = SubframesPerColumn, .PerNotch = 40});
 }
 
 Lab::PlotScales Plots::FitScales() {

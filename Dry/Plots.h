@@ -15,7 +15,7 @@ namespace Dry {
 
 const Lab::PlotsSpec& PlotsSpec();
 
-class Plots : public Lab::PlotsView {
+class Plots : private Lab::HeldPhysics<Lab::FreeRotorPhysics<Model>>, public Lab::PlotsView {
 public:
     Plots(Lab::WindowSet& windows, Control& control);
 
@@ -41,7 +41,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     DeadZoneMarks DeadZone;
 };
 

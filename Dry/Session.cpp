@@ -6,7 +6,7 @@
 namespace Dry {
 
 void Session::InitDefaults() {
-    StartDefaults(-15, 4);
+    StartDefaults(StartSpeed, 4);
     FrictionOn = false;
     DeadZoneText = Core::ParameterText(15, "00.0");
     QualityText = Core::ParameterText(18.12, "00.00");

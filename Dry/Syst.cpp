@@ -113,21 +113,21 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Control& control)
-    : SystView(windows, SystSpec(), Rotor)
+    : HeldPhysics{control.Physics({.LargestOfFirstPeriod = true})}
+    , SystView(windows, SystSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control)
-    , Rotor(control.Physics({.LargestOfFirstPeriod = true})) {}
+    , C(control) {}
 
 Core::BoxText Syst::ExamplePrompt(int index) const {
     return Lab::FreeExamplePrompt(Examples, index);
 }
 
 void Syst::SetSystTimeStep() {
-    Rotor.SetTimeStep({.SubframesPerFrame = SubframesPerFrame,
-                       .StepsPerSubframe = StepsPerSubframe,
-                       .Grows = Lab::FreeTimeStep::Slowed::Frames,
-                       .PerNotch = 10});
+    C.SetTimeStep(Rotor, {.SubframesPerFrame = SubframesPerFrame,
+                          .StepsPerSubframe = StepsPerSubframe,
+                          .Grows = Lab::FreeTimeStep::Slowed::Frames,
+                          .PerNotch = 10});
 }
 
 void Syst::EndSkip() {

@@ -7,7 +7,6 @@ const Lab::TitleSpec& TitleSpec() {
         .Caption = "Torsion Oscillator with Dry Friction",
         .Heading = "Torsion Oscillator with Dry and Viscous Friction",
         .HeadingPoints = 22,
-        .SuiteFont = "MS Sans Serif",
         .PictureTwips = {1840, 1840},
         .InfoHeightTwips = 2055,
         .WindowTwips = {11505, 8145},

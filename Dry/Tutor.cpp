@@ -96,7 +96,7 @@ const char* const CriticalText =
 
 QLabel* AxisLabel(QWidget* parent, const char* name, const char* text) {
     QLabel* l = Toolkit::Label(parent, name, text);
-    l->setFont(Toolkit::Font("MS Sans Serif", 8.25, true));
+    l->setFont(Toolkit::Font(Toolkit::Face::Sans, 8.25, true));
     l->adjustSize();
     return l;
 }
@@ -167,15 +167,15 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Control& control)
-    : TutorWindow(windows, TutorSpec(), Rotor)
+    : HeldPhysics{control.Physics({.LargestOfFirstPeriod = true})}
+    , TutorWindow(windows, TutorSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics({.LargestOfFirstPeriod = true}))
     // Seeded by the time the tutorial loads on the clock in force: a new angle each run, the same on a test's clock.
     , Random(unsigned(Toolkit::TheClock().Now())) {
     QGroupBox* frame = Toolkit::Frame(nullptr, "Frame_Analog", "Z-characteristic of Dry Friction");
-    frame->setFont(Toolkit::Font("Arial", 10, true));
+    frame->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     auto* column = new QVBoxLayout(frame);
     Pic_A = new Toolkit::Picture(frame, "Pic_A", Toolkit::PxSize(4095, 1815));
     column->addWidget(Pic_A, 0, Qt::AlignHCenter);
@@ -194,7 +194,8 @@ Tutor::Tutor(Lab::WindowSet& windows, Control& control)
 
 void Tutor::SetTutorTimeStep() {
     // 4 calls of 4 sub-frames of 4 steps make one tick; F ticks make a natural period at any speed.
-    Rotor.SetTimeStep(
+    C.SetTimeStep(
+        Rotor,
         {.SubframesPerFrame = 16, .StepsPerSubframe = 4, .Grows = Lab::FreeTimeStep::Slowed::Frames, .PerNotch = 20});
 }
 

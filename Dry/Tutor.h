@@ -18,7 +18,7 @@ namespace Dry {
 
 const Lab::TutorSpec& TutorSpec();
 
-class Tutor : public Lab::TutorWindow {
+class Tutor : private Lab::HeldPhysics<Lab::FreeRotorPhysics<Model>>, public Lab::TutorWindow {
 public:
     Tutor(Lab::WindowSet& windows, Control& control);
 
@@ -39,7 +39,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     Toolkit::Picture* Pic_A = nullptr;
     std::mt19937 Random;
 };

@@ -14,9 +14,13 @@ const Core::ColorScheme Model::Scheme = [] {
     return scheme;
 }();
 
+// The views' time step at the start speed: 30 - 10 x the speed frames a period (10 at the fastest speed, 2), 16
+// sub-frames a frame and 4 steps a sub-frame.
+constexpr Core::ViewTiming StartTiming{
+    .FramesPerPeriod = 30 - 10 * StartSpeed, .SubframesPerFrame = 16, .StepsPerSubframe = 4};
+
 Model::Model()
-    : FreeRotorModel(CoarseStepsPerPeriod,
-                     {.FramesPerPeriod = 30 + 10 * 15, .SubframesPerFrame = 16, .StepsPerSubframe = 4}) {}
+    : FreeRotorModel(CoarseStepsPerPeriod, StartTiming) {}
 
 void Model::InitDefaults() {
     Session defaults;

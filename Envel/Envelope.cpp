@@ -73,11 +73,11 @@ QWidget* Envelope::BuildHeader() {
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
     auto* heading = new Toolkit::RaisedLabel(header, "Label17", "Quorvane", {2, 2});
-    heading->setFont(Toolkit::Font("Times New Roman", 18));
+    heading->setFont(Toolkit::Font(Toolkit::Face::Serif, 18));
     auto* name = new Toolkit::RaisedLabel(header, "Label8", "VIBRARIUM  ", {3, 3});
-    name->setFont(Toolkit::Font("Arial", 21, true));
+    name->setFont(Toolkit::Font(Toolkit::Face::Sans, 21, true));
     auto* part = new Toolkit::RaisedLabel(header, "Label20", "Part I    SIMPLE SYSTEMS  (version 5.0)", {2, 2});
-    part->setFont(Toolkit::Font("Times New Roman", 14, true));
+    part->setFont(Toolkit::Font(Toolkit::Face::Serif, 14, true));
     texts->addWidget(heading);
     texts->addWidget(name);
     texts->addSpacing(2);
@@ -99,8 +99,8 @@ QWidget* Envelope::BuildList() {
     grid->setContentsMargins(Toolkit::Px(240), Toolkit::Px(360), Toolkit::Px(480), Toolkit::Px(360));
     grid->setHorizontalSpacing(Toolkit::Px(450));
     grid->setVerticalSpacing(Toolkit::Px(108));
-    const QFont captionFont = Toolkit::Font("MS Sans Serif", 12, true);
-    const QFont titleFont = Toolkit::Font("Times New Roman", 14);
+    const QFont captionFont = Toolkit::Font(Toolkit::Face::Sans, 12, true);
+    const QFont titleFont = Toolkit::Font(Toolkit::Face::Serif, 14);
     for (int k = 0; k <= Entries; ++k) {
         const bool quit = k == QuitIndex;
         const LauncherEntry* entry = quit ? nullptr : &LauncherEntries[size_t(k)];
@@ -168,7 +168,7 @@ QWidget* Envelope::BuildAnimationPanel() {
     column->addWidget(frame, 0, Qt::AlignHCenter);
 
     Label_Info = Toolkit::Label(panel, "Label_Info");
-    Label_Info->setFont(Toolkit::Font("Times New Roman", 10.8));
+    Label_Info->setFont(Toolkit::Font(Toolkit::Face::Serif, 10.8));
     Label_Info->setWordWrap(true);
     Label_Info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label_Info->setFixedWidth(frame->sizeHint().width());

@@ -118,11 +118,11 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Control& control)
-    : EnergyView(windows, EnergySpec(), Rotor)
+    : HeldPhysics{control.Physics<Physics>()}
+    , EnergyView(windows, EnergySpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics<Physics>())
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
     // The name of the quality factor opens the settings as the values do.
     QLabel* quality = Find("Label_Quality");

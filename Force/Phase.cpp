@@ -154,11 +154,11 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Control& control)
-    : PhaseView(windows, PhaseSpec(), Rotor)
+    : HeldPhysics{control.Physics<Physics>()}
+    , PhaseView(windows, PhaseSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics<Physics>())
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
     TimeScale().Show(TimeScaleAtLoad(M.Values().ExcitationFrequency));
     LayOutPhasePlots();

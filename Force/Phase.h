@@ -15,7 +15,7 @@ namespace Force {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::PhaseView {
+class Phase : private Lab::HeldPhysics<Physics>, public Lab::PhaseView {
 public:
     Phase(Lab::WindowSet& windows, Control& control);
 
@@ -46,7 +46,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Physics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     void DrawHistory();
 

@@ -5,7 +5,7 @@
 namespace Force {
 
 Lab::DialMarks Physics::Marks() const {
-    return Lab::RodMarks(Mod.Values().RodAmplitude, Sess.Colors.InitMarkColor);
+    return Lab::RodMarks(M.Values().RodAmplitude, Sess.Colors.InitMarkColor);
 }
 
 } // namespace Force

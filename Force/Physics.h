@@ -13,15 +13,10 @@ namespace Force {
 class Physics : public Lab::DrivenPhysics<Model, Session> {
 public:
     Physics(const Session& session, Model& model, Model::Course course = Model::Course::Plain)
-        : DrivenPhysics(session, model)
-        , Run(course) {}
+        : DrivenPhysics(session, model, course) {}
 
-    void EndSkip() override { Mod.EndSkip(Run); }
     // The dial's marks just beyond the rod's extremes.
     Lab::DialMarks Marks() const override;
-
-private:
-    Model::Course Run;
 };
 
 } // namespace Force

@@ -70,7 +70,7 @@ ScaleInputs ScaleInputsOf(Control& control, int periods);
 Lab::PlotScales DrivenScales(const ScaleInputs& in, const ScaleRules& rules = PlotsScaleRules);
 Lab::PlotScales DrivenScales(Control& control, int periods, const ScaleRules& rules = PlotsScaleRules);
 
-class Plots : public Lab::PlotsView {
+class Plots : private Lab::HeldPhysics<Physics>, public Lab::PlotsView {
 public:
     Plots(Lab::WindowSet& windows, Control& control);
 
@@ -98,7 +98,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Physics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };

@@ -6,7 +6,6 @@ const Lab::TitleSpec& TitleSpec() {
     static const Lab::TitleSpec spec{
         .Caption = " Linear Oscillator -- Sinusoidal External Force ",
         .Heading = "Radazi Rodezozavovo of a Linear Torsion Pendulum",
-        .SuiteFont = "MS Sans Serif",
         .PictureTwips = {1935, 1815},
         .InfoHeightTwips = 1812,
         .WindowTwips = {11505, 8145},

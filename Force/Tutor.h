@@ -17,7 +17,10 @@ inline constexpr int TorquePage = 1;   // page 2 of section 1: the rod turned by
 inline constexpr int CurvesPage = 8;   // section 3
 inline constexpr int AnalogyPage = 13; // section 5
 
-class Tutor : public Lab::DrivenTutor {
+// The tutorial's physics: the driven pair's, with the rod turned by hand on the page of the restoring torque.
+using TutorPhysics = Lab::DrivenTutorPhysics<Model, Session>;
+
+class Tutor : private Lab::HeldPhysics<TutorPhysics>, public Lab::DrivenTutor {
 public:
     Tutor(Lab::WindowSet& windows, Control& control);
 
@@ -30,11 +33,9 @@ protected:
     Core::Color FrequencyColor() const override { return S.InForce(Model::Own).TutorLabelColor; }
 
 private:
-    using TutorPhysics = Lab::DrivenTutorPhysics<Model, Session>;
     const Session& S;
     const Model& M;
     Control& C;
-    TutorPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Force

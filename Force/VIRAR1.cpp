@@ -27,9 +27,11 @@ void Model::InitDefaults(const Session& session) {
     StartSteady = Decompose = false;
     RecomputeModel(session);
     const double r = ExcitationFrequency;
+    // 40 (1 + 1/r) frames a drive period, at most 250, of 4 sub-frames, and 270 - 90 x the speed steps a sub-frame
+    // (90 at the fastest speed, 2).
     SetViewTiming({.FramesPerPeriod = std::min(250, Core::RoundToInt(40 * (1 + 1 / r))),
                    .SubframesPerFrame = 4,
-                   .StepsPerSubframe = 270 + 90 * 5});
+                   .StepsPerSubframe = 270 - 90 * Lab::DrivenStartSpeed});
 }
 
 void Model::Apply(const Session& session) {

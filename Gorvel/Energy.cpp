@@ -45,11 +45,11 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Control& control)
-    : EnergyView(windows, EnergySpec(), Rotor)
+    : HeldPhysics{control.Physics()}
+    , EnergyView(windows, EnergySpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics())
     , Manual(this, control,
              {.Caption = "Manual control:", .Check = "Check_Manual", .Button = "Command_Manual", .Stacked = true},
              [this] { DrawJump(); }) {

@@ -16,7 +16,7 @@ namespace Gorvel {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::EnergyView {
+class Energy : private Lab::HeldPhysics<Lab::ParametricPhysics<Model>>, public Lab::EnergyView {
 public:
     Energy(Lab::WindowSet& windows, Control& control);
 
@@ -47,7 +47,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     ManualSwitch Manual;
 };
 

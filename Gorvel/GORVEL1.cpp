@@ -1,6 +1,7 @@
 #include "Gorvel/GORVEL1.h"
 
 #include "Common/Core/NumberLocale.h"
+#include "Common/Lab/Parametric/ParametricTiming.h"
 #include "Gorvel/Session.h"
 
 #include <algorithm>
@@ -24,9 +25,13 @@ const Core::ColorScheme Model::Scheme = [] {
     return scheme;
 }();
 
+// The views' time step at the start speed, the physical system's: 30 frames a modulation period, 4 sub-frames a frame
+// and 60 (9 - 4 x the speed) steps a sub-frame.
+constexpr Core::ViewTiming StartTiming = Lab::ParametricTiming(30, 4, 60, StartSpeed);
+
 void Model::InitDefaults(const Session& s) {
     Apply(s);
-    SetViewTiming({.FramesPerPeriod = 30, .SubframesPerFrame = 4, .StepsPerSubframe = 540 + 240 * 10});
+    SetViewTiming(StartTiming);
 }
 
 void Model::Apply(const Session& s) {

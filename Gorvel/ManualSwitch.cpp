@@ -60,9 +60,9 @@ ManualSwitch::ManualSwitch(QWidget* parent, Control& control, const ManualLook& 
         Show();
         if (changed && ModeChanged) ModeChanged(on);
     });
-    Check_Manl->setFont(Toolkit::Font("Arial", 10, true));
+    Check_Manl->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     Command_Manl = Toolkit::Button(Frame, look.Button, WeightsGoIn);
-    Command_Manl->setFont(Toolkit::Font("Courier New", 12, true));
+    Command_Manl->setFont(Toolkit::Font(Toolkit::Face::Fixed, 12, true));
     Command_Manl->setMinimumSize(Toolkit::PxSize(1500, 450));
     Command_Manl->setEnabled(false);
     Command_Manl->installEventFilter(new PressFilter(Command_Manl, [this] { Press(); }));
@@ -70,7 +70,7 @@ ManualSwitch::ManualSwitch(QWidget* parent, Control& control, const ManualLook& 
         auto* column = new QVBoxLayout(Frame);
         column->setContentsMargins(0, 0, 0, 0);
         QLabel* caption = Toolkit::Label(Frame, "Label_Manual", look.Caption);
-        caption->setFont(Toolkit::Font("Arial", 10, true));
+        caption->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
         column->addWidget(caption);
         column->addWidget(Check_Manl);
         column->addWidget(Command_Manl, 0, Qt::AlignLeft);

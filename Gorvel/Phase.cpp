@@ -39,11 +39,11 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Control& control)
-    : PhaseView(windows, PhaseSpec(), Rotor)
+    : HeldPhysics{control.Physics(Model::Course::TestingPeriodicity)}
+    , PhaseView(windows, PhaseSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics(Model::Course::TestingPeriodicity))
     , Manual(this, control, {.Caption = "Manual control:"}, [this] { DrawJump(); }) {
     AddPanelWidget(Manual.Row());
     Rotor.Tell({.Switched = [this] { DrawJump(); },

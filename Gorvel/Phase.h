@@ -17,7 +17,7 @@ namespace Gorvel {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::PhaseView {
+class Phase : private Lab::HeldPhysics<Lab::ParametricPhysics<Model>>, public Lab::PhaseView {
 public:
     Phase(Lab::WindowSet& windows, Control& control);
 
@@ -57,7 +57,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     ManualSwitch Manual;
 };
 

@@ -46,11 +46,11 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Control& control)
-    : PlotsView(windows, PlotsSpec(), Rotor)
+    : HeldPhysics{control.Physics()}
+    , PlotsView(windows, PlotsSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics())
     , Manual(this, control, {.Caption = " Manual "}, [this] { DrawJump(); }) {
     AddPanelWidget(Manual.Row());
     Rotor.Tell({.Switched = [this] { DrawJump(); },

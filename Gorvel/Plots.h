@@ -16,7 +16,7 @@ namespace Gorvel {
 
 const Lab::PlotsSpec& PlotsSpec();
 
-class Plots : public Lab::PlotsView {
+class Plots : private Lab::HeldPhysics<Lab::ParametricPhysics<Model>>, public Lab::PlotsView {
 public:
     Plots(Lab::WindowSet& windows, Control& control);
 
@@ -46,7 +46,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     ManualSwitch Manual;
 };
 

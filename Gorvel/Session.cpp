@@ -10,7 +10,7 @@ Session::Session()
     : Core::Session(Model::Scheme) {}
 
 void Session::InitDefaults() {
-    StartDefaults(-10);
+    StartDefaults(StartSpeed);
     FrictionOn = true;
     ManualMode = false;
     ExcitationPeriodText = Core::ParameterText(0.5, "#0.0#");

@@ -14,6 +14,9 @@ class ParametricControl;
 
 namespace Gorvel {
 
+// The speed every window starts from, on the speed bar's scale.
+inline constexpr int StartSpeed = -10;
+
 struct Session : Core::Session {
     Session();
 

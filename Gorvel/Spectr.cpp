@@ -256,22 +256,9 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Control& control)
-    : SpectrView(windows, SpectrSpec(), Live)
+    : ParametricSpectrView(windows, SpectrSpec(), control)
     , S(control.Shared())
-    , M(control.Rotor())
-    , C(control)
-    , Live(control.Replay()) {
-    if (QPushButton* input = Button("Command_Change")) input->hide();
-}
-
-void Spectr::Activated(Core::FormCode reason) {
-    // The cycle is found and analysed before the view restarts on it, so the rotor glides to its start.
-    Analysed = FindSpectrCycle(C);
-    Live.From(Analysed.StartAngle, Analysed.StartVelocity);
-    SpectrView::Activated(reason);
-    SetSystTimeStep();
-    ShowSystProperties();
-}
+    , M(control.Rotor()) {}
 
 // 104 columns a modulation period.
 Lab::SpectrSeries Spectr::Analyse() {
@@ -287,10 +274,6 @@ Lab::SpectrSeries Spectr::Analyse() {
 
 void Spectr::SetSystTimeStep() {
     C.SetTimeStep(std::max(2, ColumnsPerCycle() / 2), SubframesPerColumn, 10);
-}
-
-void Spectr::StartLive() {
-    Live.RestartMotion();
 }
 
 void Spectr::ShowSystProperties() {
@@ -321,7 +304,7 @@ Core::BoxText Spectr::ExamplePrompt(int index) const {
 void Spectr::ApplyExample(int index) {
     Erase();
     C.LoadPeriodicExample(Examples[index], {.LookAheadPeriods = 2, .PauseAfterFull = true});
-    Live.KeepShownAngle();
+    Rotor.KeepShownAngle();
     Activate();
 }
 

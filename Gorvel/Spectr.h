@@ -4,9 +4,8 @@
 // motion replays the cycle from its start, the weights jumping by this view's own clock.
 #pragma once
 
-#include "Common/Core/Harmonics.h"
-#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Common/Lab/Parametric/ParametricSpectr.h"
+#include "Common/Lab/Parametric/ParametricSpectrView.h"
 #include "Gorvel/GORVEL1.h"
 #include "Gorvel/Session.h"
 
@@ -15,12 +14,7 @@ namespace Gorvel {
 inline constexpr int SpectrHarmonics = 16;     // 1, 3, ..., 31 or 2, 4, ..., 32
 inline constexpr int SpectrStepsPerHalf = 520; // of the analysed cycle: 2080 steps over two periods
 
-// The cycle a spectrum analyses, with its start and its harmonics.
-struct SpectrCycle {
-    double StartAngle = 0, StartVelocity = 0; // rad, d phi / d tau
-    Core::Parity Parity = Core::Parity::Odd;
-    Core::CycleSamples Samples;
-};
+using SpectrCycle = Lab::ParametricCycle;
 
 // The cycle of the model's periodic regime as the view finds it at activation: from the initial conditions when the
 // motion is periodic from the start, else from the checkpoint once the steady regime is reached; with neither (or in
@@ -32,30 +26,22 @@ Core::Parity ParityOf(const Core::CycleSamples& samples);
 const Lab::SpectrSpec& SpectrSpec();
 
 // It changes no parameters (its examples and the other windows do), and its live motion replays the analysed cycle.
-class Spectr : public Lab::SpectrView {
+class Spectr : public Lab::ParametricSpectrView<Model> {
 public:
     Spectr(Lab::WindowSet& windows, Control& control);
 
-    const SpectrCycle& Cycle() const { return Analysed; }
-
 protected:
     void SetSystTimeStep() override;
-    std::string TurningText(double) const override { return {}; }
-    std::pair<double, double> LiveValues() const override { return Live.Values(); }
     void ShowSystProperties() override;
-    void Activated(Core::FormCode reason) override;
+    SpectrCycle FindCycle() override { return FindSpectrCycle(C); }
     Lab::SpectrSeries Analyse() override;
     std::string AmplitudeText(int line) const override;
-    void StartLive() override;
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
 
 private:
     const Session& S;
     const Model& M;
-    Control& C;
-    Lab::ParametricReplay<Model> Live; // the base keeps a reference and asks nothing of it while it is built
-    SpectrCycle Analysed;
 };
 
 } // namespace Gorvel

@@ -75,10 +75,10 @@ const Lab::SystSpec& SystSpec() {
 // The motion keeps the weights of its period starts (in manual mode they may be in, and the velocity kept there
 // belongs to them), and a return at time 0 notes a start from rest.
 Syst::Syst(Lab::WindowSet& windows, Control& control)
-    : SystView(windows, SystSpec(), Rotor)
+    : HeldPhysics{control.Physics(Model::Course::KeepingWeights)}
+    , SystView(windows, SystSpec(), Rotor)
     , S(control.Shared())
     , C(control)
-    , Rotor(control.Physics(Model::Course::KeepingWeights))
     , Manual(this, control, {.Caption = "Manual Control"}, [this] { RedrawSystRotor(); }) {
     AddPanelWidget(Manual.Row());
     Rotor.Tell({.Switched = [this] { RedrawSystRotor(); },

@@ -16,7 +16,7 @@ namespace Gorvel {
 
 const Lab::SystSpec& SystSpec();
 
-class Syst : public Lab::SystView {
+class Syst : private Lab::HeldPhysics<Lab::ParametricPhysics<Model>>, public Lab::SystView {
 public:
     Syst(Lab::WindowSet& windows, Control& control);
 
@@ -35,7 +35,6 @@ protected:
 private:
     const Session& S;
     Control& C;
-    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     ManualSwitch Manual;
 };
 

@@ -332,13 +332,13 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Control& control)
-    : ParametricTutor(windows, TutorSpec(),
+    : HeldPhysics{control.Physics()}
+    , ParametricTutor(windows, TutorSpec(),
                       {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField},
                       control.Shared().Colors, control.Shared().Options, Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control)
-    , Rotor(control.Physics()) {
+    , C(control) {
     Rotor.Tell({.Switched = [this] { RedrawTutorRotor(); }}); // the weights are drawn where they jumped to
 }
 

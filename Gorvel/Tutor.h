@@ -21,7 +21,7 @@ const Lab::InstabilityChartsSpec& TutorChartsSpec();
 // The three intervals at the depth m (percent), without friction for quality 0.
 std::vector<Lab::ChartSegment> TutorChartRow(double depthPercent, double quality);
 
-class Tutor : public Lab::ParametricTutor {
+class Tutor : private Lab::HeldPhysics<Lab::ParametricPhysics<Model>>, public Lab::ParametricTutor {
 public:
     Tutor(Lab::WindowSet& windows, Control& control);
 
@@ -41,7 +41,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Gorvel

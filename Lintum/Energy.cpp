@@ -17,7 +17,6 @@ namespace Lintum {
 namespace {
 
 constexpr int SubframesPerColumn = 4;
-constexpr int DefaultSpeed = -2;
 constexpr int MarkRadius = 3;
 
 constexpr Lab::ParametricEnergyData EnergyData{
@@ -51,11 +50,11 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Control& control)
-    : EnergyView(windows, EnergySpec(), Rotor)
+    : HeldPhysics{control.Physics()}
+    , EnergyView(windows, EnergySpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control)
-    , Rotor(control.Physics()) {
+    , C(control) {
     Places().ColouredSpeedLabels();
     LayOutEnergyPlots();
 }
@@ -66,7 +65,7 @@ int Energy::TimeScaleFor(const Model& m) {
 }
 
 void Energy::Load() {
-    C.ChooseSpeed(DefaultSpeed);
+    C.ChooseSpeed(StartSpeed);
     EnergyView::Load();
 }
 

@@ -15,7 +15,7 @@ namespace Lintum {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::EnergyView {
+class Energy : private Lab::HeldPhysics<Lab::ParametricPhysics<Model>>, public Lab::EnergyView {
 public:
     Energy(Lab::WindowSet& windows, Control& control);
 
@@ -50,7 +50,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Lintum

@@ -1,6 +1,7 @@
 #include "Lintum/LINTUMO1.h"
 
 #include "Common/Core/NumberLocale.h"
+#include "Common/Lab/Parametric/ParametricTiming.h"
 #include "Lintum/Session.h"
 
 #include <algorithm>
@@ -21,9 +22,13 @@ const Core::ColorScheme Model::Scheme = [] {
     return scheme;
 }();
 
+// The views' time step at the start speed: 60 frames a modulation period, 4 sub-frames a frame and 60 (9 - 4 x the
+// speed) steps a sub-frame.
+constexpr Core::ViewTiming StartTiming = Lab::ParametricTiming(60, 4, 60, StartSpeed);
+
 void Model::InitDefaults(const Session& s) {
     Apply(s);
-    SetViewTiming({.FramesPerPeriod = 60, .SubframesPerFrame = 4, .StepsPerSubframe = 540 + 240 * 2});
+    SetViewTiming(StartTiming);
 }
 
 void Model::Apply(const Session& s) {

@@ -165,6 +165,9 @@ public:
     // One period of a skip, which becomes the checkpoint; false, and the checkpoint left as it was, once the angle
     // has passed the break limit.
     bool SkipOnePeriod(Course course = Course::Plain);
+    // After a skip that passed the break limit, back at the checkpoint before the break: the skip shows none of the
+    // turning angles it passed, broken or whole, so they are empty until the next turning point.
+    void EndBrokenSkip() { Turning.Clear(); }
     bool SkipPeriods(int periods);
     // The checkpoint at the start of a period.
     void SavePeriodStart() { MotionState::SavePeriodStart(); }

@@ -18,7 +18,6 @@ namespace Lintum {
 namespace {
 
 constexpr int SubframesPerSixth = 2;
-constexpr int DefaultSpeed = -2;
 constexpr int MaxTimeScale = 52; // at the shortest period, 0.1
 
 constexpr Lab::ParametricPhaseData PhaseData{
@@ -40,11 +39,11 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Control& control)
-    : PhaseView(windows, PhaseSpec(), Rotor)
+    : HeldPhysics{control.Physics(Model::Course::TestingSteadiness)}
+    , PhaseView(windows, PhaseSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control)
-    , Rotor(control.Physics(Model::Course::TestingSteadiness)) {
+    , C(control) {
     Places().ColouredSpeedLabels();
     // A restart clears the section shown; a skip that breaks shows the one it went back to.
     Rotor.Tell({.Restarted = [this] { ClearSection(); }, .SkipBroke = [this] { ShowSection("##0.0", "#0.0#"); }});
@@ -56,7 +55,7 @@ int Phase::TimeScaleFor(const Model& m) {
 }
 
 void Phase::Load() {
-    C.ChooseSpeed(DefaultSpeed);
+    C.ChooseSpeed(StartSpeed);
     PhaseView::Load();
 }
 

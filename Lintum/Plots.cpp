@@ -16,7 +16,6 @@ namespace Lintum {
 namespace {
 
 constexpr int SubframesPerColumn = 4;
-constexpr int DefaultSpeed = -2; // the speed every view starts from when this one is made
 
 } // namespace
 
@@ -55,11 +54,11 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Control& control)
-    : PlotsView(windows, PlotsSpec(), Rotor)
+    : HeldPhysics{control.Physics()}
+    , PlotsView(windows, PlotsSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control)
-    , Rotor(control.Physics()) {
+    , C(control) {
     Places().ColouredSpeedLabels();
 }
 
@@ -74,7 +73,7 @@ int Plots::TimeScaleFor(const Model& m) {
 }
 
 void Plots::Load() {
-    C.ChooseSpeed(DefaultSpeed);
+    C.ChooseSpeed(StartSpeed);
     TimeScale().Show(FirstTimeScale(M));
     PlotsView::Load();
 }

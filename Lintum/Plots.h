@@ -15,7 +15,7 @@ namespace Lintum {
 
 const Lab::PlotsSpec& PlotsSpec();
 
-class Plots : public Lab::PlotsView {
+class Plots : private Lab::HeldPhysics<Lab::ParametricPhysics<Model>>, public Lab::PlotsView {
 public:
     Plots(Lab::WindowSet& windows, Control& control);
 
@@ -47,7 +47,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Lintum

@@ -10,7 +10,7 @@ Session::Session()
     : Core::Session(Model::Scheme) {}
 
 void Session::InitDefaults() {
-    StartDefaults(-2);
+    StartDefaults(StartSpeed);
     FrictionOn = true;
     ExcitationPeriodText = Core::ParameterText(0.5, "0.0");
     DepthText = Core::ParameterText(25, "##0.0#");

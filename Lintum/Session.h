@@ -14,6 +14,9 @@ class ParametricControl;
 
 namespace Lintum {
 
+// The speed every window starts from, on the speed bar's scale.
+inline constexpr int StartSpeed = -2;
+
 struct Session : Core::Session {
     Session();
 

@@ -155,22 +155,9 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Control& control)
-    : SpectrView(windows, SpectrSpec(), Live)
+    : ParametricSpectrView(windows, SpectrSpec(), control)
     , S(control.Shared())
-    , M(control.Rotor())
-    , C(control)
-    , Live(control.Replay()) {
-    if (QPushButton* input = Button("Command_Change")) input->hide();
-}
-
-void Spectr::Activated(Core::FormCode reason) {
-    // Found and analysed before the view restarts on it, so the rotor glides to the cycle's start.
-    Analysed = FindSpectrCycle(C);
-    Live.From(Analysed.StartAngle, Analysed.StartVelocity);
-    SpectrView::Activated(reason);
-    SetSystTimeStep();
-    ShowSystProperties();
-}
+    , M(control.Rotor()) {}
 
 // 105 columns a modulation period.
 Lab::SpectrSeries Spectr::Analyse() {
@@ -187,10 +174,6 @@ void Spectr::SetSystTimeStep() {
     C.SetTiming({.FramesPerPeriod = std::max(2, ColumnsPerCycle() / 2),
                  .SubframesPerFrame = SubframesPerColumn,
                  .StepsPerSubframe = std::max(2, (90 - 42 * S.Options.SpeedValue) / 4)});
-}
-
-void Spectr::StartLive() {
-    Live.RestartMotion();
 }
 
 void Spectr::ShowSystProperties() {
@@ -220,7 +203,7 @@ Core::BoxText Spectr::ExamplePrompt(int index) const {
 void Spectr::ApplyExample(int index) {
     C.LoadPeriodicExample(Examples[index], {.LookAheadPeriods = 4});
     Erase();
-    Live.KeepShownAngle();
+    Rotor.KeepShownAngle();
     Activate();
 }
 

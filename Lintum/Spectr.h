@@ -5,9 +5,8 @@
 // on leaving the cycle start is the checkpoint, so the other views go on with the regime analysed.
 #pragma once
 
-#include "Common/Core/Harmonics.h"
-#include "Common/Lab/Parametric/ParametricControl.h"
 #include "Common/Lab/Parametric/ParametricSpectr.h"
+#include "Common/Lab/Parametric/ParametricSpectrView.h"
 #include "Lintum/LINTUMO1.h"
 #include "Lintum/Session.h"
 
@@ -16,11 +15,7 @@ namespace Lintum {
 inline constexpr int SpectrHarmonics = 8; // of one parity: 1, 3, ..., 15 or 2, 4, ..., 16
 inline constexpr int SpectrCycleSteps = 1050;
 
-struct SpectrCycle {
-    double StartAngle = 0, StartVelocity = 0; // rad, d phi / d tau
-    Core::Parity Parity = Core::Parity::Odd;
-    Core::CycleSamples Samples{};
-};
+using SpectrCycle = Lab::ParametricCycle;
 
 Core::Parity SpectrParity(double excitationPeriod);
 // The cycle from the checkpoint, after loading the default regime when no steady regime is known.
@@ -29,30 +24,22 @@ SpectrCycle FindSpectrCycle(Control& control);
 const Lab::SpectrSpec& SpectrSpec();
 
 // It changes no parameters (its examples and the other windows do), and its live motion replays the analysed cycle.
-class Spectr : public Lab::SpectrView {
+class Spectr : public Lab::ParametricSpectrView<Model> {
 public:
     Spectr(Lab::WindowSet& windows, Control& control);
 
-    const SpectrCycle& Cycle() const { return Analysed; }
-
 protected:
     void SetSystTimeStep() override;
-    std::string TurningText(double) const override { return {}; }
-    std::pair<double, double> LiveValues() const override { return Live.Values(); }
     void ShowSystProperties() override;
-    void Activated(Core::FormCode reason) override;
+    SpectrCycle FindCycle() override { return FindSpectrCycle(C); }
     Lab::SpectrSeries Analyse() override;
     std::string AmplitudeText(int line) const override;
-    void StartLive() override;
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
 
 private:
     const Session& S;
     const Model& M;
-    Control& C;
-    Lab::ParametricReplay<Model> Live; // the base keeps a reference and asks nothing of it while it is built
-    SpectrCycle Analysed;
 };
 
 } // namespace Lintum

@@ -78,10 +78,10 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Control& control)
-    : SystView(windows, SystSpec(), Rotor)
+    : HeldPhysics{control.Physics(Model::Course::NotingRestOnReturn)}
+    , SystView(windows, SystSpec(), Rotor)
     , S(control.Shared())
-    , C(control)
-    , Rotor(control.Physics(Model::Course::NotingRestOnReturn)) {
+    , C(control) {
     Places().ColouredSpeedLabels();
 }
 

@@ -293,13 +293,13 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Control& control)
-    : ParametricTutor(windows, TutorSpec(),
+    : HeldPhysics{control.Physics()}
+    , ParametricTutor(windows, TutorSpec(),
                       {.Charts = TutorChartsSpec(), .Row = TutorChartRow, .Quality = QualityField},
                       control.Shared().Colors, control.Shared().Options, Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control)
-    , Rotor(control.Physics()) {
+    , C(control) {
     // The speed returns to its default when the tutorial first opens.
     C.ChooseSpeed(-2);
 }

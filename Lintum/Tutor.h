@@ -20,7 +20,7 @@ const Lab::InstabilityChartsSpec& TutorChartsSpec();
 // The two zones at the depth m (percent), without friction for quality 0.
 std::vector<Lab::ChartSegment> TutorChartRow(double depthPercent, double quality);
 
-class Tutor : public Lab::ParametricTutor {
+class Tutor : private Lab::HeldPhysics<Lab::ParametricPhysics<Model>>, public Lab::ParametricTutor {
 public:
     Tutor(Lab::WindowSet& windows, Control& control);
 
@@ -37,7 +37,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Lab::ParametricPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Lintum

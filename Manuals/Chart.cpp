@@ -1,5 +1,7 @@
 #include "Manuals/Chart.h"
 
+#include "Common/Toolkit/Look.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -61,7 +63,7 @@ QImage DrawChart(const Core::ManualChart& chart, QSize size) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    QFont font("Liberation Sans");
+    QFont font(Toolkit::FamilyOf(Toolkit::Face::Sans));
     font.setPixelSize(std::max(10, size.height() / 22));
     painter.setFont(font);
     const QFontMetricsF metrics(font);

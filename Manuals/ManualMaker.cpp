@@ -2,6 +2,7 @@
 // source quotes the models through {{name}} for a number and <img src="fig:name" width=".." height=".."> for a
 // figure; each simulator records both from its own model, and a name the manual's record lacks is an error.
 #include "Common/Core/ManualRecord.h"
+#include "Common/Toolkit/Look.h"
 #include "Manuals/Chart.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -95,8 +96,12 @@ int main(int argc, char* argv[]) {
     pdf.setCreator("Vibrarium");
 
     QTextDocument document;
-    document.setDefaultStyleSheet(ReadText(QFileInfo(source).dir().filePath("manual.css")));
-    document.setDefaultFont(QFont("Liberation Serif", 11));
+    // The sheet gives sizes, colours and spacing; the faces are the suite's: headings in its sans-serif face,
+    // formulas and the text in its serif face.
+    const QString faces = QString("h1, h2, h3 { font-family: \"%1\"; }\n.formula { font-family: \"%2\"; }\n")
+                              .arg(Toolkit::FamilyOf(Toolkit::Face::Sans), Toolkit::FamilyOf(Toolkit::Face::Serif));
+    document.setDefaultStyleSheet(faces + ReadText(QFileInfo(source).dir().filePath("manual.css")));
+    document.setDefaultFont(QFont(Toolkit::FamilyOf(Toolkit::Face::Serif), 11));
     // Lay the text out on the writer itself, so that point sizes and page breaks are those of the sheet; an image
     // pixel of the source is then 300/96 dots.
     document.documentLayout()->setPaintDevice(&pdf);
@@ -120,7 +125,7 @@ int main(int argc, char* argv[]) {
         painter.translate(0, -clip.top());
         document.drawContents(&painter, clip);
         painter.restore();
-        painter.setFont(QFont("Liberation Sans", 9));
+        painter.setFont(QFont(Toolkit::FamilyOf(Toolkit::Face::Sans), 9));
         painter.drawText(QRectF(0, page.height() - footer, page.width(), footer), Qt::AlignHCenter | Qt::AlignBottom,
                          QString::number(i + 1) + " / " + QString::number(pages));
     }

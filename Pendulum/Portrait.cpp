@@ -70,7 +70,7 @@ QString Q(const std::string& text) {
 QLabel* PlacedLabel(QWidget* parent, const char* name, const char* text, QRect where,
                     Qt::Alignment align = Qt::AlignCenter) {
     QLabel* label = Toolkit::Label(parent, name, text);
-    label->setFont(Toolkit::Font("Arial", 8));
+    label->setFont(Toolkit::Font(Toolkit::Face::Sans, 8));
     label->setAlignment(align);
     label->setGeometry(where);
     return label;
@@ -200,7 +200,7 @@ void Portrait::BuildPlotsFrame(QWidget* client) {
     P_Plots->Picture().move(left, top);
     // The legend stands beside its three swatches, near the top right corner of the plot.
     Label_Legend = Toolkit::Label(&P_Plots->Picture(), "Label_Legend", "Kinetic\nPotential\nFull Energy");
-    Label_Legend->setFont(Toolkit::Font("Arial", 8));
+    Label_Legend->setFont(Toolkit::Font(Toolkit::Face::Sans, 8));
     Label_Legend->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label_Legend->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     const int legendRow = H - Core::RoundToInt(5.28 * PxPerEnergy);
@@ -243,7 +243,7 @@ void Portrait::BuildPanel(QWidget* client) {
     List_Data = Toolkit::ListBox(panel, "List_Data", [this](int row) {
         if (row >= 0) TakeRow(row);
     });
-    List_Data->setFont(Toolkit::Font("Courier New", 9));
+    List_Data->setFont(Toolkit::Font(Toolkit::Face::Fixed, 9));
     List_Data->setGeometry(10, 26, 232, 122);
     const struct {
         const char* Name;
@@ -257,14 +257,14 @@ void Portrait::BuildPanel(QWidget* client) {
     for (const auto& row : rows) {
         PlacedLabel(panel, row.Name, row.Text, QRect(10, y, 130, 18), Qt::AlignLeft | Qt::AlignVCenter);
         *row.Into = PlacedLabel(panel, row.Value, "", QRect(144, y, 98, 18), Qt::AlignLeft | Qt::AlignVCenter);
-        (*row.Into)->setFont(Toolkit::Font("Arial", 9, true));
+        (*row.Into)->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
         y += 24;
     }
 
     QLabel* value =
         PlacedLabel(client, "Label_Value", "Energy value E/Em for the next curve:", QRect(736, 248, 252, 16),
                     Qt::AlignLeft | Qt::AlignVCenter);
-    value->setFont(Toolkit::Font("Arial", 9));
+    value->setFont(Toolkit::Font(Toolkit::Face::Sans, 9));
     Text_Energy = Toolkit::TextBox(client, "Text_Energy");
     Text_Energy->setMaxLength(12);
     Text_Energy->setGeometry(736, 268, 110, 24);

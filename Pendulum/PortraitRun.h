@@ -86,7 +86,6 @@ public:
     bool EndFrame();
     void Restart() { Start(E, Clockwise()); }
     void BackToPeriodStart();
-    void Resume() { BackToPeriodStart(); }
     void SavePeriodStart();
     // The rest of the run.
     void AdvanceOnePeriod();

@@ -39,7 +39,7 @@ PotentialWell::PotentialWell() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
     QLabel* title = Toolkit::Label(Frame_Well, "Label_Well", "Potential Well");
-    title->setFont(Toolkit::Font("Arial", 10, true));
+    title->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     column->addWidget(title, 0, Qt::AlignHCenter);
     // One pixel a unit, with the columns -W - 1 .. W + 1 and the rows H + 1 (top) .. -2 (bottom).
     Pic_Marker = new Toolkit::Picture(Frame_Well, "Pic_Marker", QSize(2 * W + 3, MarkerHeight));
@@ -53,7 +53,7 @@ PotentialWell::PotentialWell() {
     // The angle labels, each centred under its column.
     auto* scale = new QWidget(Frame_Well);
     scale->setObjectName("Well_Scale");
-    const QFont font = Toolkit::Font("Arial", 8, true);
+    const QFont font = Toolkit::Font(Toolkit::Face::Sans, 8, true);
     const int labelHeight = QFontMetrics(font).height() + 2;
     scale->setFixedSize(2 * W + 3 + 2 * LabelMargin, labelHeight);
     struct Mark {

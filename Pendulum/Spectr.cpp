@@ -187,11 +187,10 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control)
-    : SpectrView(windows, SpectrSpec(), OwnPhysics) // the view only keeps the adapter until it is shown
+    : SpectrMotion(model, session.Options, {.Pace = Pace, .Marks = [this] { return Marks(); }})
+    , SpectrView(windows, SpectrSpec(), OwnPhysics)
     , S(session)
-    , C(control)
-    , Own(model)
-    , OwnPhysics(Own, session.Options, {.Pace = Pace, .Marks = [this] { return Marks(); }}) {
+    , C(control) {
     Places().AnimationBesideDial(); // the upright speed bar as high as the dial
     Places().ExitBesideDial();      // the amplitude's frame takes the room under the dial
     Own.DropFriction();
@@ -208,13 +207,13 @@ Spectr::Spectr(Lab::WindowSet& windows, const Session& session, const Model& mod
 
 QWidget* Spectr::BuildAmplitude() {
     QGroupBox* frame = Toolkit::Frame(this, "Frame3D2", "Properties");
-    frame->setFont(Toolkit::Font("Arial", 10, true));
+    frame->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     AddContextOwner(frame);
     auto* grid = new QGridLayout(frame);
     // Rows close together, so that the frame and the dial over it keep to the window's height.
     grid->setVerticalSpacing(Toolkit::Px(30));
     grid->setContentsMargins(Toolkit::Px(90), Toolkit::Px(30), Toolkit::Px(90), Toolkit::Px(60));
-    const QFont font = Toolkit::Font("Arial", 10);
+    const QFont font = Toolkit::Font(Toolkit::Face::Sans, 10);
     auto label = [&](const char* name, const char* text, int row, int col) {
         QLabel* l = Toolkit::Label(frame, name, text);
         l->setFont(font);
@@ -277,7 +276,7 @@ QWidget* Spectr::BuildAmplitude() {
         Text_Amplitude->selectAll();
     });
     QPushButton* ok = Toolkit::Button(frame, "Command_OK", "&OK", [this] { Compute(); });
-    for (QPushButton* b : {change, ok}) b->setFont(Toolkit::Font("Arial", 9, true));
+    for (QPushButton* b : {change, ok}) b->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
     grid->addWidget(change, 4, 0);
     grid->addWidget(ok, 4, 2);
     return frame;
@@ -314,7 +313,7 @@ void Spectr::ShowMaxVelocity(double degrees) {
 
 void Spectr::Progress(const char* text, int line) {
     Toolkit::Picture& p = UpperChart().Picture();
-    const QFont font = Toolkit::Font("Arial", 10);
+    const QFont font = Toolkit::Font(Toolkit::Face::Sans, 10);
     const double lineHeight = QFontMetricsF(font).height();
     // The chart's y axis points up.
     p.Image().Text(std::min(200.0, p.ScaleWidth() / 3), p.ScaleTop() - line * lineHeight, QString::fromUtf8(text),

@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 class QLineEdit;
 
@@ -46,7 +47,18 @@ AmplitudeKey FilterAmplitudeKey(std::u32string_view text, char32_t key, char dec
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::SpectrView {
+// The frictionless motion of the view, from rest at the amplitude analysed, and its physics, held as the view's first
+// base so that both are whole before the view that animates them is built.
+struct SpectrMotion {
+    SpectrMotion(const Model& model, const Core::DisplayOptions& options, Lab::ModelLook look)
+        : Own(model)
+        , OwnPhysics(Own, options, std::move(look)) {}
+
+    Model Own;
+    Physics OwnPhysics;
+};
+
+class Spectr : private SpectrMotion, public Lab::SpectrView {
 public:
     Spectr(Lab::WindowSet& windows, const Session& session, const Model& model, Controller& control);
 
@@ -80,8 +92,6 @@ private:
 
     const Session& S;
     Controller& C;
-    Model Own; // the frictionless motion of this view, from rest at the amplitude analysed
-    Physics OwnPhysics;
     double ComputedDeg = 170;
     OscillationCycle Analysed;
     QLineEdit* Text_Amplitude = nullptr;

@@ -109,11 +109,11 @@ const Lab::EnergySpec& EnergySpec() {
 }
 
 Energy::Energy(Lab::WindowSet& windows, Control& control)
-    : EnergyView(windows, EnergySpec(), Rotor)
+    : HeldPhysics{control.Physics<Physics>()}
+    , EnergyView(windows, EnergySpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics<Physics>())
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
     Places().SkipUnitUnderRow(); // "periods of the external action" would take four lines beside the box
     // The rod jumps in the middle and at the end of a period, between two columns: the potential and the total

@@ -15,7 +15,7 @@ namespace Square {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::EnergyView {
+class Energy : private Lab::HeldPhysics<Physics>, public Lab::EnergyView {
 public:
     Energy(Lab::WindowSet& windows, Control& control);
 
@@ -49,7 +49,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Physics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     Lab::Trace Rod;
 };

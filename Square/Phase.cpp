@@ -117,11 +117,11 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Control& control)
-    : PhaseView(windows, PhaseSpec(), Rotor)
+    : HeldPhysics{control.Physics<Physics>(Model::Course::DecomposedInTransient, RodMarksShown::Always)}
+    , PhaseView(windows, PhaseSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics<Physics>(Model::Course::DecomposedInTransient, RodMarksShown::Always))
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
     // The rod jumps in the middle and at the end of a period, drawn across the row just drawn.
     Rotor.Tell(

@@ -16,7 +16,7 @@ namespace Square {
 
 const Lab::PhaseSpec& PhaseSpec();
 
-class Phase : public Lab::PhaseView {
+class Phase : private Lab::HeldPhysics<Physics>, public Lab::PhaseView {
 public:
     Phase(Lab::WindowSet& windows, Control& control);
 
@@ -49,7 +49,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Physics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };

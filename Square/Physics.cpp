@@ -11,9 +11,9 @@ Lab::DialMarks RodMarks(const Session& s, const Model& m, bool withoutDrive) {
 }
 
 bool Physics::EndFrame() {
-    const double before = Mod.Values().RodAngle;
-    const bool period = Mod.EndFrame();
-    if (Mod.Values().RodAngle != before && RodJumped) RodJumped();
+    const double before = M.Values().RodAngle;
+    const bool period = DrivenPhysics::EndFrame();
+    if (M.Values().RodAngle != before && RodJumped) RodJumped();
     return period;
 }
 
@@ -26,14 +26,5 @@ SpectrPhysics::SpectrPhysics(const Session& session, Model& model)
                         [m = &model] {
                             return Lab::DeviceState{.Angle = m->Motion().Angle, .RodAngle = m->Values().RodAngle};
                         }}) {}
-
-void TutorPhysics::RestartMotion() {
-    DrivenTutorPhysics::RestartMotion();
-    Mod.RodToPlus(); // the rod stands on its + side before the first tick
-}
-
-bool TutorPhysics::PastBreakOnFrame() const {
-    return !OnTorquePage() && Mod.PastTutorBreakOnFrame();
-}
 
 } // namespace Square

@@ -1,12 +1,11 @@
 // What the windows of the square-wave oscillator ask of their physics, served from the program's session and model.
 // Each view and the tutorial hold their own, on the course of the model each asks for (`Model::Course`): the physical
 // system starts from rest, the plots and the phase trajectory run the steady companion of the decomposition beside the
-// motion; the spectrum replays the steady motion (SteadyReplay), the tutorial follows its pages. A window that draws
-// the rod's jumps is told of them (Tell). The adapters forward; the rules are the model's.
+// motion; the spectrum replays the steady motion (SteadyReplay), the tutorial follows its pages on the tutorial's
+// course. A window that draws the rod's jumps is told of them (Tell). The adapters forward; the rules are the model's.
 //
 // The model gives, beside what the driven pair's adapters ask: its operations on a course (AdvanceSubframe, Restart,
-// BackToPeriodStart, Resume, EndSkip), PrepareGo (the rod thrown on Go), RodToPlus (the tutorial's restart) and
-// PastTutorBreakOnFrame.
+// BackToPeriodStart, Resume, EndSkip, PastBreakOnFrame) and PrepareGo (the rod thrown on Go).
 #pragma once
 
 #include "Common/Lab/Driven/DrivenPhysics.h"
@@ -28,25 +27,18 @@ class Physics : public Lab::DrivenPhysics<Model, Session> {
 public:
     Physics(const Session& session, Model& model, Model::Course course = Model::Course::Plain,
             RodMarksShown marks = RodMarksShown::WithDrive)
-        : DrivenPhysics(session, model)
-        , Run(course)
+        : DrivenPhysics(session, model, course)
         , Shown(marks) {}
 
     // What the window draws when the rod jumped in a frame, in the middle or at the end of a period.
     void Tell(std::function<void()> rodJumped) { RodJumped = std::move(rodJumped); }
 
-    void AdvanceSubframe() override { Mod.AdvanceSubframe(Run); }
     bool EndFrame() override;
-    void RestartMotion() override { Mod.Restart(Run); }
-    void RestoreSystState() override { Mod.BackToPeriodStart(Run); }
-    void ResumeMotion() override { Mod.Resume(Run); }
-    void EndSkip() override { Mod.EndSkip(Run); }
-    Lab::DialMarks Marks() const override { return RodMarks(Sess, Mod, Shown == RodMarksShown::Always); }
+    Lab::DialMarks Marks() const override { return RodMarks(Sess, M, Shown == RodMarksShown::Always); }
     // Go throws a neutral rod to its + side; true when it stood neutral, so that the window draws it anew.
-    bool ThrowRodOnGo() { return Mod.PrepareGo(); }
+    bool ThrowRodOnGo() { return M.PrepareGo(); }
 
 private:
-    Model::Course Run;
     RodMarksShown Shown;
     std::function<void()> RodJumped;
 };
@@ -68,14 +60,8 @@ public:
     bool ThrowRodOnGo() { return Replay.PrepareGo(); }
 };
 
-// The tutorial's: the driven pair's, with the model's tutorial break (past 240 degrees) and the rod on its + side at a
-// restart.
-class TutorPhysics : public Lab::DrivenTutorPhysics<Model, Session> {
-public:
-    using DrivenTutorPhysics::DrivenTutorPhysics;
-
-    void RestartMotion() override;
-    bool PastBreakOnFrame() const override;
-};
+// The tutorial's: the driven pair's, on the model's course of the tutorial (Model::Course::Tutorial: its break past
+// 240 degrees, the rod on its + side at a restart).
+using TutorPhysics = Lab::DrivenTutorPhysics<Model, Session>;
 
 } // namespace Square

@@ -188,11 +188,11 @@ const Lab::PlotsSpec& PlotsSpec() {
 }
 
 Plots::Plots(Lab::WindowSet& windows, Control& control)
-    : PlotsView(windows, PlotsSpec(), Rotor)
+    : HeldPhysics{control.Physics<Physics>(Model::Course::Decomposed, RodMarksShown::Always)}
+    , PlotsView(windows, PlotsSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics<Physics>(Model::Course::Decomposed, RodMarksShown::Always))
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {
     // The rod's jumps, in the middle and at the end of a period, drawn where the column just drawn ends.
     Rotor.Tell([this] { AngleChart().Jump(Rod, M.Values().RodAngle * PxPerRad(), Slot(&Core::Palette::HubColor)); });

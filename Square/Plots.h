@@ -63,7 +63,7 @@ Lab::PlotScales SquareScales(Control& control, int periods, const ScaleRules& ru
 // Whether the spectrum may be shown now; if not, the box that says why.
 bool MayShowSpectrum(QWidget* parent, const Model& m);
 
-class Plots : public Lab::PlotsView {
+class Plots : private Lab::HeldPhysics<Physics>, public Lab::PlotsView {
 public:
     Plots(Lab::WindowSet& windows, Control& control);
 
@@ -91,7 +91,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Physics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
     Lab::Trace Rod, SteadyAngle, SteadyVelocity, NaturalAngle, NaturalVelocity;
 };

@@ -98,6 +98,9 @@ public:
         Decomposed,
         // The same, but only in a transient: not while the motion starts steady.
         DecomposedInTransient,
+        // The tutorial's: a restart puts the rod on its + side before the first tick, and the rotor stops past 240
+        // degrees besides the break limit (PastTutorBreakOnFrame).
+        Tutorial,
     };
 
     const Core::MotionState& Motion() const { return *this; }
@@ -173,14 +176,19 @@ public:
     // The tutorial stops the rotor at a deflection past 240 degrees (in single precision), besides the break limit.
     static constexpr double TutorBreakAngle = 4 * Core::Pi / 3;
     bool PastTutorBreakOnFrame() const { return PastBreakOnFrame() || float(Angle) > float(TutorBreakAngle); }
+    bool PastBreakOnFrame(Course course) const {
+        return course == Course::Tutorial ? PastTutorBreakOnFrame() : PastBreakOnFrame();
+    }
     bool Broken() const { return ModelValues::Broken; }
     void SetBroken(bool broken) { ModelValues::Broken = broken; }
     void Restart();
     void Restart(Course course) {
-        if (course == Course::FromRest)
+        if (course == Course::FromRest) {
             RestartFromRest();
-        else
-            Restart();
+            return;
+        }
+        Restart();
+        if (course == Course::Tutorial) RodToPlus();
     }
     // A restart as the physical-system view makes it: a rod that has moved is back at + for the new start (after a
     // change of the model it stays neutral until Go), and a start from rest away from the middle shows its deflection
@@ -288,10 +296,7 @@ public:
     bool EndFrame() { return M.EndFrame(); }
     void Restart() { M.PlaceOnSteadyStart(); }
     void BackToPeriodStart() { M.BackToSteadyStart(); }
-    void Resume() { M.BackToSteadyStart(); }
     void SavePeriodStart() { M.SavePeriodStart(); }
-    // The steady motion replayed is never skipped.
-    void AdvanceOnePeriod() {}
     // Go throws a neutral rod to its + side; true when it stood neutral.
     bool PrepareGo() { return M.PrepareGo(); }
     Core::MotionState& ViewMotion(Lab::MotionKey key) { return M.ViewMotion(key); }

@@ -200,20 +200,12 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Control& control)
-    : SpectrView(windows, SpectrSpec(), Live)
+    : HeldPhysics{control.Physics<SpectrPhysics>()}
+    , SpectrView(windows, SpectrSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control)
-    , Live(control.Physics<SpectrPhysics>()) {
-    N1Box = std::make_unique<Lab::TimeScaleBox>(
-        this, TimeScaleRules,
-        [this] {
-            Pause();
-            SetGoCaption("&Go");
-        },
-        [this](int periods) { ApplyTimeScale(periods); }, [this]() -> QWidget* { return Button("Command_Go"); });
-    N1Box->Show(Periods);
-    AddContextOwner(N1Box->Frame());
+    , C(control) {
+    N1Box = MakeTimeScaleBox(TimeScaleRules, Periods, "&Go", [this](int periods) { ApplyTimeScale(periods); });
     // The resonance curve and the time scale side by side under the device.
     auto* row = new QWidget(this);
     auto* beside = new QHBoxLayout(row);
@@ -227,7 +219,7 @@ Spectr::~Spectr() = default;
 
 QWidget* Spectr::BuildCurve() {
     QGroupBox* frame = Toolkit::Frame(this, "Frame_Curve", "Resonance Curve");
-    frame->setFont(Toolkit::Font("Arial", 10, true));
+    frame->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     AddContextOwner(frame);
     auto* column = new QVBoxLayout(frame);
     column->setSpacing(0);
@@ -292,7 +284,7 @@ void Spectr::ShowSystProperties() {
 
 void Spectr::BeforeGo() {
     SpectrView::BeforeGo();
-    if (!Live.ThrowRodOnGo()) return;
+    if (!Rotor.ThrowRodOnGo()) return;
     RedrawSystRotor();
     // The jump of the rod at the period start, upright in green across both charts.
     const QColor green = Toolkit::Bgr(Core::Rgb(0, 255, 0));

@@ -39,7 +39,7 @@ double OutputScale(const Model& m, const Core::Spectrum& steady, double halfHeig
 
 const Lab::SpectrSpec& SpectrSpec();
 
-class Spectr : public Lab::SpectrView {
+class Spectr : private Lab::HeldPhysics<SpectrPhysics>, public Lab::SpectrView {
 public:
     Spectr(Lab::WindowSet& windows, Control& control);
     ~Spectr() override;
@@ -58,7 +58,7 @@ protected:
     Lab::SpectrSeries Analyse() override;
     std::pair<double, double> LiveValues() const override { return {M.Values().RodAngle, M.Motion().Angle}; }
     double LowerShare() const override { return OutputShare(M); }
-    void StartLive() override { Live.RestartMotion(); }
+    void StartLive() override { Rotor.RestartMotion(); }
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
 
@@ -70,8 +70,7 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    SpectrPhysics Live; // the base keeps a reference and asks nothing of it while it is built
-    int Periods = 2;    // drive periods across the time charts
+    int Periods = 2; // drive periods across the time charts
     std::unique_ptr<Lab::TimeScaleBox> N1Box;
     Toolkit::Picture* Pic_Curve = nullptr;
     Toolkit::Picture* Pic_Dial = nullptr;

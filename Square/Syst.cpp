@@ -144,11 +144,11 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Control& control)
-    : SystView(windows, SystSpec(), Rotor)
+    : HeldPhysics{control.Physics<Physics>(Model::Course::FromRest)}
+    , SystView(windows, SystSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics<Physics>(Model::Course::FromRest))
     , Panel(*this, Rotor, [this] { return Readout(S, M); }) {}
 
 bool Syst::StartsFromRestored(Lab::WindowId target) const {

@@ -16,7 +16,7 @@ const Lab::SystSpec& SystSpec();
 // What the views of the driven rotor show beside the device: the model's values.
 Lab::DrivenReadout Readout(const Session& s, const Model& m);
 
-class Syst : public Lab::SystView {
+class Syst : private Lab::HeldPhysics<Physics>, public Lab::SystView {
 public:
     Syst(Lab::WindowSet& windows, Control& control);
 
@@ -40,7 +40,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Physics Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::DrivenLabels Panel;
 };
 

@@ -289,11 +289,13 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Control& control)
-    : DrivenTutor(windows, TutorSpec(), TutorParts, control.Shared().Colors, control.Shared().Options, Rotor)
+    : HeldPhysics{control.Physics<TutorPhysics>(
+          TutorParts.Turn, [this] { return Page() == TorquePage; }, Model::Course::Tutorial)}
+    , DrivenTutor(windows, TutorSpec(), TutorParts, control.Shared().Colors, control.Shared().Options, Rotor,
+                  Rotor.HandTurn())
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control)
-    , Rotor(control.Physics<TutorPhysics>(RodDemo, [this] { return Page() == TorquePage; })) {}
+    , C(control) {}
 
 // One tick is F-th of a drive period at every speed; slowing down makes the steps smaller and more.
 void Tutor::SetTutorTimeStep() {

@@ -20,7 +20,7 @@ inline constexpr int AnalogyPage = 11; // section 5
 // The code the tutorial leaves for the window shown next.
 inline constexpr Core::FormCode TutorCode = Core::OwnFormCode(0); // "Tu"
 
-class Tutor : public Lab::DrivenTutor {
+class Tutor : private Lab::HeldPhysics<TutorPhysics>, public Lab::DrivenTutor {
 public:
     Tutor(Lab::WindowSet& windows, Control& control);
 
@@ -37,7 +37,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    TutorPhysics Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Square

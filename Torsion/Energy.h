@@ -13,7 +13,7 @@ namespace Torsion {
 
 const Lab::EnergySpec& EnergySpec();
 
-class Energy : public Lab::EnergyView {
+class Energy : private Lab::HeldPhysics<Lab::FreeRotorPhysics<Model>>, public Lab::EnergyView {
 public:
     Energy(Lab::WindowSet& windows, Control& control);
 
@@ -41,7 +41,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Torsion

@@ -80,11 +80,11 @@ const Lab::PhaseSpec& PhaseSpec() {
 }
 
 Phase::Phase(Lab::WindowSet& windows, Control& control)
-    : PhaseView(windows, PhaseSpec(), Rotor)
+    : HeldPhysics{control.Physics()}
+    , PhaseView(windows, PhaseSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control)
-    , Rotor(control.Physics()) {
+    , C(control) {
     Places().ExitUnderResults(); // as in the plots view
     SkipRowInFrame("Frame3D8", "Skip Animation");
     // The high dial leaves room under the buttons, which keeps the row under the panel low.
@@ -106,7 +106,8 @@ int Phase::TimeScaleFor(const Session& s, const Model& m) {
 }
 
 void Phase::SetSystTimeStep() {
-    Rotor.SetTimeStep({.FramesPerPeriod = RowsPerPeriod(), .SubframesPerFrame = 3 * SubframesPerSixth, .PerNotch = 60});
+    C.SetTimeStep(Rotor,
+                  {.FramesPerPeriod = RowsPerPeriod(), .SubframesPerFrame = 3 * SubframesPerSixth, .PerNotch = 60});
 }
 
 Lab::PlotScales Phase::FitScales() {

@@ -50,7 +50,7 @@ constexpr Lab::FreeExample ShownOver(Lab::FreeExample example, int periods) {
     return example;
 }
 
-class Plots : public Lab::PlotsView {
+class Plots : private Lab::HeldPhysics<Lab::FreeRotorPhysics<Model>>, public Lab::PlotsView {
 public:
     Plots(Lab::WindowSet& windows, Control& control);
 
@@ -73,7 +73,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Torsion

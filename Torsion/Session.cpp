@@ -6,7 +6,7 @@
 namespace Torsion {
 
 void Session::InitDefaults() {
-    StartDefaults(-15);
+    StartDefaults(StartSpeed);
     FrictionOn = true;
     QualityText = Core::ParameterText(18.12, "#0.0#");
     InitAngleText = Core::ParameterText(155, "##0.0");

@@ -11,6 +11,9 @@
 
 namespace Torsion {
 
+// The speed every window starts from, on the speed bar's scale.
+inline constexpr int StartSpeed = -15;
+
 struct Session : Core::Session {
     Session()
         : Core::Session(Model::Scheme) {}

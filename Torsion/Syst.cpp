@@ -91,18 +91,18 @@ const Lab::SystSpec& SystSpec() {
 }
 
 Syst::Syst(Lab::WindowSet& windows, Control& control)
-    : SystView(windows, SystSpec(), Rotor)
+    : HeldPhysics{control.Physics({.IntervalBeforeScroll = 5, .LargestOfFirstPeriod = true})}
+    , SystView(windows, SystSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
-    , C(control)
-    , Rotor(control.Physics({.IntervalBeforeScroll = 5, .LargestOfFirstPeriod = true})) {}
+    , C(control) {}
 
 Core::BoxText Syst::ExamplePrompt(int index) const {
     return Lab::FreeExamplePrompt(Examples, index);
 }
 
 void Syst::SetSystTimeStep() {
-    Rotor.SetTimeStep({.FramesPerPeriod = FramesPerPeriod, .SubframesPerFrame = SubframesPerFrame, .PerNotch = 120});
+    C.SetTimeStep(Rotor, {.FramesPerPeriod = FramesPerPeriod, .SubframesPerFrame = SubframesPerFrame, .PerNotch = 120});
 }
 
 void Syst::ShowSystProperties() {

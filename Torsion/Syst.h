@@ -13,7 +13,7 @@ namespace Torsion {
 
 const Lab::SystSpec& SystSpec();
 
-class Syst : public Lab::SystView {
+class Syst : private Lab::HeldPhysics<Lab::FreeRotorPhysics<Model>>, public Lab::SystView {
 public:
     Syst(Lab::WindowSet& windows, Control& control);
 
@@ -33,7 +33,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
 };
 
 } // namespace Torsion

@@ -156,18 +156,19 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Control& control)
-    : TutorWindow(windows, TutorSpec(), Rotor)
+    : HeldPhysics{control.Physics()}
+    , TutorWindow(windows, TutorSpec(), Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control)
-    , Rotor(control.Physics())
     , Circuit(CircuitLook) {
     AddFrame(Circuit.Frame(), Place::Below);
 }
 
 void Tutor::SetTutorTimeStep() {
     // 4 calls of 4 sub-frames of 3 steps make one tick; F ticks make a natural period at any speed.
-    Rotor.SetTimeStep(
+    C.SetTimeStep(
+        Rotor,
         {.SubframesPerFrame = 16, .StepsPerSubframe = 3, .Grows = Lab::FreeTimeStep::Slowed::Frames, .PerNotch = 6});
 }
 

@@ -12,7 +12,7 @@ namespace Torsion {
 
 const Lab::TutorSpec& TutorSpec();
 
-class Tutor : public Lab::TutorWindow {
+class Tutor : private Lab::HeldPhysics<Lab::FreeRotorPhysics<Model>>, public Lab::TutorWindow {
 public:
     Tutor(Lab::WindowSet& windows, Control& control);
 
@@ -30,7 +30,6 @@ private:
     const Session& S;
     const Model& M;
     Control& C;
-    Lab::FreeRotorPhysics<Model> Rotor; // the base keeps a reference and asks nothing of it while it is built
     Lab::CircuitFrame Circuit;
 };
 

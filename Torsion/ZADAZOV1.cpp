@@ -16,9 +16,13 @@ const Core::ColorScheme Model::Scheme = [] {
     return scheme;
 }();
 
+// The views' time step at the start speed: 30 frames a period, 8 sub-frames a frame and 600 - 120 x the speed steps a
+// sub-frame (360 at the fastest speed, 2).
+constexpr Core::ViewTiming StartTiming{
+    .FramesPerPeriod = 30, .SubframesPerFrame = 8, .StepsPerSubframe = 600 - 120 * StartSpeed};
+
 Model::Model()
-    : FreeRotorModel(CoarseStepsPerPeriod,
-                     {.FramesPerPeriod = 30, .SubframesPerFrame = 8, .StepsPerSubframe = 600 + 120 * 15}) {}
+    : FreeRotorModel(CoarseStepsPerPeriod, StartTiming) {}
 
 void Model::InitDefaults() {
     Session defaults;

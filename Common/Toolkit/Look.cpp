@@ -8,9 +8,6 @@ namespace Toolkit {
 
 namespace {
 
-constexpr const char* Sans = "Liberation Sans";
-constexpr const char* Serif = "Liberation Serif";
-
 QPalette LightPalette() {
     const QColor window(232, 232, 230), button(225, 225, 222), text(20, 20, 20), disabled(140, 140, 140);
     QPalette p;
@@ -41,20 +38,19 @@ QPalette LightPalette() {
 } // namespace
 
 void ApplyLook(QApplication& app) {
-    for (const char* name : {"Arial", "MS Sans Serif", "Helvetica"}) QFont::insertSubstitution(name, Sans);
-    for (const char* name : {"Times New Roman", "Times"}) QFont::insertSubstitution(name, Serif);
     app.setStyle(QStyleFactory::create("Fusion"));
     app.setPalette(LightPalette());
-    app.setFont(Font("MS Sans Serif", 9));
+    app.setFont(Font(Face::Sans, 9));
 }
 
-QFont Font(std::string_view family, double points, bool bold) {
-    QString name = QString::fromUtf8(family.data(), qsizetype(family.size()));
-    if (name == "Arial" || name == "MS Sans Serif")
-        name = Sans;
-    else if (name == "Times New Roman")
-        name = Serif;
-    QFont font(name);
+const char* FamilyOf(Face face) {
+    // By the order of Face.
+    static constexpr const char* Families[] = {"Liberation Sans", "Liberation Serif", "Liberation Mono", "DejaVu Sans"};
+    return Families[int(face)];
+}
+
+QFont Font(Face face, double points, bool bold) {
+    QFont font(FamilyOf(face));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

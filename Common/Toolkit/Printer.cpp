@@ -1,4 +1,5 @@
 #include "Common/Toolkit/Printer.h"
+#include "Common/Toolkit/Look.h"
 
 #include <QFontMetricsF>
 
@@ -124,7 +125,7 @@ int Printer::PageHeightTwips() const {
 void Printer::SetFont(PrintFont family, double points) {
     Family = family;
     Points = points;
-    QFont font(family == PrintFont::Sans ? "Liberation Sans" : "Liberation Serif");
+    QFont font(FamilyOf(family == PrintFont::Sans ? Face::Sans : Face::Serif));
     font.setStyleHint(family == PrintFont::Sans ? QFont::SansSerif : QFont::Serif);
     font.setPointSizeF(points);
     font.setBold(false);

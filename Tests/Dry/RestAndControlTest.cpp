@@ -67,7 +67,7 @@ TEST(FreeTimeStep, SlowsByItsUnitForEveryNotchBelowTheIntervalBeforeAScroll) {
         Dry::Control control(at.S, at.M);
         auto physics = control.Physics({.IntervalBeforeScroll = c.IntervalBeforeScroll});
         at.S.Options.SpeedValue = c.Speed;
-        physics.SetTimeStep(c.Step);
+        control.SetTimeStep(physics, c.Step);
         const Core::ViewTiming t = physics.Timing();
         EXPECT_EQ(t.FramesPerPeriod, c.Expected.FramesPerPeriod) << c.Speed;
         EXPECT_EQ(t.SubframesPerFrame, c.Expected.SubframesPerFrame) << c.Speed;

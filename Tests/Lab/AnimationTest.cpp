@@ -26,6 +26,7 @@ public:
     int SavedSubframes = 0;
     bool IsBroken = false;
 
+    const Core::MotionState& Motion() const override { return M; }
     Core::MotionState& OwnMotion() override { return M; }
     Core::ViewTiming Timing() const override { return T; }
     int TimerInterval(bool scrolled) const override { return scrolled ? 7 : 5; }

@@ -67,6 +67,7 @@ public:
 
     // Lab::Physics
     Core::ViewTiming Timing() const override { return ViewTiming; }
+    const Core::MotionState& Motion() const override { return Now; }
     int TimerInterval(bool scrolled) const override;
     void AdvanceSubframe() override;
     bool EndFrame() override;

@@ -451,7 +451,7 @@ Lab::Explanation FakeProgram::Explain(Lab::ViewKind view, int tutorSection) {
     return {Lab::MakeBox(Lab::ContextExplanationTitle, text)};
 }
 
-FakeProgram::FakeProgram()
+FakeProgram::FakeProgram(bool withEnergy)
     : Windows(
           Lab::SharedStateOf(Control, Help(), [this](Lab::ViewKind view) { return Explain(view, S.TutorSection); })) {
     Windows.Register(Lab::Win::Title, [this] {
@@ -461,7 +461,10 @@ FakeProgram::FakeProgram()
     Windows.Leads(Lab::Win::Title, Lab::LeadsIn(FakeTitleSpec()));
     Windows.Register(Lab::Win::Syst, [this] { return std::make_unique<FakeSyst>(Windows, M, S); });
     Windows.Register(Lab::Win::Plots, [this] { return std::make_unique<FakePlots>(Windows, M, S); });
-    Windows.Register(Lab::Win::Energy, [this] { return std::make_unique<FakeEnergy>(Windows, M, S); });
+    if (withEnergy)
+        Windows.Register(Lab::Win::Energy, [this] { return std::make_unique<FakeEnergy>(Windows, M, S); });
+    else
+        Windows.NotBuilt({Lab::Win::Energy});
     Windows.Register(Lab::Win::Tutor, [this] { return std::make_unique<FakeTutor>(Windows, M, S); });
     Windows.Leads(Lab::Win::Tutor, Lab::LeadsIn(FakeTutor::Spec()));
     Windows.Register(Lab::Win::PrintSet, [this] {

@@ -194,7 +194,9 @@ struct FakeControl : Lab::SessionControl<FakeSession> {
 };
 
 struct FakeProgram {
-    FakeProgram();
+    // Without the energy view the program states that it does without it, as a simulator that grows window by window
+    // does: the commands that lead there are disabled.
+    explicit FakeProgram(bool withEnergy = true);
 
     static const Lab::HelpTexts& Help();
     // The boxes of the Explanation item: the tutorial's name the section shown.
@@ -204,6 +206,11 @@ struct FakeProgram {
     FakeModel M{S};
     FakeControl Control{S};
     Lab::WindowSet Windows;
+};
+
+struct FakeProgramWithoutEnergy : FakeProgram {
+    FakeProgramWithoutEnergy()
+        : FakeProgram(false) {}
 };
 
 } // namespace LabTest

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -53,6 +54,16 @@ struct RestingModel : PlainModel {
 
 static_assert(Lab::AnimatedModel<PlainModel> && !Lab::WithBreakLimit<PlainModel> && !Lab::ComingToRest<PlainModel>);
 static_assert(Lab::WithBreakLimit<BreakingModel> && Lab::ComingToRest<RestingModel>);
+
+// The key to a model's own operations is the adapter's alone: a class derived from it cannot make one, and no one else
+// can construct it.
+struct DerivedAdapter : Lab::ModelPhysics<PlainModel> {
+    template <class Self>
+    static constexpr bool MakesKey = requires {
+        Self::Key();
+    };
+};
+static_assert(!DerivedAdapter::MakesKey<DerivedAdapter> && !std::is_default_constructible_v<Lab::MotionKey>);
 
 const Core::DisplayOptions Options{};
 

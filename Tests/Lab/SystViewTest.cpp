@@ -27,6 +27,7 @@
 namespace {
 
 using SystViewTest = LabTest::ViewHarness<LabTest::FakeProgram>;
+using SystWithoutEnergyTest = LabTest::ViewHarness<LabTest::FakeProgramWithoutEnergy>;
 
 // A view with parts of its own that the layout places: a second row of buttons and the skip row in its own frame.
 class OwnPartsSyst : public LabTest::FakeSyst {
@@ -271,8 +272,7 @@ TEST_F(SystViewTest, TheColourSchemeChosenElsewhereIsAppliedOnActivation) {
     EXPECT_EQ(Syst->Picture().Picture().PixelAt(2, 2), QColor(255, 255, 255));
 }
 
-TEST_F(SystViewTest, CommandsOfMissingWindowsAreDisabled) {
-    P.Windows.Withdraw(Lab::Win::Energy);
+TEST_F(SystWithoutEnergyTest, CommandsOfMissingWindowsAreDisabled) {
     OpenSyst();
     EXPECT_TRUE(Syst->Action("Mnu_Tutorial")->isEnabled());
     EXPECT_FALSE(Syst->Action("Mnu_Energy")->isEnabled());
@@ -288,7 +288,7 @@ struct ViewCode : Lab::SystView {
 
 // A label, button, menu item or window that the code names and the program lacks fails the test that meets it; asking
 // whether one is there does not.
-TEST_F(SystViewTest, ANameTheProgramLacksIsAWiringFault) {
+TEST_F(SystWithoutEnergyTest, ANameTheProgramLacksIsAWiringFault) {
     OpenSyst();
     Lab::SystView& view = *Syst;
     EXPECT_NONFATAL_FAILURE(std::invoke(ViewCode::SetTextCall(), view, "Label_Tme", "3"),
@@ -300,7 +300,6 @@ TEST_F(SystViewTest, ANameTheProgramLacksIsAWiringFault) {
     EXPECT_NONFATAL_FAILURE(Syst->Action("Mnu_Spectr"), "no menu item 'Mnu_Spectr' in window 'Syst'");
     EXPECT_EQ(Toolkit::NamedIfThere<QLabel>(*Syst, "Label_Tme"), nullptr);
     EXPECT_EQ(Toolkit::NamedIfThere<QLabel>(*Syst, "Label_Time"), Syst->Find("Label_Time"));
-    P.Windows.Withdraw(Lab::Win::Energy);
     EXPECT_FALSE(P.Windows.Exists(Lab::Win::Energy));
     EXPECT_NONFATAL_FAILURE(P.Windows.Show(Lab::Win::Energy), "no window 'Energy' in the program");
     EXPECT_NONFATAL_FAILURE(P.Windows.SwitchTo(Syst, Lab::Win::Energy), "no window 'Energy' in the program");

@@ -7,13 +7,13 @@
 namespace {
 
 using TitleWindowTest = LabTest::ViewHarness<LabTest::FakeProgram>;
+using TitleWithoutEnergyTest = LabTest::ViewHarness<LabTest::FakeProgramWithoutEnergy>;
 
 QColor CaptionColor(QPushButton* button) {
     return button->palette().color(QPalette::ButtonText);
 }
 
-TEST_F(TitleWindowTest, FocusFollowsTheMouseWithItsColoursAndDescription) {
-    P.Windows.Withdraw(Lab::Win::Energy);
+TEST_F(TitleWithoutEnergyTest, FocusFollowsTheMouseWithItsColoursAndDescription) {
     ShowTitle();
     // Only the views that exist can be chosen; the first of them starts with the focus.
     EXPECT_FALSE(Title->EntryButton(4)->isEnabled());

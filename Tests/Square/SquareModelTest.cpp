@@ -236,7 +236,8 @@ TEST(SquareModel, TheSpectrumsReplayNeverBreaksAndGoesBackToTheSteadyStart) {
     EXPECT_EQ(d.M.Values().RodAngle, d.M.Values().RodAmplitude);
 }
 
-// The tutorial stops the rotor past 240 degrees, and at the break limit of every view.
+// The tutorial's course stops the rotor past 240 degrees, and at the break limit of every view; its restart puts the
+// rod on its + side.
 TEST(SquareModel, TheTutorialBreaksPast240DegreesAndAtTheBreakLimit) {
     struct Case {
         const char* Angle;
@@ -244,9 +245,12 @@ TEST(SquareModel, TheTutorialBreaksPast240DegreesAndAtTheBreakLimit) {
     };
     for (const Case c : {Case{" 239.9", false, false}, Case{" 240.1", true, false}, Case{" 350.0", true, true}}) {
         Square::Model m = Make(" 1.0", " 25.0", " 15.0", true, c.Angle);
-        m.Restart();
+        m.Restart(Square::Model::Course::Tutorial);
+        EXPECT_EQ(m.Values().RodAngle, m.Values().RodAmplitude) << c.Angle;
         EXPECT_EQ(m.PastTutorBreakOnFrame(), c.Tutorial) << c.Angle;
+        EXPECT_EQ(m.PastBreakOnFrame(Square::Model::Course::Tutorial), c.Tutorial) << c.Angle;
         EXPECT_EQ(m.PastBreakOnFrame(), c.Views) << c.Angle;
+        EXPECT_EQ(m.PastBreakOnFrame(Square::Model::Course::Plain), c.Views) << c.Angle;
     }
 }
 

@@ -16,13 +16,15 @@ namespace {
 
 TEST(Look, StatedFontsAreFoundAsLiberationFaces) {
     struct {
-        const char* Stated;
+        Toolkit::Face Stated;
         const char* Found;
-    } cases[] = {
-        {"Arial", "Liberation Sans"}, {"MS Sans Serif", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"}};
+    } cases[] = {{Toolkit::Face::Sans, "Liberation Sans"},
+                 {Toolkit::Face::Serif, "Liberation Serif"},
+                 {Toolkit::Face::Fixed, "Liberation Mono"},
+                 {Toolkit::Face::Wide, "DejaVu Sans"}};
     for (const auto& c : cases) {
         const QFont font = Toolkit::Font(c.Stated, 14, true);
-        EXPECT_EQ(QFontInfo(font).family(), c.Found) << c.Stated;
+        EXPECT_EQ(QFontInfo(font).family(), c.Found) << int(c.Stated);
         EXPECT_TRUE(font.bold());
         EXPECT_DOUBLE_EQ(font.pointSizeF(), 14);
     }

@@ -32,7 +32,7 @@ NumberBox::NumberBox(QWidget* parent, const NumberField& field, std::function<vo
                                  .Value = field.BarMin},
                                 [this](int value) { BarMoved(value); }))
     , OnFocus(std::move(onFocus)) {
-    Edit->setFont(Toolkit::Font("MS Sans Serif", 12, true));
+    Edit->setFont(Toolkit::Font(Toolkit::Face::Sans, 12, true));
     Edit->setContextMenuPolicy(Qt::NoContextMenu);
     SetColour(false);
     Toolkit::OnGotFocus(Edit, [this] { GotFocus(); });

@@ -84,7 +84,7 @@ QWidget* SettingsDialog::BuildRows(QWidget* parent, const char* frameName, const
         box.Box()->setParent(frame);
         box.Bar()->setParent(frame);
         if (!nameLabel) nameLabel = Toolkit::Label(frame, description.NameLabel, Q(description.Name));
-        nameLabel->setFont(Toolkit::Font("MS Sans Serif", 9, true));
+        nameLabel->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
         grid->addWidget(nameLabel, line, 0);
         grid->addWidget(Toolkit::Label(frame, description.UnitLabel, Q(description.Unit)), line + 1, 0);
         box.Box()->setFixedWidth(BoxWidth);
@@ -146,7 +146,7 @@ void SettingsDialog::Build() {
             InfoLabels[i] = Toolkit::Label(info, names[i]);
             InfoLabels[i]->setWordWrap(true);
             InfoLabels[i]->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-            InfoLabels[i]->setFont(Toolkit::Font("MS Sans Serif", 9));
+            InfoLabels[i]->setFont(Toolkit::Font(Toolkit::Face::Sans, 9));
             lines->addWidget(InfoLabels[i]);
         }
         lines->addStretch();
@@ -277,7 +277,7 @@ void SettingsDialog::RefreshInformation() {
     SettleAll();
     const Information info = Inform(Edits());
     for (int i = 0; i < 3; ++i) InfoLabels[i]->setText(WholeExpressions(info.Texts[i]));
-    InfoLabels[0]->setFont(Toolkit::Font("MS Sans Serif", info.FirstFontSize));
+    InfoLabels[0]->setFont(Toolkit::Font(Toolkit::Face::Sans, info.FirstFontSize));
 }
 
 void SettingsDialog::Quit() {

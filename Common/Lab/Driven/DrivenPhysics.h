@@ -18,18 +18,19 @@ class DrivenPhysics : public ModelPhysics<Model> {
     static_assert(WithBreakLimit<Model>, "a driven model breaks past its limit");
 
 public:
-    DrivenPhysics(const Session& session, Model& model)
+    DrivenPhysics(const Session& session, Model& model,
+                  typename ModelPhysics<Model>::Course course = ModelPhysics<Model>::Course::Plain)
         : ModelPhysics<Model>(
               model, session.Options,
               {.Pace = DrivenPace,
                .Device =
-                   [m = &model] { return DeviceState{.Angle = m->Motion().Angle, .RodAngle = m->Values().RodAngle}; }})
-        , Sess(session)
-        , Mod(model) {}
+                   [m = &model] { return DeviceState{.Angle = m->Motion().Angle, .RodAngle = m->Values().RodAngle}; }},
+              course)
+        , Sess(session) {}
 
 protected:
+    using ModelPhysics<Model>::M;
     const Session& Sess;
-    Model& Mod;
 };
 
 } // namespace Lab

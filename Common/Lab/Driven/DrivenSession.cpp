@@ -6,7 +6,7 @@
 namespace Lab {
 
 void DrivenSession::InitDrivenDefaults() {
-    StartDefaults(-5);
+    StartDefaults(DrivenStartSpeed);
     FrictionOn = true;
     RodAmplitudeText = Core::ParameterText(25, "#0.0");
     QualityText = Core::ParameterText(15, "#0.0");

@@ -9,6 +9,9 @@
 
 namespace Lab {
 
+// The speed every window of the driven pair starts from, on the speed bar's scale.
+inline constexpr int DrivenStartSpeed = -5;
+
 struct DrivenSession : Core::Session {
     using Core::Session::Session;
 

@@ -32,7 +32,7 @@ QString Q(const char* text) {
 
 QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text = "") {
     QLabel* label = Toolkit::Label(parent, name, Q(text));
-    label->setFont(Toolkit::Font("Arial", 8, true));
+    label->setFont(Toolkit::Font(Toolkit::Face::Sans, 8, true));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance("-0.000"));
     return label;
@@ -41,7 +41,7 @@ QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text = "") {
 // A label lying on a picture ("time", "angle"), in the picture's corner.
 QLabel* OnPicture(QWidget* picture, const char* name, const char* text) {
     QLabel* label = Toolkit::Label(picture, name, Q(text));
-    label->setFont(Toolkit::Font("Arial", 8));
+    label->setFont(Toolkit::Font(Toolkit::Face::Sans, 8));
     label->adjustSize();
     return label;
 }
@@ -85,18 +85,10 @@ SystSpec EnergyWindowOf(SystSpec plots) {
 EnergyView::EnergyView(WindowSet& windows, const EnergySpec& spec, Physics& physics)
     : SystView(windows, spec.View, physics)
     , Design(spec) {
-    N1Box = std::make_unique<TimeScaleBox>(
-        this, spec.TimeScale,
-        [this] {
-            Pause();
-            SetGoCaption("Go");
-        },
-        [this](int) {
-            LayOutEnergyPlots();
-            DrawEnergyAxes();
-        },
-        [this]() -> QWidget* { return Button("Command_Go"); });
-    N1Box->Show(spec.DefaultPeriods);
+    N1Box = MakeTimeScaleBox(spec.TimeScale, spec.DefaultPeriods, "Go", [this](int) {
+        LayOutEnergyPlots();
+        DrawEnergyAxes();
+    });
     N1 = spec.DefaultPeriods;
     // The time scale and the legend side by side, above the Animation frame.
     auto* row = new QWidget(this);
@@ -107,9 +99,8 @@ EnergyView::EnergyView(WindowSet& windows, const EnergySpec& spec, Physics& phys
     beside->addWidget(Pic_Legend->Frame());
     for (QWidget* owner : Pic_Legend->Owners()) AddContextOwner(owner);
     AddPanelWidget(row);
-    AddContextOwner(N1Box->Frame());
     BuildPictures();
-    AddCommandButton("Command_Erase", "Erase", [this] { Erase(); });
+    OfferErase([this] { Erase(); });
     LayOutTop();
     AreaWidth = Toolkit::Px(spec.ChartTwips.width()) + spec.AreaExtra;
     SizePlots();
@@ -128,7 +119,7 @@ QWidget* EnergyView::BuildPictures() {
     const QSize well = Toolkit::PxSize(Design.WellTwips.width(), Design.WellTwips.height());
     auto frame = [&](const char* name, const char* caption) {
         QGroupBox* box = Toolkit::Frame(holder, name, Q(caption));
-        box->setFont(Toolkit::Font("Arial", 9, true));
+        box->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
         AddContextOwner(box);
         return box;
     };
@@ -227,7 +218,7 @@ void EnergyView::LayOutTop() {
     for (QWidget* w : {panel, dial, static_cast<QWidget*>(exit)}) Detach(w);
 
     QGroupBox* device = Toolkit::Frame(body, "Frame3D1", Q(Design.DeviceCaption));
-    device->setFont(Toolkit::Font("Arial", 9, true));
+    device->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
     AddContextOwner(device);
     auto* inside = new QVBoxLayout(device);
     inside->setContentsMargins(Toolkit::Px(60), Toolkit::Px(30), Toolkit::Px(60), Toolkit::Px(15));
@@ -469,13 +460,6 @@ void EnergyView::Activated(Core::FormCode reason) {
     LayOutEnergyPlots();
     DrawEnergyAxes();
     DrawSystDial(); // its marks may show the maxima just fitted
-}
-
-void EnergyView::Run(SystCommand command) {
-    if (command == SystCommand::Erase)
-        Erase();
-    else
-        SystView::Run(command);
 }
 
 void EnergyView::BeforeGo() {

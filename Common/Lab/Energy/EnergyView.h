@@ -180,7 +180,6 @@ protected:
     using SystView::Shared;
 
     void Activated(Core::FormCode reason) override;
-    void Run(SystCommand command) override;
     void BeforeGo() override;
     void EndSkip() override;
     void Tick() override;

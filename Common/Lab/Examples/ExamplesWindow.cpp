@@ -123,7 +123,7 @@ QWidget* ExamplesWindow::BuildBody(QWidget* parent) {
     column->addWidget(title);
 
     Label_Examples = Toolkit::Label(body, "Label_Examples", Q(Design.InitialTitle));
-    Label_Examples->setFont(Toolkit::Font("Tahoma", 10));
+    Label_Examples->setFont(Toolkit::Font(Toolkit::Face::Wide, 10));
     Label_Examples->setAlignment(Qt::AlignCenter);
     column->addWidget(Label_Examples);
 
@@ -131,7 +131,7 @@ QWidget* ExamplesWindow::BuildBody(QWidget* parent) {
     List1 = Toolkit::ListBox(body, "List1", [this](int row) {
         if (row >= 0 && !EditingComment()) Label_Comment->setText(Q(Examples.Records[std::size_t(row)].Comment));
     });
-    List1->setFont(Toolkit::Font("Tahoma", 10.5));
+    List1->setFont(Toolkit::Font(Toolkit::Face::Wide, 10.5));
     List1->setStyleSheet("QListWidget { background: #FFFFE0; }");
     List1->setMinimumSize(Toolkit::PxSize(3600, 1800));
     // Each name whole: the list widens for its names, and one wider than the list may grow wraps at its blanks.
@@ -169,12 +169,12 @@ QWidget* ExamplesWindow::BuildBody(QWidget* parent) {
     auto* stack = new QGridLayout(picture);
     stack->setContentsMargins(0, 0, 0, 0);
     Label_Comment = Toolkit::Label(picture, "Label_Comment");
-    Label_Comment->setFont(Toolkit::Font("Times New Roman", 12));
+    Label_Comment->setFont(Toolkit::Font(Toolkit::Face::Serif, 12));
     Label_Comment->setWordWrap(true);
     Label_Comment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label_Comment->setMargin(4);
     Text_Comment = Toolkit::TextArea(picture, "Text_Comment");
-    Text_Comment->setFont(Toolkit::Font("Times New Roman", 12));
+    Text_Comment->setFont(Toolkit::Font(Toolkit::Face::Serif, 12));
     stack->addWidget(Label_Comment, 0, 0);
     stack->addWidget(Text_Comment, 0, 0);
     Text_Comment->hide();
@@ -291,7 +291,7 @@ void ExamplesWindow::FitListToNames() {
 }
 
 void ExamplesWindow::ShowSet(const std::string& caption) {
-    QFont font = Toolkit::Font("Tahoma", 10);
+    QFont font = Toolkit::Font(Toolkit::Face::Wide, 10);
     if (QFontMetrics(font).horizontalAdvance(Q(caption)) >= Toolkit::Px(WideTitleTwips)) {
         Toolkit::Beep();
         font.setPointSizeF(8);

@@ -32,6 +32,11 @@ public:
 
     // The physics a window animates, with its own look.
     FreeRotorPhysics<Model> Physics(FreeRotorLook look = {}) { return FreeRotorPhysics<Model>(S, M, look); }
+    // The model's timing for a window's time step at the speed chosen, by the window's pace (the free pair's speed
+    // rule: the slowed count grows by `PerNotch` with each ms of the window's interval before a scroll).
+    void SetTimeStep(const FreeRotorPhysics<Model>& window, const FreeTimeStep& step) {
+        M.SetViewTiming(FreeTiming(step, window.TimerInterval(false)));
+    }
 
     // The session's parameters, as the Settings dialog left them, into the model; the scales back at the model's
     // look-ahead from the start.

@@ -31,27 +31,24 @@ struct FreeTimeStep {
 template <class Model>
 class FreeRotorControl;
 
-// The free pair keeps two things of its own beside the one adapter: the time step a window sets through it (its
-// speed formula) and the dry rotor's rest placed by hand.
+// The timing of a window's time step at the speed chosen, whose timer runs at `interval` ms before a scroll.
+inline Core::ViewTiming FreeTiming(const FreeTimeStep& step, int interval) {
+    Core::ViewTiming timing{.FramesPerPeriod = step.FramesPerPeriod,
+                            .SubframesPerFrame = step.SubframesPerFrame,
+                            .StepsPerSubframe = step.StepsPerSubframe};
+    (step.Grows == FreeTimeStep::Slowed::Frames ? timing.FramesPerPeriod : timing.StepsPerSubframe) =
+        step.PerNotch * interval;
+    return timing;
+}
+
+// The free pair's adapter is data over the one adapter: its pace and its dial's marks. The dry rotor's rest placed by
+// hand is the adapter's, which alone holds the key to it; a window's time step is the control's (SetTimeStep).
 template <class Model>
 class FreeRotorPhysics : public ModelPhysics<Model> {
     using Base = ModelPhysics<Model>;
 
 public:
     using Session = typename Model::SessionType;
-
-    // The model's timing for the window's time step at the speed chosen.
-    void SetTimeStep(const FreeTimeStep& step) {
-        Core::ViewTiming timing{.FramesPerPeriod = step.FramesPerPeriod,
-                                .SubframesPerFrame = step.SubframesPerFrame,
-                                .StepsPerSubframe = step.StepsPerSubframe};
-        const int slowed = step.PerNotch * this->TimerInterval(false);
-        (step.Grows == FreeTimeStep::Slowed::Frames ? timing.FramesPerPeriod : timing.StepsPerSubframe) = slowed;
-        M.SetViewTiming(timing);
-    }
-    // The rotor put at rest at an angle inside the dead zone, where static friction holds it.
-    void PlaceAtRest(double angle) requires requires(Model& m, MotionKey key) { m.PlaceAtRest(0.0, key); }
-    { M.PlaceAtRest(angle, Base::Key()); }
 
 private:
     friend class FreeRotorControl<Model>;
@@ -70,8 +67,6 @@ private:
             marks.Marks.push_back({look.LargestOfFirstPeriod ? m.MaxAngle() : s.Scales.Angle, MarkMagenta});
         return marks;
     }
-
-    using Base::M;
 };
 
 } // namespace Lab

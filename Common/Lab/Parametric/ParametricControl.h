@@ -22,6 +22,7 @@
 #include "Common/Core/ModelBasics.h"
 #include "Common/Lab/Energy/ParametricEnergyScales.h"
 #include "Common/Lab/Parametric/ParametricPhysics.h"
+#include "Common/Lab/Parametric/ParametricTiming.h"
 #include "Common/Lab/Plots/ParametricScales.h"
 #include "Common/Lab/Windows/SessionControl.h"
 
@@ -167,12 +168,9 @@ public:
         ApplySettings();
     }
 
-    // The time step of a view at the chosen speed, the family's one speed rule: `work` times (9 - 4 speed) steps a
-    // sub-frame, so a slower speed integrates finer.
+    // The time step of a view at the chosen speed, by the family's one speed rule (ParametricTiming).
     void SetTimeStep(int framesPerPeriod, int subframesPerFrame, int work) {
-        M.SetViewTiming({.FramesPerPeriod = framesPerPeriod,
-                         .SubframesPerFrame = subframesPerFrame,
-                         .StepsPerSubframe = work * (9 - 4 * S.Options.SpeedValue)});
+        M.SetViewTiming(ParametricTiming(framesPerPeriod, subframesPerFrame, work, S.Options.SpeedValue));
     }
     // A time step of a view's own rule.
     void SetTiming(const Core::ViewTiming& timing) { M.SetViewTiming(timing); }

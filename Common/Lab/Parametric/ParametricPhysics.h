@@ -65,12 +65,13 @@ class ParametricRotor : public ModelPhysics<Model> {
 public:
     using Session = typename Model::SessionType;
 
-    ParametricRotor(const Session& session, Model& model)
+    ParametricRotor(const Session& session, Model& model, typename Base::Course course = Base::Course::Plain)
         : Base(model, session.Options,
                {.Pace = Model::Pace,
                 .Marks = [s = &session, m = &model] { return InitMark(*s, *m); },
                 .Device =
-                    [m = &model] { return DeviceState{.Angle = m->Motion().Angle, .WeightsPos = m->WeightsPos()}; }})
+                    [m = &model] { return DeviceState{.Angle = m->Motion().Angle, .WeightsPos = m->WeightsPos()}; }},
+               course)
         , S(session) {}
 
     // The period and oscillation counters under the dial.
@@ -98,8 +99,7 @@ public:
     using Course = typename Model::Course;
 
     ParametricPhysics(const typename Base::Session& session, Model& model, Course course = Course::Plain)
-        : Base(session, model)
-        , Run(course) {}
+        : Base(session, model, course) {}
 
     void Tell(ParametricCalls calls) { Calls = std::move(calls); }
 
@@ -107,45 +107,39 @@ public:
     // (`NoteIfAtRest()`), one that passes the checkpoint moving does not.
     void NoteSweepStart() { M.NoteIfAtRest(); }
 
+    // The model's operations on the window's course, each followed by what the window shows of it.
     bool EndFrame() override {
         if constexpr (SwitchedWeights<Model>) {
             const auto before = M.InertiaState();
-            const bool period = M.EndFrame(S.ManualMode, Run);
+            const bool period = M.EndFrame(S.ManualMode, this->Run);
             if (M.InertiaState() != before && Calls.Switched) Calls.Switched();
             return period;
         } else {
-            return M.EndFrame(Run);
+            return Base::EndFrame();
         }
     }
     void RestartMotion() override {
-        M.Restart(Run);
+        Base::RestartMotion();
         if (Calls.Restarted) Calls.Restarted();
     }
     void RestoreSystState() override {
-        M.BackToPeriodStart(Run);
+        Base::RestoreSystState();
         if (Calls.Restored) Calls.Restored();
     }
     void ResumeMotion() override {
-        M.Resume(Run);
+        Base::ResumeMotion();
         if (Calls.Restored) Calls.Restored();
     }
     bool SkipOnePeriod() override {
-        const bool kept = M.SkipOnePeriod(Run);
+        const bool kept = Base::SkipOnePeriod();
         if (!kept && !M.PastBreakOnFrame() && Calls.SkipBroke) Calls.SkipBroke();
         return kept;
-    }
-    // A skip shows none of the turning angles it passed, whole or broken: back at the checkpoint before the break, the
-    // labels are empty until the next turning point, as after a whole skip.
-    bool EndBrokenSkip() override {
-        this->ClearTurning();
-        return true;
     }
 
 private:
     using Base::M;
     using Base::S;
 
-    Course Run;
     ParametricCalls Calls;
 };
 
@@ -179,10 +173,7 @@ public:
     bool EndFrame() { return M.EndReplayFrame(); }
     void Restart() { M.StartReplay(StartAngle, StartVelocity); }
     void BackToPeriodStart() { M.ReturnInReplay(StartAngle, StartVelocity); }
-    void Resume() { BackToPeriodStart(); }
     void SavePeriodStart() { M.SavePeriodStart(); }
-    // A replayed cycle is never skipped.
-    void AdvanceOnePeriod() {}
     Core::MotionState& ViewMotion(MotionKey key) { return M.ViewMotion(key); }
 
 private:

@@ -25,7 +25,7 @@ constexpr double LeastMaximum = 0.01 * Core::RadPerDeg; // any scale's last floo
 
 QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text, Qt::Alignment align) {
     QLabel* label = Toolkit::Label(parent, name, QString::fromUtf8(text));
-    label->setFont(Toolkit::Font("Arial", 8, true));
+    label->setFont(Toolkit::Font(Toolkit::Face::Sans, 8, true));
     label->setAlignment(align);
     label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance("-0.000"));
     return label;
@@ -44,28 +44,19 @@ SystSpec PhaseWindowOf(SystSpec plots) {
 PhaseView::PhaseView(WindowSet& windows, const PhaseSpec& spec, Physics& physics)
     : SystView(windows, spec.View, physics)
     , Design(spec) {
-    N1Box = std::make_unique<TimeScaleBox>(
-        this, spec.TimeScale,
-        [this] {
-            Pause();
-            SetGoCaption("Go");
-        },
-        [this](int) {
-            LayOutPhasePlots();
-            DrawPhaseAxes();
-        },
-        [this]() -> QWidget* { return Button("Command_Go"); });
-    N1Box->Show(spec.DefaultPeriods);
+    N1Box = MakeTimeScaleBox(spec.TimeScale, spec.DefaultPeriods, "Go", [this](int) {
+        LayOutPhasePlots();
+        DrawPhaseAxes();
+    });
     N1 = spec.DefaultPeriods;
     AddPanelWidget(N1Box->Frame());
-    AddContextOwner(N1Box->Frame());
     if (!spec.Legend.empty()) {
         Pic_Legend = std::make_unique<PlotLegend>(this, spec.Legend.front());
         AddPanelWidget(Pic_Legend->Frame());
         for (QWidget* owner : Pic_Legend->Owners()) AddContextOwner(owner);
     }
     BuildPlots();
-    AddCommandButton("Command_Erase", "Erase", [this] { Erase(); });
+    OfferErase([this] { Erase(); });
     VelocityWidth = Toolkit::Px(spec.VelocityStripTwips);
     AngleHeight = Toolkit::Px(spec.AngleStripTwips);
     SizeStrips();
@@ -94,7 +85,7 @@ QWidget* PhaseView::BuildPlots() {
     // its scale (zero and right end) on top.
     auto frame = [&](const char* name, const char* caption, QBoxLayout* box) {
         QGroupBox* f = Toolkit::Frame(holder, name, QString::fromUtf8(caption));
-        f->setFont(Toolkit::Font("Arial", 8, true));
+        f->setFont(Toolkit::Font(Toolkit::Face::Sans, 8, true));
         f->setLayout(box);
         box->setContentsMargins(Toolkit::Px(45), Toolkit::Px(15), Toolkit::Px(45), Toolkit::Px(45));
         box->setSpacing(Toolkit::Px(30));
@@ -134,7 +125,7 @@ QWidget* PhaseView::BuildPlots() {
     grid->setRowStretch(3, 1);
     for (auto [picture, name] : {std::pair{&P_Vel->Picture(), "Label_T1"}, std::pair{&P_Ang->Picture(), "Label_T2"}}) {
         QLabel* time = Toolkit::Label(picture, name, "time");
-        time->setFont(Toolkit::Font("Arial", 8));
+        time->setFont(Toolkit::Font(Toolkit::Face::Sans, 8));
         time->adjustSize();
     }
     for (QWidget* w : {holder, static_cast<QWidget*>(&P_Phase->Picture()), static_cast<QWidget*>(&P_Vel->Picture()),
@@ -293,13 +284,6 @@ void PhaseView::Activated(Core::FormCode reason) {
     LayOutPhasePlots();
     DrawPhaseAxes();
     DrawSystDial(); // its marks may show the maxima just fitted
-}
-
-void PhaseView::Run(SystCommand command) {
-    if (command == SystCommand::Erase)
-        Erase();
-    else
-        SystView::Run(command);
 }
 
 void PhaseView::BeforeGo() {

@@ -26,7 +26,7 @@ QString Q(const char* text) {
 PlotLegend::PlotLegend(QWidget* parent, const LegendSpec& spec)
     : Spec(spec)
     , Box(Toolkit::Frame(parent, spec.FrameName, "Legend")) {
-    Box->setFont(Toolkit::Font("Arial", 9, true));
+    Box->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
     auto* row = new QHBoxLayout(Box);
     Pic = new Toolkit::Picture(Box, spec.PictureName, spec.Pixels);
     row->addWidget(Pic);
@@ -39,7 +39,7 @@ PlotLegend::PlotLegend(QWidget* parent, const LegendSpec& spec)
         const QStringList groups = QString::fromUtf8(spec.Text ? spec.Text : "").split("\n\n");
         for (qsizetype g = 0; g < groups.size(); ++g) {
             QLabel* text = Toolkit::Label(texts, g == 0 ? "Label18" : "Label19", groups[g]);
-            text->setFont(Toolkit::Font("Arial", 9));
+            text->setFont(Toolkit::Font(Toolkit::Face::Sans, 9));
             std::size_t rows = std::size_t(groups[g].count('\n') + 1);
             if (spec.WrapAt != nullptr) {
                 // Sized for the lines it breaks into, so that none of them is cut.
@@ -71,7 +71,7 @@ PlotLegend::PlotLegend(QWidget* parent, const LegendSpec& spec)
     column->setSpacing(0);
     for (const LegendLabel& l : spec.Labels) {
         QLabel* name = Toolkit::Label(Box, l.Name, QString::fromUtf8(l.Text));
-        name->setFont(Toolkit::Font("Arial", 9));
+        name->setFont(Toolkit::Font(Toolkit::Face::Sans, 9));
         column->addWidget(name, 1);
         Names.push_back(name);
     }

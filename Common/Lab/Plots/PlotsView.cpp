@@ -32,7 +32,7 @@ QString Q(const char* text) {
 
 QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text = "") {
     QLabel* label = Toolkit::Label(parent, name, Q(text));
-    label->setFont(Toolkit::Font("Arial", 8, true));
+    label->setFont(Toolkit::Font(Toolkit::Face::Sans, 8, true));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -42,14 +42,8 @@ QLabel* ScaleLabel(QWidget* parent, const char* name, const char* text = "") {
 PlotsView::PlotsView(WindowSet& windows, const PlotsSpec& spec, Physics& physics)
     : SystView(windows, spec.View, physics)
     , Design(spec) {
-    N1Box = std::make_unique<TimeScaleBox>(
-        this, spec.TimeScale,
-        [this] {
-            Pause();
-            SetGoCaption("Go");
-        },
-        [this](int periods) { ApplyTimeScale(periods); }, [this]() -> QWidget* { return Button("Command_Go"); });
-    N1Box->Show(spec.DefaultPeriods);
+    N1Box =
+        MakeTimeScaleBox(spec.TimeScale, spec.DefaultPeriods, "Go", [this](int periods) { ApplyTimeScale(periods); });
     N1 = spec.DefaultPeriods;
     // The time scale and the legend side by side, above the Animation frame.
     auto* row = new QWidget(this);
@@ -58,9 +52,8 @@ PlotsView::PlotsView(WindowSet& windows, const PlotsSpec& spec, Physics& physics
     beside->addWidget(N1Box->Frame());
     if (!spec.Legend.empty()) beside->addWidget(BuildLegend());
     AddPanelWidget(row);
-    AddContextOwner(N1Box->Frame());
     AddBelow(BuildCharts());
-    AddCommandButton("Command_Erase", "Erase", [this] { Erase(); });
+    OfferErase([this] { Erase(); });
     DesignAreaWidth = AreaWidth = Toolkit::Px(spec.ChartTwips.width()) + spec.AreaExtra;
     SizeCharts();
 }
@@ -75,7 +68,7 @@ QWidget* PlotsView::BuildLegend() {
 
 QWidget* PlotsView::BuildCharts() {
     QGroupBox* frame = Toolkit::Frame(this, "Frame_Plots", Q(Design.ChartsCaption));
-    frame->setFont(Toolkit::Font("Arial", 9, true));
+    frame->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(Toolkit::Px(90), Toolkit::Px(60), Toolkit::Px(120), Toolkit::Px(90));
     grid->setHorizontalSpacing(Toolkit::Px(45));
@@ -107,7 +100,7 @@ QWidget* PlotsView::BuildCharts() {
     grid->setColumnStretch(3, 1);
     for (auto [chart, name] : {std::pair{P_Ang.get(), "Label_T1"}, std::pair{P_Vel.get(), "Label_T2"}}) {
         QLabel* time = Toolkit::Label(&chart->Picture(), name, "time");
-        time->setFont(Toolkit::Font("Arial", 8));
+        time->setFont(Toolkit::Font(Toolkit::Face::Sans, 8));
         time->adjustSize();
         AddContextOwner(&chart->Picture());
     }
@@ -231,13 +224,6 @@ void PlotsView::Activated(Core::FormCode reason) {
     LayOutPlots();
     DrawPlotsAxes();
     DrawSystDial(); // its marks may show the maxima just fitted
-}
-
-void PlotsView::Run(SystCommand command) {
-    if (command == SystCommand::Erase)
-        Erase();
-    else
-        SystView::Run(command);
 }
 
 // --- The sweep ---

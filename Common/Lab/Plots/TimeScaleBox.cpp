@@ -35,11 +35,11 @@ TimeScaleBox::TimeScaleBox(QWidget* parent, const TimeScaleRules& rules, std::fu
     , Spin_N1(new Toolkit::SpinButton(
           Frame3D7, "Spin_N1", [this] { Step(+1); }, [this] { Step(-1); }))
     , Label14(Toolkit::Label(Frame3D7, rules.UnitLabel, QString::fromUtf8(rules.Unit))) {
-    Frame3D7->setFont(Toolkit::Font("Arial", 9, true));
-    Text_N1->setFont(Toolkit::Font("Arial", 12, true));
+    Frame3D7->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
+    Text_N1->setFont(Toolkit::Font(Toolkit::Face::Sans, 12, true));
     Text_N1->setAlignment(Qt::AlignCenter);
     Text_N1->setFixedWidth(Toolkit::Px(600));
-    Label14->setFont(Toolkit::Font("Arial", 9));
+    Label14->setFont(Toolkit::Font(Toolkit::Face::Sans, 9));
     auto* grid = new QGridLayout(Frame3D7);
     grid->setHorizontalSpacing(Toolkit::Px(45));
     grid->setVerticalSpacing(Toolkit::Px(30));

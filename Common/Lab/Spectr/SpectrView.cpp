@@ -53,7 +53,7 @@ void DrawNumberStrip(Toolkit::Picture& strip, const std::vector<StripNumber>& nu
     strip.SetBackColor(back);
     strip.SetScale(0, 0, size.width(), size.height());
     strip.ClearImage();
-    const QFont font = Toolkit::Font("Arial", 8);
+    const QFont font = Toolkit::Font(Toolkit::Face::Sans, 8);
     for (const StripNumber& n : numbers)
         strip.Image().Text(std::clamp(n.X, 4.0, size.width() - 7.0), 0, QString::number(n.Number), text, font,
                            Qt::AlignHCenter | Qt::AlignTop);
@@ -132,26 +132,26 @@ QColor SpectrView::HarmonicColor(int index) {
 
 QWidget* SpectrView::BuildCommands() {
     QGroupBox* frame = Toolkit::Frame(this, "Frame3D5", Q(Design.AmplitudesCaption));
-    frame->setFont(Toolkit::Font("Arial", 10, true));
+    frame->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     AddContextOwner(frame);
     auto* column = new QVBoxLayout(frame);
-    const QFont font = Toolkit::Font("Arial", 10);
+    const QFont font = Toolkit::Font(Toolkit::Face::Sans, 10);
     for (int i = 0; i < Design.AmplitudeLines; ++i) {
         QLabel* l = Toolkit::Label(frame, ("Label_Info" + std::to_string(i + 1)).c_str());
-        l->setFont(Toolkit::Font("Courier New", 10));
+        l->setFont(Toolkit::Font(Toolkit::Face::Fixed, 10));
         column->addWidget(l);
         AddContextOwner(l);
         Info.push_back(l);
     }
     if (Design.Instructions) {
         QLabel* l = Toolkit::Label(frame, "Label_Instr", Q(Design.Instructions));
-        l->setFont(Toolkit::Font("Arial", 8));
+        l->setFont(Toolkit::Font(Toolkit::Face::Sans, 8));
         l->setWordWrap(true);
         column->addWidget(l);
         AddContextOwner(l);
     }
     auto* grid = new QGridLayout;
-    const QFont buttonFont = Toolkit::Font("Arial", 9, true);
+    const QFont buttonFont = Toolkit::Font(Toolkit::Face::Sans, 9, true);
     auto button = [&](const char* name, const char* caption, std::function<void()> act, int row, int col) {
         QPushButton* b = Toolkit::Button(frame, name, Q(caption), std::move(act));
         b->setFont(buttonFont);
@@ -209,7 +209,7 @@ Toolkit::Picture* SpectrView::AddBars(QWidget* parent, QVBoxLayout* column, cons
         new Toolkit::Picture(parent, c.Bars, Toolkit::PxSize(Design.BarsTwips.width(), Design.BarsTwips.height()));
     const bool inside = Design.Bars == BarsStand::OnMiddle;
     QLabel* label = Toolkit::Label(inside ? static_cast<QWidget*>(bars) : parent, c.BarsLabel, Q(c.BarsCaption));
-    label->setFont(Toolkit::Font("Arial", 9));
+    label->setFont(Toolkit::Font(Toolkit::Face::Sans, 9));
     if (Design.BarsFrame && !inside) column->addWidget(label);
     column->addWidget(bars);
     AddContextOwner(bars);
@@ -229,7 +229,7 @@ QWidget* SpectrView::BuildCharts() {
     row->setContentsMargins(0, 0, 0, 0);
     if (Design.BarsFrame) {
         QGroupBox* bars = Toolkit::Frame(box, Design.BarsFrame, Q(Design.BarsCaption));
-        bars->setFont(Toolkit::Font("Arial", 10, true));
+        bars->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
         AddContextOwner(bars);
         auto* barColumn = new QVBoxLayout(bars);
         barColumn->setSpacing(2);
@@ -238,7 +238,7 @@ QWidget* SpectrView::BuildCharts() {
         row->addWidget(bars);
     }
     QGroupBox* charts = Toolkit::Frame(box, "Frame_Plots", Q(Design.ChartsCaption));
-    charts->setFont(Toolkit::Font("Arial", 10, true));
+    charts->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     AddContextOwner(charts);
     const QSize size = Toolkit::PxSize(Design.ChartTwips.width(), Design.ChartTwips.height());
     Upper = std::make_unique<StripChart>(charts, Design.Upper.Chart, size, Sweep::Right);
@@ -248,7 +248,7 @@ QWidget* SpectrView::BuildCharts() {
     Upper->Layout(size.width() - 1, upperHalf);
     Lower->Layout(size.width() - 1, lowerHalf);
     QLabel* time = Toolkit::Label(charts, "Label_Time_Axis", "time");
-    time->setFont(Toolkit::Font("Arial", 9));
+    time->setFont(Toolkit::Font(Toolkit::Face::Sans, 9));
     if (Design.BarsFrame) {
         auto* chartColumn = new QVBoxLayout(charts);
         chartColumn->setSpacing(2);

@@ -68,9 +68,9 @@ QWidget* TitleWindow::BuildHeader() {
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(2);
     auto* suite = new Toolkit::RaisedLabel(header, Spec.SuiteLabel, "VIBRARIUM", {2, 2});
-    suite->setFont(Toolkit::Font(Spec.SuiteFont, 12, true));
+    suite->setFont(Toolkit::Font(Toolkit::Face::Sans, 12, true));
     auto* heading = new Toolkit::RaisedLabel(header, "Label8", Spec.Heading, {3, 3});
-    heading->setFont(Toolkit::Font("Times New Roman", Spec.HeadingPoints));
+    heading->setFont(Toolkit::Font(Toolkit::Face::Serif, Spec.HeadingPoints));
     texts->addWidget(suite, 0, Qt::AlignHCenter);
     texts->addWidget(heading, 0, Qt::AlignHCenter);
     texts->addWidget(new Toolkit::DoubleRule(header, 1));
@@ -90,12 +90,12 @@ QWidget* TitleWindow::BuildPanel() {
     grid->setContentsMargins(Toolkit::Px(360), Toolkit::Px(240), Toolkit::Px(360), Toolkit::Px(240));
     grid->setHorizontalSpacing(Toolkit::Px(300));
     grid->setVerticalSpacing(Toolkit::Px(90));
-    const QFont labelFont = Toolkit::Font("Times New Roman", Spec.LabelPoints);
+    const QFont labelFont = Toolkit::Font(Toolkit::Face::Serif, Spec.LabelPoints);
     for (size_t k = 0; k < Spec.Entries.size(); ++k) {
         const TitleEntry& entry = Spec.Entries[k];
         const int index = int(k);
         auto* button = Toolkit::Button(panel, entry.Button, entry.Caption, [this, index] { Choose(index); });
-        button->setFont(entry.Opens ? Toolkit::Font("Arial", 12, true) : Toolkit::Font("Times New Roman", 12, true));
+        button->setFont(Toolkit::Font(entry.Opens ? Toolkit::Face::Sans : Toolkit::Face::Serif, 12, true));
         button->setFixedSize(Toolkit::PxSize(975, 615));
         auto* label = new Toolkit::RaisedLabel(panel, entry.Label, entry.Text, {3, 3});
         label->setFont(labelFont);
@@ -148,7 +148,7 @@ QWidget* TitleWindow::BuildPanel() {
         new Toolkit::Picture(side, "Pic_Osc1", Toolkit::PxSize(Spec.PictureTwips.width(), Spec.PictureTwips.height()));
     column->addWidget(Pic_Osc1, 0, Qt::AlignHCenter);
     Label_Info = Toolkit::Label(side, "Label_Info");
-    Label_Info->setFont(Toolkit::Font("Times New Roman", 10.5));
+    Label_Info->setFont(Toolkit::Font(Toolkit::Face::Serif, 10.5));
     Label_Info->setWordWrap(true);
     Label_Info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label_Info->setFixedWidth(Pic_Osc1->sizeHint().width());

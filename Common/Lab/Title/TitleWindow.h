@@ -59,7 +59,6 @@ struct TitleSpec {
     const char* Caption = nullptr;
     const char* Heading = nullptr;
     double HeadingPoints = 21;
-    const char* SuiteFont = "Arial";
     const char* SuiteLabel = "Label16"; // the "VIBRARIUM" label
     double LabelPoints = 15.75;         // the buttons' labels
     QSize PictureTwips{1812, 1812};

@@ -30,7 +30,7 @@ QColor C_(Core::Color color) {
 CircuitFrame::CircuitFrame(const CircuitStyle& style)
     : Style(style) {
     Frame_Analog = Toolkit::Frame(nullptr, "Frame_Analog", QString::fromUtf8(style.Caption));
-    Frame_Analog->setFont(Toolkit::Font("Arial", 10, true));
+    Frame_Analog->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     auto* column = new QVBoxLayout(Frame_Analog);
     Pic_A = new Toolkit::Picture(Frame_Analog, "Pic_A", Toolkit::PxSize(PictureWidthTwips, PictureHeightTwips));
     column->addWidget(Pic_A, 0, Qt::AlignHCenter);
@@ -42,7 +42,7 @@ CircuitFrame::CircuitFrame(const CircuitStyle& style)
     L = Core::RoundToInt(G / 3);
     for (const CircuitLabel& l : style.Labels) {
         QLabel* label = Toolkit::Label(Pic_A, l.Name, QString::fromUtf8(l.Text));
-        label->setFont(Toolkit::Font("MS Sans Serif", 12, true));
+        label->setFont(Toolkit::Font(Toolkit::Face::Sans, 12, true));
         label->adjustSize();
         Labels.push_back(label);
     }

@@ -7,9 +7,10 @@
 namespace Lab {
 
 DrivenTutor::DrivenTutor(WindowSet& windows, const TutorSpec& spec, const DrivenTutorParts& parts,
-                         const Core::Palette& colors, const Core::DisplayOptions& options, Physics& physics)
+                         const Core::Palette& colors, const Core::DisplayOptions& options, Physics& physics,
+                         RodTurn& turn)
     : TutorWindow(windows, spec, physics)
-    , RodDemo(parts.Turn)
+    , RodDemo(turn)
     , Parts(parts)
     , Colors(colors)
     , Options(options)

@@ -28,8 +28,9 @@ struct DrivenTutorParts {
 
 class DrivenTutor : public TutorWindow {
 public:
+    // `turn` is the rod turned by hand of `physics`, which the tutorial arms and cancels with its page.
     DrivenTutor(WindowSet& windows, const TutorSpec& spec, const DrivenTutorParts& parts, const Core::Palette& colors,
-                const Core::DisplayOptions& options, Physics& physics);
+                const Core::DisplayOptions& options, Physics& physics, RodTurn& turn);
 
     ResonanceCurves& Curves() { return Resonance; }
     QualityDialog& QualityBox() { return Quality; }
@@ -46,7 +47,7 @@ protected:
     // The colour of the curve picture's "frequency" caption, the simulator's own for the background in force.
     virtual Core::Color FrequencyColor() const = 0;
 
-    RodTurn RodDemo;
+    RodTurn& RodDemo;
 
 private:
     std::string Listed(const std::string& text) const; // a Q's text as the list shows it

@@ -37,7 +37,7 @@ constexpr int RowsPerTick = 4;
 QWidget* ChartCell(QWidget* parent, Toolkit::Picture*& picture, const InstabilityChart& chart,
                    const InstabilityChartsSpec& spec) {
     auto* cell = new QWidget(parent);
-    const QFont font = Toolkit::Font("MS Sans Serif", 10);
+    const QFont font = Toolkit::Font(Toolkit::Face::Sans, 10);
     const QFontMetrics metrics(font);
     // A period label at the chart's left edge reaches half its width beyond it.
     const int pad = metrics.horizontalAdvance("0.00") / 2;
@@ -76,7 +76,7 @@ InstabilityCharts::InstabilityCharts(QObject* owner, const InstabilityChartsSpec
     , RowOf(std::move(row))
     , Timer1(owner, "Timer_Charts") {
     Frame_Curves = Toolkit::Frame(nullptr, "Frame_Curves", QString::fromUtf8(spec.Caption));
-    Frame_Curves->setFont(Toolkit::Font("Arial", 10, true));
+    Frame_Curves->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     auto* column = new QVBoxLayout(Frame_Curves);
     column->setSpacing(Toolkit::Px(60));
     Pictures.resize(spec.Charts.size(), nullptr);
@@ -96,7 +96,7 @@ InstabilityCharts::InstabilityCharts(QObject* owner, const InstabilityChartsSpec
     }
     column->addLayout(under);
     Label_Q = Toolkit::Label(Frame_Curves, "Label_Q");
-    Label_Q->setFont(Toolkit::Font("MS Sans Serif", 10, true));
+    Label_Q->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     Label_Q->setAlignment(Qt::AlignCenter);
     Label_Q->setMinimumHeight(QFontMetrics(Label_Q->font()).height() + 4);
     column->addWidget(Label_Q);

@@ -22,14 +22,14 @@ QualityDialog::QualityDialog(const NumberField& field) {
     Frame_Dialog->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* grid = new QGridLayout(Frame_Dialog);
     QLabel* next = Toolkit::Label(Frame_Dialog, "Label_Next", "Q--value for the next curve:");
-    next->setFont(Toolkit::Font("Arial", 9, true));
+    next->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
     Q = std::make_unique<NumberBox>(Frame_Dialog, field, nullptr, [this] { Check(); });
-    Q->Box()->setFont(Toolkit::Font("MS Sans Serif", 10, true));
+    Q->Box()->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     Q->Box()->setAlignment(Qt::AlignRight);
     Q->Box()->setFixedWidth(80);
     Option_Erase = Toolkit::OptionButton(Frame_Dialog, "Option_Erase", "Erase old curves");
     Option_DrawOver = Toolkit::OptionButton(Frame_Dialog, "Option_DrawOver", "Draw over old ones");
-    for (QRadioButton* o : {Option_Erase, Option_DrawOver}) o->setFont(Toolkit::Font("Arial", 9, true));
+    for (QRadioButton* o : {Option_Erase, Option_DrawOver}) o->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
     Option_DrawOver->setChecked(true);
     grid->addWidget(next, 0, 0);
     grid->addWidget(Q->Box(), 0, 1);

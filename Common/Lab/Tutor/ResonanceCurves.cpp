@@ -31,7 +31,7 @@ QColor GridGrey(const Core::Palette& colors) {
 
 QLabel* Small(QWidget* parent, const char* name, const QString& text) {
     QLabel* l = Toolkit::Label(parent, name, text);
-    l->setFont(Toolkit::Font("Arial", 9, true));
+    l->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
     l->adjustSize();
     return l;
 }
@@ -90,7 +90,7 @@ ResonanceCurves::ResonanceCurves(Core::Color peak)
     Label_Fr = Small(Pic_Phase, "Label_Fr", "frequency");
     Label_Fr->move(W - Label_Fr->width() - 4, 2);
     Label_Q = Toolkit::Label(Frame_Curves, "Label_Q", "Q = ");
-    Label_Q->setFont(Toolkit::Font("Arial", 10, true));
+    Label_Q->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     Label_Q->setWordWrap(true);
     grid->addWidget(ratios, 0, 0);
     grid->addWidget(Pic_Ampl, 0, 1);

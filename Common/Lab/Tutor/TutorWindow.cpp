@@ -106,7 +106,7 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
     auto* column = new QVBoxLayout(DeviceColumn);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(Toolkit::Px(60));
-    const QFont bold = Toolkit::Font("MS Sans Serif", 12, true);
+    const QFont bold = Toolkit::Font(Toolkit::Face::Sans, 12, true);
     auto mark = [&](const char* name, const char* text) {
         QLabel* l = Toolkit::Label(DeviceColumn, name, text);
         l->setFont(bold);
@@ -140,7 +140,7 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
     Label_Neg = Toolkit::Label(DeviceColumn, "Label_Neg");
     Label_Pos = Toolkit::Label(DeviceColumn, "Label_Pos");
     for (QLabel* l : {Label_Neg, Label_Pos}) {
-        l->setFont(Toolkit::Font("MS Sans Serif", 10, true));
+        l->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
         SetTextColor(l, QPalette::WindowText, TurningBlue);
         l->setMinimumWidth(Toolkit::Px(900));
         l->setVisible(Design.Layout.TurningLabels);
@@ -160,10 +160,10 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
     BelowColumn = new QVBoxLayout;
     BelowColumn->setContentsMargins(0, 0, 0, 0);
     QGroupBox* prop = Toolkit::Frame(DeviceColumn, "Frame_Prop", Q(Design.Layout.PropertiesCaption));
-    prop->setFont(Toolkit::Font("Arial", 10, true));
+    prop->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     auto* grid = new QGridLayout(prop);
     grid->setVerticalSpacing(Toolkit::Px(30));
-    const QFont nameFont = Toolkit::Font("Arial", 9, true);
+    const QFont nameFont = Toolkit::Font(Toolkit::Face::Sans, 9, true);
     int line = 0;
     for (const ValueRow& r : Design.Layout.Properties) {
         QLabel* name = Toolkit::Label(prop, r.NameLabel, Q(r.Name));
@@ -181,7 +181,7 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
         names->addWidget(name);
         if (r.UnitLabel) {
             QLabel* unit = Toolkit::Label(prop, r.UnitLabel, Q(r.Unit));
-            unit->setFont(Toolkit::Font("Arial", 8));
+            unit->setFont(Toolkit::Font(Toolkit::Face::Sans, 8));
             SetBack(unit, PageYellow);
             names->addWidget(unit);
         }
@@ -203,11 +203,11 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
     column->addStretch(1);
 
     QGroupBox* anim = Toolkit::Frame(DeviceColumn, "Frame_Animation", "Animation");
-    anim->setFont(Toolkit::Font("Arial", 10, true));
+    anim->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     auto* bar = new QHBoxLayout(anim);
     QLabel* slow = Toolkit::Label(anim, "Label6", "Slow Down");
     QLabel* fast = Toolkit::Label(anim, "Label7", "Speed Up");
-    slow->setFont(Toolkit::Font("Arial", 9, true));
+    slow->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
     fast->setFont(slow->font());
     SetTextColor(slow, QPalette::WindowText, FocusBlue);
     SetTextColor(fast, QPalette::WindowText, FocusRed);
@@ -224,12 +224,12 @@ QWidget* TutorWindow::BuildLeft(QWidget* parent) {
 
 QWidget* TutorWindow::BuildContents(QWidget* parent) {
     Frame_Contents = Toolkit::Frame(parent, "Frame_Contents", Q(Design.ContentsCaption));
-    Frame_Contents->setFont(Toolkit::Font("Arial", 10, true));
+    Frame_Contents->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     auto* column = new QVBoxLayout(Frame_Contents);
     column->setSpacing(Toolkit::Px(150));
     auto* head = new QHBoxLayout;
     auto* heading = new Toolkit::RaisedLabel(Frame_Contents, "Label20", "C O N T E N T S", {3, 2});
-    heading->setFont(Toolkit::Font("Times New Roman", Design.Layout.HeadingPoints, true));
+    heading->setFont(Toolkit::Font(Toolkit::Face::Serif, Design.Layout.HeadingPoints, true));
     if (Set.Emblem())
         head->addWidget(new Toolkit::Emblem(Frame_Contents, "Image1", Toolkit::Px(480), true, Set.Emblem()));
     else
@@ -248,12 +248,12 @@ QWidget* TutorWindow::BuildContents(QWidget* parent) {
         QPushButton* b = Toolkit::Button(Frame_Contents, item.Button, "&" + QString::number(index + 1),
                                          [this, index] { OpenItem(index); });
         b->setFixedSize(Toolkit::PxSize(855, 615));
-        b->setFont(Toolkit::Font("Arial", 12, true));
+        b->setFont(Toolkit::Font(Toolkit::Face::Sans, 12, true));
         SetTextColor(b, QPalette::ButtonText, FocusBlue);
         Toolkit::OnGotFocus(b, [b] { SetTextColor(b, QPalette::ButtonText, FocusRed); });
         Toolkit::OnLostFocus(b, [b] { SetTextColor(b, QPalette::ButtonText, FocusBlue); });
         QLabel* label = Toolkit::Label(Frame_Contents, item.Label, Q(item.Caption));
-        label->setFont(Toolkit::Font("Times New Roman", Design.Layout.ItemPoints));
+        label->setFont(Toolkit::Font(Toolkit::Face::Serif, Design.Layout.ItemPoints));
         Toolkit::OnClick(label, [this, index] { OpenItem(index); });
         for (QWidget* w : {static_cast<QWidget*>(b), static_cast<QWidget*>(label)})
             Toolkit::OnMouseMove(w, [this, b](QPointF) {
@@ -278,7 +278,7 @@ QWidget* TutorWindow::BuildRight(QWidget* parent) {
     column->setSpacing(Toolkit::Px(90));
     column->addWidget(BuildContents(right), 1);
     Frame_Text = Toolkit::Frame(right, "Frame_Text");
-    Frame_Text->setFont(Toolkit::Font("Arial", 10, true));
+    Frame_Text->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
     auto* text = new QVBoxLayout(Frame_Text);
     auto* panel = new QFrame(Frame_Text);
     panel->setObjectName("Picture1");
@@ -286,7 +286,7 @@ QWidget* TutorWindow::BuildRight(QWidget* parent) {
     auto* inPanel = new QVBoxLayout(panel);
     inPanel->setContentsMargins(Toolkit::Px(150), Toolkit::Px(90), Toolkit::Px(150), Toolkit::Px(90));
     Label_1 = Toolkit::Label(panel, "Label_1");
-    Label_1->setFont(Toolkit::Font("Times New Roman", Design.Layout.TextPoints));
+    Label_1->setFont(Toolkit::Font(Toolkit::Face::Serif, Design.Layout.TextPoints));
     Label_1->setWordWrap(true);
     Label_1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label_1->setTextFormat(Qt::PlainText);
@@ -296,7 +296,7 @@ QWidget* TutorWindow::BuildRight(QWidget* parent) {
     DialogColumn = new QVBoxLayout;
     text->addLayout(DialogColumn);
     QLabel* info = Toolkit::Label(Frame_Text, "Label_Inf", Q(Design.Layout.Info));
-    info->setFont(Toolkit::Font("MS Sans Serif", 8.25, true));
+    info->setFont(Toolkit::Font(Toolkit::Face::Sans, 8.25, true));
     SetTextColor(info, QPalette::WindowText, Navy);
     text->addWidget(info);
     column->addWidget(Frame_Text, 1);
@@ -304,7 +304,7 @@ QWidget* TutorWindow::BuildRight(QWidget* parent) {
     ContextOwners.insert(ContextOwners.end(), {Frame_Text, Label_1, info});
 
     Label_Hot = Toolkit::Label(right, "Label_Hot", Q(ContentsPageHint));
-    Label_Hot->setFont(Toolkit::Font("Tahoma", 10));
+    Label_Hot->setFont(Toolkit::Font(Toolkit::Face::Wide, 10));
     Label_Hot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label_Hot->setMinimumHeight(QFontMetrics(Label_Hot->font()).height() + 6);
     column->addWidget(Label_Hot);
@@ -312,7 +312,7 @@ QWidget* TutorWindow::BuildRight(QWidget* parent) {
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const char* caption, std::function<void()> act) {
         QPushButton* b = Toolkit::Button(right, name, Q(caption), std::move(act));
-        b->setFont(Toolkit::Font("Arial", 9, true));
+        b->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
         b->setMinimumSize(Toolkit::PxSize(1200, 450));
         buttons->addWidget(b);
         return b;

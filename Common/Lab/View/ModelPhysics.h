@@ -1,7 +1,8 @@
 // The physics a window animates (Lab::Physics), over any model that keeps the animation's protocol (AnimatedModel):
 // the one holder of the model that moves its motion for a window. What a window does otherwise is its look: the pace
-// of its timer, the marks of its dial and, for a device with more than a rotor, the device's state. A model with a
-// break limit or a rest has it served here too.
+// of its timer, the marks of its dial and, for a device with more than a rotor, the device's state; and the course of
+// the model it runs on, where the model has courses. A model with a break limit or a rest has it served here too, and
+// a part the model lacks is the interface's default.
 //
 //     Lab::ModelPhysics<Model> physics(model, session.Options,
 //                                      {.Pace = {.Interval = 1, .PerNotch = 2}, .Marks = [&] { return Marks(model);
@@ -26,32 +27,89 @@ struct ModelLook {
     std::function<DeviceState()> Device{};
 };
 
+// The courses of a model's views: its own, or the one course of a model without them.
+template <class Model>
+struct CourseOf {
+    enum class Type { Plain };
+};
+template <OnCourses Model>
+struct CourseOf<Model> {
+    using Type = typename Model::Course;
+};
+
 template <AnimatedModel Model>
 class ModelPhysics : public Physics {
 public:
-    ModelPhysics(Model& model, const Core::DisplayOptions& options, ModelLook look)
+    using Course = typename CourseOf<Model>::Type;
+
+    ModelPhysics(Model& model, const Core::DisplayOptions& options, ModelLook look, Course course = Course::Plain)
         : M(model)
         , Options(options)
+        , Run(course)
         , Look(std::move(look)) {}
 
+    // Each operation of the motion is the model's on the window's course where the model takes one for it.
+    const Core::MotionState& Motion() const override { return M.Motion(); }
     Core::ViewTiming Timing() const override { return M.Timing(); }
     int TimerInterval(bool scrolled) const override { return Look.Pace.At(Options.SpeedValue, scrolled); }
-    void AdvanceSubframe() override { M.AdvanceSubframe(); }
-    bool EndFrame() override { return M.EndFrame(); }
-    void RestartMotion() override { M.Restart(); }
-    void RestoreSystState() override { M.BackToPeriodStart(); }
-    void ResumeMotion() override { M.Resume(); }
+    void AdvanceSubframe() override {
+        if constexpr (requires(Course c) { M.AdvanceSubframe(c); })
+            M.AdvanceSubframe(Run);
+        else
+            M.AdvanceSubframe();
+    }
+    bool EndFrame() override {
+        if constexpr (requires(Course c) { M.EndFrame(c); })
+            return M.EndFrame(Run);
+        else
+            return M.EndFrame();
+    }
+    void RestartMotion() override {
+        if constexpr (requires(Course c) { M.Restart(c); })
+            M.Restart(Run);
+        else
+            M.Restart();
+    }
+    void RestoreSystState() override {
+        if constexpr (requires(Course c) { M.BackToPeriodStart(c); })
+            M.BackToPeriodStart(Run);
+        else
+            M.BackToPeriodStart();
+    }
+    void ResumeMotion() override {
+        if constexpr (requires(Course c) { M.Resume(c); })
+            M.Resume(Run);
+        else if constexpr (GoesOn<Model>)
+            M.Resume();
+        else
+            RestoreSystState();
+    }
     bool SkipOnePeriod() override {
-        if constexpr (WithBreakLimit<Model>) {
+        if constexpr (requires(Course c) { M.SkipOnePeriod(c); }) {
+            return M.SkipOnePeriod(Run);
+        } else if constexpr (WithBreakLimit<Model>) {
             return M.SkipOnePeriod();
-        } else {
+        } else if constexpr (Skipped<Model>) {
             M.AdvanceOnePeriod();
             return true;
+        } else {
+            return Physics::SkipOnePeriod();
         }
     }
     void SavePeriodStart() override { M.SavePeriodStart(); }
     void EndSkip() override {
-        if constexpr (ComingToRest<Model>) M.EndSkip(Key());
+        if constexpr (ComingToRest<Model>)
+            M.EndSkip(Key());
+        else if constexpr (requires(Course c) { M.EndSkip(c); })
+            M.EndSkip(Run);
+    }
+    bool EndBrokenSkip() override {
+        if constexpr (requires { M.EndBrokenSkip(); }) {
+            M.EndBrokenSkip();
+            return true;
+        } else {
+            return Physics::EndBrokenSkip();
+        }
     }
     void RestartCurves() override {
         if constexpr (ComingToRest<Model>) M.Release(Key());
@@ -66,7 +124,9 @@ public:
             return false;
     }
     bool PastBreakOnFrame() const override {
-        if constexpr (WithBreakLimit<Model>)
+        if constexpr (requires(Course c) { M.PastBreakOnFrame(c); })
+            return M.PastBreakOnFrame(Run);
+        else if constexpr (WithBreakLimit<Model>)
             return M.PastBreakOnFrame();
         else
             return false;
@@ -81,15 +141,22 @@ public:
         if constexpr (WithBreakLimit<Model>) M.SetBroken(broken);
     }
 
+    // The rotor put at rest at an angle inside the dead zone, where static friction holds it.
+    void PlaceAtRest(double angle) requires requires(Model& m, MotionKey key) { m.PlaceAtRest(0.0, key); }
+    { M.PlaceAtRest(angle, Key()); }
+
 protected:
     Core::MotionState& OwnMotion() override { return M.ViewMotion(Key()); }
-    // The key to the model's operations that its adapters alone run.
-    static MotionKey Key() { return {}; }
 
     Model& M;
     const Core::DisplayOptions& Options;
+    // The course of the model this window's motion runs on.
+    const Course Run;
 
 private:
+    // The key to the model's operations that this adapter alone runs; no class derived from it can make one.
+    static MotionKey Key() { return {}; }
+
     ModelLook Look;
 };
 

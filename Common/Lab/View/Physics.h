@@ -23,7 +23,7 @@ public:
     virtual ~Physics() = default;
 
     // The state shown: angle, velocity, time, counters, turning angles, the checkpoint and the glide start.
-    const Core::MotionState& Motion() const { return const_cast<Physics*>(this)->OwnMotion(); }
+    virtual const Core::MotionState& Motion() const = 0;
     virtual Core::ViewTiming Timing() const = 0;
     // The timer interval at the chosen speed; `scrolled` after a move of the speed bar.
     virtual int TimerInterval(bool scrolled) const = 0;
@@ -81,6 +81,18 @@ public:
 protected:
     // The motion as the adapter changes it; only the adapter and the operations above write it.
     virtual Core::MotionState& OwnMotion() = 0;
+};
+
+// A window's own physics, held as the window's first base so that it is whole before the window that animates it is
+// built:
+//
+//     class Syst : private Lab::HeldPhysics<Lab::FreeRotorPhysics<Model>>, public Lab::SystView { ... };
+//     Syst::Syst(Lab::WindowSet& windows, Control& control)
+//         : HeldPhysics{control.Physics()}
+//         , SystView(windows, SystSpec(), Rotor) {}
+template <class P>
+struct HeldPhysics {
+    P Rotor;
 };
 
 } // namespace Lab

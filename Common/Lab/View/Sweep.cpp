@@ -1,3 +1,4 @@
+#include "Common/Lab/Plots/TimeScaleBox.h"
 #include "Common/Lab/View/SystView.h"
 #include "Common/Lab/Windows/WindowSet.h"
 #include "Common/Toolkit/Program.h"
@@ -28,6 +29,25 @@ void SystView::RunOnAfter(EraseThen then) {
     if (then == EraseThen::RunOnUnlessPauseMode && Shared().Options.AfterFullMode != Core::AfterFull::Pause &&
         !Anim.Broken())
         GoOrPause();
+}
+
+void SystView::OfferErase(std::function<void()> erase) {
+    EraseSweep = std::move(erase);
+    AddCommandButton("Command_Erase", "Erase", [this] { EraseSweep(); });
+}
+
+std::unique_ptr<TimeScaleBox> SystView::MakeTimeScaleBox(const TimeScaleRules& rules, int periods,
+                                                         const char* goCaption, std::function<void(int)> apply) {
+    auto box = std::make_unique<TimeScaleBox>(
+        this, rules,
+        [this, goCaption] {
+            Pause();
+            SetGoCaption(goCaption);
+        },
+        std::move(apply), [this]() -> QWidget* { return Button("Command_Go"); });
+    box->Show(periods);
+    AddContextOwner(box->Frame());
+    return box;
 }
 
 Core::AfterFull SystView::AfterFullSweep(DrawOver over, const std::function<void()>& redrawZeroLines,

@@ -64,7 +64,7 @@ SystLayout::SystLayout(Toolkit::Form& window, const SystLayoutSpec& spec, ViewKi
     column->setSpacing(Toolkit::Px(90));
     if (spec.Heading) {
         QLabel* heading = Toolkit::Label(client, "Label22", Q(spec.Heading));
-        heading->setFont(Toolkit::Font("Arial", 10, true));
+        heading->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
         heading->setAlignment(Qt::AlignCenter);
         column->addWidget(heading);
     }
@@ -78,7 +78,7 @@ SystLayout::SystLayout(Toolkit::Form& window, const SystLayoutSpec& spec, ViewKi
     WindowColumn = column;
     Body = outer;
     Label_Hot = Toolkit::Label(client, "Label_Hot", Q(spec.HintAtStart));
-    Label_Hot->setFont(Toolkit::Font("Arial", 10));
+    Label_Hot->setFont(Toolkit::Font(Toolkit::Face::Sans, 10));
     Label_Hot->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Label_Hot->setMinimumHeight(QFontMetrics(Label_Hot->font()).height() + 6);
     column->addWidget(Label_Hot);
@@ -95,17 +95,17 @@ SystLayout::~SystLayout() = default;
 QWidget* SystLayout::BuildFrame(QWidget* parent, const char* name, const char* caption,
                                 const std::vector<ValueRow>& rows) {
     QGroupBox* frame = Toolkit::Frame(parent, name, Q(caption));
-    frame->setFont(Toolkit::Font("Arial", 9, true));
+    frame->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
     auto* grid = new QGridLayout(frame);
     grid->setHorizontalSpacing(Toolkit::Px(60));
     grid->setVerticalSpacing(Toolkit::Px(45));
-    const QFont font = Toolkit::Font("Arial", 9);
+    const QFont font = Toolkit::Font(Toolkit::Face::Sans, 9);
     int line = 0;
     for (const ValueRow& r : rows) {
         QLabel* label = Toolkit::Label(frame, r.NameLabel, Q(r.Name));
         label->setFont(font);
         QLabel* value = Toolkit::Label(frame, r.ValueLabel);
-        value->setFont(Toolkit::Font("Arial", 9, true));
+        value->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         value->setMinimumWidth(Toolkit::Px(1100));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -171,7 +171,7 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
     }
     if (Design.Info) {
         QLabel* info = Toolkit::Label(panel, "Label_Info", Q(Design.Info));
-        info->setFont(Toolkit::Font("Arial", 9));
+        info->setFont(Toolkit::Font(Toolkit::Face::Sans, 9));
         info->setWordWrap(true);
         info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         info->setMinimumHeight(QFontMetrics(info->font()).lineSpacing() * 3 + 4);
@@ -182,7 +182,7 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
 
     PanelColumn = column;
     ButtonGrid = new QGridLayout;
-    const QFont buttonFont = Toolkit::Font("Arial", 9, true);
+    const QFont buttonFont = Toolkit::Font(Toolkit::Face::Sans, 9, true);
     auto button = [&](const char* name, const char* caption, std::function<void()> act) {
         QPushButton* b = Toolkit::Button(panel, name, Q(caption), std::move(act));
         b->setFont(buttonFont);
@@ -219,9 +219,9 @@ QWidget* SystLayout::BuildPanel(QWidget* parent) {
 QGroupBox* SystLayout::BuildAnimation(QWidget* panel) {
     QGroupBox* anim = Toolkit::Frame(panel, Design.AnimationFrame, Q("Animation"));
     Frame_Anim = anim;
-    anim->setFont(Toolkit::Font("Arial", 9, true));
+    anim->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
     ContextOwners.push_back(anim);
-    const QFont font = Toolkit::Font("Arial", 9);
+    const QFont font = Toolkit::Font(Toolkit::Face::Sans, 9);
     SlowLabel = Toolkit::Label(anim, Design.SlowLabel, "Slow Down");
     FastLabel = Toolkit::Label(anim, Design.FastLabel, "Speed Up");
     SlowLabel->setFont(font);
@@ -239,7 +239,7 @@ QGroupBox* SystLayout::BuildAnimation(QWidget* panel) {
     SkipRow = skipRow;
     // The skip row under the speed bar.
     Command_Skip = Toolkit::Button(anim, "Command_Skip", Q("Skip over"), Actions.Skip);
-    Command_Skip->setFont(Toolkit::Font("Arial", 9, true));
+    Command_Skip->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
     SkipControls = std::make_unique<SkipBox>(anim, Options, Actions.ChooseSkip, Design.Skip, Command_Skip,
                                              View == ViewKind::Syst ? "Skip_Spin" : "Spin_Skip");
     SkipControls->Box()->setFixedWidth(Toolkit::Px(700));
@@ -392,7 +392,7 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
     column->setSpacing(Toolkit::Px(60));
     auto* dial = new QGridLayout;
     dial->setSpacing(2);
-    const QFont font = Toolkit::Font("Arial", 9, true);
+    const QFont font = Toolkit::Font(Toolkit::Face::Sans, 9, true);
     auto mark = [&](const char* name, const char* text, bool shown) {
         QLabel* l = Toolkit::Label(box, name, text);
         l->setFont(font);
@@ -415,7 +415,7 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
     QLabel* under = mark("Label_180", fromBottom ? "0" : "180", figures.Bottom);
     Label_Pos = Toolkit::Label(box, "Label_Pos");
     for (QLabel* l : {Label_Neg, Label_Pos}) {
-        l->setFont(Toolkit::Font("Arial", 10, true));
+        l->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
         QPalette palette = l->palette();
         palette.setColor(QPalette::WindowText, TurningBlue);
         l->setPalette(palette);
@@ -443,9 +443,9 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
     int line = 0;
     for (const ValueRow& r : Design.Results) {
         QLabel* name = Toolkit::Label(box, r.NameLabel, Q(r.Name));
-        name->setFont(Toolkit::Font("Arial", 9));
+        name->setFont(Toolkit::Font(Toolkit::Face::Sans, 9));
         QLabel* value = Toolkit::Label(box, r.ValueLabel);
-        value->setFont(Toolkit::Font("Arial", 9, true));
+        value->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
         value->setMinimumWidth(Toolkit::Px(1000));
         results->addWidget(name, line, 1, Qt::AlignRight);
         results->addWidget(value, line, 2, Qt::AlignLeft);
@@ -462,7 +462,7 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
     }
     if (Design.Alert.Name) {
         QLabel* alert = Toolkit::Label(box, Design.Alert.Name, Q(Design.Alert.Text));
-        alert->setFont(Toolkit::Font("Arial", 10, true));
+        alert->setFont(Toolkit::Font(Toolkit::Face::Sans, 10, true));
         QPalette palette = alert->palette();
         palette.setColor(QPalette::WindowText, QColor(255, 0, 0));
         palette.setColor(QPalette::Window, QColor(255, 255, 0));
@@ -478,7 +478,7 @@ QWidget* SystLayout::BuildDialColumn(QWidget* parent) {
     }
     column->addStretch(1);
     QPushButton* exit = Toolkit::Button(box, Design.ExitButton, Q(Design.ExitCaption), Actions.Exit);
-    exit->setFont(Toolkit::Font("Arial", 9, true));
+    exit->setFont(Toolkit::Font(Toolkit::Face::Sans, 9, true));
     exit->setMinimumSize(Toolkit::PxSize(1100, 450));
     Toolkit::OnKeyPress(exit, [this](char32_t key) {
         if (key == 27) Actions.Exit();

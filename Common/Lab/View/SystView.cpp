@@ -235,6 +235,8 @@ void SystView::Run(SystCommand command) {
         if (!SystRunning()) ResetCounters();
         break;
     case SystCommand::Erase:
+        if (EraseSweep) EraseSweep();
+        break;
     case SystCommand::Separator:
         break;
     }

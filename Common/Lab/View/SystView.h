@@ -76,6 +76,8 @@ namespace Lab {
 
 class WindowSet;
 struct SharedState;
+class TimeScaleBox;
+struct TimeScaleRules;
 
 // A name, a value and a unit in one line of a frame. A value that opens Settings when clicked says so.
 struct ValueRow {
@@ -445,6 +447,12 @@ protected:
     void EraseToPeriodStart(const std::function<void()>& clear, EraseThen then);
     // Goes on if `then` asks for it, unless the after-full mode is Pause or the view broke.
     void RunOnAfter(EraseThen then);
+    // The Erase command of a swept view: its button "Erase" and the context menu's item run `erase`.
+    void OfferErase(std::function<void()> erase);
+    // The time-scale box of a swept view, showing `periods`, its frame under the context menu: editing it pauses the
+    // view and offers `goCaption` on Go, Enter hands the focus to Go, and `apply` takes each value the box applies.
+    std::unique_ptr<TimeScaleBox> MakeTimeScaleBox(const TimeScaleRules& rules, int periods, const char* goCaption,
+                                                   std::function<void(int)> apply);
     // A full sweep under the after-full mode: drawn over (`redrawZeroLines` if `over` asks), erased (`erase`), or
     // paused. Returns the mode it followed.
     Core::AfterFull AfterFullSweep(DrawOver over, const std::function<void()>& redrawZeroLines,
@@ -485,6 +493,7 @@ private:
     WindowSet& Set;
     const SystSpec& Design;
     Physics& Physic;
+    std::function<void()> EraseSweep; // a swept view's Erase
     Animation Anim;
     SystLayout Layout;
     // The controls that the menus and hints use too, from the layout.

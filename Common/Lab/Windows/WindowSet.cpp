@@ -36,13 +36,6 @@ void WindowSet::NotBuilt(std::initializer_list<WindowId> names) {
     for (WindowId name : names) Absent.insert(name);
 }
 
-void WindowSet::Withdraw(WindowId name) {
-    if (Made(name)) return;
-    Makers.erase(name);
-    Targets.erase(name);
-    Absent.insert(name);
-}
-
 bool WindowSet::Offers(WindowId name) const {
     if (Exists(name)) return true;
     if (!Absent.contains(name)) Toolkit::WiringFault("window", name.Text(), nullptr);

@@ -119,8 +119,6 @@ public:
     void Leads(WindowId name, std::vector<WindowId> leads);
     // The windows the simulator does without: a command that leads to one is there but disabled.
     void NotBuilt(std::initializer_list<WindowId> names);
-    // Takes back a window not made yet, as if the program had been built without it.
-    void Withdraw(WindowId name);
     bool Exists(WindowId name) const { return Makers.contains(name); }
     // Whether a command that leads to the window `name` is enabled: true for a registered window, false for one the
     // simulator does without; any other name is a wiring fault (and false).
