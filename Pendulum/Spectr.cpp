@@ -97,53 +97,61 @@ OscillationCycle AnalyseOscillation(double amplitude, int samples, int harmonics
     return c;
 }
 
+// The window of the spectrum.
+Lab::SystSpec SpectrWindow() {
+    using Core::Rgb;
+    using Lab::SystCommand;
+    using Lab::SystMenu;
+    return Lab::SystSpec{.Name = Win::Spectr,
+                         .Code = Core::FormCode::Sp,
+                         .View = Lab::ViewKind::Spectr,
+                         .Caption = " Spectrum of Oscillations",
+                         .WindowTwips = {12330, 8550},
+                         .Layout = {.GoAccessKey = true,
+                                    .SpeedBar = "Speed_Scroll1",
+                                    .Speed = {.Slow = 50, .Fast = 0, .LargeChange = 5, .Upright = true},
+                                    .AnimationFrame = "Frame3D6",
+                                    .SlowLabel = "Label9", // Label6 and Label7 name the period
+                                    .FastLabel = "Label8",
+                                    .PictureTwips = {2700, 2700},
+                                    .Figures = {.Top = false, .Left = false, .Right = false, .Bottom = false},
+                                    .Geometry = {.RotorDivisor = 2.7,
+                                                 .HubDivisor = 12,
+                                                 .BarStartExtra = 1,
+                                                 .Shape = &ChartPendulum,
+                                                 .AxleDivisor = 2,
+                                                 .ThickAxleRing = false,
+                                                 .ThickCircles = {{{.Divisor = 3, .Offset = 1}}}},
+                                    .ExitCaption = "E&xit"},
+                         .Behaviour = {.Return = Lab::SystReturn::Restart, .Close = Lab::SystClose::EndProgram},
+                         .Menus = {.Bar = {SystMenu::Tutorial, SystMenu::View, SystMenu::Options, SystMenu::Explanation,
+                                           SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
+                                   .FilePrint = false,
+                                   .ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
+                                                {"Mnu_Plots", "Plots of Time &Dependence", Win::Plots},
+                                                {"Mnu_Phase", "Phase &Trajectory", Win::Phase},
+                                                {"Mnu_Energy", "&Energy Transformations", Win::Energy},
+                                                {"Mnu_Sep"},
+                                                {"Mnu_Portrait", "&Phase Portrait and T(E)", Win::Portrait}},
+                                   .ManualCaption = "&Manual",
+                                   .ExplanationCaption = "Explanatio&n",
+                                   .HelpMenu = Lab::StandardHelpMenu({.Controls = &Lab::HelpTexts::SpectrControls,
+                                                                      .Properties = Lab::ChangingProrerties,
+                                                                      .About = "A&bout..."}),
+                                   .Context = {{SystCommand::Erase, "Erase"},
+                                               {SystCommand::StartPause, "Start / Stop"},
+                                               {SystCommand::Separator},
+                                               {SystCommand::Explain, "Explain"},
+                                               {SystCommand::Exit, "Exit"}}}};
+}
+
 const Lab::SpectrSpec& SpectrSpec() {
     using Core::Rgb;
     using Lab::SystCommand;
     using Lab::SystMenu;
     constexpr Core::Color grey = Rgb(128, 160, 128);
     static const Lab::SpectrSpec spec{
-        .View = {.Name = Win::Spectr,
-                 .Code = Core::FormCode::Sp,
-                 .View = Lab::ViewKind::Spectr,
-                 .Caption = " Spectrum of Oscillations",
-                 .WindowTwips = {12330, 8550},
-                 .Layout = {.GoAccessKey = true,
-                            .SpeedBar = "Speed_Scroll1",
-                            .Speed = {.Slow = 50, .Fast = 0, .LargeChange = 5, .Upright = true},
-                            .AnimationFrame = "Frame3D6",
-                            .SlowLabel = "Label9", // Label6 and Label7 name the period
-                            .FastLabel = "Label8",
-                            .PictureTwips = {2700, 2700},
-                            .Figures = {.Top = false, .Left = false, .Right = false, .Bottom = false},
-                            .Geometry = {.RotorDivisor = 2.7,
-                                         .HubDivisor = 12,
-                                         .BarStartExtra = 1,
-                                         .Shape = &ChartPendulum,
-                                         .AxleDivisor = 2,
-                                         .ThickAxleRing = false,
-                                         .ThickCircles = {{{.Divisor = 3, .Offset = 1}}}},
-                            .ExitCaption = "E&xit"},
-                 .Behaviour = {.Return = Lab::SystReturn::Restart, .Close = Lab::SystClose::EndProgram},
-                 .Menus = {.Bar = {SystMenu::Tutorial, SystMenu::View, SystMenu::Options, SystMenu::Explanation,
-                                   SystMenu::Manual, SystMenu::Help, SystMenu::Quit},
-                           .FilePrint = false,
-                           .ViewMenu = {{"Mnu_System", "The Physical &System", Win::Syst},
-                                        {"Mnu_Plots", "Plots of Time &Dependence", Win::Plots},
-                                        {"Mnu_Phase", "Phase &Trajectory", Win::Phase},
-                                        {"Mnu_Energy", "&Energy Transformations", Win::Energy},
-                                        {"Mnu_Sep"},
-                                        {"Mnu_Portrait", "&Phase Portrait and T(E)", Win::Portrait}},
-                           .ManualCaption = "&Manual",
-                           .ExplanationCaption = "Explanatio&n",
-                           .HelpMenu = Lab::StandardHelpMenu({.Controls = &Lab::HelpTexts::SpectrControls,
-                                                              .Properties = Lab::ChangingProrerties,
-                                                              .About = "A&bout..."}),
-                           .Context = {{SystCommand::Erase, "Erase"},
-                                       {SystCommand::StartPause, "Start / Stop"},
-                                       {SystCommand::Separator},
-                                       {SystCommand::Explain, "Explain"},
-                                       {SystCommand::Exit, "Exit"}}}},
+        .View = SpectrWindow(),
         .ChartsCaption = "Harmonics of the Deflection Angle and of the Angular Velocity",
         .BarsFrame = "Frame_Bars",
         .BarsCaption = "Harmonics",
