@@ -1,7 +1,7 @@
 // What the views of the forced oscillator ask of their physics, served from the program's session and model. Each
 // view holds its own, made by the control, on the course of the model it asks for (`Model::Course`: the
-// physical-system view's starts a drive period afresh after a skip); the tutorial the driven pair's with the rules of
-// its pages (Lab::DrivenTutorPhysics).
+// physical-system view's starts a drive period afresh after a skip); the tutorial the driven pair's on the model's
+// courses of its pages (Lab::DrivenTutorPhysics).
 #pragma once
 
 #include "Common/Lab/Driven/DrivenPhysics.h"

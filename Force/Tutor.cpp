@@ -19,8 +19,6 @@ namespace {
 // A drive period has 40 (1 + 1/r) frames, at most 250; a frame is four sub-frames.
 constexpr int MaxFramesPerPeriod = 250;
 constexpr int SubframesPerFrame = 4;
-constexpr double TurnedRod = Core::Pi / 4; // where the demonstration turns the rod
-constexpr double RodTurnPerTick = 0.05;    // rad
 constexpr int ContentsSpeedFloor = -12;
 
 struct Preset {
@@ -204,7 +202,6 @@ const Lab::NumberField QualityField{
 const Lab::DrivenTutorParts TutorParts{
     .Circuit = &CircuitLook,
     .Quality = &QualityField,
-    .Turn = {.Target = TurnedRod, .PerTick = RodTurnPerTick},
     .QualityHint = "To change Q move the slide or type in a value into the box",
     .DrawHint = "Click this button to draw the curves for Q = ",
 };
@@ -307,9 +304,8 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Control& control)
-    : HeldPhysics{control.Physics<TutorPhysics>(TutorParts.Turn, [this] { return Page() == TorquePage; })}
-    , DrivenTutor(windows, TutorSpec(), TutorParts, control.Shared().Colors, control.Shared().Options, Rotor,
-                  Rotor.HandTurn())
+    : HeldPhysics{control.Physics<TutorPhysics>()}
+    , DrivenTutor(windows, TutorSpec(), TutorParts, control.Shared().Colors, control.Shared().Options, Rotor, Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control) {}
@@ -321,6 +317,7 @@ void Tutor::SetTutorTimeStep() {
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
+    Rotor.TurnRodByHand(Page() == TorquePage);
     C.NoteTutorSubPage(page.SubPage);
     if (page.Preset < 0) {
         ShowCurvesPage();
@@ -342,7 +339,6 @@ void Tutor::LoadPage(const Lab::TutorPage& page) {
     const int speed = S.Options.SpeedValue;
     if (p.SpeedChange < 0 && speed >= p.SpeedWhen) C.ChooseSpeed(std::max(ContentsSpeedFloor, speed + p.SpeedChange));
     if (p.SpeedChange > 0 && speed < p.SpeedWhen) C.ChooseSpeed(std::min(2, speed + p.SpeedChange));
-    if (page.SubPage == 2 && page.Section == 1) RodDemo.Arm();
 }
 
 void Tutor::ShowTutorProperties() {

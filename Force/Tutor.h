@@ -17,7 +17,8 @@ inline constexpr int TorquePage = 1;   // page 2 of section 1: the rod turned by
 inline constexpr int CurvesPage = 8;   // section 3
 inline constexpr int AnalogyPage = 13; // section 5
 
-// The tutorial's physics: the driven pair's, with the rod turned by hand on the page of the restoring torque.
+// The tutorial's physics: the driven pair's, on the model's course of the tutorial and, on the page of the restoring
+// torque, on its course of the rod turned by hand.
 using TutorPhysics = Lab::DrivenTutorPhysics<Model, Session>;
 
 class Tutor : private Lab::HeldPhysics<TutorPhysics>, public Lab::DrivenTutor {

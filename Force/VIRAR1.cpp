@@ -245,6 +245,20 @@ bool Model::EndFrame() {
     return true;
 }
 
+bool Model::EndFrame(Course course) {
+    switch (course) {
+    case Course::RodTurnedByHand:
+        return false;
+    case Course::Tutorial: {
+        const bool period = EndFrame();
+        if (PastBreakOnFrame()) ModelValues::Broken = true;
+        return period;
+    }
+    default:
+        return EndFrame();
+    }
+}
+
 void Model::Restart() {
     GlideStartAngle = float(Angle);
     ZeroCounters();
@@ -264,6 +278,21 @@ void Model::Resume() {
         SavedAngVelocity = SteadyVelocityAt(0);
     }
     RestorePeriodStart();
+}
+
+void Model::BackToPeriodStart(Course course) {
+    switch (course) {
+    case Course::Tutorial:
+        Resume();
+        break;
+    case Course::RodTurnedByHand:
+        Resume();
+        Turn.Arm();
+        HoldRotor(0);
+        break;
+    default:
+        BackToPeriodStart();
+    }
 }
 
 void Model::AdvanceOnePeriod() {

@@ -21,6 +21,7 @@
 #include "Common/Core/MotionState.h"
 #include "Common/Core/RungeKutta.h"
 #include "Common/Core/SectionRing.h"
+#include "Common/Lab/Tutor/RodTurn.h"
 #include "Common/Lab/View/AnimatedModel.h"
 
 #include <cmath>
@@ -34,6 +35,9 @@ struct Session;
 inline constexpr double BreakAngle = 4 * Core::Pi / 3;  // 240 degrees
 inline constexpr double SteadyStartLimit = Core::TwoPi; // a steady start beyond a full turn is refused
 inline constexpr int MaxLookAheadPeriods = 100;
+// The rod turned by hand: where it ends and how far it moves each tick.
+inline constexpr double TurnedRod = Core::Pi / 4;
+inline constexpr double RodTurnPerTick = 0.05; // rad
 
 // What the model shows of itself besides the motion: the constants derived from the session's texts, the steady
 // state, the largest swings of the run, and where the drive and its switches stand now.
@@ -80,6 +84,13 @@ public:
         Plain,
         // A whole skip ends with the drive phase and the rod at the start of a period (StartDrivePeriod).
         DrivePeriodAfterSkip,
+        // The tutorial's: a return to the checkpoint goes back to it as Resume does (to the steady start when that is
+        // selected), and the rotor is marked broken on the frame it passes the break limit.
+        Tutorial,
+        // The rod turned by hand (HandTurn), pending from the course's start, every restart and every return to the
+        // checkpoint: the rotor rests at 0 while the rod turns, then swings about the rod held in its new place;
+        // nothing is counted and the rotor never breaks.
+        RodTurnedByHand,
     };
 
     const Core::MotionState& Motion() const { return *this; }
@@ -136,17 +147,33 @@ public:
 
     void SetViewTiming(const Core::ViewTiming& timing);
     void AdvanceSubframe(); // counts half oscillations unless the motion starts steady
+    void AdvanceSubframe(Course course) {
+        if (course == Course::RodTurnedByHand)
+            Turn.Move(*this);
+        else
+            AdvanceSubframe();
+    }
     // A rod turned by hand: the rotor held at rest at 0 while the rod stands at `rodAngle`, or a sub-frame in which
     // the rotor swings about the rod held there; nothing is counted.
     void HoldRotor(double rodAngle);
     void AdvanceSubframeRodHeld(double rodAngle);
+    // The rod turned by hand on its course: where it stands and whether it is still on its way.
+    const Lab::RodTurn& HandTurn() const { return Turn; }
+    // The motion put on a course: the rod's turn pending on the rod's course, nothing pending on any other.
+    void StartCourse(Course course) { Turn.Start(course == Course::RodTurnedByHand); }
     // True at the end of a drive period; a transient's period is counted, with its Poincare entry and checkpoint, a
     // steady motion's is not.
     bool EndFrame();
+    bool EndFrame(Course course);
     bool PastBreakOnFrame() const { return float(Angle) > float(BreakAngle); }
+    bool PastBreakOnFrame(Course course) const { return course != Course::RodTurnedByHand && PastBreakOnFrame(); }
     bool Broken() const { return ModelValues::Broken; }
     void SetBroken(bool broken) { ModelValues::Broken = broken; }
     void Restart();
+    void Restart(Course course) {
+        Restart();
+        if (course == Course::RodTurnedByHand) Turn.Arm();
+    }
     void Resume(); // back to the checkpoint (the steady start when it is selected)
     // The checkpoint taken now, at the start of a drive period.
     void SavePeriodStart() { MotionState::SavePeriodStart(); }
@@ -155,6 +182,7 @@ public:
         RestorePeriodStart();
         StartDrivePeriod();
     }
+    void BackToPeriodStart(Course course);
     // The drive phase and the rod back at the start of a period, as the physical-system view leaves them after a skip.
     void StartDrivePeriod() { ExcitationPhase = RodAngle = 0; }
     // The end of a whole skip on a course.
@@ -193,6 +221,7 @@ private:
     void SetCoarseSteps();
 
     Core::CheckpointBackup TransientCheckpoint; // the transient's checkpoint while the motion starts steady
+    Lab::RodTurn Turn{.Target = TurnedRod, .PerTick = RodTurnPerTick};
     Core::SectionRing<1024> Poincare;
     Core::LookAheadMaxima LastAhead;
     Core::StepConstants View;

@@ -256,7 +256,7 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Control& control)
-    : ParametricSpectrView(windows, SpectrSpec(), control)
+    : ParametricSpectrView(windows, SpectrSpec(), control, " ")
     , S(control.Shared())
     , M(control.Rotor()) {}
 
@@ -283,18 +283,6 @@ void Spectr::ShowSystProperties() {
                                     " " + Core::Format(Core::TextValue(S.ExcitationPeriodText), "0.0###"),
                                     " " + Core::Format(Core::TextValue(S.DepthText), "#0.0##"), Analysed.StartAngle,
                                     Analysed.StartVelocity, M.ExcitationFrequency()));
-}
-
-std::string Spectr::AmplitudeText(int line) const {
-    const Core::Spectrum& s = Series().Upper;
-    const auto deg = [&s](int i) { return i < int(s.Terms.size()) ? s.Terms[i].Amplitude() * Core::DegPerRad : 0.0; };
-    const bool odd = Analysed.Parity == Core::Parity::Odd;
-    static const char* oddLeft[] = {"1---- ", "3---- ", "5---- ", "7---- "};
-    static const char* oddRight[] = {" 9---- ", " 11--- ", " 13--- ", " 15--- "};
-    static const char* evenLeft[] = {"2---- ", "4---- ", "6---- ", "8---- "};
-    static const char* evenRight[] = {" 10--- ", " 12--- ", " 14--- ", " 16--- "};
-    return std::string(odd ? oddLeft[line] : evenLeft[line]) + Core::Format(deg(line), "#0.00") +
-           (odd ? oddRight[line] : evenRight[line]) + Core::Format(deg(line + 4), "#0.00");
 }
 
 Core::BoxText Spectr::ExamplePrompt(int index) const {

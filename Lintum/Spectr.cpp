@@ -155,7 +155,7 @@ const Lab::SpectrSpec& SpectrSpec() {
 }
 
 Spectr::Spectr(Lab::WindowSet& windows, Control& control)
-    : ParametricSpectrView(windows, SpectrSpec(), control)
+    : ParametricSpectrView(windows, SpectrSpec(), control, "  ")
     , S(control.Shared())
     , M(control.Rotor()) {}
 
@@ -182,18 +182,6 @@ void Spectr::ShowSystProperties() {
                                  S.FrictionOn, " " + S.QualityText, " " + Core::Format(M.ExcitationPeriod(), "0.0###"),
                                  " " + Core::Format(100 * M.Depth(), "#0.0##"), Analysed.StartAngle,
                                  Analysed.StartVelocity, M.ExcitationFrequency()));
-}
-
-std::string Spectr::AmplitudeText(int line) const {
-    const Core::Spectrum& s = Series().Upper;
-    const auto deg = [&s](int i) { return i < int(s.Terms.size()) ? s.Terms[i].Amplitude() * Core::DegPerRad : 0.0; };
-    const bool odd = Analysed.Parity == Core::Parity::Odd;
-    static const char* oddLeft[] = {"1---- ", "3---- ", "5---- "};
-    static const char* oddRight[] = {"  7---- ", "  9---- ", "  11--- "};
-    static const char* evenLeft[] = {"2---- ", "4---- ", "6---- "};
-    static const char* evenRight[] = {"  8---- ", "  10--- ", "  12--- "};
-    return std::string(odd ? oddLeft[line] : evenLeft[line]) + Core::Format(deg(line), "#0.00") +
-           (odd ? oddRight[line] : evenRight[line]) + Core::Format(deg(line + 3), "#0.00");
 }
 
 Core::BoxText Spectr::ExamplePrompt(int index) const {

@@ -33,7 +33,6 @@ protected:
     void ShowSystProperties() override;
     SpectrCycle FindCycle() override { return FindSpectrCycle(C); }
     Lab::SpectrSeries Analyse() override;
-    std::string AmplitudeText(int line) const override;
     Core::BoxText ExamplePrompt(int index) const override;
     void ApplyExample(int index) override;
 

@@ -60,8 +60,8 @@ public:
     bool ThrowRodOnGo() { return Replay.PrepareGo(); }
 };
 
-// The tutorial's: the driven pair's, on the model's course of the tutorial (Model::Course::Tutorial: its break past
-// 240 degrees, the rod on its + side at a restart).
+// The tutorial's: the driven pair's, on the model's courses of the tutorial (Model::Course::Tutorial: its break past
+// 240 degrees, the rod on its + side at a restart; Model::Course::RodTurnedByHand on the page of the restoring torque).
 using TutorPhysics = Lab::DrivenTutorPhysics<Model, Session>;
 
 } // namespace Square

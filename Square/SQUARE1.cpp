@@ -296,6 +296,20 @@ bool Model::EndFrame() {
     return true;
 }
 
+bool Model::EndFrame(Course course) {
+    switch (course) {
+    case Course::RodTurnedByHand:
+        return false;
+    case Course::Tutorial: {
+        const bool period = EndFrame();
+        if (PastTutorBreakOnFrame()) ModelValues::Broken = true;
+        return period;
+    }
+    default:
+        return EndFrame();
+    }
+}
+
 void Model::Restart() {
     GlideStartAngle = float(Angle);
     ZeroCounters();
@@ -315,6 +329,22 @@ void Model::Resume() {
     }
     RodAngle = RodAmplitude;
     RestorePeriodStart();
+}
+
+void Model::BackToPeriodStart(Course course) {
+    switch (course) {
+    case Course::Tutorial:
+        Resume();
+        break;
+    case Course::RodTurnedByHand:
+        Resume();
+        Turn.Arm();
+        HoldRotor(0);
+        break;
+    default:
+        BackToPeriodStart();
+        if (Decomposes(course)) StartSteadyCompanion();
+    }
 }
 
 void Model::RestartFromRest() {

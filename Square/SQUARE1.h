@@ -20,6 +20,7 @@
 #include "Common/Core/MotionState.h"
 #include "Common/Core/RungeKutta.h"
 #include "Common/Core/SectionRing.h"
+#include "Common/Lab/Tutor/RodTurn.h"
 #include "Common/Lab/View/AnimatedModel.h"
 
 #include <cmath>
@@ -30,6 +31,9 @@ namespace Square {
 
 inline constexpr double BreakLimit = 6; // rad
 inline constexpr int TransientTestPeriods = 20;
+// The rod turned by hand: where it ends (about 54.5 degrees) and how far it moves each tick.
+inline constexpr double TurnedRod = float(Core::Pi / 3.3);
+inline constexpr double RodTurnPerTick = 0.04; // rad
 
 struct Session;
 
@@ -98,9 +102,15 @@ public:
         Decomposed,
         // The same, but only in a transient: not while the motion starts steady.
         DecomposedInTransient,
-        // The tutorial's: a restart puts the rod on its + side before the first tick, and the rotor stops past 240
-        // degrees besides the break limit (PastTutorBreakOnFrame).
+        // The tutorial's: a restart puts the rod on its + side before the first tick, a return to the checkpoint goes
+        // back to it as Resume does (to the steady start when that is selected), and the rotor is marked broken on the
+        // frame it passes 240 degrees or the break limit (PastTutorBreakOnFrame).
         Tutorial,
+        // The rod turned by hand (HandTurn), pending from the course's start, every restart (the rod first on its +
+        // side, as on the tutorial's course) and every return to the checkpoint: the rotor rests at 0 while the rod
+        // turns, then swings about the rod held in its new place; no frame or period is counted and the rotor never
+        // breaks.
+        RodTurnedByHand,
     };
 
     const Core::MotionState& Motion() const { return *this; }
@@ -157,8 +167,13 @@ public:
         return true;
     }
     void AdvanceSubframe();
-    // A sub-frame on a course: the steady companion beside the motion where the course runs it.
+    // A sub-frame on a course: the steady companion beside the motion where the course runs it, the rotor under the
+    // hand's turn on the rod's course.
     void AdvanceSubframe(Course course) {
+        if (course == Course::RodTurnedByHand) {
+            Turn.Move(*this);
+            return;
+        }
         AdvanceSubframe();
         if (RunsSteadyCompanion(course)) AdvanceSteadyCompanion();
     }
@@ -172,12 +187,20 @@ public:
     // True at the end of a drive period; a transient's period is counted, with its Poincare entry and checkpoint, a
     // steady motion's is not. The rod jumps in the middle and at the end of the period.
     bool EndFrame();
+    bool EndFrame(Course course);
     bool PastBreakOnFrame() const { return Angle > BreakLimit; }
     // The tutorial stops the rotor at a deflection past 240 degrees (in single precision), besides the break limit.
     static constexpr double TutorBreakAngle = 4 * Core::Pi / 3;
     bool PastTutorBreakOnFrame() const { return PastBreakOnFrame() || float(Angle) > float(TutorBreakAngle); }
     bool PastBreakOnFrame(Course course) const {
-        return course == Course::Tutorial ? PastTutorBreakOnFrame() : PastBreakOnFrame();
+        switch (course) {
+        case Course::Tutorial:
+            return PastTutorBreakOnFrame();
+        case Course::RodTurnedByHand:
+            return false;
+        default:
+            return PastBreakOnFrame();
+        }
     }
     bool Broken() const { return ModelValues::Broken; }
     void SetBroken(bool broken) { ModelValues::Broken = broken; }
@@ -188,7 +211,8 @@ public:
             return;
         }
         Restart();
-        if (course == Course::Tutorial) RodToPlus();
+        if (course == Course::Tutorial || course == Course::RodTurnedByHand) RodToPlus();
+        if (course == Course::RodTurnedByHand) Turn.Arm();
     }
     // A restart as the physical-system view makes it: a rod that has moved is back at + for the new start (after a
     // change of the model it stays neutral until Go), and a start from rest away from the middle shows its deflection
@@ -206,10 +230,7 @@ public:
         RestorePeriodStart();
         RodAngle = RodAmplitude;
     }
-    void BackToPeriodStart(Course course) {
-        BackToPeriodStart();
-        if (Decomposes(course)) StartSteadyCompanion();
-    }
+    void BackToPeriodStart(Course course);
     // The end of a whole skip on a course: the rod neutral after one from rest, until the motion goes on.
     void EndSkip(Course course) {
         if (course == Course::FromRest) NeutralRod();
@@ -235,6 +256,10 @@ public:
         RodAngle = rodAngle;
         AdvanceSubframe();
     }
+    // The rod turned by hand on its course: where it stands and whether it is still on its way.
+    const Lab::RodTurn& HandTurn() const { return Turn; }
+    // The motion put on a course: the rod's turn pending on the rod's course, nothing pending on any other.
+    void StartCourse(Course course) { Turn.Start(course == Course::RodTurnedByHand); }
     void AdvanceOnePeriod();
     // One period of a skip; false once the rotor has passed the break limit.
     bool SkipOnePeriod();
@@ -271,6 +296,7 @@ private:
     void PrecomputeMaxima(int periods);
 
     Core::CheckpointBackup TransientCheckpoint; // the transient's checkpoint while the motion starts steady
+    Lab::RodTurn Turn{.Target = TurnedRod, .PerTick = RodTurnPerTick};
     Core::SectionRing<1024> Poincare;
     Core::LookAheadMaxima LastAhead;
     Core::StepConstants View;

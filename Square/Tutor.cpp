@@ -19,8 +19,6 @@ namespace {
 // A drive period has 100 (1 + T/T0) ticks, at most 200 and even, so that the rod jumps after half of them.
 constexpr int MaxFramesPerPeriod = 200;
 constexpr int SubframesPerFrame = 2;
-constexpr double TurnedRod = float(Core::Pi / 3.3); // where the demonstration turns the rod, about 54.5 degrees
-constexpr double RodTurnPerTick = 0.04;             // rad
 
 struct Preset {
     double Period;
@@ -182,7 +180,6 @@ const Lab::NumberField QualityField{
 const Lab::DrivenTutorParts TutorParts{.Circuit = &CircuitLook,
                                        .Quality = &QualityField,
                                        .CurvesPeak = Core::Rgb(255, 0, 0),
-                                       .Turn = {.Target = TurnedRod, .PerTick = RodTurnPerTick},
                                        .DrawHint = "Click to draw the curves for Q = ",
                                        .QualityOfferedPattern = "##0.0",
                                        .TrimQualityText = false};
@@ -289,10 +286,8 @@ const Lab::TutorSpec& TutorSpec() {
 }
 
 Tutor::Tutor(Lab::WindowSet& windows, Control& control)
-    : HeldPhysics{control.Physics<TutorPhysics>(
-          TutorParts.Turn, [this] { return Page() == TorquePage; }, Model::Course::Tutorial)}
-    , DrivenTutor(windows, TutorSpec(), TutorParts, control.Shared().Colors, control.Shared().Options, Rotor,
-                  Rotor.HandTurn())
+    : HeldPhysics{control.Physics<TutorPhysics>()}
+    , DrivenTutor(windows, TutorSpec(), TutorParts, control.Shared().Colors, control.Shared().Options, Rotor, Rotor)
     , S(control.Shared())
     , M(control.Rotor())
     , C(control) {}
@@ -307,6 +302,7 @@ void Tutor::SetTutorTimeStep() {
 }
 
 void Tutor::LoadPage(const Lab::TutorPage& page) {
+    Rotor.TurnRodByHand(Page() == TorquePage);
     C.NoteTutorSubPage(page.SubPage);
     if (page.Preset < 0) {
         ShowCurvesPage();
@@ -322,7 +318,6 @@ void Tutor::LoadPage(const Lab::TutorPage& page) {
                    .StartChosenFirst = true,
                    .Decompose = false,
                    .AfterFull = Core::AfterFull::DrawOver});
-    if (page.Section == 1 && page.SubPage == 2) RodDemo.Arm();
 }
 
 void Tutor::ShowTutorProperties() {

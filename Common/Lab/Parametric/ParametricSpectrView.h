@@ -2,10 +2,12 @@
 // activated it finds the cycle of the periodic regime (the simulator's rule), replays it from its start as the live
 // motion and shows its panel; the live traces are the replay's angle and velocity, and the view has no turning angles
 // and no parameter input of its own. A simulator gives how it finds and analyses its cycle, its time step and its
-// panel, its amplitudes and its examples.
+// panel, the blanks between the two columns of its amplitudes, and its examples.
 #pragma once
 
 #include "Common/Core/Harmonics.h"
+#include "Common/Core/ModelBasics.h"
+#include "Common/Core/NumberPattern.h"
 #include "Common/Lab/Parametric/ParametricControl.h"
 #include "Common/Lab/Parametric/ParametricPhysics.h"
 #include "Common/Lab/Spectr/SpectrView.h"
@@ -33,10 +35,12 @@ public:
     const ParametricCycle& Cycle() const { return Analysed; }
 
 protected:
-    ParametricSpectrView(WindowSet& windows, const SpectrSpec& spec, Control& control)
+    // `amplitudeGap`: the blanks between the two columns of the amplitude box.
+    ParametricSpectrView(WindowSet& windows, const SpectrSpec& spec, Control& control, const char* amplitudeGap)
         : HeldPhysics<ParametricReplay<Model>>{control.Replay()}
         , SpectrView(windows, spec, this->Rotor)
-        , C(control) {
+        , C(control)
+        , AmplitudeGap(amplitudeGap) {
         if (QPushButton* input = Button("Command_Change")) input->hide();
     }
 
@@ -54,11 +58,26 @@ protected:
     std::string TurningText(double) const override { return {}; }
     std::pair<double, double> LiveValues() const override { return Rotor.Values(); }
     void StartLive() override { Rotor.RestartMotion(); }
+    // A line of the amplitude box: two harmonics of the angle in degrees, the line's and the one a column further
+    // down, each after its order filled out with dashes to five places ("1---- 12.34 9---- 0.05").
+    std::string AmplitudeText(int line) const override {
+        const Core::Spectrum& s = Series().Upper;
+        const auto column = [&](int i) {
+            std::string order = std::to_string(2 * i + (Analysed.Parity == Core::Parity::Odd ? 1 : 2));
+            order.append(5 - order.size(), '-');
+            const double deg = i < int(s.Terms.size()) ? s.Terms[size_t(i)].Amplitude() * Core::DegPerRad : 0.0;
+            return order + " " + Core::Format(deg, "#0.00");
+        };
+        return column(line) + AmplitudeGap + column(line + Spectr().AmplitudeLines);
+    }
 
     // The replayed cycle.
     using HeldPhysics<ParametricReplay<Model>>::Rotor;
     Control& C;
     ParametricCycle Analysed;
+
+private:
+    const char* AmplitudeGap;
 };
 
 } // namespace Lab

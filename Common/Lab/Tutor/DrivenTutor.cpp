@@ -8,9 +8,9 @@ namespace Lab {
 
 DrivenTutor::DrivenTutor(WindowSet& windows, const TutorSpec& spec, const DrivenTutorParts& parts,
                          const Core::Palette& colors, const Core::DisplayOptions& options, Physics& physics,
-                         RodTurn& turn)
+                         HandTurnedRod& rod)
     : TutorWindow(windows, spec, physics)
-    , RodDemo(turn)
+    , Rod(rod)
     , Parts(parts)
     , Colors(colors)
     , Options(options)

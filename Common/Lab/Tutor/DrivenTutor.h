@@ -4,10 +4,10 @@
 // labels stay with the simulator.
 #pragma once
 
+#include "Common/Lab/Driven/DrivenTutorPhysics.h"
 #include "Common/Lab/Tutor/Circuit.h"
 #include "Common/Lab/Tutor/QualityDialog.h"
 #include "Common/Lab/Tutor/ResonanceCurves.h"
-#include "Common/Lab/Tutor/RodTurn.h"
 #include "Common/Lab/Tutor/TutorWindow.h"
 
 namespace Lab {
@@ -16,7 +16,6 @@ struct DrivenTutorParts {
     const CircuitStyle* Circuit = nullptr;
     const NumberField* Quality = nullptr;
     Core::Color CurvesPeak = Core::Rgb(0, 128, 128);
-    RodTurn Turn{};
     const char* QualityHint = "";
     const char* DrawHint = ""; // followed by the box's Q
     // The curves page draws Q = 10 and leaves this value in the box.
@@ -28,13 +27,14 @@ struct DrivenTutorParts {
 
 class DrivenTutor : public TutorWindow {
 public:
-    // `turn` is the rod turned by hand of `physics`, which the tutorial arms and cancels with its page.
+    // `rod` is the course of the rod turned by hand of `physics`, which the page of the restoring torque takes as it
+    // opens and the tutorial gives up as it leaves a page.
     DrivenTutor(WindowSet& windows, const TutorSpec& spec, const DrivenTutorParts& parts, const Core::Palette& colors,
-                const Core::DisplayOptions& options, Physics& physics, RodTurn& turn);
+                const Core::DisplayOptions& options, Physics& physics, HandTurnedRod& rod);
 
     ResonanceCurves& Curves() { return Resonance; }
     QualityDialog& QualityBox() { return Quality; }
-    const RodTurn& Turn() const { return RodDemo; }
+    const RodTurn& Turn() const { return Rod.HandTurn(); }
 
 protected:
     // The curves page: Q = 10 drawn, the box offering another Q.
@@ -43,11 +43,11 @@ protected:
     void Draw() override;
     std::string DrawHint() const override;
     void DrawFrames() override;
-    void LeavingPage() override { RodDemo.Cancel(); }
+    void LeavingPage() override { Rod.TurnRodByHand(false); }
     // The colour of the curve picture's "frequency" caption, the simulator's own for the background in force.
     virtual Core::Color FrequencyColor() const = 0;
 
-    RodTurn& RodDemo;
+    HandTurnedRod& Rod;
 
 private:
     std::string Listed(const std::string& text) const; // a Q's text as the list shows it

@@ -1,11 +1,12 @@
 // The demonstration of the driven pair's tutorials: the rod that holds the spring's outer end is turned by hand to a
 // new angle while the rotor rests at 0, and the rotor then swings about the displaced equilibrium. The turn is
 // watched: it moves a fixed angle each timer tick until it reaches its target, and the rotor is held until then.
+// Each driven model holds its own and runs it on its course of the rod turned by hand.
 //
 //     Lab::RodTurn turn{.Target = Core::Pi / 4, .PerTick = 0.05};
-//     turn.Arm();                        // the page opens: the rod at 0, the turn pending
-//     if (turn.Advance()) ...            // a tick while the rod is still on its way (the rotor held)
-//     turn.Cancel();                     // another page opens: nothing is left pending
+//     turn.Arm();                        // the course starts, or the motion restarts: the rod at 0, the turn pending
+//     turn.Move(model);                  // a tick: the rotor held while the rod is on its way, else swinging
+//     turn.Cancel();                     // another course: nothing is left pending
 //
 // While the turn advances the model holds the rotor at rest at 0 under the rod at `Angle`; once it stands, the rotor
 // swings about the rod held there.
@@ -30,6 +31,13 @@ struct RodTurn {
         Angle = 0;
         Pending = false;
     }
+    // Armed on the rod's own course, cancelled on any other.
+    void Start(bool rodTurned) {
+        if (rodTurned)
+            Arm();
+        else
+            Cancel();
+    }
     // One tick of the turn; true while the rod was still on its way, false once it stands at its target.
     bool Advance() {
         if (!Pending) return false;
@@ -41,6 +49,15 @@ struct RodTurn {
             Angle += std::copysign(PerTick, left);
         }
         return true;
+    }
+    // One tick of the rotor under the turn: held at rest at 0 while the rod is on its way (HoldRotor), else swinging
+    // about the rod held where it stands (AdvanceSubframeRodHeld).
+    template <class Rotor>
+    void Move(Rotor& rotor) {
+        if (Advance())
+            rotor.HoldRotor(Angle);
+        else
+            rotor.AdvanceSubframeRodHeld(Angle);
     }
 };
 

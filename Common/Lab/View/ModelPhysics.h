@@ -141,6 +141,13 @@ public:
         if constexpr (WithBreakLimit<Model>) M.SetBroken(broken);
     }
 
+    // The motion put on another course of the model, as a window asks for it when what it shows changes; the model
+    // starts the course where it takes a start.
+    void TakeCourse(Course course) {
+        Run = course;
+        if constexpr (requires(Course c) { M.StartCourse(c); }) M.StartCourse(course);
+    }
+
     // The rotor put at rest at an angle inside the dead zone, where static friction holds it.
     void PlaceAtRest(double angle) requires requires(Model& m, MotionKey key) { m.PlaceAtRest(0.0, key); }
     { M.PlaceAtRest(angle, Key()); }
@@ -151,7 +158,7 @@ protected:
     Model& M;
     const Core::DisplayOptions& Options;
     // The course of the model this window's motion runs on.
-    const Course Run;
+    Course Run;
 
 private:
     // The key to the model's operations that this adapter alone runs; no class derived from it can make one.
