@@ -286,9 +286,7 @@ void Model::BackToPeriodStart(Course course) {
         Resume();
         break;
     case Course::RodTurnedByHand:
-        Resume();
-        Turn.Arm();
-        HoldRotor(0);
+        Turn.ComeBack(*this);
         break;
     default:
         BackToPeriodStart();

@@ -50,6 +50,14 @@ struct RodTurn {
         }
         return true;
     }
+    // A return to the checkpoint on the rod's course: the motion resumed there, the rod back at 0 with its turn
+    // pending, and the rotor held at rest under it.
+    template <class Rotor>
+    void ComeBack(Rotor& rotor) {
+        rotor.Resume();
+        Arm();
+        rotor.HoldRotor(0);
+    }
     // One tick of the rotor under the turn: held at rest at 0 while the rod is on its way (HoldRotor), else swinging
     // about the rod held where it stands (AdvanceSubframeRodHeld).
     template <class Rotor>
